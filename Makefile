@@ -1,0 +1,40 @@
+# Entry points: `make run` builds and starts the design program, `make test`
+# builds and runs every test, `make bench` builds and runs the benchmarks.
+# Each first installs what the project needs (scripts/setup).
+
+JOBS        ?= $(shell nproc)
+TEST_DIR    ?= build/test
+RUN_DIR     ?= build/release
+BENCH_DIR   ?= build/bench
+CMAKE_FLAGS ?=
+
+.PHONY: all setup test run bench clean
+
+all: test
+
+setup:
+	@scripts/setup
+
+test: setup
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLATEWRIGHT_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS)
+
+run: setup
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(RUN_DIR) -j $(JOBS)
+	@if [ -x $(RUN_DIR)/designer/Platewright ]; then \
+	  exec $(RUN_DIR)/designer/Platewright; \
+	else \
+	  echo "Everything is built; there is no design program to start yet."; \
+	fi
+
+bench: setup
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; \
+	done
+
+clean:
+	rm -rf build

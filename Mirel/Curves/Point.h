@@ -1,0 +1,162 @@
+// Points and vectors: one polymorphic value template over the coordinate type
+// and the number of decimal places of the stored unit.
+//   Point<double, 0u>  millimetres (all curve code)
+//   Point<long, 0u>    whole pixels, two 32-bit integers
+//   Point<long, 3u>    1/1000 mm, two 32-bit integers
+// The integer instantiations store std::int32_t whatever the width of long,
+// and do their arithmetic with 32-bit wrap-around.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+namespace Halvorn {
+
+namespace Detail {
+template <class T> struct CoordinateStorage { using type = T; };
+template <> struct CoordinateStorage<long> { using type = std::int32_t; };
+
+// 32-bit wrap-around without signed overflow.
+inline std::int32_t WrapAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+inline std::int32_t WrapSub(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// The integer nearest to v, halves away from zero. Outside the 32-bit range
+// (or NaN) errno is set to ERANGE and the nearest 32-bit bound (0 for NaN)
+// is returned.
+std::int32_t RoundToInt32(double v);
+// v truncated toward zero, with the same out-of-range rule.
+std::int32_t TruncateToInt32(double v);
+} // namespace Detail
+
+template <class T, unsigned N>
+class PointBase {
+public:
+    using Coord = typename Detail::CoordinateStorage<T>::type;
+    static constexpr bool isInteger = std::is_integral_v<T>;
+
+    Coord x{};
+    Coord y{};
+
+    constexpr PointBase() = default;
+    constexpr PointBase(Coord px, Coord py) : x(px), y(py) {}
+    PointBase(const PointBase&) = default;
+    PointBase& operator=(const PointBase&) = default;
+    virtual ~PointBase() = default;
+
+    // Euclidean distance in the stored unit.
+    virtual double DistanceTo(const PointBase& other) const
+    {
+        if constexpr (!isInteger) {
+            return std::hypot(other.x - x, other.y - y);
+        } else if constexpr (N == 3u) {
+            // Scaled to mm before squaring so that the squares stay small.
+            const double dx = Detail::WrapSub(other.x, x);
+            const double dy = Detail::WrapSub(other.y, y);
+            const double sum = dx / 1000.0 * dx / 1000.0 + dy / 1000.0 * dy / 1000.0;
+            return std::sqrt(sum * 1000.0 * 1000.0);
+        } else {
+            const double dx = Detail::WrapSub(other.x, x);
+            const double dy = Detail::WrapSub(other.y, y);
+            return std::sqrt(dx * dx + dy * dy);
+        }
+    }
+
+    // Both coordinates times the factor. Integer pixels round halves away
+    // from zero; a PointBase<long, 3u> object of its own truncates.
+    virtual PointBase& operator*=(double factor)
+    {
+        if constexpr (!isInteger) {
+            x *= factor;
+            y *= factor;
+        } else if constexpr (N == 3u) {
+            x = Detail::TruncateToInt32(x * factor);
+            y = Detail::TruncateToInt32(y * factor);
+        } else {
+            x = Detail::RoundToInt32(x * factor);
+            y = Detail::RoundToInt32(y * factor);
+        }
+        return *this;
+    }
+
+    virtual PointBase& operator-=(const PointBase& other)
+    {
+        if constexpr (isInteger) {
+            x = Detail::WrapSub(x, other.x);
+            y = Detail::WrapSub(y, other.y);
+        } else {
+            x -= other.x;
+            y -= other.y;
+        }
+        return *this;
+    }
+
+    virtual PointBase& operator+=(const PointBase& other)
+    {
+        if constexpr (isInteger) {
+            x = Detail::WrapAdd(x, other.x);
+            y = Detail::WrapAdd(y, other.y);
+        } else {
+            x += other.x;
+            y += other.y;
+        }
+        return *this;
+    }
+
+    friend bool operator==(const PointBase& a, const PointBase& b) { return a.x == b.x && a.y == b.y; }
+};
+
+template <class T, unsigned N>
+class Point : public PointBase<T, N> {
+public:
+    using Base = PointBase<T, N>;
+    using typename Base::Coord;
+    using Base::Base;
+    constexpr Point() = default;
+    constexpr Point(const Base& b) : Base(b.x, b.y) {}
+};
+
+// Thousandths of a millimetre: scaling rounds halves away from zero.
+template <>
+class Point<long, 3u> : public PointBase<long, 3u> {
+public:
+    using Base = PointBase<long, 3u>;
+    using Base::Base;
+    constexpr Point() = default;
+    constexpr Point(const Base& b) : Base(b.x, b.y) {}
+
+    Point& operator*=(double factor) override
+    {
+        x = Detail::RoundToInt32(x * factor);
+        y = Detail::RoundToInt32(y * factor);
+        return *this;
+    }
+};
+
+using Vector = Point<double, 0u>;
+
+// Arithmetic on millimetre points and vectors.
+inline Point<double, 0u> operator+(Point<double, 0u> a, const Point<double, 0u>& b) { a += b; return a; }
+inline Point<double, 0u> operator-(Point<double, 0u> a, const Point<double, 0u>& b) { a -= b; return a; }
+inline Point<double, 0u> operator-(const Point<double, 0u>& a) { return {-a.x, -a.y}; }
+inline Point<double, 0u> operator*(const Point<double, 0u>& a, double f) { return {a.x * f, a.y * f}; }
+inline Point<double, 0u> operator*(double f, const Point<double, 0u>& a) { return {a.x * f, a.y * f}; }
+inline Point<double, 0u> operator/(const Point<double, 0u>& a, double f) { return {a.x / f, a.y / f}; }
+
+// Scalar product, the z component of the cross product, lengths.
+inline double Dot(const Point<double, 0u>& a, const Point<double, 0u>& b) { return a.x * b.x + a.y * b.y; }
+inline double Cross(const Point<double, 0u>& a, const Point<double, 0u>& b) { return a.x * b.y - a.y * b.x; }
+inline double SquaredLength(const Point<double, 0u>& a) { return a.x * a.x + a.y * a.y; }
+inline double Length(const Point<double, 0u>& a) { return std::hypot(a.x, a.y); }
+
+extern template class PointBase<double, 0u>;
+extern template class PointBase<long, 0u>;
+extern template class PointBase<long, 3u>;
+
+} // namespace Halvorn

@@ -1,0 +1,15 @@
+# Third-party libraries from Debian packages, wrapped as interface targets so
+# that each layer links only what it needs.
+
+function(pw_wx_target target)
+  find_package(wxWidgets REQUIRED COMPONENTS ${ARGN})
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(${target} INTERFACE ${wxWidgets_DEFINITIONS})
+  target_compile_options(${target} INTERFACE ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(${target} INTERFACE ${wxWidgets_LIBRARIES})
+  unset(wxWidgets_FOUND CACHE)
+endfunction()
+
+# wxWidgets without a GUI: strings, converters, regular expressions, streams, files.
+pw_wx_target(pw_wx_base base)

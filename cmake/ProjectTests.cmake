@@ -1,0 +1,17 @@
+# pw_test_folder(<name> <folder> <libraries>...): one GoogleTest executable of
+# every .cpp in the folder, registered with CTest test by test.
+set(PW_SANITIZER_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+
+add_library(pw_test_support STATIC "${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp")
+target_compile_definitions(pw_test_support PRIVATE PW_LSAN_SUPPRESSIONS="${PW_SANITIZER_SUPPRESSIONS}")
+target_link_libraries(pw_test_support PUBLIC pw_options)
+
+function(pw_test_folder name folder)
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  add_executable(${name} ${_sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} pw_test_support GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 120)
+endfunction()
