@@ -58,7 +58,7 @@ void KeepPermissions(const wxString& target, wxFile& file)
 // A file output stream that writes all it is given or fails for good: the
 // plain one takes a short write (a full disk, a file size limit) for success
 // and clears its error with the next write that succeeds, which would leave
-// a file with a piece cut out.
+// a file with bytes missing in the middle.
 class CompleteFileOutputStream : public wxFileOutputStream {
 public:
     explicit CompleteFileOutputStream(wxFile& file) : wxFileOutputStream(file) {}
