@@ -1,0 +1,138 @@
+#include "Support/FileReplacement.h"
+
+#include <atomic>
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+
+#ifdef __UNIX__
+#include <sys/stat.h>
+#endif
+
+namespace Halvorn {
+
+namespace {
+
+// A name beside the target that no other save uses at the same time: hidden,
+// and ending in ".tmp" so that folder listings by extension pass it over.
+wxString TemporaryName(const wxFileName& target, unsigned attempt)
+{
+    static std::atomic<unsigned> counter{0};
+    wxFileName temp(target);
+    temp.SetFullName(wxString::Format(".%s.%lu-%u-%u.tmp", target.GetFullName(),
+                                      wxGetProcessId(), counter++, attempt));
+    return temp.GetFullPath();
+}
+
+// Opens a new temporary file exclusively; an existing file of that name is
+// never reused.
+bool CreateTemporary(const wxFileName& target, wxFile& file, wxString& path)
+{
+    for (unsigned attempt = 0; attempt < 16; ++attempt) {
+        path = TemporaryName(target, attempt);
+        if (file.Create(path, false, wxS_DEFAULT))
+            return true;
+        if (!wxFileExists(path))
+            return false; // the folder cannot take the file
+    }
+    return false;
+}
+
+// Gives the temporary file the permissions of the target it replaces.
+void KeepPermissions(const wxString& target, wxFile& file)
+{
+#ifdef __UNIX__
+    struct stat status;
+    if (::stat(target.fn_str(), &status) == 0)
+        (void)::fchmod(file.fd(), status.st_mode & 07777);
+#else
+    (void)target;
+    (void)file;
+#endif
+}
+
+// A file output stream that writes all it is given or fails for good: the
+// plain one takes a short write (a full disk, a file size limit) for success
+// and clears its error with the next write that succeeds, which would leave
+// a file with bytes missing in the middle.
+class CompleteFileOutputStream : public wxFileOutputStream {
+public:
+    explicit CompleteFileOutputStream(wxFile& file) : wxFileOutputStream(file) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        size_t written = 0;
+        if (!failed_) {
+            const char* bytes = static_cast<const char*>(buffer);
+            while (written < size) {
+                const size_t count =
+                    wxFileOutputStream::OnSysWrite(bytes + written, size - written);
+                if (count == 0)
+                    break;
+                written += count;
+            }
+            failed_ = written != size;
+        }
+        if (failed_)
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+        return written;
+    }
+
+private:
+    bool failed_ = false;
+};
+
+void Discard(wxFile& file, const wxString& path)
+{
+    file.Close();
+    wxRemoveFile(path);
+}
+
+} // namespace
+
+FileReplacement ReplaceFileContents(const wxString& target,
+                                    const std::function<void(wxOutputStream&)>& write)
+{
+    if (target.empty())
+        return FileReplacement::WriteFailed;
+    // Failures are reported through the result, not through the toolkit's log.
+    wxLogNull quiet;
+
+    const wxFileName targetName(target);
+    wxFile file;
+    wxString tempPath;
+    if (!CreateTemporary(targetName, file, tempPath))
+        return FileReplacement::WriteFailed;
+    KeepPermissions(target, file);
+
+    bool written = false;
+    try {
+        CompleteFileOutputStream out(file);
+        write(out);
+        written = out.IsOk();
+    } catch (...) {
+        Discard(file, tempPath);
+        throw;
+    }
+    if (!written || !file.Flush()) {
+        Discard(file, tempPath);
+        return FileReplacement::WriteFailed;
+    }
+    if (!file.Close()) {
+        wxRemoveFile(tempPath);
+        return FileReplacement::WriteFailed;
+    }
+    // rename() puts the new file in the target's place in one step.
+    if (wxRename(tempPath, target) != 0) {
+        wxRemoveFile(tempPath);
+        return FileReplacement::RenameFailed;
+    }
+    return FileReplacement::Replaced;
+}
+
+} // namespace Halvorn

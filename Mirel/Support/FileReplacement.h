@@ -1,0 +1,28 @@
+// Replacing a file's contents safely: the new contents go to a temporary
+// file in the same folder, which is renamed over the target only after it
+// was written completely, flushed and closed, so that a failure leaves the
+// old file as it was.
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+
+class wxOutputStream;
+
+namespace Halvorn {
+
+enum class FileReplacement {
+    Replaced,     // the target holds the new contents
+    WriteFailed,  // the temporary file could not be created, fully written or closed
+    RenameFailed, // the temporary file could not take the target's place
+};
+
+// Creates a temporary file beside the target (with the target's permissions
+// when it exists), lets write fill it and renames it over the target. On
+// any failure, and when write throws (the exception passes on), the
+// temporary file is removed and the target is left unchanged.
+FileReplacement ReplaceFileContents(const wxString& target,
+                                    const std::function<void(wxOutputStream&)>& write);
+
+} // namespace Halvorn
