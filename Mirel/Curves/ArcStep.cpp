@@ -9,7 +9,7 @@ namespace {
 constexpr double tinyRadius = 1e-10;
 constexpr double tinyStep = 1e-7;
 
-// ceil of a piece count that is positive by construction; 0 for 0 or NaN,
+// ceil of a section count that is positive by construction; 0 for 0 or NaN,
 // held at the 32-bit maximum beyond it.
 std::int32_t CeilCount(double quotient)
 {
@@ -56,7 +56,7 @@ ArcStep::ArcStep(LinearizeMethod method, const LinearizeOptions& options, double
         count = CeilCount(sweep / theta);
     } else {
         // A radius not above the tolerance, or no usable tolerance: three
-        // equal pieces.
+        // equal sections.
         theta = sweep / 3.0;
         count = sweep == 0.0 ? 0 : 3;
     }

@@ -1,5 +1,5 @@
 // The rule by which circles, arcs and elliptical arcs sampled with equal
-// angle steps are cut into straight pieces, and the sampling built on it.
+// angle steps are cut into straight segments, and the sampling built on it.
 #pragma once
 
 #include "Curves/LinearizeOptions.h"
@@ -10,12 +10,12 @@
 
 namespace Halvorn {
 
-// The step angle and the number of pieces for an arc of radius r and signed
+// The step angle and the number of sections for an arc of radius r and signed
 // sweep phi.
 struct ArcStep {
-    // A signed angle: the sweep of one piece.
+    // A signed angle: the sweep of one section.
     double step = 0.0;
-    // The number of pieces; below 2 the arc is left as one chord.
+    // The number of sections; below 2 the arc is left as one chord.
     std::int32_t count = 0;
 
     ArcStep() = default;
@@ -27,10 +27,10 @@ struct ArcStep {
     //   shortChord; count = ceil(sweep / step) (ceil(|sweep|) for a step of at
     //   most 1e-7).
     // - any other method (tolerance rule): the step angle theta with
-    //   cos(theta) = (r - tolerance) / r, so that one piece's arc height stays
+    //   cos(theta) = (r - tolerance) / r, so that one section's arc height stays
     //   near a quarter of the tolerance; count = ceil(sweep / theta). A radius
     //   not above the tolerance, and a tolerance of 0 or below (or NaN), give
-    //   three equal pieces.
+    //   three equal sections.
     // With a count of at least 2 the step is sweep / count, else the rule's
     // angle (signed like the sweep). A sweep of 0 gives count 0. A count
     // beyond the 32-bit range is held at its largest value.

@@ -36,7 +36,7 @@ public:
     virtual double StartParameter() const = 0;
     virtual double EndParameter() const = 0;
 
-    // An approximation by straight pieces that starts at the curve's start point.
+    // An approximation by straight segments that starts at the curve's start point.
     virtual Polyline Linearize(const LinearizeOptions& options, LinearizeMethod method) const = 0;
 
     // Samples of the whole curve, first to last, each with its parameter

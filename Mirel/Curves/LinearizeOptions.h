@@ -9,14 +9,14 @@
 
 namespace Halvorn {
 
-// How finely a curve is approximated by straight pieces.
+// How finely a curve is approximated by straight segments.
 struct LinearizeOptions {
     // Largest allowed distance (mm) between the curve and a chord.
     double tolerance;
-    // Largest direction change over one piece that counts as straight, as
+    // Largest direction change over one section that counts as straight, as
     // 1 - cos(angle).
     double maxTurn;
-    // A piece whose chord is shorter than this (mm) is accepted whatever it turns.
+    // A section whose chord is shorter than this (mm) is accepted whatever it turns.
     double minChord;
     // The direction change allowed for short chords, as 1 - cos(angle).
     double maxTurnShort;
@@ -24,10 +24,10 @@ struct LinearizeOptions {
     double shortChord;
     // Smallest parameter step, as a fraction of the parameter range.
     double minStepFraction;
-    // Number of equal parameter pieces to start from (at least 1 is used).
+    // Number of equal parameter sections to start from (at least 1 is used).
     std::int32_t initialSegments;
     // How far (in chord parameter units) from the chord's middle the middle
-    // point of a piece may project; the samplers use min(|value|, 0.5).
+    // point of a section may project; the samplers use min(|value|, 0.5).
     double projectionLimit;
 };
 

@@ -29,7 +29,7 @@ void LinearizerBase::Run(const LinearizeOptions& options, bool samplesOnly)
     SetOptions(options);
     Begin(std::max<std::int32_t>(1, options.initialSegments));
 
-    // Samples are only ever inserted before the sample that ends the piece
+    // Samples are only ever inserted before the sample that ends the section
     // being refined, so the last sample stays the last.
     const Samples::iterator last = std::prev(samples_.end());
     for (Samples::iterator a = samples_.begin(); a != last;) {
@@ -42,12 +42,12 @@ void LinearizerBase::Run(const LinearizeOptions& options, bool samplesOnly)
     Thin();
 }
 
-void LinearizerBase::Begin(std::int32_t pieces)
+void LinearizerBase::Begin(std::int32_t count)
 {
     samples_.clear();
     const double first = range_.x;
     const double last = range_.y;
-    const double h = (last - first) / pieces;
+    const double h = (last - first) / count;
 
     samples_.push_back(Start(first, first, true, nullptr));
     for (std::int32_t i = 1;; ++i) {
@@ -79,7 +79,7 @@ void LinearizerBase::RefinePiece(Samples::iterator a, bool samplesOnly)
                 if (atMinimum)
                     return;
                 if (split.secondFlat) {
-                    // Both halves are flat: the piece is done. Where Result
+                    // Both halves are flat: the section is done. Where Result
                     // does not emit its middle, the middle stays a sample.
                     if (!samplesOnly && !middlesInResult_) {
                         split.middle.flags |= LinearizerSample::Done;

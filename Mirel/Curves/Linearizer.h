@@ -3,8 +3,8 @@
 // outlive the sampler) and one parameter range, first to last in either
 // order; every run starts from an empty sample list.
 //
-// A run: Begin lays out options.initialSegments equal pieces, RefinePiece
-// halves each piece until its halves test flat (or its span reaches the
+// A run: Begin lays out options.initialSegments equal sections, RefinePiece
+// halves each section until its halves test flat (or its span reaches the
 // minimum step), Thin drops samples that add nothing; Result and
 // ResultWithParameters then read the samples (reading changes nothing).
 #pragma once
@@ -21,9 +21,9 @@ namespace Halvorn {
 
 // One sampled point of a run.
 struct LinearizerSample {
-    // A split of the piece starting here found its first half flat once.
+    // A split of the section starting here found its first half flat once.
     static constexpr std::uint8_t FirstHalfFlat = 1;
-    // The piece starting here is finished.
+    // The section starting here is finished.
     static constexpr std::uint8_t Done = 2;
 
     Point<double, 0u> point;
@@ -37,7 +37,7 @@ struct LinearizerSample {
     double auxParameter = 0.0;
 };
 
-// The outcome of splitting the piece from sample A to the next sample B.
+// The outcome of splitting the section from sample A to the next sample B.
 struct LinearizerMidpoint {
     // The new sample between A and B.
     LinearizerSample middle;
@@ -64,7 +64,7 @@ public:
     virtual LinearizerSample Start(double middle, double parameter, bool first,
                                    const LinearizerSample* previous) const = 0;
 
-    // Splits the piece from a to b (the sample after a) in the middle and
+    // Splits the section from a to b (the sample after a) in the middle and
     // tests both halves for flatness.
     virtual LinearizerMidpoint Midpoint(const LinearizerSample& a, const LinearizerSample& b) const = 0;
 
@@ -86,18 +86,18 @@ public:
 
     // One run: the minimum step max(|last - first|, 2^-1021) *
     // minStepFraction, SetOptions, Begin (max(1, initialSegments)), every
-    // piece refined from first to last, then Thin. With samplesOnly every
-    // piece is split at least once and accepted only after its halves were
-    // flat at two successive levels; without it a piece is accepted when
+    // section refined from first to last, then Thin. With samplesOnly every
+    // section is split at least once and accepted only after its halves were
+    // flat at two successive levels; without it a section is accepted when
     // both halves are flat.
     void Run(const LinearizeOptions& options, bool samplesOnly);
 
-    // Replaces the samples by n equal pieces: parameters first + i * h,
+    // Replaces the samples by n equal sections: parameters first + i * h,
     // computed from first each time, the last exactly on the last parameter.
     // A range of length 0 gives one sample.
-    void Begin(std::int32_t pieces);
+    void Begin(std::int32_t count);
 
-    // Refines the piece that starts at a until a is done.
+    // Refines the section that starts at a until a is done.
     void RefinePiece(Samples::iterator a, bool samplesOnly);
 
     // Removes the samples that IsFineEnough (and Refine, for the samples
@@ -113,9 +113,9 @@ public:
     double MinimumStep() const { return minimumStep_; }
 
 protected:
-    // middlesInResult: Result emits the middle point of every accepted piece
+    // middlesInResult: Result emits the middle point of every accepted section
     // from its samples' auxiliary points. A sampler without them keeps that
-    // middle as a sample instead, so that no chord is taken over a piece
+    // middle as a sample instead, so that no chord is taken over a section
     // whose halves alone were tested; Thin then drops it where the whole
     // chord passes IsFineEnough.
     LinearizerBase(const Interval& range, bool middlesInResult);

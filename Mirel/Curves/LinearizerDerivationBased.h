@@ -1,4 +1,4 @@
-// The sampler that also uses the curve's derivative: a half of a piece is
+// The sampler that also uses the curve's derivative: a half of a section is
 // flat when the direction turns little over it and the curve point at its
 // middle lies within the tolerance of its chord.
 #pragma once

@@ -1,4 +1,4 @@
-// The sampler that needs only points on the curve: a half of a piece is flat
+// The sampler that needs only points on the curve: a half of a section is flat
 // when the curve point at its middle parameter lies within the tolerance of
 // the half's chord and projects near that chord's middle.
 #pragma once

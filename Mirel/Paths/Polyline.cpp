@@ -19,7 +19,7 @@ Point<double, 0u> Polyline::PointAt(double t) const
     if (!(t > 1.0) || n == 1)
         return start_ + (points_[0] - start_) * t;
     // Piece k runs from points[k] to points[k + 1]; beyond the end the last
-    // piece is extended. Compared as doubles first, so a huge t stays defined.
+    // section is extended. Compared as doubles first, so a huge t stays defined.
     const double u = t - 1.0;
     const std::size_t k = u >= static_cast<double>(n - 1) ? n - 2 : static_cast<std::size_t>(std::floor(u));
     return points_[k] + (points_[k + 1] - points_[k]) * (u - static_cast<double>(k));

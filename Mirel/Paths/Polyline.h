@@ -1,7 +1,7 @@
-// A plain chain of straight pieces: a start point followed by further
+// A plain chain of straight segments: a start point followed by further
 // points. It is itself a curve, parameterised from 0 (the start point) to n
 // (the last of its n further points); parameter k is point k and values in
-// between interpolate along the piece. Closedness is not stored: a closed
+// between interpolate along the segment. Closedness is not stored: a closed
 // polyline ends at its start point.
 #pragma once
 
@@ -23,7 +23,7 @@ public:
     const std::vector<Point<double, 0u>>& Points() const { return points_; }
 
     // Point k at an integer k, linear in between; before 0 it extrapolates
-    // along the first piece, beyond n along the last. The start point when
+    // along the first segment, beyond n along the last. The start point when
     // there are no further points.
     Point<double, 0u> PointAt(double t) const override;
     // The last point; the start point when there are no further points.
@@ -37,7 +37,7 @@ public:
     // All n + 1 points, labelled evenly from the range's first to its last
     // value; the polyline is not cut to the range.
     CurveSamples LinearizeWithParameters(const ParameterRange& range, LinearizeRequest request) const override;
-    // The sum of the piece lengths: LengthWithOptions(-1).
+    // The sum of the segment lengths: LengthWithOptions(-1).
     double Length() const override;
     // True when ChordDeviation (tolerance, fine set with that tolerance and
     // shortChord at most the tolerance, stop early) is below the tolerance.
@@ -47,7 +47,7 @@ public:
     // three points in all. With stopEarly it returns the running value as
     // soon as it exceeds the tolerance. The request is not used.
     double ChordDeviation(double tolerance, LinearizeRequest request, bool stopEarly) const override;
-    // The sum of the piece lengths; with a positive limit the running sum as
+    // The sum of the segment lengths; with a positive limit the running sum as
     // soon as it exceeds the limit.
     double LengthWithOptions(double limit) const override;
     // The rectangle spanning all points. The first corner starts at the start

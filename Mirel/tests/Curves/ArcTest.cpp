@@ -234,8 +234,7 @@ TEST(ArcTest, LinearizeWithParametersMapsOntoTheRange)
         double angle = std::atan2(s.point.y, s.point.x);
         if (angle <= 0)
             angle += 2 * pi;
-        if (&s != &samples.front())
-            EXPECT_NEAR(s.parameter, 20 - (angle - pi) / pi * 10, 1e-9);
+        EXPECT_NEAR(s.parameter, 20 - (angle - pi) / pi * 10, 1e-9);
     }
     const CurveSamples own = arc.LinearizeWithParameters({true, {}}, {2, StandardLinearizeOptions});
     EXPECT_NEAR(own.front().parameter, pi, 1e-12);

@@ -64,7 +64,7 @@ TEST(CircleTest, NegativeDirectionRunsClockwiseAndCloses)
     const Polyline line = c.Linearize(StandardLinearizeOptions, 2);
     EXPECT_EQ(line.Start(), P(10, 0));
     EXPECT_EQ(line.EndPoint(), P(10, 0));
-    ASSERT_EQ(line.Points().size(), 63u); // ceil(2 pi / arccos(0.995)) pieces
+    ASSERT_EQ(line.Points().size(), 63u); // ceil(2 pi / arccos(0.995)) sections
     EXPECT_LT(line.Points()[0].y, 0);     // clockwise: downwards first
     EXPECT_LT(line.Points()[15].y, -9.9);
 }

@@ -83,7 +83,7 @@ struct ToleranceCase {
 class SamplerToleranceTest : public ::testing::TestWithParam<ToleranceCase> {};
 
 // Without samplesOnly every chord of the result stays within the tolerance.
-// (The derivation-based sampler used to take a chord over a piece whose
+// (The derivation-based sampler used to take a chord over a section whose
 // halves alone were flat, up to about four times the tolerance away.)
 TEST_P(SamplerToleranceTest, StaysWithinTheTolerance)
 {
@@ -179,8 +179,8 @@ TEST(LinearizerTest, BackwardRangeRunsFromFirstToLast)
 
 TEST(LinearizerTest, MinimumStepBoundsTheSubdivision)
 {
-    // With a tolerance of 0 nothing is flat: each of the ten initial pieces
-    // is halved until its span is at most 1 % of the range, into 16 pieces.
+    // With a tolerance of 0 nothing is flat: each of the ten initial sections
+    // is halved until its span is at most 1 % of the range, into 16 sections.
     LinearizeOptions options = StandardLinearizeOptions;
     options.tolerance = 0;
     const FunctionCurve curve = Parabola(1);
@@ -188,7 +188,7 @@ TEST(LinearizerTest, MinimumStepBoundsTheSubdivision)
     sampler.Run(options, false);
     EXPECT_DOUBLE_EQ(sampler.MinimumStep(), 0.02);
     EXPECT_EQ(sampler.SampleCount(), 161u);
-    EXPECT_EQ(sampler.Result(false).size(), 321u); // each piece with its middle point
+    EXPECT_EQ(sampler.Result(false).size(), 321u); // each section with its middle point
     EXPECT_EQ(sampler.Result(true).size(), 161u);
 }
 
@@ -207,7 +207,7 @@ TEST(LinearizerTest, ThinDropsSamplesOnAStraightLine)
 TEST(LinearizerTest, SamplesOnlySplitsEveryPieceAtLeastOnce)
 {
     // A straight line is flat everywhere; samplesOnly still halves each of
-    // the initial pieces before accepting it (seen before thinning).
+    // the initial sections before accepting it (seen before thinning).
     struct NoThin : LinearizerProjectionBased {
         using LinearizerProjectionBased::LinearizerProjectionBased;
         bool IsFineEnough(const LinearizerSample&, const LinearizerSample&, const LinearizerSample&) const override

@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolylinePointAtTest, ::testing::Values(
     PointAtCase{1, {10, 0}},
     PointAtCase{1.5, {10, 5}},
     PointAtCase{2, {10, 10}},
-    PointAtCase{-0.5, {-5, 0}},       // before the start along the first piece
-    PointAtCase{2.5, {10, 15}},       // beyond the end along the last piece
+    PointAtCase{-0.5, {-5, 0}},       // before the start along the first segment
+    PointAtCase{2.5, {10, 15}},       // beyond the end along the last segment
     PointAtCase{1e300, {10, 1e301}}));
 
 TEST(PolylineTest, ParametersAndEnds)
@@ -50,7 +50,7 @@ TEST(PolylineTest, ParametersAndEnds)
     EXPECT_EQ(lone.Length(), 0.0);
     EXPECT_EQ(lone.ChordDeviation(0.1, {}, false), 0.0);
 
-    // A single piece extrapolates along that piece on both sides.
+    // A single segment extrapolates along that segment on both sides.
     const Polyline one(P(0, 0), {P(1, 1)});
     EXPECT_EQ(one.PointAt(3), P(3, 3));
 }
