@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <limits>
+#include <numbers>
+#include <ostream>
 
 namespace Halvorn {
 
@@ -39,6 +41,21 @@ std::int32_t TruncateToInt32(double v)
 }
 
 } // namespace Detail
+
+double Point<double, 0u>::OppositeAngle(const Point& v)
+{
+    const double length = std::hypot(v.x, v.y);
+    if (length == 0.0)
+        return 0.0;
+    // hypot is at least |x|, but keep the cosine in range whatever the rounding.
+    const double a = std::acos(std::fmax(-1.0, std::fmin(1.0, -v.x / length)));
+    return v.y > 0.0 ? 2.0 * std::numbers::pi - a : a;
+}
+
+std::ostream& operator<<(std::ostream& out, const Point<double, 0u>& p)
+{
+    return out << "{ " << p.x << ", " << p.y << " }";
+}
 
 template class PointBase<double, 0u>;
 template class PointBase<long, 0u>;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iosfwd>
 #include <type_traits>
 
 namespace Halvorn {
@@ -122,6 +123,55 @@ public:
     constexpr Point(const Base& b) : Base(b.x, b.y) {}
 };
 
+// The projection of a point onto the line through a chord: the chord
+// parameter (0 at the chord's first end, 1 at its second) and the squared
+// distance.
+struct ChordProjection {
+    double parameter = 0.0;
+    double squaredDistance = 0.0;
+};
+
+// The direction change between two vectors as 1 - cos(angle); not valid (and
+// the largest double) when either vector counts as zero.
+struct VectorTurn {
+    bool valid = false;
+    double turn = 0.0;
+};
+
+// Millimetres: a point or vector of the curve code, with the helpers that
+// measure points against chords and directions against each other.
+template <>
+class Point<double, 0u> : public PointBase<double, 0u> {
+public:
+    using Base = PointBase<double, 0u>;
+    using Base::Base;
+    constexpr Point() = default;
+    constexpr Point(const Base& b) : Base(b.x, b.y) {}
+
+    // Projects p onto the line through the chord a-b. A chord with
+    // |ab|^2 < 1e-10 is degenerate: parameter 0 and the squared distance of p
+    // from a (0 when |p - a| < 1e-10). Otherwise the squared perpendicular
+    // distance from the line; with clampToSegment the squared distance from a
+    // (parameter < 0) or b (parameter > 1) instead; with clampParameter the
+    // parameter is then clamped to [0, 1].
+    static ChordProjection ProjectOntoChord(const Point& a, const Point& b, const Point& p,
+                                            bool clampParameter, bool clampToSegment);
+
+    // The squared distance of p from the line through a-b, or the largest
+    // double when p projects farther than limit from the chord's middle
+    // (|parameter - 0.5| > limit). A degenerate chord counts as parameter 0.5
+    // and gives the squared distance from a.
+    static double SquaredDistanceToChord(const Point& a, const Point& b, const Point& p, double limit);
+
+    // 1 - cos of the angle from u to v. A vector counts as zero when both its
+    // coordinates are below 1e-7 in magnitude; then the turn is not valid.
+    static VectorTurn TurnTo(const Point& u, const Point& v);
+
+    // The direction of -v as an angle in [0, 2 pi): arccos(-v.x / |v|),
+    // replaced by 2 pi minus that when v.y > 0; 0 for the zero vector.
+    static double OppositeAngle(const Point& v);
+};
+
 // Thousandths of a millimetre: scaling rounds halves away from zero.
 template <>
 class Point<long, 3u> : public PointBase<long, 3u> {
@@ -154,6 +204,9 @@ inline double Dot(const Point<double, 0u>& a, const Point<double, 0u>& b) { retu
 inline double Cross(const Point<double, 0u>& a, const Point<double, 0u>& b) { return a.x * b.y - a.y * b.x; }
 inline double SquaredLength(const Point<double, 0u>& a) { return a.x * a.x + a.y * a.y; }
 inline double Length(const Point<double, 0u>& a) { return std::hypot(a.x, a.y); }
+
+// Writes "{ x, y }" in the stream's current number format.
+std::ostream& operator<<(std::ostream& out, const Point<double, 0u>& p);
 
 extern template class PointBase<double, 0u>;
 extern template class PointBase<long, 0u>;

@@ -22,6 +22,16 @@ public:
     double Width() const { return std::fabs(second.x - first.x); }
     double Height() const { return std::fabs(second.y - first.y); }
 
+    // Widens the rectangle to take in p, per axis: when p lies below the
+    // smaller corner coordinate, that corner moves to p; otherwise, when it
+    // lies above the larger one, that one moves. With equal corner
+    // coordinates the first corner takes a smaller value, the second a larger.
+    void Extend(const Point<T, N>& p)
+    {
+        ExtendAxis(first.x, second.x, p.x);
+        ExtendAxis(first.y, second.y, p.y);
+    }
+
     // True when all four coordinates are 0.
     bool IsEmpty() const { return first.x == 0 && first.y == 0 && second.x == 0 && second.y == 0; }
 
@@ -35,6 +45,17 @@ public:
             return Rect();
         return Rect({std::fmax(ax, bx), std::fmax(ay, by)},
                     {std::fmin(a.Right(), b.Right()), std::fmin(a.Top(), b.Top())});
+    }
+
+private:
+    template <class C, class V>
+    static void ExtendAxis(C& a, C& b, V v)
+    {
+        if (v < a && v < b) {
+            (a <= b ? a : b) = v;
+        } else if (v > a && v > b) {
+            (a > b ? a : b) = v;
+        }
     }
 };
 

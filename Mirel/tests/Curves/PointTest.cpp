@@ -113,4 +113,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, RectIntersectionTest, ::testing::Values(
     // zero width strictly inside: zero-width result
     RectCase{{{0, 0}, {10, 10}}, {{4, -5}, {4, 5}}, {{4, 0}, {4, 5}}}));
 
+struct ExtendCase {
+    Box box;
+    P point;
+    Box expected;
+};
+
+class RectExtendTest : public ::testing::TestWithParam<ExtendCase> {};
+
+TEST_P(RectExtendTest, MovesTheCornerOnTheSideThePointLiesBeyond)
+{
+    const ExtendCase& c = GetParam();
+    Box r = c.box;
+    r.Extend(c.point);
+    EXPECT_EQ(r.first, c.expected.first);
+    EXPECT_EQ(r.second, c.expected.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RectExtendTest, ::testing::Values(
+    ExtendCase{{{0, 0}, {10, 10}}, {5, 5}, {{0, 0}, {10, 10}}},       // inside: unchanged
+    ExtendCase{{{0, 0}, {10, 10}}, {-1, 12}, {{-1, 0}, {10, 12}}},
+    // Unordered corners: the corner that holds the smaller (larger) value moves.
+    ExtendCase{{{10, 0}, {0, 10}}, {-1, -2}, {{10, -2}, {-1, 10}}},
+    ExtendCase{{{10, 0}, {0, 10}}, {11, 12}, {{11, 0}, {0, 12}}},
+    // Equal coordinates: the first corner takes a smaller value, the second a larger.
+    ExtendCase{{{3, 3}, {3, 3}}, {1, 5}, {{1, 3}, {3, 5}}}));
+
 } // namespace

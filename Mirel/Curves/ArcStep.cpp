@@ -1,0 +1,99 @@
+#include "Curves/ArcStep.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Halvorn {
+
+namespace {
+constexpr double tinyRadius = 1e-10;
+constexpr double tinyStep = 1e-7;
+
+// ceil of a section count that is positive by construction; 0 for 0 or NaN,
+// held at the 32-bit maximum beyond it.
+std::int32_t CeilCount(double quotient)
+{
+    if (!(quotient > 0.0))
+        return 0;
+    const double count = std::ceil(quotient);
+    if (count >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(count);
+}
+
+double Signed(double angle, double sweep)
+{
+    return sweep < 0.0 ? -angle : angle;
+}
+
+LinearizeMethod EffectiveMethod(LinearizeMethod method)
+{
+    return method == EqualAngleMethod ? ProjectionBasedMethod : method;
+}
+} // namespace
+
+ArcStep::ArcStep(LinearizeMethod method, const LinearizeOptions& options, double radius, double sweep)
+{
+    if (std::fabs(radius) < tinyRadius) {
+        count = 0;
+        step = sweep;
+        return;
+    }
+
+    double theta = 0.0;
+    if (method == DerivationBasedMethod) {
+        const double a = std::fabs(options.maxTurn) < 1.0 ? std::acos(1.0 - options.maxTurn) : 1.0;
+        const double b = std::fabs(options.maxTurnShort) < 1.0 ? std::acos(1.0 - options.maxTurnShort) : 0.0;
+        const double l = 2.0 * radius > options.shortChord
+            ? 2.0 * std::fabs(std::asin(options.shortChord / (2.0 * radius)))
+            : 0.0;
+        theta = Signed(std::fmax(a, std::fmin(b, l)), sweep);
+        count = std::fabs(theta) > tinyStep ? CeilCount(sweep / theta) : CeilCount(std::fabs(sweep));
+    } else if (options.tolerance > 0.0 && radius > options.tolerance) {
+        // arccos((r - tol) / r), written as 2 arcsin(sqrt(tol / 2r)) so that
+        // it does not round to 0 where tol is tiny against r.
+        theta = Signed(2.0 * std::asin(std::sqrt(options.tolerance / (2.0 * radius))), sweep);
+        count = CeilCount(sweep / theta);
+    } else {
+        // A radius not above the tolerance, or no usable tolerance: three
+        // equal sections.
+        theta = sweep / 3.0;
+        count = sweep == 0.0 ? 0 : 3;
+    }
+    step = count >= 2 ? sweep / count : theta;
+}
+
+void ArcPoints(const Point<double, 0u>& centre, double radius, double startAngle, double sweep,
+               const LinearizeOptions& options, LinearizeMethod method, std::vector<Point<double, 0u>>& points)
+{
+    if (std::fabs(radius) < tinyRadius)
+        return;
+    const ArcStep rule(EffectiveMethod(method), options, radius, sweep);
+    if (rule.count < 2)
+        return;
+    points.reserve(points.size() + static_cast<std::size_t>(rule.count - 1));
+    for (std::int32_t i = 1; i < rule.count; ++i) {
+        const double angle = startAngle + i * rule.step;
+        points.push_back(centre + radius * Point<double, 0u>(std::cos(angle), std::sin(angle)));
+    }
+}
+
+void ArcSamples(const Point<double, 0u>& centre, double radius, double startAngle, double sweep,
+                const LinearizeOptions& options, LinearizeMethod method, double first, double last,
+                std::vector<CurveSample>& samples)
+{
+    if (std::fabs(radius) < tinyRadius)
+        return;
+    const ArcStep rule(EffectiveMethod(method), options, radius, sweep);
+    if (rule.count < 2)
+        return;
+    const double scale = (last - first) / sweep;
+    samples.reserve(samples.size() + static_cast<std::size_t>(rule.count - 1));
+    for (std::int32_t i = 1; i < rule.count; ++i) {
+        const double angle = startAngle + i * rule.step;
+        samples.push_back({centre + radius * Point<double, 0u>(std::cos(angle), std::sin(angle)),
+                           first + i * rule.step * scale});
+    }
+}
+
+} // namespace Halvorn

@@ -1,0 +1,149 @@
+// The adaptive sampler that approximates a curve by a chain of points within
+// a chord tolerance. A sampler is made for one curve (not owned: it must
+// outlive the sampler) and one parameter range, first to last in either
+// order; every run starts from an empty sample list.
+//
+// A run: Begin lays out options.initialSegments equal sections, RefinePiece
+// halves each section until its halves test flat (or its span reaches the
+// minimum step), Thin drops samples that add nothing; Result and
+// ResultWithParameters then read the samples (reading changes nothing).
+#pragma once
+
+#include "Curves/Curve2D.h"
+#include "Curves/LinearizeOptions.h"
+#include "Curves/Point.h"
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+namespace Halvorn {
+
+// One sampled point of a run.
+struct LinearizerSample {
+    // A split of the section starting here found its first half flat once.
+    static constexpr std::uint8_t FirstHalfFlat = 1;
+    // The section starting here is finished.
+    static constexpr std::uint8_t Done = 2;
+
+    Point<double, 0u> point;
+    double parameter = 0.0;
+    std::uint8_t flags = 0;
+    // Projection-based: the curve point at the middle parameter between the
+    // previous sample and this one. Derivation-based: the first derivative
+    // at this sample.
+    Point<double, 0u> auxPoint;
+    // Projection-based: the parameter of that middle point.
+    double auxParameter = 0.0;
+};
+
+// The outcome of splitting the section from sample A to the next sample B.
+struct LinearizerMidpoint {
+    // The new sample between A and B.
+    LinearizerSample middle;
+    // B as it is to be stored after the split.
+    LinearizerSample end;
+    bool firstFlat = false;
+    bool secondFlat = false;
+};
+
+class LinearizerBase {
+public:
+    using Samples = std::list<LinearizerSample>;
+
+    LinearizerBase(const LinearizerBase&) = delete;
+    LinearizerBase& operator=(const LinearizerBase&) = delete;
+
+    virtual ~LinearizerBase();
+
+    // Takes the tolerances of a run (squared where compared with squares).
+    virtual void SetOptions(const LinearizeOptions& options) = 0;
+
+    // The sample at parameter; previous is the sample before it (none for
+    // the first), middle the parameter halfway back to it.
+    virtual LinearizerSample Start(double middle, double parameter, bool first,
+                                   const LinearizerSample* previous) const = 0;
+
+    // Splits the section from a to b (the sample after a) in the middle and
+    // tests both halves for flatness.
+    virtual LinearizerMidpoint Midpoint(const LinearizerSample& a, const LinearizerSample& b) const = 0;
+
+    // Whether the chord from a to b is close enough to the curve for the
+    // sample m between them to be left out.
+    virtual bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
+                              const LinearizerSample& m) const = 0;
+
+    // True when IsFineEnough (a, b, r) holds for every removed sample r.
+    virtual bool Refine(const LinearizerSample& a, const LinearizerSample& b, const Samples& removed) const;
+
+    // The points of the run, first to last.
+    virtual std::vector<Point<double, 0u>> Result(bool samplesOnly) const = 0;
+
+    // The points of Result, each with its parameter mapped linearly from the
+    // sampler's range onto the target (first onto target.x, last onto
+    // target.y).
+    virtual CurveSamples ResultWithParameters(bool samplesOnly, const Interval& target) const = 0;
+
+    // One run: the minimum step max(|last - first|, 2^-1021) *
+    // minStepFraction, SetOptions, Begin (max(1, initialSegments)), every
+    // section refined from first to last, then Thin. With samplesOnly every
+    // section is split at least once and accepted only after its halves were
+    // flat at two successive levels; without it a section is accepted when
+    // both halves are flat.
+    void Run(const LinearizeOptions& options, bool samplesOnly);
+
+    // Replaces the samples by n equal sections: parameters first + i * h,
+    // computed from first each time, the last exactly on the last parameter.
+    // A range of length 0 gives one sample.
+    void Begin(std::int32_t count);
+
+    // Refines the section that starts at a until a is done.
+    void RefinePiece(Samples::iterator a, bool samplesOnly);
+
+    // Removes the samples that IsFineEnough (and Refine, for the samples
+    // already removed over the same chord) show to add nothing.
+    void Thin();
+
+    // Every sample with parameter * scale + offset.
+    CurveSamples SamplesWithParameters(double scale, double offset) const;
+
+    const Samples& SampleList() const { return samples_; }
+    std::size_t SampleCount() const { return samples_.size(); }
+    const Interval& Range() const { return range_; }
+    double MinimumStep() const { return minimumStep_; }
+
+protected:
+    // middlesInResult: Result emits the middle point of every accepted section
+    // from its samples' auxiliary points. A sampler without them keeps that
+    // middle as a sample instead, so that no chord is taken over a section
+    // whose halves alone were tested; Thin then drops it where the whole
+    // chord passes IsFineEnough.
+    LinearizerBase(const Interval& range, bool middlesInResult);
+
+    // The parameter t of this run mapped linearly onto the target.
+    double MapParameter(double t, const Interval& target) const;
+
+    // The squared distance of q from the chord a-b, or the largest double
+    // when q projects farther than the projection limit from its middle.
+    static double WindowedSquaredDistance(const Point<double, 0u>& a, const Point<double, 0u>& b,
+                                          const Point<double, 0u>& q, double limit);
+
+private:
+    double minimumStep_ = 0.0;
+    Interval range_;
+    Samples samples_;
+    bool middlesInResult_;
+};
+
+// Runs the sampler and gives its points.
+std::vector<Point<double, 0u>> Linearize(LinearizerBase& sampler, const LinearizeOptions& options, bool samplesOnly);
+
+// Runs the sampler and gives its points with parameters mapped onto the target.
+CurveSamples LinearizeToSamples(LinearizerBase& sampler, const LinearizeOptions& options, bool samplesOnly,
+                                const Interval& target);
+
+// As Linearize; the points replace the contents of the vector.
+void LinearizeInto(LinearizerBase& sampler, std::vector<Point<double, 0u>>& points, const LinearizeOptions& options,
+                   bool samplesOnly);
+
+} // namespace Halvorn

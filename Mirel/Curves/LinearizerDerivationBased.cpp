@@ -1,0 +1,120 @@
+#include "Curves/LinearizerDerivationBased.h"
+
+#include <cmath>
+
+namespace Halvorn {
+
+LinearizerDerivationBased::LinearizerDerivationBased(const SmoothCurve& curve, const Interval& range)
+    : LinearizerBase(range, false), curve_(curve)
+{
+}
+
+void LinearizerDerivationBased::SetOptions(const LinearizeOptions& options)
+{
+    maxTurn_ = options.maxTurn;
+    maxTurnShort_ = options.maxTurnShort;
+    squaredMinChord_ = options.minChord * options.minChord;
+    squaredShortChord_ = options.shortChord * options.shortChord;
+    projectionLimit_ = std::fmin(std::fabs(options.projectionLimit), 0.5);
+    squaredTolerance_ = options.tolerance * options.tolerance;
+}
+
+LinearizerSample LinearizerDerivationBased::Start(double, double parameter, bool, const LinearizerSample*) const
+{
+    const auto [point, derivative] = curve_.PointAndDerivativeAt(parameter);
+    LinearizerSample sample;
+    sample.point = point;
+    sample.parameter = parameter;
+    sample.auxPoint = derivative;
+    return sample;
+}
+
+LinearizerDerivationBased::HalfChordTurn LinearizerDerivationBased::HalfChordTurnTest(const Point<double, 0u>& a,
+                                                                                      const Point<double, 0u>& b,
+                                                                                      double middle) const
+{
+    const Point<double, 0u> m = curve_.PointAt(middle);
+    const VectorTurn turn = Point<double, 0u>::TurnTo(m - a, b - m);
+    if (!turn.valid || turn.turn < maxTurn_)
+        return {true, turn.turn};
+    const double chord2 = SquaredLength(b - a);
+    if (chord2 >= squaredShortChord_)
+        return {false, turn.turn};
+    if (turn.turn < maxTurnShort_)
+        return {true, turn.turn};
+    return {chord2 < squaredMinChord_, turn.turn};
+}
+
+bool LinearizerDerivationBased::IsShortTurn(const Point<double, 0u>& a, const Point<double, 0u>& b, double turn) const
+{
+    return SquaredLength(b - a) < squaredShortChord_ && turn < maxTurnShort_;
+}
+
+bool LinearizerDerivationBased::IsHalfFlat(const Point<double, 0u>& p, const Point<double, 0u>& dp,
+                                           const Point<double, 0u>& q, const Point<double, 0u>& dq,
+                                           double halfMiddle, const Point<double, 0u>& chordStart,
+                                           const Point<double, 0u>& chordEnd, double test) const
+{
+    // Where the derivatives give no direction, the half chord's own turn
+    // decides; otherwise the turn of the derivatives.
+    const VectorTurn turn = Point<double, 0u>::TurnTo(dp, dq);
+    const bool chordPasses = !turn.valid && HalfChordTurnTest(p, q, halfMiddle).passes;
+    const bool ok = chordPasses || turn.turn <= maxTurn_ || IsShortTurn(p, q, turn.turn);
+    if (!ok)
+        return false;
+    return WindowedSquaredDistance(chordStart, chordEnd, curve_.PointAt(test), projectionLimit_) < squaredTolerance_;
+}
+
+LinearizerMidpoint LinearizerDerivationBased::Midpoint(const LinearizerSample& a, const LinearizerSample& b) const
+{
+    const double tm = (a.parameter + b.parameter) / 2.0;
+    const auto [mp, md] = curve_.PointAndDerivativeAt(tm);
+
+    LinearizerMidpoint split;
+    const double firstMiddle = (a.parameter + tm) / 2.0;
+    split.firstFlat = IsHalfFlat(a.point, a.auxPoint, mp, md, firstMiddle, a.point, mp, firstMiddle);
+    const double secondMiddle = (b.parameter + tm) / 2.0;
+    split.secondFlat = IsHalfFlat(mp, md, b.point, b.auxPoint, secondMiddle, b.point, mp,
+                                  a.parameter + 0.75 * (b.parameter - a.parameter));
+    split.middle.point = mp;
+    split.middle.parameter = tm;
+    split.middle.auxPoint = md;
+    split.end = b;
+    return split;
+}
+
+bool LinearizerDerivationBased::IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
+                                             const LinearizerSample&) const
+{
+    const VectorTurn turn = Point<double, 0u>::TurnTo(a.auxPoint, b.auxPoint);
+    if (!turn.valid)
+        return false;
+    const Point<double, 0u> q = curve_.PointAt((a.parameter + b.parameter) / 2.0);
+    if (!(WindowedSquaredDistance(a.point, b.point, q, projectionLimit_) < squaredTolerance_))
+        return false;
+    if (turn.turn < maxTurn_)
+        return true;
+    if (SquaredLength(b.point - a.point) < squaredShortChord_)
+        return turn.turn < maxTurnShort_;
+    return false;
+}
+
+std::vector<Point<double, 0u>> LinearizerDerivationBased::Result(bool) const
+{
+    std::vector<Point<double, 0u>> points;
+    points.reserve(SampleCount());
+    for (const LinearizerSample& s : SampleList())
+        points.push_back(s.point);
+    return points;
+}
+
+CurveSamples LinearizerDerivationBased::ResultWithParameters(bool, const Interval& target) const
+{
+    CurveSamples result;
+    result.reserve(SampleCount());
+    for (const LinearizerSample& s : SampleList())
+        result.push_back({s.point, MapParameter(s.parameter, target)});
+    return result;
+}
+
+} // namespace Halvorn

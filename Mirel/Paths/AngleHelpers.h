@@ -1,0 +1,16 @@
+// Angle helpers of the path code.
+#pragma once
+
+#include <vector>
+
+namespace Halvorn {
+
+// The values base + k * step (k a whole number) that lie between the smaller
+// and the larger bound, both included, in increasing order. k starts at
+// ceil((min(a, b) - base) / step) (a quotient of magnitude 2^52 or more is
+// taken as it is); each value is computed from k, not accumulated. The step
+// must be positive: any other step gives no values. The list also ends where
+// the doubles can no longer tell one value from the next.
+std::vector<double> AnglesInRange(double a, double b, double base, double step);
+
+} // namespace Halvorn
