@@ -13,3 +13,8 @@ endfunction()
 
 # wxWidgets without a GUI: strings, converters, regular expressions, streams, files.
 pw_wx_target(pw_wx_base base)
+
+# Boost, header-only parts (signals2 and the other header libraries).
+find_package(Boost 1.74 REQUIRED)
+add_library(pw_boost INTERFACE)
+target_link_libraries(pw_boost INTERFACE Boost::headers)

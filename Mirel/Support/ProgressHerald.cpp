@@ -1,0 +1,95 @@
+#include "Support/ProgressHerald.h"
+
+#include "Support/Goof.h"
+
+#include <iostream>
+
+namespace Halvorn {
+
+ProgressHerald::ProgressHerald(std::int32_t totalStates, bool throwOnAbort)
+    : totalStates_(totalStates), throwOnAbort_(throwOnAbort)
+{
+    Reset();
+}
+
+void ProgressHerald::Reset()
+{
+    step_ = 0;
+    stateNumber_ = 0;
+    percent_ = 0;
+    stepsInState_ = 0;
+    label_.clear();
+    abortRequested_.store(false);
+}
+
+void ProgressHerald::RequestAbort()
+{
+    abortRequested_.store(true);
+}
+
+bool ProgressHerald::CheckAbort(bool throwIfAborted) const
+{
+    if (!abortRequested_.load())
+        return true;
+    if (throwIfAborted)
+        throw AbortError("ProgressHerald received abort signal.");
+    return false;
+}
+
+void ProgressHerald::WarnStateNumber() const
+{
+    std::cerr << "ProgressHerald::Warning: Current state number (" << stateNumber_
+              << ") exceeds total number of states (" << totalStates_ << ")" << std::endl;
+}
+
+bool ProgressHerald::NextState(const wxString& label, std::int64_t steps)
+{
+    if (!CheckAbort(throwOnAbort_))
+        return false;
+    stepsInState_ = steps;
+    ++stateNumber_;
+    step_ = 0;
+    label_ = label + "...";
+    if (stateNumber_ > totalStates_) {
+        WarnStateNumber();
+        --stateNumber_;
+    }
+    if (totalStates_ > 0) {
+        if (stateNumber_ > totalStates_) {
+            WarnStateNumber();
+            --stateNumber_;
+        }
+        percent_ = (stateNumber_ - 1) * (100 / totalStates_);
+    }
+    if (percent_ > 100)
+        std::cerr << "ProgressHerald::Warning: Current state's progress percentage is > 100%" << std::endl;
+    ProgressSignal(label_, percent_);
+    return true;
+}
+
+bool ProgressHerald::Step()
+{
+    if (!CheckAbort(throwOnAbort_))
+        return false;
+    ++step_;
+    wxString text = label_;
+    if (stepsInState_ > 0) {
+        if (step_ > stepsInState_)
+            stepsInState_ = step_;
+        text += wxString::Format(" %lld / %lld", static_cast<long long>(step_),
+                                 static_cast<long long>(stepsInState_));
+    } else {
+        text += wxString::Format(" %lld", static_cast<long long>(step_));
+    }
+    ProgressSignal(text, percent_);
+    return true;
+}
+
+void ProgressHerald::Finish(const wxString& text)
+{
+    ProgressSignal(text, 100);
+    FinishedSignal(text);
+    Reset();
+}
+
+} // namespace Halvorn

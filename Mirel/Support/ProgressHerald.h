@@ -1,0 +1,68 @@
+// Progress of a long computation in numbered states of counted steps, broadcast
+// to connected handlers, with an abort that another thread may request.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include <boost/signals2/signal.hpp>
+#include <wx/string.h>
+
+namespace Halvorn {
+
+class ProgressHerald {
+public:
+    // A herald for totalStates states; throwOnAbort chooses whether an
+    // announcement after an abort request throws Halvorn::AbortError or
+    // returns false.
+    ProgressHerald(std::int32_t totalStates, bool throwOnAbort);
+    ProgressHerald(const ProgressHerald&) = delete;
+    ProgressHerald& operator=(const ProgressHerald&) = delete;
+
+    // Back to the start: no state, no step, percent 0, empty label, abort
+    // request cleared.
+    void Reset();
+
+    // Asks the computation to stop at its next announcement. Safe to call from
+    // any thread; announces nothing.
+    void RequestAbort();
+
+    // True while no abort was requested; otherwise false, or, when
+    // throwIfAborted, throws Halvorn::AbortError
+    // "ProgressHerald received abort signal.".
+    bool CheckAbort(bool throwIfAborted) const;
+
+    // Starts the next state with the label and the expected number of steps
+    // (0 or less: not counted) and announces "<label>..." with the state's
+    // percentage. False, with nothing announced, after an abort request.
+    bool NextState(const wxString& label, std::int64_t steps);
+
+    // Announces one more step of the current state as "<label>... 3 / 10"
+    // (or "<label>... 3" when not counted) with the state's percentage. False,
+    // with nothing announced, after an abort request.
+    bool Step();
+
+    // Announces text at 100 percent, emits the finished signal with text and
+    // resets the herald.
+    void Finish(const wxString& text);
+
+    // Every announcement: the text and the percentage.
+    boost::signals2::signal<void(const wxString&, int)> ProgressSignal;
+    // The finishing text.
+    boost::signals2::signal<void(const wxString&)> FinishedSignal;
+
+private:
+    // Writes the warning about a state number above the total to stderr.
+    void WarnStateNumber() const;
+
+    std::int32_t totalStates_;
+    bool throwOnAbort_;
+    std::int64_t stepsInState_ = 0;
+    std::int32_t stateNumber_ = 0;
+    std::int32_t percent_ = 0;
+    wxString label_;
+    std::int64_t step_ = 0;
+    std::atomic<bool> abortRequested_{false};
+};
+
+} // namespace Halvorn
