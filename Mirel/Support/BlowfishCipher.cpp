@@ -1,4 +1,5 @@
 #include "Support/BlowfishCipher.h"
+#include "Support/IniFile.h"
 
 #include "Support/Goof.h"
 #include "Support/TextConversion.h"
@@ -65,6 +66,17 @@ wxString BlowfishCipher::FallbackKey()
 {
     std::lock_guard lock(FallbackMutex());
     return FallbackKeyStore();
+}
+
+bool BlowfishCipher::LoadFallbackKey(const wxString& configFolder)
+{
+    const IniFile config(configFolder, kConfigFile);
+    const wxString missing = "\x01";
+    const wxString key = config.GetString(kFallbackKeySection, kFallbackKeyName, missing);
+    if (key == missing)
+        return false;
+    SetFallbackKey(key);
+    return true;
 }
 
 BlowfishCipher::BlowfishCipher()

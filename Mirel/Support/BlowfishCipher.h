@@ -6,8 +6,7 @@
 // key, a process-wide setting of 10 printable ASCII characters. Its shipped
 // value is the key "FallbackKey" of the section "[Blowfish]" in the
 // configuration file "Security.ini" (data/Config/Security.ini in the
-// installation data); the start-up code reads it and hands it to
-// SetFallbackKey. Values enciphered under the fallback key decipher only with
+// installation data); the start-up code reads it with LoadFallbackKey. Values enciphered under the fallback key decipher only with
 // the same configured value.
 #pragma once
 
@@ -34,6 +33,12 @@ public:
 
     // The process-wide fallback key; empty while none was set.
     static wxString FallbackKey();
+
+    // Reads the fallback key from "Security.ini" in the configuration folder
+    // and sets it. False (and nothing changed) when the file or the key is
+    // missing; Halvorn::ValueError for a malformed key, Halvorn::FormatError
+    // for a malformed file.
+    static bool LoadFallbackKey(const wxString& configFolder);
 
     // A cipher whose key text is the fallback key, with the checksum table
     // built. The key schedule has not run: call SetKey before enciphering.

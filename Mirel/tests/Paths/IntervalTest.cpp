@@ -15,9 +15,9 @@ struct TrimCase {
     Interval a, b, expected;
 };
 
-class TrimTest : public ::testing::TestWithParam<TrimCase> {};
+class ParameterSetTrimTest : public ::testing::TestWithParam<TrimCase> {};
 
-TEST_P(TrimTest, IntersectsInTheDirectionOfTheFirst)
+TEST_P(ParameterSetTrimTest, IntersectsInTheDirectionOfTheFirst)
 {
     const TrimCase& c = GetParam();
     Interval b = c.b;
@@ -28,7 +28,7 @@ TEST_P(TrimTest, IntersectsInTheDirectionOfTheFirst)
     EXPECT_FALSE(b.x > b.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrimTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, ParameterSetTrimTest, ::testing::Values(
     TrimCase{{0, 10}, {5, 15}, {5, 10}},
     TrimCase{{10, 0}, {15, 5}, {10, 5}},
     TrimCase{{0, 1}, {1, 2}, {1, 1}},          // touching: one value

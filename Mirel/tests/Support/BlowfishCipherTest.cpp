@@ -285,3 +285,22 @@ TEST_F(FileChecksumTest, ConcurrentCallsDoNotDisturbEachOther)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FallbackKeyConfigurationTest, ShippedConfigurationSetsTheKey)
+{
+    ASSERT_TRUE(BlowfishCipher::LoadFallbackKey(PW_SOURCE_DIR "/data/Config"));
+    const wxString shipped = BlowfishCipher::FallbackKey();
+    EXPECT_EQ(shipped.length(), 10u);
+
+    // A missing configuration changes nothing.
+    EXPECT_FALSE(BlowfishCipher::LoadFallbackKey(PW_SOURCE_DIR "/data/no-such-folder"));
+    EXPECT_EQ(BlowfishCipher::FallbackKey(), shipped);
+
+    BlowfishCipher cipher;
+    EXPECT_FALSE(cipher.SetKey("abc"));
+    EXPECT_EQ(cipher.GetKey(), shipped);
+}
+
+} // namespace

@@ -13,17 +13,17 @@ using namespace Halvorn;
 
 namespace {
 
-struct TrimCase {
+struct TextTrimCase {
     std::string input;
     std::string trimmed;
     std::string leftTrimmed;
 };
 
-class TrimTest : public ::testing::TestWithParam<TrimCase> {};
+class TextTrimTest : public ::testing::TestWithParam<TextTrimCase> {};
 
-TEST_P(TrimTest, RemovesWhiteSpaceAtTheEnds)
+TEST_P(TextTrimTest, RemovesWhiteSpaceAtTheEnds)
 {
-    const TrimCase& c = GetParam();
+    const TextTrimCase& c = GetParam();
     std::string both = c.input;
     EXPECT_EQ(Trim(both), c.trimmed.size());
     EXPECT_EQ(both, c.trimmed);
@@ -35,13 +35,13 @@ TEST_P(TrimTest, RemovesWhiteSpaceAtTheEnds)
     EXPECT_EQ(left, c.leftTrimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrimTest, ::testing::Values(
-    TrimCase{"  a b  ", "a b", "a b  "},
-    TrimCase{"   ", "", ""},
-    TrimCase{"", "", ""},
-    TrimCase{"\t\n\v\f\rx\r\n", "x", "x\r\n"},
+INSTANTIATE_TEST_SUITE_P(Cases, TextTrimTest, ::testing::Values(
+    TextTrimCase{"  a b  ", "a b", "a b  "},
+    TextTrimCase{"   ", "", ""},
+    TextTrimCase{"", "", ""},
+    TextTrimCase{"\t\n\v\f\rx\r\n", "x", "x\r\n"},
     // Bytes of UTF-8 text are never white space, whatever their sign as char.
-    TrimCase{"\xC3\xA4 \xA0", "\xC3\xA4 \xA0", "\xC3\xA4 \xA0"}));
+    TextTrimCase{"\xC3\xA4 \xA0", "\xC3\xA4 \xA0", "\xC3\xA4 \xA0"}));
 
 TEST(TrimWTest, TrimsAsciiWhiteSpaceOnly)
 {
