@@ -110,13 +110,14 @@ Object* Context::EvalBody(Object* body)
 Object* Context::ApplyFunction(Function* function, Object* arguments)
 {
     CheckStackDepth();
-    if (function->lambdaList == nullptr)
+    // A special operator has no lambda list: it works only on unevaluated forms.
+    if (function->special != nullptr)
         throw EvalError(FormatToString(u"Special operator %S can't be applied as a function.",
                                        {FunctionName(function)}));
 
     callTrace_.push_back(CallFrame{function, arguments});
     std::size_t pushed = 0;
-    Object* parameters = function->lambdaList;
+    Object* parameters = function->lambdaList != nullptr ? function->lambdaList : NIL;
     Object* rest = arguments;
     bool mismatch = false;
     bool malformedRest = false;
@@ -158,7 +159,10 @@ Object* Context::ApplyFunction(Function* function, Object* arguments)
 
     Object* result;
     try {
-        result = function->native != nullptr ? function->native(*this) : EvalBody(function->body);
+        if (function->native != nullptr)
+            result = function->native(*this);
+        else
+            result = function->body != nullptr ? EvalBody(function->body) : NIL;
     } catch (Exn& error) {
         PopBindings(pushed);
         // The innermost call that the error leaves records where it happened.

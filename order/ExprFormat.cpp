@@ -41,7 +41,7 @@ std::u16string CurrencyText(Object* argument, bool nonBreaking)
     Object* currency = context != nullptr ? context->FindValue(u"CURRENCY") : nullptr;
 
     double amount = 0;
-    switch (TypeOf(argument)) {
+    switch (argument != nullptr ? TypeOf(argument) : 0u) {
     case kFloatType:
         amount = static_cast<Float*>(argument)->value;
         break;

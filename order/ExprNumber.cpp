@@ -47,6 +47,8 @@ std::int64_t RoundFloatToFixpoint(double x)
 
 Integer* ToInteger(Object* o)
 {
+    if (o == nullptr)
+        ThrowCannotConvert(o, u"Integer");
     switch (TypeOf(o)) {
     case kIntegerType:
         return NewInteger(static_cast<Integer*>(o)->value);
@@ -61,6 +63,8 @@ Integer* ToInteger(Object* o)
 
 Float* ToFloat(Object* o)
 {
+    if (o == nullptr)
+        ThrowCannotConvert(o, u"Float");
     switch (TypeOf(o)) {
     case kIntegerType:
         return NewFloat(static_cast<Integer*>(o)->value);
@@ -75,6 +79,8 @@ Float* ToFloat(Object* o)
 
 Fixpoint* ToFixpoint(Object* o)
 {
+    if (o == nullptr)
+        ThrowCannotConvert(o, u"Fixpoint");
     switch (TypeOf(o)) {
     case kIntegerType:
         return NewFixpoint(static_cast<std::int64_t>(static_cast<Integer*>(o)->value) * 10000);
@@ -89,6 +95,8 @@ Fixpoint* ToFixpoint(Object* o)
 
 Char* ToChar(Object* o)
 {
+    if (o == nullptr)
+        ThrowCannotConvert(o, u"Char");
     switch (TypeOf(o)) {
     case kIntegerType:
         return NewChar(static_cast<char16_t>(static_cast<Integer*>(o)->value & 0xFFFF));
@@ -109,7 +117,7 @@ void ThrowNumberExpected(Object* o)
 
 double Context::todouble(Object* o)
 {
-    switch (TypeOf(o)) {
+    switch (o != nullptr ? TypeOf(o) : 0u) {
     case kIntegerType:
         return static_cast<Integer*>(o)->value;
     case kFloatType:
@@ -123,7 +131,7 @@ double Context::todouble(Object* o)
 
 std::int32_t Context::tolong(Object* o)
 {
-    switch (TypeOf(o)) {
+    switch (o != nullptr ? TypeOf(o) : 0u) {
     case kIntegerType:
         return static_cast<Integer*>(o)->value;
     case kFloatType:
@@ -172,6 +180,8 @@ std::u16string DoubleToFixpointText(double x)
 
 std::u16string TypeNameText(const Object* o)
 {
+    if (o == nullptr)
+        return u"<Invalid null object>";
     const std::uint32_t type = TypeOf(o);
     if (type < std::size(kTypeNames) && kTypeNames[type] != nullptr)
         return kTypeNames[type];

@@ -50,7 +50,8 @@ std::u16string FixpointToText(const Fixpoint* fixpoint);
 std::u16string DoubleToFixpointText(double x);
 
 // The name of the object's kind ("INTEGER", "CONS", ...; "<Invalid id 24>"
-// for a VECTOR and every number without a name).
+// for a VECTOR and every number without a name; "<Invalid null object>" for
+// a null reference).
 std::u16string TypeNameText(const Object* o);
 // The same as a new STRING.
 StringObject* TypeName(const Object* o);

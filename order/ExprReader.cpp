@@ -63,8 +63,10 @@ char16_t UpperCase(char16_t c)
 double DecimalToDouble(const std::string& digits)
 {
     std::string text = digits;
-    if (text.empty() || text.front() == '.')
+    if (text.front() == '.')
         text.insert(text.begin(), '0');
+    if (text.back() == '.')
+        text.push_back('0');
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -253,15 +255,22 @@ bool Reader::ReadFloat(Object*& result)
             GiveBack(mark);
             return false;
         }
+    } else if (c == u'.') {
+        // A leading "." needs a digit after it: "." alone is a symbol.
+        char16_t next;
+        const bool digitFollows = Fetch(next) && IsDigit(next);
+        if (!digitFollows) {
+            GiveBack(mark);
+            return false;
+        }
+        GiveBackLast();
     }
     // The digits with "," taken as "."; converted as a whole, correctly rounded.
     std::string digits;
     bool separator = false;
-    bool anyDigit = false;
     for (;;) {
         if (IsDigit(c)) {
             digits.push_back(static_cast<char>(c));
-            anyDigit = true;
         } else if (c == u'.' || c == u',') {
             if (separator) {
                 GiveBack(mark);
@@ -279,7 +288,7 @@ bool Reader::ReadFloat(Object*& result)
         if (!Fetch(c))
             break;
     }
-    if (!anyDigit) {
+    if (digits.empty()) {
         GiveBack(mark);
         return false;
     }

@@ -105,6 +105,14 @@ TEST(EvalTest, EveryEvaluationOfALambdaMakesANewFunction)
     EXPECT_EQ(cx.FunctionName(static_cast<Expr::Function*>(first))->name, u"<anonymous function>");
 }
 
+TEST(EvalTest, AFunctionWithoutLambdaListOrBodyYieldsNil)
+{
+    Interpreter lisp;
+    EXPECT_EQ(lisp.Context().ApplyFunction(Expr::NewFunction(), Expr::NIL), Expr::NIL);
+    EXPECT_THROW(lisp.Context().ApplyFunction(Expr::NewFunction(), Expr::NewCons(Expr::NIL, Expr::NIL)),
+                 Expr::EvalError);
+}
+
 TEST(EvalTest, VectorsAndUnknownKindsDoNotEvaluate)
 {
     Interpreter lisp;

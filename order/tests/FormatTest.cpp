@@ -95,6 +95,12 @@ TEST(FormatTest, FormatToStringAndPrintf)
     EXPECT_EQ(message->text, u"X is unbound.");
     EXPECT_EQ(message->writable, 1);
     EXPECT_EQ(Expr::FormatToString(u"%S %S", {nullptr, Expr::NIL})->text, u"#<Invalid null object> NIL");
+    try {
+        Expr::FormatToString(u"%d", {nullptr});
+        FAIL();
+    } catch (const Expr::EvalError& e) {
+        EXPECT_EQ(e.Message(), u"Cannot convert a value of type <Invalid null object> to Integer.");
+    }
 
     std::u16string text;
     Expr::Stream stream(text, Expr::Stream::kOutput);

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReaderTest, ::testing::Values(
     ReadCase{"12abc", "12ABC"}, ReadCase{"--1", "--1"}, ReadCase{".", "."}, ReadCase{"a.b", "A.B"},
     ReadCase{"nil", "NIL"}, ReadCase{"Nil", "NIL"}, ReadCase{"t", "T"}, ReadCase{"1(2", "1(2"},
     ReadCase{"\xC3\xA4pfel", "\xC3\x84PFEL"},
-    ReadCase{"5\"x\"", "5"}, ReadCase{",", ","}, ReadCase{"-.", "-."},
+    ReadCase{"5\"x\"", "5"}, ReadCase{".x", ".X"}, ReadCase{"-,5", "-0.5"}, ReadCase{",", "0.0"},
     // Lists and dotted lists.
     ReadCase{"()", "NIL"}, ReadCase{"(1 2)", "(1 2)"}, ReadCase{"(a . b)", "(A . B)"},
     ReadCase{"(a .b)", "(A .B)"}, ReadCase{"(1 (2 3) . 4)", "(1 (2 3) . 4)"},
