@@ -1,0 +1,15 @@
+#include "ExprApplication.h"
+
+namespace {
+Expr::Context* applicationContext = nullptr;
+}
+
+Expr::Context* GetExprContext()
+{
+    return applicationContext;
+}
+
+void SetExprContext(Expr::Context* context)
+{
+    applicationContext = context;
+}

@@ -1,0 +1,284 @@
+#include "ExprContext.h"
+
+#include "ExprBuiltins.h"
+#include "ExprError.h"
+#include "ExprFormat.h"
+#include "ExprHeap.h"
+#include "ExprStream.h"
+#include "ExprText.h"
+
+#include <algorithm>
+
+#include <wx/filename.h>
+#include <wx/string.h>
+
+namespace Expr {
+
+// The files that define functions and variables loaded on first use, one per symbol.
+struct Context::AutoloadTables {
+    std::map<Symbol*, wxFileName> functions;
+    std::map<Symbol*, wxFileName> variables;
+};
+
+Context::Context(Stream* input, Stream* output, Stream* error) : Context(input, output, error, HostBuiltins())
+{
+}
+
+Context::Context(Stream* input, Stream* output, Stream* error, const BuiltinTable& hostBuiltins)
+    : autoload_(std::make_unique<AutoloadTables>()), input_(input), output_(output), error_(error)
+{
+    eof_.type = kEofType;
+
+    // NIL and T exist once in the process; a later context enters them as they are.
+    if (NIL == nullptr) {
+        Symbol* nil = Intern(u"NIL");
+        nil->value = nil;
+        nil->redefinable = 0;
+        NIL = nil;
+    } else {
+        symbols_.emplace(NIL->name, NIL);
+    }
+    if (T == nullptr) {
+        Symbol* t = Intern(u"T");
+        t->value = t;
+        t->redefinable = 0;
+        T = t;
+    } else {
+        symbols_.emplace(T->name, T);
+    }
+
+    dot_ = DefineVariable(u".", nullptr, 1);
+    rest_ = DefineVariable(u"&REST", nullptr, 1);
+    lambda_ = DefineVariable(u"LAMBDA", nullptr, 1);
+    quote_ = Intern(u"QUOTE");
+    function_ = Intern(u"FUNCTION");
+
+    BuiltinTable own;
+    RegisterInterpreterBuiltins(own);
+    Register(own);
+    Register(hostBuiltins);
+
+    DefineVariable(u"STDIN", input_, 1);
+    DefineVariable(u"STDOUT", output_, 1);
+    DefineVariable(u"STDERR", error_, 1);
+
+    EvaluateSources(own);
+    EvaluateSources(hostBuiltins);
+}
+
+Context::~Context() = default;
+
+void Context::Register(const BuiltinTable& table)
+{
+    for (const BuiltinTable::Entry& entry : table.Entries()) {
+        Function* f = NewFunction();
+        if (entry.native != nullptr) {
+            f->lambdaList = ReadFromString(std::u16string_view(entry.lambdaList));
+            f->native = entry.native;
+        } else {
+            f->special = entry.special;
+        }
+        DefineFunction(entry.name, f, entry.flag);
+    }
+}
+
+void Context::EvaluateSources(const BuiltinTable& table)
+{
+    for (const std::u16string& text : table.Sources())
+        eval(ReadFromString(std::u16string_view(text)));
+}
+
+void Context::SetStandardStreams(Stream* input, Stream* output, Stream* error)
+{
+    if (input != nullptr)
+        input_ = input;
+    if (output != nullptr)
+        output_ = output;
+    if (error != nullptr)
+        error_ = error;
+}
+
+// --- Symbols and values ----------------------------------------------------
+
+Symbol* Context::Intern(std::u16string_view name)
+{
+    const auto found = symbols_.find(name);
+    if (found != symbols_.end())
+        return found->second;
+    Symbol* symbol = New<Symbol>();
+    symbol->type = kSymbolType;
+    symbol->name = std::u16string(name);
+    symbols_.emplace(symbol->name, symbol);
+    return symbol;
+}
+
+Symbol* Context::Intern(const wxString& name)
+{
+    return Intern(std::u16string_view(ToUtf16(name)));
+}
+
+Symbol* Context::Lookup(std::u16string_view name) const
+{
+    const auto found = symbols_.find(name);
+    return found != symbols_.end() ? found->second : nullptr;
+}
+
+Object* Context::SymbolValue(Symbol* symbol)
+{
+    if (symbol == nullptr)
+        return nullptr;
+    if (const Binding* binding = FindBinding(symbol))
+        return binding->value;
+    return GlobalValueOf(symbol);
+}
+
+Object* Context::GlobalValueOf(Symbol* symbol)
+{
+    return symbol->value;
+}
+
+Object* Context::GlobalValueOf(std::u16string_view name)
+{
+    return GlobalValueOf(Intern(name));
+}
+
+Object* Context::FindValue(std::u16string_view name)
+{
+    return SymbolValue(Lookup(name));
+}
+
+Object* Context::SetGlobalValue(Symbol* symbol, Object* value)
+{
+    symbol->value = value;
+    return value;
+}
+
+Object* Context::SetVariable(std::u16string_view name, Object* value)
+{
+    return SetGlobalValue(Intern(name), value);
+}
+
+Function* Context::FunctionOf(Symbol* symbol)
+{
+    return symbol->function;
+}
+
+Function* Context::FunctionOf(std::u16string_view name)
+{
+    return FunctionOf(Intern(name));
+}
+
+Function* Context::FindFunction(std::u16string_view name)
+{
+    Symbol* symbol = Lookup(name);
+    return symbol != nullptr ? FunctionOf(symbol) : nullptr;
+}
+
+Symbol* Context::DefineVariable(std::u16string_view name, Object* value, int flag)
+{
+    return DefineVariable(Intern(name), value, flag);
+}
+
+Symbol* Context::DefineVariable(Symbol* symbol, Object* value, int flag)
+{
+    if (symbol->redefinable == 0)
+        throw EvalError(FormatToString(u"Can't redefine constant %s.", {symbol}));
+    symbol->redefinable = flag != 0 ? 1 : 0;
+    symbol->value = value;
+    return symbol;
+}
+
+Symbol* Context::AssignVariable(std::u16string_view name, Object* value)
+{
+    return AssignVariable(Intern(name), value);
+}
+
+Symbol* Context::AssignVariable(Symbol* symbol, Object* value)
+{
+    if (symbol->redefinable == 0)
+        throw EvalError(FormatToString(u"Can't redefine constant %s.", {symbol}));
+    symbol->value = value;
+    return symbol;
+}
+
+Function* Context::DefineFunction(std::u16string_view name, Function* function, int flag)
+{
+    return DefineFunction(Intern(name), function, flag);
+}
+
+Function* Context::DefineFunction(Symbol* symbol, Function* function, int flag)
+{
+    function->name = symbol;
+    if (symbol->redefinable == 0)
+        throw EvalError(FormatToString(u"Function %s can't be redefined.", {symbol}));
+    symbol->redefinable = flag != 0 ? 1 : 0;
+    symbol->function = function;
+    return function;
+}
+
+// --- Binding stacks ----------------------------------------------------------
+
+void Context::PushBinding(Symbol* symbol, Object* value)
+{
+    variableBindings_.push_back(Binding{symbol, value});
+}
+
+void Context::PopBindings(std::size_t n)
+{
+    variableBindings_.resize(variableBindings_.size() - std::min(n, variableBindings_.size()));
+}
+
+Binding Context::PopBinding()
+{
+    if (variableBindings_.empty())
+        throw StackError{};
+    const Binding newest = variableBindings_.back();
+    variableBindings_.pop_back();
+    return newest;
+}
+
+const Binding* Context::FindBinding(const Symbol* symbol) const
+{
+    if (symbol == nullptr)
+        return nullptr;
+    for (auto it = variableBindings_.rbegin(); it != variableBindings_.rend(); ++it) {
+        if (it->symbol == symbol)
+            return &*it;
+    }
+    return nullptr;
+}
+
+void Context::PushFunctionBinding(Symbol* symbol, Function* function)
+{
+    functionBindings_.push_back(Binding{symbol, function});
+}
+
+void Context::PopFunctionBindings(std::size_t n)
+{
+    functionBindings_.resize(functionBindings_.size() - std::min(n, functionBindings_.size()));
+}
+
+Binding Context::PopFunctionBinding()
+{
+    if (functionBindings_.empty())
+        throw StackError{};
+    const Binding newest = functionBindings_.back();
+    functionBindings_.pop_back();
+    return newest;
+}
+
+// --- Reader entry points ---------------------------------------------------------
+
+Object* Context::ReadFromString(const wxString& text)
+{
+    return ReadFromString(std::u16string_view(ToUtf16(text)));
+}
+
+Object* Context::ReadFromString(std::u16string_view text)
+{
+    std::u16string copy(text);
+    Stream stream(copy, Stream::kInput);
+    return Read(stream);
+}
+
+} // namespace Expr

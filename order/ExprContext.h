@@ -1,0 +1,182 @@
+// One interpreter: the symbol table, the variable- and function-binding
+// stacks, the call trace, the autoload tables and the three standard
+// streams, with the operations through which the evaluator, the built-ins and
+// host code read and set variables, find functions, evaluate, call and read.
+// Variables are dynamically scoped: a binding is seen by everything that runs
+// while it is in place.
+#pragma once
+
+#include "ExprBinding.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class wxString;
+
+namespace Expr {
+
+class BuiltinTable;
+class Stream;
+
+class Context {
+public:
+    // Popping an empty binding stack. Not an interpreter error: the
+    // interpreter's handlers do not catch it.
+    struct StackError {};
+
+    // A complete interpreter over the three streams, which it keeps and never
+    // frees: the interpreter's own built-ins and those that host code entered
+    // into HostBuiltins() before this call.
+    Context(Stream* input, Stream* output, Stream* error);
+    // The same with an explicit table of host built-ins instead of HostBuiltins().
+    Context(Stream* input, Stream* output, Stream* error, const BuiltinTable& hostBuiltins);
+    // Releases the context's own tables and stacks; no interpreter object.
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // --- Symbols and values ------------------------------------------------
+
+    // The symbol with that exact name, made (no value, no function,
+    // redefinable) when there is none; never null.
+    Symbol* Intern(std::u16string_view name);
+    Symbol* Intern(const wxString& name);
+    // The symbol with that name, or null; never makes one.
+    Symbol* Lookup(std::u16string_view name) const;
+    // The value in force: the newest dynamic binding, else the global value;
+    // null when there is none or the symbol is null.
+    Object* SymbolValue(Symbol* symbol);
+    // The global value cell (null: no global value).
+    Object* GlobalValueOf(Symbol* symbol);
+    Object* GlobalValueOf(std::u16string_view name);
+    // SymbolValue of the symbol of that name; null when no symbol has the
+    // name or it has no value. Does not intern.
+    Object* FindValue(std::u16string_view name);
+    // How a native built-in reads its parameters: the same as FindValue.
+    Object* GetVar(std::u16string_view name) { return FindValue(name); }
+    // Stores into the global value cell without any check; returns the value.
+    Object* SetGlobalValue(Symbol* symbol, Object* value);
+    // Interns the name and stores into its global value cell without the
+    // constant check; returns the value.
+    Object* SetVariable(std::u16string_view name, Object* value);
+    // The global function cell (null: none).
+    Function* FunctionOf(Symbol* symbol);
+    Function* FunctionOf(std::u16string_view name);
+    // FunctionOf the symbol of that name; null when no symbol has the name.
+    Function* FindFunction(std::u16string_view name);
+
+    // Sets the global value and the redefinable flag (1 variable, 0
+    // constant); throws "Can't redefine constant %s." for a constant.
+    Symbol* DefineVariable(std::u16string_view name, Object* value, int flag);
+    Symbol* DefineVariable(Symbol* symbol, Object* value, int flag);
+    // Stores the global value, refusing a constant; the flag is unchanged.
+    Symbol* AssignVariable(std::u16string_view name, Object* value);
+    Symbol* AssignVariable(Symbol* symbol, Object* value);
+    // Names the function after the symbol and makes it the global function;
+    // throws "Function %s can't be redefined." for a constant.
+    Function* DefineFunction(std::u16string_view name, Function* function, int flag);
+    Function* DefineFunction(Symbol* symbol, Function* function, int flag);
+
+    // --- Binding stacks (stored oldest first, searched from the newest) -----
+
+    void PushBinding(Symbol* symbol, Object* value);
+    // Removes the n newest variable bindings.
+    void PopBindings(std::size_t n);
+    // Removes and returns the newest variable binding; StackError when empty.
+    Binding PopBinding();
+    // The newest variable binding of the symbol, or null.
+    const Binding* FindBinding(const Symbol* symbol) const;
+    void PushFunctionBinding(Symbol* symbol, Function* function);
+    void PopFunctionBindings(std::size_t n);
+    Binding PopFunctionBinding();
+
+    const std::vector<Binding>& VariableBindings() const { return variableBindings_; }
+    const std::vector<Binding>& FunctionBindings() const { return functionBindings_; }
+    // The calls in progress, oldest first; its size is the call depth.
+    const std::vector<CallFrame>& CallTrace() const { return callTrace_; }
+
+    // --- Evaluation and calls ----------------------------------------------
+
+    // The value of a form.
+    Object* eval(Object* form);
+    // The FUNCTION object that an operator stands for; never null.
+    Function* ToFunction(Object* op);
+    // Calls a function with an evaluated argument list (NIL or a list).
+    Object* ApplyFunction(Function* function, Object* arguments);
+    // The function's name, or the symbol "<anonymous function>".
+    Symbol* FunctionName(Function* function);
+    // Calls the global function of the symbol; "APPLY: symbol %S not bound
+    // to a function." when it has none.
+    Object* ApplySymbol(Symbol* symbol, Object* arguments);
+    // The same with the arguments given one by one (a fresh list).
+    Object* CallSymbol(Symbol* symbol, std::initializer_list<Object*> arguments);
+    Object* CallFunction(Function* function, std::initializer_list<Object*> arguments);
+    // Evaluates the form with the pairs bound dynamically (the last one
+    // newest) and removes them again, also when an error passes.
+    Object* EvalWithBindings(Object* form, std::initializer_list<Binding> bindings);
+
+    // --- Reader ------------------------------------------------------------
+
+    // The next datum of the stream, or the end-of-file marker.
+    Object* Read(Stream& stream);
+    // The first datum of the text; the rest is ignored.
+    Object* ReadFromString(const wxString& text);
+    Object* ReadFromString(std::u16string_view text);
+
+    // --- Numbers -----------------------------------------------------------
+
+    // An INTEGER, FLOAT or FIXPOINT as a double; "Context::todouble: Not a
+    // number: %S" otherwise.
+    double todouble(Object* o);
+    // An INTEGER, FLOAT (rounded half away from zero) or FIXPOINT (truncated)
+    // as a 32-bit integer; "Context::tolong: Not a number: %S" otherwise.
+    std::int32_t tolong(Object* o);
+
+    // --- Parts ---------------------------------------------------------------
+
+    Stream* InputStream() const { return input_; }
+    Stream* OutputStream() const { return output_; }
+    Stream* ErrorStream() const { return error_; }
+    // Replaces the three standard streams (the console loop); null keeps one.
+    void SetStandardStreams(Stream* input, Stream* output, Stream* error);
+    // The context's own end-of-file marker.
+    Object* EofObject() { return &eof_; }
+    Symbol* DotSymbol() const { return dot_; }
+    Symbol* RestSymbol() const { return rest_; }
+    Symbol* LambdaSymbol() const { return lambda_; }
+    Symbol* QuoteSymbol() const { return quote_; }
+    Symbol* FunctionSymbol() const { return function_; }
+    // The symbol table, ordered by name (code unit by code unit).
+    const std::map<std::u16string, Symbol*, std::less<>>& Symbols() const { return symbols_; }
+
+private:
+    struct AutoloadTables;
+
+    void Register(const BuiltinTable& table);
+    void EvaluateSources(const BuiltinTable& table);
+    Object* EvalBody(Object* body);
+
+    std::map<std::u16string, Symbol*, std::less<>> symbols_;
+    std::vector<Binding> variableBindings_;
+    std::vector<Binding> functionBindings_;
+    std::vector<CallFrame> callTrace_;
+    std::unique_ptr<AutoloadTables> autoload_;
+    Stream* input_;
+    Stream* output_;
+    Stream* error_;
+    Eof eof_{};
+    Symbol* dot_ = nullptr;
+    Symbol* rest_ = nullptr;
+    Symbol* lambda_ = nullptr;
+    Symbol* quote_ = nullptr;
+    Symbol* function_ = nullptr;
+    Symbol* anonymous_ = nullptr;
+};
+
+} // namespace Expr

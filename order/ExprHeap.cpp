@@ -1,0 +1,56 @@
+#include "ExprHeap.h"
+
+#include <cstdlib>
+
+namespace Expr {
+namespace {
+
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// Blocks are chained from the newest one; the chain is the arena's root.
+struct Block {
+    Block* previous;
+    std::size_t size;
+};
+
+constexpr std::size_t kHeaderBytes = (sizeof(Block) + kAlignment - 1) / kAlignment * kAlignment;
+
+Block* newestBlock = nullptr;
+std::byte* next = nullptr;
+std::byte* end = nullptr;
+
+std::byte* NewBlock(std::size_t payload)
+{
+    void* memory = std::malloc(kHeaderBytes + payload);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    Block* block = static_cast<Block*>(memory);
+    block->previous = newestBlock;
+    block->size = payload;
+    newestBlock = block;
+    return static_cast<std::byte*>(memory) + kHeaderBytes;
+}
+
+} // namespace
+
+void* AllocateObjectStorage(std::size_t bytes)
+{
+    bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer every object gets a block of its own, so that
+    // overruns between neighbouring objects are caught.
+    return NewBlock(bytes);
+#endif
+    if (bytes > kBlockBytes / 4)
+        return NewBlock(bytes); // a block of its own; the open block stays in use
+    if (static_cast<std::size_t>(end - next) < bytes) {
+        next = NewBlock(kBlockBytes);
+        end = next + kBlockBytes;
+    }
+    void* storage = next;
+    next += bytes;
+    return storage;
+}
+
+} // namespace Expr
