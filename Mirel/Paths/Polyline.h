@@ -6,13 +6,26 @@
 #pragma once
 
 #include "Curves/Curve2D.h"
+#include "Paths/Interval.h"
 
+#include <cstddef>
+#include <iosfwd>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace Halvorn {
 
 class Polyline : public Curve2D {
+    template <bool ReadOnly>
+    class BasicPointIterator;
+
 public:
+    // Walks the start point and then the further points as one sequence.
+    using PointIterator = BasicPointIterator<false>;
+    // The same walk with read-only access to the points.
+    using ConstPointIterator = BasicPointIterator<true>;
+
     // A polyline of the start point alone.
     Polyline() = default;
     Polyline(const Point<double, 0u>& start, std::vector<Point<double, 0u>> points);
@@ -54,6 +67,45 @@ public:
     // point, the second at point 1; the corners are not reordered.
     Rect<double, 0u> BoundingBoxWithOptions(const LinearizeOptions& options, LinearizeMethod method) const override;
 
+    // An iterator on the start point.
+    PointIterator begin();
+    ConstPointIterator begin() const;
+    // An iterator past the last point.
+    PointIterator end();
+    ConstPointIterator end() const;
+
+    // Removes the point the iterator stands on and gives an iterator on the
+    // point that followed it (end() after the last point). Erasing the start
+    // point makes point 1 the new start point and gives begin(). A polyline
+    // always keeps its start point: erasing the start point of a polyline
+    // without further points, or erasing at end(), changes nothing and gives
+    // end(). The iterator must belong to this polyline; other iterators on it
+    // become invalid.
+    PointIterator Erase(PointIterator it);
+
+    // Removes, in place, every further point that lies within 1e-12 in x and
+    // in y of the last point kept before it, as long as more than two points
+    // remain; the start point always stays. A polyline of at most two points
+    // is left alone. Gives the polyline itself.
+    Polyline& RemoveDuplicatePoints();
+
+    // The part between the two polyline parameters of the interval, in
+    // either order: from the point at the first parameter through every
+    // corner strictly between them to the point at the second, without a
+    // doubled point where a parameter falls on a corner. Two parameters on
+    // one segment give a two-point polyline (also when they are equal).
+    // Parameters outside [0, n] extend the first or last segment.
+    Polyline SubPolyline(const Interval& parameters) const;
+
+    // The signed area of the polygon closed by a straight edge from the last
+    // point back to the start point: positive when it runs counter-clockwise,
+    // 0 with fewer than two further points (Curves/PolylineArea.h).
+    double SignedArea() const;
+
+    // True when the closed polygon runs clockwise: SignedArea() < 0. False for
+    // polylines of fewer than three points and for collinear ones.
+    bool IsClockwise() const;
+
     friend bool operator==(const Polyline& a, const Polyline& b)
     {
         return a.start_ == b.start_ && a.points_ == b.points_;
@@ -63,5 +115,99 @@ private:
     Point<double, 0u> start_;
     std::vector<Point<double, 0u>> points_;
 };
+
+// One position in the sequence start point, point 1, ..., point n: either on
+// the start point or at an element of the further points (their end being
+// the position past the last point). A bidirectional iterator.
+template <bool ReadOnly>
+class Polyline::BasicPointIterator {
+    using Owner = std::conditional_t<ReadOnly, const Polyline, Polyline>;
+    using Inner = std::conditional_t<ReadOnly, std::vector<Point<double, 0u>>::const_iterator,
+                                     std::vector<Point<double, 0u>>::iterator>;
+
+public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = Point<double, 0u>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = std::conditional_t<ReadOnly, const value_type*, value_type*>;
+    using reference = std::conditional_t<ReadOnly, const value_type&, value_type&>;
+
+    // An iterator of no polyline; only assignment and comparison are allowed.
+    BasicPointIterator() = default;
+
+    // A read-only iterator at the same position as a mutable one.
+    template <bool R = ReadOnly, std::enable_if_t<R, int> = 0>
+    BasicPointIterator(const BasicPointIterator<false>& other)
+        : polyline_(other.polyline_), current_(other.current_), atStart_(other.atStart_)
+    {
+    }
+
+    // The start point on the start position, else the current further point.
+    reference operator*() const { return atStart_ ? polyline_->start_ : *current_; }
+    pointer operator->() const { return &**this; }
+
+    // From the start point to point 1, else on to the next point.
+    BasicPointIterator& operator++()
+    {
+        if (atStart_)
+            atStart_ = false;
+        else
+            ++current_;
+        return *this;
+    }
+    BasicPointIterator operator++(int)
+    {
+        BasicPointIterator old = *this;
+        ++*this;
+        return old;
+    }
+
+    // From point 1 (or from end() when there are no further points) back to
+    // the start point, else back by one point. On the start point it stays.
+    BasicPointIterator& operator--()
+    {
+        if (current_ == polyline_->points_.begin())
+            atStart_ = true;
+        else
+            --current_;
+        return *this;
+    }
+    BasicPointIterator operator--(int)
+    {
+        BasicPointIterator old = *this;
+        --*this;
+        return old;
+    }
+
+    // Equal when both walk the same polyline and stand on the same position:
+    // both on the start point, or neither and at the same further point.
+    friend bool operator==(const BasicPointIterator& a, const BasicPointIterator& b)
+    {
+        if (a.polyline_ != b.polyline_)
+            return false;
+        if (a.atStart_ || b.atStart_)
+            return a.atStart_ && b.atStart_;
+        return a.current_ == b.current_;
+    }
+
+private:
+    friend class Polyline;
+    friend class BasicPointIterator<true>;
+
+    BasicPointIterator(Owner* polyline, Inner current, bool atStart)
+        : polyline_(polyline), current_(current), atStart_(atStart)
+    {
+    }
+
+    Owner* polyline_ = nullptr;
+    // The current further point when not on the start point; on the start
+    // point it is the first further point.
+    Inner current_{};
+    bool atStart_ = false;
+};
+
+// Writes "\nPolyline(\n {" and the start point, then ",\n " and each further
+// point, then "})\n"; points as "{ x, y }" in the stream's number format.
+std::ostream& operator<<(std::ostream& out, const Polyline& polyline);
 
 } // namespace Halvorn

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 
 using namespace Halvorn;
 
@@ -53,6 +56,7 @@ TEST(PolylineTest, ParametersAndEnds)
     // A single segment extrapolates along that segment on both sides.
     const Polyline one(P(0, 0), {P(1, 1)});
     EXPECT_EQ(one.PointAt(3), P(3, 3));
+    EXPECT_EQ(one.PointAt(-2), P(-2, -2));
 }
 
 TEST(PolylineTest, LinearizeGivesAnEqualPolyline)
@@ -154,6 +158,17 @@ TEST(PolylineTest, BoundingBoxKeepsTheCornersItStartedFrom)
     const Rect<double, 0u> withOptions = corner.BoundingBoxWithOptions(FineLinearizeOptions, 0);
     EXPECT_EQ(withOptions.Width(), 10.0);
     EXPECT_EQ(withOptions.Height(), 10.0);
+}
+
+TEST(PolylineTest, TextFormListsStartAndFurtherPoints)
+{
+    std::ostringstream out;
+    out << Polyline(P(0, 0), {P(1, 2)});
+    EXPECT_EQ(out.str(), "\nPolyline(\n {{ 0, 0 },\n { 1, 2 }})\n");
+
+    std::ostringstream lone;
+    lone << std::fixed << std::setprecision(1) << Polyline(P(0.25, -3), {});
+    EXPECT_EQ(lone.str(), "\nPolyline(\n {{ 0.2, -3.0 }})\n");
 }
 
 } // namespace
