@@ -96,6 +96,26 @@ TEST(BezierTest, LengthLimitReturnsTheChordWhenTheChordExceedsIt)
     EXPECT_GT(curve.Length(), 3.0);
 }
 
+// A quadratic whose speed and length limit are overridden: the base's
+// operations reach the overrides through the interface.
+class ScaledSpeedBezier : public Bezier2 {
+public:
+    using Bezier2::Bezier2;
+    double SpeedAt(double t) const override { return 2 * Bezier2::SpeedAt(t); }
+};
+
+class FixedLengthBezier : public Bezier2 {
+public:
+    using Bezier2::Bezier2;
+    double LengthWithOptions(double limit) const override { return limit == -1 ? 42 : 0; }
+};
+
+TEST(BezierTest, LengthGoesThroughTheVirtualInterface)
+{
+    EXPECT_NEAR(ScaledSpeedBezier(P(0, 0), P(1, 0), P(2, 0)).Length(), 4, 1e-12);
+    EXPECT_EQ(FixedLengthBezier(P(0, 0), P(1, 0), P(2, 0)).Length(), 42);
+}
+
 struct FlatCase {
     const char* name;
     P p0, p1, p2, p3;
