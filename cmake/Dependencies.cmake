@@ -18,3 +18,14 @@ pw_wx_target(pw_wx_base base)
 find_package(Boost 1.74 REQUIRED)
 add_library(pw_boost INTERFACE)
 target_link_libraries(pw_boost INTERFACE Boost::headers)
+
+# OpenCASCADE's foundation classes: the mathematics toolkit (math_BFGS,
+# math_Vector) and the kernel it stands on. Found directly rather than through
+# OpenCASCADE's own package file, which sets compile definitions on the whole
+# directory and loads its targets only once per configuration.
+find_path(PW_OCCT_INCLUDE_DIR math_BFGS.hxx PATH_SUFFIXES opencascade REQUIRED)
+find_library(PW_OCCT_TKMATH TKMath REQUIRED)
+find_library(PW_OCCT_TKERNEL TKernel REQUIRED)
+add_library(pw_occt_math INTERFACE)
+target_include_directories(pw_occt_math SYSTEM INTERFACE ${PW_OCCT_INCLUDE_DIR})
+target_link_libraries(pw_occt_math INTERFACE ${PW_OCCT_TKMATH} ${PW_OCCT_TKERNEL})

@@ -52,6 +52,14 @@ double Point<double, 0u>::OppositeAngle(const Point& v)
     return v.y > 0.0 ? 2.0 * std::numbers::pi - a : a;
 }
 
+double Point<double, 0u>::AngleTo(const Point& u, const Point& v)
+{
+    if (std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12)
+        return 0.0;
+    const double angle = std::atan2(v.y, v.x) - std::atan2(u.y, u.x);
+    return angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle;
+}
+
 std::ostream& operator<<(std::ostream& out, const Point<double, 0u>& p)
 {
     return out << "{ " << p.x << ", " << p.y << " }";

@@ -170,6 +170,11 @@ public:
     // The direction of -v as an angle in [0, 2 pi): arccos(-v.x / |v|),
     // replaced by 2 pi minus that when v.y > 0; 0 for the zero vector.
     static double OppositeAngle(const Point& v);
+
+    // The counter-clockwise angle that turns the direction of u onto that of
+    // v, in [0, 2 pi): atan2 of v minus atan2 of u, plus 2 pi when negative.
+    // 0 when u and v agree within 1e-12 in both coordinates.
+    static double AngleTo(const Point& u, const Point& v);
 };
 
 // Thousandths of a millimetre: scaling rounds halves away from zero.

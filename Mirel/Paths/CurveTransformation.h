@@ -1,0 +1,19 @@
+// Transformed copies of single curves: every control point mapped, the kind
+// of curve kept. The map is not tested.
+#pragma once
+
+#include "Curves/Bezier2.h"
+#include "Curves/Bezier3.h"
+#include "Paths/Transformation.h"
+
+namespace Halvorn {
+
+// The Bezier2 of the mapped start point (Bezier::StartPoint), control point
+// and end point (Curve2D::EndPoint).
+Bezier2 TransformBezier2(const Transformation& transformation, const Bezier2& curve);
+
+// The Bezier3 of the four mapped control points, start and end point taken
+// as for TransformBezier2.
+Bezier3 TransformBezier3(const Transformation& transformation, const Bezier3& curve);
+
+} // namespace Halvorn
