@@ -19,4 +19,10 @@ Transformation Transformation::Compose(const Transformation& a, const Transforma
     return {CompositeDeformation(DefaultDeformationTolerance, ma * mb), ma.Apply(b.translation_) + a.translation_};
 }
 
+Transformation Transformation::Inverse(const Transformation& p)
+{
+    const DeformMatrix n = p.GetDeformation().InverseMatrix();
+    return {CompositeDeformation(DefaultDeformationTolerance, n), -n.Apply(p.translation_)};
+}
+
 } // namespace Halvorn

@@ -44,6 +44,15 @@ public:
     // singular matrix gives a singular result.
     static Transformation Compose(const Transformation& a, const Transformation& b);
 
+    // The identity: the identity DeformationInfo (tolerance 1e-10), no translation.
+    static Transformation Identity() { return Transformation(); }
+
+    // The inverse map: a CompositeDeformation (tolerance 1e-10) with the
+    // inverse matrix N of p's deformation and the translation -N t.
+    // Halvorn::NotAvailableError "Tried to invert singular matrix!" when the
+    // deformation cannot be inverted within its own tolerance.
+    static Transformation Inverse(const Transformation& p);
+
 private:
     DeformationUnion deformation_;
     Point<double, 0u> translation_;
