@@ -6,7 +6,6 @@
 #include "ExprObject.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace Expr {

@@ -25,12 +25,14 @@ TEST_P(ArithmeticTest, Evaluates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArithmeticTest, ::testing::Values(
-    ArithmeticCase{"(+ 1 2 3)", "6"}, ArithmeticCase{"(+ 1 2.5)", "3.5"}, ArithmeticCase{"(+ 1 2.5 ##0.2500)", "##3.7500"},
+    ArithmeticCase{"(+ 1 2 3)", "6"},
+    ArithmeticCase{"(+ 1 2.5)", "3.5"}, ArithmeticCase{"(+ 1 2.5 ##0.2500)", "##3.7500"},
     ArithmeticCase{"(+ ##0.2500 2.5)", "##2.7500"}, ArithmeticCase{"(+ 1.03125 ##0.0000)", "##1.0313"},
     ArithmeticCase{"(+ ##0.0000 1.03125)", "##1.0313"}, ArithmeticCase{"(+ 1 2 0.5 3)", "6.5"},
     ArithmeticCase{"(+ 5)", "5"}, ArithmeticCase{"(* ##1.0000)", "##1.0000"},
     ArithmeticCase{"(- 5)", "-5"}, ArithmeticCase{"(- 2.5)", "-2.5"}, ArithmeticCase{"(- ##1.2500)", "##-1.2500"},
-    ArithmeticCase{"(- 10 1 2)", "7"}, ArithmeticCase{"(- 10 ##0.2500)", "##9.7500"}, ArithmeticCase{"(- 10.0 2.5)", "7.5"},
+    ArithmeticCase{"(- 10 1 2)", "7"},
+    ArithmeticCase{"(- 10 ##0.2500)", "##9.7500"}, ArithmeticCase{"(- 10.0 2.5)", "7.5"},
     ArithmeticCase{"(- 1.5 0.25 0.25)", "1.0"}, ArithmeticCase{"(* 3 0.5)", "1.5"},
     ArithmeticCase{"(* ##1.5000 ##2.2500)", "##3.3750"}, ArithmeticCase{"(* 2.0 ##1.2500)", "##2.5000"},
     ArithmeticCase{"(* ##0.0003 ##0.5000)", "##0.0001"}, ArithmeticCase{"(* ##-0.0003 ##0.5000)", "##-0.0001"},
@@ -44,9 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ArithmeticTest, ::testing::Values(
     ArithmeticCase{"(/ ##1.0000 0.00004)", "error: Divide by zero."},
     ArithmeticCase{"(+ \"s\" 1)", "error: Number expected, not \"s\"."},
     ArithmeticCase{"(+ 1 \"s\")", "error: Number expected, not \"s\"."},
-    ArithmeticCase{"(* 1 2 'a 'b)", "error: Number expected, not A."}, ArithmeticCase{"(+)", "error: Number expected, not NIL."},
+    ArithmeticCase{"(* 1 2 'a 'b)", "error: Number expected, not A."},
+    ArithmeticCase{"(+)", "error: Number expected, not NIL."},
     ArithmeticCase{"(- \"s\")", "error: Number expected, not \"s\"."},
-    ArithmeticCase{"(+ ##1.0000 100000000000000000000.0)", "error: Cannot convert a value of type FLOAT to Fixpoint."}));
+    ArithmeticCase{"(+ ##1.0000 100000000000000000000.0)",
+                   "error: Cannot convert a value of type FLOAT to Fixpoint."}));
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ArithmeticTest, ::testing::Values(
     // INTEGER keeps the low 32 bits; the most negative value divided by -1 stays itself.
@@ -71,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Remainders, ArithmeticTest, ::testing::Values(
     ArithmeticCase{"(mod 5.0 nil)", "error: Cannot convert a value of type SYMBOL to Float."}));
 
 INSTANTIATE_TEST_SUITE_P(Conversions, ArithmeticTest, ::testing::Values(
-    ArithmeticCase{"(integer 2.5)", "3"}, ArithmeticCase{"(integer -2.5)", "-3"}, ArithmeticCase{"(integer ##2.9999)", "2"},
+    ArithmeticCase{"(integer 2.5)", "3"},
+    ArithmeticCase{"(integer -2.5)", "-3"}, ArithmeticCase{"(integer ##2.9999)", "2"},
     ArithmeticCase{"(integer ##-2.9999)", "-2"}, ArithmeticCase{"(float ##0.2500)", "0.25"},
     ArithmeticCase{"(fixpoint 3)", "##3.0000"}, ArithmeticCase{"(fixpoint -1.03125)", "##-1.0313"},
     ArithmeticCase{"(integer \"1\")", "error: INTEGER expects a number as argument, not \"1\"."},
@@ -84,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Conversions, ArithmeticTest, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Rounding, ArithmeticTest, ::testing::Values(
     ArithmeticCase{"(currency-round ##2.6750)", "##2.6800"}, ArithmeticCase{"(currency-round ##2.6749)", "##2.6700"},
     ArithmeticCase{"(currency-round 0.125)", "##0.1300"}, ArithmeticCase{"(currency-round 3)", "##3.0000"},
-    ArithmeticCase{"(currency-round ##-0.0100)", "##-0.0100"}, ArithmeticCase{"(currency-round ##-2.6750)", "##-2.6800"},
-    ArithmeticCase{"(currency-round ##-2.6760)", "##-2.6800"}, ArithmeticCase{"(currency-round ##-2.6850)", "##-2.6900"},
+    ArithmeticCase{"(currency-round ##-0.0100)", "##-0.0100"},
+    ArithmeticCase{"(currency-round ##-2.6750)", "##-2.6800"},
+    ArithmeticCase{"(currency-round ##-2.6760)", "##-2.6800"},
+    ArithmeticCase{"(currency-round ##-2.6850)", "##-2.6900"},
     ArithmeticCase{"(currency-round ##-2.6749)", "##-2.6700"}, ArithmeticCase{"(currency-round ##-0.0049)", "##0.0000"},
     ArithmeticCase{"(currency-round ##-922337203685477.5808)", "##-922337203685477.5800"},
     ArithmeticCase{"(currency-round \"1\")", "error: CURRENCY-ROUND expects a number as argument, not \"1\"."},

@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Building, ListTest, ::testing::Values(
     ListCase{"(remove-nth 1 'a)", "error: The second argument to REMOVE-NTH must be a list, not A."}));
 
 INSTANTIATE_TEST_SUITE_P(Mapping, ListTest, ::testing::Values(
-    ListCase{"(mapcar (lambda (x) (* x x)) '(1 2 3))", "(1 4 9)"}, ListCase{"(mapcar 'car nil)",
-                                                                          "error: MAPCAR expects a function as first argument."},
+    ListCase{"(mapcar (lambda (x) (* x x)) '(1 2 3))", "(1 4 9)"},
+    ListCase{"(mapcar 'car nil)", "error: MAPCAR expects a function as first argument."},
     ListCase{"(mapcar (lambda (x) undefined) nil)", "NIL"},
     ListCase{"(mapcar (function car) 5)", "error: MAPCAR expects a list as second argument."},
     ListCase{"(filter (lambda (x) (> x 1)) '(1 2 3))", "(2 3)"}, ListCase{"(filter (lambda (x) nil) '(1 2))", "NIL"},

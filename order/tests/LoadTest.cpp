@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -148,6 +149,22 @@ TEST(LoadTest, AFailingFormStopsTheLoadAndTheFileIsClosed)
     EXPECT_EQ(lisp.Run("(boundp 'broken-third)"), "NIL");
     EXPECT_EQ(lisp.Run("(load \"rules.lisp\")"), "T");
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(LoadTest, BytesThatAreNotUtf8StopTheLoadWithAStreamError)
+{
+    TempFolder folder;
+    const fs::path script = folder.Path() / "latin1.lisp";
+    {
+        std::FILE* file = std::fopen(script.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("(defvar before-bad-bytes 1)\n(defvar label \"Gr\xF6\xDFe\")\n", file);
+        std::fclose(file);
+    }
+    Interpreter lisp;
+    EXPECT_EQ(lisp.Run("(load " + Quoted(script.string()) + ")"), "error: Stream error");
+    EXPECT_EQ(lisp.Run("before-bad-bytes"), "1");
+    EXPECT_EQ(lisp.Run("(boundp 'label)"), "NIL");
 }
 
 TEST(LoadTest, ArchivesSupplyTheEntriesAtTheirTopLevel)

@@ -49,6 +49,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, RegistrationTest, ::testing::Values(
     RegistrationCase{"(car)", "error: Argument list mismatch in calling function CAR."},
     RegistrationCase{"(eq stdout (symbol-value 'stdout))", "T"}));
 
+TEST(RegistrationKindsTest, TheArticleCatalogueRegistersItsOperatorAsAConstantThroughTheHostTable)
+{
+    Expr::HostBuiltins().AddSpecial(u"WITH-ARTICLE-BINDINGS", Unevaluated, 0);
+    std::u16string in, out, err;
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput),
+        error(err, Expr::Stream::kOutput);
+    Expr::Context cx(&input, &output, &error);
+    Expr::HostBuiltins().Clear();
+    EXPECT_EQ(cx.Intern(u"WITH-ARTICLE-BINDINGS")->redefinable, 0);
+    Expr::Object* form = cx.ReadFromString(std::u16string_view(u"(defun with-article-bindings () 1)"));
+    try {
+        cx.eval(form);
+        FAIL();
+    } catch (const Expr::EvalError& e) {
+        EXPECT_EQ(e.Message(), u"Function WITH-ARTICLE-BINDINGS can't be redefined.");
+    }
+    EXPECT_EQ(cx.FindFunction(u"WITH-ARTICLE-BINDINGS")->special, &Unevaluated);
+}
+
 TEST(RegistrationKindsTest, NativeBuiltinsHaveLambdaListsAndSpecialOperatorsNone)
 {
     Interpreter lisp;
