@@ -37,6 +37,18 @@ void RegisterInterpreterBuiltins(BuiltinTable& table)
     RegisterReadBuiltins(table);
     RegisterPrintBuiltins(table);
     RegisterFormatBuiltins(table);
+    RegisterLogicBuiltins(table);
+    RegisterSpecialForms(table);
+    RegisterLoadBuiltins(table);
+    RegisterListBuiltins(table);
+    RegisterNumberBuiltins(table);
+    RegisterSystemBuiltins(table);
+
+    // Predicates written in the language itself; they are read and evaluated
+    // once DEFUN, QUOTE, EQ, TYPE-OF and OR are registered.
+    table.AddSource(u"(defun nullp (o) (eq nil o))");
+    table.AddSource(u"(defun consp (o) (eq (type-of o) 'cons))");
+    table.AddSource(u"(defun listp (o) (or (nullp o) (eq (type-of o) 'cons)))");
 }
 
 } // namespace Expr

@@ -53,5 +53,15 @@ void RegisterEvalBuiltins(BuiltinTable& table);   // QUOTE FUNCTION LAMBDA EVAL 
 void RegisterReadBuiltins(BuiltinTable& table);   // READ READS
 void RegisterPrintBuiltins(BuiltinTable& table);  // WRITE PRINT
 void RegisterFormatBuiltins(BuiltinTable& table); // FORMAT
+void RegisterLogicBuiltins(BuiltinTable& table);  // EQ EQV EQV* AND OR NOT < > <= >= = /=
+// IF COND LET LET* FLET PROG1 PROG2 PROGN DEFUN DEFVAR DEFCONST CASE WHILE BREAK BOUNDP FBOUNDP
+void RegisterSpecialForms(BuiltinTable& table);
+void RegisterLoadBuiltins(BuiltinTable& table); // LOAD AUTOLOAD-FUN AUTOLOAD-VAR
+// CAR CDR COPY-LIST COPY-TREE MEMBER MEMBER-KEY CONS LIST REMOVE-NTH APPEND
+// NREVERSE REDUCE FILTER MAPCAR LENGTH NTH SETCAR SETCDR
+void RegisterListBuiltins(BuiltinTable& table);
+// + - * / MOD INTEGER FLOAT FIXPOINT NUMBERP CURRENCY-ROUND ROUND SRANDOM RANDOM
+void RegisterNumberBuiltins(BuiltinTable& table);
+void RegisterSystemBuiltins(BuiltinTable& table); // TYPE-OF
 
 } // namespace Expr

@@ -1,5 +1,6 @@
 #include "ExprContext.h"
 
+#include "ExprAutoloadTables.h"
 #include "ExprBuiltins.h"
 #include "ExprError.h"
 #include "ExprFormat.h"
@@ -9,16 +10,9 @@
 
 #include <algorithm>
 
-#include <wx/filename.h>
 #include <wx/string.h>
 
 namespace Expr {
-
-// The files that define functions and variables loaded on first use, one per symbol.
-struct Context::AutoloadTables {
-    std::map<Symbol*, wxFileName> functions;
-    std::map<Symbol*, wxFileName> variables;
-};
 
 Context::Context(Stream* input, Stream* output, Stream* error) : Context(input, output, error, HostBuiltins())
 {
@@ -134,6 +128,8 @@ Object* Context::SymbolValue(Symbol* symbol)
 
 Object* Context::GlobalValueOf(Symbol* symbol)
 {
+    if (symbol->value == nullptr)
+        Autoload(symbol, false);
     return symbol->value;
 }
 
@@ -160,6 +156,8 @@ Object* Context::SetVariable(std::u16string_view name, Object* value)
 
 Function* Context::FunctionOf(Symbol* symbol)
 {
+    if (symbol->function == nullptr)
+        Autoload(symbol, true);
     return symbol->function;
 }
 

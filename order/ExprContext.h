@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class wxFileName;
 class wxString;
 
 namespace Expr {
@@ -52,7 +53,8 @@ public:
     // The value in force: the newest dynamic binding, else the global value;
     // null when there is none or the symbol is null.
     Object* SymbolValue(Symbol* symbol);
-    // The global value cell (null: no global value).
+    // The global value cell (null: no global value). An empty cell of a
+    // symbol with an autoload file has the file loaded first.
     Object* GlobalValueOf(Symbol* symbol);
     Object* GlobalValueOf(std::u16string_view name);
     // SymbolValue of the symbol of that name; null when no symbol has the
@@ -65,7 +67,8 @@ public:
     // Interns the name and stores into its global value cell without the
     // constant check; returns the value.
     Object* SetVariable(std::u16string_view name, Object* value);
-    // The global function cell (null: none).
+    // The global function cell (null: none). An empty cell of a symbol with
+    // an autoload file has the file loaded first.
     Function* FunctionOf(Symbol* symbol);
     Function* FunctionOf(std::u16string_view name);
     // FunctionOf the symbol of that name; null when no symbol has the name.
@@ -129,6 +132,24 @@ public:
     Object* ReadFromString(const wxString& text);
     Object* ReadFromString(std::u16string_view text);
 
+    // --- Loading and autoload ----------------------------------------------
+
+    // Loads a script file form by form. A name with a folder is opened as it
+    // stands; a bare name is searched along the variable LOAD-PATH, a list of
+    // folders and tar archives (whose top-level entries count). The value of
+    // the last form, NIL for a file without forms; null when the file is
+    // found nowhere or does not open, or a form yields nothing. An unbound
+    // LOAD-PATH, or one that holds something else than strings, is reported
+    // on the error stream. An error while reading or evaluating passes on
+    // after the file is closed; the forms before it keep their effects.
+    Object* load(const wxFileName& file);
+    // The read-evaluate loop of load over an open stream, which stays open.
+    Object* LoadStream(Stream& stream);
+    // Enters the file that defines the symbol's function, or its global
+    // value, when first needed; replaces an earlier entry.
+    void SetAutoloadFunction(Symbol* symbol, const wxFileName& file);
+    void SetAutoloadVariable(Symbol* symbol, const wxFileName& file);
+
     // --- Numbers -----------------------------------------------------------
 
     // An INTEGER, FLOAT or FIXPOINT as a double; "Context::todouble: Not a
@@ -161,6 +182,10 @@ private:
     void Register(const BuiltinTable& table);
     void EvaluateSources(const BuiltinTable& table);
     Object* EvalBody(Object* body);
+    // Loads the autoload file of the symbol's function or variable, if it has
+    // one and that file is not being loaded for it already.
+    void Autoload(Symbol* symbol, bool function);
+    Object* LoadFromLoadPath(const wxFileName& file);
 
     std::map<std::u16string, Symbol*, std::less<>> symbols_;
     std::vector<Binding> variableBindings_;

@@ -57,6 +57,14 @@ public:
         return text;
     }
 
+    // What was written to the context's error stream so far (UTF-8); emptied.
+    std::string TakeErrors()
+    {
+        std::string text = Expr::ToUtf8(errorText_);
+        errorText_.clear();
+        return text;
+    }
+
 private:
     std::u16string inputText_;
     std::u16string outputText_;
