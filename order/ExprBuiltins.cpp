@@ -42,6 +42,12 @@ void RegisterInterpreterBuiltins(BuiltinTable& table)
     RegisterLoadBuiltins(table);
     RegisterListBuiltins(table);
     RegisterNumberBuiltins(table);
+    RegisterStringBuiltins(table);
+    RegisterVectorBuiltins(table);
+    RegisterBufferBuiltins(table);
+    RegisterFileBuiltins(table);
+    RegisterHtmlBuiltins(table);
+    RegisterMemoryBuiltins(table);
     RegisterSystemBuiltins(table);
 
     // Predicates written in the language itself; they are read and evaluated
