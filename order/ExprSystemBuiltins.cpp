@@ -16,6 +16,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/time.h>
 #include <wx/translation.h>
 
@@ -136,26 +137,32 @@ Object* Getwd(Context&)
 
 Object* Chdir(Context& context)
 {
-    const std::u16string& d = StringArgument(context.GetVar(u"D"), u"CHDIR expects a directory name (string) as argument.");
+    const std::u16string& d =
+        StringArgument(context.GetVar(u"D"), u"CHDIR expects a directory name (string) as argument.");
+    wxLogNull quiet; // a failed change is reported by the result alone
     return Truth(wxSetWorkingDirectory(ToWxString(d)));
 }
 
 Object* Basename(Context& context)
 {
-    const std::u16string& p = StringArgument(context.GetVar(u"P"), u"BASENAME expects a string (pathname) as argument.");
+    const std::u16string& p =
+        StringArgument(context.GetVar(u"P"), u"BASENAME expects a string (pathname) as argument.");
     return NewString(ToUtf16(wxFileName(ToWxString(p)).GetFullName()));
 }
 
 Object* Dirname(Context& context)
 {
-    const std::u16string& p = StringArgument(context.GetVar(u"P"), u"DIRNAME expects a string (pathname) as argument.");
+    const std::u16string& p =
+        StringArgument(context.GetVar(u"P"), u"DIRNAME expects a string (pathname) as argument.");
     return NewString(ToUtf16(wxFileName(ToWxString(p)).GetPath(wxPATH_GET_VOLUME)));
 }
 
 // The size in bytes, at most the largest INTEGER; NIL when it is unknown.
 Object* FileLength(Context& context)
 {
-    const std::u16string& f = StringArgument(context.GetVar(u"F"), u"FILE-LENGTH expects a string (pathname) as argument.");
+    const std::u16string& f =
+        StringArgument(context.GetVar(u"F"), u"FILE-LENGTH expects a string (pathname) as argument.");
+    wxLogNull quiet; // a missing file is reported by the result alone
     const wxULongLong size = wxFileName::GetSize(ToWxString(f));
     if (size == wxInvalidSize)
         return NIL;

@@ -31,7 +31,8 @@ TEST_P(CopyTest, Evaluates)
 INSTANTIATE_TEST_SUITE_P(Kinds, CopyTest, ::testing::Values(
     CopyCase{"(list (eq nil (copy nil)) (eq t (copy t)))", "(T T)"},
     CopyCase{"(list (copy 'a) (eq 'a (copy 'a)))", "(A NIL)"},
-    CopyCase{"(defvar a 5) (defun a () 'fun) (defvar c (copy 'a)) (list (symbol-value c) (funcall (symbol-function c)))",
+    CopyCase{"(defvar a 5) (defun a () 'fun) (defvar c (copy 'a))"
+             " (list (symbol-value c) (funcall (symbol-function c)))",
              "(5 FUN)"},
     CopyCase{"(defvar l (list 1 2 3)) (setcar (copy l) 9) l", "(1 2 3)"},
     CopyCase{"(defvar l (list 1 2 3)) (setcar (cdr (copy l)) 9) l", "(1 9 3)"},

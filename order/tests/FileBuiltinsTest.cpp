@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Opening, FileTest, ::testing::Values(
     FileCase{"(defvar s (fopen \"@/data\" 'rdonly 'wronly)) (print \"x\" s) (fclose s)", "NIL", "x"},
     FileCase{"(defvar s (fopen \"@/data\" 'rdwr)) (print \"HE\" s) (fclose s)", "NIL", "HEllo world"},
     FileCase{"(fclose (fopen \"@/data\" 'rdwr 'creat))", "NIL", ""},
+    FileCase{"(fclose (fopen \"@/made\" 'rdwr 'creat)) (file-length \"@/made\")", "0", "hello world"},
+    FileCase{"(fclose (fopen \"@/made\" 'wronly)) (file-length \"@/made\")", "0", "hello world"},
+    FileCase{"(fclose (fopen \"@/made\" 'append)) (file-length \"@/made\")", "0", "hello world"},
     FileCase{"(defvar s (fopen \"@/data\" 'append)) (print \"!\" s) (fclose s)", "NIL", "hello world!"},
     // APPEND adds writing to reading, in either order, at the end of the file.
     FileCase{"(defvar s (fopen \"@/data\" 'rdonly 'append)) (print \"!\" s) (fclose s)", "NIL", "hello world!"},
@@ -175,7 +178,8 @@ TEST(FilePositionTest, TellAndSeekGiveTheLow32BitsOfLargePositions)
     std::filesystem::resize_file(folder.File("large"), 5ull << 30); // sparse, 5 GiB
     Interpreter lisp;
     EXPECT_EQ(lisp.Run("(defvar s (fopen \"" + folder.File("large") + "\" 'rdonly))"
-                       "(list (fseek s 0 'from-end) (ftell s) (fseek s -1 'from-end) (fseek s -2147483648 'from-current))"),
+                       "(list (fseek s 0 'from-end) (ftell s) (fseek s -1 'from-end)"
+                       " (fseek s -2147483648 'from-current))"),
               "(1073741824 1073741824 1073741823 -1073741825)");
 }
 

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, SystemTest, ::testing::Values(
     SystemCase{"(chdir \"/no/such/folder\")", "NIL"}));
 
 INSTANTIATE_TEST_SUITE_P(Clock, SystemTest, ::testing::Values(
-    SystemCase{"(defvar x (time)) (list (type-of (car x)) (type-of (cdr x)) (< -1 (cdr x) 1000) (> (car x) 1600000000))",
+    SystemCase{"(defvar x (time))"
+               " (list (type-of (car x)) (type-of (cdr x)) (< -1 (cdr x) 1000) (> (car x) 1600000000))",
                "(INTEGER INTEGER T T)"},
     SystemCase{"(defvar c (clock (+ 1 2))) (list (car c) (< -1 (nth 1 c) 1000) (nth 2 c) (length c))", "(0 T 3 3)"},
     SystemCase{"(defvar c (clock)) (list (car c) (nth 2 c) (length c))", "(0 NIL 3)"},

@@ -40,11 +40,13 @@ INSTANTIATE_TEST_SUITE_P(Slots, VectorTest, ::testing::Values(
     VectorCase{"(vector-ref (vector 1 2 3) -1)", "error: VECTOR-REF: index out of range for vector (-1 vs. 0..2)."},
     VectorCase{"(vector-ref (vector) 0)", "error: VECTOR-REF: can't reference elements of a vector of length 0."},
     VectorCase{"(vector-ref '(1) 0)", "error: VECTOR-REF expects a vector as first argument."},
-    VectorCase{"(vector-ref (vector 1) 0.0)", "error: VECTOR-REF expects an integer (vector index) as second argument."},
+    VectorCase{"(vector-ref (vector 1) 0.0)",
+               "error: VECTOR-REF expects an integer (vector index) as second argument."},
     VectorCase{"(vector-set (vector) 0 1)", "error: VECTOR-SET: index out of range (0 vs. 0..-1)."},
     VectorCase{"(vector-set (vector 1) 1 1)", "error: VECTOR-SET: index out of range (1 vs. 0..0)."},
     VectorCase{"(vector-set 1 0 1)", "error: VECTOR-SET expects a vector as first argument."},
-    VectorCase{"(vector-set (vector 1) 'a 1)", "error: VECTOR-SET expects an integer (vector index) as second argument."},
+    VectorCase{"(vector-set (vector 1) 'a 1)",
+               "error: VECTOR-SET expects an integer (vector index) as second argument."},
     VectorCase{"(defvar v (vector 1 2)) (defvar x (list 5)) (list (eq x (vector-set v 1 x)) (eq x (vector-ref v 1)))",
                "(T T)"}));
 
@@ -53,9 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Resizing, VectorTest, ::testing::Values(
     VectorCase{"(defvar v (vector 1 2 3)) (vector-expand v 1) (vector-to-list v)", "(1)"},
     VectorCase{"(defvar v (vector 1 2 3)) (eq v (vector-expand v 3))", "T"},
     VectorCase{"(defvar v (vector 1 2 3)) (vector-expand v 0) (vector-length v)", "0"},
-    VectorCase{"(vector-expand (vector 1) -1)", "error: VECTOR-EXPAND: can't give a vector the negative length -1."},
-    VectorCase{"(defvar v (vector 1)) (vector-expand v -1) (vector-to-list v)", "error: VECTOR-EXPAND: can't give a "
-                                                                                "vector the negative length -1."},
     VectorCase{"(vector-expand nil 1)", "error: VECTOR-EXPAND expects a vector as first argument."},
     VectorCase{"(vector-expand (vector) 1.0)", "error: VECTOR-EXPAND expects an integer (new size)."}));
 
@@ -77,8 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Sorting, VectorTest, ::testing::Values(
     VectorCase{"(sort-vector (vector 2 1) (lambda (a) t))",
                "error: Argument list mismatch in calling function <anonymous function>."},
     VectorCase{"(defvar v (vector 3 2 1)) (sort-vector v (lambda (a b) (error \"stop\")))", "error: stop"},
-    VectorCase{"(defvar v (vector 3 2 1)) (sort-vector v (lambda (a b) (error \"stop\"))) (vector-to-list v)",
-               "error: stop"},
     VectorCase{"(defvar v (vector 3 2 1)) (sort-vector v (lambda (a b) (vector-expand v 1) (< a b)))",
                "error: SORT-VECTOR: vector changed while sorting."},
     // The argument cells are set up afresh for every comparison.
@@ -96,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(Mapping, VectorTest, ::testing::Values(
                "(1 2 NIL NIL)"},
     VectorCase{"(defvar v (vector 1 2)) (vector-to-list (vector-map (lambda (x) (vector-expand v 9) x) v))",
                "(1 2)"}));
+
+TEST(VectorCheckTest, AFailedSetOrExpandLeavesTheVectorAlone)
+{
+    Interpreter lisp;
+    EXPECT_EQ(lisp.Run("(defvar v (vector 1 2)) (vector-expand v -1)"),
+              "error: VECTOR-EXPAND: can't give a vector the negative length -1.");
+    EXPECT_EQ(lisp.Run("(vector-set v 2 9)"), "error: VECTOR-SET: index out of range (2 vs. 0..1).");
+    EXPECT_EQ(lisp.Run("(vector-to-list v)"), "(1 2)");
+}
 
 TEST(VectorSortTest, AnAlwaysTruePredicateNeitherLosesNorDoublesElements)
 {
