@@ -6,7 +6,9 @@
 // length is computed through the segment of one span (ActiveNurbsSegment).
 //
 // The constructor checks nothing; IsValid states the rules of a well-formed
-// curve. Operations on malformed data return defined values (the origin, 0,
+// curve. Descending knot vectors are evaluated (the span search has a branch
+// of its own for them) but not edited: the knot operations assume ascending
+// knots. Operations on malformed data return defined values (the origin, 0,
 // the zero rectangle) rather than reading outside the vectors.
 #pragma once
 
@@ -164,8 +166,9 @@ private:
     std::shared_ptr<const ActiveNurbsSegment> segment_;
 };
 
-// "\nNurbs: \ngrade: p\nNurbs(\n { { { x, y }, w},\n ... { { x, y }, w}\n},\n {u0,u1,...})\n",
-// numbers in the stream's format.
+// "\nNurbs: \ngrade: p\nNurbs(\n { { { x0, y0 }, w0},\n{ { x1, y1 }, w1}\n},\n {u0,u1,u2})\n"
+// (every point but the last followed by "},\n", the last by "}\n"), numbers
+// in the stream's format.
 std::ostream& operator<<(std::ostream& out, const Nurbs& curve);
 
 // "{ " curve ", " value " }".

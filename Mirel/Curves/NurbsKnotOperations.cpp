@@ -54,6 +54,8 @@ void Nurbs::Clamp()
 {
     const double a = StartParameter();
     const double b = EndParameter();
+    if (std::isnan(a) || std::isnan(b))
+        return;
     const std::int64_t target = static_cast<std::int64_t>(degree) + 1;
     const std::int64_t ma = KnotMultiplicity(a);
     const std::int64_t mb = KnotMultiplicity(b);

@@ -16,6 +16,15 @@ namespace {
 // A gap between two pieces larger than this (mm) is bridged by a sample.
 constexpr double gapDistance = 1e-7;
 
+// The chord check of the linearisation: the curve is probed at the eighths
+// of each chord against 0.9 times the tolerance (between two probes the
+// curve may bulge a little beyond them); a failing chord is halved, at most
+// 12 times and not below a millionth of its span.
+constexpr int probes = 8;
+constexpr double probeShare = 0.9;
+constexpr int maxHalvings = 12;
+constexpr double minimumStepShare = 1e-6;
+
 // Calls visit(segment, a, b) for each span [a, b] of non-zero length, in order.
 template <class Visit>
 void ForEachSpan(const Nurbs& curve, Visit visit)
@@ -59,11 +68,8 @@ CurveSamples SpanSamples(const ActiveNurbsSegment& segment, double a, double b, 
     return LinearizeToSamples(sampler, request.options, false, target);
 }
 
-constexpr int probes = 8;
-
-// Appends the chord from sample a to sample b, bisected wherever a probe of
-// the curve at one of the eighths of the way lies farther than the
-// tolerance from it. The samplers test one
+// Appends the chord from sample a to sample b, halved wherever a probe of
+// the curve lies farther than the tolerance from it. The samplers test one
 // point per chord, so a chord over a piece of varying speed or curvature
 // can pass them while it deviates by more.
 void AppendWithinTolerance(const ActiveNurbsSegment& segment, const CurveSample& a, const CurveSample& b,
@@ -92,13 +98,15 @@ void AppendSpanPoints(const ActiveNurbsSegment& segment, double a, double b, con
 {
     const LinearizeMethod sampler = method == EqualAngleMethod ? ProjectionBasedMethod : method;
     const CurveSamples samples = SpanSamples(segment, a, b, {sampler, options}, Interval(a, b));
+    // No chord keeps within a tolerance of 0 or less: the samplers' own
+    // minimum step decides there.
     const bool check = options.tolerance > 0.0;
-    // The curve between two probes may bulge a little beyond them.
-    const double probeTolerance = options.tolerance * 0.9;
-    const double minimumStep = std::fabs(b - a) * 1e-6;
+    const double probeTolerance = options.tolerance * probeShare;
+    const double minimumStep = std::fabs(b - a) * minimumStepShare;
     for (std::size_t k = 1; k < samples.size(); ++k) {
         if (check)
-            AppendWithinTolerance(segment, samples[k - 1], samples[k], probeTolerance, minimumStep, 12, points);
+            AppendWithinTolerance(segment, samples[k - 1], samples[k], probeTolerance, minimumStep, maxHalvings,
+                                  points);
         else
             points.push_back(samples[k].point);
     }

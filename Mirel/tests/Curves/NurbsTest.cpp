@@ -66,6 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, NurbsSpanIndexTest,
                          ::testing::Values(SpanIndexCase{-5, 0}, SpanIndexCase{0, 0}, SpanIndexCase{0.5, 0},
                                            SpanIndexCase{1, 1}, SpanIndexCase{1.5, 1}, SpanIndexCase{2, 1}));
 
+// The clamped cubic with its knots mirrored into descending order is the
+// same curve run by the parameter v = 2 - u.
+TEST(NurbsTest, DescendingKnotsRunTheCurveBackwardsInTheParameter)
+{
+    const Nurbs curve = ClampedCubic();
+    const Nurbs descending(curve.ControlPoints(), {2, 2, 2, 2, 1, 0, 0, 0, 0});
+    EXPECT_EQ(descending.StartParameter(), 2.0);
+    EXPECT_EQ(descending.EndParameter(), 0.0);
+    ExpectNear(descending.StartPoint(), P(0, 0), 1e-15);
+    ExpectNear(descending.EndPoint(), P(6, 1), 1e-15);
+    for (double u : {-0.5, 0.0, 0.3, 1.0, 1.6, 2.0, 2.5})
+        ExpectNear(descending.PointAt(2 - u), curve.PointAt(u), 1e-13);
+    EXPECT_NEAR(descending.Length(), curve.Length(), 1e-12);
+    const Polyline line = descending.Linearize(FineLinearizeOptions, 1);
+    EXPECT_EQ(line.Start(), descending.StartPoint());
+    EXPECT_EQ(line.EndPoint(), descending.EndPoint());
+    const CurveSamples samples = descending.LinearizeWithParameters({true, {}}, {0, FineLinearizeOptions});
+    EXPECT_EQ(samples.front().parameter, 2.0);
+    EXPECT_EQ(samples.back().parameter, 0.0);
+    for (const CurveSample& s : samples)
+        ExpectNear(s.point, curve.PointAt(2 - s.parameter), 1e-12);
+}
+
 TEST(NurbsTest, UniformCubicIsValidButNotClamped)
 {
     const Nurbs curve(ClampedCubic().ControlPoints(), {0, 1, 2, 3, 4, 5, 6, 7, 8});
