@@ -18,3 +18,12 @@ pw_wx_target(pw_wx_base base)
 find_package(Boost 1.74 REQUIRED)
 add_library(pw_boost INTERFACE)
 target_link_libraries(pw_boost INTERFACE Boost::headers)
+
+# wxWidgets with its GUI: windows, dialogs and controls.
+pw_wx_target(pw_wx_gui core base)
+
+# GTK, which the GUI tests use to answer the toolkit's native dialogs.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PW_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+add_library(pw_gtk3 INTERFACE)
+target_link_libraries(pw_gtk3 INTERFACE PkgConfig::PW_GTK3)

@@ -1,4 +1,5 @@
 #include "ExprBuiltins.h"
+#include "ExprInteractionBuiltins.h"
 
 namespace Expr {
 
@@ -37,6 +38,7 @@ void RegisterInterpreterBuiltins(BuiltinTable& table)
     RegisterReadBuiltins(table);
     RegisterPrintBuiltins(table);
     RegisterFormatBuiltins(table);
+    RegisterInteractionBuiltins(table);
 }
 
 } // namespace Expr
