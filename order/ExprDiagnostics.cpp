@@ -7,15 +7,9 @@
 #include <string>
 
 namespace Expr {
-namespace {
 
-// The readable form of a value; an absent value as the printer writes null.
-void PutReadable(Stream& stream, Object* value)
-{
-    stream.Print(value, false);
-}
-
-} // namespace
+// Values are written in their readable form; the printer writes an absent
+// value as a null reference.
 
 void PrintVariableBindings(Context& context, Stream& stream)
 {
@@ -27,9 +21,9 @@ void PrintVariableBindings(Context& context, Stream& stream)
     stream.PutString(u"Variable bindings:\n");
     for (auto binding = bindings.rbegin(); binding != bindings.rend(); ++binding) {
         stream.PutString(u"-- ");
-        PutReadable(stream, binding->symbol);
+        stream.Print(binding->symbol, false);
         stream.PutString(u": ");
-        PutReadable(stream, binding->value);
+        stream.Print(binding->value, false);
         stream.PutString(u"\n");
     }
 }
@@ -44,12 +38,12 @@ void PrintFunctionBindings(Context& context, Stream& stream)
     stream.PutString(u"Function bindings:\n");
     for (auto binding = bindings.rbegin(); binding != bindings.rend(); ++binding) {
         stream.PutString(u"-- ");
-        PutReadable(stream, binding->symbol);
+        stream.Print(binding->symbol, false);
         stream.PutString(u": ");
         if (binding->value == nullptr)
             stream.PutString(u"Value is null");
         else
-            PutReadable(stream, binding->value);
+            stream.Print(binding->value, false);
         stream.PutString(u"\n");
     }
 }
@@ -69,7 +63,7 @@ void PrintCallTrace(Context& context, Stream& stream)
         else
             stream.Print(context.FunctionName(frame->function), true);
         stream.PutString(u" ");
-        PutReadable(stream, frame->arguments);
+        stream.Print(frame->arguments, false);
         stream.PutString(u"\n");
     }
 }
