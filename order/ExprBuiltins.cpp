@@ -1,4 +1,5 @@
 #include "ExprBuiltins.h"
+#include "ExprInteractionBuiltins.h"
 
 namespace Expr {
 
@@ -43,6 +44,7 @@ void RegisterInterpreterBuiltins(BuiltinTable& table)
     RegisterListBuiltins(table);
     RegisterNumberBuiltins(table);
     RegisterSystemBuiltins(table);
+    RegisterInteractionBuiltins(table);
 
     // Predicates written in the language itself; they are read and evaluated
     // once DEFUN, QUOTE, EQ, TYPE-OF and OR are registered.
