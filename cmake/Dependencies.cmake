@@ -29,3 +29,12 @@ find_library(PW_OCCT_TKERNEL TKernel REQUIRED)
 add_library(pw_occt_math INTERFACE)
 target_include_directories(pw_occt_math SYSTEM INTERFACE ${PW_OCCT_INCLUDE_DIR})
 target_link_libraries(pw_occt_math INTERFACE ${PW_OCCT_TKMATH} ${PW_OCCT_TKERNEL})
+
+# wxWidgets with its GUI: windows, dialogs and controls.
+pw_wx_target(pw_wx_gui core base)
+
+# GTK, which the GUI tests use to answer the toolkit's native dialogs.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PW_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+add_library(pw_gtk3 INTERFACE)
+target_link_libraries(pw_gtk3 INTERFACE PkgConfig::PW_GTK3)

@@ -2,7 +2,9 @@
 # every .cpp in the folder, registered with CTest test by test.
 set(PW_SANITIZER_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 
-add_library(pw_test_support STATIC "${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp")
+# An object library, so that the linker keeps the default-options functions
+# that nothing in the test programs refers to.
+add_library(pw_test_support OBJECT "${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp")
 target_compile_definitions(pw_test_support PRIVATE PW_LSAN_SUPPRESSIONS="${PW_SANITIZER_SUPPRESSIONS}")
 target_link_libraries(pw_test_support PUBLIC pw_options)
 

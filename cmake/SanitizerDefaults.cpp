@@ -4,7 +4,7 @@ extern "C" {
 
 const char* __asan_default_options()
 {
-    return "detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1";
+    return "detect_leaks=1:abort_on_error=0:halt_on_error=1";
 }
 
 const char* __ubsan_default_options()

@@ -1,4 +1,5 @@
 #include "ExprBuiltins.h"
+#include "ExprInteractionBuiltins.h"
 
 namespace Expr {
 
@@ -46,9 +47,9 @@ void RegisterInterpreterBuiltins(BuiltinTable& table)
     RegisterVectorBuiltins(table);
     RegisterBufferBuiltins(table);
     RegisterFileBuiltins(table);
-    RegisterHtmlBuiltins(table);
     RegisterMemoryBuiltins(table);
     RegisterSystemBuiltins(table);
+    RegisterInteractionBuiltins(table);
 
     // Predicates written in the language itself; they are read and evaluated
     // once DEFUN, QUOTE, EQ, TYPE-OF and OR are registered.

@@ -71,7 +71,6 @@ void RegisterStringBuiltins(BuiltinTable& table);
 void RegisterVectorBuiltins(BuiltinTable& table);
 void RegisterBufferBuiltins(BuiltinTable& table); // MAKE-BUFFER BUFFER-READ BUFFER-WRITE BUFFER-CLEAR
 void RegisterFileBuiltins(BuiltinTable& table);   // FOPEN FCLOSE FTELL FSEEK FFLUSH
-void RegisterHtmlBuiltins(BuiltinTable& table);   // HTMLIFY-STRING
 // GC FORCE-GC SUSPEND-GC RESUME-GC COPY DUMP-GCPROS ALLOC-STATS
 void RegisterMemoryBuiltins(BuiltinTable& table);
 // TYPE-OF IDENTITY ATOMP DESCRIBE SET ERROR GETWD CHDIR TIME CLOCK EXIT

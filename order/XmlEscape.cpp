@@ -1,11 +1,11 @@
 #include "XmlEscape.h"
 
-std::u16string EscapeXml(const std::u16string& text)
+std::u16string EscapeXml(std::u16string_view text)
 {
     std::u16string escaped;
     escaped.reserve(text.size());
-    for (char16_t unit : text) {
-        switch (unit) {
+    for (const char16_t c : text) {
+        switch (c) {
         case u'\n':
             escaped += u"\\n";
             break;
@@ -29,14 +29,15 @@ std::u16string EscapeXml(const std::u16string& text)
             break;
         case u'\t':
         case u'\r':
-            escaped += unit;
+            escaped.push_back(c);
             break;
-        default:
-            if (unit < 0x20 || (unit >= 0xD800 && unit <= 0xDFFF) || unit == 0xFFFE || unit == 0xFFFF)
-                escaped += u'\uFFFD';
-            else
-                escaped += unit;
+        default: {
+            // Characters that XML does not allow, a lone half of a surrogate
+            // pair included, become the replacement character.
+            const bool allowed = c >= 0x20 && (c < 0xD800 || c > 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
+            escaped.push_back(allowed ? c : u'\uFFFD');
             break;
+        }
         }
     }
     return escaped;

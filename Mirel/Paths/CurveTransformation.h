@@ -8,6 +8,9 @@
 
 namespace Halvorn {
 
+class Nurbs;
+class Polyline;
+
 // The Bezier2 of the mapped start point (Bezier::StartPoint), control point
 // and end point (Curve2D::EndPoint).
 Bezier2 TransformBezier2(const Transformation& transformation, const Bezier2& curve);
@@ -15,5 +18,13 @@ Bezier2 TransformBezier2(const Transformation& transformation, const Bezier2& cu
 // The Bezier3 of the four mapped control points, start and end point taken
 // as for TransformBezier2.
 Bezier3 TransformBezier3(const Transformation& transformation, const Bezier3& curve);
+
+// The Nurbs of the mapped control points with the same weights and knots,
+// so of the same degree. An affine map keeps a rational curve exact: the
+// result is the image of the curve.
+Nurbs TransformNurbs(const Transformation& transformation, const Nurbs& curve);
+
+// The polyline of the mapped start point and further points.
+Polyline TransformPolyline(const Transformation& transformation, const Polyline& polyline);
 
 } // namespace Halvorn

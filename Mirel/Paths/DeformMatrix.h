@@ -1,5 +1,6 @@
-// The 2x2 matrix of the linear part of a map of the plane, and its inverse.
-// A point (x, y) is a column vector: its image is (m00 x + m01 y, m10 x + m11 y).
+// The 2x2 matrix of the linear part of a map of the plane, its inverse and
+// its split into a rotation and an upper-triangular rest. A point (x, y) is
+// a column vector: its image is (m00 x + m01 y, m10 x + m11 y).
 #pragma once
 
 #include "Curves/Point.h"
@@ -22,6 +23,13 @@ struct DeformMatrix {
     }
 
     friend bool operator==(const DeformMatrix&, const DeformMatrix&) = default;
+};
+
+// A matrix written as R(angle) upper, where R(a) = [[cos a, -sin a],
+// [sin a, cos a]] and upper is upper-triangular (upper.m10 = 0).
+struct DeformDecomposition {
+    double angle = 0.0;
+    DeformMatrix upper;
 };
 
 // The product a b: the map that applies b first, then a.

@@ -7,6 +7,7 @@
 #include "Curves/Point.h"
 #include "Paths/Deformation.h"
 
+#include <array>
 #include <variant>
 
 namespace Halvorn {
@@ -43,6 +44,15 @@ public:
     // DeformationInfo), and the translation Ma tb + ta. Checks nothing: a
     // singular matrix gives a singular result.
     static Transformation Compose(const Transformation& a, const Transformation& b);
+
+    // The six coefficients (a, b, c, d, e, f) = (m00, m10, m01, m11, tx, ty)
+    // in the order SVG and PDF write a matrix: x' = a x + c y + e,
+    // y' = b x + d y + f.
+    static std::array<double, 6> ToAffine(const Transformation& transformation);
+
+    // The inverse of ToAffine: a CompositeDeformation [[a, c], [b, d]] with
+    // tolerance 1e-10 and the translation (e, f).
+    static Transformation FromAffine(double a, double b, double c, double d, double e, double f);
 
     // The identity: the identity DeformationInfo (tolerance 1e-10), no translation.
     static Transformation Identity() { return Transformation(); }

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Strings, LibraryNamesTest, ::testing::Values(
     NameCase{u"STRING=", "(S1 S2)"}, NameCase{u"STRING=-CASE", "(S1 S2)"},
     NameCase{u"STRING-SUBST", "(S P U ALL)"}, NameCase{u"STRINGP", "(S)"},
     NameCase{u"STRING-STARTS-WITH", "(PREFIX S)"}, NameCase{u"STRING-ENDS-WITH", "(SUFFIX S)"},
-    NameCase{u"STRING-UPCASE", "(S)"}, NameCase{u"STRING-DOWNCASE", "(S)"}, NameCase{u"HTMLIFY-STRING", "(S)"}));
+    NameCase{u"STRING-UPCASE", "(S)"}, NameCase{u"STRING-DOWNCASE", "(S)"}));
 
 INSTANTIATE_TEST_SUITE_P(Vectors, LibraryNamesTest, ::testing::Values(
     NameCase{u"MAKE-VECTOR", "(L IV)"}, NameCase{u"VECTOR", "(&REST R)"}, NameCase{u"VECTOR-REF", "(V N)"},

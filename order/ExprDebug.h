@@ -1,0 +1,39 @@
+// Entry points to call by hand from a debugger attached to the running
+// program. Nothing in the program calls them. Each writes narrow text to the
+// process's standard output; those that need a context use the
+// application's (GetExprContext) and do nothing without one.
+#pragma once
+
+#include <string>
+
+class wxDateTime;
+
+namespace Expr {
+
+struct Function;
+struct Object;
+
+// The readable form of the object and "\n", in the local character set;
+// "Object is null.\n" for null.
+void DebugDumpObject(Object* object);
+// "Vector length " and the count, then every element as DebugDumpObject
+// writes it; "Not a vector.\n" for anything else.
+void DebugDumpVector(Object* object);
+// The same header, then "index: address, tyid = type number" per element.
+void DebugDumpVectorAddresses(Object* object);
+// The allocation statistics text, no line break.
+void DebugPrintAllocStatistics();
+// The text in double quotes and a line feed.
+void DebugDumpText(const std::u16string& text);
+// The date and time in local time in the "%c" notation, no line break.
+void DebugDumpDateTime(const wxDateTime& time);
+// The dumps of ExprDiagnostics.h for the application's context, then "\n".
+void DebugPrintVariableBindings();
+void DebugPrintFunctionBindings();
+void DebugPrintCallTrace();
+// The global function or the value in force of the name (in the local
+// character set) in the application's context; null when there is none.
+Function* DebugFindFunction(const char* name);
+Object* DebugFindValue(const char* name);
+
+} // namespace Expr

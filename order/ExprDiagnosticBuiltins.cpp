@@ -1,0 +1,58 @@
+// DUMPSYMS, PRINT-VBINDS, PRINT-FBINDS, PRINT-FTRACE and REPL.
+#include "ExprBuiltins.h"
+#include "ExprConsole.h"
+#include "ExprContext.h"
+#include "ExprDiagnostics.h"
+#include "ExprInteractionBuiltins.h"
+
+namespace Expr {
+namespace {
+
+Object* DumpSymbolsBuiltin(Context& context)
+{
+    DumpSymbols(context);
+    return NIL;
+}
+
+Object* PrintVariableBindingsBuiltin(Context& context)
+{
+    PrintVariableBindings(context, *context.OutputStream());
+    return NIL;
+}
+
+Object* PrintFunctionBindingsBuiltin(Context& context)
+{
+    PrintFunctionBindings(context, *context.OutputStream());
+    return NIL;
+}
+
+Object* PrintCallTraceBuiltin(Context& context)
+{
+    PrintCallTrace(context, *context.OutputStream());
+    return NIL;
+}
+
+Object* ReplBuiltin(Context& context)
+{
+    Repl(context);
+    return NIL;
+}
+
+} // namespace
+
+void RegisterDiagnosticBuiltins(BuiltinTable& table)
+{
+    table.AddNative(u"DUMPSYMS", u"()", DumpSymbolsBuiltin);
+    table.AddNative(u"PRINT-VBINDS", u"()", PrintVariableBindingsBuiltin);
+    table.AddNative(u"PRINT-FBINDS", u"()", PrintFunctionBindingsBuiltin);
+    table.AddNative(u"PRINT-FTRACE", u"()", PrintCallTraceBuiltin);
+    table.AddNative(u"REPL", u"()", ReplBuiltin);
+}
+
+void RegisterInteractionBuiltins(BuiltinTable& table)
+{
+    RegisterDialogBuiltins(table);
+    RegisterDiagnosticBuiltins(table);
+}
+
+} // namespace Expr

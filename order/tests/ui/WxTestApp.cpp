@@ -1,0 +1,46 @@
+// Starts the toolkit once for the GUI tests: one application object, the
+// display taken from DISPLAY (make test runs them under Xvfb). Log messages
+// go to standard error instead of message boxes that would wait for a person;
+// settings that GTK's dialogs store stay in memory.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace {
+
+class WxEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        // Death tests start a fresh copy of the program, never a fork of one
+        // that holds a connection to the display.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        // The file dialogs remember their settings; keep them away from the
+        // user's own settings store.
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        wxApp::SetInstance(new wxApp);
+        int argc = 1;
+        static char name[] = "order_ui_tests";
+        static char* argv[] = {name, nullptr};
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+            std::fputs("order_ui_tests: the toolkit could not start (is there a display?)\n", stderr);
+            std::exit(2);
+        }
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+
+    void TearDown() override
+    {
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+} // namespace
