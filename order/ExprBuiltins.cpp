@@ -43,6 +43,11 @@ void RegisterInterpreterBuiltins(BuiltinTable& table)
     RegisterLoadBuiltins(table);
     RegisterListBuiltins(table);
     RegisterNumberBuiltins(table);
+    RegisterStringBuiltins(table);
+    RegisterVectorBuiltins(table);
+    RegisterBufferBuiltins(table);
+    RegisterFileBuiltins(table);
+    RegisterMemoryBuiltins(table);
     RegisterSystemBuiltins(table);
     RegisterInteractionBuiltins(table);
 

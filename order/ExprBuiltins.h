@@ -62,6 +62,19 @@ void RegisterLoadBuiltins(BuiltinTable& table); // LOAD AUTOLOAD-FUN AUTOLOAD-VA
 void RegisterListBuiltins(BuiltinTable& table);
 // + - * / MOD INTEGER FLOAT FIXPOINT NUMBERP CURRENCY-ROUND ROUND SRANDOM RANDOM
 void RegisterNumberBuiltins(BuiltinTable& table);
-void RegisterSystemBuiltins(BuiltinTable& table); // TYPE-OF
+// STRING-APPEND STRING-APPEND! STRING-SUBMATCH STRING-SUBMATCH-NO-CASE STRING
+// STRING< STRING<-CASE STRING= STRING=-CASE STRING-SUBST STRINGP
+// STRING-STARTS-WITH STRING-ENDS-WITH STRING-UPCASE STRING-DOWNCASE
+void RegisterStringBuiltins(BuiltinTable& table);
+// MAKE-VECTOR VECTOR VECTOR-REF VECTOR-SET VECTOR-LENGTH VECTOR-EXPAND VECTORP
+// SORT-VECTOR VECTOR-TO-LIST VECTOR-MAP
+void RegisterVectorBuiltins(BuiltinTable& table);
+void RegisterBufferBuiltins(BuiltinTable& table); // MAKE-BUFFER BUFFER-READ BUFFER-WRITE BUFFER-CLEAR
+void RegisterFileBuiltins(BuiltinTable& table);   // FOPEN FCLOSE FTELL FSEEK FFLUSH
+// GC FORCE-GC SUSPEND-GC RESUME-GC COPY DUMP-GCPROS ALLOC-STATS
+void RegisterMemoryBuiltins(BuiltinTable& table);
+// TYPE-OF IDENTITY ATOMP DESCRIBE SET ERROR GETWD CHDIR TIME CLOCK EXIT
+// BASENAME DIRNAME FILE-LENGTH GETTEXT
+void RegisterSystemBuiltins(BuiltinTable& table);
 
 } // namespace Expr

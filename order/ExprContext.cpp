@@ -9,6 +9,7 @@
 #include "ExprText.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -244,6 +245,11 @@ const Binding* Context::FindBinding(const Symbol* symbol) const
             return &*it;
     }
     return nullptr;
+}
+
+Binding* Context::FindBinding(const Symbol* symbol)
+{
+    return const_cast<Binding*>(std::as_const(*this).FindBinding(symbol));
 }
 
 void Context::PushFunctionBinding(Symbol* symbol, Function* function)

@@ -95,6 +95,8 @@ public:
     Binding PopBinding();
     // The newest variable binding of the symbol, or null.
     const Binding* FindBinding(const Symbol* symbol) const;
+    // The same, for changing its value.
+    Binding* FindBinding(const Symbol* symbol);
     void PushFunctionBinding(Symbol* symbol, Function* function);
     void PopFunctionBindings(std::size_t n);
     Binding PopFunctionBinding();
@@ -158,6 +160,18 @@ public:
     // An INTEGER, FLOAT (rounded half away from zero) or FIXPOINT (truncated)
     // as a 32-bit integer; "Context::tolong: Not a number: %S" otherwise.
     std::int32_t tolong(Object* o);
+
+    // --- Copies --------------------------------------------------------------
+
+    // The one-level copy behind COPY: NIL and T themselves; otherwise a new
+    // object of the same kind and type number that shares what O refers to
+    // (the rest of a list, a vector's elements, a stream's channel, a cipher
+    // handle's cipher slot) and copies only O's own content (a string's text
+    // and flag, a buffer's bytes, a symbol's cells, without interning it).
+    // Articles, article databases and profiles are copied by the operations
+    // of their type. Throws "Context::copy(): Unhandled type id %d" for any
+    // other kind, the end-of-file marker included.
+    static Object* copy(Object* o);
 
     // --- Parts ---------------------------------------------------------------
 
