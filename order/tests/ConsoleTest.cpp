@@ -39,6 +39,7 @@ TEST_P(ConsoleTest, ReadsEvaluatesAndPrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsoleTest, ::testing::Values(
+    ConsoleCase{"(+ 1 2)\n:q\n", "\n> 3\n> "},
     ConsoleCase{"(quote 3)\n:q\n", "\n> 3\n> "},
     ConsoleCase{"\"s\"\n", "\n> \"s\"\n> "},
     ConsoleCase{"", "\n> "},
