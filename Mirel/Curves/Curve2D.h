@@ -60,6 +60,9 @@ public:
     // instead return a cheaper lower estimate once that exceeds the limit.
     virtual double LengthWithOptions(double limit) const = 0;
 
+    // LengthWithOptions under the name the path and offset code use for it.
+    double LengthUpTo(double limit) const { return LengthWithOptions(limit); }
+
     // The axis-aligned bounding rectangle.
     virtual Rect<double, 0u> BoundingBoxWithOptions(const LinearizeOptions& options, LinearizeMethod method) const = 0;
 
@@ -77,6 +80,9 @@ class SmoothCurve : public Curve2D {
 public:
     // The length of the first derivative at t.
     virtual double SpeedAt(double t) const;
+
+    // SpeedAt under the name the path code uses for it.
+    double Speed(double t) const { return SpeedAt(t); }
 
     // The first derivative at t.
     virtual Point<double, 0u> DerivativeAt(double t) const = 0;

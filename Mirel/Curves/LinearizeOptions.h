@@ -48,6 +48,10 @@ struct LinearizeRequest {
     LinearizeOptions options;
 };
 
+// The request under the name the path code uses for it: the method is its
+// linearizer choice.
+using LinearizeSettings = LinearizeRequest;
+
 // The parameter values that the samples of a linearisation are labelled
 // with: the curve's own range when whole is set, else the interval, whose
 // first value labels the curve's start and second value its end (it may run

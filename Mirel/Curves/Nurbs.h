@@ -16,6 +16,7 @@
 #include "Curves/Curve2D.h"
 #include "Curves/WeightedPoint.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <iterator>
@@ -26,6 +27,11 @@
 namespace Halvorn {
 
 class NurbsSegmentIterator;
+class Nurbs;
+
+// Curves/NurbsJoining.h.
+Nurbs SubNurbs(const Nurbs& curve, std::size_t i, std::size_t j);
+Nurbs ConcatenateNurbs(const Nurbs& a, const Nurbs& b);
 
 class Nurbs : public Curve2D {
 public:
@@ -124,6 +130,11 @@ public:
     // control points reversed. The new curve at U(0) + U(n - 1) - u is this
     // curve at u.
     Nurbs Reversed() const;
+
+    // SubNurbs and ConcatenateNurbs (Curves/NurbsJoining.h) under the names
+    // the path code uses for them.
+    static Nurbs SubCurve(const Nurbs& curve, std::size_t i, std::size_t j) { return SubNurbs(curve, i, j); }
+    static Nurbs Concatenate(const Nurbs& a, const Nurbs& b) { return ConcatenateNurbs(a, b); }
 
 protected:
     std::vector<WeightedPoint> controlPoints;

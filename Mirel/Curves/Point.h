@@ -156,6 +156,12 @@ public:
     // parameter is then clamped to [0, 1].
     static ChordProjection ProjectOntoChord(const Point& a, const Point& b, const Point& p,
                                             bool clampParameter, bool clampToSegment);
+    // ProjectOntoChord under the name the path code uses for it.
+    static ChordProjection ProjectOntoSegment(const Point& a, const Point& b, const Point& p,
+                                              bool clampParameter, bool clampToSegment)
+    {
+        return ProjectOntoChord(a, b, p, clampParameter, clampToSegment);
+    }
 
     // The squared distance of p from the line through a-b, or the largest
     // double when p projects farther than limit from the chord's middle

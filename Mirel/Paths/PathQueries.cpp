@@ -1,0 +1,319 @@
+// What can be asked of a path: the curve interface, curve lists, boxes.
+// Every query walks the segments from the start point, keeping the current
+// point where the next segment begins.
+#include "Paths/PathQueries.h"
+
+#include "Curves/ChordDistance.h"
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace Halvorn {
+
+namespace {
+
+// Where the curve of the segment ends when it begins at current: its own end
+// point, except that a straight run without points stays at current.
+Point<double, 0u> WalkEnd(const Path::Segment& segment, const Point<double, 0u>& current)
+{
+    if (const auto* run = std::get_if<Path::SeqPolyline>(&segment); run && run->points.empty())
+        return current;
+    return Path::EndPointOf(segment);
+}
+
+// The segments that are complete in themselves and may leave a gap before them.
+bool IsSelfContained(const Path::Segment& segment)
+{
+    const Path::Kind kind = Path::KindOf(segment);
+    return kind == Path::Kind::Circle || kind == Path::Kind::Ellipse || kind == Path::Kind::Nurbs;
+}
+
+// The gap from current to where the curve actually begins.
+double GapBefore(const Path::Segment& segment, const Curve2D& curve, const Point<double, 0u>& current)
+{
+    return IsSelfContained(segment) ? current.DistanceTo(curve.PointAt(curve.StartParameter())) : 0.0;
+}
+
+void ExtendByBox(Rect<double, 0u>& box, const Rect<double, 0u>& part)
+{
+    box.Extend(part.first);
+    box.Extend(part.second);
+}
+
+} // namespace
+
+Path::SegmentPosition Path::XY(double t) const
+{
+    const std::size_t n = segments_.size();
+    if (n == 0 || !(t >= 0.0) || t > static_cast<double>(n))
+        throw Error("Path::XY parameter outside path");
+    const auto k = static_cast<std::size_t>(std::floor(t));
+    Point<double, 0u> current = start_;
+    Point<double, 0u> previous = start_;
+    auto it = segments_.begin();
+    for (std::size_t i = 0; i < k && it != segments_.end(); ++i, ++it) {
+        previous = current;
+        current = WalkEnd(*it, current);
+    }
+    if (it == segments_.end())
+        return {previous, 1.0, &segments_.back()};
+    return {current, t - static_cast<double>(k), &*it};
+}
+
+Point<double, 0u> Path::PointAt(double t) const
+{
+    const SegmentPosition position = XY(t);
+    if (position.local == 0.0)
+        return position.start;
+    const AbsCurveVar curve = CurveOf(*position.segment, position.start);
+    const Curve2D& c = curve.Curve();
+    const double s0 = c.StartParameter();
+    return c.PointAt(s0 + position.local * (c.EndParameter() - s0));
+}
+
+Point<double, 0u> Path::EndPoint() const
+{
+    return segments_.empty() ? start_ : EndPointOf(segments_.back());
+}
+
+double Path::StartParameter() const
+{
+    return 0.0;
+}
+
+double Path::EndParameter() const
+{
+    return static_cast<double>(segments_.size());
+}
+
+Polyline Path::Linearize(const LinearizeOptions& options, LinearizeMethod method) const
+{
+    std::vector<Point<double, 0u>> points;
+    Point<double, 0u> current = start_;
+    for (const Segment& segment : segments_) {
+        const AbsCurveVar curve = CurveOf(segment, current);
+        const Polyline part = curve.Curve().Linearize(options, method);
+        points.insert(points.end(), part.Points().begin(), part.Points().end());
+        current = curve.Curve().EndPoint();
+    }
+    return Polyline(start_, std::move(points));
+}
+
+CurveSamples Path::LinearizeWithParameters(const ParameterRange& range, LinearizeRequest request) const
+{
+    if (segments_.empty())
+        return {{start_, range.whole ? 0.0 : range.interval.x}};
+    const double n = static_cast<double>(segments_.size());
+    const double p0 = range.whole ? 0.0 : range.interval.x;
+    const double p1 = range.whole ? n : range.interval.y;
+    const double w = (p1 - p0) / n;
+    CurveSamples samples{{start_, p0}};
+    Point<double, 0u> current = start_;
+    double i = 0.0;
+    for (const Segment& segment : segments_) {
+        const AbsCurveVar curve = CurveOf(segment, current);
+        const ParameterRange part{false, Interval(p0 + i * w, p0 + (i + 1.0) * w)};
+        const CurveSamples partSamples = curve.Curve().LinearizeWithParameters(part, request);
+        if (!partSamples.empty())
+            samples.insert(samples.end(), std::next(partSamples.begin()), partSamples.end());
+        current = curve.Curve().EndPoint();
+        i += 1.0;
+    }
+    return samples;
+}
+
+double Path::Length() const
+{
+    return LengthWithOptions(-1.0);
+}
+
+bool Path::IsFlat(double tolerance) const
+{
+    return tolerance >= ChordDeviation(tolerance, {EqualAngleMethod, FineLinearizeOptions}, true);
+}
+
+double Path::ChordDeviation(double tolerance, LinearizeRequest request, bool stopEarly) const
+{
+    if (segments_.empty())
+        return 1.0;
+    const Point<double, 0u> e = EndPoint();
+    double running = 0.0;
+    Point<double, 0u> current = start_;
+    for (const Segment& segment : segments_) {
+        const double d = DistanceToSegment(start_, e, current);
+        running = std::max(running, d);
+        if (stopEarly && running > tolerance)
+            return running;
+        const AbsCurveVar curve = CurveOf(segment, current);
+        running = std::max(running, d + curve.Curve().ChordDeviation(tolerance, request, stopEarly));
+        current = curve.Curve().EndPoint();
+    }
+    return running;
+}
+
+double Path::LengthWithOptions(double limit) const
+{
+    const bool limited = limit > 0.0;
+    double sum = 0.0;
+    Point<double, 0u> current = start_;
+    for (const Segment& segment : segments_) {
+        if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
+            for (const Point<double, 0u>& p : run->points) {
+                sum += current.DistanceTo(p);
+                current = p;
+                if (limited && sum > limit)
+                    return sum;
+            }
+            continue;
+        }
+        const AbsCurveVar curve = CurveOf(segment, current);
+        const Curve2D& c = curve.Curve();
+        sum += GapBefore(segment, c, current);
+        sum += limited ? c.LengthWithOptions(limit - sum) : c.Length();
+        if (limited && sum > limit)
+            return sum;
+        current = c.EndPoint();
+    }
+    return sum;
+}
+
+Rect<double, 0u> Path::BoundingBoxWithOptions(const LinearizeOptions& options, LinearizeMethod method) const
+{
+    Rect<double, 0u> box(start_, start_);
+    Point<double, 0u> current = start_;
+    for (const Segment& segment : segments_) {
+        if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
+            for (const Point<double, 0u>& p : run->points)
+                box.Extend(p);
+            current = WalkEnd(segment, current);
+            continue;
+        }
+        const AbsCurveVar curve = CurveOf(segment, current);
+        ExtendByBox(box, curve.Curve().BoundingBoxWithOptions(options, method));
+        current = curve.Curve().EndPoint();
+    }
+    return box;
+}
+
+Rect<double, 0u> Path::BoundingBox() const
+{
+    Rect<double, 0u> box(start_, start_);
+    Point<double, 0u> current = start_;
+    for (const Segment& segment : segments_) {
+        if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
+            for (const Point<double, 0u>& p : run->points)
+                box.Extend(p);
+            current = WalkEnd(segment, current);
+            continue;
+        }
+        const AbsCurveVar curve = CurveOf(segment, current);
+        ExtendByBox(box, curve.Curve().BoundingBox());
+        current = curve.Curve().EndPoint();
+    }
+    return box;
+}
+
+AbsCurveVar Path::SegmentCurve(SegmentList::const_iterator segment) const
+{
+    const Point<double, 0u> start = segment == segments_.begin() ? start_ : EndPointOf(*std::prev(segment));
+    return CurveOf(*segment, start);
+}
+
+AbsCurveVar Path::FirstCurve() const
+{
+    if (segments_.empty())
+        return Circle({0.0, 0.0}, {0.0, 0.0}, Direction::Positive);
+    return CurveOf(segments_.front(), start_);
+}
+
+void Path::ToCurves(CurveList& curves) const
+{
+    Point<double, 0u> current = start_;
+    for (const Segment& segment : segments_) {
+        curves.push_back(CurveOf(segment, current));
+        current = curves.back().Curve().EndPoint();
+    }
+}
+
+Path Path::LinearizeKeepingArcs(const LinearizeOptions& options, LinearizeMethod method) const
+{
+    Path result(start_);
+    for (const Segment& segment : segments_) {
+        if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
+            result.AppendPolyline(*run);
+        } else if (const auto* arc = std::get_if<SeqArc>(&segment)) {
+            result.AppendArc(*arc);
+        } else {
+            const AbsCurveVar curve = CurveOf(segment, result.EndPoint());
+            result.AddPolyline(curve.Curve().Linearize(options, method).Points());
+        }
+    }
+    return result;
+}
+
+CurveList ToCurveList(const Path& path)
+{
+    CurveList curves;
+    path.ToCurves(curves);
+    return curves;
+}
+
+Rect<double, 0u> ListBoundingBox(std::span<const Path> paths, const LinearizeOptions& options,
+                                 LinearizeMethod method)
+{
+    if (paths.empty())
+        return {};
+    Rect<double, 0u> box = paths.front().BoundingBoxWithOptions(options, method);
+    for (const Path& path : paths.subspan(1))
+        ExtendByBox(box, path.BoundingBoxWithOptions(options, method));
+    return box;
+}
+
+Rect<double, 0u> ListBoundingBoxDefault(std::span<const Path> paths)
+{
+    if (paths.empty())
+        return {};
+    Rect<double, 0u> box = paths.front().BoundingBox();
+    for (const Path& path : paths.subspan(1))
+        ExtendByBox(box, path.BoundingBox());
+    return box;
+}
+
+namespace {
+
+// True when v lies strictly between a and b, in either order.
+bool StrictlyBetween(double v, double a, double b)
+{
+    return (a < v && v < b) || (b < v && v < a);
+}
+
+constexpr double axisTolerance = 1e-8;
+
+} // namespace
+
+bool CurvesCrossAxisParallel(const Curve2D& a, const Curve2D& b, Point<double, 0u>& crossing)
+{
+    const Polyline la = a.Linearize(FineLinearizeOptions, EqualAngleMethod);
+    const Polyline lb = b.Linearize(FineLinearizeOptions, EqualAngleMethod);
+    if (la.Points().size() != 1 || lb.Points().size() != 1)
+        return false;
+    const Point<double, 0u> a0 = la.Start(), a1 = la.Points().front();
+    const Point<double, 0u> b0 = lb.Start(), b1 = lb.Points().front();
+    if (std::fabs(a1.x - a0.x) < axisTolerance && std::fabs(b1.y - b0.y) < axisTolerance) {
+        if (!(StrictlyBetween(a0.x, b0.x, b1.x) && StrictlyBetween(b0.y, a0.y, a1.y)))
+            return false;
+        crossing = {a0.x, b0.y};
+        return true;
+    }
+    if (std::fabs(a1.y - a0.y) < axisTolerance && std::fabs(b1.x - b0.x) < axisTolerance) {
+        if (!(StrictlyBetween(b0.x, a0.x, a1.x) && StrictlyBetween(a0.y, b0.y, b1.y)))
+            return false;
+        crossing = {b0.x, a0.y};
+        return true;
+    }
+    return false;
+}
+
+} // namespace Halvorn

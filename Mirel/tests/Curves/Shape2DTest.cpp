@@ -1,0 +1,48 @@
+#include "Curves/Shape2D.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace Halvorn;
+
+namespace {
+
+using P = Point<double, 0u>;
+constexpr double pi = std::numbers::pi;
+
+TEST(Shape2DTest, CircleShape)
+{
+    const BasicShape2D<Circle> shape(Circle({1, 1}, {3, 1}, Direction::Negative), 0.75);
+    const std::vector<Path> paths = shape.Paths();
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0], Path(Circle({1, 1}, {3, 1}, Direction::Negative)));
+    EXPECT_EQ(paths[0].Start(), P(3, 1));
+    EXPECT_EQ(shape.BoxArea(), 16);
+    EXPECT_EQ(shape.Confidence(), 0.75);
+    // Through the curve interface too, the object is the circle.
+    const Curve2D& curve = shape;
+    EXPECT_NEAR(curve.Length(), 4 * pi, 1e-12);
+}
+
+TEST(Shape2DTest, ArcAndPathShapes)
+{
+    const BasicShape2D<Arc> arc(Arc(pi / 2, {1, 0}, {0, 1}));
+    const std::vector<Path> arcPaths = arc.Paths();
+    ASSERT_EQ(arcPaths.size(), 1u);
+    EXPECT_EQ(arcPaths[0].Start(), P(1, 0));
+    EXPECT_EQ(arcPaths[0].Segments().front(), Path::Segment(Path::SeqArc({0, 1}, pi / 2)));
+    const Rect<double, 0u> box = arc.BoundingBox();
+    EXPECT_NEAR(box.Width(), 1, 1e-12);
+    EXPECT_NEAR(box.Height(), 1, 1e-12);
+
+    Path outline(Rect<double, 0u>({0, 0}, {4, 2}));
+    const BasicShape2D<Path> shape(outline, 0.5);
+    EXPECT_EQ(shape.Paths(), std::vector<Path>{outline});
+    EXPECT_EQ(shape.BoxArea(), 8);
+    const Shape2D& asShape = shape;
+    EXPECT_EQ(asShape.ToString(), "Path debugPath({ 0, 0 });\n debugPath\n<< \nPath::SeqPolyline(\n"
+                                  " {{ 4, 0 },\n { 4, 2 },\n { 0, 2 },\n { 0, 0 }})\n;\n\nConfidence: 0.5");
+}
+
+} // namespace
