@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -124,6 +125,12 @@ public:
     // control points reversed. The new curve at U(0) + U(n - 1) - u is this
     // curve at u.
     Nurbs Reversed() const;
+
+    // The parameters where the speed has a local minimum not above the
+    // tolerance: ActiveNurbsSegment::FindDerivativeMinima of every
+    // non-degenerate span, in span order (a minimum on a knot shared by two
+    // spans may appear twice). Defined with the corner and cusp splitting.
+    std::list<double> FindDerivativeMinima(double tolerance) const;
 
 protected:
     std::vector<WeightedPoint> controlPoints;
