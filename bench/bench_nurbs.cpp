@@ -1,8 +1,10 @@
-// NURBS evaluation and linearisation: how many curve points per second a
-// curve gives through its span segments, and how many linearisation points
-// per second with the standard and the fine option sets.
+// NURBS evaluation, linearisation and offsets: how many curve points per
+// second a curve gives through its span segments, how many linearisation
+// points per second with the standard and the fine option sets, and how long
+// the fit of one offset of a 20-span curve takes.
 #include "Curves/ActiveNurbsSegment.h"
 #include "Curves/Nurbs.h"
+#include "Curves/NurbsOffset.h"
 #include "Paths/Polyline.h"
 
 #include <benchmark/benchmark.h>
@@ -99,6 +101,20 @@ void LinearizeWithParameters(benchmark::State& state)
     state.SetLabel(state.range(1) == 0 ? "standard" : "fine");
 }
 
+// One offset of the 20-span curve with the default settings, on either side.
+void Offset(benchmark::State& state)
+{
+    const Nurbs curve = Curve(static_cast<int>(state.range(0)));
+    const double distance = static_cast<double>(state.range(1));
+    std::int64_t spans = 0;
+    for (auto _ : state) {
+        const NurbsOffset offset(curve, distance);
+        benchmark::DoNotOptimize(offset.ControlPoints().data());
+        spans = offset.SpanCount();
+    }
+    state.counters["spans_after"] = static_cast<double>(spans);
+}
+
 } // namespace
 
 BENCHMARK(EvaluateCurve)->ArgName("degree")->Arg(2)->Arg(3)->Arg(5)->MinTime(0.1);
@@ -108,3 +124,4 @@ BENCHMARK(LinearizeWithParameters)
     ->ArgNames({"degree", "set", "method"})
     ->ArgsProduct({{3}, {0, 1}, {0, 1}})
     ->MinTime(0.1);
+BENCHMARK(Offset)->ArgNames({"degree", "distance"})->ArgsProduct({{2, 3}, {-1, 1}})->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "Curves/WeightedPoint.h"
 
 #include <cstdint>
+#include <list>
 #include <vector>
 
 namespace Halvorn {
@@ -85,6 +86,14 @@ public:
     // The sum of the distances between consecutive active control points; 0
     // for an empty segment.
     double ControlPolygonLength() const;
+
+    // The parameters inside the span where the speed has a local minimum
+    // not above the tolerance: the local minima of 3(p + 1) evenly spread
+    // samples (the span ends included), each refined by bounded BFGS on the
+    // squared speed (NurbsMinDerivFunc); failed refinements are dropped, as
+    // are minima whose speed exceeds the tolerance and repeats within 1e-10
+    // of the previous one. Empty for an empty segment.
+    std::list<double> FindDerivativeMinima(double tolerance) const;
 
 private:
     // The span as a NURBS curve of its own: its parameter range is exactly the span.

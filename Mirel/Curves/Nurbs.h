@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -135,6 +136,12 @@ public:
     // the path code uses for them.
     static Nurbs SubCurve(const Nurbs& curve, std::size_t i, std::size_t j) { return SubNurbs(curve, i, j); }
     static Nurbs Concatenate(const Nurbs& a, const Nurbs& b) { return ConcatenateNurbs(a, b); }
+
+    // The parameters where the speed has a local minimum not above the
+    // tolerance: ActiveNurbsSegment::FindDerivativeMinima of every
+    // non-degenerate span, in span order (a minimum on a knot shared by two
+    // spans may appear twice). Defined with the corner and cusp splitting.
+    std::list<double> FindDerivativeMinima(double tolerance) const;
 
 protected:
     std::vector<WeightedPoint> controlPoints;
