@@ -1,5 +1,7 @@
 #include "Curves/Linearizer.h"
 
+#include "Curves/ChordDistance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -26,6 +28,8 @@ void LinearizerBase::Run(const LinearizeOptions& options, bool samplesOnly)
 {
     const double span = std::fabs(range_.y - range_.x);
     minimumStep_ = std::fmax(span, 0x1p-1021) * options.minStepFraction;
+    tolerance_ = options.tolerance;
+    samplesOnly_ = samplesOnly;
     SetOptions(options);
     Begin(std::max<std::int32_t>(1, options.initialSegments));
 
@@ -96,6 +100,11 @@ void LinearizerBase::RefinePiece(Samples::iterator a, bool samplesOnly)
                 a->flags |= LinearizerSample::Done;
                 return;
             }
+            // The mark said that the section from a was flat; its first half,
+            // the section from a from now on, is not. With samplesOnly that
+            // section has to be found flat again before it is accepted, or a
+            // later split whose halves pass would leave its chord untested.
+            a->flags &= static_cast<std::uint8_t>(~LinearizerSample::FirstHalfFlat);
             if (split.secondFlat)
                 split.middle.flags |= LinearizerSample::Done;
             *b = split.end;
@@ -124,12 +133,16 @@ void LinearizerBase::Thin()
     Samples::iterator a = samples_.begin();
     Samples::iterator m = std::next(a);
     Samples::iterator b = std::next(m);
+    LinearizerSample merged;
     while (b != samples_.end()) {
         bool ok = IsFineEnough(*a, *b, *m);
         if (ok && !removed.empty())
             ok = Refine(*a, *b, removed);
+        if (ok)
+            ok = MergedSpanFits(*a, *m, *b, removed, merged);
         if (ok) {
             removed.splice(removed.end(), samples_, m);
+            *b = merged;
         } else {
             removed.clear();
             a = m;
@@ -137,6 +150,70 @@ void LinearizerBase::Thin()
         m = b;
         ++b;
     }
+}
+
+bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerSample& m, const LinearizerSample& b,
+                                    const Samples& removed, LinearizerSample& merged) const
+{
+    merged = b;
+    // The curve points known between a and b: the samples that go and, where
+    // the samples hold middle points, their middle points and b's.
+    std::vector<CurveSample> inside;
+    inside.reserve(2 * removed.size() + 5);
+    const auto add = [&](const LinearizerSample& s) {
+        inside.push_back({s.point, s.parameter});
+        if (middlesInResult_)
+            inside.push_back({s.auxPoint, s.auxParameter});
+    };
+    for (const LinearizerSample& r : removed)
+        add(r);
+    add(m);
+    const auto allWithin = [&](const Point<double, 0u>& from, const Point<double, 0u>& to) {
+        for (const CurveSample& p : inside)
+            if (!(DistanceToSegment(from, to, p.point) < tolerance_))
+                return false;
+        return true;
+    };
+
+    if (!middlesInResult_) {
+        // The chord a-b is emitted; IsFineEnough has tested it at its middle.
+        return allWithin(a.point, b.point);
+    }
+    inside.push_back({b.auxPoint, b.auxParameter});
+    // b gets the middle point of the new span, as Start gives it, and the
+    // split of the span the points at its quarters.
+    const LinearizerSample fresh = Start((a.parameter + b.parameter) / 2.0, b.parameter, false, &a);
+    merged.auxPoint = fresh.auxPoint;
+    merged.auxParameter = fresh.auxParameter;
+    const LinearizerMidpoint split = Midpoint(a, merged);
+    const Point<double, 0u>& c = merged.auxPoint;
+
+    if (samplesOnly_) {
+        // Only a and b are emitted: the chord is tested as a cubic through a,
+        // its quarter points, its middle and b (the third difference at steps
+        // of a quarter is -6 bend / 64), and every known point on its own.
+        const Point<double, 0u>& q1 = split.middle.auxPoint;
+        const Point<double, 0u>& q3 = split.end.auxPoint;
+        const Point<double, 0u> third = q3 - 3.0 * c + 3.0 * q1 - a.point;
+        if (!(CubicChordDeviation(b.point - a.point, c - 0.5 * (a.point + b.point), -32.0 / 3.0 * third) <
+              tolerance_))
+            return false;
+        inside.push_back({q1, split.middle.auxParameter});
+        inside.push_back({q3, split.end.auxParameter});
+        return allWithin(a.point, b.point);
+    }
+
+    // a, the new middle point c and b are emitted: both halves are tested as
+    // a split tests them, and every known point against its half.
+    if (!(split.firstFlat && split.secondFlat))
+        return false;
+    const double toMiddle = std::fabs(merged.auxParameter - a.parameter);
+    for (const CurveSample& p : inside) {
+        const bool first = std::fabs(p.parameter - a.parameter) <= toMiddle;
+        if (!(DistanceToSegment(first ? a.point : c, first ? c : b.point, p.point) < tolerance_))
+            return false;
+    }
+    return true;
 }
 
 CurveSamples LinearizerBase::SamplesWithParameters(double scale, double offset) const
@@ -161,6 +238,95 @@ double LinearizerBase::WindowedSquaredDistance(const Point<double, 0u>& a, const
     if (std::fabs(projection.parameter - 0.5) > limit)
         return std::numeric_limits<double>::max();
     return projection.squaredDistance;
+}
+
+namespace {
+
+struct CubicExtremes {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// The smallest and largest value over 0 <= s <= 1 of
+// g(s) = k s + s (1 - s)(a + b s).
+CubicExtremes Extremes(double k, double a, double b)
+{
+    CubicExtremes range{k < 0.0 ? k : 0.0, k > 0.0 ? k : 0.0};
+    const auto consider = [&](double s) {
+        if (s > 0.0 && s < 1.0) {
+            const double g = k * s + s * (1.0 - s) * (a + b * s);
+            if (g < range.low)
+                range.low = g;
+            if (g > range.high)
+                range.high = g;
+        }
+    };
+    // g'(s) = (k + a) + 2 (b - a) s - 3 b s^2.
+    const double qa = -3.0 * b;
+    const double qb = 2.0 * (b - a);
+    const double qc = k + a;
+    if (qa == 0.0) {
+        if (qb != 0.0)
+            consider(-qc / qb);
+        return range;
+    }
+    const double discriminant = qb * qb - 4.0 * qa * qc;
+    if (discriminant < 0.0)
+        return range;
+    const double q = -0.5 * (qb + std::copysign(std::sqrt(discriminant), qb));
+    if (q != 0.0) {
+        consider(q / qa);
+        consider(qc / q);
+    }
+    return range;
+}
+
+} // namespace
+
+double LinearizerBase::CubicChordDeviation(const Point<double, 0u>& chord, const Point<double, 0u>& middle,
+                                           const Point<double, 0u>& bend)
+{
+    if (!std::isfinite(chord.x + chord.y + middle.x + middle.y + bend.x + bend.y))
+        return std::numeric_limits<double>::infinity();
+    const double squaredLength = SquaredLength(chord);
+    if (squaredLength < 1e-10)
+        return 0.0;
+    // Everything below is scaled by the chord's length, down to the result.
+    // p(1/2) - (x + y) / 2 = (alpha + bend / 2) / 4.
+    const Point<double, 0u> alpha = 4.0 * middle - 0.5 * bend;
+    const CubicExtremes across = Extremes(0.0, Cross(chord, alpha), Cross(chord, bend));
+    const double side = -across.low > across.high ? -across.low : across.high;
+    // Along the chord the piece runs from 0 to length; it goes beyond either
+    // end only where its slope length + a + 2 (b - a) s - 3 b s^2 turns
+    // negative, which a bound on the slope rules out for most pieces.
+    const double a = Dot(chord, alpha);
+    const double b = Dot(chord, bend);
+    const double length = std::sqrt(squaredLength);
+    if (squaredLength + a - 2.0 * std::fabs(b - a) - 3.0 * std::fabs(b) > 0.0)
+        return side / length;
+    const CubicExtremes along = Extremes(squaredLength, a, b);
+    const double beyond = std::max({0.0, along.high - squaredLength, -along.low});
+    return (beyond > 0.0 ? std::sqrt(side * side + beyond * beyond) : side) / length;
+}
+
+bool LinearizerBase::CubicChordWithin(const Point<double, 0u>& chord, const Point<double, 0u>& middle,
+                                      const Point<double, 0u>& bend, double squaredTolerance)
+{
+    // s (1 - s)|a + b s| is at most |a + b / 2| / 4 + |b| / (12 sqrt 3) across
+    // the chord: where that and the slope along it leave no doubt, the
+    // extremes need not be solved for.
+    const double squaredLength = SquaredLength(chord);
+    if (squaredLength >= 1e-10) {
+        const double bound = std::fabs(Cross(chord, middle)) + 0.0481125224324688 * std::fabs(Cross(chord, bend));
+        const Point<double, 0u> alpha = 4.0 * middle - 0.5 * bend;
+        const double a = Dot(chord, alpha);
+        const double b = Dot(chord, bend);
+        if (bound * bound < squaredTolerance * squaredLength &&
+            squaredLength + a - 2.0 * std::fabs(b - a) - 3.0 * std::fabs(b) > 0.0)
+            return true;
+    }
+    const double deviation = CubicChordDeviation(chord, middle, bend);
+    return deviation * deviation < squaredTolerance;
 }
 
 std::vector<Point<double, 0u>> Linearize(LinearizerBase& sampler, const LinearizeOptions& options, bool samplesOnly)

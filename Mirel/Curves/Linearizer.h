@@ -7,6 +7,13 @@
 // halves each section until its halves test flat (or its span reaches the
 // minimum step), Thin drops samples that add nothing; Result and
 // ResultWithParameters then read the samples (reading changes nothing).
+//
+// Every chord of the result, read with the samplesOnly of the run, stays
+// within the tolerance of the curve between its ends, except over sections
+// that the minimum step stopped splitting. The tests behind this look at a
+// few curve points per chord and take the curve between them as a cubic
+// (see CubicChordDeviation), so the bound is exact for cubic and quadratic
+// Beziers and holds to within the remainder of that model for other curves.
 #pragma once
 
 #include "Curves/Curve2D.h"
@@ -100,12 +107,36 @@ public:
     // Refines the section that starts at a until a is done.
     void RefinePiece(Samples::iterator a, bool samplesOnly);
 
-    // Removes the samples that IsFineEnough (and Refine, for the samples
-    // already removed over the same chord) show to add nothing.
+    // Removes the samples that add nothing. A sample goes only when
+    // IsFineEnough (and Refine, for the samples already removed over the same
+    // chord) allow it and the span between its kept neighbours passes as the
+    // result will show it: every curve point known in the span (the removed
+    // samples and their middle points) within the tolerance of the emitted
+    // chords, which are tested like the halves of a split. Where the samples
+    // hold middle points, the sample after a removed one gets the middle
+    // point of its new span.
     void Thin();
 
     // Every sample with parameter * scale + offset.
     CurveSamples SamplesWithParameters(double scale, double offset) const;
+
+    // The largest distance from the segment x-y of the piece
+    // p(s) = x + s chord + s (1 - s)(alpha + bend s), s from 0 to 1, where
+    // chord = y - x and alpha makes p(1/2) the chord's middle plus middle.
+    // Such a piece is a cubic, as a cubic Bezier is; bend is 0 for a
+    // parabola-like piece, which is then furthest from its chord at its
+    // middle, and catches the pieces around an inflection, which cross their
+    // chord near the middle, and a piece that runs on past an end of its
+    // chord and back. 0 for a chord too short to give a direction (the
+    // callers' windowed test of the middle point decides those), infinity
+    // for input that is not finite.
+    static double CubicChordDeviation(const Point<double, 0u>& chord, const Point<double, 0u>& middle,
+                                      const Point<double, 0u>& bend);
+
+    // CubicChordDeviation (chord, middle, bend)^2 < squaredTolerance, without
+    // solving for its extremes where a bound settles it.
+    static bool CubicChordWithin(const Point<double, 0u>& chord, const Point<double, 0u>& middle,
+                                 const Point<double, 0u>& bend, double squaredTolerance);
 
     const Samples& SampleList() const { return samples_; }
     std::size_t SampleCount() const { return samples_.size(); }
@@ -113,11 +144,12 @@ public:
     double MinimumStep() const { return minimumStep_; }
 
 protected:
-    // middlesInResult: Result emits the middle point of every accepted section
-    // from its samples' auxiliary points. A sampler without them keeps that
-    // middle as a sample instead, so that no chord is taken over a section
-    // whose halves alone were tested; Thin then drops it where the whole
-    // chord passes IsFineEnough.
+    // middlesInResult: the auxiliary points are curve points at the middle of
+    // each sample's span, and Result emits them (unless samplesOnly). A
+    // sampler without them keeps that middle as a sample instead, so that no
+    // chord is taken over a section whose halves alone were tested; Thin then
+    // drops it where the whole chord passes IsFineEnough and every removed
+    // sample lies within the tolerance of it.
     LinearizerBase(const Interval& range, bool middlesInResult);
 
     // The parameter t of this run mapped linearly onto the target.
@@ -129,10 +161,18 @@ protected:
                                           const Point<double, 0u>& q, double limit);
 
 private:
+    // Whether m (after the removed samples) can go from between a and b; if
+    // so, merged is b as it is to be stored then.
+    bool MergedSpanFits(const LinearizerSample& a, const LinearizerSample& m, const LinearizerSample& b,
+                        const Samples& removed, LinearizerSample& merged) const;
+
     double minimumStep_ = 0.0;
     Interval range_;
     Samples samples_;
     bool middlesInResult_;
+    // The tolerance and the samplesOnly of the run, for Thin.
+    double tolerance_ = 0.0;
+    bool samplesOnly_ = false;
 };
 
 // Runs the sampler and gives its points.

@@ -4,6 +4,25 @@
 
 namespace Halvorn {
 
+namespace {
+
+// Whether the curve from p (derivative dp, parameter tp) to q (dq, tq) stays
+// within the tolerance of its chord as a cubic through the curve point m at
+// the middle parameter whose bend follows from the end slopes: the piece
+// x + s chord + s (1 - s)(alpha + bend s) has the slopes chord + alpha and
+// chord - alpha - bend. Equal and opposite turns at the ends (a
+// parabola-like piece) give no bend; turns to the same side, as around an
+// inflection, do.
+bool PieceWithin(const Point<double, 0u>& p, const Point<double, 0u>& dp, double tp, const Point<double, 0u>& q,
+                 const Point<double, 0u>& dq, double tq, const Point<double, 0u>& m, double squaredTolerance)
+{
+    const Point<double, 0u> chord = q - p;
+    return LinearizerBase::CubicChordWithin(chord, m - 0.5 * (p + q), 2.0 * chord - (tq - tp) * (dp + dq),
+                                            squaredTolerance);
+}
+
+} // namespace
+
 LinearizerDerivationBased::LinearizerDerivationBased(const SmoothCurve& curve, const Interval& range)
     : LinearizerBase(range, false), curve_(curve)
 {
@@ -50,8 +69,8 @@ bool LinearizerDerivationBased::IsShortTurn(const Point<double, 0u>& a, const Po
     return SquaredLength(b - a) < squaredShortChord_ && turn < maxTurnShort_;
 }
 
-bool LinearizerDerivationBased::IsHalfFlat(const Point<double, 0u>& p, const Point<double, 0u>& dp,
-                                           const Point<double, 0u>& q, const Point<double, 0u>& dq,
+bool LinearizerDerivationBased::IsHalfFlat(const Point<double, 0u>& p, const Point<double, 0u>& dp, double tp,
+                                           const Point<double, 0u>& q, const Point<double, 0u>& dq, double tq,
                                            double halfMiddle, const Point<double, 0u>& chordStart,
                                            const Point<double, 0u>& chordEnd, double test) const
 {
@@ -62,7 +81,10 @@ bool LinearizerDerivationBased::IsHalfFlat(const Point<double, 0u>& p, const Poi
     const bool ok = chordPasses || turn.turn <= maxTurn_ || IsShortTurn(p, q, turn.turn);
     if (!ok)
         return false;
-    return WindowedSquaredDistance(chordStart, chordEnd, curve_.PointAt(test), projectionLimit_) < squaredTolerance_;
+    const Point<double, 0u> m = curve_.PointAt(test);
+    if (!(WindowedSquaredDistance(chordStart, chordEnd, m, projectionLimit_) < squaredTolerance_))
+        return false;
+    return PieceWithin(p, dp, tp, q, dq, tq, m, squaredTolerance_);
 }
 
 LinearizerMidpoint LinearizerDerivationBased::Midpoint(const LinearizerSample& a, const LinearizerSample& b) const
@@ -72,9 +94,10 @@ LinearizerMidpoint LinearizerDerivationBased::Midpoint(const LinearizerSample& a
 
     LinearizerMidpoint split;
     const double firstMiddle = (a.parameter + tm) / 2.0;
-    split.firstFlat = IsHalfFlat(a.point, a.auxPoint, mp, md, firstMiddle, a.point, mp, firstMiddle);
+    split.firstFlat =
+        IsHalfFlat(a.point, a.auxPoint, a.parameter, mp, md, tm, firstMiddle, a.point, mp, firstMiddle);
     const double secondMiddle = (b.parameter + tm) / 2.0;
-    split.secondFlat = IsHalfFlat(mp, md, b.point, b.auxPoint, secondMiddle, b.point, mp,
+    split.secondFlat = IsHalfFlat(mp, md, tm, b.point, b.auxPoint, b.parameter, secondMiddle, b.point, mp,
                                   a.parameter + 0.75 * (b.parameter - a.parameter));
     split.middle.point = mp;
     split.middle.parameter = tm;
@@ -91,6 +114,8 @@ bool LinearizerDerivationBased::IsFineEnough(const LinearizerSample& a, const Li
         return false;
     const Point<double, 0u> q = curve_.PointAt((a.parameter + b.parameter) / 2.0);
     if (!(WindowedSquaredDistance(a.point, b.point, q, projectionLimit_) < squaredTolerance_))
+        return false;
+    if (!PieceWithin(a.point, a.auxPoint, a.parameter, b.point, b.auxPoint, b.parameter, q, squaredTolerance_))
         return false;
     if (turn.turn < maxTurn_)
         return true;

@@ -1,6 +1,8 @@
 // The sampler that also uses the curve's derivative: a half of a section is
-// flat when the direction turns little over it and the curve point at its
-// middle lies within the tolerance of its chord.
+// flat when the direction turns little over it, the curve point at its
+// middle lies within the tolerance of its chord, and so does the cubic
+// through that point with the slopes of the ends (which catches a half that
+// crosses its chord around an inflection, where the ends turn alike).
 #pragma once
 
 #include "Curves/Linearizer.h"
@@ -24,7 +26,8 @@ public:
     // The new sample is the point and derivative at the middle parameter.
     LinearizerMidpoint Midpoint(const LinearizerSample& a, const LinearizerSample& b) const override;
     // The chord a-b is within the tolerance of the curve at the middle
-    // parameter and the derivatives at a and b turn little (m is not used).
+    // parameter, as is the cubic through it with the slopes at a and b, and
+    // the derivatives at a and b turn little (m is not used).
     bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
                       const LinearizerSample& m) const override;
     // Every sample's point (samplesOnly makes no difference).
@@ -42,11 +45,11 @@ public:
     bool IsShortTurn(const Point<double, 0u>& a, const Point<double, 0u>& b, double turn) const;
 
 private:
-    // Whether one half, from sample point p (derivative dp) to q (derivative
-    // dq), is flat; test is the parameter of the curve point measured
-    // against the chord from chordStart to chordEnd.
-    bool IsHalfFlat(const Point<double, 0u>& p, const Point<double, 0u>& dp, const Point<double, 0u>& q,
-                    const Point<double, 0u>& dq, double halfMiddle, const Point<double, 0u>& chordStart,
+    // Whether one half, from sample point p (derivative dp, parameter tp) to
+    // q (derivative dq, parameter tq), is flat; test is the parameter of the
+    // curve point measured against the chord from chordStart to chordEnd.
+    bool IsHalfFlat(const Point<double, 0u>& p, const Point<double, 0u>& dp, double tp, const Point<double, 0u>& q,
+                    const Point<double, 0u>& dq, double tq, double halfMiddle, const Point<double, 0u>& chordStart,
                     const Point<double, 0u>& chordEnd, double test) const;
 
     double maxTurn_ = 0.0;

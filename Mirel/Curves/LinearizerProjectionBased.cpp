@@ -4,6 +4,21 @@
 
 namespace Halvorn {
 
+namespace {
+
+// Whether the half from x over q (its middle) to y stays within the
+// tolerance of its chord as a cubic whose third difference is third: the
+// difference of the curve points at 0, 1/2, 1 and 3/2 of the half (or at
+// -1/2, 0, 1/2 and 1), an eighth of the third derivative by the half's own
+// parameter, which is -6 bend.
+bool HalfWithin(const Point<double, 0u>& x, const Point<double, 0u>& q, const Point<double, 0u>& y,
+                const Point<double, 0u>& third, double squaredTolerance)
+{
+    return LinearizerBase::CubicChordWithin(y - x, q - 0.5 * (x + y), -4.0 / 3.0 * third, squaredTolerance);
+}
+
+} // namespace
+
 LinearizerProjectionBased::LinearizerProjectionBased(const Curve2D& curve, const Interval& range)
     : LinearizerBase(range, true), curve_(curve)
 {
@@ -49,8 +64,14 @@ LinearizerMidpoint LinearizerProjectionBased::Midpoint(const LinearizerSample& a
     split.end = b;
     split.end.auxPoint = q2;
     split.end.auxParameter = t2;
-    split.firstFlat = squaredTolerance_ > d1;
-    split.secondFlat = squaredTolerance_ > d2;
+    // Each half also has to stay within the tolerance as a cubic through its
+    // ends, its middle and the next point of the split beyond it.
+    const Point<double, 0u>& p0 = a.point;
+    const Point<double, 0u>& p4 = b.point;
+    split.firstFlat =
+        squaredTolerance_ > d1 && HalfWithin(p0, q1, m0, q2 - 3.0 * m0 + 3.0 * q1 - p0, squaredTolerance_);
+    split.secondFlat =
+        squaredTolerance_ > d2 && HalfWithin(m0, q2, p4, p4 - 3.0 * q2 + 3.0 * m0 - q1, squaredTolerance_);
     return split;
 }
 

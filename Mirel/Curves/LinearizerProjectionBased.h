@@ -1,6 +1,9 @@
 // The sampler that needs only points on the curve: a half of a section is flat
 // when the curve point at its middle parameter lies within the tolerance of
-// the half's chord and projects near that chord's middle.
+// the half's chord and projects near that chord's middle, and the cubic
+// through the half's ends, its middle and the next curve point of the split
+// stays within the tolerance of that chord (which catches a half that
+// crosses its chord at the middle around an inflection).
 #pragma once
 
 #include "Curves/Linearizer.h"
@@ -16,7 +19,8 @@ public:
     LinearizerSample Start(double middle, double parameter, bool first,
                            const LinearizerSample* previous) const override;
     // The new sample is b's stored middle point; both halves are tested with
-    // the curve points at their middle parameters.
+    // the curve points at their middle parameters and as cubics through the
+    // five points of the split.
     LinearizerMidpoint Midpoint(const LinearizerSample& a, const LinearizerSample& b) const override;
     // tolerance^2 > Point::SquaredDistanceToChord (a, b, m, limit).
     bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,

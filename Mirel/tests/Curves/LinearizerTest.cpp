@@ -2,7 +2,9 @@
 #include "Curves/LinearizerProjectionBased.h"
 
 #include "Curves/Arc.h"
+#include "Curves/Bezier3.h"
 #include "Curves/ChordDistance.h"
+#include "Curves/EllipticalArc.h"
 #include "Curves/SimpleLine.h"
 #include "Paths/Polyline.h"
 
@@ -60,13 +62,13 @@ std::unique_ptr<LinearizerBase> MakeSampler(Kind kind, const SmoothCurve& curve,
 }
 
 // The largest distance of the curve from the chords of the samples, probed
-// at 40 parameters per chord.
+// at 200 parameters per chord.
 double MaxDeviation(const Curve2D& curve, const CurveSamples& samples)
 {
     double largest = 0;
     for (std::size_t i = 0; i + 1 < samples.size(); ++i)
-        for (int j = 1; j < 40; ++j) {
-            const double t = samples[i].parameter + (samples[i + 1].parameter - samples[i].parameter) * j / 40.0;
+        for (int j = 1; j < 200; ++j) {
+            const double t = samples[i].parameter + (samples[i + 1].parameter - samples[i].parameter) * j / 200.0;
             largest = std::fmax(largest, DistanceToSegment(samples[i].point, samples[i + 1].point, curve.PointAt(t)));
         }
     return largest;
@@ -82,19 +84,26 @@ struct ToleranceCase {
 
 class SamplerToleranceTest : public ::testing::TestWithParam<ToleranceCase> {};
 
-// Without samplesOnly every chord of the result stays within the tolerance.
-// (The derivation-based sampler used to take a chord over a section whose
-// halves alone were flat, up to about four times the tolerance away.)
+// With and without samplesOnly every chord of the result stays within the
+// tolerance. (The derivation-based sampler used to take a chord over a
+// section whose halves alone were flat, up to about four times the
+// tolerance away; both samplers used to accept a half that crosses its chord
+// at its middle around an inflection, or runs on past the chord's end and
+// back; with samplesOnly, a section whose first half had failed could still
+// be taken as one chord.)
 TEST_P(SamplerToleranceTest, StaysWithinTheTolerance)
 {
     const ToleranceCase& c = GetParam();
     const std::unique_ptr<SmoothCurve> curve = c.curve();
-    const std::unique_ptr<LinearizerBase> sampler = MakeSampler(c.kind, *curve, c.range);
-    const CurveSamples samples = LinearizeToSamples(*sampler, c.options, false, c.range);
-    ASSERT_GE(samples.size(), 2u);
-    EXPECT_EQ(samples.front().parameter, c.range.x);
-    EXPECT_EQ(samples.back().parameter, c.range.y);
-    EXPECT_LE(MaxDeviation(*curve, samples), c.options.tolerance);
+    for (bool samplesOnly : {false, true}) {
+        SCOPED_TRACE(samplesOnly ? "samplesOnly" : "with middle points");
+        const std::unique_ptr<LinearizerBase> sampler = MakeSampler(c.kind, *curve, c.range);
+        const CurveSamples samples = LinearizeToSamples(*sampler, c.options, samplesOnly, c.range);
+        ASSERT_GE(samples.size(), 2u);
+        EXPECT_EQ(samples.front().parameter, c.range.x);
+        EXPECT_EQ(samples.back().parameter, c.range.y);
+        EXPECT_LE(MaxDeviation(*curve, samples), c.options.tolerance);
+    }
 }
 
 std::unique_ptr<SmoothCurve> ArcOf(double radius)
@@ -105,6 +114,43 @@ std::unique_ptr<SmoothCurve> ArcOf(double radius)
 std::unique_ptr<SmoothCurve> ParabolaOf(double k)
 {
     return std::make_unique<FunctionCurve>(Parabola(k));
+}
+
+// Along the x axis with the bend y = 100 t (t - 1/4)(t - 1/2): the first half
+// of [0, 1] has its ends and its middle on the x axis but strays by 0.6.
+FunctionCurve Inflection()
+{
+    return FunctionCurve([](double t) { return P(t, 100 * t * (t - 0.25) * (t - 0.5)); },
+                         [](double t) { return P(1, 100 * (3 * t * t - 1.5 * t + 0.125)); });
+}
+
+std::unique_ptr<SmoothCurve> InflectionCurve()
+{
+    return std::make_unique<FunctionCurve>(Inflection());
+}
+
+// An ellipse 100 mm long and 0.13 mm wide, sampled from one section with a
+// tolerance above its half width: the chords' ends land just past its tips,
+// where the curve runs 0.4 mm beyond them and back.
+std::unique_ptr<SmoothCurve> NeedleEllipse()
+{
+    return std::make_unique<EllipticalArc>(2.043788, 4.508442, 9.553785, 51.715894, 0.065265, P(9.2134, -10.8646));
+}
+
+// A cubic with a sharp turn near t = 0.78: the half 0.75-0.8125 runs four
+// chord lengths past its end and back, 0.15 mm from the chord, while the
+// curve points tested beside the chord lie within the tolerance.
+std::unique_ptr<SmoothCurve> SharpCubic()
+{
+    return std::make_unique<Bezier3>(P(-30.7465, 2.9549), P(-41.9002, -25.3582), P(-16.8957, 35.4437),
+                                     P(-29.8190, 4.0579));
+}
+
+LinearizeOptions OneSection(LinearizeOptions options, double tolerance)
+{
+    options.initialSegments = 1;
+    options.tolerance = tolerance;
+    return options;
 }
 
 const LinearizeOptions standard = StandardLinearizeOptions;
@@ -120,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SamplerToleranceTest, ::testing::Values(
     ToleranceCase{"derivation_arc_1000", Kind::Derivation, [] { return ArcOf(1000); }, {0, 3}, standard},
     ToleranceCase{"derivation_arc_1000_fine", Kind::Derivation, [] { return ArcOf(1000); }, {0, 3}, fine},
     ToleranceCase{"derivation_parabola", Kind::Derivation, [] { return ParabolaOf(100); }, {-1, 1}, fine},
-    ToleranceCase{"derivation_backwards", Kind::Derivation, [] { return ArcOf(500); }, {3, 0}, standard}),
+    ToleranceCase{"derivation_backwards", Kind::Derivation, [] { return ArcOf(500); }, {3, 0}, standard},
+    ToleranceCase{"projection_inflection", Kind::Projection, InflectionCurve, {0, 1}, OneSection(standard, 0.05)},
+    ToleranceCase{"derivation_inflection", Kind::Derivation, InflectionCurve, {0, 1}, OneSection(standard, 0.05)},
+    ToleranceCase{"projection_needle_ellipse", Kind::Projection, NeedleEllipse, {4.508442, 9.553785},
+                  OneSection(fine, 0.0792812)},
+    ToleranceCase{"projection_sharp_cubic", Kind::Projection, SharpCubic, {0, 1}, OneSection(fine, 0.00410331)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinearizerTest, BeginComputesEachParameterFromTheFirst)
@@ -349,6 +400,123 @@ TEST(LinearizerTest, DerivationIsFineEnoughNeedsDirections)
     EXPECT_TRUE(sampler.IsFineEnough(a, b, a));
     b.auxPoint = P(0, 0); // no derivative at b
     EXPECT_FALSE(sampler.IsFineEnough(a, b, a));
+}
+
+// A half whose ends and middle lie on its chord is not flat when the curve
+// bends to both sides between them; a plain bend stays flat.
+struct HalfCase {
+    const char* name;
+    FunctionCurve curve;
+    bool firstFlat;
+};
+
+class HalfFlatnessTest : public ::testing::TestWithParam<HalfCase> {};
+
+TEST_P(HalfFlatnessTest, AnInflectionAtTheMiddleIsNotFlat)
+{
+    const HalfCase& c = GetParam();
+    for (Kind kind : {Kind::Projection, Kind::Derivation}) {
+        const std::unique_ptr<LinearizerBase> sampler = MakeSampler(kind, c.curve, {0, 1});
+        sampler->SetOptions(StandardLinearizeOptions);
+        const LinearizerSample a = sampler->Start(0, 0, true, nullptr);
+        const LinearizerSample b = sampler->Start(0.5, 1, false, &a);
+        EXPECT_EQ(sampler->Midpoint(a, b).firstFlat, c.firstFlat)
+            << (kind == Kind::Projection ? "projection" : "derivation");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HalfFlatnessTest, ::testing::Values(
+    HalfCase{"inflection", Inflection(), false},
+    HalfCase{"gentle_parabola", Parabola(0.1), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// CubicChordDeviation: the largest distance from the segment of
+// x + s chord + s (1 - s)(alpha + bend s) with p(1/2) = chord middle + middle.
+struct CubicCase {
+    const char* name;
+    P chord, middle, bend;
+    double deviation;
+};
+
+class CubicChordDeviationTest : public ::testing::TestWithParam<CubicCase> {};
+
+TEST_P(CubicChordDeviationTest, IsTheLargestDistanceFromTheSegment)
+{
+    const CubicCase& c = GetParam();
+    if (std::isinf(c.deviation)) {
+        EXPECT_EQ(LinearizerBase::CubicChordDeviation(c.chord, c.middle, c.bend), c.deviation);
+        EXPECT_FALSE(LinearizerBase::CubicChordWithin(c.chord, c.middle, c.bend, 1e300));
+        return;
+    }
+    EXPECT_NEAR(LinearizerBase::CubicChordDeviation(c.chord, c.middle, c.bend), c.deviation, 1e-12);
+    // The shortcut of CubicChordWithin agrees on either side of the value.
+    const double above = c.deviation * (1 + 1e-9) + 1e-100, below = c.deviation * (1 - 1e-9);
+    EXPECT_TRUE(LinearizerBase::CubicChordWithin(c.chord, c.middle, c.bend, above * above));
+    if (c.deviation > 0) {
+        EXPECT_FALSE(LinearizerBase::CubicChordWithin(c.chord, c.middle, c.bend, below * below));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CubicChordDeviationTest, ::testing::Values(
+    // Without bend the piece is a parabola, furthest off at its middle.
+    CubicCase{"parabola", P(2, 0), P(0, 0.3), P(0, 0), 0.3},
+    CubicCase{"parabola_slanted", P(3, 4), P(-0.8, 0.6), P(0, 0), 1.0},
+    // Middle on the chord, bent to both sides: s (1 - s)(s - 1/2) peaks at
+    // 1 / (12 sqrt 3).
+    CubicCase{"inflection", P(1, 0), P(0, 0), P(0, 1), 1 / (12 * std::sqrt(3.0))},
+    // Along the chord s + 20 s (1 - s)(s - 1/2): it runs 0.7649 beyond each
+    // end and back.
+    CubicCase{"beyond_the_ends", P(1, 0), P(0, 0), P(20, 0), 0.7649110640673511},
+    // Slightly bent: off most at s = 0.537.
+    CubicCase{"slight_bend", P(1, 0), P(0, 0.25), P(0, 0.3), 0.2513908171340091},
+    CubicCase{"degenerate_chord", P(1e-6, 0), P(0, 5), P(0, 5), 0.0},
+    CubicCase{"not_finite", P(1, 0), P(0, std::nan("")), P(0, 0), INFINITY}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With samplesOnly a section is taken as one chord only after it was found
+// flat as a half. On the x axis with a bump of 0.1 over [0, 1/4], invisible at
+// 1/4, 1/2 and 3/4: [0, 1/2] and [1/2, 1] pass, the first half [0, 1/4] of
+// [0, 1/2] does not, but its own halves do. Its chord used to be taken all
+// the same, 0.1 from the bump's top.
+TEST(LinearizerTest, SamplesOnlyTakesNoChordThatFailed)
+{
+    const FunctionCurve bump([](double t) { return P(t, t < 0.25 ? 6.4 * t * (0.25 - t) : 0.0); },
+                             [](double t) { return P(1, t < 0.25 ? 6.4 * (0.25 - 2 * t) : 0.0); });
+    LinearizerProjectionBased sampler(bump, {0, 1});
+    const LinearizeOptions options = OneSection(StandardLinearizeOptions, 0.05);
+    const CurveSamples samples = LinearizeToSamples(sampler, options, true, {0, 1});
+    EXPECT_LE(MaxDeviation(bump, samples), options.tolerance);
+}
+
+// After thinning, every sample still holds the curve point at the middle of
+// its own span, which Result emits: a sample whose neighbour went used to
+// keep the middle point of its last split.
+TEST(LinearizerTest, ThinnedSamplesHoldTheMiddleOfTheirSpan)
+{
+    struct NoThin : LinearizerProjectionBased {
+        using LinearizerProjectionBased::LinearizerProjectionBased;
+        bool IsFineEnough(const LinearizerSample&, const LinearizerSample&, const LinearizerSample&) const override
+        {
+            return false;
+        }
+    };
+    const Bezier3 curve(P(-16.06, -15.07), P(-23.10, 48.33), P(-29.39, 10.78), P(41.44, 48.90));
+    LinearizeOptions options = FineLinearizeOptions;
+    options.tolerance = 0.00144;
+    LinearizerProjectionBased sampler(curve, {0, 1});
+    sampler.Run(options, false);
+    NoThin unthinned(curve, {0, 1});
+    unthinned.Run(options, false);
+    ASSERT_LT(sampler.SampleCount(), unthinned.SampleCount()); // thinning removed samples
+    const LinearizerSample* previous = nullptr;
+    for (const LinearizerSample& s : sampler.SampleList()) {
+        if (previous) {
+            EXPECT_EQ(s.auxParameter, (previous->parameter + s.parameter) / 2) << s.parameter;
+            EXPECT_EQ(s.auxPoint, curve.PointAt(s.auxParameter)) << s.parameter;
+        }
+        previous = &s;
+    }
+    EXPECT_LE(MaxDeviation(curve, sampler.ResultWithParameters(false, {0, 1})), options.tolerance);
 }
 
 } // namespace
