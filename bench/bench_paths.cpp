@@ -1,13 +1,16 @@
 // Paths of 1,000 mixed segments: how fast they are built segment by
-// segment, and how many segments per second they are linearised, measured
-// and bounded.
+// segment, and how many segments per second they are linearised, measured,
+// bounded and transformed.
 #include "Curves/AbsCurveVar.h"
 #include "Paths/Path.h"
 #include "Paths/PathQueries.h"
+#include "Paths/PathTransformation.h"
 #include "Paths/Polyline.h"
+#include "Paths/Transformation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <numbers>
 
 using namespace Halvorn;
@@ -85,11 +88,38 @@ void MeasurePath(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()) * segments, benchmark::Counter::kIsRate);
 }
 
-// Transforming the path (moving, rotating, scaling, mirroring) is measured
-// here once the transformation of curves and paths exists.
+// The maps of TransformPath by argument: 0 a translation, 1 a rotation, 2 a
+// mirror, 3 an axis-parallel stretch (conics become elliptical arcs), 4 a
+// shear (conics become cubic NURBS).
+Transformation BenchMap(std::int64_t kind)
+{
+    switch (kind) {
+    case 0:
+        return Transformation(Point<double, 0u>(12.5, -3));
+    case 1:
+        return Transformation(DeformationInfo(1e-10, 0.7, 1, 1, 0), Point<double, 0u>(12.5, -3));
+    case 2:
+        return Transformation(CompositeDeformation(1e-10, {-1, 0, 0, 1}), Point<double, 0u>(0, 0));
+    case 3:
+        return Transformation(CompositeDeformation(1e-10, {2, 0, 0, 0.5}), Point<double, 0u>(0, 0));
+    default:
+        return Transformation(CompositeDeformation(1e-10, {1, 0.4, 0, 1}), Point<double, 0u>(0, 0));
+    }
+}
+
+void TransformMixedPath(benchmark::State& state)
+{
+    const Path path = MixedPath();
+    const Transformation map = BenchMap(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TransformPath(map, path));
+    state.counters["segments"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * segments, benchmark::Counter::kIsRate);
+}
 
 } // namespace
 
 BENCHMARK(BuildPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LinearizePath)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MeasurePath)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransformMixedPath)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
