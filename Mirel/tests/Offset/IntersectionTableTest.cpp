@@ -8,7 +8,9 @@
 
 #include <cfenv>
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
 #include <vector>
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -103,6 +105,58 @@ TEST(IntersectionTableTest, MeetingsOfSmallFigures)
     }
 }
 
+// A counter-clockwise square makes three bounds: the bottom edge (a
+// rightward horizontal edge counts as descending), the right side with the
+// top edge, and the left side; the repeated first point adds no edge.
+TEST(IntersectionTableTest, BoundsOfASquare)
+{
+    const std::vector<TiePath> squares{Ties({{0, 0}, {10, 0}, {10, 10}, {0, 10}}),
+                                       Ties({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})};
+    for (const TiePath& square : squares) {
+        IntersectionTable<TiePath> table;
+        table.AddCurves({square}, true);
+        ASSERT_EQ(table.localMinima.size(), 3u);
+        EXPECT_EQ(table.scanbeams, (std::set<double>{0, 10}));
+        auto bound = table.localMinima.begin();
+        const IntersectEdge<TiePath>& bottom = *bound->second;
+        EXPECT_EQ(bottom.bottom, P(10, 0));
+        EXPECT_EQ(bottom.slope, HorizontalSlope);
+        EXPECT_TRUE(bottom.reversed);
+        EXPECT_FALSE(bottom.successor);
+        const IntersectEdge<TiePath>& right = *(++bound)->second;
+        EXPECT_EQ(right.bottom, P(10, 0));
+        EXPECT_EQ(right.slope, 0.0);
+        ASSERT_TRUE(right.successor);
+        EXPECT_EQ(right.successor->bottom, P(10, 10));
+        EXPECT_EQ(right.successor->top, P(0, 10));
+        EXPECT_EQ(right.successor->predecessor, &right);
+        const IntersectEdge<TiePath>& left = *(++bound)->second;
+        EXPECT_EQ(left.bottom, P(0, 0));
+        EXPECT_TRUE(left.reversed);
+        EXPECT_EQ(bottom.predecessor, &left);
+    }
+}
+
+// The points of a record name the curve and position of the edge ends that
+// have them, and nothing for ends without.
+TEST(IntersectionTableTest, RecordPointsCarryTheirSources)
+{
+    const TiePath curve = Ties({{0, 0}, {4, 4}});
+    ActiveEdgeEntry<TiePath> earlier{std::make_shared<IntersectEdge<TiePath>>()};
+    ActiveEdgeEntry<TiePath> inserted{std::make_shared<IntersectEdge<TiePath>>()};
+    earlier.edge->top = P(4, 4);
+    earlier.edge->topInfo = EdgeVertex<TiePath>{&curve, 1};
+    inserted.edge->bottom = P(2, 0);
+    IntersectionRecords<TiePath> records;
+    IntersectionTable<TiePath>::CollectHits({{0, &earlier, {0.5, 0.5}, &inserted, {0.25, 0.25}}}, records);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].first.parameters, Interval(0.25, 0.25));
+    EXPECT_EQ(records[0].first.bottom.point, P(2, 0));
+    EXPECT_TRUE(records[0].first.bottom.sources.empty());
+    EXPECT_EQ(records[0].second.top.point, P(4, 4));
+    EXPECT_EQ(records[0].second.top.sources, (std::map<const TiePath*, std::vector<std::size_t>>{{&curve, {1}}}));
+}
+
 // Bounds that begin at the same height are inserted in the order in which
 // they were entered, so the records name the curves in that order.
 TEST(IntersectionTableTest, BoundsOfOneHeightKeepTheirOrder)
@@ -156,6 +210,54 @@ TEST(IntersectionTableTest, FindsEveryCrossingOfRandomPolygons)
             const bool listed = std::any_of(expected.begin(), expected.end(),
                                             [&](const P& e) { return e.DistanceTo(p) < 1e-9; });
             EXPECT_TRUE(listed) << "round " << round << " at " << p;
+        }
+    }
+}
+
+// Polygons on a coarse grid: horizontal edges, common stretches and
+// vertices on other edges everywhere. Every record's two halves name the
+// same point at both ends of their intervals, and every proper crossing is
+// among the records.
+TEST(IntersectionTableTest, GridPolygonsMeetConsistently)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(0, 6);
+    auto at = [](const Record::Half& half, double s) {
+        return half.bottom.point + (half.top.point - half.bottom.point) * s;
+    };
+    for (int round = 0; round < 150; ++round) {
+        const std::size_t n = 4 + round % 6;
+        TiePath polygon;
+        for (std::size_t i = 0; i < n; ++i)
+            polygon.ties.push_back({P(coordinate(random), coordinate(random)), double(i)});
+        const std::vector<TiePath> curves{polygon};
+        const IntersectionRecords<TiePath> records = FindIntersections(curves, {});
+        for (const Record& r : records) {
+            for (const Record::Half* half : {&r.first, &r.second}) {
+                EXPECT_GE(half->parameters.Lower(), -1e-12) << "round " << round;
+                EXPECT_LE(half->parameters.Upper(), 1 + 1e-12) << "round " << round;
+            }
+            EXPECT_LT(at(r.first, r.first.parameters.Lower()).DistanceTo(at(r.second, r.second.parameters.Lower())),
+                      1e-9) << "round " << round;
+            EXPECT_LT(at(r.first, r.first.parameters.Upper()).DistanceTo(at(r.second, r.second.parameters.Upper())),
+                      1e-9) << "round " << round;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 2; j < n; ++j) {
+                const P a = polygon.ties[i].point, b = polygon.ties[(i + 1) % n].point;
+                const P c = polygon.ties[j].point, d = polygon.ties[(j + 1) % n].point;
+                const double den = Cross(b - a, d - c);
+                if (den == 0 || (i == 0 && j == n - 1))
+                    continue;
+                const double s = Cross(c - a, d - c) / den, t = Cross(c - a, b - a) / den;
+                if (s <= 0 || s >= 1 || t <= 0 || t >= 1)
+                    continue;
+                const P crossing = a + (b - a) * s;
+                const bool found = std::any_of(records.begin(), records.end(), [&](const Record& r) {
+                    return at(r.first, r.first.parameters.Lower()).DistanceTo(crossing) < 1e-9;
+                });
+                EXPECT_TRUE(found) << "round " << round << " at " << crossing;
+            }
         }
     }
 }
