@@ -38,3 +38,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(PW_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 add_library(pw_gtk3 INTERFACE)
 target_link_libraries(pw_gtk3 INTERFACE PkgConfig::PW_GTK3)
+
+# Clipper 6 (polyclipping): integer polygon Boolean operations and offsets.
+# Only the surfaces' own sources include its header.
+find_path(PW_CLIPPER_INCLUDE_DIR polyclipping/clipper.hpp REQUIRED)
+find_library(PW_CLIPPER_LIBRARY polyclipping REQUIRED)
+add_library(pw_clipper INTERFACE)
+target_include_directories(pw_clipper SYSTEM INTERFACE ${PW_CLIPPER_INCLUDE_DIR})
+target_link_libraries(pw_clipper INTERFACE ${PW_CLIPPER_LIBRARY})

@@ -1,0 +1,112 @@
+// The straight edges that the sweeps of the intersection tables and the
+// clipping tables run over: pieces of a linearised curve between two
+// consecutive points, kept bottom end first, linked upwards into y-monotone
+// chains (bounds).
+#pragma once
+
+#include "Curves/Point.h"
+
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace Halvorn {
+
+// The slope of every horizontal edge, the lowest double; every test
+// recognises a horizontal edge by it.
+inline constexpr double HorizontalSlope = -std::numeric_limits<double>::max();
+
+// The inverse slope dx/dy from bottom to top: dx/dy when dy > 1e-20, or when
+// dy > 0 and dy > |dx| * 1e-10; HorizontalSlope otherwise (and when the
+// quotient is itself that value).
+double EdgeSlope(const Point<double, 0u>& bottom, const Point<double, 0u>& top);
+
+// How two edges meet between two sweep levels.
+struct PointOfIntersection {
+    // 0: they agree at both levels; 1: they meet at the fraction; 2: they
+    // keep their order and do not meet.
+    int kind = 0;
+    // The fraction of the way from the first level to the second (-1 for
+    // kind 2, -2 for kind 0).
+    double fraction = 0.0;
+};
+
+// pa, pb: the x of edges A and B at the first level; qa, qb: at the second.
+// (2, -1) when they differ at both levels in the same order; (1, |pa - pb| /
+// (|qb - qa| + |pa - pb|)) when they differ at both in opposite order; (1, 1)
+// when they differ only at the first, (1, 0) only at the second; (0, -2)
+// when they agree at both.
+// Throws Halvorn::TechError "Edge::GetPointOfIntersection: division by
+// zero." when the denominator is zero (possible only where the arithmetic
+// flushes tiny differences to zero).
+PointOfIntersection EdgePointOfIntersection(double pa, double pb, double qa, double qb);
+
+// Where an edge end comes from: the curve and the end's position in the
+// curve's point list.
+template <class X>
+struct EdgeVertex {
+    const X* curve = nullptr;
+    std::size_t position = 0;
+};
+
+// The edge base over the curve type X, linking successors of the edge kind
+// E (derived from it); VertexInfo describes where an end comes from.
+template <class X, class E, class VertexInfo = EdgeVertex<X>>
+class Edge {
+public:
+    Edge() = default;
+    Edge(const Edge&) = default;
+    Edge& operator=(const Edge&) = default;
+    virtual ~Edge() = default;
+
+    // Where the top and the bottom point come from; empty for a point the
+    // input does not hold (a split point).
+    std::optional<VertexInfo> topInfo;
+    std::optional<VertexInfo> bottomInfo;
+    // The end with the lower y, and the other.
+    Point<double, 0u> bottom;
+    Point<double, 0u> top;
+    // dx/dy from bottom to top, or HorizontalSlope.
+    double slope = HorizontalSlope;
+    // The edge made just before this one from the same curve (for a closed
+    // curve the first edge's is the last); tells neighbours apart.
+    const E* predecessor = nullptr;
+    // The next edge of the bound, continuing upward from the top point;
+    // empty at the bound's top.
+    std::shared_ptr<E> successor;
+    // Set when the bottom point is the later of the two in curve order.
+    bool reversed = false;
+
+    bool IsHorizontal() const { return slope == HorizontalSlope; }
+
+    // The x at height y: the bottom's x at the bottom's y, the top's at the
+    // top's y, else along the slope; a horizontal edge's bottom x.
+    double XAt(double y) const
+    {
+        if (y == bottom.y)
+            return bottom.x;
+        if (y == top.y)
+            return top.x;
+        if (IsHorizontal())
+            return bottom.x;
+        return bottom.x + (y - bottom.y) * slope;
+    }
+
+    double MinX() const { return bottom.x < top.x ? bottom.x : top.x; }
+    double MaxX() const { return bottom.x < top.x ? top.x : bottom.x; }
+
+    // True when one of the two edges is the other's predecessor.
+    bool IsAdjacentTo(const E& other) const
+    {
+        return predecessor == &other || other.predecessor == static_cast<const E*>(this);
+    }
+
+    // EdgePointOfIntersection.
+    static PointOfIntersection GetPointOfIntersection(double pa, double pb, double qa, double qb)
+    {
+        return EdgePointOfIntersection(pa, pb, qa, qb);
+    }
+};
+
+} // namespace Halvorn

@@ -1,0 +1,311 @@
+#include "Offset/LoopDetection.h"
+
+#include "Offset/TieSubPath.h"
+#include "Support/Goof.h"
+#include "Surfaces/ParameterRangeSet.h"
+#include "Surfaces/RegionArea.h"
+#include "Surfaces/SymmetricDifferenceArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Halvorn {
+
+namespace {
+
+using TiedPiece = LoopDetection::TiePathLengthSum;
+
+// Loop sizes and interval bounds closer than this (relative) count as equal.
+constexpr double loopTolerance = 1e-10;
+// Tie points closer than this (relative) are one point of the length list.
+constexpr double lengthListTolerance = 1e-20;
+// The tolerance of the sub-paths that rebuild the path.
+constexpr double subPathTolerance = 1e-10;
+// Intervals narrower than this at the ends of a parameter set are dropped
+// before the test whether a loop can still be cut.
+constexpr double degenerateWidth = 1e-11;
+// How near a remaining interval must come to a loop's end parameter.
+constexpr double reachTolerance = 1e-10;
+// CollectLoops looks at no more than this many of the largest loops.
+constexpr int largestLoopsChecked = 6;
+// Copies differ in length by less than this fraction.
+constexpr double copyLengthTolerance = 0.01;
+// The shrink that clears the slivers between two copies (mm).
+constexpr double copyShrink = 0.0001;
+
+constexpr LinearizeRequest fineRequest{EqualAngleMethod, FineLinearizeOptions};
+
+bool NearlyEqual(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
+}
+
+std::size_t ReferencedEntry(const TiedPiece& piece, const TaggedPoint<TiedPiece>& point)
+{
+    const auto found = point.sources.find(&piece);
+    if (found == point.sources.end() || found->second.empty())
+        throw Bug("OffsetCurve: no point refernce point");
+    return found->second.front();
+}
+
+// The length along the piece from entry i to entry j, round the end of the
+// list when j lies before i.
+double LengthBetween(const TiedPiece& piece, std::size_t i, std::size_t j)
+{
+    double d = piece.lengths[j].length - piece.lengths[i].length;
+    if (d < 0.0)
+        d += piece.TotalLength();
+    return d;
+}
+
+void DropDegenerateEnds(ParameterRangeSet& set)
+{
+    if (!set.empty() && set.front().Upper() - set.front().Lower() < degenerateWidth)
+        set.erase(set.begin());
+    if (!set.empty() && set.back().Upper() - set.back().Lower() < degenerateWidth)
+        set.pop_back();
+}
+
+// The box of the length-list entries of the loop (round the end of the
+// list when it wraps), grown by its crossing point.
+Rect<double, 0u> LoopBox(const TiedPiece& piece, const LoopRecord& loop)
+{
+    Rect<double, 0u> box(loop.crossing, loop.crossing);
+    const std::size_t n = piece.lengths.size();
+    if (n == 0)
+        return box;
+    for (std::size_t i = loop.first % n;; i = (i + 1) % n) {
+        box.Extend(piece.lengths[i].point);
+        if (i == loop.last % n)
+            break;
+    }
+    return box;
+}
+
+// Whether the lower left corners and the upper right corners of the two
+// boxes each lie within the tolerance of each other in x and y.
+bool BoxesMatch(const Rect<double, 0u>& a, const Rect<double, 0u>& b, double tolerance)
+{
+    const double lower = std::max(std::fabs(a.Left() - b.Left()), std::fabs(a.Bottom() - b.Bottom()));
+    const double upper = std::max(std::fabs(a.Right() - b.Right()), std::fabs(a.Top() - b.Top()));
+    return lower <= tolerance && upper <= tolerance;
+}
+
+} // namespace
+
+LoopDetection::TiePathLengthSum::TiePathLengthSum(const TiePath& tied) : TiePath(tied)
+{
+    lengths.reserve(ties.size());
+    for (const Tie& tie : ties) {
+        if (lengths.empty()) {
+            lengths.push_back({tie.point, tie.parameter, 0.0});
+            continue;
+        }
+        const LengthEntry previous = lengths.back();
+        if (NearlyEqual(tie.point.x, previous.point.x, lengthListTolerance) &&
+            NearlyEqual(tie.point.y, previous.point.y, lengthListTolerance))
+            continue;
+        lengths.push_back({tie.point, tie.parameter, previous.length + previous.point.DistanceTo(tie.point)});
+    }
+}
+
+LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
+{
+    const IntersectionRecord<TiedPiece>::Half* h1 = &record.first;
+    const IntersectionRecord<TiedPiece>::Half* h2 = &record.second;
+    std::size_t b1 = ReferencedEntry(piece, h1->bottom), t1 = ReferencedEntry(piece, h1->top);
+    std::size_t b2 = ReferencedEntry(piece, h2->bottom), t2 = ReferencedEntry(piece, h2->top);
+    auto parameter = [&](std::size_t i) { return piece.lengths[i].parameter; };
+    auto point = [&](std::size_t i) { return piece.lengths[i].point; };
+
+    // The first half normally lies earlier on the path.
+    if (parameter(b2) < std::max(parameter(b1), parameter(t1))) {
+        std::swap(h1, h2);
+        std::swap(b1, b2);
+        std::swap(t1, t2);
+    }
+
+    const double pb1 = parameter(b1), pt1 = parameter(t1);
+    const double pb2 = parameter(b2), pt2 = parameter(t2);
+    const double c1 = h1->parameters.Lower(), e1 = h1->parameters.Upper();
+    const double c2 = h2->parameters.Lower(), e2 = h2->parameters.Upper();
+    double F = pb1 + c1 * (pt1 - pb1);
+    double E = pb1 + e1 * (pt1 - pb1);
+    double H = pb2 + c2 * (pt2 - pb2);
+    double G = pb2 + e2 * (pt2 - pb2);
+
+    LoopCandidates candidates;
+    candidates.firstCovered = Interval(std::min(E, F), std::max(E, F));
+    candidates.secondCovered = Interval(std::min(G, H), std::max(G, H));
+
+    Point<double, 0u> K = point(b1) + (point(t1) - point(b1)) * c1;
+    Point<double, 0u> U = point(b1) + (point(t1) - point(b1)) * e1;
+
+    candidates.sameDirection = (E - F) * (G - H) > 0.0;
+    if (candidates.sameDirection) {
+        E = F;
+        G = H;
+        U = K;
+    } else if (E <= F) {
+        std::swap(E, F);
+        std::swap(G, H);
+        std::swap(U, K);
+    }
+
+    // The ends of the first edge later and earlier on the path, the ends of
+    // the second edge earlier and later.
+    const std::size_t V1 = pt1 > pb1 ? t1 : b1, L1 = V1 == t1 ? b1 : t1;
+    const std::size_t C2 = pb2 < pt2 ? b2 : t2, W2 = C2 == b2 ? t2 : b2;
+
+    candidates.forward = {Interval(F, H), K, V1, C2,
+                          LengthBetween(piece, V1, C2) + K.DistanceTo(point(V1)) + K.DistanceTo(point(C2))};
+    candidates.complementary = {Interval(G, E), U, W2, L1,
+                                LengthBetween(piece, W2, L1) + U.DistanceTo(point(W2)) + U.DistanceTo(point(L1))};
+    return candidates;
+}
+
+LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options) : closed_(closed)
+{
+    Path work = path;
+    const Point<double, 0u> start = path.Start(), end = path.EndPoint();
+    if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
+        work.LineTo(start);
+    pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
+    const TiedPiece& piece = pieces_.front();
+
+    const std::vector<TiedPiece> none;
+    const IntersectionRecords<TiedPiece> records = closed ? FindIntersections(pieces_, none) : FindIntersections(none, pieces_);
+
+    // What is left of the path once the stretches that run back over
+    // themselves are taken out.
+    const Interval whole(piece.path.StartParameter(), piece.path.EndParameter());
+    ParameterRangeSet valid{whole};
+    for (const IntersectionRecord<TiedPiece>& record : records) {
+        const LoopCandidates candidates = OffsetCurve(piece, record);
+        const LoopRecord chosen = ChooseLoop(candidates);
+        if (chosen.size > 0.0)
+            loops_.push_back(chosen);
+        if (!candidates.sameDirection) {
+            valid = DropParameterRange(std::move(valid), candidates.firstCovered);
+            valid = DropParameterRange(std::move(valid), candidates.secondCovered);
+        }
+    }
+    double left = 0.0;
+    for (const Interval& interval : valid)
+        left += interval.Upper() - interval.Lower();
+    const double range = whole.Upper() - whole.Lower();
+    degenerate_ = std::fabs(left) < (range + std::fabs(left)) * options.minStepFraction;
+
+    std::stable_sort(loops_.begin(), loops_.end(), [](const LoopRecord& a, const LoopRecord& b) {
+        if (NearlyEqual(a.size, b.size, loopTolerance))
+            return a.interval.Lower() < b.interval.Lower();
+        return a.size < b.size;
+    });
+    loops_.erase(std::unique(loops_.begin(), loops_.end(),
+                             [](const LoopRecord& a, const LoopRecord& b) {
+                                 return NearlyEqual(a.interval.Lower(), b.interval.Lower(), loopTolerance) &&
+                                        NearlyEqual(a.interval.Upper(), b.interval.Upper(), loopTolerance);
+                             }),
+                 loops_.end());
+}
+
+LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
+{
+    if (closed_)
+        return candidates.complementary.size <= candidates.forward.size ? candidates.complementary
+                                                                        : candidates.forward;
+    const Interval& forward = candidates.forward.interval;
+    return forward.Lower() < forward.Upper() ? candidates.forward : candidates.complementary;
+}
+
+Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
+{
+    const TiedPiece& piece = Piece();
+    ParameterRangeSet set{Interval(piece.path.StartParameter(), piece.path.EndParameter())};
+    for (const LoopRecord& loop : loops_) {
+        if (loop.size > size)
+            break;
+        const double lo = loop.interval.Lower(), hi = loop.interval.Upper();
+        ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
+        ParameterRangeSet outside = DropParameterRange(set, loop.interval);
+        DropDegenerateEnds(inside);
+        DropDegenerateEnds(outside);
+        // Cut only where the set still reaches both ends of the loop.
+        const bool reaches =
+            lo < hi ? !inside.empty() && inside.front().Lower() < lo + reachTolerance &&
+                          inside.back().Upper() > hi - reachTolerance
+                    : !outside.empty() && outside.front().Lower() < hi + reachTolerance &&
+                          outside.back().Upper() > lo - reachTolerance && !inside.empty();
+        if (!reaches)
+            continue;
+        set = DropParameterRange(std::move(set), loop.interval);
+        if (removed)
+            removed->push_back(JoinTieSubPaths(piece, inside, subPathTolerance));
+    }
+    if (set.empty())
+        return Path(piece.path.Start());
+    return JoinTieSubPaths(piece, set, subPathTolerance);
+}
+
+bool LoopDetection::HasLoop(double size) const
+{
+    return degenerate_ || (!loops_.empty() && loops_.back().size > size);
+}
+
+std::pair<bool, Path> LoopDetection::CollectLoops(const LoopLimits& limits) const
+{
+    if (!closed_ || degenerate_)
+        return {false, Path()};
+    const TiedPiece& piece = Piece();
+    int checked = 0;
+    for (auto it = loops_.rbegin(); it != loops_.rend() && checked < largestLoopsChecked; ++it, ++checked) {
+        if (it->size <= limits.minimumSize)
+            break;
+        if (!BoxesMatch(LoopBox(piece, *it), piece.Bounds(), limits.boxTolerance))
+            return {false, Path()};
+    }
+
+    std::vector<Path> collected;
+    Path main = RemoveLoops(piece.TotalLength(), &collected);
+    std::vector<Path> copies;
+    for (Path& loop : collected) {
+        if (loop.Length() <= limits.minimumSize)
+            continue;
+        if (loop.Length() > main.Length())
+            std::swap(loop, main);
+        copies.push_back(std::move(loop));
+    }
+    if (copies.empty())
+        return {false, main};
+    const bool areCopies = AreCopies(main, copies, limits.minimumArea, limits.boxTolerance);
+    return {areCopies, std::move(main)};
+}
+
+std::vector<Point<double, 0u>> LoopDetection::LoopPoints(double size) const
+{
+    std::vector<Point<double, 0u>> points;
+    for (auto it = loops_.rbegin(); it != loops_.rend() && it->size > size; ++it)
+        points.push_back(it->crossing);
+    return points;
+}
+
+bool AreCopies(const Path& main, const std::vector<Path>& others, double minimumArea, double boxTolerance)
+{
+    if (RegionArea(main, fineRequest) < minimumArea)
+        return false;
+    const double mainLength = main.Length();
+    const Rect<double, 0u> mainBox = main.BoundingBoxWithOptions(FineLinearizeOptions, EqualAngleMethod);
+    for (const Path& other : others) {
+        const double length = other.Length();
+        if (std::fabs(length - mainLength) >= (1.0 + std::max(length, mainLength)) * copyLengthTolerance)
+            return false;
+        if (!BoxesMatch(mainBox, other.BoundingBoxWithOptions(FineLinearizeOptions, EqualAngleMethod), boxTolerance))
+            return false;
+        if (SymmetricDifferenceArea(main, other, copyShrink, fineRequest) > minimumArea)
+            return false;
+    }
+    return true;
+}
+
+} // namespace Halvorn

@@ -1,0 +1,18 @@
+#include "Offset/TiePath.h"
+
+#include "Surfaces/LinearizeWhole.h"
+#include "Surfaces/SampledPath.h"
+
+#include <utility>
+
+namespace Halvorn {
+
+TiePath::TiePath(Path curve, LinearizeRequest request) : path(std::move(curve))
+{
+    ties = LinearizeWhole(path, request);
+    const Rect<double, 0u> box = SampleListBoundingBox(ties.begin(), ties.end());
+    lowerLeft = box.first;
+    upperRight = box.second;
+}
+
+} // namespace Halvorn

@@ -1,0 +1,103 @@
+#include "Offset/TieSubPath.h"
+
+#include "Paths/SubPath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace Halvorn {
+
+namespace {
+
+bool Coincide(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
+}
+
+bool Coincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance)
+{
+    return Coincide(p.x, q.x, tolerance) && Coincide(p.y, q.y, tolerance);
+}
+
+// The point of the straight piece between two ties at parameter t.
+Point<double, 0u> Interpolated(const Tie& before, const Tie& after, double t)
+{
+    const double f = std::fabs((t - before.parameter) / (after.parameter - before.parameter));
+    return before.point + (after.point - before.point) * f;
+}
+
+void LineUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
+{
+    if (!Coincide(path.EndPoint(), p, tolerance))
+        path.LineTo(p);
+}
+
+// The segments of the part after those of the path, the first one merged
+// into a straight run that ends the path.
+void AppendSegments(Path& path, const Path& part)
+{
+    bool first = true;
+    for (const Path::Segment& segment : part.Segments()) {
+        if (first)
+            path.AppendSegment(segment);
+        else
+            path.AppendAsIs(segment);
+        first = false;
+    }
+}
+
+} // namespace
+
+Path TieSubPath(const TiePath& piece, const Interval& parameters, double tolerance)
+{
+    const std::vector<Tie>& ties = piece.ties;
+    if (ties.empty())
+        return Path(piece.path.Start());
+    const double lo = parameters.Lower(), hi = parameters.Upper();
+    const auto first = std::lower_bound(ties.begin(), ties.end(), lo,
+                                        [](const Tie& tie, double v) { return tie.parameter < v; });
+    const auto last = std::upper_bound(ties.begin(), ties.end(), hi,
+                                       [](double v, const Tie& tie) { return v < tie.parameter; });
+
+    Point<double, 0u> start;
+    if (first == ties.begin())
+        start = first->point;
+    else if (first == ties.end())
+        start = ties.back().point;
+    else
+        start = Interpolated(*std::prev(first), *first, lo);
+    Path result(start);
+    if (last == ties.begin())
+        return result;
+
+    const auto before = std::prev(last);
+    if (first != last) {
+        if (before != first) {
+            const Path exact = SubPath(piece.path, Interval(first->parameter, before->parameter), tolerance);
+            LineUnlessThere(result, exact.Start(), tolerance);
+            AppendSegments(result, exact);
+        } else {
+            // The one tie point inside the part is passed, so that the part
+            // does not cut the corner there.
+            LineUnlessThere(result, first->point, tolerance);
+        }
+    }
+    // Without a tie point inside, the part is the straight piece of the
+    // linearisation between its ends: it must not vanish from a contour.
+    const Point<double, 0u> end = last == ties.end() ? before->point : Interpolated(*before, *last, hi);
+    LineUnlessThere(result, end, tolerance);
+    return result;
+}
+
+Path JoinTieSubPaths(const TiePath& piece, const std::vector<Interval>& intervals, double tolerance)
+{
+    if (intervals.empty())
+        return Path(piece.path.Start());
+    Path result = TieSubPath(piece, intervals.front(), tolerance);
+    for (auto it = std::next(intervals.begin()); it != intervals.end(); ++it)
+        AppendSegments(result, TieSubPath(piece, *it, tolerance));
+    return result;
+}
+
+} // namespace Halvorn

@@ -1,0 +1,27 @@
+// Parts of a tie path between two path parameters, rebuilt from its tie
+// list: the exact curve between the tie points inside the part, straight
+// pieces from and to its ends, which lie on the linearisation.
+#pragma once
+
+#include "Offset/TiePath.h"
+#include "Paths/Interval.h"
+#include "Paths/Path.h"
+
+#include <vector>
+
+namespace Halvorn {
+
+// The part of the piece between the parameters lo and hi (lo <= hi): it
+// starts on the linearisation at lo, passes every tie point inside the part
+// (between them the exact sub-path of the piece's path), and ends on the
+// linearisation at hi; without a tie point inside it is the straight piece
+// between the two ends. Points closer than the relative tolerance count as
+// one.
+Path TieSubPath(const TiePath& piece, const Interval& parameters, double tolerance);
+
+// The parts of the intervals joined in order, each continuing from where
+// the one before it ended. An empty path at the piece's start without
+// intervals.
+Path JoinTieSubPaths(const TiePath& piece, const std::vector<Interval>& intervals, double tolerance);
+
+} // namespace Halvorn

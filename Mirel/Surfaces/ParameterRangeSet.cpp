@@ -1,0 +1,51 @@
+#include "Surfaces/ParameterRangeSet.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Halvorn {
+
+ParameterRangeSet CutParameterRange(ParameterRangeSet set, double lo, double hi)
+{
+    auto e = std::find_if(set.begin(), set.end(), [lo](const Interval& i) { return i.Upper() > lo; });
+    if (e == set.end())
+        return set;
+    if (e->Lower() < lo) {
+        e = std::next(set.insert(e, Interval(e->Lower(), lo)));
+        e->x = lo;
+    }
+    auto f = std::find_if(e, set.end(), [hi](const Interval& i) { return i.Upper() > hi; });
+    if (f != set.end() && f->Lower() <= hi)
+        f->x = hi;
+    set.erase(e, f);
+    return set;
+}
+
+ParameterRangeSet KeepParameterRange(ParameterRangeSet set, const Interval& range)
+{
+    const double lo = range.Lower(), hi = range.Upper();
+    if (set.empty() || hi - lo == 0.0)
+        return {};
+    if (hi < lo)
+        return CutParameterRange(std::move(set), hi, lo);
+    set = CutParameterRange(std::move(set), set.front().Lower(), lo);
+    if (!set.empty())
+        set = CutParameterRange(std::move(set), hi, set.back().Upper());
+    return set;
+}
+
+ParameterRangeSet DropParameterRange(ParameterRangeSet set, const Interval& range)
+{
+    const double lo = range.Lower(), hi = range.Upper();
+    if (set.empty() || hi - lo == 0.0)
+        return set;
+    if (lo < hi)
+        return CutParameterRange(std::move(set), lo, hi);
+    if (hi > set.front().Lower())
+        set = CutParameterRange(std::move(set), set.front().Lower(), hi);
+    if (!set.empty() && lo < set.back().Upper())
+        set = CutParameterRange(std::move(set), lo, set.back().Upper());
+    return set;
+}
+
+} // namespace Halvorn

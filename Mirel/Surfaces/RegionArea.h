@@ -1,0 +1,15 @@
+// The area of the region that a closed outline encloses.
+#pragma once
+
+#include "Curves/LinearizeOptions.h"
+#include "Paths/Path.h"
+
+namespace Halvorn {
+
+// The area in mm² of the region enclosed by the outline (linearised with
+// the request, in whole 1/1000 mm): the part of positive winding once the
+// outline runs counter-clockwise, holes subtracted; of several separate
+// regions the first. 0 for an outline without segments.
+double RegionArea(const Path& outline, LinearizeRequest request);
+
+} // namespace Halvorn

@@ -1,0 +1,295 @@
+#include "OffsetTestSupport.h"
+
+#include "Offset/LoopDetection.h"
+#include "Offset/TieSubPath.h"
+#include "Paths/Polyline.h"
+#include "Support/Goof.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+using namespace Halvorn;
+using namespace OffsetTestSupport;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A closed figure eight: a right lobe over (20,10) and (20,2) and a larger
+// left one over (0,10) and (0,0), crossing at (100/9, 50/9).
+Path FigureEight()
+{
+    return PiecewisePath({{0, 0}, {20, 10}, {20, 2}, {0, 10}});
+}
+
+const P eightCrossing(100.0 / 9, 50.0 / 9);
+
+double LobeLength(const P& a, const P& b)
+{
+    return eightCrossing.DistanceTo(a) + a.DistanceTo(b) + b.DistanceTo(eightCrossing);
+}
+
+TEST(LoopDetectionTest, PathWithoutCrossingsHasNoLoops)
+{
+    Path path(P(0, 0));
+    path.LineTo({10, 0});
+    path.AppendArc(Path::SeqArc({10, 10}, pi));
+    path.LineTo({0, 10});
+    const LoopDetection loops(path, true, FineLinearizeOptions);
+    EXPECT_TRUE(loops.Loops().empty());
+    EXPECT_FALSE(loops.IsDegenerate());
+    EXPECT_FALSE(loops.HasLoop(0));
+    // The work path, closed by a line, rebuilt exactly from its ties.
+    const Path kept = loops.RemoveLoops(1e9);
+    EXPECT_EQ(kept.Start(), P(0, 0));
+    EXPECT_EQ(kept.EndPoint(), P(0, 0));
+    EXPECT_NEAR(kept.Length(), 20 + 5 * pi + 10, 1e-9);
+    EXPECT_TRUE(loops.LoopPoints(0).empty());
+}
+
+TEST(LoopDetectionTest, FigureEightKeepsTheLobesUpToTheLimit)
+{
+    const LoopDetection loops(FigureEight(), true, FineLinearizeOptions);
+    const double small = LobeLength({20, 10}, {20, 2}), large = LobeLength({0, 10}, {0, 0});
+    ASSERT_EQ(loops.Loops().size(), 1u);
+    EXPECT_NEAR(loops.Loops().front().size, small, 1e-9);
+    EXPECT_LT(loops.Loops().front().crossing.DistanceTo(eightCrossing), 1e-12);
+    EXPECT_TRUE(loops.HasLoop(small - 1));
+    EXPECT_FALSE(loops.HasLoop(large));
+
+    EXPECT_NEAR(loops.RemoveLoops(small - 1).Length(), small + large, 1e-9);
+    std::vector<Path> removed;
+    const Path kept = loops.RemoveLoops(small + 1, &removed);
+    EXPECT_NEAR(kept.Length(), large, 1e-9);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_NEAR(removed.front().Length(), small, 1e-9);
+    EXPECT_EQ(loops.LoopPoints(0).size(), 1u);
+    EXPECT_TRUE(loops.LoopPoints(small).empty());
+}
+
+// An open path with a small loop: the loop between the two passes of the
+// crossing, never the rest of the path.
+TEST(LoopDetectionTest, OpenPathLoopLiesBetweenTheCrossings)
+{
+    const Path path = PiecewisePath({{0, 0}, {10, 0}, {10, 2}, {8, 2}, {8, -2}, {20, -2}});
+    const LoopDetection loops(path, false, FineLinearizeOptions);
+    ASSERT_EQ(loops.Loops().size(), 1u);
+    const LoopRecord& loop = loops.Loops().front();
+    EXPECT_NEAR(loop.interval.Lower(), 0.8, 1e-12);
+    EXPECT_NEAR(loop.interval.Upper(), 3.5, 1e-12);
+    EXPECT_EQ(loop.crossing, P(8, 0));
+    EXPECT_NEAR(loop.size, 2 + 2 + 2 + 2, 1e-12);
+    const Path kept = loops.RemoveLoops(10);
+    EXPECT_NEAR(kept.Length(), 8 + 2 + 12, 1e-9);
+    EXPECT_EQ(kept.EndPoint(), P(20, -2));
+}
+
+// A loop inside a loop: the inner one goes first, the outer one is still
+// cut since both its ends remain. A loop that begins inside a loop already
+// cut is skipped.
+TEST(LoopDetectionTest, NestedAndInterleavedLoops)
+{
+    // Out along y = 0, a large loop back across it at x = 2, and inside the
+    // large loop a small one crossing at (6, 5).
+    const Path nested = PiecewisePath(
+        {{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, 4}, {7, 4}, {7, 5}, {2, 5}, {2, -3}, {20, -3}});
+    const LoopDetection loops(nested, false, FineLinearizeOptions);
+    ASSERT_EQ(loops.Loops().size(), 2u);
+    EXPECT_EQ(loops.Loops()[0].crossing, P(6, 5));
+    EXPECT_EQ(loops.Loops()[1].crossing, P(2, 0));
+    const Path kept = loops.RemoveLoops(1000);
+    EXPECT_NEAR(kept.Length(), 2 + 3 + 18, 1e-9);
+
+    // Two loops that share a stretch of path: the second one's first
+    // crossing lies inside the first loop.
+    const Path interleaved = PiecewisePath({{0, 0}, {4, 0}, {4, 3}, {2, 3}, {2, -2}, {6, -2}, {6, 1}, {3, 1}, {3, 5}});
+    const LoopDetection both(interleaved, false, FineLinearizeOptions);
+    ASSERT_GE(both.Loops().size(), 2u);
+    std::vector<Path> removed;
+    both.RemoveLoops(1000, &removed);
+    EXPECT_EQ(removed.size(), 1u);
+}
+
+TEST(LoopDetectionTest, BackAndForthIsDegenerate)
+{
+    const Path path = PiecewisePath({{0, 0}, {10, 0}, {10, 5}, {10, 0}, {0, 0}});
+    const LoopDetection loops(path, true, FineLinearizeOptions);
+    EXPECT_TRUE(loops.IsDegenerate());
+    EXPECT_TRUE(loops.HasLoop(1e9));
+    EXPECT_FALSE(loops.CollectLoops({0.1, 1e-6, 1e-3}).first);
+}
+
+TEST(LoopDetectionTest, ContourDrawnTwiceIsCopies)
+{
+    const Path twice = PiecewisePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    const LoopDetection loops(twice, true, FineLinearizeOptions);
+    EXPECT_TRUE(loops.HasLoop(0.4));
+    const auto [copies, main] = loops.CollectLoops({0.4, 1e-4, 1e-3});
+    EXPECT_TRUE(copies);
+    EXPECT_NEAR(main.Length(), 40, 1e-9);
+
+    // The second round a little larger: not a copy.
+    const Path differing = PiecewisePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10.5, 0}, {10.5, 10.5},
+                                          {0, 10.5}, {0, 0}});
+    const LoopDetection other(differing, true, FineLinearizeOptions);
+    EXPECT_FALSE(other.CollectLoops({0.4, 1e-4, 1e-3}).first);
+    // Open paths are never copies.
+    EXPECT_FALSE(LoopDetection(twice, false, FineLinearizeOptions).CollectLoops({0.4, 1e-4, 1e-3}).first);
+}
+
+// Copies are told apart by what is left of their symmetric difference once
+// it is shrunk by 0.0001 mm, not by their intersection (which for two true
+// copies is their whole area).
+TEST(LoopDetectionTest, CopiesAreJudgedByTheirDifference)
+{
+    const Path square(Rect<double, 0u>({0, 0}, {10, 10}));
+    const Path moved(Rect<double, 0u>({0.3, 0}, {10.3, 10}));
+    EXPECT_TRUE(AreCopies(square, {square, square.Reversed()}, 1e-4, 1e-3));
+    EXPECT_FALSE(AreCopies(square, {moved}, 1e-4, 1.0));
+    EXPECT_FALSE(AreCopies(square, {square}, 200, 1e-3)); // the main copy is too small
+}
+
+TEST(LoopDetectionTest, RecordWithoutReferenceIsABug)
+{
+    const LoopDetection loops(FigureEight(), true, FineLinearizeOptions);
+    IntersectionRecord<LoopDetection::TiePathLengthSum> record;
+    try {
+        OffsetCurve(loops.Piece(), record);
+        FAIL();
+    } catch (const Bug& e) {
+        EXPECT_EQ(e.Message(), "OffsetCurve: no point refernce point");
+    }
+}
+
+TEST(LoopDetectionTest, LengthListSkipsRepeatedPoints)
+{
+    const TiePath tied(PiecewisePath({{0, 0}, {3, 4}, {3, 4}, {3, 0}}), {EqualAngleMethod, FineLinearizeOptions});
+    const LoopDetection::TiePathLengthSum sum(tied);
+    ASSERT_EQ(sum.lengths.size(), 3u);
+    EXPECT_EQ(sum.lengths[1].parameter, 1.0);
+    EXPECT_EQ(sum.lengths[2].parameter, 3.0);
+    EXPECT_EQ(sum.lengths[2].length, 9.0);
+    EXPECT_EQ(sum.TotalLength(), 9.0);
+}
+
+// The part of a tie path between two parameters passes the tie points in
+// it, also when there is only one.
+TEST(TieSubPathTest, PartsPassTheirTiePoints)
+{
+    const TiePath tied(PiecewisePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), {EqualAngleMethod, FineLinearizeOptions});
+    struct Case {
+        Interval parameters;
+        P start, end;
+        double length;
+    };
+    const Case cases[] = {
+        {{0.5, 1.5}, {5, 0}, {10, 5}, 10},   // one tie point inside
+        {{0.5, 2.5}, {5, 0}, {5, 10}, 20},   // two
+        {{0, 3}, {0, 0}, {0, 10}, 30},       // the whole path
+        {{1.25, 1.75}, {10, 2.5}, {10, 7.5}, 5}, // none: the straight piece between the ends
+        {{1.5, 1.5}, {10, 5}, {10, 5}, 0},
+    };
+    for (const Case& c : cases) {
+        const Path part = TieSubPath(tied, c.parameters, 1e-10);
+        EXPECT_EQ(part.Start(), c.start) << c.parameters;
+        EXPECT_EQ(part.EndPoint(), c.end) << c.parameters;
+        EXPECT_NEAR(part.Length(), c.length, 1e-12) << c.parameters;
+    }
+}
+
+// Parts joined at a crossing continue from where the one before ended; a
+// last part within one piece of the linearisation still closes the path.
+TEST(TieSubPathTest, JoinedPartsContinueEachOther)
+{
+    const TiePath bowTie(PiecewisePath({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}),
+                         {EqualAngleMethod, FineLinearizeOptions});
+    const Path joined = JoinTieSubPaths(bowTie, {Interval(0, 0.5), Interval(2.5, 4)}, 1e-10);
+    EXPECT_EQ(joined.Start(), P(0, 0));
+    EXPECT_EQ(joined.EndPoint(), P(0, 0));
+    EXPECT_NEAR(joined.Length(), 2 * std::hypot(5, 5) + 10, 1e-12);
+
+    const Path closing = JoinTieSubPaths(bowTie, {Interval(0.5, 2.5), Interval(3.25, 3.75)}, 1e-10);
+    EXPECT_EQ(closing.Start(), P(5, 5));
+    EXPECT_EQ(closing.EndPoint(), P(0, 2.5));
+}
+
+// ---- Random self-intersecting closed paths.
+
+// A closed path of straight pieces and arcs through random points.
+Path RandomClosedPath(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> coordinate(0.0, 100.0);
+    std::uniform_real_distribution<double> sweep(-1.5, 1.5);
+    std::uniform_int_distribution<int> points(5, 11), kind(0, 2);
+    const P start(coordinate(random), coordinate(random));
+    Path path(start);
+    const int n = points(random);
+    for (int i = 0; i < n; ++i) {
+        const P next(coordinate(random), coordinate(random));
+        if (kind(random) == 0)
+            path.AppendArc(Path::SeqArc(next, sweep(random)));
+        else
+            path.LineTo(next);
+    }
+    path.LineTo(start);
+    return path;
+}
+
+struct Crossing {
+    double loopLength;
+};
+
+// Every proper crossing of two non-neighbouring pieces of the closed
+// polyline, with the shorter of the two ways round between its passes.
+std::vector<Crossing> SelfCrossings(const Polyline& polyline)
+{
+    std::vector<P> pts{polyline.Start()};
+    pts.insert(pts.end(), polyline.Points().begin(), polyline.Points().end());
+    std::vector<double> along{0.0};
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        along.push_back(along.back() + pts[i - 1].DistanceTo(pts[i]));
+    const double total = along.back();
+    const std::size_t m = pts.size() - 1;
+    std::vector<Crossing> crossings;
+    for (std::size_t i = 0; i < m; ++i) {
+        for (std::size_t j = i + 2; j < m; ++j) {
+            if (i == 0 && j == m - 1)
+                continue;
+            const P a = pts[i], b = pts[i + 1], c = pts[j], d = pts[j + 1];
+            const double den = Cross(b - a, d - c);
+            if (den == 0)
+                continue;
+            const double s = Cross(c - a, d - c) / den, t = Cross(c - a, b - a) / den;
+            if (s <= 0 || s >= 1 || t <= 0 || t >= 1)
+                continue;
+            const double first = along[i] + s * a.DistanceTo(b), second = along[j] + t * c.DistanceTo(d);
+            crossings.push_back({std::min(second - first, total - (second - first))});
+        }
+    }
+    return crossings;
+}
+
+TEST(LoopDetectionTest, RemovingLoopsLeavesNoCrossing)
+{
+    std::mt19937 random(16);
+    int selfIntersecting = 0;
+    for (int round = 0; round < 40; ++round) {
+        const Path path = RandomClosedPath(random);
+        const LoopDetection loops(path, true, FineLinearizeOptions);
+        if (loops.IsDegenerate() || loops.Loops().empty())
+            continue;
+        ++selfIntersecting;
+        const Path kept = loops.RemoveLoops(path.Length() / 2);
+        EXPECT_GT(kept.Length(), 0) << "round " << round;
+        EXPECT_LT(kept.EndPoint().DistanceTo(kept.Start()), 1e-9) << "round " << round;
+        const Polyline line = kept.Linearize(FineLinearizeOptions, EqualAngleMethod);
+        for (const Crossing& c : SelfCrossings(line))
+            EXPECT_LE(c.loopLength, FineLinearizeOptions.tolerance) << "round " << round;
+    }
+    EXPECT_GT(selfIntersecting, 25);
+}
+
+} // namespace
