@@ -87,7 +87,7 @@ bool SplitAtOperator(const std::string& s, char op, std::string& left, std::stri
         } else if (op == '+' || op == '-') {
             return false;
         } else {
-            left = "1";
+            left.assign(1, '1');
         }
         right = s.substr(i + 1);
         return true;
