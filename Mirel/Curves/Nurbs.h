@@ -33,6 +33,9 @@ class Nurbs;
 // Curves/NurbsJoining.h.
 Nurbs SubNurbs(const Nurbs& curve, std::size_t i, std::size_t j);
 Nurbs ConcatenateNurbs(const Nurbs& a, const Nurbs& b);
+// Curves/NurbsCorners.h.
+std::list<Nurbs> SplitAtCorners(const Nurbs& curve, double jumpTolerance, double smallDerivative);
+std::list<Nurbs> SplitAtCusps(const Nurbs& curve, double derivativeTolerance, double cutTolerance);
 
 class Nurbs : public Curve2D {
 public:
@@ -136,6 +139,16 @@ public:
     // the path code uses for them.
     static Nurbs SubCurve(const Nurbs& curve, std::size_t i, std::size_t j) { return SubNurbs(curve, i, j); }
     static Nurbs Concatenate(const Nurbs& a, const Nurbs& b) { return ConcatenateNurbs(a, b); }
+    // SplitAtCorners and SplitAtCusps (Curves/NurbsCorners.h) under the
+    // names the offset code uses for them.
+    static std::list<Nurbs> SplitAtKinks(const Nurbs& curve, double derivativeTolerance, double minimumDerivative)
+    {
+        return SplitAtCorners(curve, derivativeTolerance, minimumDerivative);
+    }
+    static std::list<Nurbs> SplitForOffset(const Nurbs& piece, double parameterTolerance, double distance)
+    {
+        return SplitAtCusps(piece, parameterTolerance, distance);
+    }
 
     // The parameters where the speed has a local minimum not above the
     // tolerance: ActiveNurbsSegment::FindDerivativeMinima of every
