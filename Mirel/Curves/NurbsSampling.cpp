@@ -1,10 +1,10 @@
 #include "Curves/NurbsSampling.h"
 
-#include "Curves/ChordDistance.h"
 #include "Curves/Linearizer.h"
 #include "Curves/LinearizerDerivationBased.h"
 #include "Curves/LinearizerProjectionBased.h"
 #include "Curves/Nurbs.h"
+#include "Paths/CurveConversion.h"
 #include "Paths/Polyline.h"
 
 #include <cmath>
@@ -15,15 +15,6 @@ namespace {
 
 // A gap between two pieces larger than this (mm) is bridged by a sample.
 constexpr double gapDistance = 1e-7;
-
-// The chord check of the linearisation: the curve is probed at the eighths
-// of each chord against 0.9 times the tolerance (between two probes the
-// curve may bulge a little beyond them); a failing chord is halved, at most
-// 12 times and not below a millionth of its span.
-constexpr int probes = 8;
-constexpr double probeShare = 0.9;
-constexpr int maxHalvings = 12;
-constexpr double minimumStepShare = 1e-6;
 
 // Calls visit(segment, a, b) for each span [a, b] of non-zero length, in order.
 template <class Visit>
@@ -66,50 +57,6 @@ CurveSamples SpanSamples(const ActiveNurbsSegment& segment, double a, double b, 
     }
     LinearizerDerivationBased sampler(segment, Interval(a, b));
     return LinearizeToSamples(sampler, request.options, false, target);
-}
-
-// Appends the chord from sample a to sample b, halved wherever a probe of
-// the curve lies farther than the tolerance from it. The samplers test one
-// point per chord, so a chord over a piece of varying speed or curvature
-// can pass them while it deviates by more.
-void AppendWithinTolerance(const ActiveNurbsSegment& segment, const CurveSample& a, const CurveSample& b,
-                           double tolerance, double minimumStep, int depth, std::vector<Point<double, 0u>>& points)
-{
-    bool fine = true;
-    for (int j = 1; j < probes && fine; ++j) {
-        const double t = a.parameter + (b.parameter - a.parameter) * j / static_cast<double>(probes);
-        fine = DistanceToSegment(a.point, b.point, segment.PointAt(t)) <= tolerance;
-    }
-    if (fine || depth == 0 || !(std::fabs(b.parameter - a.parameter) > minimumStep)) {
-        points.push_back(b.point);
-        return;
-    }
-    const double tm = (a.parameter + b.parameter) / 2.0;
-    const CurveSample middle{segment.PointAt(tm), tm};
-    AppendWithinTolerance(segment, a, middle, tolerance, minimumStep, depth - 1, points);
-    AppendWithinTolerance(segment, middle, b, tolerance, minimumStep, depth - 1, points);
-}
-
-// The points of one span after its start: the adaptive sampler's (equal
-// angle steps take the projection-based sampler, as Bezier pieces do), each
-// chord checked against the tolerance.
-void AppendSpanPoints(const ActiveNurbsSegment& segment, double a, double b, const LinearizeOptions& options,
-                      LinearizeMethod method, std::vector<Point<double, 0u>>& points)
-{
-    const LinearizeMethod sampler = method == EqualAngleMethod ? ProjectionBasedMethod : method;
-    const CurveSamples samples = SpanSamples(segment, a, b, {sampler, options}, Interval(a, b));
-    // No chord keeps within a tolerance of 0 or less: the samplers' own
-    // minimum step decides there.
-    const bool check = options.tolerance > 0.0;
-    const double probeTolerance = options.tolerance * probeShare;
-    const double minimumStep = std::fabs(b - a) * minimumStepShare;
-    for (std::size_t k = 1; k < samples.size(); ++k) {
-        if (check)
-            AppendWithinTolerance(segment, samples[k - 1], samples[k], probeTolerance, minimumStep, maxHalvings,
-                                  points);
-        else
-            points.push_back(samples[k].point);
-    }
 }
 
 } // namespace
@@ -170,30 +117,13 @@ Rect<double, 0u> ControlPolygonBoundingBox(const Nurbs& curve)
     return ControlPolygon(curve.ControlPoints()).BoundingBox();
 }
 
-// Interim body until curves convert into paths of lines, arcs and Bezier
-// segments: each span is sampled directly. A span whose control polygon is
-// flat within the tolerance is its chord; any other span takes the adaptive
-// sampler's points, with every chord checked against the tolerance.
+// The curve as a path of lines, arcs and Bezier pieces within the tolerance,
+// linearised with the same options and method.
 Polyline Nurbs::Linearize(const LinearizeOptions& options, LinearizeMethod method) const
 {
     if (knots.empty())
         return Polyline({}, {Point<double, 0u>()});
-    const Point<double, 0u> start = StartPoint();
-    std::vector<Point<double, 0u>> points;
-    ForEachSpan(*this, [&](const ActiveNurbsSegment& segment, double a, double b) {
-        const Point<double, 0u>& last = points.empty() ? start : points.back();
-        const Point<double, 0u> q = segment.PointAt(a);
-        if (q.DistanceTo(last) > gapDistance)
-            points.push_back(q);
-        if (IsControlPolygonFlat(segment.ControlPoints(), options.tolerance)) {
-            points.push_back(segment.PointAt(b));
-            return;
-        }
-        AppendSpanPoints(segment, a, b, options, method, points);
-    });
-    if (points.empty())
-        points.push_back(EndPoint());
-    return Polyline(start, std::move(points));
+    return NurbsToPath(*this, options, method).Linearize(options, method);
 }
 
 CurveSamples Nurbs::LinearizeWithParameters(const ParameterRange& range, LinearizeRequest request) const
@@ -213,17 +143,15 @@ double Nurbs::ChordDeviation(double tolerance, LinearizeRequest request, bool st
     const double polygon = ControlPolygon(controlPoints).ChordDeviation(tolerance, request, stopEarly);
     if (tolerance > polygon)
         return tolerance;
-    // Interim: the linearisation of the spans sampled directly (see Linearize).
     return Linearize(request.options, request.method).ChordDeviation(tolerance, request, stopEarly);
 }
 
-// Interim body until curves convert into paths: the box of the
-// linearisation, which lies within the options' tolerance of the curve's box.
+// The box of the curve's path of lines, arcs and Bezier pieces.
 Rect<double, 0u> Nurbs::BoundingBoxWithOptions(const LinearizeOptions& options, LinearizeMethod method) const
 {
     if (knots.empty())
         return {};
-    return Linearize(options, method).BoundingBox();
+    return NurbsBoundingBox(*this, options, method);
 }
 
 Rect<double, 0u> Nurbs::BoundingBox() const
