@@ -27,28 +27,29 @@ Object* Load(Context& context)
     return NIL;
 }
 
-Object* AutoloadFun(Context& context)
+// AUTOLOAD-FUN and AUTOLOAD-VAR: the symbol in the argument named by
+// symbolArgument is loaded from the file on first use.
+Object* Autoload(Context& context, const char16_t* symbolArgument, std::u16string_view builtin,
+                 void (Context::*enter)(Symbol*, const wxFileName&))
 {
-    Object* fun = context.GetVar(u"FUN");
-    if (!Is(fun, kSymbolType))
-        throw EvalError(std::u16string(u"AUTOLOAD-FUN expects a symbol as first argument."));
+    Object* symbol = context.GetVar(symbolArgument);
+    if (!Is(symbol, kSymbolType))
+        throw EvalError(std::u16string(builtin) + u" expects a symbol as first argument.");
     Object* filename = context.GetVar(u"FILENAME");
     if (!Is(filename, kStringType))
-        throw EvalError(std::u16string(u"AUTOLOAD-FUN expects a string as second argument."));
-    context.SetAutoloadFunction(static_cast<Symbol*>(fun), FileNameOf(filename));
+        throw EvalError(std::u16string(builtin) + u" expects a string as second argument.");
+    (context.*enter)(static_cast<Symbol*>(symbol), FileNameOf(filename));
     return NIL;
+}
+
+Object* AutoloadFun(Context& context)
+{
+    return Autoload(context, u"FUN", u"AUTOLOAD-FUN", &Context::SetAutoloadFunction);
 }
 
 Object* AutoloadVar(Context& context)
 {
-    Object* var = context.GetVar(u"VAR");
-    if (!Is(var, kSymbolType))
-        throw EvalError(std::u16string(u"AUTOLOAD-VAR expects a symbol as first argument."));
-    Object* filename = context.GetVar(u"FILENAME");
-    if (!Is(filename, kStringType))
-        throw EvalError(std::u16string(u"AUTOLOAD-VAR expects a string as second argument."));
-    context.SetAutoloadVariable(static_cast<Symbol*>(var), FileNameOf(filename));
-    return NIL;
+    return Autoload(context, u"VAR", u"AUTOLOAD-VAR", &Context::SetAutoloadVariable);
 }
 
 } // namespace

@@ -93,6 +93,10 @@ public:
 
 private:
     bool Fetch(char16_t& c);
+    // After a fetched c: when c is a sign, fetches the character after it
+    // into c and tells whether the sign was '-'. False (everything since
+    // mark given back) when the sign ends the input.
+    bool SkipSign(char16_t& c, bool& negative, std::size_t mark);
     std::size_t Mark() const { return state_.history.size(); }
     void GiveBack(std::size_t mark);
     void GiveBackLast();
@@ -140,6 +144,18 @@ bool Reader::Fetch(char16_t& c)
     state_.history.push_back(c);
     state_.gotChar = true;
     return true;
+}
+
+bool Reader::SkipSign(char16_t& c, bool& negative, std::size_t mark)
+{
+    negative = false;
+    if (c != u'+' && c != u'-')
+        return true;
+    negative = c == u'-';
+    if (Fetch(c))
+        return true;
+    GiveBack(mark);
+    return false;
 }
 
 void Reader::GiveBack(std::size_t mark)
@@ -213,13 +229,8 @@ bool Reader::ReadInteger(Object*& result)
     if (!Fetch(c))
         return false;
     bool negative = false;
-    if (c == u'+' || c == u'-') {
-        negative = c == u'-';
-        if (!Fetch(c)) {
-            GiveBack(mark);
-            return false;
-        }
-    }
+    if (!SkipSign(c, negative, mark))
+        return false;
     // Modulo 2^32, as 32-bit two's complement without overflow detection.
     std::uint32_t value = 0;
     bool anyDigit = false;
@@ -248,14 +259,12 @@ bool Reader::ReadFloat(Object*& result)
     char16_t c;
     if (!Fetch(c))
         return false;
-    double sign = 1.0;
-    if (c == u'+' || c == u'-') {
-        sign = c == u'-' ? -1.0 : 1.0;
-        if (!Fetch(c)) {
-            GiveBack(mark);
-            return false;
-        }
-    } else if (c == u'.') {
+    const bool hadSign = c == u'+' || c == u'-';
+    bool negative = false;
+    if (!SkipSign(c, negative, mark))
+        return false;
+    const double sign = negative ? -1.0 : 1.0;
+    if (!hadSign && c == u'.') {
         // A leading "." needs a digit after it: "." alone is a symbol.
         char16_t next;
         const bool digitFollows = Fetch(next) && IsDigit(next);
@@ -305,13 +314,8 @@ bool Reader::ReadFixpoint(Object*& result)
         return false;
     }
     bool negative = false;
-    if (c == u'+' || c == u'-') {
-        negative = c == u'-';
-        if (!Fetch(c)) {
-            GiveBack(mark);
-            return false;
-        }
-    }
+    if (!SkipSign(c, negative, mark))
+        return false;
     // 64-bit arithmetic modulo 2^64; fraction digits after the fourth are dropped.
     std::uint64_t whole = 0;
     std::uint64_t fraction = 0;
