@@ -1,5 +1,7 @@
 #include "Support/IniText.h"
 
+#include "Paths/TextUtilities.h"
+
 #include <cstdint>
 #include <cwctype>
 
@@ -85,13 +87,8 @@ bool IsAsciiSpace(wxUniChar c)
 
 wxString StripAsciiSpace(const wxString& text)
 {
-    size_t first = 0;
-    size_t last = text.length();
-    while (first < last && IsAsciiSpace(text[first]))
-        ++first;
-    while (last > first && IsAsciiSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
+    wxString stripped = text;
+    return TrimW(stripped);
 }
 
 int CompareNoCase(const wxString& a, const wxString& b)
