@@ -34,7 +34,7 @@ public:
 // quarter arcs of radius r (where |r| >= 1e-10) alternating with the four
 // straight sides. With |r| below 1e-10 the outline is one straight run
 // through the four corners, from the lower left corner. The radius is not
-// limited: one larger than half a side makes straight pieces run backwards.
+// limited: one larger than half a side makes straight sides run backwards.
 Path RoundedRectToPath(const RoundedRect& rect);
 
 // The closed counter-clockwise outline that a cutter of radius R leaves when
@@ -42,7 +42,7 @@ Path RoundedRectToPath(const RoundedRect& rect);
 // of radius R through the middle of the rectangle's own corner arc (through
 // the corner itself for r = 0), bulging beyond the two edges next to it.
 // Where a side is too short for two relief arcs they meet at its middle,
-// pushed outwards, and the side has no straight piece. R <= r gives
+// pushed outwards, and the side has no straight part. R <= r gives
 // RoundedRectToPath (rect).
 Path RoundedRectToPathWithRadius(const RoundedRect& rect, double drawingRadius);
 

@@ -15,26 +15,27 @@ using namespace PathTestSupport;
 namespace {
 
 // One expected segment: where it ends and, for an arc, its centre.
-struct Piece {
+struct ExpectedSegment {
     P end;
     std::optional<P> centre;
 };
 
-// Compares the outline with the expected start and pieces, and checks that
-// every arc is a quarter turn or more, counter-clockwise.
-void ExpectOutline(const Path& path, const P& start, const std::vector<Piece>& pieces, double radius)
+// Compares the outline with the expected start and segments: each arc turns
+// counter-clockwise about its expected centre with the radius, each straight
+// side is a run of one point.
+void ExpectOutline(const Path& path, const P& start, const std::vector<ExpectedSegment>& segments, double radius)
 {
     ExpectNear(path.Start(), start, 1e-12, "start");
-    ASSERT_EQ(path.SegmentCount(), pieces.size());
+    ASSERT_EQ(path.SegmentCount(), segments.size());
     auto it = path.Segments().begin();
-    for (std::size_t i = 0; i < pieces.size(); ++i, ++it) {
+    for (std::size_t i = 0; i < segments.size(); ++i, ++it) {
         SCOPED_TRACE(i);
-        ExpectNear(Path::EndPointOf(*it), pieces[i].end, 1e-12, "end");
-        if (pieces[i].centre) {
+        ExpectNear(Path::EndPointOf(*it), segments[i].end, 1e-12, "end");
+        if (segments[i].centre) {
             ASSERT_EQ(Path::KindOf(*it), Path::Kind::Arc);
             EXPECT_GT(std::get<Path::SeqArc>(*it).sweep, 0.0);
             const Arc arc = std::get<Arc>(path.SegmentCurve(it));
-            ExpectNear(arc.Center(), *pieces[i].centre, 1e-9, "centre");
+            ExpectNear(arc.Center(), *segments[i].centre, 1e-9, "centre");
             EXPECT_NEAR(arc.Radius(), radius, 1e-9);
         } else {
             ASSERT_EQ(Path::KindOf(*it), Path::Kind::Polyline);
@@ -45,7 +46,7 @@ void ExpectOutline(const Path& path, const P& start, const std::vector<Piece>& p
 
 TEST(RoundedRectOutlineTest, QuarterArcsAndSidesCounterClockwiseFromTheLeftEdge)
 {
-    const std::vector<Piece> pieces = {
+    const std::vector<ExpectedSegment> segments = {
         {{2, 0}, P(2, 2)},  {{18, 0}, {}}, {{20, 2}, P(18, 2)},  {{20, 8}, {}},
         {{18, 10}, P(18, 8)}, {{2, 10}, {}}, {{0, 8}, P(2, 8)}, {{0, 2}, {}},
     };
@@ -54,10 +55,11 @@ TEST(RoundedRectOutlineTest, QuarterArcsAndSidesCounterClockwiseFromTheLeftEdge)
                                     RoundedRect({0, 10}, {20, 0}, 2)}) {
         SCOPED_TRACE(testing::PrintToString(rect.first.x) + " " + testing::PrintToString(rect.first.y));
         const Path path = RoundedRectToPath(rect);
-        ExpectOutline(path, {0, 2}, pieces, 2);
+        ExpectOutline(path, {0, 2}, segments, 2);
         for (auto it = path.Segments().begin(); it != path.Segments().end(); ++it) {
-            if (Path::KindOf(*it) == Path::Kind::Arc)
+            if (Path::KindOf(*it) == Path::Kind::Arc) {
                 EXPECT_NEAR(std::get<Path::SeqArc>(*it).sweep, pi / 2, 1e-12);
+            }
         }
     }
 }
@@ -90,14 +92,15 @@ TEST(RoundedRectOutlineTest, ReliefArcsThroughSharpCorners)
     const double k = 3.0 / std::sqrt(2.0);
     const double a = 2.0 * k;
     const Path path = RoundedRectToPathWithRadius(RoundedRect({0, 0}, {20, 10}, 0), 3);
-    const std::vector<Piece> pieces = {
+    const std::vector<ExpectedSegment> segments = {
         {{a, 0}, P(k, k)},          {{20 - a, 0}, {}},  {{20, a}, P(20 - k, k)},       {{20, 10 - a}, {}},
         {{20 - a, 10}, P(20 - k, 10 - k)}, {{a, 10}, {}}, {{0, 10 - a}, P(k, 10 - k)}, {{0, a}, {}},
     };
-    ExpectOutline(path, {0, a}, pieces, 3);
+    ExpectOutline(path, {0, a}, segments, 3);
     for (auto it = path.Segments().begin(); it != path.Segments().end(); ++it) {
-        if (Path::KindOf(*it) == Path::Kind::Arc)
+        if (Path::KindOf(*it) == Path::Kind::Arc) {
             EXPECT_NEAR(std::get<Path::SeqArc>(*it).sweep, pi, 1e-7);
+        }
     }
     // Each relief arc bulges 3 - 2.1213 = 0.8787 beyond the edges.
     const Rect<double, 0u> box = path.BoundingBox();
@@ -110,7 +113,7 @@ TEST(RoundedRectOutlineTest, ReliefArcsThroughSharpCorners)
 // The relief circle of every corner: radius R, centre k inside both edges,
 // k = R - (R - r) (1 - 1/sqrt 2), so that it passes through the middle of the
 // corner's own arc. Where a side is shorter than two reaches, that side has
-// no straight piece and its two arcs meet at its middle.
+// no straight part and its two arcs meet at its middle.
 TEST(RoundedRectOutlineTest, ReliefArcsLieOnTheirCornerCirclesAndCloseTheOutline)
 {
     struct Case {
