@@ -13,6 +13,9 @@ std::vector<Path> BasicShape2D<T>::Paths() const
         Path path(curve.StartPoint());
         path.AppendArc(Path::SeqArc(curve.EndPoint(), curve.Sweep()));
         return {path};
+    } else if constexpr (std::is_same_v<T, RoundedRect>) {
+        // Path's own rectangle constructor would draw sharp corners.
+        return {RoundedRectToPath(curve)};
     } else {
         return {Path(curve)};
     }
@@ -21,7 +24,10 @@ std::vector<Path> BasicShape2D<T>::Paths() const
 template <class T>
 Rect<double, 0u> BasicShape2D<T>::BoundingBox() const
 {
-    return T::BoundingBoxWithOptions(FineLinearizeOptions, EqualAngleMethod);
+    if constexpr (std::is_same_v<T, RoundedRect>)
+        return Rect<double, 0u>(this->first, this->second);
+    else
+        return T::BoundingBoxWithOptions(FineLinearizeOptions, EqualAngleMethod);
 }
 
 template <class T>
@@ -42,5 +48,6 @@ wxString BasicShape2D<T>::ToString() const
 template class BasicShape2D<Circle>;
 template class BasicShape2D<Arc>;
 template class BasicShape2D<Path>;
+template class BasicShape2D<RoundedRect>;
 
 } // namespace Halvorn

@@ -8,6 +8,7 @@
 #include "Curves/Circle.h"
 #include "Curves/Rect.h"
 #include "Paths/Path.h"
+#include "Paths/RoundedRect.h"
 
 #include <vector>
 
@@ -41,26 +42,30 @@ private:
     double confidence_;
 };
 
-// A shape of one curve: Circle, Arc or Path.
+// A shape of one curve (Circle, Arc or Path) or of a RoundedRect.
 template <class T>
 class BasicShape2D : public Shape2D, public T {
 public:
     explicit BasicShape2D(const T& curve, double confidence = 1.0) : Shape2D(confidence), T(curve) {}
 
     // One path: a circle as one full circle from its start point, an arc as
-    // one arc from its start point, a path as it is.
+    // one arc from its start point, a path as it is, a rounded rectangle as
+    // its RoundedRectToPath outline.
     std::vector<Path> Paths() const override;
     // The curve's box with the fine set and method 2. This also answers the
-    // curve interface's BoundingBox of the object.
+    // curve interface's BoundingBox of the object. A rounded rectangle gives
+    // the rectangle of its two corners, as they are stored.
     Rect<double, 0u> BoundingBox() const override;
     // The width times the height of that box.
     double BoxArea() const override;
-    // The curve's text form, a line break, then "Confidence: " and the confidence.
+    // The curve's (or rectangle's) text form, a line break, then
+    // "Confidence: " and the confidence.
     wxString ToString() const override;
 };
 
 extern template class BasicShape2D<Circle>;
 extern template class BasicShape2D<Arc>;
 extern template class BasicShape2D<Path>;
+extern template class BasicShape2D<RoundedRect>;
 
 } // namespace Halvorn
