@@ -35,6 +35,7 @@ namespace Halvorn {
 class AbsCurveVar;
 class Circle;
 class SimpleLine;
+class RoundedRect;
 
 // Curves/AbsCurveVar.h: the curves of a path, segment by segment.
 using CurveList = std::vector<AbsCurveVar>;
@@ -229,6 +230,9 @@ public:
     // The closed outline of the rectangle, counter-clockwise from its lower
     // left corner; the corners may be given in any order.
     explicit Path(const Rect<double, 0u>& rect);
+    // The closed outline of the rounded rectangle (RoundedRectToPath), so
+    // that a rounded rectangle never takes the sharp-cornered outline above.
+    explicit Path(const RoundedRect& rect);
     // One curve as a path of one segment (none for a polyline without
     // further points): a circle from its point, a Bezier from its first
     // control point, an arc from its start, an elliptical arc from its point

@@ -138,4 +138,8 @@ std::ostream& operator<<(std::ostream& out, const RoundedRect& rect)
     return out << "RoundedRect(" << rect.first << ", " << rect.second << ", " << rect.radius << ")";
 }
 
+Path::Path(const RoundedRect& rect) : Path(RoundedRectToPath(rect))
+{
+}
+
 } // namespace Halvorn

@@ -85,6 +85,13 @@ TEST(RoundedRectOutlineTest, DrawingRadiusNotAboveTheOwnRadiusGivesTheOwnOutline
     EXPECT_EQ(RoundedRectToPathWithRadius(sharp, 0), RoundedRectToPath(sharp));
 }
 
+TEST(RoundedRectOutlineTest, PathOfARoundedRectangleKeepsItsRoundedCorners)
+{
+    const RoundedRect rect({0, 0}, {20, 10}, 2);
+    EXPECT_EQ(Path(rect), RoundedRectToPath(rect));
+    EXPECT_EQ(Path(static_cast<const Rect<double, 0u>&>(rect)).SegmentCount(), 1u);
+}
+
 TEST(RoundedRectOutlineTest, ReliefArcsThroughSharpCorners)
 {
     // R = 3 at sharp corners: half circles about corner + (2.1213, 2.1213)
