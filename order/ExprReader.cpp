@@ -97,6 +97,8 @@ private:
     // into c and tells whether the sign was '-'. False (everything since
     // mark given back) when the sign ends the input.
     bool SkipSign(char16_t& c, bool& negative, std::size_t mark);
+    // Takes the next character when it is the expected one; else leaves it.
+    bool Accept(char16_t expected);
     std::size_t Mark() const { return state_.history.size(); }
     void GiveBack(std::size_t mark);
     void GiveBackLast();
@@ -155,6 +157,17 @@ bool Reader::SkipSign(char16_t& c, bool& negative, std::size_t mark)
     if (Fetch(c))
         return true;
     GiveBack(mark);
+    return false;
+}
+
+bool Reader::Accept(char16_t expected)
+{
+    char16_t c;
+    if (!Fetch(c))
+        return false;
+    if (c == expected)
+        return true;
+    GiveBackLast();
     return false;
 }
 
@@ -348,13 +361,9 @@ bool Reader::ReadFixpoint(Object*& result)
 
 bool Reader::ReadList(Object*& result)
 {
+    if (!Accept(u'('))
+        return false;
     char16_t c;
-    if (!Fetch(c))
-        return false;
-    if (c != u'(') {
-        GiveBackLast();
-        return false;
-    }
     Object* head = NIL;
     Cons* last = nullptr;
     bool dotted = false;
@@ -392,13 +401,9 @@ bool Reader::ReadList(Object*& result)
 
 bool Reader::ReadString(Object*& result)
 {
+    if (!Accept(u'"'))
+        return false;
     char16_t c;
-    if (!Fetch(c))
-        return false;
-    if (c != u'"') {
-        GiveBackLast();
-        return false;
-    }
     std::u16string text;
     for (;;) {
         if (!Fetch(c))
