@@ -18,36 +18,36 @@ Cons* NewCons(Object* car, Object* cdr)
     return cell;
 }
 
+namespace {
+// An object of a kind that holds one value.
+template <class Kind, class Value>
+Kind* NewValueObject(std::uint32_t type, Value value)
+{
+    Kind* object = New<Kind>();
+    object->type = type;
+    object->value = value;
+    return object;
+}
+} // namespace
+
 Integer* NewInteger(std::int32_t value)
 {
-    Integer* n = New<Integer>();
-    n->type = kIntegerType;
-    n->value = value;
-    return n;
+    return NewValueObject<Integer>(kIntegerType, value);
 }
 
 Float* NewFloat(double value)
 {
-    Float* n = New<Float>();
-    n->type = kFloatType;
-    n->value = value;
-    return n;
+    return NewValueObject<Float>(kFloatType, value);
 }
 
 Fixpoint* NewFixpoint(std::int64_t value)
 {
-    Fixpoint* n = New<Fixpoint>();
-    n->type = kFixpointType;
-    n->value = value;
-    return n;
+    return NewValueObject<Fixpoint>(kFixpointType, value);
 }
 
 Char* NewChar(char16_t value)
 {
-    Char* c = New<Char>();
-    c->type = kCharType;
-    c->value = value;
-    return c;
+    return NewValueObject<Char>(kCharType, value);
 }
 
 StringObject* NewString(std::u16string text, bool writable)
