@@ -1,8 +1,8 @@
 // Reading and evaluating a script of 10,000 forms with the ordering
 // program's interpreter: forms per second.
-#include "ExprContext.h"
-#include "ExprObject.h"
-#include "ExprStream.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/Stream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "Curves/Bezier2.h"
 #include "Curves/Bezier3.h"
 #include "Curves/Circle.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "Curves/ActiveNurbsSegment.h"
 #include "Curves/Nurbs.h"
 #include "Curves/NurbsOffset.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <benchmark/benchmark.h>
 

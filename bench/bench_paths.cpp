@@ -2,11 +2,11 @@
 // segment, and how many segments per second they are linearised, measured,
 // bounded and transformed.
 #include "Curves/AbsCurveVar.h"
+#include "Geometry/Polyline.h"
+#include "Geometry/Transformation.h"
 #include "Paths/Path.h"
 #include "Paths/PathQueries.h"
 #include "Paths/PathTransformation.h"
-#include "Paths/Polyline.h"
-#include "Paths/Transformation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "Curves/EllipticalArc.h"
 #include "Curves/Nurbs.h"
 #include "Curves/SimpleLine.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <variant>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Curves/Nurbs.h"
 #include "Curves/NurbsBasis.h"
 #include "Curves/NurbsSampling.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <algorithm>
 #include <array>

@@ -11,8 +11,8 @@
 // every point it gives is the origin and every derivative the zero vector.
 #pragma once
 
-#include "Curves/Curve2D.h"
 #include "Curves/WeightedPoint.h"
+#include "Geometry/Curve2D.h"
 
 #include <cstdint>
 #include <list>

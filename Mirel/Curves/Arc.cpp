@@ -1,9 +1,9 @@
 #include "Curves/Arc.h"
 
 #include "Curves/ArcStep.h"
-#include "Curves/ChordDistance.h"
-#include "Paths/AngleHelpers.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Angles.h"
+#include "Geometry/ChordDistance.h"
+#include "Geometry/Polyline.h"
 #include "Support/Goof.h"
 
 #include <cmath>

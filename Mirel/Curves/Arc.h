@@ -6,7 +6,7 @@
 // a0 (in [0, 2 pi)) to a0 + sweep.
 #pragma once
 
-#include "Curves/Curve2D.h"
+#include "Geometry/Curve2D.h"
 
 #include <iosfwd>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Curves/Arc.h"
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <optional>
 

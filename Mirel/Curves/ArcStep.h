@@ -2,8 +2,8 @@
 // angle steps are cut into straight segments, and the sampling built on it.
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
-#include "Curves/Point.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Geometry/Point.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "Curves/LinearizerDerivationBased.h"
 #include "Curves/LinearizerProjectionBased.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 // extremum.
 #pragma once
 
-#include "Curves/Curve2D.h"
+#include "Geometry/Curve2D.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "Curves/Bezier2.h"
 
 #include "Curves/BoxAxis.h"
-#include "Curves/ChordDistance.h"
-#include "Paths/CurveTransformation.h"
+#include "Curves/CurveTransformation.h"
+#include "Geometry/ChordDistance.h"
 
 #include <cmath>
 #include <ostream>

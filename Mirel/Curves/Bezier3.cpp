@@ -1,8 +1,8 @@
 #include "Curves/Bezier3.h"
 
 #include "Curves/BoxAxis.h"
+#include "Curves/CurveTransformation.h"
 #include "Curves/PolynomialRoots.h"
-#include "Paths/CurveTransformation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // with the extreme points they find per axis.
 #pragma once
 
-#include "Curves/Rect.h"
+#include "Geometry/Rect.h"
 
 namespace Halvorn {
 

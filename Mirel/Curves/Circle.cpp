@@ -1,7 +1,7 @@
 #include "Curves/Circle.h"
 
 #include "Curves/ArcStep.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <cmath>
 #include <numbers>

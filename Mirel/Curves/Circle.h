@@ -4,8 +4,8 @@
 // full turn in its direction, back to the start point.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Curves/Direction.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Direction.h"
 
 #include <iosfwd>
 

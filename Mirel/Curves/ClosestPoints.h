@@ -6,8 +6,8 @@
 // given ones: a local minimum near the start, not necessarily the global one.
 #pragma once
 
-#include "Curves/Point.h"
-#include "Paths/Interval.h"
+#include "Geometry/Interval.h"
+#include "Geometry/Point.h"
 
 #include <utility>
 

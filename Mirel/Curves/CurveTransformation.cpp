@@ -1,7 +1,7 @@
-#include "Paths/CurveTransformation.h"
+#include "Curves/CurveTransformation.h"
 
 #include "Curves/Nurbs.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <utility>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "Curves/Bezier2.h"
 #include "Curves/Bezier3.h"
-#include "Paths/Transformation.h"
+#include "Geometry/Transformation.h"
 
 namespace Halvorn {
 

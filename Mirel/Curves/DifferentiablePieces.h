@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Curves/SmoothPieceUnion.h"
-#include "Paths/Interval.h"
+#include "Geometry/Interval.h"
 
 #include <cstdint>
 #include <memory>

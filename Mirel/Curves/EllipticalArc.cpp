@@ -4,8 +4,8 @@
 #include "Curves/BoxAxis.h"
 #include "Curves/LinearizerDerivationBased.h"
 #include "Curves/LinearizerProjectionBased.h"
-#include "Paths/AngleHelpers.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Angles.h"
+#include "Geometry/Polyline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 // construction both radii are non-negative and rx >= ry.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Paths/Deformation.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Deformation.h"
 
 #include <iosfwd>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Curves/Linearizer.h"
 
-#include "Curves/ChordDistance.h"
+#include "Geometry/ChordDistance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,9 +16,9 @@
 // Beziers and holds to within the remainder of that model for other curves.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Curves/LinearizeOptions.h"
-#include "Curves/Point.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Geometry/Point.h"
 
 #include <cstdint>
 #include <list>

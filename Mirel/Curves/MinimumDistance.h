@@ -4,8 +4,8 @@
 // given with their ends in either order.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Paths/Interval.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Interval.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Curves/BoundedBFGS.h"
-#include "Curves/Curve2D.h"
+#include "Geometry/Curve2D.h"
 
 namespace Halvorn {
 

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "Curves/ActiveNurbsSegment.h"
-#include "Curves/Curve2D.h"
 #include "Curves/WeightedPoint.h"
+#include "Geometry/Curve2D.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Curves/Nurbs.h"
 
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "Curves/ActiveNurbsSegment.h"
 #include "Curves/OffsetDistance.h"
-#include "Paths/DeformMatrix.h"
+#include "Geometry/DeformMatrix.h"
 #include "Support/Goof.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "Curves/LinearizerDerivationBased.h"
 #include "Curves/LinearizerProjectionBased.h"
 #include "Curves/Nurbs.h"
-#include "Paths/CurveConversion.h"
-#include "Paths/Polyline.h"
+#include "Curves/NurbsPieces.h"
+#include "Geometry/Polyline.h"
 
 #include <cmath>
 
@@ -117,13 +117,18 @@ Rect<double, 0u> ControlPolygonBoundingBox(const Nurbs& curve)
     return ControlPolygon(curve.ControlPoints()).BoundingBox();
 }
 
-// The curve as a path of lines, arcs and Bezier pieces within the tolerance,
+// The curve as lines, arcs and Bezier pieces within the tolerance, each piece
 // linearised with the same options and method.
 Polyline Nurbs::Linearize(const LinearizeOptions& options, LinearizeMethod method) const
 {
     if (knots.empty())
         return Polyline({}, {Point<double, 0u>()});
-    return NurbsToPath(*this, options, method).Linearize(options, method);
+    std::vector<Point<double, 0u>> points;
+    for (const AbsCurveVar& piece : NurbsToCurves(*this, options, method)) {
+        const Polyline part = piece.Curve().Linearize(options, method);
+        points.insert(points.end(), part.Points().begin(), part.Points().end());
+    }
+    return Polyline(StartPoint(), std::move(points));
 }
 
 CurveSamples Nurbs::LinearizeWithParameters(const ParameterRange& range, LinearizeRequest request) const
@@ -146,7 +151,7 @@ double Nurbs::ChordDeviation(double tolerance, LinearizeRequest request, bool st
     return Linearize(request.options, request.method).ChordDeviation(tolerance, request, stopEarly);
 }
 
-// The box of the curve's path of lines, arcs and Bezier pieces.
+// The box of the curve's lines, arcs and Bezier pieces.
 Rect<double, 0u> Nurbs::BoundingBoxWithOptions(const LinearizeOptions& options, LinearizeMethod method) const
 {
     if (knots.empty())

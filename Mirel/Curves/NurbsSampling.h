@@ -2,8 +2,8 @@
 // points that NURBS curves and their segments share.
 #pragma once
 
-#include "Curves/Curve2D.h"
 #include "Curves/WeightedPoint.h"
+#include "Geometry/Curve2D.h"
 
 #include <span>
 

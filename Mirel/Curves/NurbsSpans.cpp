@@ -1,4 +1,4 @@
-#include "Paths/NurbsSpans.h"
+#include "Curves/NurbsSpans.h"
 
 #include <cmath>
 

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "Curves/ActiveNurbsSegment.h"
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <cstdint>
 #include <utility>

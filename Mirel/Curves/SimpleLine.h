@@ -2,7 +2,7 @@
 // from 0 to 1.
 #pragma once
 
-#include "Curves/Curve2D.h"
+#include "Geometry/Curve2D.h"
 
 namespace Halvorn {
 

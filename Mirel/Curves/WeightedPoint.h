@@ -2,7 +2,7 @@
 // position is stored as it is, not multiplied by the weight.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 namespace Halvorn {
 

@@ -1,4 +1,4 @@
-#include "Curves/Angles.h"
+#include "Geometry/Angles.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,6 +17,25 @@ double NormalizeAngle(double angle)
     while (angle < -turn)
         angle += turn;
     return angle;
+}
+
+std::vector<double> AnglesInRange(double a, double b, double base, double step)
+{
+    std::vector<double> values;
+    if (!(step > 0.0))
+        return values;
+    const double lo = std::fmin(a, b);
+    const double hi = std::fmax(a, b);
+    const double quotient = (lo - base) / step;
+    // From 2^52 on every double is a whole number already.
+    const double first = std::fabs(quotient) >= 0x1p52 ? quotient : std::ceil(quotient);
+    for (double k = first;; k += 1.0) {
+        const double value = base + k * step;
+        if (!(value <= hi) || (!values.empty() && !(value > values.back())))
+            break;
+        values.push_back(value);
+    }
+    return values;
 }
 
 } // namespace Halvorn

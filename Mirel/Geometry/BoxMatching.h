@@ -3,7 +3,7 @@
 // rectangles of two corners in either order.
 #pragma once
 
-#include "Curves/Rect.h"
+#include "Geometry/Rect.h"
 
 #include <cstdint>
 #include <map>

@@ -4,7 +4,7 @@
 // Point::SquaredDistanceToChord (Curves/Point.h).
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "Curves/Curve2D.h"
+#include "Geometry/Curve2D.h"
 
 namespace Halvorn {
 

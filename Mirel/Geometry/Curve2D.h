@@ -6,9 +6,9 @@
 // keep it when adding to a class.
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
-#include "Curves/Point.h"
-#include "Curves/Rect.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Geometry/Point.h"
+#include "Geometry/Rect.h"
 
 #include <utility>
 #include <vector>

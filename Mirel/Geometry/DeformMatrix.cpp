@@ -1,4 +1,4 @@
-#include "Paths/DeformMatrix.h"
+#include "Geometry/DeformMatrix.h"
 
 #include "Support/Goof.h"
 

@@ -3,7 +3,7 @@
 // a column vector: its image is (m00 x + m01 y, m10 x + m11 y).
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 namespace Halvorn {
 

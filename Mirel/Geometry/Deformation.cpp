@@ -1,6 +1,6 @@
-#include "Paths/Deformation.h"
+#include "Geometry/Deformation.h"
 
-#include "Paths/Transformation.h"
+#include "Geometry/Transformation.h"
 #include "Support/Goof.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 // of both compares the determinant with the tolerance itself.
 #pragma once
 
-#include "Paths/DeformMatrix.h"
+#include "Geometry/DeformMatrix.h"
 
 #include <iosfwd>
 

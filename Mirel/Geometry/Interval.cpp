@@ -1,4 +1,4 @@
-#include "Paths/Interval.h"
+#include "Geometry/Interval.h"
 
 #include "Support/Goof.h"
 

@@ -4,7 +4,7 @@
 // parameter set (ParameterSet); it is the same type.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <iosfwd>
 

@@ -2,8 +2,8 @@
 // curve code, and the library's three constant option sets.
 #pragma once
 
-#include "Curves/Point.h"
-#include "Paths/Interval.h"
+#include "Geometry/Interval.h"
+#include "Geometry/Point.h"
 
 #include <cstdint>
 

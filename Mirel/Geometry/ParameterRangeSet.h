@@ -5,7 +5,7 @@
 // of the set up to its upper value.
 #pragma once
 
-#include "Paths/Interval.h"
+#include "Geometry/Interval.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Curves/PlacementOperations.h"
+#include "Geometry/PlacementOperations.h"
 
 namespace Halvorn {
 

@@ -3,8 +3,8 @@
 // under the cursor.
 #pragma once
 
-#include "Curves/Point.h"
-#include "Paths/Transformation.h"
+#include "Geometry/Point.h"
+#include "Geometry/Transformation.h"
 
 namespace Halvorn {
 

@@ -1,4 +1,4 @@
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <cerrno>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "Paths/PolygonAreas.h"
+#include "Geometry/PolygonAreas.h"
 
-#include "Curves/PolylineArea.h"
+#include "Geometry/PolylineArea.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 // Signed areas of polygons and triangles, and the perimeter of an ellipse.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 namespace Halvorn {
 

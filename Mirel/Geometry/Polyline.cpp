@@ -1,7 +1,7 @@
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
-#include "Curves/ChordDistance.h"
-#include "Curves/PolylineArea.h"
+#include "Geometry/ChordDistance.h"
+#include "Geometry/PolylineArea.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // polyline ends at its start point.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Paths/Interval.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Interval.h"
 
 #include <cstddef>
 #include <iosfwd>

@@ -3,7 +3,7 @@
 // counter-clockwise.
 #pragma once
 
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 namespace Halvorn {
 

@@ -1,7 +1,7 @@
 // Axis-aligned rectangles of two corner points, kept in any order.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 namespace Halvorn {
 

@@ -1,4 +1,4 @@
-#include "Paths/Transformation.h"
+#include "Geometry/Transformation.h"
 
 namespace Halvorn {
 

@@ -4,8 +4,8 @@
 // maps; Placement is the same type.
 #pragma once
 
-#include "Curves/Point.h"
-#include "Paths/Deformation.h"
+#include "Geometry/Deformation.h"
+#include "Geometry/Point.h"
 
 #include <array>
 #include <variant>

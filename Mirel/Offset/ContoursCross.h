@@ -4,7 +4,7 @@
 // test works on the tie lists only, never on the exact curves.
 #pragma once
 
-#include "Curves/Rect.h"
+#include "Geometry/Rect.h"
 #include "Offset/IntersectionTable.h"
 #include "Offset/TiePath.h"
 

@@ -3,7 +3,7 @@
 // pieces separate, two lines through the corner where they overlap).
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 #include "Offset/OffsetTypes.h"
 
 namespace Halvorn {

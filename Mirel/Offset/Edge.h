@@ -4,7 +4,7 @@
 // chains (bounds).
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <cstddef>
 #include <limits>

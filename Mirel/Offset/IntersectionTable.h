@@ -11,10 +11,10 @@
 // are exact: the same input gives the same records in the same order.
 #pragma once
 
+#include "Geometry/Interval.h"
 #include "Offset/Edge.h"
 #include "Offset/EdgesTable.h"
 #include "Offset/TaggedPoint.h"
-#include "Paths/Interval.h"
 
 #include <list>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "Offset/LoopDetection.h"
 
+#include "Geometry/ParameterRangeSet.h"
 #include "Offset/TieSubPath.h"
+#include "Regions/RegionArea.h"
+#include "Regions/SymmetricDifferenceArea.h"
 #include "Support/Goof.h"
-#include "Surfaces/ParameterRangeSet.h"
-#include "Surfaces/RegionArea.h"
-#include "Surfaces/SymmetricDifferenceArea.h"
 
 #include <algorithm>
 #include <cmath>

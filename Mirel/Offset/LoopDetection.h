@@ -10,10 +10,10 @@
 // parameter).
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
+#include "Geometry/Interval.h"
+#include "Geometry/LinearizeOptions.h"
 #include "Offset/IntersectionTable.h"
 #include "Offset/TiePath.h"
-#include "Paths/Interval.h"
 #include "Paths/Path.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+#include "Offset/OffsetCurveArcs.h"
+
 #include "Offset/OffsetCurve.h"
 #include "Support/Goof.h"
 

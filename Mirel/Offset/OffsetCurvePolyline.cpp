@@ -1,3 +1,5 @@
+#include "Offset/OffsetCurvePolyline.h"
+
 #include "Offset/CornerJoin.h"
 #include "Offset/OffsetCurve.h"
 #include "Support/Goof.h"

@@ -5,7 +5,6 @@
 #include "Support/Goof.h"
 
 #include <cmath>
-#include <iterator>
 #include <numbers>
 
 namespace Halvorn {
@@ -14,17 +13,6 @@ namespace {
 
 // An end farther than this from the start is closed by a line (Contour).
 constexpr double closedContourGap = 1e-8;
-
-// Appends the segments of the piece after its start, a leading straight
-// run continuing a trailing one.
-void AppendPieceSegments(Path& result, const Path& piece)
-{
-    const Path::SegmentList& segments = piece.Segments();
-    if (segments.empty())
-        return;
-    result.AppendSegment(segments.front());
-    result.AppendPath(std::next(segments.begin()), segments.end());
-}
 
 // The circle of radius |d| round p that stands for the outline or contour
 // of a path too short to offset.
@@ -43,7 +31,7 @@ Path OffsetOutline(const Path& path, double d, const OffsetTolerance& tolerance)
     Path result = OffsetPathCore(path, a, tolerance);
     const Path backwards = OffsetPathCore(path, -a, tolerance).Reversed();
     result.AppendArc(Path::SeqArc(backwards.Start(), halfTurn));
-    AppendPieceSegments(result, backwards);
+    result.AppendSegmentsOf(backwards);
     result.AppendArc(Path::SeqArc(result.Start(), halfTurn));
     return result;
 }
@@ -103,7 +91,7 @@ Path OffsetPathCore(Path path, double d, const OffsetTolerance& tolerance)
         const OffsetPiece& before = pieces[i - 1];
         const OffsetPiece& next = pieces[i];
         JoinAtCorner(result, before.path.EndPoint(), next.path.Start(), before.sourceEnd, d >= 0.0, tolerance);
-        AppendPieceSegments(result, next.path);
+        result.AppendSegmentsOf(next.path);
     }
     return result;
 }

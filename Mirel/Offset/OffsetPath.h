@@ -5,6 +5,7 @@
 // detection's job.
 #pragma once
 
+#include "Offset/OffsetPathByDistance.h"
 #include "Offset/OffsetTypes.h"
 #include "Paths/Path.h"
 
@@ -35,15 +36,5 @@ Path Offset(Path& path, double d, unsigned type, const OffsetTolerance& toleranc
 // degenerate (ErrorSizeZero) is left out. An empty path at the path's start
 // point when no piece is left.
 Path OffsetPathCore(Path path, double d, const OffsetTolerance& tolerance);
-
-// The offset with the fixed tolerance {0.001, 0.01} for tool paths: every
-// gap above 0.001 between consecutive pieces gets an arc round the source
-// corner, concave corners included (there it turns the short way back), and
-// an end that does not meet the start is closed by such an arc too. A
-// half-turn corner (a cusp of the source) is rounded round its tip: counter-
-// clockwise for d >= 0, clockwise for d < 0. An empty path at the origin for
-// a path without segments, an empty path at the path's start point when no
-// piece is left. Errors of the curve offsets, ErrorSizeZero included, pass.
-Path OffsetPathByDistance(const Path& path, double d);
 
 } // namespace Halvorn

@@ -1,3 +1,5 @@
+#include "Offset/OffsetPathByDistance.h"
+
 #include "Offset/CornerJoin.h"
 #include "Offset/OffsetCurve.h"
 #include "Offset/OffsetPath.h"

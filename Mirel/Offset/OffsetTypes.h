@@ -8,8 +8,8 @@
 // positive distance and shrinks with a negative one.
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
-#include "Curves/Point.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Geometry/Point.h"
 #include "Paths/Path.h"
 
 #include <vector>

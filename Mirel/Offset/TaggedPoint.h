@@ -2,7 +2,7 @@
 // point lists of the curves it comes from.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <cstddef>
 #include <map>

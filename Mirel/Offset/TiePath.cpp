@@ -1,7 +1,7 @@
 #include "Offset/TiePath.h"
 
-#include "Surfaces/LinearizeWhole.h"
-#include "Surfaces/SampledPath.h"
+#include "Paths/LinearizeWhole.h"
+#include "Paths/SampledPath.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // tables of the surfaces.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Curves/Rect.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Rect.h"
 #include "Paths/Path.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // pieces from and to its ends, which lie on the linearisation.
 #pragma once
 
+#include "Geometry/Interval.h"
 #include "Offset/TiePath.h"
-#include "Paths/Interval.h"
 #include "Paths/Path.h"
 
 #include <vector>

@@ -1,7 +1,9 @@
 // Paths reduced to lines and arcs wherever the geometry allows, for the
 // edge machining, the pockets and the surfaces before they offset a path.
+#include "Paths/ArcApproximation.h"
+
 #include "Curves/AbsCurveVar.h"
-#include "Paths/CurveConversion.h"
+#include "Paths/NurbsReduction.h"
 
 #include <cmath>
 #include <iterator>

@@ -3,11 +3,11 @@
 #include "Curves/Arc.h"
 #include "Curves/ArcFitting.h"
 #include "Curves/Circle.h"
+#include "Curves/CurveTransformation.h"
 #include "Curves/EllipticalArc.h"
 #include "Curves/Nurbs.h"
 #include "Curves/NurbsJoining.h"
-#include "Paths/CurveTransformation.h"
-#include "Paths/Transformation.h"
+#include "Geometry/Transformation.h"
 #include "Support/Goof.h"
 
 #include <array>

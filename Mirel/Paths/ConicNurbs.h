@@ -9,7 +9,7 @@
 //    within a tolerance.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 namespace Halvorn {
 

@@ -1,4 +1,4 @@
-#include "Surfaces/LinearizeWhole.h"
+#include "Paths/LinearizeWhole.h"
 
 namespace Halvorn {
 

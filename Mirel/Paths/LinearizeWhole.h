@@ -3,7 +3,7 @@
 // the surfaces compare and nest.
 #pragma once
 
-#include "Curves/Curve2D.h"
+#include "Geometry/Curve2D.h"
 
 namespace Halvorn {
 

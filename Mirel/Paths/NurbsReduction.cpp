@@ -1,11 +1,13 @@
 // NURBS reduced to straight pieces, Bezier pieces and arcs for the offsets;
 // the spans that are none of these stay NURBS pieces.
+#include "Paths/NurbsReduction.h"
+
 #include "Curves/ArcFitting.h"
 #include "Curves/NurbsBasis.h"
 #include "Curves/NurbsJoining.h"
 #include "Curves/NurbsSampling.h"
-#include "Paths/CurveConversion.h"
-#include "Paths/NurbsSpans.h"
+#include "Curves/NurbsSpans.h"
+#include "Paths/ArcApproximation.h"
 
 #include <optional>
 

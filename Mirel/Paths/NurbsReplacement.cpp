@@ -1,9 +1,10 @@
 // Paths without NURBS segments, for the drawing writers and the shape matching.
+#include "Paths/NurbsReplacement.h"
+
 #include "Curves/Nurbs.h"
-#include "Paths/CurveConversion.h"
+#include "Paths/NurbsToPath.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace Halvorn {
 
@@ -17,15 +18,13 @@ constexpr double nurbsGap = 1e-7;
 // first one merging into a trailing straight run, the others as copies.
 void AppendConverted(Path& path, const Path& converted)
 {
-    const Path::SegmentList& segments = converted.Segments();
-    if (segments.empty())
+    if (converted.Segments().empty())
         return;
     const Point<double, 0u> s = converted.Start();
     const Point<double, 0u> e = path.EndPoint();
     if (std::fmax(std::fabs(s.x - e.x), std::fabs(s.y - e.y)) > nurbsGap)
         path.LineTo(s);
-    path.AppendSegment(segments.front());
-    path.AppendPath(std::next(segments.begin()), segments.end());
+    path.AppendSegmentsOf(converted);
 }
 
 } // namespace

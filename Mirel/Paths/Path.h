@@ -18,10 +18,10 @@
 // that give or take concrete curves.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Curves/Direction.h"
-#include "Curves/Point.h"
 #include "Curves/WeightedPoint.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Direction.h"
+#include "Geometry/Point.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -314,6 +314,10 @@ public:
     // Copies of the segments [first, last) of another path, in order and
     // unmerged.
     void AppendPath(SegmentList::const_iterator first, SegmentList::const_iterator last);
+    // The segments of the other path, not its start point: the first by
+    // AppendSegment (so a leading straight run continues a trailing one), the
+    // others as copies, unmerged. Nothing for a path without segments.
+    void AppendSegmentsOf(const Path& other);
 
     // ---- Queries: the curve interface.
 

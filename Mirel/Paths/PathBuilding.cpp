@@ -315,4 +315,13 @@ void Path::AppendPath(SegmentList::const_iterator first, SegmentList::const_iter
     segments_.splice(segments_.end(), copies);
 }
 
+void Path::AppendSegmentsOf(const Path& other)
+{
+    const SegmentList& segments = other.Segments();
+    if (segments.empty())
+        return;
+    AppendSegment(segments.front());
+    AppendPath(std::next(segments.begin()), segments.end());
+}
+
 } // namespace Halvorn

@@ -3,7 +3,7 @@
 // point where the next segment begins.
 #include "Paths/PathQueries.h"
 
-#include "Curves/ChordDistance.h"
+#include "Geometry/ChordDistance.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -40,6 +40,28 @@ void ExtendByBox(Rect<double, 0u>& box, const Rect<double, 0u>& part)
 {
     box.Extend(part.first);
     box.Extend(part.second);
+}
+
+// The box of the start point, of every point of the straight runs and of the
+// box that curveBox gives for every other segment's curve.
+template <class CurveBox>
+Rect<double, 0u> BoxOfSegments(const Point<double, 0u>& start, const Path::SegmentList& segments,
+                               CurveBox curveBox)
+{
+    Rect<double, 0u> box(start, start);
+    Point<double, 0u> current = start;
+    for (const Path::Segment& segment : segments) {
+        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
+            for (const Point<double, 0u>& p : run->points)
+                box.Extend(p);
+            current = WalkEnd(segment, current);
+            continue;
+        }
+        const AbsCurveVar curve = Path::CurveOf(segment, current);
+        ExtendByBox(box, curveBox(curve.Curve()));
+        current = curve.Curve().EndPoint();
+    }
+    return box;
 }
 
 } // namespace
@@ -181,38 +203,13 @@ double Path::LengthWithOptions(double limit) const
 
 Rect<double, 0u> Path::BoundingBoxWithOptions(const LinearizeOptions& options, LinearizeMethod method) const
 {
-    Rect<double, 0u> box(start_, start_);
-    Point<double, 0u> current = start_;
-    for (const Segment& segment : segments_) {
-        if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
-            for (const Point<double, 0u>& p : run->points)
-                box.Extend(p);
-            current = WalkEnd(segment, current);
-            continue;
-        }
-        const AbsCurveVar curve = CurveOf(segment, current);
-        ExtendByBox(box, curve.Curve().BoundingBoxWithOptions(options, method));
-        current = curve.Curve().EndPoint();
-    }
-    return box;
+    return BoxOfSegments(start_, segments_,
+                         [&](const Curve2D& curve) { return curve.BoundingBoxWithOptions(options, method); });
 }
 
 Rect<double, 0u> Path::BoundingBox() const
 {
-    Rect<double, 0u> box(start_, start_);
-    Point<double, 0u> current = start_;
-    for (const Segment& segment : segments_) {
-        if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
-            for (const Point<double, 0u>& p : run->points)
-                box.Extend(p);
-            current = WalkEnd(segment, current);
-            continue;
-        }
-        const AbsCurveVar curve = CurveOf(segment, current);
-        ExtendByBox(box, curve.Curve().BoundingBox());
-        current = curve.Curve().EndPoint();
-    }
-    return box;
+    return BoxOfSegments(start_, segments_, [](const Curve2D& curve) { return curve.BoundingBox(); });
 }
 
 AbsCurveVar Path::SegmentCurve(SegmentList::const_iterator segment) const

@@ -1,9 +1,9 @@
 #include "Paths/PathTransformation.h"
 
 #include "Curves/AbsCurveVar.h"
+#include "Curves/CurveTransformation.h"
+#include "Geometry/Transformation.h"
 #include "Paths/ConicNurbs.h"
-#include "Paths/CurveTransformation.h"
-#include "Paths/Transformation.h"
 #include "Support/Goof.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 //   30 spline                            the curve is data
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The reader of SVG path data into pen drawings.
-#include "Paths/CheckedInt32.h"
 #include "Paths/PenPartList.h"
+#include "Paths/CheckedInt32.h"
 #include "Support/Expression.h"
 
 #include <cmath>

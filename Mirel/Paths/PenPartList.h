@@ -4,7 +4,7 @@
 // paths.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 #include "Paths/PenPart.h"
 
 #include <array>

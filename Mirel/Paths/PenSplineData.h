@@ -3,7 +3,7 @@
 // record between their copies (Paths/PenPart.h).
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <cstdint>
 #include <memory>

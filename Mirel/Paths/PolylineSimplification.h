@@ -3,8 +3,8 @@
 // clipping results and the 3D model.
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
-#include "Paths/Polyline.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Geometry/Polyline.h"
 
 #include <vector>
 

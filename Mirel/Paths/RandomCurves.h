@@ -10,7 +10,7 @@
 #include "Curves/Circle.h"
 #include "Curves/EllipticalArc.h"
 #include "Curves/Nurbs.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 namespace Halvorn {
 

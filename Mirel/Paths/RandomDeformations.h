@@ -3,7 +3,7 @@
 // draw and lies in [-50, 50]; every deformation has the tolerance 1e-10.
 #pragma once
 
-#include "Paths/Deformation.h"
+#include "Geometry/Deformation.h"
 
 namespace Halvorn {
 

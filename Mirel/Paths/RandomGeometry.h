@@ -9,7 +9,7 @@
 // and SeedRandomGeometry reseeds the calling thread's source only.
 #pragma once
 
-#include "Curves/Point.h"
+#include "Geometry/Point.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "Paths/RoundedRect.h"
 
+#include "Geometry/Transformation.h"
 #include "Paths/PathTransformation.h"
-#include "Paths/Transformation.h"
 
 #include <cmath>
 #include <ostream>

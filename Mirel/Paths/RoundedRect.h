@@ -4,7 +4,7 @@
 // drawn from them.
 #pragma once
 
-#include "Curves/Rect.h"
+#include "Geometry/Rect.h"
 #include "Paths/Path.h"
 
 #include <iosfwd>

@@ -1,6 +1,6 @@
-#include "Surfaces/SampledPath.h"
+#include "Paths/SampledPath.h"
 
-#include "Surfaces/LinearizeWhole.h"
+#include "Paths/LinearizeWhole.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // outlines without linearising them again.
 #pragma once
 
-#include "Curves/Curve2D.h"
-#include "Curves/Rect.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Rect.h"
 #include "Paths/Path.h"
 
 namespace Halvorn {

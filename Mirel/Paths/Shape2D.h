@@ -6,7 +6,7 @@
 
 #include "Curves/Arc.h"
 #include "Curves/Circle.h"
-#include "Curves/Rect.h"
+#include "Geometry/Rect.h"
 #include "Paths/Path.h"
 #include "Paths/RoundedRect.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Curves/AbsCurveVar.h"
-#include "Paths/Interval.h"
+#include "Geometry/Interval.h"
 #include "Paths/Path.h"
 
 namespace Halvorn {

@@ -1,4 +1,4 @@
-#include "Paths/ClipperPathTranslation.h"
+#include "Regions/ClipperPathTranslation.h"
 
 #include <polyclipping/clipper.hpp>
 

@@ -1,4 +1,4 @@
-#include "Surfaces/ClipperRegions.h"
+#include "Regions/ClipperRegions.h"
 
 #include "Support/Goof.h"
 

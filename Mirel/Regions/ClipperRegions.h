@@ -4,9 +4,9 @@
 // sources, so that ClipperLib's header stays out of the rest of the library.
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Geometry/Polyline.h"
 #include "Paths/Path.h"
-#include "Paths/Polyline.h"
 
 #include <polyclipping/clipper.hpp>
 

@@ -1,6 +1,6 @@
-#include "Surfaces/RegionArea.h"
+#include "Regions/RegionArea.h"
 
-#include "Surfaces/ClipperRegions.h"
+#include "Regions/ClipperRegions.h"
 
 namespace Halvorn {
 

@@ -1,7 +1,7 @@
 // The area of the region that a closed outline encloses.
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
+#include "Geometry/LinearizeOptions.h"
 #include "Paths/Path.h"
 
 namespace Halvorn {

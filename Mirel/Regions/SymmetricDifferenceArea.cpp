@@ -1,6 +1,6 @@
-#include "Surfaces/SymmetricDifferenceArea.h"
+#include "Regions/SymmetricDifferenceArea.h"
 
-#include "Surfaces/ClipperRegions.h"
+#include "Regions/ClipperRegions.h"
 
 namespace Halvorn {
 

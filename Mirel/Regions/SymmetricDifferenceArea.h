@@ -3,7 +3,7 @@
 // shrunk away.
 #pragma once
 
-#include "Curves/LinearizeOptions.h"
+#include "Geometry/LinearizeOptions.h"
 #include "Paths/Path.h"
 
 namespace Halvorn {

@@ -1,8 +1,8 @@
 #include "Support/Expression.h"
 
-#include "Paths/TextUtilities.h"
 #include "Support/Goof.h"
 #include "Support/TextConversion.h"
+#include "Support/TextUtilities.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "Support/IniText.h"
 
-#include "Paths/TextUtilities.h"
+#include "Support/TextUtilities.h"
 
 #include <cstdint>
 #include <cwctype>

@@ -1,10 +1,10 @@
-// SELECT-FILES, MESSAGE-BOX and HTMLIFY-STRING.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprInteractionBuiltins.h"
-#include "ExprText.h"
-#include "XmlEscape.h"
+// SELECT-FILES and MESSAGE-BOX: the built-ins that show the toolkit's dialogs.
+#include "ui/DialogBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Text/Text.h"
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -20,11 +20,6 @@ bool IsString(const Object* o)
 const std::u16string& TextOf(Object* o)
 {
     return static_cast<StringObject*>(o)->text;
-}
-
-bool IsAsciiSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
 Object* SelectFiles(Context& context)
@@ -106,44 +101,12 @@ Object* MessageBoxBuiltin(Context& context)
     }
 }
 
-// The text as an HTML fragment: trailing ASCII white space removed, escaped
-// for XML, and every inner line feed turned into "<br>".
-std::u16string HtmlifyText(std::u16string_view text)
-{
-    std::size_t end = text.size();
-    while (end > 0 && IsAsciiSpace(text[end - 1]))
-        --end;
-    const std::u16string escaped = EscapeXml(text.substr(0, end));
-    // The escaping turned every line feed into a backslash and "n" and every
-    // backslash of the text into "&#92;", so each pair found is a line break.
-    std::u16string html;
-    html.reserve(escaped.size());
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped[i] == u'\\' && i + 1 < escaped.size() && escaped[i + 1] == u'n') {
-            html += u"<br>";
-            ++i;
-        } else {
-            html.push_back(escaped[i]);
-        }
-    }
-    return html;
-}
-
-Object* HtmlifyString(Context& context)
-{
-    Object* s = context.GetVar(u"S");
-    if (!IsString(s))
-        throw EvalError(std::u16string(u"HTMLIFY-STRING wants a string as argument."));
-    return NewString(HtmlifyText(TextOf(s)));
-}
-
 } // namespace
 
 void RegisterDialogBuiltins(BuiltinTable& table)
 {
     table.AddNative(u"SELECT-FILES", u"(title dir wildmask &rest rest)", SelectFiles);
     table.AddNative(u"MESSAGE-BOX", u"(type title msg &rest rest)", MessageBoxBuiltin);
-    table.AddNative(u"HTMLIFY-STRING", u"(s)", HtmlifyString);
 }
 
 } // namespace Expr

@@ -1,4 +1,4 @@
-#include "ExnPopupDlg.h"
+#include "ui/ExnPopupDlg.h"
 
 #include <wx/button.h>
 #include <wx/font.h>

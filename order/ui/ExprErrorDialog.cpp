@@ -1,8 +1,8 @@
-#include "ExprErrorDialog.h"
+#include "ui/ExprErrorDialog.h"
 
-#include "ExnPopupDlg.h"
-#include "ExprReport.h"
-#include "ExprText.h"
+#include "Interpreter/Diagnostics/Report.h"
+#include "Interpreter/Text/Text.h"
+#include "ui/ExnPopupDlg.h"
 
 #include <csignal>
 #include <cstdio>

@@ -2,8 +2,8 @@
 
 #include "Curves/Nurbs.h"
 #include "Curves/NurbsBasis.h"
+#include "Geometry/Polyline.h"
 #include "NurbsTestCurves.h"
-#include "Paths/Polyline.h"
 
 #include <gtest/gtest.h>
 

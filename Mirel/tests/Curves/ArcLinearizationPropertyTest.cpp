@@ -5,7 +5,7 @@
 #include "Curves/Arc.h"
 #include "Curves/Circle.h"
 #include "Curves/SimpleLine.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

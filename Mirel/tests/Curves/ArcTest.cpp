@@ -1,6 +1,6 @@
 #include "Curves/Arc.h"
 
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

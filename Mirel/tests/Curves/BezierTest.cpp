@@ -1,7 +1,7 @@
 #include "Curves/Bezier2.h"
 #include "Curves/Bezier3.h"
 
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

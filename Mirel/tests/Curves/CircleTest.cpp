@@ -1,6 +1,6 @@
 #include "Curves/Circle.h"
 
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The second names of a few curve operations reach the same operation.
 #include "Curves/Bezier2.h"
 #include "Curves/NurbsJoining.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

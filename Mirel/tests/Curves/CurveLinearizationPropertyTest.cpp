@@ -4,11 +4,11 @@
 // forward and backward parameter ranges.
 #include "Curves/Bezier2.h"
 #include "Curves/Bezier3.h"
-#include "Curves/ChordDistance.h"
 #include "Curves/EllipticalArc.h"
 #include "Curves/LinearizerDerivationBased.h"
 #include "Curves/LinearizerProjectionBased.h"
-#include "Paths/Polyline.h"
+#include "Geometry/ChordDistance.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

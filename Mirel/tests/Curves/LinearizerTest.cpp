@@ -3,10 +3,10 @@
 
 #include "Curves/Arc.h"
 #include "Curves/Bezier3.h"
-#include "Curves/ChordDistance.h"
 #include "Curves/EllipticalArc.h"
 #include "Curves/SimpleLine.h"
-#include "Paths/Polyline.h"
+#include "Geometry/ChordDistance.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

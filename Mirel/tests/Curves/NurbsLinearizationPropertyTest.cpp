@@ -5,10 +5,10 @@
 // in order, from the start point to the end point, the box with options
 // holds the curve within the tolerance, and the chord deviation agrees with
 // one measured on a dense chain of curve points.
-#include "Curves/ChordDistance.h"
 #include "Curves/Nurbs.h"
+#include "Geometry/ChordDistance.h"
+#include "Geometry/Polyline.h"
 #include "NurbsTestCurves.h"
-#include "Paths/Polyline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "Curves/CurveTransformation.h"
 #include "Curves/Nurbs.h"
-#include "Paths/CurveTransformation.h"
-#include "Paths/Polyline.h"
-#include "Paths/Transformation.h"
+#include "Geometry/Polyline.h"
+#include "Geometry/Transformation.h"
 
 #include <gtest/gtest.h>
 

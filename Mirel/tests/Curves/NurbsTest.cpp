@@ -1,8 +1,8 @@
 #include "Curves/Nurbs.h"
 
 #include "Curves/NurbsSampling.h"
+#include "Geometry/Polyline.h"
 #include "NurbsTestCurves.h"
-#include "Paths/Polyline.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Curves/SimpleLine.h"
 
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

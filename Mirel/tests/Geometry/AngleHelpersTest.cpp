@@ -1,4 +1,4 @@
-#include "Paths/AngleHelpers.h"
+#include "Geometry/Angles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Curves/Angles.h"
+#include "Geometry/Angles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Paths/BoxMatching.h"
+#include "Geometry/BoxMatching.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Curves/ChordDistance.h"
+#include "Geometry/ChordDistance.h"
 
 #include <gtest/gtest.h>
 

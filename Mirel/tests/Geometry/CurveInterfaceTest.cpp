@@ -1,7 +1,7 @@
 // The constant option sets and the shared default bodies of the curve
 // interfaces.
-#include "Curves/Curve2D.h"
-#include "Paths/Polyline.h"
+#include "Geometry/Curve2D.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Paths/CurveTransformation.h"
-#include "Paths/Deformation.h"
-#include "Paths/Transformation.h"
+#include "Curves/CurveTransformation.h"
+#include "Geometry/Deformation.h"
+#include "Geometry/Transformation.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

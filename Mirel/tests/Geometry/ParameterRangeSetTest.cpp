@@ -1,4 +1,4 @@
-#include "Surfaces/ParameterRangeSet.h"
+#include "Geometry/ParameterRangeSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Curves/PlacementOperations.h"
+#include "Geometry/PlacementOperations.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

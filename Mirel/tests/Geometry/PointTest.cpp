@@ -1,5 +1,5 @@
-#include "Curves/Point.h"
-#include "Curves/Rect.h"
+#include "Geometry/Point.h"
+#include "Geometry/Rect.h"
 
 #include <gtest/gtest.h>
 

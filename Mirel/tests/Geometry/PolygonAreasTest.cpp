@@ -1,5 +1,5 @@
-#include "Paths/PolygonAreas.h"
-#include "Paths/Polyline.h"
+#include "Geometry/PolygonAreas.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

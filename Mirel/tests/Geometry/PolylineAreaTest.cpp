@@ -1,4 +1,4 @@
-#include "Curves/PolylineArea.h"
+#include "Geometry/PolylineArea.h"
 
 #include <gtest/gtest.h>
 

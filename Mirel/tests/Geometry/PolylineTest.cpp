@@ -1,4 +1,4 @@
-#include "Paths/Polyline.h"
+#include "Geometry/Polyline.h"
 
 #include <gtest/gtest.h>
 

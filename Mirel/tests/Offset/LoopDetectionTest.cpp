@@ -1,8 +1,8 @@
 #include "OffsetTestSupport.h"
 
+#include "Geometry/Polyline.h"
 #include "Offset/LoopDetection.h"
 #include "Offset/TieSubPath.h"
-#include "Paths/Polyline.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // pieces, and the box taken from that path.
 #include "Paths/CurveConversion.h"
 
+#include "ConversionTestSupport.h"
 #include "Curves/AbsCurveVar.h"
-#include "Curves/ChordDistance.h"
 #include "Curves/Circle.h"
 #include "Curves/Nurbs.h"
-#include "Paths/ConicNurbs.h"
-#include "ConversionTestSupport.h"
+#include "Geometry/ChordDistance.h"
 #include "PathTestSupport.h"
+#include "Paths/ConicNurbs.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +87,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, NurbsToPathTest, ::testing::Values(
         return Nurbs(UnitWeights({{0, 0}, {2, 4}, {4, -4}, {6, 4}, {8, 0}}), {0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
     }, {Line}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A NURBS is linearised and bounded through the pieces of its path: the same
+// points and box as the path gives, for curves whose straight runs come
+// before, between and after curved pieces.
+TEST(NurbsToPathTest, LinearisationAndBoxAreThoseOfThePath)
+{
+    const std::vector<Nurbs> curves{
+        ClampedCubic(),
+        QuarterConic(0.7),
+        ToNurbs(Circle({0, 0}, {5, 0}, Direction::Negative)),
+        Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 1, 2, 2}),
+        // Flat, curved, flat and curved cubic spans, then a rational one.
+        Nurbs({{{0, 0}, 1}, {{1, 0}, 1}, {{2, 0}, 1}, {{3, 0}, 1}, {{4, 3}, 1}, {{5, -3}, 1}, {{6, 0}, 1},
+               {{7, 0}, 1}, {{8, 0}, 1}, {{9, 2}, 2}, {{10, 0}, 1}},
+              {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8}),
+    };
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        for (const LinearizeMethod method : {ProjectionBasedMethod, EqualAngleMethod}) {
+            SCOPED_TRACE(::testing::Message() << "curve " << i << ", method " << method);
+            const Path path = NurbsToPath(curves[i], StandardLinearizeOptions, method);
+            EXPECT_EQ(curves[i].Linearize(StandardLinearizeOptions, method).Points(),
+                      path.Linearize(StandardLinearizeOptions, method).Points());
+            const Rect<double, 0u> box = NurbsBoundingBox(curves[i], StandardLinearizeOptions, method);
+            const Rect<double, 0u> pathBox = path.BoundingBoxWithOptions(FineLinearizeOptions, EqualAngleMethod);
+            EXPECT_EQ(box.first, pathBox.first);
+            EXPECT_EQ(box.second, pathBox.second);
+        }
+    }
+}
 
 // The Bezier pieces of a polynomial curve are the curve itself, span by span.
 TEST(NurbsToPathTest, BezierPiecesFollowTheCurve)

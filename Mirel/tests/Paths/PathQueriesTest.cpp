@@ -134,6 +134,22 @@ TEST(PathQueriesTest, BoundingBoxAlwaysHoldsTheStartPoint)
     EXPECT_EQ(ListBoundingBoxDefault(paths).Bottom(), 0);
 }
 
+TEST(PathQueriesTest, BoundingBoxTakesEveryPointOfTheStraightRuns)
+{
+    // The runs reach beyond the arc on every side but the top.
+    Path path(P(0, 0));
+    path.LineTo({-7, 3});
+    path.LineTo({4, -6});
+    path.AppendArc(Path::SeqArc({4, 4}, pi));
+    path.AddPolyline({{20, 2}, {6, 1}});
+    for (const Rect<double, 0u>& box : {path.BoundingBox(), path.BoundingBoxWithOptions(FineLinearizeOptions, 2)}) {
+        EXPECT_EQ(box.Left(), -7);
+        EXPECT_EQ(box.Bottom(), -6);
+        EXPECT_EQ(box.Right(), 20);
+        EXPECT_NEAR(box.Top(), 4, 1e-9);
+    }
+}
+
 TEST(PathQueriesTest, LinearizeRunsThroughEverySegmentEnd)
 {
     const Path path = MixedPath();

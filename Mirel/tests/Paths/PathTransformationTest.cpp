@@ -1,10 +1,10 @@
 #include "Curves/AbsCurveVar.h"
-#include "Curves/PolylineArea.h"
-#include "Paths/CurveSegments.h"
-#include "Paths/CurveTransformation.h"
-#include "Paths/PathTransformation.h"
-#include "Paths/Transformation.h"
+#include "Curves/CurveTransformation.h"
+#include "Geometry/PolylineArea.h"
+#include "Geometry/Transformation.h"
 #include "PathTestSupport.h"
+#include "Paths/CurveSegments.h"
+#include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

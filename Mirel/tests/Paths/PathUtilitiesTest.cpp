@@ -1,7 +1,7 @@
 #include "PathTestSupport.h"
 
-#include "Paths/ClipperPathTranslation.h"
 #include "Paths/MergedPolylines.h"
+#include "Regions/ClipperPathTranslation.h"
 
 #include <polyclipping/clipper.hpp>
 

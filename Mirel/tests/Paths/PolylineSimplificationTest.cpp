@@ -1,6 +1,6 @@
 #include "Paths/PolylineSimplification.h"
 
-#include "Curves/ChordDistance.h"
+#include "Geometry/ChordDistance.h"
 
 #include <gtest/gtest.h>
 

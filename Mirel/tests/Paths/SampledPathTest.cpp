@@ -1,5 +1,5 @@
-#include "Surfaces/LinearizeWhole.h"
-#include "Surfaces/SampledPath.h"
+#include "Paths/LinearizeWhole.h"
+#include "Paths/SampledPath.h"
 
 #include <gtest/gtest.h>
 

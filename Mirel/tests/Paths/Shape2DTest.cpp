@@ -1,4 +1,4 @@
-#include "Curves/Shape2D.h"
+#include "Paths/Shape2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Surfaces/ClipperRegions.h"
-#include "Surfaces/RegionArea.h"
-#include "Surfaces/SymmetricDifferenceArea.h"
+#include "Regions/ClipperRegions.h"
+#include "Regions/RegionArea.h"
+#include "Regions/SymmetricDifferenceArea.h"
 
 #include <gtest/gtest.h>
 

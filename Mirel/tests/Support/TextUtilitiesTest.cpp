@@ -1,4 +1,4 @@
-#include "Paths/TextUtilities.h"
+#include "Support/TextUtilities.h"
 
 #include "Support/Goof.h"
 

@@ -1,11 +1,13 @@
 // MAKE-BUFFER, BUFFER-CLEAR, BUFFER-READ and BUFFER-WRITE: raw bytes between
 // streams and buffers, always from the buffer's first byte on.
-#include "ExprBuffer.h"
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Builtins/BufferBuiltins.h"
+
+#include "Interpreter/Core/Buffer.h"
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,10 @@
 // FORMAT.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprStream.h"
+#include "Interpreter/Builtins/FormatBuiltin.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Stream.h"
 
 #include <vector>
 

@@ -2,26 +2,18 @@
 // MEMBER-KEY, APPEND, FILTER, MAPCAR, NREVERSE, REDUCE, REMOVE-NTH, LENGTH
 // and NTH. Every walk follows cdrs while they are conses; the atom that
 // ends an improper list is neither counted, copied nor compared.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprList.h"
-#include "ExprStackGuard.h"
-#include "ExprText.h"
+#include "Interpreter/Builtins/ListBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/List.h"
+#include "Interpreter/Core/StackGuard.h"
+#include "Interpreter/Text/Text.h"
 
 namespace Expr {
 namespace {
-
-bool IsCons(Object* o)
-{
-    return Is(o, kConsType);
-}
-
-Cons* AsCons(Object* o)
-{
-    return static_cast<Cons*>(o);
-}
 
 bool IsList(Object* o)
 {

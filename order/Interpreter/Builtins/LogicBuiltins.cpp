@@ -1,11 +1,13 @@
 // EQ, EQV, EQV*, AND, OR, NOT and the numeric comparisons.
-#include "ExprBuiltins.h"
-#include "ExprCase.h"
-#include "ExprContext.h"
-#include "ExprEquality.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprNumericComparison.h"
+#include "Interpreter/Builtins/LogicBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Equality.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/NumericComparison.h"
+#include "Interpreter/Text/Case.h"
 
 namespace Expr {
 namespace {

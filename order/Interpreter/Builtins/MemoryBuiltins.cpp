@@ -1,10 +1,12 @@
 // COPY and the memory-management built-ins of a build without a collector:
 // GC, FORCE-GC, SUSPEND-GC and RESUME-GC do nothing, DUMP-GCPROS says so and
 // ALLOC-STATS gives the statistics text.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprMemory.h"
-#include "ExprStream.h"
+#include "Interpreter/Builtins/MemoryBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Memory.h"
+#include "Interpreter/Core/Stream.h"
 
 namespace Expr {
 namespace {

@@ -1,12 +1,14 @@
 // +, -, *, /, MOD, the conversions INTEGER, FLOAT and FIXPOINT, NUMBERP, the
 // money rounding CURRENCY-ROUND and ROUND, and SRANDOM and RANDOM over the
 // runtime library's pseudo-random generator.
-#include "ExprArithmetic.h"
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprNumber.h"
+#include "Interpreter/Builtins/NumberBuiltins.h"
+
+#include "Interpreter/Core/Arithmetic.h"
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Number.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,10 @@
 // READ and READS.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprStream.h"
+#include "Interpreter/Builtins/ReadBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Stream.h"
 
 namespace Expr {
 namespace {

@@ -1,15 +1,18 @@
 // STRINGP, STRING, STRING=, STRING=-CASE, STRING<, STRING<-CASE,
 // STRING-SUBMATCH, STRING-SUBMATCH-NO-CASE, STRING-STARTS-WITH,
 // STRING-ENDS-WITH, STRING-SUBST, STRING-UPCASE, STRING-DOWNCASE,
-// STRING-APPEND and STRING-APPEND!. Case folding, ordering and searching work
-// on the UTF-16 code units one at a time; every string made here is new and
-// writable, and only STRING-APPEND! changes an argument.
-#include "ExprBuiltins.h"
-#include "ExprCase.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprText.h"
+// STRING-APPEND, STRING-APPEND! and HTMLIFY-STRING. Case folding, ordering
+// and searching work on the UTF-16 code units one at a time; every string
+// made here is new and writable, and only STRING-APPEND! changes an argument.
+#include "Interpreter/Builtins/StringBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Text/Case.h"
+#include "Interpreter/Text/Text.h"
+#include "Interpreter/Text/XmlEscape.h"
 
 #include <cstring>
 #include <string>
@@ -249,6 +252,42 @@ Object* AppendInPlace(Context& context)
     return target;
 }
 
+bool IsAsciiSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// The text as an HTML fragment: trailing ASCII white space removed, escaped
+// for XML, and every inner line feed turned into "<br>".
+std::u16string HtmlifyText(std::u16string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && IsAsciiSpace(text[end - 1]))
+        --end;
+    const std::u16string escaped = EscapeXml(text.substr(0, end));
+    // The escaping turned every line feed into a backslash and "n" and every
+    // backslash of the text into "&#92;", so each pair found is a line break.
+    std::u16string html;
+    html.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == u'\\' && i + 1 < escaped.size() && escaped[i + 1] == u'n') {
+            html += u"<br>";
+            ++i;
+        } else {
+            html.push_back(escaped[i]);
+        }
+    }
+    return html;
+}
+
+Object* HtmlifyString(Context& context)
+{
+    Object* s = context.GetVar(u"S");
+    if (!IsString(s))
+        throw EvalError(std::u16string(u"HTMLIFY-STRING wants a string as argument."));
+    return NewString(HtmlifyText(TextOf(s)));
+}
+
 } // namespace
 
 void RegisterStringBuiltins(BuiltinTable& table)
@@ -268,6 +307,7 @@ void RegisterStringBuiltins(BuiltinTable& table)
     table.AddNative(u"STRING-ENDS-WITH", u"(suffix s)", EndsWith);
     table.AddNative(u"STRING-UPCASE", u"(s)", Upcase);
     table.AddNative(u"STRING-DOWNCASE", u"(s)", Downcase);
+    table.AddNative(u"HTMLIFY-STRING", u"(s)", HtmlifyString);
 }
 
 } // namespace Expr

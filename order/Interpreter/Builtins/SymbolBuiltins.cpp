@@ -1,7 +1,9 @@
 // SYMBOL-VALUE, SYMBOL-FUNCTION and SYMBOLP.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
+#include "Interpreter/Builtins/SymbolBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
 
 namespace Expr {
 namespace {

@@ -1,13 +1,15 @@
 // The general-purpose built-ins: TYPE-OF, IDENTITY, ATOMP, DESCRIBE, SET,
 // ERROR, GETTEXT, the working directory and path names (GETWD, CHDIR,
 // BASENAME, DIRNAME, FILE-LENGTH), the clock (TIME, CLOCK) and EXIT.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprNumber.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Builtins/SystemBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Number.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <cstdint>
 #include <limits>

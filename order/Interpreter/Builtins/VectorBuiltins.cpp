@@ -1,11 +1,13 @@
 // MAKE-VECTOR, VECTOR, VECTOR-REF, VECTOR-SET, VECTOR-LENGTH, VECTOR-EXPAND,
 // VECTORP, SORT-VECTOR, VECTOR-TO-LIST and VECTOR-MAP. Indexes and lengths
 // are INTEGERs only; every check comes before anything is changed.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprText.h"
-#include "ExprVector.h"
+#include "Interpreter/Builtins/VectorBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Vector.h"
+#include "Interpreter/Text/Text.h"
 
 #include <cstddef>
 #include <new>

@@ -1,4 +1,4 @@
-#include "ExprApplication.h"
+#include "Interpreter/Core/Application.h"
 
 namespace {
 Expr::Context* applicationContext = nullptr;

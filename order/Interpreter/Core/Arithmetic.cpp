@@ -1,9 +1,9 @@
-#include "ExprArithmetic.h"
+#include "Interpreter/Core/Arithmetic.h"
 
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprNumber.h"
-#include "ExprObject.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Number.h"
+#include "Interpreter/Core/Object.h"
 
 #include <algorithm>
 #include <cmath>

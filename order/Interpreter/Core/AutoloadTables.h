@@ -3,8 +3,8 @@
 // symbols whose file is being loaded at the moment.
 #pragma once
 
-#include "ExprContext.h"
-#include "ExprObject.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
 
 #include <map>
 #include <set>

@@ -1,7 +1,7 @@
 // The entries of the context's binding stacks and of its call trace.
 #pragma once
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 namespace Expr {
 

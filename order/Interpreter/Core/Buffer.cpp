@@ -1,6 +1,6 @@
-#include "ExprBuffer.h"
+#include "Interpreter/Core/Buffer.h"
 
-#include "ExprHeap.h"
+#include "Interpreter/Core/Heap.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // raw bytes, owned by the buffer, without any position or fill level.
 #pragma once
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 #include <cstdint>
 

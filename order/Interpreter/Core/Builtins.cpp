@@ -1,5 +1,4 @@
-#include "ExprBuiltins.h"
-#include "ExprInteractionBuiltins.h"
+#include "Interpreter/Core/Builtins.h"
 
 namespace Expr {
 
@@ -29,33 +28,6 @@ BuiltinTable& HostBuiltins()
 {
     static BuiltinTable table;
     return table;
-}
-
-void RegisterInterpreterBuiltins(BuiltinTable& table)
-{
-    RegisterSymbolBuiltins(table);
-    RegisterEvalBuiltins(table);
-    RegisterReadBuiltins(table);
-    RegisterPrintBuiltins(table);
-    RegisterFormatBuiltins(table);
-    RegisterLogicBuiltins(table);
-    RegisterSpecialForms(table);
-    RegisterLoadBuiltins(table);
-    RegisterListBuiltins(table);
-    RegisterNumberBuiltins(table);
-    RegisterStringBuiltins(table);
-    RegisterVectorBuiltins(table);
-    RegisterBufferBuiltins(table);
-    RegisterFileBuiltins(table);
-    RegisterMemoryBuiltins(table);
-    RegisterSystemBuiltins(table);
-    RegisterInteractionBuiltins(table);
-
-    // Predicates written in the language itself; they are read and evaluated
-    // once DEFUN, QUOTE, EQ, TYPE-OF and OR are registered.
-    table.AddSource(u"(defun nullp (o) (eq nil o))");
-    table.AddSource(u"(defun consp (o) (eq (type-of o) 'cons))");
-    table.AddSource(u"(defun listp (o) (or (nullp o) (eq (type-of o) 'cons)))");
 }
 
 } // namespace Expr

@@ -5,7 +5,7 @@
 // initialisers: every entry is added by an explicit call.
 #pragma once
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 #include <string>
 #include <string_view>
@@ -44,37 +44,8 @@ private:
 // The process-wide table of host built-ins, empty until host code fills it.
 BuiltinTable& HostBuiltins();
 
-// Enters the interpreter's own built-ins into the table.
+// Enters the interpreter's own built-ins, every family of them, into the
+// table (defined with the families, in Builtins/InterpreterBuiltins.cpp).
 void RegisterInterpreterBuiltins(BuiltinTable& table);
-
-// The groups of the interpreter's own built-ins, by what they work on.
-void RegisterSymbolBuiltins(BuiltinTable& table); // SYMBOL-VALUE SYMBOL-FUNCTION SYMBOLP
-void RegisterEvalBuiltins(BuiltinTable& table);   // QUOTE FUNCTION LAMBDA EVAL APPLY FUNCALL
-void RegisterReadBuiltins(BuiltinTable& table);   // READ READS
-void RegisterPrintBuiltins(BuiltinTable& table);  // WRITE PRINT
-void RegisterFormatBuiltins(BuiltinTable& table); // FORMAT
-void RegisterLogicBuiltins(BuiltinTable& table);  // EQ EQV EQV* AND OR NOT < > <= >= = /=
-// IF COND LET LET* FLET PROG1 PROG2 PROGN DEFUN DEFVAR DEFCONST CASE WHILE BREAK BOUNDP FBOUNDP
-void RegisterSpecialForms(BuiltinTable& table);
-void RegisterLoadBuiltins(BuiltinTable& table); // LOAD AUTOLOAD-FUN AUTOLOAD-VAR
-// CAR CDR COPY-LIST COPY-TREE MEMBER MEMBER-KEY CONS LIST REMOVE-NTH APPEND
-// NREVERSE REDUCE FILTER MAPCAR LENGTH NTH SETCAR SETCDR
-void RegisterListBuiltins(BuiltinTable& table);
-// + - * / MOD INTEGER FLOAT FIXPOINT NUMBERP CURRENCY-ROUND ROUND SRANDOM RANDOM
-void RegisterNumberBuiltins(BuiltinTable& table);
-// STRING-APPEND STRING-APPEND! STRING-SUBMATCH STRING-SUBMATCH-NO-CASE STRING
-// STRING< STRING<-CASE STRING= STRING=-CASE STRING-SUBST STRINGP
-// STRING-STARTS-WITH STRING-ENDS-WITH STRING-UPCASE STRING-DOWNCASE
-void RegisterStringBuiltins(BuiltinTable& table);
-// MAKE-VECTOR VECTOR VECTOR-REF VECTOR-SET VECTOR-LENGTH VECTOR-EXPAND VECTORP
-// SORT-VECTOR VECTOR-TO-LIST VECTOR-MAP
-void RegisterVectorBuiltins(BuiltinTable& table);
-void RegisterBufferBuiltins(BuiltinTable& table); // MAKE-BUFFER BUFFER-READ BUFFER-WRITE BUFFER-CLEAR
-void RegisterFileBuiltins(BuiltinTable& table);   // FOPEN FCLOSE FTELL FSEEK FFLUSH
-// GC FORCE-GC SUSPEND-GC RESUME-GC COPY DUMP-GCPROS ALLOC-STATS
-void RegisterMemoryBuiltins(BuiltinTable& table);
-// TYPE-OF IDENTITY ATOMP DESCRIBE SET ERROR GETWD CHDIR TIME CLOCK EXIT
-// BASENAME DIRNAME FILE-LENGTH GETTEXT
-void RegisterSystemBuiltins(BuiltinTable& table);
 
 } // namespace Expr

@@ -4,7 +4,7 @@
 // slot ("cipher destroyed") instead of a dangling cipher.
 #pragma once
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 // while it is in place.
 #pragma once
 
-#include "ExprBinding.h"
+#include "Interpreter/Core/Binding.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,19 +1,14 @@
-#include "ExprEquality.h"
+#include "Interpreter/Core/Equality.h"
 
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprNumber.h"
-#include "ExprObject.h"
-#include "ExprStackGuard.h"
-#include "ExprTypeOperations.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Number.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/StackGuard.h"
+#include "Interpreter/Core/TypeOperations.h"
 
 namespace Expr {
 namespace {
-
-bool IsCons(const Object* o)
-{
-    return o != nullptr && Is(o, kConsType);
-}
 
 [[noreturn]] void ThrowUnimplemented(Object* a)
 {

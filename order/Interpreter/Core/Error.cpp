@@ -1,6 +1,6 @@
-#include "ExprError.h"
+#include "Interpreter/Core/Error.h"
 
-#include "ExprContext.h"
+#include "Interpreter/Core/Context.h"
 
 #include <algorithm>
 #include <utility>

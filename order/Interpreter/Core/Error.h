@@ -3,7 +3,7 @@
 // snapshot of the call trace and both binding stacks, shared by all copies.
 #pragma once
 
-#include "ExprBinding.h"
+#include "Interpreter/Core/Binding.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
-#include "ExprFormat.h"
+#include "Interpreter/Core/Format.h"
 
-#include "ExprApplication.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprNumber.h"
-#include "ExprObject.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Number.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include "Other/Money.h"
 

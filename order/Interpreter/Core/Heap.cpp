@@ -1,4 +1,4 @@
-#include "ExprHeap.h"
+#include "Interpreter/Core/Heap.h"
 
 #include <cstdlib>
 

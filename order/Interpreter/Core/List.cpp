@@ -1,7 +1,7 @@
-#include "ExprList.h"
+#include "Interpreter/Core/List.h"
 
-#include "ExprContext.h"
-#include "ExprEquality.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Equality.h"
 
 namespace Expr {
 

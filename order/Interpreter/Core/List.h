@@ -4,7 +4,7 @@
 // cars are the given objects themselves.
 #pragma once
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 #include <cstddef>
 #include <initializer_list>

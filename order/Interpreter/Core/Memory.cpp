@@ -1,4 +1,4 @@
-#include "ExprMemory.h"
+#include "Interpreter/Core/Memory.h"
 
 namespace Expr {
 

@@ -1,11 +1,11 @@
-#include "ExprNumber.h"
+#include "Interpreter/Core/Number.h"
 
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprObject.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "ExprNumericComparison.h"
+#include "Interpreter/Core/NumericComparison.h"
 
-#include "ExprError.h"
-#include "ExprObject.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Object.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
-#include "ExprHeap.h"
+#include "Interpreter/Core/Heap.h"
 
 #include <utility>
 

@@ -133,6 +133,17 @@ Char* NewChar(char16_t value);
 StringObject* NewString(std::u16string text, bool writable = true);
 Function* NewFunction();
 
+// Whether the object is a cons; false for an absent object.
+inline bool IsCons(const Object* o)
+{
+    return o != nullptr && Is(o, kConsType);
+}
+// The object as the cons it is (checked by the caller).
+inline Cons* AsCons(Object* o)
+{
+    return static_cast<Cons*>(o);
+}
+
 // The car and the cdr of a cons; of NIL and of every other object: NIL.
 inline Object* Car(Object* o)
 {

@@ -1,6 +1,6 @@
-#include "ExprStackGuard.h"
+#include "Interpreter/Core/StackGuard.h"
 
-#include "ExprError.h"
+#include "Interpreter/Core/Error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "ExprStream.h"
+#include "Interpreter/Core/Stream.h"
 
-#include "ExprError.h"
-#include "ExprText.h"
-#include "ExprWxChannel.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/WxChannel.h"
+#include "Interpreter/Text/Text.h"
 
 #include <charconv>
 

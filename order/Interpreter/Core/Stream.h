@@ -6,7 +6,7 @@
 // Characters are UTF-16 code units.
 #pragma once
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "ExprTypeOperations.h"
+#include "Interpreter/Core/TypeOperations.h"
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "ExprVector.h"
+#include "Interpreter/Core/Vector.h"
 
-#include "ExprError.h"
-#include "ExprHeap.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Text/Text.h"
 
 #include <new>
 

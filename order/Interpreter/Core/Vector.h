@@ -2,7 +2,7 @@
 // length and an initial object, and the one-level copy that COPY makes.
 #pragma once
 
-#include "ExprObject.h"
+#include "Interpreter/Core/Object.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "ExprWxChannel.h"
+#include "Interpreter/Core/WxChannel.h"
 
-#include "ExprText.h"
+#include "Interpreter/Text/Text.h"
 
 #include <wx/ffile.h>
 #include <wx/stream.h>

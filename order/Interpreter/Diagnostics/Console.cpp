@@ -1,9 +1,9 @@
-#include "ExprConsole.h"
+#include "Interpreter/Diagnostics/Console.h"
 
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprHeap.h"
-#include "ExprStream.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/Stream.h"
 
 #include <cstdio>
 

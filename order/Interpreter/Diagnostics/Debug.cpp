@@ -1,12 +1,12 @@
-#include "ExprDebug.h"
+#include "Interpreter/Diagnostics/Debug.h"
 
-#include "ExprApplication.h"
-#include "ExprContext.h"
-#include "ExprDiagnostics.h"
-#include "ExprMemory.h"
-#include "ExprPrinter.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Memory.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Diagnostics/Diagnostics.h"
+#include "Interpreter/Syntax/Printer.h"
+#include "Interpreter/Text/Text.h"
 
 #include <cstdio>
 

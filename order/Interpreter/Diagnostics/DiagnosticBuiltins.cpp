@@ -1,9 +1,10 @@
 // DUMPSYMS, PRINT-VBINDS, PRINT-FBINDS, PRINT-FTRACE and REPL.
-#include "ExprBuiltins.h"
-#include "ExprConsole.h"
-#include "ExprContext.h"
-#include "ExprDiagnostics.h"
-#include "ExprInteractionBuiltins.h"
+#include "Interpreter/Diagnostics/DiagnosticBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Diagnostics/Console.h"
+#include "Interpreter/Diagnostics/Diagnostics.h"
 
 namespace Expr {
 namespace {
@@ -47,12 +48,6 @@ void RegisterDiagnosticBuiltins(BuiltinTable& table)
     table.AddNative(u"PRINT-FBINDS", u"()", PrintFunctionBindingsBuiltin);
     table.AddNative(u"PRINT-FTRACE", u"()", PrintCallTraceBuiltin);
     table.AddNative(u"REPL", u"()", ReplBuiltin);
-}
-
-void RegisterInteractionBuiltins(BuiltinTable& table)
-{
-    RegisterDialogBuiltins(table);
-    RegisterDiagnosticBuiltins(table);
 }
 
 } // namespace Expr

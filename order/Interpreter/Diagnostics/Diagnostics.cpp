@@ -1,8 +1,8 @@
-#include "ExprDiagnostics.h"
+#include "Interpreter/Diagnostics/Diagnostics.h"
 
-#include "ExprContext.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <string>
 

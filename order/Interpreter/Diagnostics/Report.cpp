@@ -1,10 +1,10 @@
-#include "ExprReport.h"
+#include "Interpreter/Diagnostics/Report.h"
 
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprMemory.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Memory.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "ExprContext.h"
+#include "Interpreter/Core/Context.h"
 
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprStackGuard.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/StackGuard.h"
+#include "Interpreter/Text/Text.h"
 
 namespace Expr {
 namespace {

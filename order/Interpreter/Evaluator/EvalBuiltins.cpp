@@ -1,8 +1,10 @@
 // QUOTE, FUNCTION, LAMBDA, EVAL, APPLY and FUNCALL.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
+#include "Interpreter/Evaluator/EvalBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
 
 namespace Expr {
 namespace {

@@ -1,28 +1,20 @@
 // The definition forms DEFUN, DEFVAR and DEFCONST, the conditionals IF, COND
 // and CASE, the loop WHILE, the sequencing built-ins PROG1, PROG2 and PROGN,
 // the dynamic binding forms LET, LET* and FLET, BOUNDP, FBOUNDP and BREAK.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprEquality.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprList.h"
+#include "Interpreter/Evaluator/SpecialForms.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Equality.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/List.h"
 
 #include <csignal>
 #include <vector>
 
 namespace Expr {
 namespace {
-
-bool IsCons(Object* o)
-{
-    return Is(o, kConsType);
-}
-
-Cons* AsCons(Object* o)
-{
-    return static_cast<Cons*>(o);
-}
 
 // Whether the object is NIL or a list that ends in NIL.
 bool IsProperList(Object* o)

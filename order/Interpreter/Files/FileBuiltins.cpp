@@ -1,11 +1,13 @@
 // FOPEN, FCLOSE, FTELL, FSEEK and FFLUSH: files opened as wx streams in the
 // runtime library's binary file modes, and the positions of wx streams.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprHeap.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Files/FileBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // Loading script files along LOAD-PATH (folders and tar archives) and the
 // autoload of functions and variables on first use.
-#include "ExprAutoloadTables.h"
-#include "ExprContext.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/AutoloadTables.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <memory>
 

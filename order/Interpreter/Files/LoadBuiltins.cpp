@@ -1,9 +1,11 @@
 // LOAD, AUTOLOAD-FUN and AUTOLOAD-VAR.
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Files/LoadBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <wx/filename.h>
 

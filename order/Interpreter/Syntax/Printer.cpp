@@ -1,12 +1,12 @@
-#include "ExprPrinter.h"
+#include "Interpreter/Syntax/Printer.h"
 
-#include "ExprCipherHandle.h"
-#include "ExprFloatText.h"
-#include "ExprNumber.h"
-#include "ExprObject.h"
-#include "ExprStackGuard.h"
-#include "ExprStream.h"
-#include "ExprTypeOperations.h"
+#include "Interpreter/Core/CipherHandle.h"
+#include "Interpreter/Core/Number.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/StackGuard.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Core/TypeOperations.h"
+#include "Interpreter/Text/FloatText.h"
 
 namespace Expr {
 namespace {

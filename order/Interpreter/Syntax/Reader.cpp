@@ -2,13 +2,13 @@
 // position of the input. A recognizer either consumes one complete datum or
 // gives back every character it consumed, so that the next one sees the
 // input unchanged.
-#include "ExprContext.h"
+#include "Interpreter/Core/Context.h"
 
-#include "ExprError.h"
-#include "ExprObject.h"
-#include "ExprStackGuard.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/StackGuard.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include <charconv>
 #include <cmath>

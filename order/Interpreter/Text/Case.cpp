@@ -1,6 +1,6 @@
-#include "ExprCase.h"
+#include "Interpreter/Text/Case.h"
 
-#include "ExprText.h"
+#include "Interpreter/Text/Text.h"
 
 #include <cwctype>
 

@@ -1,4 +1,4 @@
-#include "ExprFloatText.h"
+#include "Interpreter/Text/FloatText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ExprText.h"
+#include "Interpreter/Text/Text.h"
 
 #include <charconv>
 

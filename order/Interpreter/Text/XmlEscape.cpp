@@ -1,4 +1,4 @@
-#include "XmlEscape.h"
+#include "Interpreter/Text/XmlEscape.h"
 
 std::u16string EscapeXml(std::u16string_view text)
 {

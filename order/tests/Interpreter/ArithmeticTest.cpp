@@ -1,6 +1,6 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprArithmetic.h"
+#include "Interpreter/Core/Arithmetic.h"
 
 #include <gtest/gtest.h>
 

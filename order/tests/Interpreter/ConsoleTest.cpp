@@ -1,7 +1,7 @@
-#include "FdRedirect.h"
-#include "Interpreter.h"
+#include "Support/FdRedirect.h"
+#include "Support/Interpreter.h"
 
-#include "ExprConsole.h"
+#include "Interpreter/Diagnostics/Console.h"
 
 #include <gtest/gtest.h>
 

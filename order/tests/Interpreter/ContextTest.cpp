@@ -1,4 +1,4 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
 

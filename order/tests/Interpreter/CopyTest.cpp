@@ -1,10 +1,10 @@
 // COPY, the one-level copy of every kind of object, and the memory-management
 // built-ins of a build without a collector.
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprCipherHandle.h"
-#include "ExprHeap.h"
-#include "ExprTypeOperations.h"
+#include "Interpreter/Core/CipherHandle.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/TypeOperations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "FdRedirect.h"
-#include "Interpreter.h"
+#include "Support/FdRedirect.h"
+#include "Support/Interpreter.h"
 
-#include "ExprDebug.h"
-#include "ExprDiagnostics.h"
-#include "ExprHeap.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Diagnostics/Debug.h"
+#include "Interpreter/Diagnostics/Diagnostics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // FOPEN, FCLOSE, FTELL, FSEEK and FFLUSH, and the byte buffers that move raw
 // bytes between streams, on real files in a temporary folder.
-#include "Interpreter.h"
-#include "TempFolder.h"
+#include "Support/Interpreter.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprFormat.h"
+#include "Interpreter/Core/Format.h"
 
 #include "../../panel/tests/SelfProcess.h"
 

@@ -1,7 +1,7 @@
 // Every string, vector, buffer, file, copy, memory and system built-in is
 // registered under its name, as a native built-in with its lambda list or as
 // a special operator.
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprList.h"
+#include "Interpreter/Core/List.h"
 
 #include <gtest/gtest.h>
 

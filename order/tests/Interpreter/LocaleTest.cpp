@@ -1,6 +1,6 @@
 // The reader, the readable form and the INTEGER and FIXPOINT texts are the
 // same under every locale; only the plain form of floats follows it.
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
 

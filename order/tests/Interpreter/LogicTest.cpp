@@ -1,7 +1,7 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprEquality.h"
-#include "ExprHeap.h"
+#include "Interpreter/Core/Equality.h"
+#include "Interpreter/Core/Heap.h"
 
 #include <gtest/gtest.h>
 

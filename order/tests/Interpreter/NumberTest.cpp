@@ -1,7 +1,7 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprHeap.h"
-#include "ExprNumber.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/Number.h"
 
 #include <gtest/gtest.h>
 

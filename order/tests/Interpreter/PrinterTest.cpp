@@ -1,8 +1,8 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprCipherHandle.h"
-#include "ExprHeap.h"
-#include "ExprTypeOperations.h"
+#include "Interpreter/Core/CipherHandle.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/TypeOperations.h"
 
 #include <gtest/gtest.h>
 

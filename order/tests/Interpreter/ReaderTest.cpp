@@ -1,6 +1,6 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprNumber.h"
+#include "Interpreter/Core/Number.h"
 
 #include <gtest/gtest.h>
 

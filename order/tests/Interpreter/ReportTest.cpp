@@ -1,6 +1,6 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprReport.h"
+#include "Interpreter/Diagnostics/Report.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

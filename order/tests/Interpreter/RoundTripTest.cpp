@@ -1,7 +1,7 @@
 // The readable form is what baskets and profiles are saved in: whatever it
 // writes must read back as an equal object, through a string and through a
 // UTF-8 byte stream.
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
-#include "ExprHeap.h"
+#include "Interpreter/Core/Heap.h"
 
 #include <gtest/gtest.h>
 

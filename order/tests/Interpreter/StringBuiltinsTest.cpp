@@ -1,6 +1,6 @@
 // The string built-ins: comparison with and without case, substring tests,
 // substitution, case conversion and concatenation, per UTF-16 code unit.
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
 

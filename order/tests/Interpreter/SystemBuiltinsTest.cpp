@@ -1,7 +1,7 @@
 // The general-purpose built-ins: IDENTITY, ATOMP, DESCRIBE, SET, ERROR,
 // GETTEXT, the working directory and path names, the clock and EXIT.
-#include "Interpreter.h"
-#include "TempFolder.h"
+#include "Support/Interpreter.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 // The vector built-ins: making, indexing, resizing, sorting, mapping and
 // turning vectors into lists.
-#include "Interpreter.h"
+#include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
 

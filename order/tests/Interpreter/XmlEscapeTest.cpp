@@ -1,4 +1,4 @@
-#include "XmlEscape.h"
+#include "Interpreter/Text/XmlEscape.h"
 
 #include <gtest/gtest.h>
 

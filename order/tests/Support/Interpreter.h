@@ -1,17 +1,18 @@
 // A small interpreter for the tests: a context over string streams, set as
 // the application's context, that runs script text and answers with the
-// readable form of the last value or the error message.
+// readable form of the last value or the error message. Its host built-ins
+// are the process-wide table's unless a table is given.
 #pragma once
 
-#include "ExprApplication.h"
-#include "ExprBuiltins.h"
-#include "ExprContext.h"
-#include "ExprError.h"
-#include "ExprFormat.h"
-#include "ExprObject.h"
-#include "ExprPrinter.h"
-#include "ExprStream.h"
-#include "ExprText.h"
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Syntax/Printer.h"
+#include "Interpreter/Text/Text.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ namespace TestSupport {
 
 class Interpreter {
 public:
-    explicit Interpreter(const Expr::BuiltinTable& host = Expr::BuiltinTable())
+    explicit Interpreter(const Expr::BuiltinTable& host = Expr::HostBuiltins())
         : input_(inputText_, Expr::Stream::kInput), output_(outputText_, Expr::Stream::kOutput),
           error_(errorText_, Expr::Stream::kOutput), context_(&input_, &output_, &error_, host)
     {

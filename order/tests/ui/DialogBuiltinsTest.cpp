@@ -1,6 +1,7 @@
 // The argument checks of the dialog built-ins (which fail before any dialog
-// is shown) and HTMLIFY-STRING. The dialogs themselves are tested in ui/.
-#include "Interpreter.h"
+// is shown) and HTMLIFY-STRING. The dialogs themselves are shown in
+// DialogBuiltinsUiTest.
+#include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
 

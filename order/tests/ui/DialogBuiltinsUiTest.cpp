@@ -1,7 +1,7 @@
 // SELECT-FILES and MESSAGE-BOX show the toolkit's native dialogs; the tests
 // answer them with the dialogs' own buttons and check what was shown.
-#include "../Interpreter.h"
 #include "GuiTestSupport.h"
+#include "Support/Interpreter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "../FdRedirect.h"
-#include "../Interpreter.h"
 #include "GuiTestSupport.h"
+#include "Support/FdRedirect.h"
+#include "Support/Interpreter.h"
 
-#include "ExprReport.h"
+#include "Interpreter/Diagnostics/Report.h"
 #include "ui/ExnPopupDlg.h"
 #include "ui/ExprErrorDialog.h"
 

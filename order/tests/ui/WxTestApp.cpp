@@ -1,7 +1,12 @@
 // Starts the toolkit once for the GUI tests: one application object, the
-// display taken from DISPLAY (make test runs them under Xvfb). Log messages
+// display taken from DISPLAY (make test runs them under Xvfb), and the
+// built-ins that open windows in the host table, as the program enters them. Log messages
 // go to standard error instead of message boxes that would wait for a person;
 // settings that GTK's dialogs store stay in memory.
+#include "ui/DialogBuiltins.h"
+
+#include "Interpreter/Core/Builtins.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,6 +37,7 @@ public:
             std::exit(2);
         }
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        Expr::RegisterDialogBuiltins(Expr::HostBuiltins());
     }
 
     void TearDown() override

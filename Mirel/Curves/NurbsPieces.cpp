@@ -1,0 +1,245 @@
+// NURBS curves as straight pieces, arcs and Bezier pieces, span by span.
+#include "Curves/NurbsPieces.h"
+
+#include "Curves/ArcFitting.h"
+#include "Curves/Linearizer.h"
+#include "Curves/LinearizerDerivationBased.h"
+#include "Curves/LinearizerProjectionBased.h"
+#include "Curves/Nurbs.h"
+#include "Curves/NurbsSampling.h"
+#include "Curves/NurbsSpans.h"
+#include "Geometry/ChordDistance.h"
+
+#include <cmath>
+#include <optional>
+
+namespace Halvorn {
+
+namespace {
+
+using namespace NurbsSpans;
+
+// The check of the sampled chords: the span is probed at the eighths of each
+// chord against this share of the tolerance (between two probes the curve
+// may bulge a little beyond them); a failing chord is halved, at most
+// maxHalvings times and not below minimumStepShare of the span. The samplers
+// stop splitting at their minimum step and test a few points per chord, so
+// over a rational span whose speed varies strongly a chord can pass them
+// while it lies farther from the curve than the tolerance.
+constexpr int probes = 8;
+constexpr double probeShare = 0.95;
+constexpr int maxHalvings = 12;
+constexpr double minimumStepShare = 1e-6;
+
+// The samples of the span from t0 to t1 by the sampler of the choice, the
+// point at t0 first.
+CurveSamples SampleSpan(const ActiveNurbsSegment& segment, double t0, double t1, const LinearizeOptions& options,
+                        LinearizeMethod linearizerChoice)
+{
+    const Interval range(t0, t1);
+    if (linearizerChoice == ProjectionBasedMethod) {
+        LinearizerProjectionBased sampler(segment, range);
+        return LinearizeToSamples(sampler, options, true, range);
+    }
+    LinearizerDerivationBased sampler(segment, range);
+    return LinearizeToSamples(sampler, options, true, range);
+}
+
+// Appends b, after the points that halving the chord a-b needs wherever a
+// probe of the span lies farther than the tolerance from it.
+void AppendChecked(const ActiveNurbsSegment& segment, const CurveSample& a, const CurveSample& b, double tolerance,
+                   double minimumStep, int depth, std::vector<Point<double, 0u>>& points)
+{
+    bool fine = true;
+    for (int j = 1; j < probes && fine; ++j) {
+        const double t = a.parameter + (b.parameter - a.parameter) * j / static_cast<double>(probes);
+        fine = DistanceToSegment(a.point, b.point, segment.PointAt(t)) <= tolerance;
+    }
+    if (fine || depth == 0 || !(std::fabs(b.parameter - a.parameter) > minimumStep)) {
+        points.push_back(b.point);
+        return;
+    }
+    const double tm = (a.parameter + b.parameter) / 2.0;
+    const CurveSample middle{segment.PointAt(tm), tm};
+    AppendChecked(segment, a, middle, tolerance, minimumStep, depth - 1, points);
+    AppendChecked(segment, middle, b, tolerance, minimumStep, depth - 1, points);
+}
+
+// The points of the span after the point at t0: the sampler's points, each
+// chord checked against the tolerance. No chord keeps within a tolerance of
+// 0 or less: the sampler's own minimum step decides there.
+std::vector<Point<double, 0u>> SpanPoints(const ActiveNurbsSegment& segment, double t0, double t1,
+                                          const LinearizeOptions& options, LinearizeMethod linearizerChoice)
+{
+    const CurveSamples samples = SampleSpan(segment, t0, t1, options, linearizerChoice);
+    const bool check = options.tolerance > 0.0;
+    const double probeTolerance = options.tolerance * probeShare;
+    const double minimumStep = std::fabs(t1 - t0) * minimumStepShare;
+    std::vector<Point<double, 0u>> points;
+    points.reserve(samples.size());
+    for (std::size_t k = 1; k < samples.size(); ++k) {
+        if (check)
+            AppendChecked(segment, samples[k - 1], samples[k], probeTolerance, minimumStep, maxHalvings, points);
+        else
+            points.push_back(samples[k].point);
+    }
+    return points;
+}
+
+// A polynomial span: exactly its Bezier piece, or its chord where that piece
+// is flat within the tolerance.
+void AppendPolynomialSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segment, double t0, double t1, double tolerance)
+{
+    switch (segment.Degree()) {
+    case 0:
+        // A point: the next span's bridge reaches it.
+        return;
+    case 1:
+        path.LineTo(segment.PointAt(t1));
+        return;
+    case 2: {
+        const Bezier2 piece = SpanBezier2(segment, t0, t1);
+        const auto& c = piece.ControlPoints();
+        if (piece.IsFlat(tolerance))
+            path.LineTo(c[2]);
+        else
+            path.Bezier2To(c[1], c[2]);
+        return;
+    }
+    default: {
+        const Bezier3 piece = SpanBezier3(segment, t0, t1);
+        const auto& c = piece.ControlPoints();
+        if (piece.IsFlat(tolerance))
+            path.LineTo(c[3]);
+        else
+            path.Bezier3To(c[1], c[2], c[3]);
+        return;
+    }
+    }
+}
+
+// A rational span or one of degree 4 and more: its chord when its control
+// polygon is flat, the arc that it is, or the sampler's points.
+void AppendGeneralSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segment, double t0, double t1,
+                       const LinearizeOptions& options, LinearizeMethod linearizerChoice)
+{
+    if (IsControlPolygonFlat(segment.ControlPoints(), options.tolerance)) {
+        path.LineTo(segment.PointAt(t1));
+        return;
+    }
+    if (const std::optional<Arc> arc = FitArcToCurve(segment, t0, t1, arcTolerance)) {
+        path.ArcTo(segment.PointAt(t1), arc->Sweep());
+        return;
+    }
+    path.PointsTo(SpanPoints(segment, t0, t1, options, linearizerChoice));
+}
+
+// Collects the pieces as curves. A run of straight pieces is held back until
+// something else follows or the list is taken, and then becomes one polyline
+// from where the curves before it end.
+class CurveCollector final : public NurbsPieceSink {
+public:
+    explicit CurveCollector(const Point<double, 0u>& start) : start_(start), end_(start) {}
+
+    Point<double, 0u> EndPoint() const override { return end_; }
+    void LineTo(const Point<double, 0u>& p) override
+    {
+        run_.push_back(p);
+        end_ = p;
+    }
+    void PointsTo(const std::vector<Point<double, 0u>>& points) override
+    {
+        if (points.empty())
+            return;
+        run_.insert(run_.end(), points.begin(), points.end());
+        end_ = points.back();
+    }
+    void Bezier2To(const Point<double, 0u>& control, const Point<double, 0u>& end) override
+    {
+        FlushRun();
+        Add(Bezier2(Current(), control, end), end);
+    }
+    void Bezier3To(const Point<double, 0u>& control1, const Point<double, 0u>& control2,
+                   const Point<double, 0u>& end) override
+    {
+        FlushRun();
+        Add(Bezier3(Current(), control1, control2, end), end);
+    }
+    void ArcTo(const Point<double, 0u>& end, double sweep) override
+    {
+        FlushRun();
+        Add(Arc(sweep, Current(), end), end);
+    }
+
+    CurveList Take()
+    {
+        FlushRun();
+        return std::move(curves_);
+    }
+
+private:
+    // Where the next curve begins: the end of the curve before it.
+    Point<double, 0u> Current() const { return curves_.empty() ? start_ : curves_.back().Curve().EndPoint(); }
+    void FlushRun()
+    {
+        if (run_.empty())
+            return;
+        const Point<double, 0u> from = Current();
+        curves_.emplace_back(Polyline(from, std::move(run_)));
+        run_.clear();
+    }
+    // Appends a curve built from Current() after the run has been flushed.
+    void Add(AbsCurveVar curve, const Point<double, 0u>& end)
+    {
+        curves_.push_back(std::move(curve));
+        end_ = end;
+    }
+
+    Point<double, 0u> start_;
+    Point<double, 0u> end_;
+    std::vector<Point<double, 0u>> run_;
+    CurveList curves_;
+};
+
+} // namespace
+
+void ConvertNurbsSpans(const Nurbs& curve, const LinearizeOptions& options, LinearizeMethod linearizerChoice,
+                       NurbsPieceSink& sink)
+{
+    ForEachSpan(curve, [&](std::size_t, const ActiveNurbsSegment& segment, double t0, double t1) {
+        const Point<double, 0u> p0 = segment.PointAt(t0);
+        if (sink.EndPoint().DistanceTo(p0) > gapDistance)
+            sink.LineTo(p0);
+        if (IsPolynomialSpan(segment))
+            AppendPolynomialSpan(sink, segment, t0, t1, options.tolerance);
+        else
+            AppendGeneralSpan(sink, segment, t0, t1, options, linearizerChoice);
+    });
+}
+
+CurveList NurbsToCurves(const Nurbs& curve, const LinearizeOptions& options, LinearizeMethod linearizerChoice)
+{
+    CurveCollector collector(curve.StartPoint());
+    ConvertNurbsSpans(curve, options, linearizerChoice, collector);
+    return collector.Take();
+}
+
+Rect<double, 0u> NurbsBoundingBox(const Nurbs& curve, const LinearizeOptions& options,
+                                  LinearizeMethod linearizerChoice)
+{
+    const Point<double, 0u> start = curve.StartPoint();
+    Rect<double, 0u> box(start, start);
+    for (const AbsCurveVar& piece : NurbsToCurves(curve, options, linearizerChoice)) {
+        if (const auto* run = std::get_if<Polyline>(&piece)) {
+            for (const Point<double, 0u>& p : run->Points())
+                box.Extend(p);
+            continue;
+        }
+        const Rect<double, 0u> part = piece.Curve().BoundingBoxWithOptions(FineLinearizeOptions, EqualAngleMethod);
+        box.Extend(part.first);
+        box.Extend(part.second);
+    }
+    return box;
+}
+
+} // namespace Halvorn

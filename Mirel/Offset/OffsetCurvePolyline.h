@@ -1,0 +1,19 @@
+// Offsetting a polyline by a signed distance, line by line with joined
+// corners.
+#pragma once
+
+#include "Geometry/Polyline.h"
+#include "Offset/OffsetTypes.h"
+#include "Paths/Path.h"
+
+namespace Halvorn {
+
+// The polyline offset line by line: from P0 + N1 a line to each Pi + Ni, the
+// next line's start joined around Pi by JoinAtCorner, ending at Pn + Nn (Ni
+// the ChordNormalOffset of line i). Repeated points after the first line
+// are skipped: they give no direction. Throws ErrorSizeZero "Path is of
+// size Zero!" when the polyline has no point besides its start or its
+// first point equals the start exactly.
+Path OffsetPolyline(const Polyline& polyline, double d, const OffsetTolerance& tolerance);
+
+} // namespace Halvorn
