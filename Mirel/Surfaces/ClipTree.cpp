@@ -190,18 +190,28 @@ void ClipTree<X>::JoinLinkedPolygons()
     joins.clear();
 }
 
+namespace {
+
+// The sum of (x_i + x_i+1)(y_i - y_i+1) over the ring: -2 times its signed
+// area.
 template <class X>
-double ClipTree<X>::Area(const OutputPolygon<X>& polygon)
+double RingSum(const OutputPolygon<X>& polygon)
 {
     const std::list<ClipPoint<X>>& points = polygon.points;
-    if (points.size() < 3)
-        return 0.0;
     double sum = 0.0;
     for (auto it = points.begin(); it != points.end(); ++it) {
         const auto next = std::next(it) == points.end() ? points.begin() : std::next(it);
         sum += (it->point.x + next->point.x) * (it->point.y - next->point.y);
     }
-    return std::fabs(sum) / 2.0;
+    return sum;
+}
+
+} // namespace
+
+template <class X>
+double ClipTree<X>::Area(const OutputPolygon<X>& polygon)
+{
+    return polygon.points.size() < 3 ? 0.0 : std::fabs(RingSum(polygon)) / 2.0;
 }
 
 template <class X>
@@ -244,44 +254,25 @@ template <class X>
 void ClipTree<X>::OrientContours(NodeList& nodes)
 {
     for (Node& node : nodes) {
-        std::list<ClipPoint<X>>& points = node.Value().geometry.points;
-        double sum = 0.0;
-        for (auto it = points.begin(); it != points.end(); ++it) {
-            const auto next = std::next(it) == points.end() ? points.begin() : std::next(it);
-            sum += (it->point.x + next->point.x) * (it->point.y - next->point.y);
-        }
-        // sum is -2 times the signed area.
+        const double sum = RingSum(node.Value().geometry);
         if (IsOuter<X>(node) ? sum > 0.0 : sum < 0.0)
-            points.reverse();
+            node.Value().geometry.points.reverse();
         OrientContours(node.children);
     }
 }
 
 template <class X>
-void ClipTree<X>::RemoveSmallContours(NodeList& nodes)
+void ClipTree<X>::DropSmallContours(NodeList& nodes, bool simplify)
 {
     for (auto it = nodes.begin(); it != nodes.end();) {
         Node& node = *it++;
+        if (simplify)
+            Simplify(node.Value().geometry, options);
         if (Area(node.Value().geometry) < options.minimumArea) {
             this->RemoveDescendants(node);
             this->Remove(node);
         } else {
-            RemoveSmallContours(node.children);
-        }
-    }
-}
-
-template <class X>
-void ClipTree<X>::SimplifyContours(NodeList& nodes)
-{
-    for (auto it = nodes.begin(); it != nodes.end();) {
-        Node& node = *it++;
-        Simplify(node.Value().geometry, options);
-        if (Area(node.Value().geometry) < options.minimumArea) {
-            this->RemoveDescendants(node);
-            this->Remove(node);
-        } else {
-            SimplifyContours(node.children);
+            DropSmallContours(node.children, simplify);
         }
     }
 }

@@ -122,10 +122,10 @@ public:
     void OrientContours(NodeList& nodes);
     // Removes the polygons of the list whose area is below the minimum area,
     // with everything inside them, and does the same below the others.
-    void RemoveSmallContours(NodeList& nodes);
+    void RemoveSmallContours(NodeList& nodes) { DropSmallContours(nodes, false); }
     // Simplifies the polygons of the list, then removes those whose area is
     // below the minimum area; the same below the others.
-    void SimplifyContours(NodeList& nodes);
+    void SimplifyContours(NodeList& nodes) { DropSmallContours(nodes, true); }
 
     // One pass over the ring: points equal to a neighbour are merged into
     // it, spikes removed (their sources dropped).
@@ -139,6 +139,7 @@ public:
     std::vector<Join> joins;
 
 private:
+    void DropSmallContours(NodeList& nodes, bool simplify);
     void ReparentChildren(Node* from, Node* to, Replacements& replacements);
     void PruneEmpty(NodeList& nodes);
 };
