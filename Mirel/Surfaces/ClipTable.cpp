@@ -17,6 +17,8 @@ constexpr double snapDistance = 1e-6;
 // Edges whose slope has at least this magnitude take their parameters along
 // x, so that nearly horizontal edges still get parameters in [0, 1].
 constexpr double flatSlope = 10.0;
+// The grid of the levels of computed crossings (mm).
+constexpr double crossingGrid = 1e-9;
 
 bool InUnitRange(double t)
 {
@@ -343,6 +345,13 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
         return false;
     }
 
+    // Crossing levels are kept on a grid, so that the crossings of three or
+    // more edges near one point, computed pair by pair, meet on one level.
+    if (yI != y) {
+        const double onGrid = std::round(yI / crossingGrid) * crossingGrid;
+        if (onGrid > y && onGrid <= o)
+            yI = onGrid;
+    }
     double xI;
     if (std::fabs(b.slope) > std::fabs(a.slope))
         xI = std::clamp(a.XAt(yI), b.MinX(), b.MaxX());
@@ -489,8 +498,17 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
 template <class X>
 typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
 {
-    const auto start = scanNodes.lower_bound(edge->bottom.x);
-    const bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
+    auto start = scanNodes.lower_bound(edge->bottom.x);
+    bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
+    // A node just left of the start is as close as one just right of it.
+    if (start != scanNodes.begin()) {
+        const auto left = std::prev(start);
+        const double gap = edge->bottom.x - left->first;
+        if (gap < snapDistance && (!snapped || gap < start->first - edge->bottom.x)) {
+            start = left;
+            snapped = true;
+        }
+    }
     bool cont = true;
     // Tests the edge against the upward edges [first, last) in the given
     // direction while the continue flag stays set; true when it was merged.

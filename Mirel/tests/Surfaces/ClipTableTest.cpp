@@ -138,6 +138,28 @@ TEST(ClipTableTest, EdgesCloseToANodeSnapOntoIt)
     EXPECT_TRUE(snapped);
 }
 
+// Two edges cross near (4, 4), a vertex through which a third edge passes:
+// the crossings, computed pair by pair, meet on one level.
+TEST(ClipTableTest, CrossingsNearAVertexMeetOnOneLevel)
+{
+    const std::vector<Polyline> a{Poly({{5, 6}, {2, 0}, {4, 6}, {6, 1}, {4, 4}, {5, 6}}),
+                                  Poly({{3, 9}, {5, 0}, {4, 6}, {3, 1}, {6, 10}, {3, 9}})};
+    const std::vector<Polyline> b{Poly({{6, 0}, {3, 1}, {3, 6}, {6, 0}})};
+    const Tree tree = Clip(a, b, ClipUnion, FillEvenOdd);
+    // Holes run clockwise: the signed areas of all contours add up.
+    double area = 0;
+    std::vector<const Tree::NodeList*> lists{&tree.roots};
+    while (!lists.empty()) {
+        const Tree::NodeList* nodes = lists.back();
+        lists.pop_back();
+        for (const auto& node : *nodes) {
+            area += SignedPolygonArea(node.Value().geometry);
+            lists.push_back(&node.children);
+        }
+    }
+    EXPECT_NEAR(area, 17.133, 0.005);
+}
+
 TEST(ClipTableTest, UnknownFillRule)
 {
     ExpectThrowsWith<Error>([] { Clip({SquarePoly(0, 0, 1)}, {}, ClipUnion, 4); }, "unknowm Filltype");
