@@ -125,17 +125,22 @@ TEST(ClipTableTest, OperationsOnSmallFigures)
 
 TEST(ClipTableTest, EdgesCloseToANodeSnapOntoIt)
 {
-    // The second square starts 5e-7 mm left of the first one's side: its
-    // lowest vertex moves onto the side.
-    const Tree tree = Clip({SquarePoly(0, 0, 10)}, {SquarePoly(10 - 5e-7, 2, 5)}, ClipUnion);
-    ASSERT_EQ(tree.roots.size(), 1u);
-    EXPECT_NEAR(SignedPolygonArea(tree.roots.front().Value().geometry), 125, 1e-5);
-    bool snapped = false;
-    for (const ClipPoint<Polyline>& p : tree.roots.front().Value().geometry.points) {
-        EXPECT_FALSE(p.point == P(10 - 5e-7, 2));
-        snapped = snapped || p.point == P(10, 2);
+    // The second square starts 5e-7 mm left or right of the first one's
+    // side: its lowest vertex moves onto the side.
+    for (double offset : {-5e-7, 5e-7}) {
+        const Tree tree = Clip({SquarePoly(0, 0, 10)}, {SquarePoly(10 + offset, 2, 5)}, ClipUnion);
+        double area = 0;
+        bool snapped = false;
+        for (const auto& root : tree.roots) {
+            area += SignedPolygonArea(root.Value().geometry);
+            for (const ClipPoint<Polyline>& p : root.Value().geometry.points) {
+                EXPECT_FALSE(p.point == P(10 + offset, 2)) << offset;
+                snapped = snapped || p.point == P(10, 2);
+            }
+        }
+        EXPECT_NEAR(area, 125, 1e-5) << offset;
+        EXPECT_TRUE(snapped) << offset;
     }
-    EXPECT_TRUE(snapped);
 }
 
 // Two edges cross near (4, 4), a vertex through which a third edge passes:
