@@ -7,7 +7,6 @@
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -53,19 +52,6 @@ std::string UpperCase(const std::string& text)
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
-}
-
-// A knot vector that a NURBS of degree one or more over the control points
-// can be evaluated on: one knot more than points plus degree, never falling,
-// and a parameter range of its own.
-bool FitsControlPoints(const std::vector<double>& knots, std::size_t points)
-{
-    if (points == 0 || knots.size() < points + 2)
-        return false;
-    if (!std::is_sorted(knots.begin(), knots.end()))
-        return false;
-    const std::size_t degree = knots.size() - points - 1;
-    return knots[degree] < knots[knots.size() - degree - 1];
 }
 
 } // namespace
@@ -229,13 +215,9 @@ void CadFile::DxfAdapter::addKnot(const DXFLib::DL_KnotData& data)
 void CadFile::DxfAdapter::addSpline(const DXFLib::DL_SplineData&)
 {
     NoteGeometry();
-    std::vector<WeightedPoint> points = std::move(controlPoints_);
-    std::vector<double> knots = std::move(knots_);
+    MakePath(Nurbs(controlPoints_, knots_));
     controlPoints_.clear();
     knots_.clear();
-    if (!FitsControlPoints(knots, points.size()))
-        throw "Error in Spline";
-    MakePath(Nurbs(std::move(points), std::move(knots)));
 }
 
 void CadFile::DxfAdapter::addInsert(const DXFLib::DL_InsertData& data)

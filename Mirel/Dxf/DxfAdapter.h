@@ -45,8 +45,7 @@ public:
     void addPolyline(const DXFLib::DL_PolylineData& data) override;
     void addVertex(const DXFLib::DL_VertexData& data) override;
     // One NURBS path of the control points and knots collected since the
-    // last spline. Throws the text "Error in Spline" when the knots do not
-    // fit the control points of a curve of degree 1 or more.
+    // last spline; its degree follows from their counts.
     void addSpline(const DXFLib::DL_SplineData& data) override;
     void addControlPoint(const DXFLib::DL_ControlPointData& data) override;
     void addKnot(const DXFLib::DL_KnotData& data) override;
