@@ -23,6 +23,18 @@ bool InRange(std::int32_t index, std::int32_t count)
     return index >= 0 && index < count;
 }
 
+// A coordinate group of a vertex buffer: group 10 moves to the next vertex,
+// then the value goes to its field of the current vertex, if there is one.
+template <std::size_t N>
+void StoreVertexField(std::vector<std::array<double, N>>& vertices, std::int32_t count, std::int32_t& index,
+                      std::uint32_t code, std::size_t field, double value)
+{
+    if (code == 10)
+        Advance(index, count);
+    if (InRange(index, count))
+        vertices[static_cast<std::size_t>(index)][field] = value;
+}
+
 } // namespace
 
 bool DL_Dxf::handleLWPolylineData()
@@ -41,15 +53,10 @@ bool DL_Dxf::handleLWPolylineData()
     case 10:
     case 20:
     case 30:
-    case 42: {
-        if (groupCode_ == 10)
-            Advance(vertexIndex_, vertexCount_);
-        if (InRange(vertexIndex_, vertexCount_)) {
-            const int field = groupCode_ == 10 ? 0 : groupCode_ == 20 ? 1 : groupCode_ == 30 ? 2 : 3;
-            vertices_[static_cast<std::size_t>(vertexIndex_)][field] = realValue(groupValue_, 0.0);
-        }
+    case 42:
+        StoreVertexField(vertices_, vertexCount_, vertexIndex_, groupCode_, groupCode_ == 42 ? 3 : groupCode_ / 10 - 1,
+                         realValue(groupValue_, 0.0));
         return true;
-    }
     default:
         return false;
     }
@@ -97,12 +104,8 @@ bool DL_Dxf::handleSplineData(DL_CreationInterface* creationInterface)
     case 10:
     case 20:
     case 30:
-        if (groupCode_ == 10)
-            Advance(controlPointIndex_, controlPointCount_);
-        if (InRange(controlPointIndex_, controlPointCount_)) {
-            const int field = groupCode_ == 10 ? 0 : groupCode_ == 20 ? 1 : 2;
-            controlPoints_[static_cast<std::size_t>(controlPointIndex_)][field] = realValue(groupValue_, 0.0);
-        }
+        StoreVertexField(controlPoints_, controlPointCount_, controlPointIndex_, groupCode_, groupCode_ / 10 - 1,
+                         realValue(groupValue_, 0.0));
         return true;
     case 41:
         Advance(weightIndex_, controlPointCount_);
@@ -130,12 +133,8 @@ bool DL_Dxf::handleLeaderData()
     case 10:
     case 20:
     case 30:
-        if (groupCode_ == 10)
-            Advance(leaderVertexIndex_, leaderVertexCount_);
-        if (InRange(leaderVertexIndex_, leaderVertexCount_)) {
-            const int field = groupCode_ == 10 ? 0 : groupCode_ == 20 ? 1 : 2;
-            leaderVertices_[static_cast<std::size_t>(leaderVertexIndex_)][field] = realValue(groupValue_, 0.0);
-        }
+        StoreVertexField(leaderVertices_, leaderVertexCount_, leaderVertexIndex_, groupCode_, groupCode_ / 10 - 1,
+                         realValue(groupValue_, 0.0));
         return true;
     default:
         return false;

@@ -51,9 +51,7 @@ void DL_Dxf::addBlock(DL_CreationInterface* creationInterface)
     DL_BlockData data;
     data.name = getStringValue(2, "");
     data.flags = getIntValue(70, 0);
-    data.bpx = getRealValue(10, 0.0);
-    data.bpy = getRealValue(20, 0.0);
-    data.bpz = getRealValue(30, 0.0);
+    getPoint(10, data.bpx, data.bpy, data.bpz);
     creationInterface->addBlock(data);
 }
 
@@ -65,12 +63,8 @@ void DL_Dxf::addPoint(DL_CreationInterface* creationInterface)
 void DL_Dxf::addLine(DL_CreationInterface* creationInterface)
 {
     DL_LineData data;
-    data.x1 = getRealValue(10, 0.0);
-    data.y1 = getRealValue(20, 0.0);
-    data.z1 = getRealValue(30, 0.0);
-    data.x2 = getRealValue(11, 0.0);
-    data.y2 = getRealValue(21, 0.0);
-    data.z2 = getRealValue(31, 0.0);
+    getPoint(10, data.x1, data.y1, data.z1);
+    getPoint(11, data.x2, data.y2, data.z2);
     creationInterface->addLine(data);
 }
 
@@ -116,9 +110,7 @@ void DL_Dxf::addSpline(DL_CreationInterface* creationInterface)
 void DL_Dxf::addArc(DL_CreationInterface* creationInterface)
 {
     DL_ArcData data;
-    data.cx = getRealValue(10, 0.0);
-    data.cy = getRealValue(20, 0.0);
-    data.cz = getRealValue(30, 0.0);
+    getPoint(10, data.cx, data.cy, data.cz);
     data.radius = getRealValue(40, 0.0);
     data.angle1 = getRealValue(50, 0.0);
     data.angle2 = getRealValue(51, 0.0);
@@ -129,9 +121,7 @@ void DL_Dxf::addArc(DL_CreationInterface* creationInterface)
 void DL_Dxf::addCircle(DL_CreationInterface* creationInterface)
 {
     DL_CircleData data;
-    data.cx = getRealValue(10, 0.0);
-    data.cy = getRealValue(20, 0.0);
-    data.cz = getRealValue(30, 0.0);
+    getPoint(10, data.cx, data.cy, data.cz);
     data.radius = getRealValue(40, 0.0);
     creationInterface->addCircle(data);
 }
@@ -139,12 +129,8 @@ void DL_Dxf::addCircle(DL_CreationInterface* creationInterface)
 void DL_Dxf::addEllipse(DL_CreationInterface* creationInterface)
 {
     DL_EllipseData data;
-    data.cx = getRealValue(10, 0.0);
-    data.cy = getRealValue(20, 0.0);
-    data.cz = getRealValue(30, 0.0);
-    data.mx = getRealValue(11, 0.0);
-    data.my = getRealValue(21, 0.0);
-    data.mz = getRealValue(31, 0.0);
+    getPoint(10, data.cx, data.cy, data.cz);
+    getPoint(11, data.mx, data.my, data.mz);
     data.ratio = getRealValue(40, 1.0);
     data.angle1 = getRealValue(41, 0.0);
     data.angle2 = getRealValue(42, 2.0 * std::numbers::pi);
@@ -155,9 +141,7 @@ void DL_Dxf::addInsert(DL_CreationInterface* creationInterface)
 {
     DL_InsertData data;
     data.name = getStringValue(2, "");
-    data.ipx = getRealValue(10, 0.0);
-    data.ipy = getRealValue(20, 0.0);
-    data.ipz = getRealValue(30, 0.0);
+    getPoint(10, data.ipx, data.ipy, data.ipz);
     data.sx = getRealValue(41, 1.0);
     data.sy = getRealValue(42, 1.0);
     data.sz = getRealValue(43, 1.0);
@@ -193,9 +177,7 @@ void DL_Dxf::addSolid(DL_CreationInterface* creationInterface)
 void DL_Dxf::addMText(DL_CreationInterface* creationInterface)
 {
     DL_MTextData data;
-    data.ipx = getRealValue(10, 0.0);
-    data.ipy = getRealValue(20, 0.0);
-    data.ipz = getRealValue(30, 0.0);
+    getPoint(10, data.ipx, data.ipy, data.ipz);
     data.height = getRealValue(40, 2.5);
     data.width = getRealValue(41, 100.0);
     data.attachmentPoint = getIntValue(71, 1);
@@ -222,12 +204,8 @@ void DL_Dxf::addMText(DL_CreationInterface* creationInterface)
 void DL_Dxf::addTextData(DL_CreationInterface* creationInterface, std::uint32_t vJustificationCode)
 {
     DL_TextData data;
-    data.ipx = getRealValue(10, 0.0);
-    data.ipy = getRealValue(20, 0.0);
-    data.ipz = getRealValue(30, 0.0);
-    data.apx = getRealValue(11, 0.0);
-    data.apy = getRealValue(21, 0.0);
-    data.apz = getRealValue(31, 0.0);
+    getPoint(10, data.ipx, data.ipy, data.ipz);
+    getPoint(11, data.apx, data.apy, data.apz);
     data.height = getRealValue(40, 2.5);
     data.xScaleFactor = getRealValue(41, 1.0);
     data.textGenerationFlags = getIntValue(71, 0);
@@ -252,12 +230,8 @@ void DL_Dxf::addAttrib(DL_CreationInterface* creationInterface)
 DL_DimensionData DL_Dxf::dimensionData() const
 {
     DL_DimensionData data;
-    data.dpx = getRealValue(10, 0.0);
-    data.dpy = getRealValue(20, 0.0);
-    data.dpz = getRealValue(30, 0.0);
-    data.mpx = getRealValue(11, 0.0);
-    data.mpy = getRealValue(21, 0.0);
-    data.mpz = getRealValue(31, 0.0);
+    getPoint(10, data.dpx, data.dpy, data.dpz);
+    getPoint(11, data.mpx, data.mpy, data.mpz);
     data.type = getIntValue(70, 0);
     data.attachmentPoint = getIntValue(71, 5);
     data.lineSpacingStyle = getIntValue(72, 1);
@@ -275,12 +249,8 @@ void DL_Dxf::addDimension(DL_CreationInterface* creationInterface)
     switch (kind) {
     case 0: {
         DL_DimLinearData linear;
-        linear.dpx1 = getRealValue(13, 0.0);
-        linear.dpy1 = getRealValue(23, 0.0);
-        linear.dpz1 = getRealValue(33, 0.0);
-        linear.dpx2 = getRealValue(14, 0.0);
-        linear.dpy2 = getRealValue(24, 0.0);
-        linear.dpz2 = getRealValue(34, 0.0);
+        getPoint(13, linear.dpx1, linear.dpy1, linear.dpz1);
+        getPoint(14, linear.dpx2, linear.dpy2, linear.dpz2);
         linear.angle = getRealValue(50, 0.0);
         linear.oblique = getRealValue(52, 0.0);
         creationInterface->addDimLinear(data, linear);
@@ -288,38 +258,24 @@ void DL_Dxf::addDimension(DL_CreationInterface* creationInterface)
     }
     case 1: {
         DL_DimAlignedData aligned;
-        aligned.epx1 = getRealValue(13, 0.0);
-        aligned.epy1 = getRealValue(23, 0.0);
-        aligned.epz1 = getRealValue(33, 0.0);
-        aligned.epx2 = getRealValue(14, 0.0);
-        aligned.epy2 = getRealValue(24, 0.0);
-        aligned.epz2 = getRealValue(34, 0.0);
+        getPoint(13, aligned.epx1, aligned.epy1, aligned.epz1);
+        getPoint(14, aligned.epx2, aligned.epy2, aligned.epz2);
         creationInterface->addDimAlign(data, aligned);
         break;
     }
     case 2: {
         DL_DimAngularData angular;
-        angular.dpx1 = getRealValue(13, 0.0);
-        angular.dpy1 = getRealValue(23, 0.0);
-        angular.dpz1 = getRealValue(33, 0.0);
-        angular.dpx2 = getRealValue(14, 0.0);
-        angular.dpy2 = getRealValue(24, 0.0);
-        angular.dpz2 = getRealValue(34, 0.0);
-        angular.dpx3 = getRealValue(15, 0.0);
-        angular.dpy3 = getRealValue(25, 0.0);
-        angular.dpz3 = getRealValue(35, 0.0);
-        angular.dpx4 = getRealValue(16, 0.0);
-        angular.dpy4 = getRealValue(26, 0.0);
-        angular.dpz4 = getRealValue(36, 0.0);
+        getPoint(13, angular.dpx1, angular.dpy1, angular.dpz1);
+        getPoint(14, angular.dpx2, angular.dpy2, angular.dpz2);
+        getPoint(15, angular.dpx3, angular.dpy3, angular.dpz3);
+        getPoint(16, angular.dpx4, angular.dpy4, angular.dpz4);
         creationInterface->addDimAngular(data, angular);
         break;
     }
     case 3:
     case 4: {
         DL_DimRadialData radial;
-        radial.dpx = getRealValue(15, 0.0);
-        radial.dpy = getRealValue(25, 0.0);
-        radial.dpz = getRealValue(35, 0.0);
+        getPoint(15, radial.dpx, radial.dpy, radial.dpz);
         radial.leader = getRealValue(40, 0.0);
         if (kind == 3)
             creationInterface->addDimDiametric(data, radial);
@@ -329,15 +285,9 @@ void DL_Dxf::addDimension(DL_CreationInterface* creationInterface)
     }
     case 5: {
         DL_DimAngular3PData angular;
-        angular.dpx1 = getRealValue(13, 0.0);
-        angular.dpy1 = getRealValue(23, 0.0);
-        angular.dpz1 = getRealValue(33, 0.0);
-        angular.dpx2 = getRealValue(14, 0.0);
-        angular.dpy2 = getRealValue(24, 0.0);
-        angular.dpz2 = getRealValue(34, 0.0);
-        angular.dpx3 = getRealValue(15, 0.0);
-        angular.dpy3 = getRealValue(25, 0.0);
-        angular.dpz3 = getRealValue(35, 0.0);
+        getPoint(13, angular.dpx1, angular.dpy1, angular.dpz1);
+        getPoint(14, angular.dpx2, angular.dpy2, angular.dpz2);
+        getPoint(15, angular.dpx3, angular.dpy3, angular.dpz3);
         creationInterface->addDimAngular3P(data, angular);
         break;
     }
@@ -368,9 +318,7 @@ void DL_Dxf::addImage(DL_CreationInterface* creationInterface)
 {
     DL_ImageData data;
     data.ref = getStringValue(340, "");
-    data.ipx = getRealValue(10, 0.0);
-    data.ipy = getRealValue(20, 0.0);
-    data.ipz = getRealValue(30, 0.0);
+    getPoint(10, data.ipx, data.ipy, data.ipz);
     data.ux = getRealValue(11, 1.0);
     data.uy = getRealValue(21, 0.0);
     data.uz = getRealValue(31, 0.0);

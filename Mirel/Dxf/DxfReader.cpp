@@ -144,7 +144,8 @@ bool DL_Dxf::in(std::FILE* stream, DL_CreationInterface* creationInterface)
 {
     firstCall_ = true;
     currentKind_ = None;
-    streamSize_ = 0;
+    // A stream that cannot be measured (a pipe) bounds no count.
+    streamSize_ = INT64_MAX;
     const long start = std::ftell(stream);
     if (start >= 0 && std::fseek(stream, 0, SEEK_END) == 0) {
         const long end = std::ftell(stream);

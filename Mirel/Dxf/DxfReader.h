@@ -127,6 +127,8 @@ private:
     double getRealValue(std::uint32_t code, double defaultValue) const;
     std::int32_t getIntValue(std::uint32_t code, std::int32_t defaultValue) const;
     std::string getStringValue(std::uint32_t code, const std::string& defaultValue) const;
+    // The point of the groups code, code + 10 and code + 20 (0 where not given).
+    void getPoint(std::uint32_t code, double& x, double& y, double& z) const;
 
     // Data handlers that see the groups inside an entity first; true when
     // they consumed the pair.

@@ -137,4 +137,11 @@ std::string DL_Dxf::getStringValue(std::uint32_t code, const std::string& defaul
     return hasValue(code) ? std::string(row(code)) : defaultValue;
 }
 
+void DL_Dxf::getPoint(std::uint32_t code, double& x, double& y, double& z) const
+{
+    x = getRealValue(code, 0.0);
+    y = getRealValue(code + 10, 0.0);
+    z = getRealValue(code + 20, 0.0);
+}
+
 } // namespace DXFLib

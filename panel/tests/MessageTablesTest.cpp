@@ -127,6 +127,7 @@ TEST(MessageTables, WithoutCatalogueTheGermanTextIsFormatted)
     EXPECT_EQ(FormatMessageText(BoltMessageDefs()[6], 1.25),
               wxString(L"Fehler: Das Material ist zu dünn um den Bolzen bzw. die Buchse darauf zu platzieren. \nDie "
                        L"erforderliche Mindestdicke beträgt 1.2 mm."));
+    EXPECT_EQ(FormatMessageText(DHoleMessageDefs()[5]), wxString(L"Fehler: Der Durchmesser ist zu klein."));
     EXPECT_THAT(FormatMessageText(GraphItemMessageDefs()[12], 72.4, 150.6).ToStdString(wxConvUTF8),
                 testing::HasSubstr("72 x 151 DPI"));
 }

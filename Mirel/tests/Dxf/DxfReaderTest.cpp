@@ -13,7 +13,10 @@ namespace {
 
 TEST(DxfReader, CodeLinesAreDigitsWithOneFullStopAtMost)
 {
-    const std::string text = Lines({"0", "LINE", "10.5", "3", "  10", "4", "", "POINT", "10", "1", "0", "EOF"});
+    // An overlong code saturates above every stored code instead of
+    // wrapping round to a small one.
+    const std::string text =
+        Lines({"0", "LINE", "10.5", "3", "  10", "4", "18446744073709551626", "9", "", "POINT", "10", "1", "0", "EOF"});
     EXPECT_THAT(Record(text), ElementsAre("line 4 0 0 0", "point 1 0"));
 }
 
@@ -114,6 +117,19 @@ TEST(DxfReader, HeaderVariablesGoByTheirFirstGroup)
                                     "30", "0",       "9",  "$SCALE",    "40", "2.5",     "0",  "ENDSEC", "0",  "EOF"});
     EXPECT_THAT(Record(text), ElementsAre("int $INSUNITS 4 70", "string $NAME abc 3", "vector $EXTMIN 1 2 10",
                                           "double $SCALE 2.5 40"));
+}
+
+TEST(DxfReader, TableEntriesAndFurtherEntities)
+{
+    const std::string text =
+        Lines({"0",  "SECTION", "2",  "TABLES",   "0",  "LAYER",   "2",  "Cut",      "70", "1",      "0",   "LTYPE",
+               "2",  "DASHED",  "0",  "ENDSEC",   "0",  "SECTION", "2",  "ENTITIES", "0",  "LEADER", "76",  "2",
+               "10", "1",       "20", "2",        "10", "3",       "20", "4",        "0",  "TRACE",  "13",  "5",
+               "23", "6",       "0",  "SOLID",    "12", "7",       "22", "8",        "0",  "IMAGE",  "340", "2A",
+               "13", "640",     "0",  "IMAGEDEF", "5",  "2A",      "1",  "logo.png", "0",  "ENDSEC", "0",   "EOF"});
+    EXPECT_THAT(Record(text), ElementsAre("layer Cut 1", "ltype DASHED", "leader 2", "leaderVertex 1 2",
+                                          "leaderVertex 3 4", "trace 5 6", "solid 7 8", "image 2A 640", "endEntity",
+                                          "imagedef 2A logo.png", "endEntity"));
 }
 
 TEST(DxfReader, DimensionsGoByTheLowThreeBitsOfTheirType)

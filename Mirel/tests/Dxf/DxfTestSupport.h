@@ -101,6 +101,16 @@ public:
     {
         Add("dimLinear " + Num(d.type));
     }
+    void addLinetype(const DXFLib::DL_LinetypeData& d) override { Add("ltype " + d.name); }
+    void addTrace(const DXFLib::DL_TraceData& d) override { Add("trace " + Num(d.x[3]) + " " + Num(d.y[3])); }
+    void addSolid(const DXFLib::DL_TraceData& d) override { Add("solid " + Num(d.x[2]) + " " + Num(d.y[2])); }
+    void addLeader(const DXFLib::DL_LeaderData& d) override { Add("leader " + Num(d.number)); }
+    void addLeaderVertex(const DXFLib::DL_LeaderVertexData& d) override
+    {
+        Add("leaderVertex " + Num(d.x) + " " + Num(d.y));
+    }
+    void addImage(const DXFLib::DL_ImageData& d) override { Add("image " + d.ref + " " + Num(d.width)); }
+    void linkImage(const DXFLib::DL_ImageDefData& d) override { Add("imagedef " + d.ref + " " + d.file); }
     void addHatch(const DXFLib::DL_HatchData& d) override { Add("hatch " + Num(d.numLoops)); }
     void addHatchLoop(const DXFLib::DL_HatchLoopData& d) override
     {
