@@ -156,6 +156,9 @@ bool DL_Dxf::in(std::FILE* stream, DL_CreationInterface* creationInterface)
         Reading reading;
         while (readGroupPair(stream, creationInterface, reading)) {
         }
+        // A stream that failed (a folder, a device error) was not read to its end.
+        if (std::ferror(stream))
+            return false;
         if (reading.errors > 0) {
             std::cerr << "DXF Filter: There have been " << reading.errors
                       << " errors. The drawing might be incomplete / incorrect.\n";

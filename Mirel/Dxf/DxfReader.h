@@ -70,8 +70,9 @@ public:
     DL_Dxf& operator=(const DL_Dxf&) = delete;
 
     // Reads the whole file at the path into the creation interface. False
-    // when the file cannot be opened (the interface is not called) or when an
-    // exception ended the reading (what was handed over stays handed over);
+    // when the file cannot be opened (the interface is not called), cannot be
+    // read to its end, or when an exception ended the reading (what was
+    // handed over stays handed over);
     // true otherwise, also when read errors were repaired. A count of read
     // errors goes to the standard error stream.
     bool in(const wxString& file, DL_CreationInterface* creationInterface);

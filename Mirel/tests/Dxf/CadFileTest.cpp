@@ -232,6 +232,9 @@ TEST(CadFile, HatchEdgeOutsideAHatchIsRefused)
 TEST(CadFile, FailuresAreOneIOError)
 {
     const std::string missing = Fixture("missing.dxf");
+    const std::string folder =
+        std::filesystem::temp_directory_path() / ("pw_dxf_" + std::to_string(::getpid()) + ".dxf");
+    std::filesystem::create_directory(folder);
     const TempFile fullTurn("turn.dxf", Entities({"0", "ARC", "40", "1", "50", "0", "51", "360"}));
     struct Case {
         std::string path;
@@ -242,11 +245,13 @@ TEST(CadFile, FailuresAreOneIOError)
         {Fixture("drawing"), "Could not open or read File" + Fixture("drawing")},
         {Fixture("drawing.txt"), "Could not open or read File" + Fixture("drawing.txt")},
         {missing, "Could not open or read " + missing},
+        {folder, "Could not open or read " + folder},
         {fullTurn.Path(), "Could not open or read " + fullTurn.Path()},
         {Fixture("undefined_block.dxf"), "Dxf BlockResolving Block not found"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadError(c.path), c.message) << c.path;
+    std::filesystem::remove(folder);
 }
 
 } // namespace
