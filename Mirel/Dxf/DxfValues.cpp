@@ -115,8 +115,8 @@ std::int32_t DL_Dxf::getLibVersion(const std::string& text)
     const std::size_t starts[4] = {0, dots[0] + 1, dots[1] + 1, dots[2] + 1};
     std::uint32_t version = 0;
     for (int part = 0; part < 4; ++part) {
-        const std::string piece = text.substr(starts[part], part < 3 ? dots[part] - starts[part] : std::string::npos);
-        const auto number = static_cast<std::uint32_t>(intValue(piece.c_str(), 0));
+        const std::string field = text.substr(starts[part], part < 3 ? dots[part] - starts[part] : std::string::npos);
+        const auto number = static_cast<std::uint32_t>(intValue(field.c_str(), 0));
         version += number << (8 * (3 - part));
     }
     return static_cast<std::int32_t>(version);

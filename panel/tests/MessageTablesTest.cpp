@@ -63,8 +63,8 @@ TEST(MessageTables, PlaceholdersAreTheFourThatCallersFill)
     const std::set<wxString> known = {"%ls", "%d", "%.1f", "%.0f"};
     for (const Table& table : Tables) {
         for (const MessageDef& def : table.defs()) {
-            for (const wxString& spec : ConversionSpecifications(def.text))
-                EXPECT_TRUE(known.count(spec)) << table.name << ": " << spec << " in " << wxString(def.text);
+            for (const wxString& conversion : ConversionSpecifications(def.text))
+                EXPECT_TRUE(known.count(conversion)) << table.name << ": " << conversion << " in " << wxString(def.text);
         }
     }
 }
