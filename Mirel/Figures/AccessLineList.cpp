@@ -82,6 +82,22 @@ void AccessLineList::Reset()
     userFlag = false;
 }
 
+AccessLineList::Slot* AccessLineList::ChainSlot(std::int32_t& k) const
+{
+    if (k == -1)
+        k = top;
+    return k >= 0 && k <= top ? SlotAt(k) : nullptr;
+}
+
+void AccessLineList::WidenBoxes(std::int32_t k, const FigureLine& line)
+{
+    ChainBounds& box = bounds[static_cast<std::size_t>(k)];
+    box.Add(line.start);
+    box.Add(line.end);
+    overallBounds.Add(line.start);
+    overallBounds.Add(line.end);
+}
+
 AccessLineList::Slot* AccessLineList::SlotAt(std::int32_t k) const
 {
     if (k < 0 || static_cast<std::size_t>(k) >= slots_.size())
@@ -126,11 +142,7 @@ std::int32_t AccessLineList::AddLine(FigureLine& line)
     const std::int32_t index = buildLines_ - 1;
     slot->first.push_back(LineEvent(line.start, index, top, true));
     slot->first.push_back(LineEvent(line.end, index, top, false));
-    ChainBounds& box = bounds[static_cast<std::size_t>(top)];
-    box.Add(line.start);
-    box.Add(line.end);
-    overallBounds.Add(line.start);
-    overallBounds.Add(line.end);
+    WidenBoxes(top, line);
     lastAddedLine = line;
     return buildLines_;
 }
@@ -150,9 +162,7 @@ std::int32_t AccessLineList::AddLineWithRef(FigureLine& line, const FigurePoint&
 
 std::int32_t AccessLineList::AddLineToChain(const FigureLine& line, std::int32_t k)
 {
-    if (k == -1)
-        k = top;
-    Slot* target = k >= 0 && k <= top ? SlotAt(k) : nullptr;
+    Slot* target = ChainSlot(k);
     Slot* build = SlotAt(top);
     if (!target || !build || static_cast<std::size_t>(k) >= bounds.size())
         return -1;
@@ -160,11 +170,7 @@ std::int32_t AccessLineList::AddLineToChain(const FigureLine& line, std::int32_t
     const auto n = static_cast<std::int32_t>(target->lines.size());
     build->first.push_back(LineEvent(line.start, n - 1, top, true));
     build->first.push_back(LineEvent(line.end, n - 1, top, false));
-    ChainBounds& box = bounds[static_cast<std::size_t>(k)];
-    box.Add(line.start);
-    box.Add(line.end);
-    overallBounds.Add(line.start);
-    overallBounds.Add(line.end);
+    WidenBoxes(k, line);
     lastAddedLine = line;
     buildLines_ = static_cast<std::int32_t>(build->lines.size());
     return n;
@@ -271,9 +277,7 @@ FigurePoint AccessLineList::GetLineStart(std::int32_t n) const
 
 FigureLine AccessLineList::GetChainLine(std::int32_t n, std::int32_t k) const
 {
-    if (k == -1)
-        k = top;
-    const Slot* slot = k >= 0 && k <= top ? SlotAt(k) : nullptr;
+    const Slot* slot = ChainSlot(k);
     if (!slot) {
         EngineLog("######3 Zugriff falsch");
         return unsetLine;
@@ -416,9 +420,7 @@ double AccessLineList::DistanceToCurrentChainD(const DPoint& p) const
 
 std::int32_t AccessLineList::SetLine(const FigureLine& line, std::int32_t n, std::int32_t k)
 {
-    if (k == -1)
-        k = top;
-    Slot* slot = k >= 0 && k <= top ? SlotAt(k) : nullptr;
+    Slot* slot = ChainSlot(k);
     if (!slot)
         return -2;
     if (n < 0 || static_cast<std::size_t>(n) >= slot->lines.size())
@@ -429,9 +431,7 @@ std::int32_t AccessLineList::SetLine(const FigureLine& line, std::int32_t n, std
 
 void AccessLineList::SetChainLineMark(std::int32_t n, std::int32_t value, std::int32_t k)
 {
-    if (k == -1)
-        k = top;
-    Slot* slot = k >= 0 && k <= top ? SlotAt(k) : nullptr;
+    Slot* slot = ChainSlot(k);
     if (slot && n >= 0 && static_cast<std::size_t>(n) < slot->lines.size())
         slot->lines[static_cast<std::size_t>(n)].mark = value;
 }
@@ -449,9 +449,7 @@ std::int32_t AccessLineList::SetLineMark(std::int32_t n, std::int32_t value, std
 
 std::int32_t AccessLineList::EraseLines(std::int32_t a, std::int32_t b, std::int32_t k)
 {
-    if (k == -1)
-        k = top;
-    Slot* slot = k >= 0 && k <= top ? SlotAt(k) : nullptr;
+    Slot* slot = ChainSlot(k);
     if (!slot)
         return -2;
     Lines& lines = slot->lines;
@@ -673,12 +671,19 @@ std::int32_t AccessLineList::SortCurrentSweepEvents()
     return 0;
 }
 
-bool AccessLineList::SortSecondSweepEvents()
+void AccessLineList::SortYEvents(Events& events)
 {
     sweepAxisSwitch = false;
-    if (currentSecond_)
-        std::stable_sort(currentSecond_->begin(), currentSecond_->end(), SweepEvent::Less);
+    std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
     sweepAxisSwitch = repairFlag;
+}
+
+bool AccessLineList::SortSecondSweepEvents()
+{
+    if (currentSecond_)
+        SortYEvents(*currentSecond_);
+    else
+        sweepAxisSwitch = repairFlag;
     return repairFlag;
 }
 
@@ -744,18 +749,8 @@ std::int32_t AccessLineList::BuildYEvents(FigurePoint* out)
     if (!slot || !currentLines_)
         return 0;
     const std::int32_t n = Selected();
-    for (std::int32_t j = 0; j < n; ++j) {
-        FigureLine& line = (*currentLines_)[static_cast<std::size_t>(j)];
-        line.mark = 0;
-        if (line.start.y == line.end.y)
-            continue;
-        SweepEvent e = LineEvent(line.start, j, currentIndex_, true);
-        e.x = 0;
-        slot->second.push_back(e);
-        e.y = line.end.y;
-        e.isStart = 0;
-        slot->second.push_back(e);
-    }
+    for (std::int32_t j = 0; j < n; ++j)
+        AddYEvents((*currentLines_)[static_cast<std::size_t>(j)], j);
     if (!out || slot->second.empty())
         return 0;
     const SweepEvent& m = slot->second[slot->second.size() / 2];
@@ -765,9 +760,7 @@ std::int32_t AccessLineList::BuildYEvents(FigurePoint* out)
         out->x = p.x;
         out->y = p.y;
     }
-    sweepAxisSwitch = false;
-    std::stable_sort(slot->second.begin(), slot->second.end(), SweepEvent::Less);
-    sweepAxisSwitch = repairFlag;
+    SortYEvents(slot->second);
     return 1;
 }
 

@@ -173,6 +173,13 @@ private:
     };
 
     Slot* SlotAt(std::int32_t k) const;
+    // The slot of chain k (-1, resolved in k, the chain under construction)
+    // when k names a chain, else none.
+    Slot* ChainSlot(std::int32_t& k) const;
+    void WidenBoxes(std::int32_t k, const FigureLine& line);
+    // Sorts y events by y, then x; the sweep-axis flag then follows the
+    // repair flag.
+    static void SortYEvents(Events& events);
     // The lines the cursor may read: the selected count, bounded.
     std::int32_t Selected() const;
     void GrowFirstGroup();

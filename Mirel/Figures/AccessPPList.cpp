@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Figures/AccessPPListRegistry.h"
+#include "Figures/ChainNeighbours.h"
 #include "Figures/EngineLog.h"
 #include "Figures/EngineText.h"
 #include "Figures/IntegerGeometry.h"
@@ -560,17 +561,13 @@ std::int32_t AccessPPList::BuildPointCount() const
 FigurePoint AccessPPList::PreviousPoint(std::int32_t i) const
 {
     const std::int32_t n = CursorCount();
-    if (i < 0 || i >= n)
-        return UnsetFigurePoint;
-    return (*currentPoints_)[static_cast<std::size_t>(i == 0 ? n - 1 : i - 1)];
+    return n > 0 ? WrappedNeighbour(*currentPoints_, n, i, -1, UnsetFigurePoint) : UnsetFigurePoint;
 }
 
 FigurePoint AccessPPList::NextPoint(std::int32_t i) const
 {
     const std::int32_t n = CursorCount();
-    if (i < 0 || i >= n)
-        return UnsetFigurePoint;
-    return (*currentPoints_)[static_cast<std::size_t>(i == n - 1 ? 0 : i + 1)];
+    return n > 0 ? WrappedNeighbour(*currentPoints_, n, i, 1, UnsetFigurePoint) : UnsetFigurePoint;
 }
 
 void AccessPPList::GetNeighbours(std::int32_t i, FigurePoint& point, FigurePoint& previous, FigurePoint& next) const

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Figures/ChainNeighbours.h"
 #include "Figures/EngineLog.h"
 #include "Figures/EngineText.h"
 #include "Geometry/Point.h"
@@ -306,17 +307,13 @@ ChainPoint AccessPointVector::GetBuildPoint(std::int32_t i) const
 ChainPoint AccessPointVector::PreviousPoint(std::int32_t i) const
 {
     const std::int32_t n = Selected();
-    if (i < 0 || i >= n)
-        return UnsetChainPoint;
-    return (*current_)[static_cast<std::size_t>(i == 0 ? n - 1 : i - 1)];
+    return n > 0 ? WrappedNeighbour(*current_, n, i, -1, UnsetChainPoint) : UnsetChainPoint;
 }
 
 ChainPoint AccessPointVector::NextPoint(std::int32_t i) const
 {
     const std::int32_t n = Selected();
-    if (i < 0 || i >= n)
-        return UnsetChainPoint;
-    return (*current_)[static_cast<std::size_t>(i == n - 1 ? 0 : i + 1)];
+    return n > 0 ? WrappedNeighbour(*current_, n, i, 1, UnsetChainPoint) : UnsetChainPoint;
 }
 
 std::int32_t AccessPointVector::GetNeighbours(std::int32_t i, ChainPoint& current, ChainPoint& previous,

@@ -170,7 +170,8 @@ private:
     std::int32_t Selected() const;
     // After a removal: the selected count and the point-count entry.
     void Recount();
-    void EraseMarked(std::vector<std::int32_t>& marked);
+    // Erases the marked points, the highest first, and recounts; their number.
+    std::int32_t EraseMarked(std::vector<std::int32_t>& marked);
     void AlignWrappedCurveRun();
 
     std::vector<std::unique_ptr<Chain>> chains_;

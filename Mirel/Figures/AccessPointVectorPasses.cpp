@@ -53,14 +53,18 @@ std::int32_t NegligibleTurn(std::int32_t u)
 }
 } // namespace
 
-void AccessPointVector::EraseMarked(std::vector<std::int32_t>& marked)
+std::int32_t AccessPointVector::EraseMarked(std::vector<std::int32_t>& marked)
 {
+    if (marked.empty())
+        return 0;
+    const auto count = static_cast<std::int32_t>(marked.size());
     std::sort(marked.begin(), marked.end());
     marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
     for (auto it = marked.rbegin(); it != marked.rend(); ++it)
         if (*it >= 0 && static_cast<std::size_t>(*it) < current_->size())
             current_->erase(current_->begin() + *it);
     Recount();
+    return count;
 }
 
 std::int32_t AccessPointVector::ReverseChain()
@@ -279,10 +283,7 @@ std::int32_t AccessPointVector::RemoveFlatPoints(std::int32_t limit)
         if (std::abs(static_cast<std::int64_t>(d)) < limit)
             marked.push_back(i);
     }
-    const auto removed = static_cast<std::int32_t>(marked.size());
-    if (removed > 0)
-        EraseMarked(marked);
-    return removed;
+    return EraseMarked(marked);
 }
 
 std::int32_t AccessPointVector::SimplifyShortArcs()
@@ -303,10 +304,7 @@ std::int32_t AccessPointVector::SimplifyShortArcs()
         if (t >= -1999 && t <= 1999)
             marked.push_back(i);
     }
-    const auto removed = static_cast<std::int32_t>(marked.size());
-    if (removed > 0)
-        EraseMarked(marked);
-    return removed;
+    return EraseMarked(marked);
 }
 
 std::int32_t AccessPointVector::SimplifyArcTransitions()
@@ -339,8 +337,7 @@ std::int32_t AccessPointVector::SimplifyArcTransitions()
             ++merges;
         }
     }
-    if (!marked.empty())
-        EraseMarked(marked);
+    EraseMarked(marked);
     return merges;
 }
 

@@ -13,22 +13,14 @@ using Detail::WrapSub;
 namespace {
 constexpr std::int32_t parameterScale = 1000000;
 
-FigurePoint At(std::int32_t x, std::int32_t y)
-{
-    FigurePoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // p + RoundToInt(d * t) per coordinate.
 FigurePoint Along(const FigurePoint& p, double dx, double dy, double t)
 {
-    return At(WrapAdd(p.x, RoundToInt(dx * t)), WrapAdd(p.y, RoundToInt(dy * t)));
+    return FigurePointXY(WrapAdd(p.x, RoundToInt(dx * t)), WrapAdd(p.y, RoundToInt(dy * t)));
 }
 } // namespace
 
-void BezierTemplate::Start(bool cubic)
+FigurePoint BezierTemplate::Start(bool cubic, const FigurePoint& first, const FigurePoint& last)
 {
     p0_ = p1_ = p2_ = p3_ = UnsetFigurePoint;
     l0_ = l1_ = l2_ = FigureLine();
@@ -42,6 +34,15 @@ void BezierTemplate::Start(bool cubic)
     previous_ = -1;
     target_ = 1;
     passes_ = 0;
+    // The ends carry their parameters; the start its distance to the end.
+    p0_ = first;
+    p0_.aux3 = 0;
+    FigurePoint end = last;
+    end.aux2 = 0;
+    end.aux3 = parameterScale;
+    p0_.aux2 = PointDistance(p0_, end);
+    lists_[0] = {p0_, end};
+    return end;
 }
 
 std::int32_t BezierTemplate::Refine(std::int32_t tolerance, bool twoPasses)
@@ -84,15 +85,8 @@ void BezierTemplate::InitQuadratic(const FigurePoint& p0, const FigurePoint& p1,
                                    std::int32_t tolerance)
 {
     tolerance = std::max(tolerance, 0);
-    Start(false);
-    p0_ = p0;
+    p2_ = Start(false, p0, p2);
     p1_ = p1;
-    p2_ = p2;
-    p0_.aux3 = 0;
-    p2_.aux2 = 0;
-    p2_.aux3 = parameterScale;
-    p0_.aux2 = PointDistance(p0_, p2_);
-    lists_[0] = {p0_, p2_};
     const std::int32_t firstDeviation = Refine(tolerance, true);
     // The chord alone was close enough.
     if (passes_ == 2 && firstDeviation < tolerance)
@@ -104,16 +98,9 @@ void BezierTemplate::InitCubic(const FigurePoint& p0, const FigurePoint& p1, con
                                const FigurePoint& p3, std::int32_t tolerance)
 {
     tolerance = std::max(tolerance, 0);
-    Start(true);
-    p0_ = p0;
+    p3_ = Start(true, p0, p3);
     p1_ = p1;
     p2_ = p2;
-    p3_ = p3;
-    p0_.aux3 = 0;
-    p3_.aux2 = 0;
-    p3_.aux3 = parameterScale;
-    p0_.aux2 = PointDistance(p0_, p3_);
-    lists_[0] = {p0_, p3_};
     const double dx = WrapSub(p3_.x, p0_.x);
     const double dy = WrapSub(p3_.y, p0_.y);
     const double chord = std::sqrt(dx * dx + dy * dy);
@@ -127,8 +114,8 @@ void BezierTemplate::InitCubic(const FigurePoint& p0, const FigurePoint& p1, con
     // chord or lies apart) forces a second pass.
     const double ex = std::trunc(control / chord * dx);
     const double ey = std::trunc(control / chord * dy);
-    const FigureLine lengthened(At(RoundToInt(p0_.x - ex), RoundToInt(p0_.y - ey)),
-                                At(RoundToInt(p3_.x + ex), RoundToInt(p3_.y + ey)));
+    const FigureLine lengthened(FigurePointXY(RoundToInt(p0_.x - ex), RoundToInt(p0_.y - ey)),
+                                FigurePointXY(RoundToInt(p3_.x + ex), RoundToInt(p3_.y + ey)));
     const FigureLine controls(p1_, p2_);
     const std::int32_t touch = Orientation(lengthened.start, lengthened.end, controls.start) *
                                Orientation(lengthened.start, lengthened.end, controls.end) *
@@ -183,8 +170,8 @@ std::int32_t BezierTemplate::RefinePass(std::int32_t tolerance)
 FigurePoint BezierTemplate::QuadraticPointAt(double t) const
 {
     const double s = 1.0 - t;
-    FigurePoint p = At(RoundToInt(s * s * p0_.x + 2.0 * t * s * p1_.x + t * t * p2_.x),
-                       RoundToInt(s * s * p0_.y + 2.0 * t * s * p1_.y + t * t * p2_.y));
+    FigurePoint p = FigurePointXY(RoundToInt(s * s * p0_.x + 2.0 * t * s * p1_.x + t * t * p2_.x),
+                                  RoundToInt(s * s * p0_.y + 2.0 * t * s * p1_.y + t * t * p2_.y));
     p.typ = PointKind::line;
     p.aux3 = RoundToInt(t * parameterScale);
     return p;
@@ -197,8 +184,8 @@ FigurePoint BezierTemplate::CubicPointAt(double t) const
     const double b1 = 3.0 * t * s * s;
     const double b2 = 3.0 * t * t * s;
     const double b3 = t * t * t;
-    FigurePoint p = At(RoundToInt(b0 * p0_.x + b1 * p1_.x + b2 * p2_.x + b3 * p3_.x),
-                       RoundToInt(b0 * p0_.y + b1 * p1_.y + b2 * p2_.y + b3 * p3_.y));
+    FigurePoint p = FigurePointXY(RoundToInt(b0 * p0_.x + b1 * p1_.x + b2 * p2_.x + b3 * p3_.x),
+                                  RoundToInt(b0 * p0_.y + b1 * p1_.y + b2 * p2_.y + b3 * p3_.y));
     p.typ = PointKind::line;
     p.aux3 = RoundToInt(t * parameterScale);
     return p;
@@ -235,8 +222,9 @@ FigureLine BezierTemplate::TangentAtIndex(std::int32_t index) const
 
 void BezierTemplate::NormalFrom(const FigureLine& tangent, double t, FigurePoint& point, FigureLine& normal) const
 {
-    point = At(WrapAdd(tangent.start.x, Detail::TruncateToInt32(WrapSub(tangent.end.x, tangent.start.x) * t)),
-               WrapAdd(tangent.start.y, Detail::TruncateToInt32(WrapSub(tangent.end.y, tangent.start.y) * t)));
+    point =
+        FigurePointXY(WrapAdd(tangent.start.x, Detail::TruncateToInt32(WrapSub(tangent.end.x, tangent.start.x) * t)),
+                      WrapAdd(tangent.start.y, Detail::TruncateToInt32(WrapSub(tangent.end.y, tangent.start.y) * t)));
     normal = PerpendicularThrough(tangent, point);
 }
 

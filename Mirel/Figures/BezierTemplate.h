@@ -72,7 +72,9 @@ private:
         double dy = 0.0;
     };
 
-    void Start(bool cubic);
+    // Empties the template and starts the result with the two ends; returns
+    // the end as stored.
+    FigurePoint Start(bool cubic, const FigurePoint& first, const FigurePoint& last);
     void Finish();
     // Passes until the deviation is within the tolerance after at least one
     // pass (two with twoPasses), or maxPasses; the first pass's deviation.

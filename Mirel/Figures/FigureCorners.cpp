@@ -10,19 +10,11 @@ using Detail::WrapAdd;
 using Detail::WrapSub;
 
 namespace {
-FigurePoint At(std::int32_t x, std::int32_t y)
-{
-    FigurePoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // from + trunc((to - from) * factor) per coordinate.
 FigurePoint Toward(const FigurePoint& from, const FigurePoint& to, double factor)
 {
-    return At(WrapAdd(from.x, Detail::TruncateToInt32(WrapSub(to.x, from.x) * factor)),
-              WrapAdd(from.y, Detail::TruncateToInt32(WrapSub(to.y, from.y) * factor)));
+    return FigurePointXY(WrapAdd(from.x, Detail::TruncateToInt32(WrapSub(to.x, from.x) * factor)),
+                         WrapAdd(from.y, Detail::TruncateToInt32(WrapSub(to.y, from.y) * factor)));
 }
 
 struct Corner {
@@ -35,7 +27,7 @@ struct Corner {
 // shorter's length from the corner; false when there is no corner point.
 bool FindCorner(const FigureLine& a, const FigureLine& b, Corner& corner)
 {
-    corner.k = At(a.end.x, a.end.y);
+    corner.k = FigurePointXY(a.end.x, a.end.y);
     if (!SamePoint(b.start, a.end)) {
         const double result = LineIntersection(a, b, corner.k);
         if (result == degenerateSegment || result == parallelLines)
@@ -89,8 +81,9 @@ FigureLine FigureLine::CornerBisector(const FigureLine& a, const FigureLine& b, 
     const FigurePoint& k = corner.k;
     const std::int64_t sx = static_cast<std::int64_t>(WrapSub(corner.a.start.x, k.x)) + WrapSub(corner.b.end.x, k.x);
     const std::int64_t sy = static_cast<std::int64_t>(WrapSub(corner.a.start.y, k.y)) + WrapSub(corner.b.end.y, k.y);
-    FigureLine bisector(At(a.end.x, a.end.y), At(WrapAdd(a.end.x, static_cast<std::int32_t>(sx / 2)),
-                                                 WrapAdd(a.end.y, static_cast<std::int32_t>(sy / 2))));
+    FigureLine bisector(FigurePointXY(a.end.x, a.end.y),
+                        FigurePointXY(WrapAdd(a.end.x, static_cast<std::int32_t>(sx / 2)),
+                                      WrapAdd(a.end.y, static_cast<std::int32_t>(sy / 2))));
     if (len > 0) {
         const double measured = bisector.Length();
         if (measured == 0.0)

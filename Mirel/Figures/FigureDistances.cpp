@@ -115,28 +115,18 @@ std::int32_t PointAtDistanceFrom(const FigurePoint& p, FigurePoint& q, double d)
     return Detail::TruncateToInt32(len + 0.5);
 }
 
-namespace {
-FigurePoint Unkinded(std::int32_t x, std::int32_t y)
-{
-    FigurePoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-} // namespace
-
 FigurePoint PointAtOneThird(const FigureLine& line)
 {
     const std::int32_t tx = RoundToInt(WrapSub(line.end.x, line.start.x) / 3.0);
     const std::int32_t ty = RoundToInt(WrapSub(line.end.y, line.start.y) / 3.0);
-    return Unkinded(WrapAdd(line.start.x, tx), WrapAdd(line.start.y, ty));
+    return FigurePointXY(WrapAdd(line.start.x, tx), WrapAdd(line.start.y, ty));
 }
 
 FigurePoint PointAtTwoThirds(const FigureLine& line)
 {
     const std::int32_t tx = RoundToInt(WrapSub(line.end.x, line.start.x) / 3.0);
     const std::int32_t ty = RoundToInt(WrapSub(line.end.y, line.start.y) / 3.0);
-    return Unkinded(WrapSub(line.end.x, tx), WrapSub(line.end.y, ty));
+    return FigurePointXY(WrapSub(line.end.x, tx), WrapSub(line.end.y, ty));
 }
 
 bool NearlyZero(double x)

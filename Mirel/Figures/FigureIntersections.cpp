@@ -27,6 +27,17 @@ bool IsZero(double x, double y)
     return x == 0.0 && y == 0.0;
 }
 
+// A degenerate a or b: out = its start.
+bool Degenerate(const FigureLine& a, const FigureLine& b, const Directions& d, FigurePoint& out)
+{
+    const FigurePoint* start = IsZero(d.ax, d.ay) ? &a.start : IsZero(d.bx, d.by) ? &b.start : nullptr;
+    if (!start)
+        return false;
+    out.x = start->x;
+    out.y = start->y;
+    return true;
+}
+
 // Where the lines cross: t along b and the rounded point; false for parallel
 // lines (nothing written).
 bool CrossLines(const FigureLine& a, const FigureLine& b, const Directions& d, double& t, FigurePoint& out)
@@ -126,14 +137,8 @@ double LineIntersection(const FigureLine& a, const FigureLine& b, FigurePoint& o
         return sharedEndPoint;
     }
     const Directions d = DirectionsOf(a, b);
-    if (IsZero(d.ax, d.ay)) {
-        SetXY(out, s.x, s.y);
+    if (Degenerate(a, b, d, out))
         return degenerateSegment;
-    }
-    if (IsZero(d.bx, d.by)) {
-        SetXY(out, p.x, p.y);
-        return degenerateSegment;
-    }
     if (d.ay == 0.0 && d.by == 0.0 && s.y == p.y) {
         SetXY(out, static_cast<std::int32_t>((static_cast<std::int64_t>(e.x) + p.x) / 2), s.y);
         return sharedEndPoint;
@@ -155,14 +160,8 @@ double SegmentIntersection(const FigureLine& a, const FigureLine& b, FigurePoint
     const FigurePoint& p = b.start;
     const FigurePoint& q = b.end;
     const Directions d = DirectionsOf(a, b);
-    if (IsZero(d.ax, d.ay)) {
-        SetXY(out, s.x, s.y);
+    if (Degenerate(a, b, d, out))
         return degenerateSegment;
-    }
-    if (IsZero(d.bx, d.by)) {
-        SetXY(out, p.x, p.y);
-        return degenerateSegment;
-    }
     double t = 0.0;
     FigurePoint crossing = out;
     if (CrossLines(a, b, d, t, crossing)) {
@@ -204,28 +203,12 @@ bool SegmentsCrossByOrientation(const FigureLine& a, const FigureLine& b)
 
 std::int32_t DOrientation(const DPoint& a, const DPoint& b, const DPoint& k)
 {
-    const double ux = b.x - a.x;
-    const double uy = b.y - a.y;
-    const double vx = k.x - a.x;
-    const double vy = k.y - a.y;
-    const double p = ux * vy;
-    const double q = uy * vx;
-    if (p > q)
-        return 1;
-    if (p < q)
-        return -1;
-    if (ux * vx < 0.0 || uy * vy < 0.0)
-        return -1;
-    if (vx * vx + vy * vy <= ux * ux + uy * uy)
-        return 0;
-    return 1;
+    return OrientationOf(b.x - a.x, b.y - a.y, k.x - a.x, k.y - a.y);
 }
 
 bool DSegmentsCross(const DPoint& s, const DPoint& e, const DPoint& p, const DPoint& q)
 {
-    if (DOrientation(s, e, p) * DOrientation(s, e, q) > 0)
-        return false;
-    return DOrientation(p, q, s) * DOrientation(p, q, e) <= 0;
+    return CrossingOf(DOrientation(s, e, p), DOrientation(s, e, q), DOrientation(p, q, s), DOrientation(p, q, e));
 }
 
 bool DLine::Crosses(const DLine& a, const DLine& b)

@@ -33,14 +33,10 @@ FigureLine PerpendicularSegmentRight(const FigureLine& line, const FigurePoint& 
 
 FigureLine PerpendicularLineThrough(const FigureLine& line, const FigurePoint& p)
 {
-    const std::int32_t dx2 = WrapAdd(WrapSub(line.end.x, line.start.x), WrapSub(line.end.x, line.start.x));
-    const std::int32_t dy2 = WrapAdd(WrapSub(line.end.y, line.start.y), WrapSub(line.end.y, line.start.y));
-    FigureLine perpendicular;
-    perpendicular.start.x = WrapAdd(p.x, dy2);
-    perpendicular.start.y = WrapSub(p.y, dx2);
-    perpendicular.end.x = WrapSub(p.x, dy2);
-    perpendicular.end.y = WrapAdd(p.y, dx2);
-    return perpendicular;
+    // The perpendicular of a line twice as long.
+    const FigurePoint doubledEnd = FigurePointXY(WrapAdd(line.end.x, WrapSub(line.end.x, line.start.x)),
+                                                 WrapAdd(line.end.y, WrapSub(line.end.y, line.start.y)));
+    return PerpendicularThrough(FigureLine(line.start, doubledEnd), FigurePointXY(p.x, p.y));
 }
 
 DLine DLine::Perpendicular(const DPoint& p) const

@@ -50,22 +50,24 @@ FigurePoint FigurePointFromDoubles(double x, double y)
     return p;
 }
 
-FigurePoint FigurePointAt(const FigurePoint& p)
+namespace {
+template <class P>
+FigurePoint LinePointAt(const P& p)
 {
-    FigurePoint q;
-    q.x = p.x;
-    q.y = p.y;
+    FigurePoint q = FigurePointXY(p.x, p.y);
     q.typ = PointKind::line;
     return q;
+}
+} // namespace
+
+FigurePoint FigurePointAt(const FigurePoint& p)
+{
+    return LinePointAt(p);
 }
 
 FigurePoint FigurePointAt(const ChainPoint& p)
 {
-    FigurePoint q;
-    q.x = p.x;
-    q.y = p.y;
-    q.typ = PointKind::line;
-    return q;
+    return LinePointAt(p);
 }
 
 FigurePoint ToFigurePoint(const DPoint& p)

@@ -92,6 +92,15 @@ FigurePoint FigurePointFromXY(const XYRecord& r)
     return p;
 }
 
+// A point at (x, y) with every other field unset.
+inline FigurePoint FigurePointXY(std::int32_t x, std::int32_t y)
+{
+    FigurePoint p;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
 // x and y truncated toward zero; typ 0, var1..var3 and turn -99999, dir -1.
 FigurePoint FigurePointFromDoubles(double x, double y);
 

@@ -128,28 +128,14 @@ FigureLine PerpendicularThrough(const FigureLine& line, const FigurePoint& p)
 
 std::int32_t Orientation(const FigurePoint& a, const FigurePoint& b, const FigurePoint& c)
 {
-    const float bx = static_cast<float>(WrapSub(b.x, a.x));
-    const float by = static_cast<float>(WrapSub(b.y, a.y));
-    const float cx = static_cast<float>(WrapSub(c.x, a.x));
-    const float cy = static_cast<float>(WrapSub(c.y, a.y));
-    const float p = bx * cy;
-    const float q = by * cx;
-    if (p > q)
-        return 1;
-    if (p < q)
-        return -1;
-    if (bx * cx < 0.0f || by * cy < 0.0f)
-        return -1;
-    if (bx * bx + by * by < cx * cx + cy * cy)
-        return 1;
-    return 0;
+    return OrientationOf(static_cast<float>(WrapSub(b.x, a.x)), static_cast<float>(WrapSub(b.y, a.y)),
+                         static_cast<float>(WrapSub(c.x, a.x)), static_cast<float>(WrapSub(c.y, a.y)));
 }
 
 bool SegmentsCross(const FigureLine& a, const FigureLine& b)
 {
-    if (Orientation(a.start, a.end, b.start) * Orientation(a.start, a.end, b.end) > 0)
-        return false;
-    return Orientation(b.start, b.end, a.start) * Orientation(b.start, b.end, a.end) <= 0;
+    return CrossingOf(Orientation(a.start, a.end, b.start), Orientation(a.start, a.end, b.end),
+                      Orientation(b.start, b.end, a.start), Orientation(b.start, b.end, a.end));
 }
 
 } // namespace Halvorn::Mirel

@@ -39,6 +39,28 @@ std::int32_t LinePointsBesideMidpoint(const FigureLine& line, std::int32_t d, Fi
 // other field unset.
 FigureLine PerpendicularThrough(const FigureLine& line, const FigurePoint& p);
 
+// The orientation rule on the differences u = b - a and v = c - a, in the
+// precision of T.
+template <class T>
+std::int32_t OrientationOf(T ux, T uy, T vx, T vy)
+{
+    const T p = ux * vy;
+    const T q = uy * vx;
+    if (p > q)
+        return 1;
+    if (p < q)
+        return -1;
+    if (ux * vx < T(0) || uy * vy < T(0))
+        return -1;
+    return ux * ux + uy * uy < vx * vx + vy * vy ? 1 : 0;
+}
+
+// The crossing rule of two segments from the four orientations.
+inline bool CrossingOf(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4)
+{
+    return c1 * c2 <= 0 && c3 * c4 <= 0;
+}
+
 // In single precision from u = b - a, v = c - a: 1 when c lies left of a -> b,
 // -1 right of it; for collinear points -1 when c lies behind a, 0 when it
 // lies between a and b (ends included), 1 beyond b.
