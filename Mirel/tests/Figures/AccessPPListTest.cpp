@@ -104,7 +104,9 @@ TEST_F(AccessPPListTest, CursorReadsStayInsideAfterAClose)
     EXPECT_EQ(list.GetPoint(0), UnsetFigurePoint);
     EXPECT_EQ(list.GetLine(1).start, UnsetFigurePoint);
     EXPECT_EQ(list.PreviousPoint(0), UnsetFigurePoint);
-    list.SetPointVar2(0, 5, 1); // nothing to write
+    list.SetPointVar2(0, 5, 1);       // nothing to write
+    EXPECT_EQ(list.WrapIndex(5), -1); // no point to fold into
+    EXPECT_EQ(list.GetPointWrapped(5), UnsetFigurePoint);
     EXPECT_EQ(list.BuildPointCount(), 0);
     ASSERT_EQ(list.SelectChain(0), 0);
     list.SetPointVar2(1, 5, 9);
