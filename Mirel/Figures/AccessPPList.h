@@ -43,7 +43,8 @@ public:
     // there is none).
     AccessPPList();
     // Takes over the id (the registry then names this list), the contents
-    // and the cursor; the source keeps empty containers and no id.
+    // and the cursor; the source keeps empty containers and no id, and may
+    // then only be assigned to or destroyed.
     AccessPPList(AccessPPList&& other) noexcept;
     AccessPPList& operator=(AccessPPList&& other) noexcept;
     AccessPPList(const AccessPPList&) = delete;

@@ -38,7 +38,8 @@ public:
     // its chain 0.
     AccessPointVector(const AccessPointVector& other);
     AccessPointVector& operator=(const AccessPointVector& other);
-    // Takes the storage; the source keeps no chains.
+    // Takes the storage; the source keeps no chains and may then only be
+    // assigned to or destroyed.
     AccessPointVector(AccessPointVector&& other) noexcept;
     AccessPointVector& operator=(AccessPointVector&& other) noexcept;
     ~AccessPointVector() = default;
