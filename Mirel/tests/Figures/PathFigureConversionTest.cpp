@@ -1,3 +1,5 @@
+#include "../Surfaces/SurfaceTestSupport.h"
+
 #include "Figures/PathFigureConversion.h"
 #include "Support/Goof.h"
 #include "Surfaces/SurfaceReading.h"
@@ -12,11 +14,13 @@
 
 using namespace Halvorn;
 using namespace Halvorn::Mirel;
+using SurfaceTestSupport::ExpectThrowsWith;
+using SurfaceTestSupport::Through;
 
 namespace {
 
 using P = Point<double, 0u>;
-constexpr double pi = std::numbers::pi;
+using SurfaceTestSupport::pi;
 
 // (x, y, typ, var1) of every point of a chain.
 using Row = std::tuple<int, int, int, int>;
@@ -29,31 +33,11 @@ std::vector<Row> Rows(const AccessPointVector& vector, int chain)
     return rows;
 }
 
-Path Through(std::initializer_list<P> points)
-{
-    auto it = points.begin();
-    Path path(*it);
-    for (++it; it != points.end(); ++it)
-        path.LineTo(*it);
-    return path;
-}
-
 Path QuarterArc()
 {
     Path path(P(10, 0));
     path.AppendArc(Path::SeqArc({0, 10}, pi / 2));
     return path;
-}
-
-template <class E, class F>
-void ExpectThrowsWith(F&& f, const char* message)
-{
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected \"" << message << "\"";
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
 }
 
 TEST(PathFigureConversionTest, PolylinesOpenAndClosed)

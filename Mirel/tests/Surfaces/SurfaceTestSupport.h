@@ -3,6 +3,7 @@
 // an exception's message.
 #pragma once
 
+#include "../Offset/OffsetTestSupport.h"
 #include "Paths/Path.h"
 #include "Support/Goof.h"
 
@@ -51,15 +52,6 @@ inline Path ArcCornerSquare(double r)
 }
 
 // Runs f and expects it to throw E with exactly this message.
-template <class E, class F>
-void ExpectThrowsWith(F&& f, const char* message)
-{
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected \"" << message << "\"";
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
+using OffsetTestSupport::ExpectThrowsWith;
 
 } // namespace SurfaceTestSupport
