@@ -17,6 +17,8 @@ constexpr double snapDistance = 1e-6;
 // Edges whose slope has at least this magnitude take their parameters along
 // x, so that nearly horizontal edges still get parameters in [0, 1].
 constexpr double flatSlope = 10.0;
+// Edges closer than this at the comparison level coincide there (mm).
+constexpr double coincidence = 1e-9;
 // The grid of the levels of computed crossings (mm).
 constexpr double crossingGrid = 1e-9;
 
@@ -303,6 +305,11 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
             return giveUp();
         tMeet = ParameterByX(a, common.Upper());
     } else {
+        // Edges that agree within a nanometre at the comparison level lie on
+        // one another: a split point computed on one of them lies that close
+        // to the other.
+        if (xAO != xBO && std::fabs(xAO - xBO) < coincidence)
+            xAO = xBO;
         const PointOfIntersection r = ClipEdge<X>::GetPointOfIntersection(xA, xB, xAO, xBO);
         int kind = r.kind;
         if (xB == xBO && xA == xAO && y == o) {
@@ -345,12 +352,16 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
         return false;
     }
 
-    // Crossing levels are kept on a grid, so that the crossings of three or
-    // more edges near one point, computed pair by pair, meet on one level.
+    // A crossing next to a level the sweep stops at anyway is taken onto
+    // it, any other onto a grid, so that the crossings of three or more
+    // edges near one point, computed pair by pair, meet on one level.
     if (yI != y) {
-        const double onGrid = std::round(yI / crossingGrid) * crossingGrid;
-        if (onGrid > y && onGrid <= o)
-            yI = onGrid;
+        const auto level = this->scanbeams.lower_bound(yI - crossingGrid);
+        double snapped = std::round(yI / crossingGrid) * crossingGrid;
+        if (level != this->scanbeams.end() && *level <= yI + crossingGrid)
+            snapped = *level;
+        if (snapped > y && snapped <= o)
+            yI = snapped;
     }
     double xI;
     if (std::fabs(b.slope) > std::fabs(a.slope))

@@ -143,15 +143,10 @@ TEST(ClipTableTest, EdgesCloseToANodeSnapOntoIt)
     }
 }
 
-// Two edges cross near (4, 4), a vertex through which a third edge passes:
-// the crossings, computed pair by pair, meet on one level.
-TEST(ClipTableTest, CrossingsNearAVertexMeetOnOneLevel)
+// The area of a clip tree: holes run clockwise, so the signed areas of all
+// contours add up.
+double TreeArea(const Tree& tree)
 {
-    const std::vector<Polyline> a{Poly({{5, 6}, {2, 0}, {4, 6}, {6, 1}, {4, 4}, {5, 6}}),
-                                  Poly({{3, 9}, {5, 0}, {4, 6}, {3, 1}, {6, 10}, {3, 9}})};
-    const std::vector<Polyline> b{Poly({{6, 0}, {3, 1}, {3, 6}, {6, 0}})};
-    const Tree tree = Clip(a, b, ClipUnion, FillEvenOdd);
-    // Holes run clockwise: the signed areas of all contours add up.
     double area = 0;
     std::vector<const Tree::NodeList*> lists{&tree.roots};
     while (!lists.empty()) {
@@ -162,7 +157,38 @@ TEST(ClipTableTest, CrossingsNearAVertexMeetOnOneLevel)
             lists.push_back(&node.children);
         }
     }
-    EXPECT_NEAR(area, 17.133, 0.005);
+    return area;
+}
+
+// Inputs where crossings, vertices and collinear edges nearly coincide, so
+// that points computed on one edge lie a few last digits off another; the
+// even-odd union of each and its area.
+TEST(ClipTableTest, NearlyCoincidentCrossingsAndOverlaps)
+{
+    struct Case {
+        const char* name;
+        std::vector<Polyline> first, second;
+        double area;
+    };
+    const std::vector<Case> cases{
+        {"two edges crossing near a vertex of a third",
+         {Poly({{5, 6}, {2, 0}, {4, 6}, {6, 1}, {4, 4}, {5, 6}}),
+          Poly({{3, 9}, {5, 0}, {4, 6}, {3, 1}, {6, 10}, {3, 9}})},
+         {Poly({{6, 0}, {3, 1}, {3, 6}, {6, 0}})},
+         17.133},
+        {"a polygon of no area running back and forth on a line",
+         {Poly({{3, 3}, {5, 1}, {2, 4}, {5, 1}, {3, 3}})},
+         {Poly({{5, 6}, {2, 0}, {6, 4}, {6, 5}, {1, 0}, {6, 5}, {3, 1}, {3, 5}, {5, 6}})},
+         5.0},
+        {"a vertex touching an edge of its own polygon",
+         {},
+         {Poly({{29.0 / 3, 9}, {4.0 / 3, 2.0 / 3}, {1, 1}, {3, 7.0 / 3}, {14.0 / 3, 0}, {29.0 / 3, 9}})},
+         13.889},
+    };
+    for (const Case& c : cases) {
+        const Tree tree = Clip(c.first, c.second, ClipUnion, FillEvenOdd);
+        EXPECT_NEAR(TreeArea(tree), c.area, 0.005) << c.name;
+    }
 }
 
 TEST(ClipTableTest, UnknownFillRule)
