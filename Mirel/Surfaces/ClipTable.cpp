@@ -102,6 +102,10 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const std::size_t count = VertexCount(path);
     if (count == 0)
         return;
+    // Not-a-number would break the ordered sets of the sweep.
+    for (std::size_t j = 0; j < count; ++j)
+        if (!std::isfinite(VertexAt(path, j).x) || !std::isfinite(VertexAt(path, j).y))
+            throw ValueError("ClipTable: vertex not finite");
     std::vector<std::size_t> walk{0};
     for (std::size_t j = 1; j < count; ++j)
         if (!(VertexAt(path, j) == VertexAt(path, walk.back())))

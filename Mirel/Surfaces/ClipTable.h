@@ -57,6 +57,9 @@ public:
     // two distinct vertices none at all. Closed paths get the edge from the
     // last vertex back to the first. The paths must outlive the table and
     // the clip tree.
+    // Throws Halvorn::ValueError "ClipTable: vertex not finite" for a vertex
+    // with an infinite or not-a-number coordinate; the paths before it stay
+    // added.
     void AddPaths(const std::vector<X>& paths, bool closed, int operand);
 
     // Sweeps the lowest remaining level and writes into the tree.

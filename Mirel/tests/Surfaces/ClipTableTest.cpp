@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,16 @@ TEST(ClipTableTest, UnknownFillRule)
     ExpectThrowsWith<Error>([] { Clip({SquarePoly(0, 0, 1)}, {}, ClipUnion, 4); }, "unknowm Filltype");
     for (int rule : {-1, 4})
         EXPECT_THROW(FillRuleEnters(1, rule), Error);
+}
+
+TEST(ClipTableTest, VerticesMustBeFinite)
+{
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        ExpectThrowsWith<ValueError>(
+            [&] {
+                Clip({SquarePoly(0, 0, 1), Poly({{0, 0}, {bad, 1}, {1, 1}})}, {}, ClipUnion);
+            },
+            "ClipTable: vertex not finite");
 }
 
 TEST(ClipTableTest, FillRules)
