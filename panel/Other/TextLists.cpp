@@ -4,17 +4,17 @@
 
 void SplitString(const wxString& text, std::vector<wxString>& list, wxUniChar separator)
 {
-    wxString piece;
+    wxString part;
     for (const wxUniChar c : text) {
         if (c == separator) {
-            list.push_back(piece);
-            piece.clear();
+            list.push_back(part);
+            part.clear();
         } else {
-            piece += c;
+            part += c;
         }
     }
-    if (!piece.empty())
-        list.push_back(piece);
+    if (!part.empty())
+        list.push_back(part);
 }
 
 void SplitByString(wxString& text, std::vector<wxString>& list, const wxString& separator)

@@ -7,13 +7,13 @@
 
 // Appends the pieces of the text between separator characters to the list
 // (which is not cleared): consecutive separators give empty pieces, a
-// trailing separator no empty last piece, an empty text nothing.
+// trailing separator no empty last part, an empty text nothing.
 void SplitString(const wxString& text, std::vector<wxString>& list, wxUniChar separator);
 
 // Appends the pieces of the text between occurrences of the separator text to
 // the list and empties the text: a leading separator gives an empty first
-// piece, a trailing one no empty last piece. An empty separator appends the
-// whole text as one piece.
+// part, a trailing one no empty last part. An empty separator appends the
+// whole text as one part.
 void SplitByString(wxString& text, std::vector<wxString>& list, const wxString& separator);
 
 // The items in order with the separator between them. A separator byte above
