@@ -49,6 +49,19 @@ std::size_t ReferencedEntry(const TiedPiece& piece, const TaggedPoint<TiedPiece>
     return found->second.front();
 }
 
+// The path parameters of the two ends of the straight piece between the
+// length-list entries i and j: the earlier end in path order contributes the
+// parameter where the path leaves it, the later one where the path reaches
+// it. The closing piece of a closed piece runs from the last entry to the
+// first.
+std::pair<double, double> EdgeEndParameters(const TiedPiece& piece, std::size_t i, std::size_t j)
+{
+    const LoopDetection::LengthEntry& a = piece.lengths[i];
+    const LoopDetection::LengthEntry& b = piece.lengths[j];
+    const bool iFirst = j == i + 1 || (i > j + 1);
+    return iFirst ? std::pair{a.leaving, b.parameter} : std::pair{a.parameter, b.leaving};
+}
+
 // The length along the piece from entry i to entry j, round the end of the
 // list when j lies before i.
 double LengthBetween(const TiedPiece& piece, std::size_t i, std::size_t j)
@@ -99,14 +112,19 @@ LoopDetection::TiePathLengthSum::TiePathLengthSum(const TiePath& tied) : TiePath
     lengths.reserve(ties.size());
     for (const Tie& tie : ties) {
         if (lengths.empty()) {
-            lengths.push_back({tie.point, tie.parameter, 0.0});
+            lengths.push_back({tie.point, tie.parameter, 0.0, tie.parameter});
             continue;
         }
-        const LengthEntry previous = lengths.back();
+        LengthEntry& previous = lengths.back();
         if (NearlyEqual(tie.point.x, previous.point.x, lengthListTolerance) &&
-            NearlyEqual(tie.point.y, previous.point.y, lengthListTolerance))
+            NearlyEqual(tie.point.y, previous.point.y, lengthListTolerance)) {
+            // The path stands still here (a piece that collapsed to a point):
+            // the next straight piece begins at the last copy.
+            previous.leaving = tie.parameter;
             continue;
-        lengths.push_back({tie.point, tie.parameter, previous.length + previous.point.DistanceTo(tie.point)});
+        }
+        const double length = previous.length + previous.point.DistanceTo(tie.point);
+        lengths.push_back({tie.point, tie.parameter, length, tie.parameter});
     }
 }
 
@@ -116,18 +134,19 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
     const IntersectionRecord<TiedPiece>::Half* h2 = &record.second;
     std::size_t b1 = ReferencedEntry(piece, h1->bottom), t1 = ReferencedEntry(piece, h1->top);
     std::size_t b2 = ReferencedEntry(piece, h2->bottom), t2 = ReferencedEntry(piece, h2->top);
-    auto parameter = [&](std::size_t i) { return piece.lengths[i].parameter; };
     auto point = [&](std::size_t i) { return piece.lengths[i].point; };
+    auto [pb1, pt1] = EdgeEndParameters(piece, b1, t1);
+    auto [pb2, pt2] = EdgeEndParameters(piece, b2, t2);
 
     // The first half normally lies earlier on the path.
-    if (parameter(b2) < std::max(parameter(b1), parameter(t1))) {
+    if (pb2 < std::max(pb1, pt1)) {
         std::swap(h1, h2);
         std::swap(b1, b2);
         std::swap(t1, t2);
+        std::swap(pb1, pb2);
+        std::swap(pt1, pt2);
     }
 
-    const double pb1 = parameter(b1), pt1 = parameter(t1);
-    const double pb2 = parameter(b2), pt2 = parameter(t2);
     const double c1 = h1->parameters.Lower(), e1 = h1->parameters.Upper();
     const double c2 = h2->parameters.Lower(), e2 = h2->parameters.Upper();
     double F = pb1 + c1 * (pt1 - pb1);

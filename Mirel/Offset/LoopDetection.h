@@ -63,15 +63,22 @@ public:
     // length from the first point.
     struct LengthEntry {
         Point<double, 0u> point;
+        // Where the path reaches the point: the parameter of its first tie.
         double parameter = 0.0;
         double length = 0.0;
+        // Where the path leaves the point: the parameter of the last of the
+        // ties that repeat it (the first tie's when none does). Between the
+        // two the path does not move, so the straight piece to the next
+        // entry starts here.
+        double leaving = 0.0;
     };
 
     // A tie path with the cumulative chord lengths along its tie list.
     struct TiePathLengthSum : TiePath {
         // The tie points in order, without those whose coordinates equal the
         // point kept before them (relative tolerance 1e-20); the first is
-        // always kept.
+        // always kept. A point that repeats leaves at its last copy's
+        // parameter.
         explicit TiePathLengthSum(const TiePath& tied);
 
         // The cumulative length of the last entry; 0 without entries.
