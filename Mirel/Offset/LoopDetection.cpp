@@ -1,6 +1,7 @@
 #include "Offset/LoopDetection.h"
 
 #include "Geometry/ParameterRangeSet.h"
+#include "Offset/PiecesApart.h"
 #include "Offset/TieSubPath.h"
 #include "Regions/RegionArea.h"
 #include "Regions/SymmetricDifferenceArea.h"
@@ -190,6 +191,13 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
     const Point<double, 0u> start = path.Start(), end = path.EndPoint();
     if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
         work.LineTo(start);
+    // Nothing can meet: no intersection records, no loops, not degenerate.
+    if (LinearisedPiecesApart(work, closed)) {
+        apart_.ties = {{work.Start(), work.StartParameter()}, {work.EndPoint(), work.EndParameter()}};
+        apart_.path = std::move(work);
+        options_ = options;
+        return;
+    }
     pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
     const TiedPiece& piece = pieces_.front();
 
@@ -238,8 +246,21 @@ LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
     return forward.Lower() < forward.Upper() ? candidates.forward : candidates.complementary;
 }
 
+const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
+{
+    if (pieces_.empty())
+        pieces_.emplace_back(TiePath(apart_.path, {EqualAngleMethod, options_}));
+    return pieces_.front();
+}
+
 Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
 {
+    if (pieces_.empty()) {
+        // Without loops the path is rebuilt between its first and its last
+        // tie point, which are its ends.
+        const Path& work = apart_.path;
+        return TieSubPath(apart_, Interval(work.StartParameter(), work.EndParameter()), subPathTolerance);
+    }
     const TiedPiece& piece = Piece();
     ParameterRangeSet set{Interval(piece.path.StartParameter(), piece.path.EndParameter())};
     for (const LoopRecord& loop : loops_) {
@@ -276,6 +297,9 @@ std::pair<bool, Path> LoopDetection::CollectLoops(const LoopLimits& limits) cons
 {
     if (!closed_ || degenerate_)
         return {false, Path()};
+    // Pieces apart: one copy, no loop.
+    if (pieces_.empty())
+        return {false, RemoveLoops(0.0)};
     const TiedPiece& piece = Piece();
     int checked = 0;
     for (auto it = loops_.rbegin(); it != loops_.rend() && checked < largestLoopsChecked; ++it, ++checked) {

@@ -118,8 +118,10 @@ public:
     // The crossing points of the loops larger than the size, largest first.
     std::vector<Point<double, 0u>> LoopPoints(double size) const;
 
-    // The analysed piece: the whole work path.
-    const TiePathLengthSum& Piece() const { return pieces_.front(); }
+    // The analysed piece: the whole work path. A path whose pieces lie
+    // apart (LinearisedPiecesApart) has no loop and is linearised only
+    // when it is asked for here.
+    const TiePathLengthSum& Piece() const;
     bool IsClosed() const { return closed_; }
     // Set when the path is made almost entirely of stretches that run back
     // over themselves.
@@ -130,7 +132,12 @@ public:
 private:
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
 
-    std::vector<TiePathLengthSum> pieces_;
+    // Empty until Piece() is asked for when the pieces lie apart.
+    mutable std::vector<TiePathLengthSum> pieces_;
+    // For pieces apart: the work path tied only to its two ends, and the
+    // options the piece is built with when asked for.
+    TiePath apart_;
+    LinearizeOptions options_{};
     bool closed_ = false;
     bool degenerate_ = false;
     std::vector<LoopRecord> loops_;

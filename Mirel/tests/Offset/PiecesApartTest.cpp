@@ -1,0 +1,113 @@
+#include "OffsetTestSupport.h"
+
+#include "Offset/IntersectionTable.h"
+#include "Offset/LoopDetection.h"
+#include "Offset/OffsetPath.h"
+#include "Offset/PiecesApart.h"
+#include "Paths/RoundedRect.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Halvorn;
+using namespace OffsetTestSupport;
+
+namespace {
+
+Path CircleAt(const P& centre, double r)
+{
+    Path path(centre + P(r, 0));
+    path.AppendAsIs(Path::SeqCircle(centre, centre + P(r, 0), Direction::Positive));
+    return path;
+}
+
+Path Offsetted(Path path, double d)
+{
+    return Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
+}
+
+TEST(PiecesApartTest, PathsOfLinesAndArcs)
+{
+    Path arcThenBack(P(0, 0));
+    arcThenBack.AppendArc(Path::SeqArc({10, 0}, -pi));
+    arcThenBack.LineTo({5, 8});
+    Path withBezier(P(0, 0));
+    withBezier.LineTo({10, 0});
+    withBezier.AppendSegment(Path::SeqBezier2({10, 10}, {0, 10}));
+    withBezier.LineTo({0, 0});
+    struct Case {
+        const char* name;
+        Path path;
+        bool closed;
+        bool apart;
+    };
+    const Case cases[] = {
+        {"circle", CircleAt({3, 4}, 10), true, true},
+        {"circle, open: its ends meet", CircleAt({3, 4}, 10), false, false},
+        {"square", Path(Rect<double, 0u>({0, 0}, {20, 20})), true, true},
+        {"square grown", Offsetted(Path(Rect<double, 0u>({0, 0}, {20, 20})), 3), true, true},
+        {"square shrunk: loops at the corners", Offsetted(Path(Rect<double, 0u>({0, 0}, {20, 20})), -3), true, false},
+        {"rounded rectangle shrunk within its radius",
+         Offsetted(RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5)), -4), true, true},
+        {"rounded rectangle shrunk beyond its radius",
+         Offsetted(RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5)), -6), true, false},
+        {"figure eight", PiecewisePath({{0, 0}, {20, 10}, {20, 2}, {0, 10}, {0, 0}}), true, false},
+        {"running back over itself", PiecewisePath({{0, 0}, {10, 0}, {5, 0}}), false, false},
+        {"open L", PiecewisePath({{0, 0}, {10, 0}, {10, 10}}), false, true},
+        {"half circle, then a line back across it", arcThenBack, false, false},
+        {"a Bezier segment is not judged", withBezier, true, false},
+        {"no segment", Path(P(1, 1)), true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinearisedPiecesApart(c.path, c.closed), c.apart) << c.name << "|";
+}
+
+// A closed path of lines and arcs round a centre: a random star of 4 to 12
+// corners, some sides bulging as arcs.
+Path RandomStar(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> radius(10, 40), bulge(-1.2, 1.2), unit(0, 1);
+    std::uniform_int_distribution<int> corners(4, 12);
+    const int n = corners(random);
+    std::vector<P> points;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * pi * (i + 0.8 * unit(random)) / n;
+        const double r = radius(random);
+        points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    Path path(points[0]);
+    for (int i = 1; i <= n; ++i) {
+        const P& next = points[static_cast<std::size_t>(i % n)];
+        if (unit(random) < 0.4)
+            path.AppendArc(Path::SeqArc(next, bulge(random)));
+        else
+            path.LineTo(next);
+    }
+    return path;
+}
+
+// Whenever the test says the pieces lie apart, the intersection sweep over
+// the path's fine linearisation finds nothing.
+TEST(PiecesApartTest, ApartPathsHaveNoMeetings)
+{
+    std::mt19937 random(1301);
+    std::uniform_real_distribution<double> distance(-6, 6);
+    int apart = 0, tried = 0;
+    for (int round = 0; round < 150; ++round) {
+        Path path = RandomStar(random);
+        if (round % 2 == 1)
+            path = Offsetted(path, distance(random));
+        ++tried;
+        if (!LinearisedPiecesApart(path, true))
+            continue;
+        ++apart;
+        const std::vector<LoopDetection::TiePathLengthSum> pieces{
+            LoopDetection::TiePathLengthSum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}))};
+        EXPECT_TRUE(FindIntersections(pieces, {}).empty()) << "round " << round;
+    }
+    EXPECT_GT(apart, tried / 5);
+    EXPECT_LT(apart, tried);
+}
+
+} // namespace
