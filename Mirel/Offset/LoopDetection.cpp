@@ -2,6 +2,7 @@
 
 #include "Geometry/ParameterRangeSet.h"
 #include "Offset/PiecesApart.h"
+#include "Offset/SelfMeetings.h"
 #include "Offset/TieSubPath.h"
 #include "Regions/RegionArea.h"
 #include "Regions/SymmetricDifferenceArea.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace Halvorn {
@@ -81,6 +84,75 @@ void DropDegenerateEnds(ParameterRangeSet& set)
         set.pop_back();
 }
 
+// The part of a parameter set within [a, b], as KeepParameterRange gives it
+// (each interval clipped, those left without width dropped), read in place:
+// the positions of the intervals it comes from.
+struct SetWindow {
+    std::size_t begin = 0, end = 0;
+    double a = 0.0, b = 0.0;
+};
+
+SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
+{
+    const auto first =
+        std::partition_point(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
+    const auto last = std::partition_point(first, set.end(), [b](const Interval& i) { return i.Lower() < b; });
+    return {static_cast<std::size_t>(first - set.begin()), static_cast<std::size_t>(last - set.begin()), a, b};
+}
+
+// The first and the last value of the windows' intervals taken in order,
+// once DropDegenerateEnds has dropped a narrow first and last one; empty
+// when nothing is left.
+struct WindowEnds {
+    bool empty = true;
+    double lower = 0.0, upper = 0.0;
+};
+
+WindowEnds EndsOf(const ParameterRangeSet& set, std::initializer_list<SetWindow> windows)
+{
+    std::size_t count = 0;
+    for (const SetWindow& w : windows)
+        count += w.end - w.begin;
+    auto item = [&](std::size_t k) {
+        for (const SetWindow& w : windows) {
+            if (k < w.end - w.begin) {
+                const Interval& i = set[w.begin + k];
+                return Interval(std::fmax(i.Lower(), w.a), std::fmin(i.Upper(), w.b));
+            }
+            k -= w.end - w.begin;
+        }
+        return Interval();
+    };
+    auto narrow = [](const Interval& i) { return i.Upper() - i.Lower() < degenerateWidth; };
+    std::size_t first = 0, last = count;
+    if (last > first && narrow(item(first)))
+        ++first;
+    if (last > first && narrow(item(last - 1)))
+        --last;
+    if (first == last)
+        return {};
+    return {false, item(first).Lower(), item(last - 1).Upper()};
+}
+
+// Whether the set still reaches both ends of the loop's interval, so that
+// the loop can be cut out: the test of RemoveLoops on the parts of the set
+// inside and outside the interval, without building them.
+bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
+{
+    const double lo = interval.Lower(), hi = interval.Upper();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    if (lo < hi) {
+        const WindowEnds inside = EndsOf(set, {WindowOf(set, lo, hi)});
+        return !inside.empty && inside.lower < lo + reachTolerance && inside.upper > hi - reachTolerance;
+    }
+    if (hi - lo == 0.0)
+        return false;
+    const WindowEnds outside = EndsOf(set, {WindowOf(set, hi, lo)});
+    const WindowEnds inside = EndsOf(set, {WindowOf(set, -infinity, hi), WindowOf(set, lo, infinity)});
+    return !outside.empty && outside.lower < hi + reachTolerance && outside.upper > lo - reachTolerance &&
+           !inside.empty;
+}
+
 // The box of the length-list entries of the loop (round the end of the
 // list when it wraps), grown by its crossing point.
 Rect<double, 0u> LoopBox(const TiedPiece& piece, const LoopRecord& loop)
@@ -110,6 +182,16 @@ bool BoxesMatch(const Rect<double, 0u>& a, const Rect<double, 0u>& b, double tol
 
 LoopDetection::TiePathLengthSum::TiePathLengthSum(const TiePath& tied) : TiePath(tied)
 {
+    MeasureLengths();
+}
+
+LoopDetection::TiePathLengthSum::TiePathLengthSum(TiePath&& tied) : TiePath(std::move(tied))
+{
+    MeasureLengths();
+}
+
+void LoopDetection::TiePathLengthSum::MeasureLengths()
+{
     lengths.reserve(ties.size());
     for (const Tie& tie : ties) {
         if (lengths.empty()) {
@@ -129,12 +211,16 @@ LoopDetection::TiePathLengthSum::TiePathLengthSum(const TiePath& tied) : TiePath
     }
 }
 
-LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
+namespace {
+
+// The candidate loops of one meeting of the piece with itself: OffsetCurve
+// on the positions and parameters of the meeting's two edges.
+LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
 {
-    const IntersectionRecord<TiedPiece>::Half* h1 = &record.first;
-    const IntersectionRecord<TiedPiece>::Half* h2 = &record.second;
-    std::size_t b1 = ReferencedEntry(piece, h1->bottom), t1 = ReferencedEntry(piece, h1->top);
-    std::size_t b2 = ReferencedEntry(piece, h2->bottom), t2 = ReferencedEntry(piece, h2->top);
+    std::size_t b1 = meeting.firstBottom, t1 = meeting.firstTop;
+    std::size_t b2 = meeting.secondBottom, t2 = meeting.secondTop;
+    const Interval* h1 = &meeting.firstParameters;
+    const Interval* h2 = &meeting.secondParameters;
     auto point = [&](std::size_t i) { return piece.lengths[i].point; };
     auto [pb1, pt1] = EdgeEndParameters(piece, b1, t1);
     auto [pb2, pt2] = EdgeEndParameters(piece, b2, t2);
@@ -148,8 +234,8 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
         std::swap(pt1, pt2);
     }
 
-    const double c1 = h1->parameters.Lower(), e1 = h1->parameters.Upper();
-    const double c2 = h2->parameters.Lower(), e2 = h2->parameters.Upper();
+    const double c1 = h1->Lower(), e1 = h1->Upper();
+    const double c2 = h2->Lower(), e2 = h2->Upper();
     double F = pb1 + c1 * (pt1 - pb1);
     double E = pb1 + e1 * (pt1 - pb1);
     double H = pb2 + c2 * (pt2 - pb2);
@@ -185,6 +271,15 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
     return candidates;
 }
 
+} // namespace
+
+LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
+{
+    return CandidatesOf(piece, {ReferencedEntry(piece, record.first.bottom), ReferencedEntry(piece, record.first.top),
+                                record.first.parameters, ReferencedEntry(piece, record.second.bottom),
+                                ReferencedEntry(piece, record.second.top), record.second.parameters});
+}
+
 LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options) : closed_(closed)
 {
     Path work = path;
@@ -200,16 +295,14 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
     }
     pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
     const TiedPiece& piece = pieces_.front();
-
-    const std::vector<TiedPiece> none;
-    const IntersectionRecords<TiedPiece> records = closed ? FindIntersections(pieces_, none) : FindIntersections(none, pieces_);
+    const std::vector<PieceMeeting> meetings = FindSelfMeetings(piece, closed);
 
     // What is left of the path once the stretches that run back over
     // themselves are taken out.
     const Interval whole(piece.path.StartParameter(), piece.path.EndParameter());
     ParameterRangeSet valid{whole};
-    for (const IntersectionRecord<TiedPiece>& record : records) {
-        const LoopCandidates candidates = OffsetCurve(piece, record);
+    for (const PieceMeeting& meeting : meetings) {
+        const LoopCandidates candidates = CandidatesOf(piece, meeting);
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
             loops_.push_back(chosen);
@@ -266,22 +359,15 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
-        const double lo = loop.interval.Lower(), hi = loop.interval.Upper();
-        ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
-        ParameterRangeSet outside = DropParameterRange(set, loop.interval);
-        DropDegenerateEnds(inside);
-        DropDegenerateEnds(outside);
         // Cut only where the set still reaches both ends of the loop.
-        const bool reaches =
-            lo < hi ? !inside.empty() && inside.front().Lower() < lo + reachTolerance &&
-                          inside.back().Upper() > hi - reachTolerance
-                    : !outside.empty() && outside.front().Lower() < hi + reachTolerance &&
-                          outside.back().Upper() > lo - reachTolerance && !inside.empty();
-        if (!reaches)
+        if (!SetReachesLoop(set, loop.interval))
             continue;
-        set = DropParameterRange(std::move(set), loop.interval);
-        if (removed)
+        if (removed) {
+            ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
+            DropDegenerateEnds(inside);
             removed->push_back(JoinTieSubPaths(piece, inside, subPathTolerance));
+        }
+        set = DropParameterRange(std::move(set), loop.interval);
     }
     if (set.empty())
         return Path(piece.path.Start());

@@ -80,11 +80,16 @@ public:
         // always kept. A point that repeats leaves at its last copy's
         // parameter.
         explicit TiePathLengthSum(const TiePath& tied);
+        // The same, taking the tie path over.
+        explicit TiePathLengthSum(TiePath&& tied);
 
         // The cumulative length of the last entry; 0 without entries.
         double TotalLength() const { return lengths.empty() ? 0.0 : lengths.back().length; }
 
         std::vector<LengthEntry> lengths;
+
+    private:
+        void MeasureLengths();
     };
 
     // Runs the whole analysis of the path, linearised with the options (the

@@ -1,0 +1,233 @@
+#include "Offset/SelfMeetings.h"
+
+#include "Offset/IntersectionTable.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Halvorn {
+
+namespace {
+
+using Piece = LoopDetection::TiePathLengthSum;
+using PieceEdge = IntersectEdge<Piece>;
+
+constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+// An entry of the active list, which only grows: an entry whose edge has
+// ended below the sweep level is passed over, and one whose edge has handed
+// over to its successor within the level is dead.
+struct Active {
+    std::size_t edge;
+    double xMin, xMax;
+    // The edge's x at the level of that number, once asked for there.
+    double x;
+    std::size_t xLevel;
+    bool dead;
+};
+
+// The sweep of NextScanbeam level by level, over the edges of one piece.
+// Instead of testing a new edge against every active entry, the entries are
+// kept in buckets by their x range, and only those of the buckets that the
+// new edge's x range touches are tested, in the order of the active list.
+class SelfSweep {
+public:
+    SelfSweep(const Piece& piece, bool closed)
+    {
+        // The edges in curve order; their predecessors point into the
+        // vector, which is not resized afterwards.
+        std::size_t count = 0;
+        ForEachEdgeOf(piece, closed, [&](std::size_t, std::size_t) { ++count; });
+        edges_.reserve(count);
+        ForEachEdgeOf(piece, closed, [&](std::size_t from, std::size_t to) {
+            edges_.emplace_back();
+            SetEdgeEnds(edges_.back(), piece, from, to);
+            if (edges_.size() > 1)
+                edges_.back().predecessor = &edges_[edges_.size() - 2];
+        });
+        if (edges_.empty())
+            return;
+        if (closed)
+            edges_.front().predecessor = &edges_.back();
+
+        successor_.assign(edges_.size(), none);
+        ForEachBound(
+            edges_.size(), [&](std::size_t i) { return edges_[i].reversed; },
+            [&](std::size_t begin, std::size_t end, bool reversed) {
+                if (reversed) {
+                    for (std::size_t k = begin + 1; k < end; ++k)
+                        successor_[k] = k - 1;
+                    AddBound(end - 1);
+                } else {
+                    for (std::size_t k = begin; k + 1 < end; ++k)
+                        successor_[k] = k + 1;
+                    AddBound(begin);
+                }
+            });
+        std::stable_sort(minima_.begin(), minima_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(levels_.begin(), levels_.end());
+        levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+
+        topLevel_.resize(edges_.size());
+        for (std::size_t e = 0; e < edges_.size(); ++e)
+            topLevel_[e] = static_cast<std::size_t>(std::lower_bound(levels_.begin(), levels_.end(), edges_[e].top.y) -
+                                                    levels_.begin());
+        firstEnding_.assign(levels_.size(), none);
+        lastEnding_.assign(levels_.size(), none);
+
+        double left = edges_.front().MinX(), right = edges_.front().MaxX();
+        for (const PieceEdge& edge : edges_) {
+            left = std::fmin(left, edge.MinX());
+            right = std::fmax(right, edge.MaxX());
+        }
+        const std::size_t buckets = std::clamp<std::size_t>(edges_.size() / edgesPerBucket, 1, maxBuckets);
+        left_ = left;
+        scale_ = right > left ? static_cast<double>(buckets) / (right - left) : 0.0;
+        buckets_.resize(buckets);
+    }
+
+    std::vector<PieceMeeting> Run()
+    {
+        std::size_t nextMinimum = 0;
+        for (level_ = 0; level_ < levels_.size(); ++level_) {
+            const double y = levels_[level_];
+            t_ = y;
+
+            // Bounds that go on: the entries whose edge ends here, in the
+            // order of the active list, also those appended on the way.
+            for (std::size_t id = firstEnding_[level_]; id != none; id = nextEnding_[id]) {
+                if (active_[id].dead)
+                    continue;
+                const std::size_t e = active_[id].edge;
+                const PieceEdge& edge = edges_[e];
+                if (successor_[e] == none)
+                    continue;
+                active_[id].xLevel = level_;
+                active_[id].x = y == edge.bottom.y ? edge.bottom.x : edge.top.x;
+                Insert(successor_[e]);
+                if (!edge.IsHorizontal())
+                    active_[id].dead = true;
+                else
+                    successor_[e] = none;
+            }
+
+            // Bounds that begin here, with the horizontal edges at their foot.
+            while (nextMinimum < minima_.size() && minima_[nextMinimum].first <= y) {
+                std::size_t e = minima_[nextMinimum++].second;
+                Insert(e);
+                while (edges_[e].top.y == y && successor_[e] != none) {
+                    const std::size_t next = successor_[e];
+                    successor_[e] = none;
+                    Insert(next);
+                    e = next;
+                }
+            }
+        }
+        return std::move(meetings_);
+    }
+
+private:
+    // Sizes the buckets so that each holds a few edges of the piece.
+    static constexpr std::size_t edgesPerBucket = 8;
+    static constexpr std::size_t maxBuckets = 4096;
+
+    void AddBound(std::size_t lowest)
+    {
+        minima_.emplace_back(edges_[lowest].bottom.y, lowest);
+        levels_.push_back(edges_[lowest].bottom.y);
+        for (std::size_t e = lowest; e != none; e = successor_[e])
+            levels_.push_back(edges_[e].top.y);
+    }
+
+    std::size_t BucketOf(double x) const
+    {
+        const double k = std::floor((x - left_) * scale_);
+        return k <= 0.0 ? 0 : std::min(buckets_.size() - 1, static_cast<std::size_t>(k));
+    }
+
+    // Whether the entry can still meet an edge entering at the level.
+    bool Live(const Active& entry) const { return !entry.dead && !(t_ > edges_[entry.edge].top.y); }
+
+    // InsertEdge: the edge against every live entry before it whose x range
+    // meets its own, in the order of the active list.
+    void Insert(std::size_t index)
+    {
+        const PieceEdge& e = edges_[index];
+        const double h = e.XAt(t_);
+        const double xMin = e.MinX(), xMax = e.MaxX();
+        const std::size_t id = active_.size();
+        const std::size_t from = BucketOf(xMin), to = BucketOf(xMax);
+
+        candidates_.clear();
+        for (std::size_t b = from; b <= to; ++b) {
+            std::vector<std::size_t>& bucket = buckets_[b];
+            std::size_t kept = 0;
+            for (std::size_t other : bucket) {
+                const Active& entry = active_[other];
+                if (!Live(entry))
+                    continue;
+                bucket[kept++] = other;
+                if (seen_[other] == id || entry.xMax < xMin || xMax < entry.xMin)
+                    continue;
+                seen_[other] = id;
+                candidates_.push_back(other);
+            }
+            bucket.resize(kept);
+        }
+        std::sort(candidates_.begin(), candidates_.end());
+
+        active_.push_back({index, xMin, xMax, h, level_, false});
+        seen_.push_back(none);
+        nextEnding_.push_back(none);
+        const std::size_t top = topLevel_[index];
+        (firstEnding_[top] == none ? firstEnding_[top] : nextEnding_[lastEnding_[top]]) = id;
+        lastEnding_[top] = id;
+        for (std::size_t b = from; b <= to; ++b)
+            buckets_[b].push_back(id);
+
+        for (std::size_t other : candidates_) {
+            Active& entry = active_[other];
+            const PieceEdge& a = edges_[entry.edge];
+            if (entry.xLevel != level_) {
+                entry.x = a.XAt(t_);
+                entry.xLevel = level_;
+            }
+            double y = 0.0;
+            Interval onA, onE;
+            if (MeetEdges(e, h, a, entry.x, t_, y, onA, onE))
+                meetings_.push_back({e.bottomInfo->position, e.topInfo->position, onE, a.bottomInfo->position,
+                                     a.topInfo->position, onA});
+        }
+    }
+
+    std::vector<PieceEdge> edges_;
+    std::vector<std::size_t> successor_;
+    // The position in levels_ of each edge's top y.
+    std::vector<std::size_t> topLevel_;
+    // The lowest edge of every bound by its bottom y, in order of entry.
+    std::vector<std::pair<double, std::size_t>> minima_;
+    std::vector<double> levels_;
+    std::vector<Active> active_;
+    // For each level the entries whose edge ends there, linked in the order
+    // of the active list.
+    std::vector<std::size_t> firstEnding_, lastEnding_, nextEnding_;
+    // The live entries by the buckets their x range touches.
+    std::vector<std::vector<std::size_t>> buckets_;
+    double left_ = 0.0, scale_ = 0.0;
+    // The entry last found a candidate of: an entry is tested once.
+    std::vector<std::size_t> seen_;
+    std::vector<std::size_t> candidates_;
+    std::vector<PieceMeeting> meetings_;
+    std::size_t level_ = 0;
+    double t_ = 0.0;
+};
+
+} // namespace
+
+std::vector<PieceMeeting> FindSelfMeetings(const LoopDetection::TiePathLengthSum& piece, bool closed)
+{
+    return SelfSweep(piece, closed).Run();
+}
+
+} // namespace Halvorn
