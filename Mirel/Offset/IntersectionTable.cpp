@@ -282,8 +282,8 @@ IntersectionRecords<X> FindIntersections(const std::vector<X>& closedCurves, con
     return records;
 }
 
-template bool MeetEdges(const IntersectEdge<TiePath>&, double, const IntersectEdge<TiePath>&, double, double,
-                        double&, Interval&, Interval&);
+template bool MeetEdges(const IntersectEdge<TiePath>&, double, const IntersectEdge<TiePath>&, double, double, double&,
+                        Interval&, Interval&);
 template bool MeetEdges(const IntersectEdge<LoopDetection::TiePathLengthSum>&, double,
                         const IntersectEdge<LoopDetection::TiePathLengthSum>&, double, double, double&, Interval&,
                         Interval&);

@@ -18,8 +18,8 @@
 
 #include <cstddef>
 #include <list>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Halvorn {
