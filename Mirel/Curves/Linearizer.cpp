@@ -158,8 +158,8 @@ bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerS
     merged = b;
     // The curve points known between a and b: the samples that go and, where
     // the samples hold middle points, their middle points and b's.
-    std::vector<CurveSample> inside;
-    inside.reserve(2 * removed.size() + 5);
+    std::vector<CurveSample>& inside = inside_;
+    inside.clear();
     const auto add = [&](const LinearizerSample& s) {
         inside.push_back({s.point, s.parameter});
         if (middlesInResult_)

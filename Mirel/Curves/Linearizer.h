@@ -173,6 +173,8 @@ private:
     // The tolerance and the samplesOnly of the run, for Thin.
     double tolerance_ = 0.0;
     bool samplesOnly_ = false;
+    // Room for the points MergedSpanFits tests, kept from call to call.
+    mutable std::vector<CurveSample> inside_;
 };
 
 // Runs the sampler and gives its points.
