@@ -159,7 +159,10 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
 
 bool LinearisedPiecesApart(const Path& path, bool closed)
 {
-    std::vector<Piece> pieces;
+    // Room kept per thread from test to test.
+    thread_local std::vector<Piece> pieces;
+    thread_local std::vector<std::size_t> order, open;
+    pieces.clear();
     bool loneCircle = false;
     if (!CollectPieces(path, pieces, loneCircle))
         return false;
@@ -182,12 +185,12 @@ bool LinearisedPiecesApart(const Path& path, bool closed)
     auto follows = [&](std::size_t i, std::size_t j) { return j == i + 1 || (closed && i == n - 1 && j == 0); };
     // Sweep over the boxes by their left side: each box against the boxes
     // still open at its left side.
-    std::vector<std::size_t> order(n);
+    order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = i;
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return pieces[a].lower.x < pieces[b].lower.x; });
-    std::vector<std::size_t> open;
+    open.clear();
     for (std::size_t i : order) {
         const Piece& piece = pieces[i];
         std::size_t kept = 0;

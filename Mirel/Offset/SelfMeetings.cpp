@@ -26,14 +26,35 @@ struct Active {
     bool dead;
 };
 
+// The working room of a sweep, kept per thread from sweep to sweep, so that
+// the offsets of a pocket, swept one after the other, reuse it.
+struct SweepRoom {
+    std::vector<PieceEdge> edges;
+    std::vector<std::size_t> successor;
+    std::vector<std::size_t> topLevel;
+    std::vector<std::pair<double, std::size_t>> minima;
+    std::vector<double> levels;
+    std::vector<Active> active;
+    std::vector<std::size_t> firstEnding, lastEnding, nextEnding;
+    std::vector<std::vector<std::size_t>> buckets;
+    std::vector<std::size_t> seen;
+    std::vector<std::size_t> candidates;
+};
+
 // The sweep of NextScanbeam level by level, over the edges of one piece.
 // Instead of testing a new edge against every active entry, the entries are
 // kept in buckets by their x range, and only those of the buckets that the
 // new edge's x range touches are tested, in the order of the active list.
 class SelfSweep {
 public:
-    SelfSweep(const Piece& piece, bool closed)
+    SelfSweep(const Piece& piece, bool closed, SweepRoom& room) : room_(room)
     {
+        edges_.clear();
+        minima_.clear();
+        levels_.clear();
+        active_.clear();
+        nextEnding_.clear();
+        seen_.clear();
         // The edges in curve order; their predecessors point into the
         // vector, which is not resized afterwards.
         std::size_t count = 0;
@@ -85,6 +106,8 @@ public:
         left_ = left;
         scale_ = right > left ? static_cast<double>(buckets) / (right - left) : 0.0;
         buckets_.resize(buckets);
+        for (std::vector<std::size_t>& bucket : buckets_)
+            bucket.clear();
     }
 
     std::vector<PieceMeeting> Run()
@@ -201,23 +224,25 @@ private:
         }
     }
 
-    std::vector<PieceEdge> edges_;
-    std::vector<std::size_t> successor_;
+    SweepRoom& room_;
+    std::vector<PieceEdge>& edges_ = room_.edges;
+    std::vector<std::size_t>& successor_ = room_.successor;
     // The position in levels_ of each edge's top y.
-    std::vector<std::size_t> topLevel_;
+    std::vector<std::size_t>& topLevel_ = room_.topLevel;
     // The lowest edge of every bound by its bottom y, in order of entry.
-    std::vector<std::pair<double, std::size_t>> minima_;
-    std::vector<double> levels_;
-    std::vector<Active> active_;
+    std::vector<std::pair<double, std::size_t>>& minima_ = room_.minima;
+    std::vector<double>& levels_ = room_.levels;
+    std::vector<Active>& active_ = room_.active;
     // For each level the entries whose edge ends there, linked in the order
     // of the active list.
-    std::vector<std::size_t> firstEnding_, lastEnding_, nextEnding_;
+    std::vector<std::size_t>&firstEnding_ = room_.firstEnding, &lastEnding_ = room_.lastEnding,
+    &nextEnding_ = room_.nextEnding;
     // The live entries by the buckets their x range touches.
-    std::vector<std::vector<std::size_t>> buckets_;
+    std::vector<std::vector<std::size_t>>& buckets_ = room_.buckets;
     double left_ = 0.0, scale_ = 0.0;
     // The entry last found a candidate of: an entry is tested once.
-    std::vector<std::size_t> seen_;
-    std::vector<std::size_t> candidates_;
+    std::vector<std::size_t>& seen_ = room_.seen;
+    std::vector<std::size_t>& candidates_ = room_.candidates;
     std::vector<PieceMeeting> meetings_;
     std::size_t level_ = 0;
     double t_ = 0.0;
@@ -227,7 +252,8 @@ private:
 
 std::vector<PieceMeeting> FindSelfMeetings(const LoopDetection::TiePathLengthSum& piece, bool closed)
 {
-    return SelfSweep(piece, closed).Run();
+    thread_local SweepRoom room;
+    return SelfSweep(piece, closed, room).Run();
 }
 
 } // namespace Halvorn
