@@ -129,7 +129,7 @@ void LinearizerBase::Thin()
 {
     if (samples_.size() <= 2)
         return;
-    Samples removed;
+    Samples removed(samples_.get_allocator());
     Samples::iterator a = samples_.begin();
     Samples::iterator m = std::next(a);
     Samples::iterator b = std::next(m);
