@@ -3,6 +3,9 @@
 #include "Offset/IntersectionTable.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace Halvorn {
@@ -14,6 +17,52 @@ using PieceEdge = IntersectEdge<Piece>;
 
 constexpr std::size_t none = static_cast<std::size_t>(-1);
 
+// A level to sort: the ordered bits of its y and the edge whose top it is.
+using Key = std::pair<std::uint64_t, std::size_t>;
+
+// The bits of a double as an unsigned number in the order of the values
+// (-0 just below +0, which compare equal and share a level).
+std::uint64_t OrderedBits(double y)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(y);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+double FromOrderedBits(std::uint64_t bits)
+{
+    return std::bit_cast<double>(bits >> 63 ? bits & ~(std::uint64_t{1} << 63) : ~bits);
+}
+
+// Sorts the keys by their bits: a radix sort of 11 bits a pass, passing over
+// the digits that all keys share; few keys are sorted by comparison.
+void SortKeys(std::vector<Key>& keys, std::vector<Key>& spare)
+{
+    if (keys.size() < 512) {
+        std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.first < b.first; });
+        return;
+    }
+    constexpr int bits = 11;
+    constexpr std::size_t radix = std::size_t{1} << bits;
+    spare.resize(keys.size());
+    std::array<std::size_t, radix> counts;
+    for (int shift = 0; shift < 64; shift += bits) {
+        counts.fill(0);
+        for (const Key& key : keys)
+            ++counts[(key.first >> shift) & (radix - 1)];
+        if (counts[(keys.front().first >> shift) & (radix - 1)] == keys.size())
+            continue;
+        std::size_t sum = 0;
+        for (std::size_t& count : counts) {
+            const std::size_t c = count;
+            count = sum;
+            sum += c;
+        }
+        for (const Key& key : keys)
+            spare[counts[(key.first >> shift) & (radix - 1)]++] = key;
+        keys.swap(spare);
+    }
+}
+
 // An entry of the active list, which only grows: an entry whose edge has
 // ended below the sweep level is passed over, and one whose edge has handed
 // over to its successor within the level is dead.
@@ -23,7 +72,12 @@ struct Active {
     // The edge's x at the level of that number, once asked for there.
     double x;
     std::size_t xLevel;
-    bool dead;
+};
+
+// An entry in a bucket, with what the scan of the bucket tests.
+struct Slot {
+    std::size_t id;
+    double xMin, xMax, top;
 };
 
 // The working room of a sweep, kept per thread from sweep to sweep, so that
@@ -34,9 +88,11 @@ struct SweepRoom {
     std::vector<std::size_t> topLevel;
     std::vector<std::pair<double, std::size_t>> minima;
     std::vector<double> levels;
+    std::vector<std::pair<std::uint64_t, std::size_t>> keys, spare;
     std::vector<Active> active;
     std::vector<std::size_t> firstEnding, lastEnding, nextEnding;
-    std::vector<std::vector<std::size_t>> buckets;
+    std::vector<std::vector<Slot>> buckets;
+    std::vector<std::uint8_t> dead;
     std::vector<std::size_t> seen;
     std::vector<std::size_t> candidates;
 };
@@ -52,9 +108,11 @@ public:
         edges_.clear();
         minima_.clear();
         levels_.clear();
+        keys_.clear();
         active_.clear();
         nextEnding_.clear();
         seen_.clear();
+        dead_.clear();
         // The edges in curve order; their predecessors point into the
         // vector, which is not resized afterwards.
         std::size_t count = 0;
@@ -87,13 +145,20 @@ public:
             });
         std::stable_sort(minima_.begin(), minima_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::sort(levels_.begin(), levels_.end());
-        levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
 
-        topLevel_.resize(edges_.size());
+        // The levels: every bound's bottom y and every edge's top y, sorted
+        // once, each edge told the position of its top there.
         for (std::size_t e = 0; e < edges_.size(); ++e)
-            topLevel_[e] = static_cast<std::size_t>(std::lower_bound(levels_.begin(), levels_.end(), edges_[e].top.y) -
-                                                    levels_.begin());
+            keys_.push_back({OrderedBits(edges_[e].top.y), e});
+        SortKeys(keys_, spare_);
+        topLevel_.resize(edges_.size());
+        for (const Key& key : keys_) {
+            const double value = FromOrderedBits(key.first);
+            if (levels_.empty() || levels_.back() != value)
+                levels_.push_back(value);
+            if (key.second != none)
+                topLevel_[key.second] = levels_.size() - 1;
+        }
         firstEnding_.assign(levels_.size(), none);
         lastEnding_.assign(levels_.size(), none);
 
@@ -106,7 +171,7 @@ public:
         left_ = left;
         scale_ = right > left ? static_cast<double>(buckets) / (right - left) : 0.0;
         buckets_.resize(buckets);
-        for (std::vector<std::size_t>& bucket : buckets_)
+        for (std::vector<Slot>& bucket : buckets_)
             bucket.clear();
     }
 
@@ -120,7 +185,7 @@ public:
             // Bounds that go on: the entries whose edge ends here, in the
             // order of the active list, also those appended on the way.
             for (std::size_t id = firstEnding_[level_]; id != none; id = nextEnding_[id]) {
-                if (active_[id].dead)
+                if (dead_[id])
                     continue;
                 const std::size_t e = active_[id].edge;
                 const PieceEdge& edge = edges_[e];
@@ -130,7 +195,7 @@ public:
                 active_[id].x = y == edge.bottom.y ? edge.bottom.x : edge.top.x;
                 Insert(successor_[e]);
                 if (!edge.IsHorizontal())
-                    active_[id].dead = true;
+                    dead_[id] = 1;
                 else
                     successor_[e] = none;
             }
@@ -155,12 +220,11 @@ private:
     static constexpr std::size_t edgesPerBucket = 8;
     static constexpr std::size_t maxBuckets = 4096;
 
+    // Enters a bound; the tops of its edges are among the levels anyway.
     void AddBound(std::size_t lowest)
     {
         minima_.emplace_back(edges_[lowest].bottom.y, lowest);
-        levels_.push_back(edges_[lowest].bottom.y);
-        for (std::size_t e = lowest; e != none; e = successor_[e])
-            levels_.push_back(edges_[e].top.y);
+        keys_.push_back({OrderedBits(edges_[lowest].bottom.y), none});
     }
 
     std::size_t BucketOf(double x) const
@@ -168,9 +232,6 @@ private:
         const double k = std::floor((x - left_) * scale_);
         return k <= 0.0 ? 0 : std::min(buckets_.size() - 1, static_cast<std::size_t>(k));
     }
-
-    // Whether the entry can still meet an edge entering at the level.
-    bool Live(const Active& entry) const { return !entry.dead && !(t_ > edges_[entry.edge].top.y); }
 
     // InsertEdge: the edge against every live entry before it whose x range
     // meets its own, in the order of the active list.
@@ -184,30 +245,30 @@ private:
 
         candidates_.clear();
         for (std::size_t b = from; b <= to; ++b) {
-            std::vector<std::size_t>& bucket = buckets_[b];
+            std::vector<Slot>& bucket = buckets_[b];
             std::size_t kept = 0;
-            for (std::size_t other : bucket) {
-                const Active& entry = active_[other];
-                if (!Live(entry))
+            for (const Slot& slot : bucket) {
+                if (dead_[slot.id] || t_ > slot.top)
                     continue;
-                bucket[kept++] = other;
-                if (seen_[other] == id || entry.xMax < xMin || xMax < entry.xMin)
+                bucket[kept++] = slot;
+                if (slot.xMax < xMin || xMax < slot.xMin || seen_[slot.id] == id)
                     continue;
-                seen_[other] = id;
-                candidates_.push_back(other);
+                seen_[slot.id] = id;
+                candidates_.push_back(slot.id);
             }
             bucket.resize(kept);
         }
         std::sort(candidates_.begin(), candidates_.end());
 
-        active_.push_back({index, xMin, xMax, h, level_, false});
+        active_.push_back({index, xMin, xMax, h, level_});
+        dead_.push_back(0);
         seen_.push_back(none);
         nextEnding_.push_back(none);
         const std::size_t top = topLevel_[index];
         (firstEnding_[top] == none ? firstEnding_[top] : nextEnding_[lastEnding_[top]]) = id;
         lastEnding_[top] = id;
         for (std::size_t b = from; b <= to; ++b)
-            buckets_[b].push_back(id);
+            buckets_[b].push_back({id, xMin, xMax, e.top.y});
 
         for (std::size_t other : candidates_) {
             Active& entry = active_[other];
@@ -232,13 +293,19 @@ private:
     // The lowest edge of every bound by its bottom y, in order of entry.
     std::vector<std::pair<double, std::size_t>>& minima_ = room_.minima;
     std::vector<double>& levels_ = room_.levels;
+    // The levels to sort: the value's ordered bits and the edge whose top it
+    // is (none for a bound's bottom).
+    std::vector<Key>& keys_ = room_.keys;
+    std::vector<Key>& spare_ = room_.spare;
     std::vector<Active>& active_ = room_.active;
     // For each level the entries whose edge ends there, linked in the order
     // of the active list.
     std::vector<std::size_t>&firstEnding_ = room_.firstEnding, &lastEnding_ = room_.lastEnding,
     &nextEnding_ = room_.nextEnding;
     // The live entries by the buckets their x range touches.
-    std::vector<std::vector<std::size_t>>& buckets_ = room_.buckets;
+    std::vector<std::vector<Slot>>& buckets_ = room_.buckets;
+    // Set for an entry whose edge has handed over to its successor.
+    std::vector<std::uint8_t>& dead_ = room_.dead;
     double left_ = 0.0, scale_ = 0.0;
     // The entry last found a candidate of: an entry is tested once.
     std::vector<std::size_t>& seen_ = room_.seen;
