@@ -111,3 +111,24 @@ TEST(PiecesApartTest, ApartPathsHaveNoMeetings)
 }
 
 } // namespace
+
+namespace {
+
+// A loop detection that finds the pieces apart builds its tie list only
+// when asked for it, the same as any other.
+TEST(PiecesApartTest, TheTieListIsBuiltWhenAskedFor)
+{
+    const Path circle = CircleAt({0, 0}, 40);
+    const LoopDetection loops(circle, true, FineLinearizeOptions);
+    EXPECT_TRUE(loops.Loops().empty());
+    EXPECT_FALSE(loops.HasLoop(0));
+    const TiePath tied(circle, {EqualAngleMethod, FineLinearizeOptions});
+    ASSERT_EQ(loops.Piece().ties.size(), tied.ties.size());
+    EXPECT_EQ(loops.Piece().ties.back().point, tied.ties.back().point);
+    EXPECT_NEAR(loops.Piece().TotalLength(), 2 * pi * 40, 0.01);
+    const Path kept = loops.RemoveLoops(1e9);
+    EXPECT_NEAR(kept.Length(), 2 * pi * 40, 1e-9);
+    EXPECT_FALSE(loops.CollectLoops({0.4, 1e-4, 1e-3}).first);
+}
+
+} // namespace
