@@ -56,7 +56,8 @@ void AppendChecked(const ActiveNurbsSegment& segment, const CurveSample& a, cons
     bool fine = true;
     for (int j = 1; j < probes && fine; ++j) {
         const double t = a.parameter + (b.parameter - a.parameter) * j / static_cast<double>(probes);
-        fine = DistanceToSegment(a.point, b.point, segment.PointAt(t)) <= tolerance;
+        fine = Point<double, 0u>::ProjectOntoChord(a.point, b.point, segment.PointAt(t), true, true).squaredDistance <=
+               tolerance * tolerance;
     }
     if (fine || depth == 0 || !(std::fabs(b.parameter - a.parameter) > minimumStep)) {
         points.push_back(b.point);

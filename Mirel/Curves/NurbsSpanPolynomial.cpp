@@ -18,39 +18,37 @@ NurbsSpanPolynomial::NurbsSpanPolynomial(const ActiveNurbsSegment& segment) : Ac
     start_ = ActiveNurbsSegment::PointAt(t0_);
     end_ = ActiveNurbsSegment::PointAt(t1_);
 
-    // The sums at s = j / p, in extended precision, then the polynomial
-    // through them: Newton's forward differences, expanded into powers of s.
-    std::array<std::array<long double, maxDegree + 1>, 3> f{};
+    // The sums at s = j / p, then the polynomial through them: Newton's
+    // forward differences, expanded into powers of s.
+    std::array<std::array<double, maxDegree + 1>, 3> f{};
     std::array<double, maxDegree + 1> basis{};
     const std::vector<WeightedPoint>& points = ControlPoints();
     for (int j = 0; j <= p; ++j) {
         const double t = p == 0 ? t0_ : t0_ + (t1_ - t0_) * j / p;
         Detail::NurbsBasisInto(Knots().data(), p, t, basis.data(), nullptr);
         for (int k = 0; k <= p; ++k) {
-            const long double nw = static_cast<long double>(basis[k]) * points[k].weight;
+            const double nw = basis[k] * points[k].weight;
             f[0][j] += nw * points[k].point.x;
             f[1][j] += nw * points[k].point.y;
             f[2][j] += nw;
         }
     }
     for (int c = 0; c < 3; ++c) {
-        std::array<long double, maxDegree + 1> dd = f[c];
+        std::array<double, maxDegree + 1> dd = f[c];
         // dd[k] becomes the k-th divided difference over the nodes 0 ... k.
         for (int k = 1; k <= p; ++k)
             for (int j = p; j >= k; --j)
                 dd[j] = (dd[j] - dd[j - 1]) * p / k;
-        std::array<long double, maxDegree + 1> coefficients{};
+        std::array<double, maxDegree + 1> coefficients{};
         coefficients[0] = dd[p];
         for (int k = p - 1; k >= 0; --k) {
             // Multiply by (s - k / p) and add dd[k].
-            const long double node = static_cast<long double>(k) / p;
+            const double node = static_cast<double>(k) / p;
             for (int m = p - k; m >= 1; --m)
                 coefficients[m] = coefficients[m - 1] - node * coefficients[m];
             coefficients[0] = dd[k] - node * coefficients[0];
         }
-        std::array<double, maxDegree + 1>& target = c == 0 ? x_ : c == 1 ? y_ : w_;
-        for (int m = 0; m <= p; ++m)
-            target[m] = static_cast<double>(coefficients[m]);
+        (c == 0 ? x_ : c == 1 ? y_ : w_) = coefficients;
     }
     usable_ = true;
 }
