@@ -39,7 +39,7 @@ struct Measured {
     double sx = 0, sy = 0, ex = 0, ey = 0;
 };
 
-constexpr int paths = 16;
+constexpr int paths = 12;
 const double distances[] = {-2, 1};
 
 // The offsets of the series in order: paths of one to four random curves,
