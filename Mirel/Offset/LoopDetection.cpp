@@ -206,7 +206,9 @@ void LoopDetection::TiePathLengthSum::MeasureLengths()
             previous.leaving = tie.parameter;
             continue;
         }
-        const double length = previous.length + previous.point.DistanceTo(tie.point);
+        // The chord from the square root of its squared length: the exact
+        // length (hypot) costs several times more, for every tie point.
+        const double length = previous.length + std::sqrt(SquaredLength(tie.point - previous.point));
         lengths.push_back({tie.point, tie.parameter, length, tie.parameter});
     }
 }
