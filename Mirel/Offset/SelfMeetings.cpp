@@ -105,7 +105,6 @@ class SelfSweep {
 public:
     SelfSweep(const Piece& piece, bool closed, SweepRoom& room) : room_(room)
     {
-        edges_.clear();
         minima_.clear();
         levels_.clear();
         keys_.clear();
@@ -113,25 +112,29 @@ public:
         nextEnding_.clear();
         seen_.clear();
         dead_.clear();
-        // The edges in curve order; their predecessors point into the
-        // vector, which is not resized afterwards.
+        // The edges in curve order, in the edge objects of earlier sweeps
+        // where there are enough (each field the sweep reads is set anew);
+        // their predecessors point into the vector, which is not resized
+        // afterwards.
         std::size_t count = 0;
         ForEachEdgeOf(piece, closed, [&](std::size_t, std::size_t) { ++count; });
-        edges_.reserve(count);
+        if (edges_.size() < count)
+            edges_.resize(count);
         ForEachEdgeOf(piece, closed, [&](std::size_t from, std::size_t to) {
-            edges_.emplace_back();
-            SetEdgeEnds(edges_.back(), piece, from, to);
-            if (edges_.size() > 1)
-                edges_.back().predecessor = &edges_[edges_.size() - 2];
+            PieceEdge& edge = edges_[count_];
+            edge.reversed = false;
+            SetEdgeEnds(edge, piece, from, to);
+            edge.predecessor = count_ > 0 ? &edges_[count_ - 1] : nullptr;
+            ++count_;
         });
-        if (edges_.empty())
+        if (count_ == 0)
             return;
         if (closed)
-            edges_.front().predecessor = &edges_.back();
+            edges_.front().predecessor = &edges_[count_ - 1];
 
-        successor_.assign(edges_.size(), none);
+        successor_.assign(count_, none);
         ForEachBound(
-            edges_.size(), [&](std::size_t i) { return edges_[i].reversed; },
+            count_, [&](std::size_t i) { return edges_[i].reversed; },
             [&](std::size_t begin, std::size_t end, bool reversed) {
                 if (reversed) {
                     for (std::size_t k = begin + 1; k < end; ++k)
@@ -148,10 +151,10 @@ public:
 
         // The levels: every bound's bottom y and every edge's top y, sorted
         // once, each edge told the position of its top there.
-        for (std::size_t e = 0; e < edges_.size(); ++e)
+        for (std::size_t e = 0; e < count_; ++e)
             keys_.push_back({OrderedBits(edges_[e].top.y), e});
         SortKeys(keys_, spare_);
-        topLevel_.resize(edges_.size());
+        topLevel_.resize(count_);
         for (const Key& key : keys_) {
             const double value = FromOrderedBits(key.first);
             if (levels_.empty() || levels_.back() != value)
@@ -163,11 +166,12 @@ public:
         lastEnding_.assign(levels_.size(), none);
 
         double left = edges_.front().MinX(), right = edges_.front().MaxX();
-        for (const PieceEdge& edge : edges_) {
+        for (std::size_t e = 0; e < count_; ++e) {
+            const PieceEdge& edge = edges_[e];
             left = std::fmin(left, edge.MinX());
             right = std::fmax(right, edge.MaxX());
         }
-        const std::size_t buckets = std::clamp<std::size_t>(edges_.size() / edgesPerBucket, 1, maxBuckets);
+        const std::size_t buckets = std::clamp<std::size_t>(count_ / edgesPerBucket, 1, maxBuckets);
         left_ = left;
         scale_ = right > left ? static_cast<double>(buckets) / (right - left) : 0.0;
         buckets_.resize(buckets);
@@ -287,6 +291,8 @@ private:
 
     SweepRoom& room_;
     std::vector<PieceEdge>& edges_ = room_.edges;
+    // The edges of this piece: the first count_ of edges_.
+    std::size_t count_ = 0;
     std::vector<std::size_t>& successor_ = room_.successor;
     // The position in levels_ of each edge's top y.
     std::vector<std::size_t>& topLevel_ = room_.topLevel;
