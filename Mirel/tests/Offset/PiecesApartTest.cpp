@@ -5,6 +5,7 @@
 #include "Offset/OffsetPath.h"
 #include "Offset/PiecesApart.h"
 #include "Paths/RoundedRect.h"
+#include "Paths/SubPath.h"
 
 #include <gtest/gtest.h>
 
@@ -98,16 +99,56 @@ TEST(PiecesApartTest, ApartPathsHaveNoMeetings)
         Path path = RandomStar(random);
         if (round % 2 == 1)
             path = Offsetted(path, distance(random));
+        // Every third path open, cut short before its last corner.
+        const bool closed = round % 3 != 0;
+        if (!closed)
+            path = SubPath(path, Interval(0, path.EndParameter() - 0.5), 1e-10);
         ++tried;
-        if (!LinearisedPiecesApart(path, true))
+        if (!LinearisedPiecesApart(path, closed))
             continue;
         ++apart;
         const std::vector<LoopDetection::TiePathLengthSum> pieces{
             LoopDetection::TiePathLengthSum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}))};
-        EXPECT_TRUE(FindIntersections(pieces, {}).empty()) << "round " << round;
+        EXPECT_TRUE((closed ? FindIntersections(pieces, {}) : FindIntersections({}, pieces)).empty())
+            << "round " << round;
     }
     EXPECT_GT(apart, tried / 5);
     EXPECT_LT(apart, tried);
+}
+
+// The same for random walks of short lines and arcs that turn often, come
+// back near themselves and run along their own pieces: paths that the test
+// has to tell apart at their joins.
+TEST(PiecesApartTest, WalksThatComeNearThemselves)
+{
+    std::mt19937 random(1311);
+    std::uniform_real_distribution<double> turn(-1.5, 1.5), length(0.5, 6), sweep(-3, 3), unit(0, 1);
+    int apart = 0;
+    for (int round = 0; round < 800; ++round) {
+        Path path(P(0, 0));
+        double heading = 0;
+        const int steps = 2 + round % 8;
+        for (int i = 0; i < steps; ++i) {
+            heading += unit(random) < 0.2 ? (unit(random) < 0.5 ? pi / 2 : -pi) : turn(random);
+            const P next = path.EndPoint() + length(random) * P(std::cos(heading), std::sin(heading));
+            if (unit(random) < 0.5)
+                path.AppendArc(Path::SeqArc(next, sweep(random)));
+            else
+                path.LineTo(next);
+        }
+        // Closed as the loop detection closes it, with a line back to the start.
+        const bool closed = round % 2 == 0;
+        if (closed)
+            path.LineTo(path.Start());
+        if (!LinearisedPiecesApart(path, closed))
+            continue;
+        ++apart;
+        const std::vector<LoopDetection::TiePathLengthSum> pieces{
+            LoopDetection::TiePathLengthSum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}))};
+        EXPECT_TRUE((closed ? FindIntersections(pieces, {}) : FindIntersections({}, pieces)).empty())
+            << "round " << round;
+    }
+    EXPECT_GT(apart, 100);
 }
 
 } // namespace
