@@ -13,12 +13,14 @@ namespace Halvorn {
 // that do not follow each other lie apart, and two that follow each other
 // lie on the two sides of a line through their common point along x or y,
 // one of them reaching that line only there. With closed set the last
-// piece is followed by the first. Consecutive equal points of a straight
-// run are passed over.
+// piece is followed by the first (it must end where the first starts).
+// Consecutive equal points of a straight run are passed over. A circle
+// alone is apart when closed.
 //
 // False whenever that cannot be told this way: for a path with a Bezier,
 // elliptical or NURBS segment, a circle among other segments, a piece
-// shorter than a millionth of a millimetre, or no piece at all.
+// shorter than a millionth of a millimetre, no piece at all, or a closed
+// path of fewer than three pieces.
 bool LinearisedPiecesApart(const Path& path, bool closed);
 
 } // namespace Halvorn
