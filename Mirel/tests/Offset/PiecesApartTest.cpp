@@ -88,6 +88,18 @@ Path RandomStar(std::mt19937& random)
     return path;
 }
 
+// Whether the test finds the path's pieces apart; when it does, expects
+// the intersection sweep over the path's fine linearisation to find nothing.
+bool ApartWithoutMeetings(const Path& path, bool closed, int round)
+{
+    if (!LinearisedPiecesApart(path, closed))
+        return false;
+    const std::vector<LoopDetection::TiePathLengthSum> pieces{
+        LoopDetection::TiePathLengthSum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}))};
+    EXPECT_TRUE((closed ? FindIntersections(pieces, {}) : FindIntersections({}, pieces)).empty()) << "round " << round;
+    return true;
+}
+
 // Whenever the test says the pieces lie apart, the intersection sweep over
 // the path's fine linearisation finds nothing.
 TEST(PiecesApartTest, ApartPathsHaveNoMeetings)
@@ -104,13 +116,7 @@ TEST(PiecesApartTest, ApartPathsHaveNoMeetings)
         if (!closed)
             path = SubPath(path, Interval(0, path.EndParameter() - 0.5), 1e-10);
         ++tried;
-        if (!LinearisedPiecesApart(path, closed))
-            continue;
-        ++apart;
-        const std::vector<LoopDetection::TiePathLengthSum> pieces{
-            LoopDetection::TiePathLengthSum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}))};
-        EXPECT_TRUE((closed ? FindIntersections(pieces, {}) : FindIntersections({}, pieces)).empty())
-            << "round " << round;
+        apart += ApartWithoutMeetings(path, closed, round);
     }
     EXPECT_GT(apart, tried / 5);
     EXPECT_LT(apart, tried);
@@ -140,13 +146,7 @@ TEST(PiecesApartTest, WalksThatComeNearThemselves)
         const bool closed = round % 2 == 0;
         if (closed)
             path.LineTo(path.Start());
-        if (!LinearisedPiecesApart(path, closed))
-            continue;
-        ++apart;
-        const std::vector<LoopDetection::TiePathLengthSum> pieces{
-            LoopDetection::TiePathLengthSum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}))};
-        EXPECT_TRUE((closed ? FindIntersections(pieces, {}) : FindIntersections({}, pieces)).empty())
-            << "round " << round;
+        apart += ApartWithoutMeetings(path, closed, round);
     }
     EXPECT_GT(apart, 100);
 }
