@@ -79,6 +79,7 @@ public:
     }
     ~FakeServer()
     {
+        ReleaseRequests();
         // A stop before the thread runs its loop would be lost.
         for (int i = 0; i < 5000 && !server_->is_running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -88,6 +89,28 @@ public:
     }
     FakeServer(const FakeServer&) = delete;
     FakeServer& operator=(const FakeServer&) = delete;
+
+    // Requests that arrive from now on wait, before their body is read,
+    // until ReleaseRequests (or the end of the server).
+    void HoldRequests()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        held_ = true;
+    }
+    void ReleaseRequests()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            held_ = false;
+        }
+        released_.notify_all();
+    }
+    // Whether a request waits (a few seconds at most) before it is read.
+    bool WaitForHeldRequest() const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return released_.wait_for(lock, std::chrono::seconds(10), [&] { return waiting_ > 0; });
+    }
 
     int Port() const { return port_; }
     // "127.0.0.1:<port>" and the path.
@@ -122,6 +145,7 @@ private:
             recorded.method = request.method;
             recorded.target = request.target;
             recorded.headers = request.headers;
+            WaitWhileHeld();
             if (request.is_multipart_form_data()) {
                 content(
                     [&](const httplib::MultipartFormData& part) {
@@ -143,6 +167,15 @@ private:
         thread_ = std::thread([this] { server_->listen_after_bind(); });
     }
 
+    void WaitWhileHeld()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++waiting_;
+        released_.notify_all();
+        released_.wait(lock, [&] { return !held_; });
+        --waiting_;
+    }
+
     void Answer(const RecordedRequest& recorded, httplib::Response& response)
     {
         const CannedReply reply = reply_(recorded);
@@ -161,6 +194,9 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     mutable std::condition_variable arrived_;
+    mutable std::condition_variable released_;
+    bool held_ = false;
+    int waiting_ = 0;
     std::vector<RecordedRequest> requests_;
 };
 

@@ -40,7 +40,7 @@ wxString UploadOrderFiles(const wxString& firstFile, const wxString& orderName, 
     InitCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
     if (!handle)
-        return _("Konnte die Datei nicht hochladen:\n") + wxString::FromUTF8(curl_easy_strerror(CURLE_FAILED_INIT));
+        return _(L"Konnte die Datei nicht hochladen:\n") + wxString::FromUTF8(curl_easy_strerror(CURLE_FAILED_INIT));
     const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(handle.get()), &curl_mime_free);
 
     AddText(form.get(), "user_name", Utf8OrEmpty(userName), "text/plain;charset=UTF-8");
@@ -66,6 +66,6 @@ wxString UploadOrderFiles(const wxString& firstFile, const wxString& orderName, 
     const CURLcode result = curl_easy_perform(handle.get());
     if (result == CURLE_OK)
         return "OK";
-    return _("Konnte die Datei nicht hochladen:\n") +
+    return _(L"Konnte die Datei nicht hochladen:\n") +
            (errorBuffer[0] != '\0' ? wxString::FromUTF8(errorBuffer) : wxString::FromUTF8(curl_easy_strerror(result)));
 }

@@ -95,8 +95,11 @@ WebshopAccess::~WebshopAccess()
 
 void WebshopAccess::Advance()
 {
-    if (state_ < std::size(handlers_) && handlers_[state_] != nullptr)
-        state_ = (this->*handlers_[state_])();
+    if (state_ >= std::size(handlers_))
+        return;
+    const Step step = handlers_[state_];
+    if (step != nullptr)
+        state_ = (this->*step)();
 }
 
 void WebshopAccess::AddFile(const wxFileName& file)
@@ -239,7 +242,7 @@ std::uint32_t WebshopAccess::OnLoginReply()
 {
     if (ParseToken() && ParseOrders())
         return UploadNextFile();
-    SetStatusText(_("Die Logindaten für den Webshop sind nicht korrekt oder es liegt ein technisches Problem vor."),
+    SetStatusText(_(L"Die Logindaten für den Webshop sind nicht korrekt oder es liegt ein technisches Problem vor."),
                   true);
     return NewShopUser;
 }
@@ -247,7 +250,7 @@ std::uint32_t WebshopAccess::OnLoginReply()
 std::uint32_t WebshopAccess::OnShopUserReply()
 {
     if (!(ParseToken() && ParseOrders())) {
-        SetStatusText(_("Der Webshop ist derzeit nicht erreichbar oder es liegt ein technisches Problem vor."), true);
+        SetStatusText(_(L"Der Webshop ist derzeit nicht erreichbar oder es liegt ein technisches Problem vor."), true);
         return NewShopUser;
     }
     if (!GlobalSettings.UseWebshopLogin)
@@ -256,8 +259,8 @@ std::uint32_t WebshopAccess::OnShopUserReply()
     try {
         login = ReadShopCredentials();
     } catch (const ValueError&) {
-        SetStatusText(_("Bei der Verarbeitung der Anmeldedaten für den Webshop ist ein Fehler aufgetreten. Bitte "
-                        "geben Sie korrekte Anmeldedaten an."),
+        SetStatusText(_(L"Bei der Verarbeitung der Anmeldedaten für den Webshop ist ein Fehler aufgetreten. Bitte "
+                        L"geben Sie korrekte Anmeldedaten an."),
                       true);
         return NewShopUser;
     }
@@ -270,7 +273,7 @@ std::uint32_t WebshopAccess::OnTokenCheckReply()
     const rapidjson::Document document = ParseJson(responseText_);
     if (document.HasParseError()) {
         SetStatusText(
-            wxString::Format(_("Webshop Fehler. CheckTokenReq gab ungültiges JSON zurück: %s"), responseText_), true);
+            wxString::Format(_(L"Webshop Fehler. CheckTokenReq gab ungültiges JSON zurück: %s"), responseText_), true);
         return NewShopUser;
     }
     if (HasMember(document, "isvalid") && document["isvalid"].IsTrue())
@@ -313,7 +316,7 @@ std::uint32_t WebshopAccess::OnUploadReply()
     UploadEntry& entry = queue_[currentEntry_];
     const rapidjson::Document document = ParseJson(responseText_);
     if (entry.status == UploadEntry::Cancelled) {
-        SetStatusText(_("Upload abgebrochen."), true);
+        SetStatusText(_(L"Upload abgebrochen."), true);
         return UploadNextFile();
     }
     if (document.HasParseError())
@@ -330,7 +333,7 @@ std::uint32_t WebshopAccess::OnUploadReply()
         StartTokenCheck();
         return TokenCheckReply;
     }
-    SetStatusText(wxString::Format(_("Der Webshop lieferte folgende Fehlermeldung zurück:\n\n%s \nFehlercode: %s"),
+    SetStatusText(wxString::Format(_(L"Der Webshop lieferte folgende Fehlermeldung zurück:\n\n%s \nFehlercode: %s"),
                                    message, codeText),
                   false);
     entry.status = UploadEntry::Failed;
@@ -339,7 +342,7 @@ std::uint32_t WebshopAccess::OnUploadReply()
         return NewShopUser;
     SetStatusText(
         StatusText() + "\n" +
-            wxString::Format(_("Die Datei %s konnte vom Webshop nicht verarbeitet werden."), entry.file.GetFullName()),
+            wxString::Format(_(L"Die Datei %s konnte vom Webshop nicht verarbeitet werden."), entry.file.GetFullName()),
         true);
     return UploadNextFile();
 }

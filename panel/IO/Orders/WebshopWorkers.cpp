@@ -95,7 +95,7 @@ wxThread::ExitCode WebshopCurlPrepare::Entry()
     if (client.transferWorker_ != nullptr && !client.handOver_.wait_for(lock, kHandOverWait, [&] {
             return client.transferWorker_ == nullptr || client.closing_;
         })) {
-        wxLogError(_("Unerwarteter Fehler bei der Kommunikation mit dem Webshop."));
+        wxLogError(_(L"Unerwarteter Fehler bei der Kommunikation mit dem Webshop."));
         return nullptr;
     }
     if (client.closing_)
@@ -162,7 +162,7 @@ wxThread::ExitCode WebshopCurlPrepare::Entry()
         client.transferStatus_ = WebshopAccess::TransferIdle;
         delete worker;
         lock.unlock();
-        client.SetStatusText(_("Upload Thread konnte nicht gestartet werden"), true);
+        client.SetStatusText(_(L"Upload Thread konnte nicht gestartet werden"), true);
     }
     return nullptr;
 }
