@@ -200,24 +200,37 @@ private:
     std::vector<RecordedRequest> requests_;
 };
 
-// A socket on 127.0.0.1 that takes connections (the kernel completes them)
-// and never reads or answers.
+// A socket on 127.0.0.1 that takes connections (the kernel completes them,
+// up to the queue's length) and never reads or answers; with fillers, that
+// many connections of its own fill its queue of length 0, so the kernel
+// drops every further connection request and connecting never completes.
 class SilentListener {
 public:
-    SilentListener()
+    explicit SilentListener(int fillers = 0)
     {
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
         socklen_t length = sizeof address;
-        if (socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::listen(socket_, 8) == 0 && ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(socket_, fillers > 0 ? 0 : 8) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        for (int i = 0; i < fillers; ++i) {
+            fillers_.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+            ::connect(fillers_.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        if (fillers > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ~SilentListener()
     {
+        for (int filler : fillers_) {
+            if (filler >= 0)
+                ::close(filler);
+        }
         if (socket_ >= 0)
             ::close(socket_);
     }
@@ -229,48 +242,13 @@ public:
 private:
     int socket_ = -1;
     int port_ = -1;
+    std::vector<int> fillers_;
 };
 
-// A socket on 127.0.0.1 whose queue of connections is full: the kernel
-// drops further connection requests, so connecting to it never completes.
-class FullListener {
+// A listener whose connections never complete.
+class FullListener : public SilentListener {
 public:
-    FullListener()
-    {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(socket_, 0) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-        // Connections that fill the queue and stay in it.
-        for (int& filler : fillers_) {
-            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ~FullListener()
-    {
-        for (int filler : fillers_) {
-            if (filler >= 0)
-                ::close(filler);
-        }
-        if (socket_ >= 0)
-            ::close(socket_);
-    }
-    FullListener(const FullListener&) = delete;
-    FullListener& operator=(const FullListener&) = delete;
-
-    int Port() const { return port_; }
-
-private:
-    int socket_ = -1;
-    int port_ = -1;
-    int fillers_[2] = {-1, -1};
+    FullListener() : SilentListener(2) {}
 };
 
 // A port on 127.0.0.1 that nothing listens on: bound once and released.
