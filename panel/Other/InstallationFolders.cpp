@@ -1,6 +1,7 @@
 #include "Other/InstallationFolders.h"
 
 #include "Other/GlobalSettings.h"
+#include "Other/ServiceSettings.h"
 #include "Support/IniFile.h"
 
 #include <climits>
@@ -120,4 +121,5 @@ void SetupPaths(const wxString& root, const wxString& applicationName, const wxS
     s.OrderInfoScript = storage.GetString("Storage", "OrderInfoPHP", wxString());
     s.PrintInfoScript = storage.GetString("Storage", "MCRPrintInfoPHP", wxString());
     s.UploadScript = storage.GetString("Storage", "UploadSaveOrderFilePHP", wxString());
+    LoadServiceSettings(storage);
 }

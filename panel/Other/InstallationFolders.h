@@ -55,7 +55,9 @@ wxString ReadPathSetting(const wxConfigBase& settings, const wxString& key, cons
 //   "System/", "Makros/", "Scripts/"; with ConfigFolderOverride no folder
 //   setting is read;
 // - AdminFlags: AdminLevelOverride when given, else root + "/Admin";
-// - the five addresses of section "Storage" of "Storage.ini" in IniPath.
+// - the five addresses of section "Storage" of "Storage.ini" in IniPath,
+//   and from the same file the connection settings and site addresses of
+//   ServiceSettings (Other/ServiceSettings.h).
 // LocalDataPath reads "/DataPath" again when asked, else copies DataPath.
 // Missing settings and files give the defaults; a storage file that exists
 // but cannot be read throws the INI reader's error.

@@ -1,11 +1,14 @@
 // The user-interface language: the choice from index and system language,
 // the real locale and catalogues in a child per case (the locale is
 // process-wide), and the user's own catalogues.
+#include "IO/Orders/OrderFileUpload.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Language.h"
 #include "Other/LengthUnits.h"
+#include "UI/HelpController.h"
 
 #include "ChildProcess.h"
+#include "FakeServer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 
 #include <wx/init.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/translation.h>
 
 using TestSupport::ChildOutput;
@@ -96,6 +100,17 @@ void Language()
     Report("inch", GetUnitName(UnitInch, false));
     Report("user", wxGetTranslation(wxString::FromUTF8("Bitte wählen Sie eine Datei aus.")));
     Report("number", wxString::Format("%.1f", 2.5));
+    // Texts of the order services and of help, as the user sees them.
+    GlobalSettings.UploadScript = wxString::Format("http://127.0.0.1:%d/upload", TestSupport::ClosedPort());
+    Report("upload", UploadOrderFiles("/nonexistent.plw", "A", "R", "U", 0, wxString()).BeforeFirst('\n'));
+    struct Recorder : wxLog {
+        wxString messages;
+        void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override { messages += message; }
+    };
+    auto* recorder = new Recorder;
+    delete wxLog::SetActiveTarget(recorder);
+    HelpController("/nonexistent").OpenContext(wxString());
+    Report("noHelp", recorder->messages);
 }
 
 const bool kLanguageChild = TestSupport::RegisterChild("Language", Language);
@@ -132,8 +147,15 @@ TEST_P(InitLanguageTest, SetsTheLocaleAndItsCatalogues)
     EXPECT_EQ(out["locale"], c.locale);
     EXPECT_EQ(out["inch"], c.inch);
     EXPECT_EQ(out["number"], c.number);
-    EXPECT_EQ(out["user"],
-              std::string(c.locale) == "en_US" ? "Please choose a file." : "Bitte wählen Sie eine Datei aus.");
+    const bool english = std::string(c.locale) == "en_US";
+    EXPECT_EQ(out["user"], english ? "Please choose a file." : "Bitte wählen Sie eine Datei aus.");
+    const bool french = std::string(c.locale).starts_with("fr");
+    EXPECT_EQ(out["upload"], english  ? "Could not upload the file:"
+                             : french ? "Impossible de téléverser le fichier :"
+                                      : "Konnte die Datei nicht hochladen:");
+    EXPECT_EQ(out["noHelp"], english  ? "Unfortunately there is no help for this."
+                             : french ? "Malheureusement, aucune aide n'est disponible ici."
+                                      : "Hierfür steht leider keine Hilfe zur verfügung.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

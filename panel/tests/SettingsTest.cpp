@@ -2,6 +2,7 @@
 // child whose program folder, home and settings files belong to the test.
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
+#include "Other/ServiceSettings.h"
 
 #include "ChildProcess.h"
 
@@ -81,6 +82,13 @@ void StartUp()
     Report("ShopURL", s.ShopURL);
     Report("WAF", s.WAF);
     Report("InfoURL", s.InfoURL);
+    const ServiceSettingsRecord& n = ServiceSettings;
+    Report("ConnectTimeout", n.ConnectTimeout);
+    Report("LowSpeedTime", n.LowSpeedTime);
+    Report("OrderInfoTimeout", n.OrderInfoTimeout);
+    Report("CAFile", n.CAFile);
+    Report("Locations", n.LocationUS + " " + n.LocationCN + " " + n.LocationOther);
+    Report("HelpSites", n.HomeSite + " " + n.OverseasSite + " " + n.HomeDocs + " " + n.OverseasDocs);
     delete SettingsStore;
     SettingsStore = nullptr;
 }
@@ -184,6 +192,13 @@ TEST_F(StartUpTest, ReadsTheShippedConfiguration)
     EXPECT_EQ(out["ShopURL"], "shop.platewright.example");
     EXPECT_EQ(out["ExternalDataTestPath"], "./");
     EXPECT_EQ(out["UploadScript"], "");
+    EXPECT_EQ(out["ConnectTimeout"], "10");
+    EXPECT_EQ(out["LowSpeedTime"], "60");
+    EXPECT_EQ(out["OrderInfoTimeout"], "60");
+    EXPECT_EQ(out["CAFile"], "");
+    EXPECT_EQ(out["Locations"], "HUS HCN HAG");
+    EXPECT_EQ(out["HelpSites"], "https://www.platewright.example https://www.platewright-us.example "
+                                "https://docs.platewright.example https://docs.platewright-us.example");
 }
 
 struct PriceCase {
@@ -420,6 +435,26 @@ TEST_F(StartUpTest, ReadsTheStorageFileFromTheConfigurationFolder)
     EXPECT_EQ(out["OrderInfoScript"], "orders.test/info");
     EXPECT_EQ(out["PrintInfoScript"], "orders.test/print");
     EXPECT_EQ(out["UploadScript"], "orders.test/upload");
+    // Without the connection sections: the defaults.
+    EXPECT_EQ(out["ConnectTimeout"], "10");
+    EXPECT_EQ(out["LowSpeedTime"], "60");
+    EXPECT_EQ(out["Locations"], "  ");
+}
+
+TEST_F(StartUpTest, ReadsTheConnectionSettings)
+{
+    program.Write("Config/Storage.ini", "[Network]\nConnectTimeout=3\nLowSpeedTime=0\nOrderInfoTimeout=abc\n"
+                                        "CAFile=/etc/pw/ca.pem\n[Webshop]\nLocationUS=U\nLocationCN=C\n"
+                                        "LocationOther=O\n[Help]\nHomeSite=h\nOverseasSite=o\nHomeDocs=hd\n"
+                                        "OverseasDocs=od\n");
+    const ChildOutput out = Run();
+    EXPECT_EQ(out["ConnectTimeout"], "3");
+    // A time-out below a second, or no number, keeps the default.
+    EXPECT_EQ(out["LowSpeedTime"], "60");
+    EXPECT_EQ(out["OrderInfoTimeout"], "60");
+    EXPECT_EQ(out["CAFile"], "/etc/pw/ca.pem");
+    EXPECT_EQ(out["Locations"], "U C O");
+    EXPECT_EQ(out["HelpSites"], "h o hd od");
 }
 
 TEST(SettingsValues, LeadingDecimalValue)
