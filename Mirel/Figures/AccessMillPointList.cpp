@@ -110,7 +110,7 @@ void AccessMillPointList::AppendBuildPoint(const FigurePoint& p)
     machiningTime = -1;
 }
 
-std::int32_t AccessMillPointList::AddPoint(FigurePoint& p)
+std::int32_t AccessMillPointList::AppendCounted(FigurePoint& p)
 {
     const auto n = static_cast<std::int32_t>(BuildPoints().size());
     buildPointCount = n;
@@ -118,6 +118,11 @@ std::int32_t AccessMillPointList::AddPoint(FigurePoint& p)
     AppendBuildPoint(p);
     ++pointsAdded;
     return n;
+}
+
+std::int32_t AccessMillPointList::AddPoint(FigurePoint& p)
+{
+    return AppendCounted(p);
 }
 
 std::int32_t AccessMillPointList::AddDPoint(const DPoint& d)
@@ -128,12 +133,7 @@ std::int32_t AccessMillPointList::AddDPoint(const DPoint& d)
     f.turn = -99999;
     lastAddedDPoint = d;
     lastAddedPoint = f;
-    const auto n = static_cast<std::int32_t>(BuildPoints().size());
-    buildPointCount = n;
-    f.typ = n == 0 ? PointKind::chainStart : 0;
-    AppendBuildPoint(f);
-    ++pointsAdded;
-    return n;
+    return AppendCounted(f);
 }
 
 std::int32_t AccessMillPointList::NewChain()

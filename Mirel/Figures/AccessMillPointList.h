@@ -130,6 +130,9 @@ private:
     PointList& BuildPoints();
     const PointList& BuildPoints() const;
     void AppendBuildPoint(const FigurePoint& p);
+    // Appends p as the chain's first point (typ 128) or a further one (0)
+    // and counts it; the point count before.
+    std::int32_t AppendCounted(FigurePoint& p);
     // The forward lift pass over chains first .. end - 1, the move lengths
     // rounded or truncated.
     std::int32_t LiftPass(AccessPPList* figure, std::int32_t a, std::int32_t first, std::int32_t end, bool shortOnly,

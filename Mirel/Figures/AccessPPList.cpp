@@ -327,14 +327,7 @@ std::int32_t AccessPPList::DropLastChain()
     const std::int32_t last = chainCount - 1;
     SelectChain(last);
     const auto slot = static_cast<std::size_t>(last);
-    if (pointLists_[slot])
-        pointLists_[slot]->clear();
-    else
-        pointLists_[slot] = std::make_unique<PointList>();
-    if (eventLists_[slot])
-        eventLists_[slot]->clear();
-    else
-        eventLists_[slot] = std::make_unique<EventList>();
+    ClearChainLists(last);
     chainBounds[slot].count = 0;
     pointCount[slot] = 0;
     pointLists_[static_cast<std::size_t>(chainCount)].reset();

@@ -374,6 +374,10 @@ private:
     // that drop(point) selects, then rebuilds its events; how many.
     template <class Drop>
     std::int32_t RemovePointsWhere(Drop drop);
+    // Marks and removes the points ending a line shorter than minimum from
+    // the run's start, among the points that takesPart(point, start) admits.
+    template <class TakesPart>
+    std::int32_t RemoveShortSegmentsWhere(std::int32_t minimum, TakesPart takesPart);
     using PointList = std::vector<FigurePoint>;
     using EventList = std::vector<SweepEvent>;
 

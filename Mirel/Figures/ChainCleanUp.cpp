@@ -234,7 +234,8 @@ std::int32_t AccessPPList::RemoveMarkedPointsAll()
     return total;
 }
 
-std::int32_t AccessPPList::RemoveShortSegments(std::int32_t minimum)
+template <class TakesPart>
+std::int32_t AccessPPList::RemoveShortSegmentsWhere(std::int32_t minimum, TakesPart takesPart)
 {
     const std::int32_t remembered = currentChain;
     std::int32_t total = 0;
@@ -247,38 +248,8 @@ std::int32_t AccessPPList::RemoveShortSegments(std::int32_t minimum)
         std::int32_t start = 0;
         for (std::int32_t k = 1; k <= n - 2; ++k) {
             FigurePoint& p = points[static_cast<std::size_t>(k)];
-            if (RoundedLength(points[static_cast<std::size_t>(start)], p) < minimum && p.var1 != protectedMark)
-                p.var1 = removeMark;
-            else
-                start = k;
-        }
-        if (RoundedLength(points[static_cast<std::size_t>(start)], points[0]) < minimum)
-            points[static_cast<std::size_t>(n - 1)].var1 = removeMark;
-        total += RemoveMarkedPoints();
-    }
-    SelectChain(remembered);
-    return total;
-}
-
-std::int32_t AccessPPList::RemoveShortSegmentsOfKind(std::int32_t kind, std::int32_t minimum,
-                                                     const std::vector<CurveRecord>& records)
-{
-    auto ofKind = [&](std::int32_t index) {
-        return index >= 0 && static_cast<std::size_t>(index) < records.size() &&
-               records[static_cast<std::size_t>(index)].kind == kind;
-    };
-    const std::int32_t remembered = currentChain;
-    std::int32_t total = 0;
-    for (std::int32_t c = 0; c < chainCount; ++c) {
-        if (SelectChain(c) < 0 || CursorCount() == 0)
-            continue;
-        std::vector<FigurePoint>& points = *currentPoints_;
-        const std::int32_t n = CursorCount();
-        std::int32_t start = 0;
-        for (std::int32_t k = 1; k <= n - 2; ++k) {
-            FigurePoint& p = points[static_cast<std::size_t>(k)];
             const FigurePoint& s = points[static_cast<std::size_t>(start)];
-            if (p.aux1 != s.aux1 || !ofKind(p.aux1))
+            if (!takesPart(p, s))
                 continue;
             if (RoundedLength(s, p) < minimum && p.var1 != protectedMark)
                 p.var1 = removeMark;
@@ -286,12 +257,28 @@ std::int32_t AccessPPList::RemoveShortSegmentsOfKind(std::int32_t kind, std::int
                 start = k;
         }
         const FigurePoint& s = points[static_cast<std::size_t>(start)];
-        if (s.aux1 == points[0].aux1 && ofKind(s.aux1) && RoundedLength(s, points[0]) < minimum)
+        if (takesPart(points[0], s) && RoundedLength(s, points[0]) < minimum)
             points[static_cast<std::size_t>(n - 1)].var1 = removeMark;
         total += RemoveMarkedPoints();
     }
     SelectChain(remembered);
     return total;
+}
+
+std::int32_t AccessPPList::RemoveShortSegments(std::int32_t minimum)
+{
+    return RemoveShortSegmentsWhere(minimum, [](const FigurePoint&, const FigurePoint&) { return true; });
+}
+
+std::int32_t AccessPPList::RemoveShortSegmentsOfKind(std::int32_t kind, std::int32_t minimum,
+                                                     const std::vector<CurveRecord>& records)
+{
+    // Only points of one record of the kind, the record of the run's start.
+    return RemoveShortSegmentsWhere(minimum, [&](const FigurePoint& p, const FigurePoint& start) {
+        const std::int32_t index = p.aux1;
+        return index == start.aux1 && index >= 0 && static_cast<std::size_t>(index) < records.size() &&
+               records[static_cast<std::size_t>(index)].kind == kind;
+    });
 }
 
 std::int32_t AccessPPList::FindArcRuns(std::vector<CurveRecord>& records)

@@ -9,6 +9,7 @@
 
 using namespace Halvorn::Mirel;
 using FigureFixture::AddChain;
+using FigureFixture::AddToolPath;
 using FigureFixture::Point;
 
 namespace {
@@ -89,15 +90,6 @@ TEST_F(FigureTimesTest, RoughingAndFinishingTimes)
     EXPECT_EQ(list.RoughingTime(0), 0);
     EngineMode = 1;
     EXPECT_EQ(list.FinishingTime(0), 0);
-}
-
-void AddToolPath(AccessMillPointList& list, const Points& points)
-{
-    for (const auto& [x, y] : points) {
-        FigurePoint p = Point(x, y);
-        list.AddPoint(p);
-    }
-    list.NewChain();
 }
 
 TEST_F(FigureTimesTest, ToolPathEstimateIsKeptUntilTheListChanges)

@@ -7,6 +7,7 @@
 
 using namespace Halvorn::Mirel;
 using FigureFixture::AddChain;
+using FigureFixture::AddToolPath;
 using FigureFixture::Point;
 
 namespace {
@@ -19,15 +20,6 @@ DPoint D(double x, double y)
     d.x = x;
     d.y = y;
     return d;
-}
-
-void AddToolPath(AccessMillPointList& list, const Points& points)
-{
-    for (const auto& [x, y] : points) {
-        FigurePoint p = Point(x, y);
-        list.AddPoint(p);
-    }
-    list.NewChain();
 }
 
 TEST(AccessMillPointListTest, AddingPoints)

@@ -7,6 +7,7 @@
 
 #include "FigureRecordBuilders.h"
 #include "Figures/AccessLineList.h"
+#include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 
@@ -28,6 +29,16 @@ inline int AddChain(AccessPPList& list, const std::vector<std::pair<int, int>>& 
     list.chainType[static_cast<std::size_t>(list.chainCount)] = type;
     list.CloseChain(true);
     return list.chainCount - 1;
+}
+
+// A tool path through the points, closed as a chain of the list.
+inline void AddToolPath(AccessMillPointList& list, const std::vector<std::pair<int, int>>& points)
+{
+    for (const auto& [x, y] : points) {
+        FigurePoint p = Point(x, y);
+        list.AddPoint(p);
+    }
+    list.NewChain();
 }
 
 // A closed chain of lines through the points (the last back to the first).
