@@ -100,8 +100,8 @@ std::int32_t AccessPPList::ChainIntersections(std::int32_t a, std::int32_t b, st
     if (a < 0 || a >= chainCount || b < 0 || b >= chainCount)
         return -1;
     std::vector<SweepEvent> events;
-    AppendLiveEvents(events, EventsOf(b), 0);
-    AppendLiveEvents(events, EventsOf(a), 0);
+    AppendLiveEvents(events, EventsOf(b), 0, b);
+    AppendLiveEvents(events, EventsOf(a), 0, a);
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
     std::vector<IntersectionInfo> found;
     std::int32_t tests = 0;
@@ -130,8 +130,8 @@ std::int32_t AccessPPList::IntersectChains(std::int32_t a, AccessPPList& other, 
     if (SelectChain(a) < 0 || other.SelectChain(b) < 0)
         return -1;
     std::vector<SweepEvent> events;
-    AppendLiveEvents(events, other.EventsOf(b), foreignEventKind);
-    AppendLiveEvents(events, EventsOf(a), 0);
+    AppendLiveEvents(events, other.EventsOf(b), foreignEventKind, b);
+    AppendLiveEvents(events, EventsOf(a), 0, a);
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
     auto lineOf = [&](const SweepEvent& e) {
         return e.kind == foreignEventKind ? other.GetChainLine(e.line, b) : GetChainLine(e.line, a);

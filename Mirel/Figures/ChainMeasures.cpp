@@ -298,11 +298,11 @@ std::int32_t AccessPPList::ChainDistance(std::int32_t i, AccessPPList& other, st
     std::int32_t result = 4 * d;
     std::vector<SweepEvent> events;
     if (other.BuildSweepEvents(j) == 0)
-        AppendLiveEvents(events, other.EventsOf(j), foreignEventKind);
+        AppendLiveEvents(events, other.EventsOf(j), foreignEventKind, j);
     if (SelectChain(i) < 0)
         return -1;
     if (BuildSweepEvents(i) == 0)
-        AppendLiveEvents(events, EventsOf(i), 0);
+        AppendLiveEvents(events, EventsOf(i), 0, i);
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
 
     std::int32_t pairOwn = -1;

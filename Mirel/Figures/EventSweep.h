@@ -83,14 +83,18 @@ inline IntersectionInfo CrossingRecord(std::int32_t lineA, std::int32_t lineB, s
     return info;
 }
 
-// Copies of events, live (state 0) and of the given kind, appended to work.
-inline void AppendLiveEvents(std::vector<SweepEvent>& work, const std::vector<SweepEvent>* events, std::int32_t kind)
+// Copies of the events of one chain, live (state 0), of the given kind and
+// naming that chain (whatever a chain index they kept from before the list
+// was compacted), appended to work.
+inline void AppendLiveEvents(std::vector<SweepEvent>& work, const std::vector<SweepEvent>* events, std::int32_t kind,
+                             std::int32_t chain)
 {
     if (!events)
         return;
     for (SweepEvent e : *events) {
         e.state = 0;
         e.kind = kind;
+        e.chain = chain;
         work.push_back(e);
     }
 }

@@ -59,7 +59,7 @@ std::int32_t AccessPPList::IntersectWithLines(AccessLineList& lines, std::vector
         events.push_back(LineEndEvent(line.start, j, lineChain));
         events.push_back(LineEndEvent(line.end, j, lineChain));
     }
-    AppendLiveEvents(events, currentEvents_, 0);
+    AppendLiveEvents(events, currentEvents_, 0, currentChain);
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
 
     const std::int32_t chain = currentChain;

@@ -120,6 +120,20 @@ TEST(ChainSearchesTest, CrossingSquaresBetweenChainsAndLists)
     }
 }
 
+TEST(ChainSearchesTest, ChainsMovedByCompactionKeepTheirCrossings)
+{
+    AccessPPList list;
+    AddChain(list, {{5000, 5000}, {6000, 5000}, {6000, 6000}}, ChainType::dropped);
+    AddChain(list, square);
+    AddChain(list, {{500, 500}, {1500, 500}, {1500, 1500}, {500, 1500}});
+    ASSERT_EQ(list.CompactChains(), 2);
+    std::vector<IntersectionInfo> out;
+    EXPECT_GE(list.ChainIntersections(0, 1, out), 2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].point.x, 1000);
+    EXPECT_EQ(out[0].point.y, 500);
+}
+
 TEST(ChainSearchesTest, CollinearContactCountsOnlyBetweenChainsOfOneList)
 {
     // The second chain's top runs along the square's bottom from x 400 to
