@@ -130,6 +130,12 @@ const std::vector<SweepEvent>* AccessLineList::SecondEvents(std::int32_t k) cons
     return slot ? &slot->second : nullptr;
 }
 
+std::vector<SweepEvent>* AccessLineList::SecondEvents(std::int32_t k)
+{
+    Slot* slot = SlotAt(k == -1 ? top : k);
+    return slot ? &slot->second : nullptr;
+}
+
 std::int32_t AccessLineList::AddLine(FigureLine& line)
 {
     Slot* slot = SlotAt(top);
@@ -376,25 +382,7 @@ std::int32_t AccessLineList::CountChainsOfType(std::int32_t mode)
 
 void AccessLineList::GetExtents(std::int32_t& xmax, std::int32_t& xmin, std::int32_t& ymax, std::int32_t& ymin) const
 {
-    bool any = false;
-    const auto last = std::min<std::size_t>(static_cast<std::size_t>(top) + 1, bounds.size());
-    for (std::size_t k = 0; k < last; ++k) {
-        const ChainBounds& b = bounds[k];
-        if (b.count <= 0)
-            continue;
-        if (!any) {
-            xmax = b.xmax;
-            xmin = b.xmin;
-            ymax = b.ymax;
-            ymin = b.ymin;
-            any = true;
-            continue;
-        }
-        xmax = std::max(xmax, b.xmax);
-        xmin = std::min(xmin, b.xmin);
-        ymax = std::max(ymax, b.ymax);
-        ymin = std::min(ymin, b.ymin);
-    }
+    BoxExtents(bounds, static_cast<std::size_t>(top) + 1, xmax, xmin, ymax, ymin);
 }
 
 double AccessLineList::DistanceToCurrentChain(const FigurePoint& p) const

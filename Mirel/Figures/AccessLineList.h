@@ -133,6 +133,12 @@ public:
     const std::vector<FigureLine>* ChainLines(std::int32_t k) const;
     const std::vector<SweepEvent>* FirstEvents(std::int32_t k) const;
     const std::vector<SweepEvent>* SecondEvents(std::int32_t k) const;
+    std::vector<SweepEvent>* SecondEvents(std::int32_t k);
+
+    // 0 when the current chain has no line; else whether the end of line
+    // lies inside the outline through the current chain's line ends
+    // (ChainContainment.cpp).
+    std::int32_t CurrentChainContainsLineEnd(const FigureLine& line) const;
     std::int32_t CurrentIndex() const { return currentIndex_; }
     std::int32_t SelectedLineCount() const { return selectedLines_; }
 

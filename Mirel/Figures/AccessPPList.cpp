@@ -33,20 +33,6 @@ std::int32_t MergeVar1(std::int32_t stored, std::int32_t incoming)
     return (stored >= 0 && stored < incoming) ? incoming : stored;
 }
 
-SweepEvent PointEvent(const FigurePoint& p, std::int32_t line, std::int32_t chain)
-{
-    SweepEvent e;
-    e.key = p.y;
-    e.x = p.x;
-    e.y = p.y;
-    e.line = line;
-    e.state = 0;
-    e.chain = chain;
-    e.kind = 0;
-    e.isStart = 0;
-    return e;
-}
-
 // A field of AddPointsFromText: leading blanks, an optional sign and the
 // digits after it; no digits give 0.
 std::int32_t ParseField(std::string_view field)
@@ -253,9 +239,9 @@ void AccessPPList::AppendWithEvents(const FigurePoint& p)
     PointList& points = BuildPoints();
     EventList& events = BuildEvents();
     const auto k = static_cast<std::int32_t>(points.size());
-    events.push_back(PointEvent(p, k, chainCount));
+    events.push_back(PointSweepEvent(p.x, p.y, k, chainCount));
     if (k > 0)
-        events.push_back(PointEvent(p, k - 1, chainCount));
+        events.push_back(PointSweepEvent(p.x, p.y, k - 1, chainCount));
     points.push_back(p);
     chainBounds[static_cast<std::size_t>(chainCount)].Add(p);
     buildPointCount = k + 1;
@@ -341,14 +327,7 @@ std::int32_t AccessPPList::DropLastChain()
     const std::int32_t last = chainCount - 1;
     SelectChain(last);
     const auto slot = static_cast<std::size_t>(last);
-    if (pointLists_[slot])
-        pointLists_[slot]->clear();
-    else
-        pointLists_[slot] = std::make_unique<PointList>();
-    if (eventLists_[slot])
-        eventLists_[slot]->clear();
-    else
-        eventLists_[slot] = std::make_unique<EventList>();
+    ClearChainLists(last);
     chainBounds[slot].count = 0;
     pointCount[slot] = 0;
     pointLists_[static_cast<std::size_t>(chainCount)].reset();

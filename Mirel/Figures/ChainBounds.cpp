@@ -131,4 +131,28 @@ ScaledBoxValues ScaledBox(const ChainBounds& b, double scale, double dx, double 
     return {x0, x1, y0, y1, w, h, std::max(w, h)};
 }
 
+void BoxExtents(const std::vector<ChainBounds>& boxes, std::size_t end, std::int32_t& xmax, std::int32_t& xmin,
+                std::int32_t& ymax, std::int32_t& ymin)
+{
+    bool any = false;
+    const std::size_t last = std::min(end, boxes.size());
+    for (std::size_t k = 0; k < last; ++k) {
+        const ChainBounds& b = boxes[k];
+        if (b.count <= 0)
+            continue;
+        if (!any) {
+            xmax = b.xmax;
+            xmin = b.xmin;
+            ymax = b.ymax;
+            ymin = b.ymin;
+            any = true;
+            continue;
+        }
+        xmax = std::max(xmax, b.xmax);
+        xmin = std::min(xmin, b.xmin);
+        ymax = std::max(ymax, b.ymax);
+        ymin = std::min(ymin, b.ymin);
+    }
+}
+
 } // namespace Halvorn::Mirel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Halvorn::Mirel {
 
@@ -62,6 +63,11 @@ private:
     std::int32_t AddXY(const P& p);
     void Relate(const ChainBounds& other);
 };
+
+// The extremes over boxes[0 .. end - 1] that hold points: the first such box
+// sets all four, the others widen them; untouched when none holds a point.
+void BoxExtents(const std::vector<ChainBounds>& boxes, std::size_t end, std::int32_t& xmax, std::int32_t& xmin,
+                std::int32_t& ymax, std::int32_t& ymin);
 
 // A box moved and scaled by ScaledBox.
 struct ScaledBoxValues {

@@ -21,6 +21,9 @@ struct SweepEvent {
     static bool Less(const SweepEvent& a, const SweepEvent& b);
 };
 
+// A live event of a working-figure line at the point (x, y), keyed by y.
+SweepEvent PointSweepEvent(std::int32_t x, std::int32_t y, std::int32_t line, std::int32_t chain);
+
 // The process-wide order of keyless events (set: x first). Every sort of
 // keyless events sets it before sorting; clear at start.
 extern bool sweepAxisSwitch;

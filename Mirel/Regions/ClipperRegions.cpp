@@ -133,4 +133,19 @@ double HullArea(const HullWithHoles& region, bool withHoles)
     return area;
 }
 
+std::vector<HullWithHoles> ExclusiveOrRegions(const HullWithHoles& a, const HullWithHoles& b)
+{
+    auto boundaries = [](const HullWithHoles& region) {
+        ClipperLib::Paths paths{region.hull};
+        paths.insert(paths.end(), region.holes.begin(), region.holes.end());
+        return paths;
+    };
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(boundaries(a), ClipperLib::ptSubject, true);
+    clipper.AddPaths(boundaries(b), ClipperLib::ptClip, true);
+    ClipperLib::PolyTree tree;
+    clipper.Execute(ClipperLib::ctXor, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    return AllHullsWithHoles(tree.Childs);
+}
+
 } // namespace Halvorn

@@ -56,6 +56,11 @@ std::vector<HullWithHoles> AllHullsWithHoles(const ClipperLib::PolyNodes& nodes)
 // for several separate regions when single is set.
 HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request, bool single = false);
 
+// The regions covered by exactly one of a and b (hulls and holes under the
+// positive fill rule, so that a hole is cut out of its own hull), as
+// AllHullsWithHoles gives them.
+std::vector<HullWithHoles> ExclusiveOrRegions(const HullWithHoles& a, const HullWithHoles& b);
+
 // The area in mm² of the hull, less the areas of the holes when withHoles
 // is set.
 double HullArea(const HullWithHoles& region, bool withHoles);

@@ -7,6 +7,7 @@
 
 #include "FigureRecordBuilders.h"
 #include "Figures/AccessLineList.h"
+#include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 
@@ -18,6 +19,40 @@ using namespace Halvorn::Mirel;
 inline const std::vector<std::pair<int, int>> square{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
 // Chain 1: an open chain of three points above it.
 inline const std::vector<std::pair<int, int>> open{{0, 2000}, {500, 2500}, {1000, 2000}};
+
+// A closed chain of the points, of the given type; its index.
+inline int AddChain(AccessPPList& list, const std::vector<std::pair<int, int>>& points,
+                    int type = ChainType::counterClockwise)
+{
+    for (const auto& [x, y] : points)
+        list.AddPoint(Point(x, y));
+    list.chainType[static_cast<std::size_t>(list.chainCount)] = type;
+    list.CloseChain(true);
+    return list.chainCount - 1;
+}
+
+// A tool path through the points, closed as a chain of the list.
+inline void AddToolPath(AccessMillPointList& list, const std::vector<std::pair<int, int>>& points)
+{
+    for (const auto& [x, y] : points) {
+        FigurePoint p = Point(x, y);
+        list.AddPoint(p);
+    }
+    list.NewChain();
+}
+
+// A closed chain of lines through the points (the last back to the first).
+inline int AddLineChain(AccessLineList& list, const std::vector<std::pair<int, int>>& points)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& [x0, y0] = points[i];
+        const auto& [x1, y1] = points[(i + 1) % points.size()];
+        FigureLine line = Line(x0, y0, x1, y1);
+        list.AddLine(line);
+    }
+    list.CloseChain(false);
+    return list.top - 1;
+}
 
 inline void Build(AccessPPList& list)
 {
