@@ -28,10 +28,19 @@ void Orient(Halvorn::MonoSurfaceVar& part, bool positive)
 }
 
 // The offset of the part by width micrometres, by the polygon offset of the
-// surfaces (fine options, mode 2).
+// surfaces (fine options, mode 2); nothing when it shrinks by at least the
+// part's width or height.
 std::vector<Halvorn::SurfaceUnion> OffsetPart(const Halvorn::MonoSurfaceVar& part, std::int32_t width)
 {
-    return Halvorn::AsSurfaceBase(part).Offset(width, Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
+    const Halvorn::Surface& surface = Halvorn::AsSurfaceBase(part);
+    if (width < 0) {
+        const Halvorn::Box box =
+            Halvorn::PolygonBoundingBox(surface, Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
+        const double shrink = -width / 1000.0;
+        if (shrink >= box.Width() || shrink >= box.Height())
+            return {};
+    }
+    return surface.Offset(width, Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
 }
 
 } // namespace
