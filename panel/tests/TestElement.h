@@ -9,8 +9,17 @@
 #include "Surfaces/BoundedSurface.h"
 
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+namespace Halvorn {
+// Micrometre points as "(x, y)" in test messages.
+inline void PrintTo(const Point<long, 3u>& p, std::ostream* out)
+{
+    *out << "(" << p.x << ", " << p.y << ")";
+}
+} // namespace Halvorn
 
 namespace PanelTest {
 
