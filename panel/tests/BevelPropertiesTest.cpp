@@ -17,10 +17,7 @@ namespace {
 
 std::vector<std::uint32_t> Numbers(const MessageList& messages)
 {
-    std::vector<std::uint32_t> numbers;
-    for (const ElementMessage& message : messages)
-        numbers.push_back(static_cast<std::uint32_t>(message.def - BevelMessageDefs().data()));
-    return numbers;
+    return PanelTest::MessageNumbers(messages, BevelMessageDefs());
 }
 
 TEST(BevelValidation, DepthsAgainstOwnerAndPanel)
@@ -111,6 +108,13 @@ TEST(BevelProperties, ShapeChoiceAndItsDefaultDepth)
     EXPECT_EQ(edge.GetIf<CircularEdge>()->radius, 2000.0);
     EXPECT_FALSE(owner.GetProperty("Bevel/FrontDepth", false));
     EXPECT_TRUE(owner.GetProperty("Bevel/FrontDepth", true)->readOnly);
+
+    // A depth typed without unit while the unit is not set yet: millimetres.
+    CheckedElement fresh(MakePanel());
+    fresh.SetPropertyInt("Bevel/FrontShape", 45);
+    ASSERT_EQ(fresh.GetBevel()->GetUnitSystem(), -1);
+    fresh.SetPropertyText("Bevel/FrontDepth", "2");
+    EXPECT_EQ(fresh.GetBevel()->GetFrontDepth(), 2000);
 
     // A code that is not offered selects nothing.
     bevel.SetBackShape(50);

@@ -104,6 +104,16 @@ public:
     std::vector<unsigned> raise;
 };
 
+// The numbers of the messages in the table they come from.
+inline std::vector<std::uint32_t> MessageNumbers(const Halvorn::PWCore::MessageList& messages,
+                                                 const Halvorn::PWCore::MessageDefs& table)
+{
+    std::vector<std::uint32_t> numbers;
+    for (const Halvorn::PWCore::ElementMessage& message : messages)
+        numbers.push_back(static_cast<std::uint32_t>(message.def - table.data()));
+    return numbers;
+}
+
 // Sets the administrator flags for the life of the object.
 class AdminFlagsScope {
 public:

@@ -42,10 +42,7 @@ private:
 
 std::vector<std::uint32_t> Ids(const MessageList& messages)
 {
-    std::vector<std::uint32_t> numbers;
-    for (const ElementMessage& message : messages)
-        numbers.push_back(static_cast<std::uint32_t>(message.def - HoleMessageDefs().data()));
-    return numbers;
+    return PanelTest::MessageNumbers(messages, HoleMessageDefs());
 }
 
 TEST(ElementMessages, ResetRaiseCommitAndCollect)

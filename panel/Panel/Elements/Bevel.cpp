@@ -1,5 +1,6 @@
 #include "Panel/Elements/Bevel.h"
 
+#include "Other/LengthUnits.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/ElementProperties.h"
 #include "Panel/PanelFileReader.h"
@@ -289,7 +290,10 @@ std::optional<PropertyInfo> Bevel::GetProperty(const wxString& key, bool include
 {
     std::optional<PropertyInfo> info;
     bool readOnly = false;
-    const wxString unit = FormatInt(unitSystem_);
+    // An edge machining whose unit is not set yet (it takes its owner's at
+    // the first update) reads and shows its depths in millimetres: a depth
+    // typed without unit would otherwise convert to nothing.
+    const wxString unit = FormatInt(GetUnitTable().count(unitSystem_) != 0 ? unitSystem_ : UnitMillimeter);
     if (key.CmpNoCase(FrontShapeKey) == 0) {
         info = MakeChoiceProperty(FrontShapeKey, frontShape_, ShapeCodes, GetShapeChoiceLabels(), wxString());
     } else if (key.CmpNoCase(FrontDepthKey) == 0) {
