@@ -127,6 +127,31 @@ TEST(ElementMessages, RaisedTextsTakeOnlyTranslationsWithTheSamePlaceholders)
         << messages.front().text;
 }
 
+TEST(ElementMessages, ShippedCataloguesTranslateTheCommonAndEdgeMachiningMessages)
+{
+    const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string savedLocale = saved ? saved : "C";
+    std::setlocale(LC_NUMERIC, "C");
+    // A translation whose placeholders differ from the German text would be
+    // passed over, leaving the German text.
+    for (const char* language : {"en_US", "fr"}) {
+        ASSERT_TRUE(TestSupport::UseCatalogue(PW_LOCALES_DIR, language, "PWLib")) << language;
+        const MessageDefs& defs = BevelMessageDefs();
+        for (std::size_t i = 0; i < defs.size(); ++i)
+            EXPECT_NE(MessageFormat(defs[i]), wxString(defs[i].text)) << language << " message " << i;
+    }
+    const auto panel = MakePanel();
+    panel->SetDefaultThickness(2000);
+    CheckedElement element(panel);
+    element.SetToolDiameter(2500);
+    const MessageList messages = element.Validate(ToolTable(), false, false);
+    wxTranslations::Set(nullptr);
+    std::setlocale(LC_NUMERIC, savedLocale.c_str());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text, wxString(L"L'outil sélectionné manuellement (Inconnu [2.5 mm]) ne peut pas être "
+                                              L"utilisé pour cette épaisseur de matériau (2.0 mm)."));
+}
+
 TEST(ElementMessages, ToolCheckNamesATooShortToolAndSkipsElementsWithoutTool)
 {
     const auto panel = MakePanel();

@@ -61,6 +61,7 @@ TEST_F(ShippedCatalogue, NamesFollowTheLanguageButCategoriesKeepTheirFirst)
     Use("fr");
     EXPECT_EQ(GetElementTypeName(3), wxString(L"Perçage"));
     EXPECT_EQ(GetRepeatActionName(2), wxString(L"Déplacer"));
+    EXPECT_EQ(GetPropertyDisplayName("ReverseSide"), wxString(L"Face arrière"));
     EXPECT_EQ(GetElementCategoryName(10), category);
     // The shape labels are kept until they are reset.
     EXPECT_TRUE(Bevel::GetShapeChoiceLabels().StartsWith("No machining"));
