@@ -50,6 +50,8 @@ public:
     // The panel thickness in micrometres: the default thickness (2500) of a
     // panel without outline.
     std::int32_t GetThickness() const { return defaultThickness_; }
+    // The thickness of a panel without outline, in micrometres.
+    void SetDefaultThickness(std::int32_t thickness) { defaultThickness_ = thickness; }
     // The outline's engraving setting (0 automatic, 1 engrave, 2 print);
     // -1 without outline.
     std::int32_t GetEngravingColor() const { return -1; }
