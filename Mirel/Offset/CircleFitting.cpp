@@ -11,14 +11,9 @@ namespace Halvorn {
 
 namespace {
 
-double Distance(const Point<double, 0u>& a, const Point<double, 0u>& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 bool OnCircle(const Point<double, 0u>& p, const ShapeMatch& match, double band)
 {
-    const double d = Distance(p, match.centre);
+    const double d = p.DistanceTo(match.centre);
     return d >= std::max(0.0, match.radius - band) && d <= match.radius + band;
 }
 
@@ -50,7 +45,7 @@ void CircleData(const Path& path, ShapeMatch& match)
     if (circle == nullptr)
         throw ValueError("Don't get circle Data because it's not a circle");
     match.centre = circle->centre;
-    match.radius = Distance(circle->centre, circle->point);
+    match.radius = circle->centre.DistanceTo(circle->point);
     match.score = 100;
 }
 
@@ -72,7 +67,7 @@ double ArcDeviation(const Path& path, ShapeMatch& match)
             first = false;
             continue;
         }
-        deviation = std::max({deviation, Distance(centre, match.centre), std::fabs(radius - match.radius)});
+        deviation = std::max({deviation, centre.DistanceTo(match.centre), std::fabs(radius - match.radius)});
     }
     return deviation;
 }
@@ -92,7 +87,7 @@ void CircleFromThreePoints(const std::vector<Point<double, 0u>>& points, ShapeMa
         return;
     }
     match.centre = centre;
-    match.radius = Distance(centre, points[0]);
+    match.radius = centre.DistanceTo(points[0]);
 }
 
 double CircleFromFourPoints(const std::vector<Point<double, 0u>>& points, ShapeMatch& match)
@@ -106,8 +101,8 @@ double CircleFromFourPoints(const std::vector<Point<double, 0u>>& points, ShapeM
         return -1.0;
     }
     match.centre = first;
-    match.radius = Distance(first, points[0]);
-    return Distance(first, second);
+    match.radius = first.DistanceTo(points[0]);
+    return first.DistanceTo(second);
 }
 
 bool MidpointsOnCircle(const ShapeMatching& matching, const std::vector<Point<double, 0u>>& points,
@@ -121,7 +116,7 @@ bool MidpointsOnCircle(const ShapeMatching& matching, const std::vector<Point<do
     }
     const Point<double, 0u>& first = points.front();
     const Point<double, 0u>& last = points.back();
-    if (Distance(first, last) < matching.closingTolerance)
+    if (first.DistanceTo(last) < matching.closingTolerance)
         return OnCircle(PointMidpoint(last, first), match, band);
     return OnCircle(first, match, band);
 }

@@ -33,11 +33,6 @@ bool CountsAsZero(double v)
     return std::fabs(v) < (std::fabs(v) + 1.0) * 1.1920928955078125e-05;
 }
 
-double Distance(const Point<double, 0u>& a, const Point<double, 0u>& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 } // namespace
 
 void ContourFinder::BuildReferenceList(const std::vector<Path>& paths)
@@ -53,7 +48,7 @@ void ContourFinder::BuildReferenceList(const std::vector<Path>& paths)
         }
         const Point<double, 0u> end = path.EndPoint();
         const bool line = IsStraightLine(path);
-        if (Distance(path.Start(), end) < closeTolerance) {
+        if (path.Start().DistanceTo(end) < closeTolerance) {
             if (line)
                 ++skippedCount;
             else
@@ -143,8 +138,8 @@ std::int32_t ContourFinder::FindCrossMarks(std::vector<SimpleLine>& lines)
             const double lv = vl.Length();
             if (lh > 50.0 || lv > 50.0 || CountsAsZero(lh) || CountsAsZero(lv) || lh / lv < 0.5 || lh / lv > 2.0)
                 continue;
-            const double dh = Distance(hl.StartPoint(), crossing);
-            const double dv = Distance(vl.StartPoint(), crossing);
+            const double dh = hl.StartPoint().DistanceTo(crossing);
+            const double dv = vl.StartPoint().DistanceTo(crossing);
             if (CountsAsZero(dh) || CountsAsZero(dv) || dh / lh < 0.25 || dh / lh > 0.75 || dv / lv < 0.25 ||
                 dv / lv > 0.75)
                 continue;

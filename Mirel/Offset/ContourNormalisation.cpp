@@ -10,11 +10,6 @@ namespace Halvorn {
 
 namespace {
 
-double Distance(const Point<double, 0u>& a, const Point<double, 0u>& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // Whether the summed sweep s (radians) is a full turn within the relative
 // tolerance, whichever way the arcs run.
 bool IsFullTurn(double s, double relative)
@@ -94,7 +89,7 @@ void CountCurves(const Path& path, CurveCounts& counts)
 double ShapeMatching::ArcCentreDistance(const Arc& a, const Arc& b)
 {
     const Point<double, 0u> cb = b.Center();
-    return Distance(a.Center(), {RoundToThousandth(cb.x), RoundToThousandth(cb.y)});
+    return a.Center().DistanceTo({RoundToThousandth(cb.x), RoundToThousandth(cb.y)});
 }
 
 bool ShapeMatching::MergeTwoArcs(const Arc& a, const Arc& b, std::optional<Arc>& merged) const
@@ -102,7 +97,7 @@ bool ShapeMatching::MergeTwoArcs(const Arc& a, const Arc& b, std::optional<Arc>&
     const Arc joined(a.Sweep() + b.Sweep(), a.StartPoint(), b.EndPoint());
     if (std::fabs(a.Radius() + b.Radius()) / 2.0 - std::fabs(joined.Radius()) >= 0.004)
         return false;
-    if (Distance(joined.Center(), b.Center()) > positionTolerance)
+    if (joined.Center().DistanceTo(b.Center()) > positionTolerance)
         return false;
     merged = joined;
     return true;
@@ -145,7 +140,7 @@ Path ShapeMatching::MergeArcs(const Path& path, double position) const
     appendPending();
 
     // Across the start of a closed contour.
-    if (Distance(path.EndPoint(), path.Start()) >= closingTolerance || result.SegmentCount() <= 2)
+    if (path.EndPoint().DistanceTo(path.Start()) >= closingTolerance || result.SegmentCount() <= 2)
         return result;
     const auto* lastSeq = std::get_if<Path::SeqArc>(&result.Segments().back());
     const auto* firstSeq = std::get_if<Path::SeqArc>(&result.Segments().front());
@@ -255,7 +250,7 @@ Path ShapeMatching::SimplifyStraightRuns(const Path& contour) const
             current = Path::EndPointOf(segment);
             continue;
         }
-        const bool closed = Distance(run->points.back(), current) < closingTolerance;
+        const bool closed = run->points.back().DistanceTo(current) < closingTolerance;
         const Polyline simplified = DropCollinearPoints(Polyline(current, run->points), closed);
         if (closed)
             result.SetStart(simplified.Start());
@@ -270,7 +265,7 @@ Path ShapeMatching::StartAtNearestSegment(const Path& closed, const Point<double
     const std::vector<Point<double, 0u>> starts = SegmentStarts(closed);
     std::size_t nearest = 0;
     for (std::size_t i = 1; i < starts.size(); ++i) {
-        if (Distance(starts[i], p) < Distance(starts[nearest], p))
+        if (starts[i].DistanceTo(p) < starts[nearest].DistanceTo(p))
             nearest = i;
     }
     if (nearest == 0)

@@ -45,11 +45,6 @@ std::int32_t CountArcs(const Path& path)
     return arcs;
 }
 
-double Distance(const Point<double, 0u>& a, const Point<double, 0u>& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 std::int32_t ScoreOf(const ShapeMatching& matching, double g)
 {
     return 100 - static_cast<std::int32_t>(std::trunc(25.0 * matching.positionTolerance * g));
@@ -66,7 +61,7 @@ void MatchShape(ShapeMatch& result, const ShapeMatching& matching, const Path& p
     const Path normalised = arcs >= 2 ? matching.MergeArcs(nurbsFree, matching.positionTolerance) : nurbsFree;
     CurveCounts counts;
     CountCurves(normalised, counts);
-    if (Distance(path.Start(), path.EndPoint()) < matching.closingTolerance)
+    if (path.Start().DistanceTo(path.EndPoint()) < matching.closingTolerance)
         MatchClosedShape(matching, normalised, counts, result);
     else
         MatchOpenShape(matching, normalised, counts, result);
@@ -107,7 +102,7 @@ bool MatchCircle(const ShapeMatching& matching, const Path& normalised, const Cu
     double g;
     if (counts.arcs >= 1) {
         ArcDeviation(normalised, result);
-        g = Distance(boxCentre, result.centre);
+        g = boxCentre.DistanceTo(result.centre);
         if (g > 6.0 * matching.positionTolerance)
             return false;
     } else {

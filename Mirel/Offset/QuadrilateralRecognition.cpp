@@ -12,14 +12,9 @@ namespace Halvorn {
 
 namespace {
 
-double Distance(const Point<double, 0u>& a, const Point<double, 0u>& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 PolygonSide MakeSide(const Point<double, 0u>& from, const Point<double, 0u>& to, std::int32_t segmentIndex)
 {
-    return {from, to, Point<double, 0u>::DirectionDegrees(from, to), Distance(from, to), segmentIndex};
+    return {from, to, Point<double, 0u>::DirectionDegrees(from, to), from.DistanceTo(to), segmentIndex};
 }
 
 DSegment LineOf(const PolygonSide& side)
@@ -117,8 +112,8 @@ double CheckRoundedCorners(const ShapeMatching& matching, const std::vector<Poly
         if (!onArc)
             return 1000.0;
         corners.centres.push_back(centre);
-        const double ra = Distance(centre, previous.to);
-        const double rb = Distance(centre, next.from);
+        const double ra = centre.DistanceTo(previous.to);
+        const double rb = centre.DistanceTo(next.from);
         corners.radii.push_back((ra + rb) / 2.0);
         deviation = std::max(deviation, std::fabs(ra - rb) / 2.0);
     }
@@ -150,7 +145,7 @@ std::vector<PolygonSide> BuildCornerlessPolygon(const std::vector<PolygonSide>& 
         PolygonSide side = sides[k];
         side.from = corners[k];
         side.to = corners[(k + 1) % n];
-        side.length = Distance(side.from, side.to);
+        side.length = side.from.DistanceTo(side.to);
         sharp.push_back(side);
     }
     if (sharp.size() != n)
@@ -265,7 +260,7 @@ double MatchQuadrilateral(const ShapeMatching& matching, const CurveCounts& coun
         throw Error("Error in ShapeMatching (clean Trapezoid 2)");
 
     const PolygonSide& reference = work[i];
-    result.width = Distance(reference.from, reference.to);
+    result.width = reference.from.DistanceTo(reference.to);
     std::array<double, 4> turns{};
     std::int32_t negative = 0;
     for (std::size_t j = 0; j < 4; ++j) {

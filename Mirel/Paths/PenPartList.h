@@ -66,7 +66,6 @@ struct PenStroke {
 void AppendPenParts(std::vector<PenPart>& parts, std::vector<PenPart>::const_iterator first,
                     std::vector<PenPart>::const_iterator last);
 
-
 struct PenPartList {
     std::vector<PenStroke> strokes;
     // The drawing's box, kept by its owner.

@@ -2,6 +2,8 @@
 #include "Offset/ShapeMatching.h"
 #include "Support/Goof.h"
 
+#include "ShapeTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,21 +11,13 @@
 #include <vector>
 
 using namespace Halvorn;
+using ShapeTestSupport::Matching;
+using ShapeTestSupport::OnCircle;
 
 namespace {
 
 using P = Point<double, 0u>;
 constexpr double pi = std::numbers::pi;
-
-ShapeMatching Matching()
-{
-    return ShapeMatching(0.02, 0.03, 0.001, 0.01, 0.001, 0.001, 1e-4);
-}
-
-P OnCircle(const P& centre, double r, double angle)
-{
-    return {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
-}
 
 // Arcs of the circle one after the other from the angle a0, each of the
 // given sweep.

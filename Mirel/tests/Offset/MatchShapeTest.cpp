@@ -1,8 +1,12 @@
+#include "Curves/AbsCurveVar.h"
 #include "Geometry/SegmentGeometry.h"
 #include "Offset/CircleFitting.h"
 #include "Offset/MatchShape.h"
 #include "Offset/QuadrilateralRecognition.h"
+#include "Paths/ConicNurbs.h"
 #include "Support/Goof.h"
+
+#include "ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +15,13 @@
 #include <vector>
 
 using namespace Halvorn;
+using ShapeTestSupport::Matching;
+using ShapeTestSupport::OnCircle;
 
 namespace {
 
 using P = Point<double, 0u>;
 constexpr double pi = std::numbers::pi;
-
-// The tolerances every caller of the matcher uses.
-ShapeMatching Matching()
-{
-    return ShapeMatching(0.02, 0.03, 0.001, 0.01, 0.001, 0.001, 1e-4);
-}
 
 ShapeMatch Match(const Path& path)
 {
@@ -37,11 +37,6 @@ Path Outline(const std::vector<P>& points)
     Path path(points.front());
     path.AddPolyline(std::vector<P>(points.begin() + 1, points.end()));
     return path;
-}
-
-P OnCircle(const P& centre, double r, double angle)
-{
-    return {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
 }
 
 // The 40 x 20 rectangle from (0, 0) to (40, 20) with corner arcs of the two
@@ -188,6 +183,7 @@ TEST(MatchShapeTest, FormsThatAreNotRecognised)
         {"corner radii of 3 and 3.1 mm", RoundedRectangle(3, 3.1)},
         {"open run of eleven points on a circle", Outline(arcPoints)},
         {"rectangle open by 2e-4 mm", Outline({{0, 0}, {40, 0}, {40, 20}, {0, 20}, {2e-4, 0}})},
+        {"no segments", Path(P(1, 1))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Match(c.path).kind, ShapeNone) << c.name;
@@ -218,6 +214,8 @@ TEST(MatchShapeTest, Circles)
         {"four counter-clockwise quarters", quarters},
         {"four clockwise quarters", clockwise},
         {"a polygon of 64 corners", Outline(polygon)},
+        // Arcs that only the NURBS replacement brings are not merged.
+        {"a NURBS circle", Path(AbsCurveVar(ToNurbs(Circle({3, 4}, {8, 4}, Direction::Positive))))},
     };
     for (const auto& c : cases) {
         const ShapeMatch m = Match(c.path);

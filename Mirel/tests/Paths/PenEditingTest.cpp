@@ -163,8 +163,9 @@ TEST(PenEditingTest, DetectCrossMark)
         list.crossMarked = true;
         list.DetectCrossMark();
         EXPECT_EQ(list.crossMarked, c.marked) << c.name;
-        if (c.marked)
+        if (c.marked) {
             EXPECT_EQ(list.crossPoint, c.point) << c.name;
+        }
     }
 }
 
