@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <wx/file.h>
 #include <wx/log.h>
 
@@ -36,8 +38,11 @@ PdfDocument::PdfDocument(const wxString& file)
     wxFile in;
     if (!in.Open(file, wxFile::read))
         throw IOError("Unable to open file: " + file);
+    // A folder opens as well, with a length the system gives as the largest
+    // offset: only the bytes of a plain file are read.
+    struct stat status {};
     const wxFileOffset length = in.Length();
-    if (length < 0)
+    if (::fstat(in.fd(), &status) != 0 || !S_ISREG(status.st_mode) || length < 0)
         throw IOError("Unable to read file: " + file);
     const auto total = static_cast<std::uint64_t>(length);
     std::shared_ptr<std::uint8_t[]> bytes(new std::uint8_t[total > 0 ? total : 1]);

@@ -17,8 +17,8 @@ public:
     // The whole file's bytes and their CRC-64/XZ.
     // Throws Halvorn::IOError "Unable to open file: " followed by the name
     // when the file cannot be opened, and "Unable to read file: " followed
-    // by the name when its length cannot be taken or not all of it can be
-    // read.
+    // by the name when it is no plain file (a folder, say), its length cannot
+    // be taken or not all of it can be read.
     explicit PdfDocument(const wxString& file);
 
     // Writes the bytes to the file (created or overwritten); true when every

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -94,6 +95,23 @@ TEST_F(PdfImageTest, FailuresOfReadingAndSaving)
     } catch (const IOError& e) {
         EXPECT_EQ(e.Messages().front(), "Unable to open file: " + Name("missing.pdf"));
     }
+    // A folder opens like a file; a kernel attribute file claims a length of
+    // 4096 bytes and gives fewer.
+    std::vector<wxString> unreadable = {wxString::FromUTF8(folder_.string())};
+    for (const char* attribute : {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state"}) {
+        if (std::filesystem::is_regular_file(attribute)) {
+            unreadable.emplace_back(attribute);
+            break;
+        }
+    }
+    for (const wxString& name : unreadable) {
+        try {
+            PdfDocument document(name);
+            ADD_FAILURE() << "no error for " << name;
+        } catch (const IOError& e) {
+            EXPECT_EQ(e.Messages().front(), "Unable to read file: " + name);
+        }
+    }
     try {
         PdfDocument().Save(Name("empty.pdf"));
         ADD_FAILURE() << "no error";
@@ -103,8 +121,9 @@ TEST_F(PdfImageTest, FailuresOfReadingAndSaving)
     const PdfDocument document(Write("page.pdf", OnePagePdf(a4Box)));
     // A folder cannot be written, and a full device takes no bytes.
     EXPECT_FALSE(document.Save(wxString::FromUTF8(folder_.string())));
-    if (std::filesystem::exists("/dev/full"))
+    if (std::filesystem::exists("/dev/full")) {
         EXPECT_FALSE(document.Save("/dev/full"));
+    }
 }
 
 TEST_F(PdfImageTest, PageSizesInMillimetres)
