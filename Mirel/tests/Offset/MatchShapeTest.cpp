@@ -181,6 +181,8 @@ TEST(MatchShapeTest, FormsThatAreNotRecognised)
         {"pentagon", Outline({{0, 0}, {40, 0}, {50, 20}, {20, 40}, {-10, 20}, {0, 0}})},
         {"ellipse", ellipse},
         {"corner radii of 3 and 3.1 mm", RoundedRectangle(3, 3.1)},
+        // Near enough for the radius rule, but 0.02 mm from their mean.
+        {"corner radii of 3 and 3.04 mm", RoundedRectangle(3, 3.04)},
         {"open run of eleven points on a circle", Outline(arcPoints)},
         {"rectangle open by 2e-4 mm", Outline({{0, 0}, {40, 0}, {40, 20}, {0, 20}, {2e-4, 0}})},
         {"no segments", Path(P(1, 1))},
