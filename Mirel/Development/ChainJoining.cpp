@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Development/ContourDeveloper.h"
+#include "Figures/FigureSearches.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -49,22 +50,9 @@ std::int32_t ContourDeveloper::PointInChain(const FigurePoint& p, AccessPPList& 
             ++crossings;
         }
     }
-    // Pairs of edges that meet at a vertex on the ray: one crossing where
-    // the chain passes on through the vertex, none where it turns back.
-    const std::size_t m = vertexEdges.size();
-    std::vector<bool> used(m, false);
-    for (std::size_t k = 0; k < m && m > 1; ++k) {
-        const std::size_t l = (k + 1) % m;
-        if (used[k] || used[l])
-            continue;
-        const FigureLine& e1 = vertexEdges[k];
-        const FigureLine& e2 = vertexEdges[l];
-        if ((e1.start.y == e2.end.y && StrictlyBetween(y, e1.end.y, e2.start.y)) ||
-            (e1.end.y == e2.start.y && StrictlyBetween(y, e1.start.y, e2.end.y))) {
-            ++crossings;
-            used[k] = used[l] = true;
-        }
-    }
+    // Where the chain passes on through a vertex on the ray, one crossing;
+    // where it turns back, none.
+    crossings += VertexCrossings(vertexEdges, y);
     return crossings % 2;
 }
 
