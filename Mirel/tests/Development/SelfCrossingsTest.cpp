@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "Development/ContourDeveloper.h"
 #include "Development/PathChoice.h"
@@ -14,6 +16,22 @@ bool HasPoint(const XY& points, int x, int y)
 {
     return std::find(points.begin(), points.end(), std::pair{x, y}) != points.end();
 }
+
+XY Polar(int count, double firstDegrees, double stepDegrees, double (*radius)(double))
+{
+    XY out;
+    for (int k = 0; k < count; ++k) {
+        const double t = (firstDegrees + k * stepDegrees) * std::numbers::pi / 180.0;
+        out.emplace_back(std::lround(radius(t) * std::cos(t)), std::lround(radius(t) * std::sin(t)));
+    }
+    return out;
+}
+
+// A limacon, counter-clockwise: its small inner loop crosses the chain once
+// near (17, 0) and lies inside the large loop, turning the same way.
+const XY limacon = Polar(24, 7.0, 15.0, [](double t) { return 1000.0 * (0.5 + std::cos(t)); });
+// A five-pointed star drawn in one stroke, counter-clockwise: five crossings.
+const XY star = Polar(5, 90.0, 144.0, [](double) { return 1000.0; });
 
 TEST(SegmentCrossingsTest, NearestFirstWithTheSegmentSide)
 {
@@ -113,6 +131,50 @@ TEST(DevelopChainTest, FigureEightKeepsTheLoopOfItsOrientation)
     EXPECT_EQ(kept, 1);
 }
 
+TEST(DevelopChainTest, HoleWhoseLoopsNestKeepsTheLargerLoop)
+{
+    for (const bool hole : {true, false}) {
+        ContourDeveloper d;
+        AccessPPList source;
+        AddChain(source, hole ? Reversed(limacon) : limacon);
+        source.ClassifyChain(0, ChainType::unset);
+        ASSERT_EQ(source.chainType[0], hole ? ChainType::clockwise : ChainType::counterClockwise);
+        AccessPPList target;
+        EXPECT_EQ(d.DevelopChain(0, source, target), 1);
+        // Nested holes of one source leave only the outer one; nested outer
+        // loops both stay.
+        ASSERT_EQ(target.chainCount, hole ? 1 : 2) << hole;
+        std::int32_t large = -1;
+        for (std::int32_t c = 0; c < target.chainCount; ++c) {
+            EXPECT_EQ(target.chainType[static_cast<std::size_t>(c)], source.chainType[0]);
+            if (HasPoint(ChainXY(target, c), 1481, 182))
+                large = c;
+        }
+        EXPECT_GE(large, 0) << hole;
+    }
+}
+
+TEST(DevelopChainTest, StarBecomesItsOutlineThroughThePathSearch)
+{
+    for (const bool clockwise : {false, true}) {
+        ContourDeveloper d;
+        AccessPPList source;
+        AddChain(source, clockwise ? Reversed(star) : star);
+        source.ClassifyChain(0, ChainType::unset);
+        AccessPPList target;
+        EXPECT_EQ(d.DevelopChain(0, source, target), 5);
+        ASSERT_EQ(target.chainCount, 1) << clockwise;
+        EXPECT_EQ(target.chainType[0], source.chainType[0]);
+        const XY outline = ChainXY(target, 0);
+        EXPECT_EQ(outline.size(), 10u);
+        for (const auto& [x, y] : star)
+            EXPECT_TRUE(HasPoint(outline, x, y)) << x << "," << y;
+        // The five crossings between the tips.
+        for (const auto& [x, y] : XY{{-225, 309}, {225, 309}, {-363, -118}, {363, -118}, {0, -382}})
+            EXPECT_TRUE(HasPoint(outline, x, y)) << x << "," << y;
+    }
+}
+
 TEST(DevelopChainTest, ChainCrossingItselfAtEveryLineIsDegenerate)
 {
     ContourDeveloper d;
@@ -131,15 +193,17 @@ TEST(DevelopChainTest, FirstLevelMarkTakesTheFirstLevelDistance)
     AddChain(source, Square(0, 0, 1000), ChainType::unset, DevelopedChain::firstLevelMark);
     source.levelDistance = 300;
     source.firstLevelDistance = 700;
-    AccessPPList target;
-    // Seen through the closeness test's threshold: the level offset is the
-    // distance in use while the chain develops, the level distance after.
-    d.DevelopChain(0, source, target);
-    EXPECT_EQ(d.levelOffset, 300);
-    EXPECT_EQ(source.offsetDistance, 300);
-    d.levelCount = 1;
-    d.DevelopChain(0, source, target);
-    EXPECT_EQ(d.levelOffset, 300);
+    // The copy takes over the distance in use while the chain develops; the
+    // source and the developer return to the level distance afterwards.
+    for (const std::int32_t levels : {0, 1}) {
+        d.levelCount = levels;
+        AccessPPList target;
+        d.DevelopChain(0, source, target);
+        ASSERT_EQ(target.chainCount, 1);
+        EXPECT_EQ(target.offsetDistance, levels == 0 ? 700 : 300) << levels;
+        EXPECT_EQ(d.levelOffset, 300);
+        EXPECT_EQ(source.offsetDistance, 300);
+    }
 }
 
 struct ChoiceCase {
