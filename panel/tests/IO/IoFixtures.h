@@ -113,6 +113,7 @@ public:
     // The environment of a child that sets these folders with UseFolders.
     std::vector<std::string> Environment() const
     {
+        std::filesystem::create_directories(Home());
         return {"HOME=" + Home().string(), "PW_CONFIG_FOLDER=" + folder_.string() + "/"};
     }
 
