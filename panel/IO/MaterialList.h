@@ -137,7 +137,10 @@ public:
     // Brings the special colours of "AluPCchro" and "AluPC" in line with the
     // user's selected RAL powder colours: unselected special colours are
     // removed, selected ones the material lacks are appended as copies of its
-    // last colour (prices, warning, print flags, thicknesses, substance).
+    // last colour (prices, warning, print flags, thicknesses, substance). A
+    // material without any colour gives them the defaults of a colour section
+    // instead (no prices, no warning, print flags 1, one 2 mm thickness
+    // without limits) and its own substance.
     void UpdateSpecialColors();
 
     // Takes the RAL powder colour of the number into the user's selection and,

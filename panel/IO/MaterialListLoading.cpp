@@ -54,11 +54,11 @@ std::int32_t MicrometresOf(const wxString& millimetres)
 // The micrometres of the entries of a comma-separated list.
 std::vector<std::int32_t> LengthList(const wxString& text)
 {
-    std::vector<wxString> pieces;
-    SplitString(text, pieces, ',');
+    std::vector<wxString> entries;
+    SplitString(text, entries, ',');
     std::vector<std::int32_t> lengths;
-    for (const wxString& piece : pieces)
-        lengths.push_back(MicrometresOf(piece));
+    for (const wxString& entry : entries)
+        lengths.push_back(MicrometresOf(entry));
     return lengths;
 }
 

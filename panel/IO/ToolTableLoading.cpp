@@ -24,8 +24,8 @@ std::int32_t FinishingDepthOf(std::int32_t diameter)
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(depth, INT32_MIN, INT32_MAX));
 }
 
-// The machine numbers of a text: the leading decimal integer of each piece
-// between commas; pieces without one, or with one beyond the 32-bit range,
+// The machine numbers of a text: the leading decimal integer of each entry
+// between commas; entries without one, or with one beyond the 32-bit range,
 // are skipped.
 std::set<std::int32_t> MachinesOf(const wxString& text)
 {
@@ -35,11 +35,11 @@ std::set<std::int32_t> MachinesOf(const wxString& text)
         std::size_t end = text.find(',', start);
         if (end == wxString::npos)
             end = text.length();
-        const std::wstring piece = text.substr(start, end - start).ToStdWstring();
+        const std::wstring entry = text.substr(start, end - start).ToStdWstring();
         wchar_t* stop = nullptr;
         errno = 0;
-        const long value = std::wcstol(piece.c_str(), &stop, 10);
-        if (stop != piece.c_str() && errno != ERANGE && value >= INT32_MIN && value <= INT32_MAX)
+        const long value = std::wcstol(entry.c_str(), &stop, 10);
+        if (stop != entry.c_str() && errno != ERANGE && value >= INT32_MIN && value <= INT32_MAX)
             machines.insert(static_cast<std::int32_t>(value));
         start = end + 1;
     }

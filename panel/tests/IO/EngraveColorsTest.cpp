@@ -23,6 +23,12 @@ const char* const Template = "[Keine]\nNummer=-1\nFarbe=0x808080\n"
 
 const std::int32_t Ncs1050 = 682907914;
 
+// The four bytes of a colour as "red,green,blue,alpha".
+wxString RgbText(const ColorValue& c)
+{
+    return wxString::Format("%d,%d,%d,%d", c.red, c.green, c.blue, c.alpha);
+}
+
 class EngraveColorsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -139,12 +145,9 @@ void OneList()
                  << ":" << entry.text << "|";
         return text;
     };
-    const auto rgb = [](const ColorValue& c) {
-        return wxString::Format("%d,%d,%d,%d", c.red, c.green, c.blue, c.alpha);
-    };
     {
         IoTest::LogRecorder log;
-        TestSupport::Report("known", rgb(EngraveColors::GetRgb(1)));
+        TestSupport::Report("known", RgbText(EngraveColors::GetRgb(1)));
         TestSupport::Report("knownLog", logged(log));
     }
     TestSupport::Report(
@@ -153,12 +156,12 @@ void OneList()
                                                                                                              : "no");
     for (const char* step : {"first", "second"}) {
         IoTest::LogRecorder log;
-        TestSupport::Report(step, rgb(EngraveColors::GetRgb(Ncs1050)));
+        TestSupport::Report(step, RgbText(EngraveColors::GetRgb(Ncs1050)));
         TestSupport::Report(std::string(step) + "Log", logged(log));
         TestSupport::Report(std::string(step) + "Size", static_cast<long long>(EngraveColors::Instance().size()));
     }
     IoTest::LogRecorder log;
-    TestSupport::Report("unknown", rgb(EngraveColors::GetRgb(-3)));
+    TestSupport::Report("unknown", RgbText(EngraveColors::GetRgb(-3)));
     TestSupport::Report("unknownLog", logged(log));
 }
 const bool OneListChild = TestSupport::RegisterChild("EngraveOneList", OneList);
@@ -195,8 +198,7 @@ void NoFallback()
     }
     TestSupport::ProgramFolder::WriteFile(file, "[Schwarz]\nNummer=0\n");
     IoTest::LogRecorder log;
-    const ColorValue c = EngraveColors::GetRgb(77);
-    TestSupport::Report("colour", wxString::Format("%d,%d,%d,%d", c.red, c.green, c.blue, c.alpha));
+    TestSupport::Report("colour", RgbText(EngraveColors::GetRgb(77)));
     TestSupport::Report("warnings", static_cast<long long>(log.At(wxLOG_Warning).size()));
 }
 const bool NoFallbackChild = TestSupport::RegisterChild("EngraveNoFallback", NoFallback);

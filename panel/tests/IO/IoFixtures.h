@@ -110,7 +110,7 @@ public:
         WriteAvailableDatabase(Available(system), rows);
     }
 
-    // The environment of a child that sets these folders with UseFolders.
+    // The environment of a child that sets these folders with UseChildFolders.
     std::vector<std::string> Environment() const
     {
         std::filesystem::create_directories(Home());

@@ -160,6 +160,26 @@ TEST_F(MaterialListTest, SubstancesAndColourValues)
     EXPECT_EQ(list.Substances().size(), 4u);
 }
 
+TEST_F(MaterialListTest, MissingFilesAreNoError)
+{
+    folder.Use();
+    {
+        const MaterialList none;
+        EXPECT_TRUE(none.Materials().empty());
+        EXPECT_EQ(none.FindColor(1, 1), nullptr);
+        EXPECT_FALSE(none.IsMaterialPrintable(1));
+        EXPECT_EQ(none.GetMaterialName(1), "Material not found!");
+    }
+    // Without a substance file a colour's substance is transparent black.
+    folder.Write("Material.ini", "[M]\nNummer=1\nStoff=Alu\n[M.a]\nRefMat=M\n");
+    const MaterialList list;
+    ASSERT_NE(list.FindColor(1, 1), nullptr);
+    EXPECT_EQ(list.FindColor(1, 1)->Stoff->Dichte, 0);
+    EXPECT_EQ(list.FindColor(1, 1)->Stoff->Farbe, (ColorValue{0, 0, 0, 0}));
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.failures.empty());
+}
+
 TEST_F(MaterialListTest, ColourSectionsOfNoMaterialAreCorrupted)
 {
     for (const char* text : {"[M]\n[C]\nRefMat=M\n[D]\nRefMat=C\n", "[M]\n[C]\nRefMat=X\n", "[C]\nRefMat=\n"}) {
