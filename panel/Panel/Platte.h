@@ -18,6 +18,7 @@
 namespace Halvorn::PWCore {
 
 class Element;
+class ToolTable;
 
 class Platte : public std::enable_shared_from_this<Platte> {
 public:
@@ -42,6 +43,12 @@ public:
     // The group that directly holds the element; null for an element at the
     // top level, which is every element while there are no groups.
     Element* FindParentGroup(const Element* element) const;
+
+    // The one tool table of the system: built on the first call from the tool
+    // file "Werkzeug" of the configuration folder, read as UTF-8, under a
+    // once-only guard; every later call returns the same table, which lives
+    // until the program ends.
+    static const ToolTable& GetDefaultToolTable();
 
     // The display unit of the panel (a LengthUnit).
     std::int32_t GetUnitSystem() const { return unitSystem_; }
