@@ -342,8 +342,7 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
                                 ReferencedEntry(piece, record.second.top), record.second.parameters});
 }
 
-LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options,
-                             bool wholeLinearisation)
+LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
     : closed_(closed)
 {
     Path work = path;

@@ -144,7 +144,11 @@ public:
 
 private:
     // How the path was analysed.
-    enum class Route { apart, pieces, whole };
+    enum class Route {
+        apart,
+        pieces,
+        whole
+    };
 
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
     // Sorts the loops by size and drops those that repeat one.
