@@ -397,17 +397,32 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
 
 void LoopDetection::SortLoops()
 {
-    std::stable_sort(loops_.begin(), loops_.end(), [](const LoopRecord& a, const LoopRecord& b) {
+    // Sorted by their keys, which are small to move, in a stable order: by
+    // size, loops of about the same size by their interval. Then a loop
+    // whose interval is about that of the one kept before it is dropped.
+    struct Key {
+        double size, lower, upper;
+        std::size_t index;
+    };
+    thread_local std::vector<Key> keys;
+    keys.clear();
+    for (std::size_t i = 0; i < loops_.size(); ++i)
+        keys.push_back({loops_[i].size, loops_[i].interval.Lower(), loops_[i].interval.Upper(), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (NearlyEqual(a.size, b.size, loopTolerance))
-            return a.interval.Lower() < b.interval.Lower();
+            return a.lower < b.lower || (a.lower == b.lower && a.upper < b.upper);
         return a.size < b.size;
     });
-    loops_.erase(std::unique(loops_.begin(), loops_.end(),
-                             [](const LoopRecord& a, const LoopRecord& b) {
-                                 return NearlyEqual(a.interval.Lower(), b.interval.Lower(), loopTolerance) &&
-                                        NearlyEqual(a.interval.Upper(), b.interval.Upper(), loopTolerance);
-                             }),
-                 loops_.end());
+    std::vector<LoopRecord> sorted;
+    sorted.reserve(keys.size());
+    for (const Key& key : keys) {
+        const LoopRecord& loop = loops_[key.index];
+        if (!sorted.empty() && NearlyEqual(sorted.back().interval.Lower(), key.lower, loopTolerance) &&
+            NearlyEqual(sorted.back().interval.Upper(), key.upper, loopTolerance))
+            continue;
+        sorted.push_back(loop);
+    }
+    loops_ = std::move(sorted);
 }
 
 LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
