@@ -91,12 +91,12 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
         u += 2.0 * pi;
     const std::int32_t last = piece.chords - 1;
     auto add = [&](double from, double to) {
-        from = std::fmax(from, 0.0);
-        to = std::fmin(to, turn);
+        from = std::max(from, 0.0);
+        to = std::min(to, turn);
         if (from > to)
             return;
-        const auto k0 = static_cast<std::int32_t>(std::fmin(std::floor(from / step), last));
-        const auto k1 = static_cast<std::int32_t>(std::fmin(std::floor(to / step), last));
+        const auto k0 = static_cast<std::int32_t>(std::min(std::floor(from / step), static_cast<double>(last)));
+        const auto k1 = static_cast<std::int32_t>(std::min(std::floor(to / step), static_cast<double>(last)));
         window.Add(std::max(k0, 0), std::max(k1, 0));
     };
     add(u, u + width);
@@ -110,7 +110,7 @@ void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, 
 {
     if (cLo > 1.0 || cHi < -1.0 || cLo > cHi)
         return;
-    const double a = std::acos(std::fmin(cHi, 1.0)), b = std::acos(std::fmax(cLo, -1.0));
+    const double a = std::acos(std::min(cHi, 1.0)), b = std::acos(std::max(cLo, -1.0));
     AddAngles(piece, psi + a, psi + b, window);
     AddAngles(piece, psi - b, psi - a, window);
 }
@@ -119,7 +119,7 @@ void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, 
 double FastAngle(double y, double x)
 {
     const double ax = std::fabs(x), ay = std::fabs(y);
-    const double lo = std::fmin(ax, ay), hi = std::fmax(ax, ay);
+    const double lo = std::min(ax, ay), hi = std::max(ax, ay);
     if (hi == 0.0)
         return 0.0;
     const double t = lo / hi, t2 = t * t;
@@ -187,7 +187,7 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
         // within [rq - sag q - band, rq + band]: q's chords lie between its
         // circle and the one lower by their height, p's within its height
         // of Y.
-        const double lo = std::fmax(q.radius - band, 0.0), hi = q.radius + band;
+        const double lo = std::max(q.radius - band, 0.0), hi = q.radius + band;
         if (d <= margin) {
             if (r >= lo && r <= hi)
                 window.Add(0, p.chords - 1);
@@ -224,7 +224,8 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
 }
 
 // Where two chords meet, as MeetEdges gives it: the parameters along each
-// edge, and whether each edge runs against the path.
+// edge, and whether each edge runs against the path (its parameters then
+// run from its later end).
 struct Contact {
     bool met = false;
     Interval onA, onB;
@@ -255,34 +256,54 @@ void SetChord(ChordEdge& edge, const Spot& from, const Spot& to)
 // sweep at its bottom level and is tested against the other, which is
 // active there, by MeetEdges. aBeforeB tells that b follows a on the path,
 // bBeforeA the other way round.
-// Whether the ends of the chord b0-b1 lie on one side of the line through
-// a0-a1, farther from it than the margin.
-bool OneSide(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, double margin)
+// The sides of the ends of the chord b0-b1 of the line through a0-a1 (the
+// cross products), and the least magnitude that is clearly off the line.
+struct Sides {
+    double first, second, limit;
+
+    bool OneSide() const { return (first > limit && second > limit) || (first < -limit && second < -limit); }
+    bool BothSides() const { return (first > limit && second < -limit) || (first < -limit && second > limit); }
+};
+
+Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, double margin)
 {
     const double dx = a1.x - a0.x, dy = a1.y - a0.y;
-    const double limit = margin * (std::fabs(dx) + std::fabs(dy));
-    const double o0 = dx * (b0.y - a0.y) - dy * (b0.x - a0.x);
-    const double o1 = dx * (b1.y - a0.y) - dy * (b1.x - a0.x);
-    return (o0 > limit && o1 > limit) || (o0 < -limit && o1 < -limit);
+    return {dx * (b0.y - a0.y) - dy * (b0.x - a0.x), dx * (b1.y - a0.y) - dy * (b1.x - a0.x),
+            margin * (std::fabs(dx) + std::fabs(dy))};
 }
 
 Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool aBeforeB, bool bBeforeA,
                    double margin)
 {
     Contact contact;
-    if (std::fmax(a0.x, a1.x) < std::fmin(b0.x, b1.x) || std::fmax(b0.x, b1.x) < std::fmin(a0.x, a1.x) ||
-        std::fmax(a0.y, a1.y) < std::fmin(b0.y, b1.y) || std::fmax(b0.y, b1.y) < std::fmin(a0.y, a1.y))
+    if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
+        std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
         return contact;
     // Clearly apart: then the sweep's arithmetic cannot find them to meet.
-    if (OneSide(a0, a1, b0, b1, margin) || OneSide(b0, b1, a0, a1, margin))
+    const Sides ofB = SidesOf(a0, a1, b0, b1, margin), ofA = SidesOf(b0, b1, a0, a1, margin);
+    if (ofB.OneSide() || ofA.OneSide())
         return contact;
-    ChordEdge ea, eb;
+    // Clearly crossing: the sweep finds them to cross at this point, up to
+    // rounding; the fractions are along each chord in path order.
+    if (ofB.BothSides() && ofA.BothSides()) {
+        const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
+        return {true, Interval(s, s), Interval(t, t), false, false};
+    }
+    const bool neighbours = aBeforeB || bBeforeA;
+    if (neighbours) {
+        // Neighbours meet only along a stretch: not when they clearly turn.
+        const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
+        const double turn = d1x * d2y - d1y * d2x;
+        if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
+            return contact;
+    }
+    // The edges are kept from test to test, so that none is built anew.
+    thread_local ChordEdge ea, eb;
+    ea.reversed = eb.reversed = false;
     SetChord(ea, a0, a1);
     SetChord(eb, b0, b1);
-    if (aBeforeB)
-        eb.predecessor = &ea;
-    if (bBeforeA)
-        ea.predecessor = &eb;
+    ea.predecessor = bBeforeA ? &eb : nullptr;
+    eb.predecessor = aBeforeB ? &ea : nullptr;
     const bool bEnters = eb.bottom.y >= ea.bottom.y;
     const ChordEdge& entering = bEnters ? eb : ea;
     const ChordEdge& active = bEnters ? ea : eb;
@@ -308,8 +329,8 @@ public:
     {
         double size = 0.0;
         for (const ChordPiece& piece : pieces_)
-            size = std::fmax(size, std::fmax(std::fmax(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
-                                             std::fmax(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
+            size = std::max(size, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
+                                           std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
         margin_ = bandMargin * (1.0 + size);
     }
 
@@ -349,6 +370,10 @@ private:
     {
         const ChordPiece& p = pieces_[pi];
         const ChordPiece& q = pieces_[qi];
+        if (!p.Bent() && !q.Bent()) {
+            Test(p.start, p.end, p.firstEntry, pi, q.start, q.end, q.firstEntry, qi);
+            return true;
+        }
         Window onP, onQ;
         if (p.Bent())
             onP = WindowOn(p, q, margin_);
@@ -383,25 +408,30 @@ private:
                 std::size_t at = 0;
                 for (std::size_t wq = 0; wq < onQ.count; ++wq) {
                     const ChordRange& rq = onQ.ranges[wq];
-                    for (std::int32_t kq = rq.k0; kq <= rq.k1; ++kq, ++at) {
-                        const std::size_t eq = q.firstEntry + static_cast<std::size_t>(kq);
-                        const bool pFirst = ep < eq;
-                        const std::size_t e1 = pFirst ? ep : eq, e2 = pFirst ? eq : ep;
-                        const bool follows = e2 == e1 + 1, wraps = closed_ && e1 == 0 && e2 == lastChord_;
-                        const Contact meet =
-                            pFirst ? MeetChords(a0, a1, qPoints[at], qPoints[at + 1], follows, wraps, margin_)
-                                   : MeetChords(qPoints[at], qPoints[at + 1], a0, a1, follows, wraps, margin_);
-                        if (!meet.met)
-                            continue;
-                        meetings_.push_back({e1, meet.onA, meet.reversedA, e2, meet.onB, meet.reversedB,
-                                             pFirst ? pi : qi, pFirst ? qi : pi});
-                    }
+                    for (std::int32_t kq = rq.k0; kq <= rq.k1; ++kq, ++at)
+                        Test(a0, a1, ep, pi, qPoints[at], qPoints[at + 1], q.firstEntry + static_cast<std::size_t>(kq),
+                             qi);
                     ++at;
                 }
                 a0 = a1;
             }
         }
         return true;
+    }
+
+    // Tests the chord ep of the piece pi against the chord eq of the piece
+    // qi, each from its first point to its second in path order.
+    void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pi, const Spot& q0, const Spot& q1,
+              std::size_t eq, std::size_t qi)
+    {
+        const bool pFirst = ep < eq;
+        const std::size_t e1 = pFirst ? ep : eq, e2 = pFirst ? eq : ep;
+        const bool follows = e2 == e1 + 1, wraps = closed_ && e1 == 0 && e2 == lastChord_;
+        const Contact meet = pFirst ? MeetChords(p0, p1, q0, q1, follows, wraps, margin_)
+                                    : MeetChords(q0, q1, p0, p1, follows, wraps, margin_);
+        if (meet.met)
+            meetings_.push_back(
+                {e1, meet.onA, meet.reversedA, e2, meet.onB, meet.reversedB, pFirst ? pi : qi, pFirst ? qi : pi});
     }
 
     const std::vector<ChordPiece>& pieces_;

@@ -34,8 +34,8 @@ Point<double, 0u> ToPoint(const Spot& s)
 
 void Widen(ChordPiece& piece, double x, double y)
 {
-    piece.lower = {std::fmin(piece.lower.x, x), std::fmin(piece.lower.y, y)};
-    piece.upper = {std::fmax(piece.upper.x, x), std::fmax(piece.upper.y, y)};
+    piece.lower = {std::min(piece.lower.x, x), std::min(piece.lower.y, y)};
+    piece.upper = {std::max(piece.upper.x, x), std::max(piece.upper.y, y)};
 }
 
 // The box of an arc cut into chords: its ends and the points where it
@@ -59,8 +59,8 @@ void ArcBox(ChordPiece& piece)
 
 void Grow(ChordPiece& piece)
 {
-    const double size = std::fmax(std::fmax(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
-                                  std::fmax(std::fabs(piece.upper.x), std::fabs(piece.upper.y)));
+    const double size = std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
+                                 std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y)));
     const double margin = boxMargin * (1.0 + size);
     piece.lower = {piece.lower.x - margin, piece.lower.y - margin};
     piece.upper = {piece.upper.x + margin, piece.upper.y + margin};
@@ -148,7 +148,6 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
         }
         parameter = piece.p1;
         current = piece.end;
-        pieces_.push_back(piece);
     };
     std::size_t count = 0;
     for (const Path::Segment& segment : path.Segments()) {
@@ -165,7 +164,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 return refuse();
             for (std::size_t k = 1; k <= m; ++k) {
                 const Point<double, 0u>& p = run->points[k - 1];
-                ChordPiece piece;
+                ChordPiece& piece = pieces_.emplace_back();
                 piece.start = current;
                 piece.end = {p.x, p.y};
                 piece.p0 = parameter;
@@ -184,7 +183,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             const Point<double, 0u>& to = arcSegment->end;
             if (to == from)
                 return refuse();
-            ChordPiece piece;
+            ChordPiece& piece = pieces_.emplace_back();
             piece.start = current;
             piece.end = {to.x, to.y};
             piece.p0 = parameter;
