@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace Halvorn {
@@ -67,15 +68,6 @@ struct Window {
         return n;
     }
 };
-
-// The height of the piece's chords over its arc; 0 for a straight piece.
-double Sag(const ChordPiece& piece)
-{
-    if (!piece.Bent())
-        return 0.0;
-    const double s = std::sin(piece.step / 4.0);
-    return 2.0 * piece.radius * s * s;
-}
 
 // Adds to the window the chords of the bent piece that reach the polar
 // angles around its centre in [alpha, beta] (beta - alpha below 2 pi).
@@ -157,7 +149,7 @@ bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double ba
 Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
 {
     Window window;
-    const double band = Sag(p) + Sag(q) + margin;
+    const double band = p.sag + q.sag + margin;
     const double r = p.radius;
     if (q.Bent()) {
         const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
@@ -324,9 +316,15 @@ Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b
 
 class Finder {
 public:
-    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings)
-        : pieces_(path.Pieces()), closed_(closed), lastChord_(path.EntryCount() - 2), meetings_(meetings)
+    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
+           std::vector<std::uint32_t>& stamps, std::uint32_t run)
+        : pieces_(path.Pieces()), points_(points), stamps_(stamps), run_(run), closed_(closed),
+          lastChord_(path.EntryCount() - 2), meetings_(meetings)
     {
+        if (stamps_.size() < path.TieCount()) {
+            stamps_.resize(path.TieCount(), 0);
+            points_.resize(path.TieCount());
+        }
         double size = 0.0;
         for (const ChordPiece& piece : pieces_)
             size = std::max(size, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
@@ -397,13 +395,13 @@ private:
         for (std::size_t wq = 0; wq < onQ.count; ++wq) {
             const ChordRange& rq = onQ.ranges[wq];
             for (std::int32_t k = rq.k0; k <= rq.k1 + 1; ++k)
-                qPoints.push_back(q.PointAt(k));
+                qPoints.push_back(Point(q, k));
         }
         for (std::size_t wp = 0; wp < onP.count; ++wp) {
             const ChordRange& rp = onP.ranges[wp];
-            Spot a0 = p.PointAt(rp.k0);
+            Spot a0 = Point(p, rp.k0);
             for (std::int32_t kp = rp.k0; kp <= rp.k1; ++kp) {
-                const Spot a1 = p.PointAt(kp + 1);
+                const Spot a1 = Point(p, kp + 1);
                 const std::size_t ep = p.firstEntry + static_cast<std::size_t>(kp);
                 std::size_t at = 0;
                 for (std::size_t wq = 0; wq < onQ.count; ++wq) {
@@ -430,11 +428,29 @@ private:
         const Contact meet = pFirst ? MeetChords(p0, p1, q0, q1, follows, wraps, margin_)
                                     : MeetChords(q0, q1, p0, p1, follows, wraps, margin_);
         if (meet.met)
-            meetings_.push_back(
-                {e1, meet.onA, meet.reversedA, e2, meet.onB, meet.reversedB, pFirst ? pi : qi, pFirst ? qi : pi});
+            meetings_.push_back({e1, meet.onA, meet.reversedA, e2, meet.onB, meet.reversedB, pFirst ? pi : qi,
+                                 pFirst ? qi : pi, pFirst ? p0 : q0, pFirst ? p1 : q1, pFirst ? q0 : p0,
+                                 pFirst ? q1 : p1});
+    }
+
+    // Tie k of the piece, each point of an arc worked out once per run.
+    Spot Point(const ChordPiece& piece, std::int32_t k)
+    {
+        if (!piece.Bent() || k <= 0 || k >= piece.chords)
+            return piece.PointAt(k);
+        const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
+        if (stamps_[g] != run_) {
+            stamps_[g] = run_;
+            points_[g] = piece.PointAt(k);
+        }
+        return points_[g];
     }
 
     const std::vector<ChordPiece>& pieces_;
+    // The points worked out, by tie: valid where the stamp is this run's.
+    std::vector<Spot>& points_;
+    std::vector<std::uint32_t>& stamps_;
+    std::uint32_t run_ = 0;
     bool closed_;
     std::size_t lastChord_;
     std::vector<ChordMeeting>& meetings_;
@@ -454,7 +470,16 @@ bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMe
         if (!(first.start.x == last.end.x && first.start.y == last.end.y))
             return false;
     }
-    return Finder(path, closed, meetings).Run();
+    // The room of the point cache, kept per thread; a new run number makes
+    // every point stale (at the wrap, the stamps start over).
+    thread_local std::vector<Spot> points;
+    thread_local std::vector<std::uint32_t> stamps;
+    thread_local std::uint32_t run = 0;
+    if (++run == 0) {
+        std::fill(stamps.begin(), stamps.end(), 0);
+        run = 1;
+    }
+    return Finder(path, closed, meetings, points, stamps, run).Run();
 }
 
 } // namespace Halvorn

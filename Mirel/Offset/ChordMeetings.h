@@ -31,6 +31,8 @@ struct ChordMeeting {
     Interval along2;
     bool reversed2 = false;
     std::size_t firstPiece = 0, secondPiece = 0;
+    // The ends of the two chords in path order.
+    ChordPiece::Spot first0, first1, second0, second1;
 };
 
 // The meetings of the path's chords with each other (the path taken as

@@ -208,6 +208,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                             piece.chords = rule.count;
                             piece.base = first;
                             piece.scale = (last - first) / piece.sweep;
+                            const double quarter = std::sin(rule.step / 4.0);
+                            piece.sag = 2.0 * radius * quarter * quarter;
                             ArcBox(piece);
                         }
                     }

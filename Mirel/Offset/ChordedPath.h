@@ -44,9 +44,10 @@ struct ChordPiece {
     // The positions of the start tie in the tie list and in the length
     // list, which leaves out a point that repeats the one before.
     std::size_t firstTie = 0, firstEntry = 0;
-    // The chord length along the path up to the start tie, and the length
-    // of each chord (they are equal along an arc).
-    double length0 = 0.0, chordLength = 0.0;
+    // The chord length along the path up to the start tie, the length of
+    // each chord (they are equal along an arc), and the height of each chord
+    // over the arc (0 for a straight piece).
+    double length0 = 0.0, chordLength = 0.0, sag = 0.0;
     // A box holding the piece and its chords.
     Spot lower, upper;
     // The index of the segment the piece comes from.

@@ -282,8 +282,8 @@ LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting
     const ChordPiece& b = path.Pieces()[meeting.secondPiece];
     const auto ka = static_cast<std::int32_t>(meeting.first - a.firstEntry);
     const auto kb = static_cast<std::int32_t>(meeting.second - b.firstEntry);
-    const ChordPiece::Spot a0 = a.PointAt(ka), a1 = a.PointAt(ka + 1);
-    const ChordPiece::Spot b0 = b.PointAt(kb), b1 = b.PointAt(kb + 1);
+    const ChordPiece::Spot &a0 = meeting.first0, &a1 = meeting.first1;
+    const ChordPiece::Spot &b0 = meeting.second0, &b1 = meeting.second1;
     const double pa0 = a.ParameterAt(ka), pa1 = a.ParameterAt(ka + 1);
     const double pb0 = b.ParameterAt(kb), pb1 = b.ParameterAt(kb + 1);
     // Each chord from its lower end to its upper end, as the meeting's
