@@ -353,8 +353,7 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
     // Nothing can meet: no intersection records, no loops, not degenerate.
     if (!wholeLinearisation && LinearisedPiecesApart(work, closed)) {
         route_ = Route::apart;
-        apart_.ties = {{work.Start(), work.StartParameter()}, {work.EndPoint(), work.EndParameter()}};
-        apart_.path = std::move(work);
+        work_ = std::move(work);
         return;
     }
     // What is left of the path once the stretches that run back over
@@ -374,9 +373,10 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
     thread_local std::vector<ChordMeeting> chordMeetings;
     if (!wholeLinearisation && chorded_.Build(work, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
         route_ = Route::pieces;
+        loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
             take(CandidatesOf(chorded_, meeting));
-        apart_.path = std::move(work);
+        work_ = std::move(work);
     } else {
         chorded_ = ChordedPath();
         route_ = Route::whole;
@@ -385,7 +385,7 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
         for (const PieceMeeting& meeting : FindSelfMeetings(piece, closed))
             take(CandidatesOf(piece, meeting));
     }
-    const Path& analysed = route_ == Route::pieces ? apart_.path : pieces_.front().path;
+    const Path& analysed = route_ == Route::pieces ? work_ : pieces_.front().path;
     const Interval whole(analysed.StartParameter(), analysed.EndParameter());
     double left = 0.0;
     for (const Interval& interval : valid)
@@ -437,7 +437,7 @@ LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
 const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
 {
     if (pieces_.empty())
-        pieces_.emplace_back(TiePath(apart_.path, {EqualAngleMethod, options_}));
+        pieces_.emplace_back(TiePath(work_, {EqualAngleMethod, options_}));
     return pieces_.front();
 }
 
@@ -446,8 +446,8 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
     // Without loops the path is the part between its first and its last tie
     // point, which are its ends: the work path itself.
     if (route_ == Route::apart)
-        return apart_.path;
-    const Path& work = route_ == Route::pieces ? apart_.path : Piece().path;
+        return work_;
+    const Path& work = route_ == Route::pieces ? work_ : Piece().path;
     auto part = [&](const ParameterRangeSet& intervals) {
         return route_ == Route::pieces ? chorded_.JoinSubPaths(intervals, subPathTolerance)
                                        : JoinTieSubPaths(Piece(), intervals, subPathTolerance);

@@ -158,9 +158,9 @@ private:
     // Empty until Piece() is asked for unless the whole linearisation was
     // swept.
     mutable std::vector<TiePathLengthSum> pieces_;
-    // Unless the whole linearisation was swept: the work path tied only to
-    // its two ends, and the options the piece is built with when asked for.
-    TiePath apart_;
+    // Unless the whole linearisation was swept: the work path, and the
+    // options the piece is built with when asked for.
+    Path work_;
     LinearizeOptions options_{};
     // The pieces of the work path when it was analysed on them.
     ChordedPath chorded_;
