@@ -2,6 +2,7 @@
 
 #include "Curves/Arc.h"
 #include "Curves/ArcStep.h"
+#include "Offset/TieSubPath.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -64,37 +65,6 @@ void Grow(ChordPiece& piece)
     const double margin = boxMargin * (1.0 + size);
     piece.lower = {piece.lower.x - margin, piece.lower.y - margin};
     piece.upper = {piece.upper.x + margin, piece.upper.y + margin};
-}
-
-bool Coincide(double a, double b, double tolerance)
-{
-    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
-}
-
-void LineUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
-{
-    const Point<double, 0u> end = path.EndPoint();
-    if (!(Coincide(end.x, p.x, tolerance) && Coincide(end.y, p.y, tolerance)))
-        path.LineTo(p);
-}
-
-// The point of the straight piece between two ties at parameter t.
-Point<double, 0u> Interpolated(const Tie& before, const Tie& after, double t)
-{
-    const double f = std::fabs((t - before.parameter) / (after.parameter - before.parameter));
-    return before.point + (after.point - before.point) * f;
-}
-
-// The segments of the part after those of the path, the first one merged
-// into a straight run that ends the path; the others are moved over.
-void AppendSegments(Path& path, Path&& part)
-{
-    std::list<Path::Segment>& segments = part.Segments();
-    if (segments.empty())
-        return;
-    path.AppendSegment(segments.front());
-    segments.pop_front();
-    path.Segments().splice(path.Segments().end(), segments);
 }
 
 } // namespace
@@ -311,7 +281,7 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
     else if (first == tieCount_)
         start = TieAt(tieCount_ - 1).point;
     else
-        start = Interpolated(TieAt(first - 1), TieAt(first), lo);
+        start = PointBetweenTies(TieAt(first - 1), TieAt(first), lo);
     Path result(start);
     if (last == 0)
         return result;
@@ -321,15 +291,15 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
         // The exact path between the tie points inside the part; with one
         // tie inside, that point is passed, so that the part does not cut
         // the corner there.
-        LineUnlessThere(result, TieAt(first).point, tolerance);
+        LineToUnlessThere(result, TieAt(first).point, tolerance);
         if (before != first)
             AppendExact(result, first, before, tolerance);
     }
     // Without a tie point inside, the part is the straight piece of the
     // linearisation between its ends: it must not vanish from a contour.
     const Tie ending = TieAt(before);
-    const Point<double, 0u> end = last == tieCount_ ? ending.point : Interpolated(ending, TieAt(last), hi);
-    LineUnlessThere(result, end, tolerance);
+    const Point<double, 0u> end = last == tieCount_ ? ending.point : PointBetweenTies(ending, TieAt(last), hi);
+    LineToUnlessThere(result, end, tolerance);
     return result;
 }
 
@@ -339,7 +309,7 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
         return Path(ToPoint(startPoint_));
     Path result = SubPath(intervals.front(), tolerance);
     for (auto it = std::next(intervals.begin()); it != intervals.end(); ++it)
-        AppendSegments(result, SubPath(*it, tolerance));
+        AppendPartSegments(result, SubPath(*it, tolerance));
     return result;
 }
 

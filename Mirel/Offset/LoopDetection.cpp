@@ -216,6 +216,25 @@ void LoopDetection::TiePathLengthSum::MeasureLengths()
 
 namespace {
 
+// The ends of a meeting as both kinds of candidates take them: the first
+// edge covers F to E (the points K and U there), the second H to G. Along a
+// common stretch run the same way the meeting counts at its start;
+// otherwise its ends are swapped where E does not lie after F.
+void OrderMeetingEnds(LoopCandidates& candidates, double& E, double& F, double& G, double& H, Point<double, 0u>& K,
+                      Point<double, 0u>& U)
+{
+    candidates.sameDirection = (E - F) * (G - H) > 0.0;
+    if (candidates.sameDirection) {
+        E = F;
+        G = H;
+        U = K;
+    } else if (E <= F) {
+        std::swap(E, F);
+        std::swap(G, H);
+        std::swap(U, K);
+    }
+}
+
 // The candidate loops of one meeting of the piece with itself: OffsetCurve
 // on the positions and parameters of the meeting's two edges.
 LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
@@ -251,16 +270,7 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
     Point<double, 0u> K = point(b1) + (point(t1) - point(b1)) * c1;
     Point<double, 0u> U = point(b1) + (point(t1) - point(b1)) * e1;
 
-    candidates.sameDirection = (E - F) * (G - H) > 0.0;
-    if (candidates.sameDirection) {
-        E = F;
-        G = H;
-        U = K;
-    } else if (E <= F) {
-        std::swap(E, F);
-        std::swap(G, H);
-        std::swap(U, K);
-    }
+    OrderMeetingEnds(candidates, E, F, G, H, K, U);
 
     // The ends of the first edge later and earlier on the path, the ends of
     // the second edge earlier and later.
@@ -308,16 +318,7 @@ LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting
     };
     Point<double, 0u> K = along(c1);
     Point<double, 0u> U = along(e1);
-    candidates.sameDirection = (E - F) * (G - H) > 0.0;
-    if (candidates.sameDirection) {
-        E = F;
-        G = H;
-        U = K;
-    } else if (E <= F) {
-        std::swap(E, F);
-        std::swap(G, H);
-        std::swap(U, K);
-    }
+    OrderMeetingEnds(candidates, E, F, G, H, K, U);
 
     auto distance = [](const Point<double, 0u>& p, const ChordPiece::Spot& q) {
         return std::sqrt(SquaredLength(p - Point<double, 0u>(q.x, q.y)));
