@@ -36,81 +36,6 @@ VectorTurn Turn(const Point<double, 0u>& u, const Point<double, 0u>& v)
     return {true, 1.0 - Dot(u, v) / std::sqrt(SquaredLength(u) * SquaredLength(v))};
 }
 
-// The turn of Turn compared with limits, worked out only where the squares
-// cannot tell: the turn is below a limit t < 1 exactly when the cosine
-// Dot / sqrt(product) is above 1 - t, so the squares Dot^2 and
-// (1 - t)^2 product decide wherever they differ by more than the rounding
-// of either side can reach; in the narrow band between, and for vectors
-// Turn leaves to TurnTo, the turn itself decides. Each comparison gives
-// what the same comparison of Turn's value gives.
-class TurnComparison {
-public:
-    TurnComparison(const Point<double, 0u>& u, const Point<double, 0u>& v) : u_(u), v_(v)
-    {
-        if (std::fmax(std::fabs(u.x), std::fabs(u.y)) < clearlyNonZero ||
-            std::fmax(std::fabs(v.x), std::fabs(v.y)) < clearlyNonZero) {
-            turn_ = Point<double, 0u>::TurnTo(u, v);
-            known_ = true;
-        } else {
-            dot_ = Dot(u, v);
-            product_ = SquaredLength(u) * SquaredLength(v);
-        }
-    }
-
-    bool Valid() const { return !known_ || turn_.valid; }
-    // The turn < limit, and the turn <= limit.
-    bool Below(double limit) const
-    {
-        const int side = Side(limit);
-        return side != 0 ? side < 0 : Value() < limit;
-    }
-    bool AtMost(double limit) const
-    {
-        const int side = Side(limit);
-        return side != 0 ? side < 0 : Value() <= limit;
-    }
-
-private:
-    // The share of the squares by which they must differ.
-    static constexpr double band = 1e-9;
-    // Limits whose cosine is nearer 0 are left to the turn.
-    static constexpr double smallestCosine = 1e-3;
-
-    // -1 when the turn lies clearly below the limit, 1 when clearly above
-    // it, 0 when the turn must tell.
-    int Side(double limit) const
-    {
-        if (known_)
-            return 0;
-        const double cosine = 1.0 - limit;
-        if (!(cosine > smallestCosine))
-            return 0;
-        // The cosine is 0 or less: the turn is 1 or more, above the limit.
-        if (dot_ <= 0.0)
-            return 1;
-        const double square = dot_ * dot_, threshold = cosine * cosine * product_;
-        if (square > threshold * (1.0 + band))
-            return -1;
-        if (square < threshold * (1.0 - band))
-            return 1;
-        return 0;
-    }
-
-    double Value() const
-    {
-        if (!known_) {
-            turn_ = Turn(u_, v_);
-            known_ = true;
-        }
-        return turn_.turn;
-    }
-
-    Point<double, 0u> u_, v_;
-    double dot_ = 0.0, product_ = 0.0;
-    mutable VectorTurn turn_{};
-    mutable bool known_ = false;
-};
-
 } // namespace
 
 LinearizerDerivationBased::LinearizerDerivationBased(const SmoothCurve& curve, const Interval& range)
@@ -166,10 +91,9 @@ bool LinearizerDerivationBased::IsHalfFlat(const Point<double, 0u>& p, const Poi
 {
     // Where the derivatives give no direction, the half chord's own turn
     // decides; otherwise the turn of the derivatives.
-    const TurnComparison turn(dp, dq);
-    const bool chordPasses = !turn.Valid() && HalfChordTurnTest(p, q, halfMiddle).passes;
-    const bool ok = chordPasses || turn.AtMost(maxTurn_) ||
-                    (SquaredLength(q - p) < squaredShortChord_ && turn.Below(maxTurnShort_));
+    const VectorTurn turn = Turn(dp, dq);
+    const bool chordPasses = !turn.valid && HalfChordTurnTest(p, q, halfMiddle).passes;
+    const bool ok = chordPasses || turn.turn <= maxTurn_ || IsShortTurn(p, q, turn.turn);
     if (!ok)
         return false;
     const Point<double, 0u> m = curve_.PointAt(test);
@@ -201,10 +125,11 @@ bool LinearizerDerivationBased::IsFineEnough(const LinearizerSample& a, const Li
                                              const LinearizerSample&) const
 {
     // The turn first: it needs no point of the curve.
-    const TurnComparison turn(a.auxPoint, b.auxPoint);
-    if (!turn.Valid())
+    const VectorTurn turn = Turn(a.auxPoint, b.auxPoint);
+    if (!turn.valid)
         return false;
-    if (!turn.Below(maxTurn_) && !(SquaredLength(b.point - a.point) < squaredShortChord_ && turn.Below(maxTurnShort_)))
+    if (!(turn.turn < maxTurn_) &&
+        !(SquaredLength(b.point - a.point) < squaredShortChord_ && turn.turn < maxTurnShort_))
         return false;
     const Point<double, 0u> q = curve_.PointAt((a.parameter + b.parameter) / 2.0);
     if (!(WindowedSquaredDistance(a.point, b.point, q, projectionLimit_) < squaredTolerance_))

@@ -65,58 +65,6 @@ void NurbsSpanPolynomial::FindPolynomials()
     usable_ = true;
 }
 
-namespace {
-
-// Calls f.template operator()<p>() for the degree p (0 to 5): Horner's rule
-// with the degree fixed at compile time, so that its loop unrolls.
-template <class F>
-auto WithDegree(int degree, F&& f)
-{
-    switch (degree) {
-    case 0:
-        return f.template operator()<0>();
-    case 1:
-        return f.template operator()<1>();
-    case 2:
-        return f.template operator()<2>();
-    case 3:
-        return f.template operator()<3>();
-    case 4:
-        return f.template operator()<4>();
-    default:
-        return f.template operator()<5>();
-    }
-}
-
-} // namespace
-
-template <int p>
-NurbsSpanPolynomial::Sums NurbsSpanPolynomial::Evaluate(double s) const
-{
-    Sums sums{x_[p], y_[p], w_[p]};
-    for (int m = p - 1; m >= 0; --m) {
-        sums.x = sums.x * s + x_[m];
-        sums.y = sums.y * s + y_[m];
-        sums.w = sums.w * s + w_[m];
-    }
-    return sums;
-}
-
-template <int p>
-NurbsSpanPolynomial::Sums NurbsSpanPolynomial::EvaluateWithDerivative(double s) const
-{
-    Sums sums{x_[p], y_[p], w_[p]};
-    for (int m = p - 1; m >= 0; --m) {
-        sums.dx = sums.dx * s + sums.x;
-        sums.dy = sums.dy * s + sums.y;
-        sums.dw = sums.dw * s + sums.w;
-        sums.x = sums.x * s + x_[m];
-        sums.y = sums.y * s + y_[m];
-        sums.w = sums.w * s + w_[m];
-    }
-    return sums;
-}
-
 Point<double, 0u> NurbsSpanPolynomial::PointAt(double t) const
 {
     if (!usable_)
@@ -126,8 +74,13 @@ Point<double, 0u> NurbsSpanPolynomial::PointAt(double t) const
     if (t == t1_)
         return end_;
     const double s = (t - t0_) * scale_;
-    const Sums sums = WithDegree(degree_, [&]<int p>() { return Evaluate<p>(s); });
-    return {sums.x / sums.w, sums.y / sums.w};
+    double x = x_[degree_], y = y_[degree_], w = w_[degree_];
+    for (int m = degree_ - 1; m >= 0; --m) {
+        x = x * s + x_[m];
+        y = y * s + y_[m];
+        w = w * s + w_[m];
+    }
+    return {x / w, y / w};
 }
 
 std::pair<Point<double, 0u>, Point<double, 0u>> NurbsSpanPolynomial::PointAndDerivativeAt(double t) const
@@ -135,9 +88,16 @@ std::pair<Point<double, 0u>, Point<double, 0u>> NurbsSpanPolynomial::PointAndDer
     if (!usable_)
         return ActiveNurbsSegment::PointAndDerivativeAt(t);
     const double s = (t - t0_) * scale_;
-    const Sums sums = WithDegree(degree_, [&]<int p>() { return EvaluateWithDerivative<p>(s); });
-    const double x = sums.x, y = sums.y, w = sums.w;
-    double dx = sums.dx, dy = sums.dy, dw = sums.dw;
+    double x = x_[degree_], y = y_[degree_], w = w_[degree_];
+    double dx = 0.0, dy = 0.0, dw = 0.0;
+    for (int m = degree_ - 1; m >= 0; --m) {
+        dx = dx * s + x;
+        dy = dy * s + y;
+        dw = dw * s + w;
+        x = x * s + x_[m];
+        y = y * s + y_[m];
+        w = w * s + w_[m];
+    }
     // d/dt = d/ds * scale.
     dx *= scale_;
     dy *= scale_;

@@ -34,18 +34,6 @@ private:
     // Works the polynomials out from the segment.
     void FindPolynomials();
 
-    // A(s), W(s) and their derivatives with respect to s.
-    struct Sums {
-        double x = 0.0, y = 0.0, w = 0.0;
-        double dx = 0.0, dy = 0.0, dw = 0.0;
-    };
-    // The sums at s by Horner's rule for the degree p (the derivatives
-    // only from EvaluateWithDerivative).
-    template <int p>
-    Sums Evaluate(double s) const;
-    template <int p>
-    Sums EvaluateWithDerivative(double s) const;
-
     bool usable_ = false;
     int degree_ = 0;
     double t0_ = 0.0, t1_ = 0.0, scale_ = 0.0;
