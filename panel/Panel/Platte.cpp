@@ -59,6 +59,14 @@ Element* Platte::FindParentGroup(const Element* element) const
     return nullptr;
 }
 
+SnapSearch Platte::FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t catchDistance) const
+{
+    SnapSearch search;
+    search.Init(target, catchDistance);
+    ForEachElement([&search](Element& element) { VisitSnapPoints(search, element); }, true);
+    return search;
+}
+
 std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
 {
     Element* previous = nullptr;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Other/SnapSearch.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,10 @@ public:
     // The group that directly holds the element, searched in the groups of
     // the list before the element; null for an element at the top level.
     Element* FindParentGroup(const Element* element) const;
+    // The search for the snap point nearest the target within the catch
+    // distance (micrometres) among every element's snap points, groups'
+    // own included.
+    SnapSearch FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t catchDistance) const;
     // Takes the element out of the list, or out of the group that holds it,
     // and hands it back; null when the panel does not hold it.
     std::unique_ptr<Element> UnlinkElement(const Element* element);

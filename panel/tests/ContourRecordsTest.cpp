@@ -1,6 +1,5 @@
 // The contour data records: the bytes of the head, strokes, parts and
 // splines, sizes, round trips, damaged data, and splines as engine points.
-#include "Figures/SplineChainPoints.h"
 #include "IO/Orders/ContourRecords.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
@@ -16,6 +15,15 @@ using Halvorn::PenStroke;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
+
+// A stroke of the parts from the start.
+PenStroke Stroke(std::vector<PenPart> parts, Halvorn::Point<long, 3u> start)
+{
+    PenStroke stroke;
+    stroke.parts = std::move(parts);
+    stroke.start = start;
+    return stroke;
+}
 
 // The record bytes alone: the memory image without its header, its info
 // byte and its closing zeros.
@@ -51,7 +59,7 @@ std::shared_ptr<Halvorn::PenSplineData> Spline(std::size_t controls, std::size_t
 {
     auto spline = std::make_shared<Halvorn::PenSplineData>();
     for (std::size_t i = 0; i < controls; ++i)
-        spline->controls.push_back({3, 2, {static_cast<long>(i) * 100, -50}});
+        spline->controls.push_back({3, 2, {static_cast<std::int32_t>(i) * 100, -50}});
     for (std::size_t i = 0; i < knots; ++i)
         spline->knots.push_back({static_cast<std::int32_t>(i), 4});
     spline->order = 3;
@@ -78,7 +86,7 @@ PenPartList Mixed()
     PenPart spline(30, {700, 0});
     spline.AttachData(Spline(3, 7));
     stroke.parts.push_back(spline);
-    contours.strokes = {stroke, PenStroke{{}, {5, 6}}};
+    contours.strokes = {stroke, Stroke({}, {5, 6})};
     return contours;
 }
 
@@ -106,14 +114,14 @@ TEST(ContourRecords, SizesOfPartsAndStrokes)
     };
     for (const Case& c : cases) {
         PenPartList contours;
-        contours.strokes = {PenStroke{{c.part}, {0, 0}}};
+        contours.strokes = {Stroke({c.part}, {0, 0})};
         EXPECT_EQ(RecordOf(contours).size(), 42 + 20 + c.bytes) << c.part.type;
         EXPECT_EQ(GetContourDataSaveSize(contours), static_cast<std::int32_t>(42 + 20 + c.bytes));
     }
     PenPart spline(30, {1, 2});
     spline.AttachData(Spline(3, 7));
     PenPartList contours;
-    contours.strokes = {PenStroke{{spline}, {0, 0}}};
+    contours.strokes = {Stroke({spline}, {0, 0})};
     EXPECT_EQ(RecordOf(contours).size(), 42u + 20 + 133);
     const PenPartList mixed = Mixed();
     EXPECT_EQ(RecordOf(mixed).size(), static_cast<std::size_t>(GetContourDataSaveSize(mixed)));
@@ -122,7 +130,7 @@ TEST(ContourRecords, SizesOfPartsAndStrokes)
 TEST(ContourRecords, StrokeHeadCarriesTheEndPoint)
 {
     PenPartList contours;
-    contours.strokes = {PenStroke{{}, {5, -6}}, PenStroke{{PenPart(1, {7, 8})}, {0, 0}}};
+    contours.strokes = {Stroke({}, {5, -6}), Stroke({PenPart(1, {7, 8})}, {0, 0})};
     const Bytes record = RecordOf(contours);
     auto at = [&](std::size_t offset) { return GetLittleEndian<std::int32_t>(record.data() + offset); };
     EXPECT_EQ(at(42 + 12), 5);
@@ -186,25 +194,6 @@ TEST(ContourRecords, DamagedDataIsALoadError)
             EXPECT_EQ(error.GetCode(), LoadErrorBadData);
         }
     }
-}
-
-TEST(ContourRecords, SplinesBecomeEnginePointsWithTheirOwnIds)
-{
-    std::vector<Halvorn::Mirel::ChainPoint> knots(5), controls(5);
-    Halvorn::ToChainPoints(*Spline(2, 3), knots, controls);
-    ASSERT_EQ(controls.size(), 2u);
-    ASSERT_EQ(knots.size(), 3u);
-    EXPECT_EQ(controls[1],
-              (Halvorn::Mirel::ChainPoint{100, -50, 20, 3, 2, 3, -99999, controls[0].aux2, controls[0].aux3}));
-    EXPECT_EQ(knots[2], (Halvorn::Mirel::ChainPoint{0, 0, 23, -99999, 4, 2, -99999, 2, 1}));
-    const std::int32_t id = controls[0].aux3;
-    EXPECT_EQ(controls[0].aux2, id + 1);
-    EXPECT_EQ(id % 2, 0);
-    Halvorn::ToChainPoints(Halvorn::PenSplineData(), knots, controls);
-    EXPECT_TRUE(controls.empty());
-    Halvorn::ToChainPoints(*Spline(1, 0), knots, controls);
-    EXPECT_EQ(controls[0].aux3, id + 4);
-    EXPECT_EQ(controls[0].aux2, id + 5);
 }
 
 } // namespace

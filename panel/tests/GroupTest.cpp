@@ -290,8 +290,9 @@ TEST_F(GroupTest, RecordRoundTripKeepsMembersAndTheReferenceMember)
         for (int i : {0, 1})
             EXPECT_EQ(copy->GetLeafMembers()[i]->GetPosition(), group->GetLeafMembers()[i]->GetPosition()) << angle;
         // Unturned, even the box block written again is the same.
-        if (angle == 0)
+        if (angle == 0) {
             EXPECT_EQ(Image(*copy), first);
+        }
     }
 }
 
@@ -351,6 +352,11 @@ TEST_F(GroupTest, GroupsInThePanel)
     // Moving a member makes the group at angle 0 measure anew.
     a->SetPosition({-3000, 0});
     EXPECT_LE(outer->GetPosition().x - outer->GetRefOffset().x, -3000);
+
+    // The snap search walks members and groups: the lower-left corner that
+    // the member and both groups share is found.
+    const SnapSearch snap = panel->FindSnapPoint({-3200, 0}, 500);
+    EXPECT_EQ(snap.bestPoint, (P(outer->GetPosition().x - outer->GetRefOffset().x, 0)));
 
     DepthSortedList sorted;
     sorted.Insert(outer);

@@ -14,6 +14,15 @@ using Halvorn::Mirel::ChainPoint;
 
 namespace {
 
+// A stroke of the parts from the start.
+PenStroke Stroke(std::vector<PenPart> parts, Halvorn::Point<long, 3u> start)
+{
+    PenStroke stroke;
+    stroke.parts = std::move(parts);
+    stroke.start = start;
+    return stroke;
+}
+
 wxString TextOf(const PenStroke& stroke)
 {
     Halvorn::PenPartList contours;
@@ -27,17 +36,17 @@ TEST(MirelChains, TextOfStrokes)
         PenStroke stroke;
         const char* text;
     } cases[] = {
-        {PenStroke{{PenPart(1, {1000, 0})}, {0, 0}}, "C0,0,0,-3000;0,1000,0,-3000;"},
-        {PenStroke{{PenPart(11, {0, 0}, {5000, 0, 1, 0})}, {0, 0}},
+        {Stroke({PenPart(1, {1000, 0})}, {0, 0}), "C0,0,0,-3000;0,1000,0,-3000;"},
+        {Stroke({PenPart(11, {0, 0}, {5000, 0, 1, 0})}, {0, 0}),
          "C0,0,0,-3000;300,5000,0,-1;0,10000,0,-3000;300,5000,0,-1;0,0,0,-3000;"},
-        {PenStroke{{PenPart(10, {10, 0}, {-2500}), PenPart(1, {20, 0})}, {0, 0}},
+        {Stroke({PenPart(10, {10, 0}, {-2500}), PenPart(1, {20, 0})}, {0, 0}),
          "C0,0,0,-3000;5,0,0,2500;0,10,0,-3000;0,20,0,-3000;"},
-        {PenStroke{{PenPart(21, {30, 0}, {10, 5, 20, 5})}, {0, 0}},
+        {Stroke({PenPart(21, {30, 0}, {10, 5, 20, 5})}, {0, 0}),
          "C0,0,0,-3000;2,10,5,-3000;2,20,5,-3000;0,30,0,-3000;"},
         // A quadratic Bezier as its cubic: controls 2/3 of the way to its control.
-        {PenStroke{{PenPart(20, {30, 0}, {15, 31})}, {0, 0}}, "C0,0,0,-3000;2,10,21,-3000;2,20,21,-3000;0,30,0,-3000;"},
-        {PenStroke{{PenPart(99, {30, 0})}, {1, 2}}, "C0,1,2,-3000;0,1,2,-3000;"},
-        {PenStroke{{}, {7, 8}}, "C0,7,8,-3000;"},
+        {Stroke({PenPart(20, {30, 0}, {15, 31})}, {0, 0}), "C0,0,0,-3000;2,10,21,-3000;2,20,21,-3000;0,30,0,-3000;"},
+        {Stroke({PenPart(99, {30, 0})}, {1, 2}), "C0,1,2,-3000;0,1,2,-3000;"},
+        {Stroke({}, {7, 8}), "C0,7,8,-3000;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextOf(c.stroke), c.text);
@@ -50,8 +59,7 @@ TEST(MirelChains, TextOfStrokes)
 TEST(MirelChains, FieldsStayOnTheFollowingPoints)
 {
     AccessPointVector chains;
-    AppendContourChain(chains, PenStroke{{PenPart(10, {10, 0}, {-2500}), PenPart(1, {20, 0})}, {0, 0}},
-                       ChainType::Closed);
+    AppendContourChain(chains, Stroke({PenPart(10, {10, 0}, {-2500}), PenPart(1, {20, 0})}, {0, 0}), ChainType::Closed);
     ASSERT_EQ(chains.Count(), 1);
     chains.SelectChain(0);
     ASSERT_EQ(chains.SelectedCount(), 4);
@@ -64,7 +72,7 @@ TEST(MirelChains, FieldsStayOnTheFollowingPoints)
 
 TEST(MirelChains, ClosedChainsAndTheirNesting)
 {
-    const PenStroke square{{PenPart(1, {10, 0}), PenPart(1, {10, 10}), PenPart(1, {0, 0})}, {0, 0}};
+    const PenStroke square = Stroke({PenPart(1, {10, 0}), PenPart(1, {10, 10}), PenPart(1, {0, 0})}, {0, 0});
     struct Case {
         std::int32_t first, second;
         std::int32_t level, parent;
@@ -81,7 +89,7 @@ TEST(MirelChains, ClosedChainsAndTheirNesting)
         EXPECT_EQ(chains.SelectedCount(), 3);
     }
     AccessPointVector empty;
-    AppendContourChain(empty, PenStroke{{}, {1, 1}}, ChainType::Outer);
+    AppendContourChain(empty, Stroke({}, {1, 1}), ChainType::Outer);
     EXPECT_EQ(empty.Count(), 0);
 }
 
@@ -94,7 +102,7 @@ TEST(MirelChains, SplinesAppendTheirKnotsThenTheirControlPoints)
     PenPart part(30, {10, 0});
     part.AttachData(spline);
     AccessPointVector chains;
-    AppendContourChain(chains, PenStroke{{part}, {0, 0}}, ChainType::Open);
+    AppendContourChain(chains, Stroke({part}, {0, 0}), ChainType::Open);
     chains.SelectChain(0);
     ASSERT_EQ(chains.SelectedCount(), 1 + 6 + 3 + 1 + 1);
     EXPECT_EQ(chains.GetPoint(1).typ, 23);

@@ -271,37 +271,31 @@ void Group::LoadMembers(TCodeRead& reader, std::int32_t count, std::uint8_t mode
 MessageList Group::GetMessages(std::int32_t minimumSeverity) const
 {
     MessageList messages;
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member) {
-            MessageList member = entry->member->GetMessages(minimumSeverity);
-            messages.insert(messages.end(), member.begin(), member.end());
-        }
+    ForEachDirectMember([&](Element& member) {
+        MessageList own = member.GetMessages(minimumSeverity);
+        messages.insert(messages.end(), own.begin(), own.end());
+    });
     return messages;
 }
 
 void Group::CommitMessages()
 {
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            entry->member->CommitMessages();
+    ForEachDirectMember([](Element& member) { member.CommitMessages(); });
 }
 
 MessageList Group::Validate(const ToolTable& tools, bool commit, bool noReset)
 {
     MessageList messages;
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member) {
-            MessageList member = entry->member->Validate(tools, commit, noReset);
-            messages.insert(messages.end(), member.begin(), member.end());
-        }
+    ForEachDirectMember([&](Element& member) {
+        MessageList own = member.Validate(tools, commit, noReset);
+        messages.insert(messages.end(), own.begin(), own.end());
+    });
     return messages;
 }
 
 void Group::ResetMessages()
 {
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            entry->member->ResetMessages();
+    ForEachDirectMember([](Element& member) { member.ResetMessages(); });
     Element::ResetMessages();
 }
 
@@ -321,10 +315,10 @@ bool Group::CopyData(const Element& source)
     records_ = other->records_;
     angle_ = other->angle_;
     updateSuspended_ = true;
-    for (const GroupEntry* entry = other->first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            if (std::unique_ptr<Element> copy = CreateElementCopy(*entry->member, panel_))
-                AddMember(std::move(copy));
+    other->ForEachDirectMember([this](Element& member) {
+        if (std::unique_ptr<Element> copy = CreateElementCopy(member, panel_))
+            AddMember(std::move(copy));
+    });
     updateSuspended_ = false;
     return true;
 }
@@ -348,17 +342,13 @@ void Group::DoSave(TCodeWrite& writer, std::uint8_t mode) const
         PutLittleEndian<std::int32_t>(box + 20, static_cast<std::int32_t>(std::labs(cornerA_.y - cornerB_.y)));
         writer.Write(box, sizeof box);
     }
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            writer.WriteElement(*entry->member, mode);
+    ForEachDirectMember([&](Element& member) { writer.WriteElement(member, mode); });
 }
 
 std::uint32_t Group::DoGetSaveSize(std::uint8_t mode) const
 {
     std::uint32_t size = HeadBlockSize + BoxBlockSize;
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            size += entry->member->GetSaveSize(mode) + RecordHeaderSize;
+    ForEachDirectMember([&](Element& member) { size += member.GetSaveSize(mode) + RecordHeaderSize; });
     return size;
 }
 
@@ -388,66 +378,46 @@ void Group::SetPanel(std::weak_ptr<Platte> panel)
         panel_ = panel;
         Update();
     }
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            entry->member->SetPanel(panel);
+    ForEachDirectMember([&](Element& member) { member.SetPanel(panel); });
 }
 
 bool Group::CanMirror() const
 {
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member && !entry->member->CanMirror())
-            return false;
-    return true;
+    return AllMembers([](const Element& member) { return member.CanMirror(); });
 }
 
 bool Group::CanReverseSide() const
 {
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member && !entry->member->CanReverseSide() &&
-            (entry->member->GetFlags() & ElementFlags::ReverseSide) == 0)
-            return false;
-    return true;
+    return AllMembers([](const Element& member) {
+        return member.CanReverseSide() || (member.GetFlags() & ElementFlags::ReverseSide) != 0;
+    });
 }
 
 bool Group::HitTest(const Position& point) const
 {
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member && entry->member->HitTest(point))
-            return true;
-    return false;
+    return !AllMembers([&](const Element& member) { return !member.HitTest(point); });
 }
 
 bool Group::IsScalable() const
 {
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member && !entry->member->IsScalable())
-            return false;
-    return true;
+    return AllMembers([](const Element& member) { return member.IsScalable(); });
 }
 
 bool Group::IsFreelyScalable() const
 {
-    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member && !entry->member->IsFreelyScalable())
-            return false;
-    return true;
+    return AllMembers([](const Element& member) { return member.IsFreelyScalable(); });
 }
 
 void Group::SetFlags(std::int32_t mask, std::int32_t value)
 {
     flags_ = (flags_ & ~mask) | value;
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            entry->member->SetFlags(mask, value);
+    ForEachDirectMember([&](Element& member) { member.SetFlags(mask, value); });
 }
 
 void Group::SetEngraveType(EngraveMode mode, bool force)
 {
     Element::SetEngraveType(mode, force);
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            entry->member->SetEngraveType(mode, force);
+    ForEachDirectMember([&](Element& member) { member.SetEngraveType(mode, force); });
 }
 
 void Group::TouchBevel()

@@ -115,6 +115,23 @@ public:
     void RecomputeReference();
     void ComputeBounds(Position& min, Position& max);
 
+    // Calls the function for each direct member, in order.
+    template <typename Function>
+    void ForEachDirectMember(Function&& function) const
+    {
+        for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
+            if (entry->member)
+                function(*entry->member);
+    }
+    // Whether the test holds for every direct member (an empty group: true).
+    template <typename Test>
+    bool AllMembers(Test&& test) const
+    {
+        bool all = true;
+        ForEachDirectMember([&](Element& member) { all = all && test(member); });
+        return all;
+    }
+
     const GroupEntry* GetFirstEntry() const { return first_.get(); }
     std::int32_t GetMemberCount() const { return count_; }
     std::int32_t GetReferenceKind() const { return refKind_; }

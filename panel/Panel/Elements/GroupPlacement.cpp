@@ -228,9 +228,7 @@ void Group::SetPosition(const Position& point)
 {
     const Position d = Offset(point, position_);
     referenceValid_ = false;
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-        if (entry->member)
-            entry->member->SetPosition(Sum(entry->member->GetPosition(), d));
+    ForEachDirectMember([&](Element& member) { member.SetPosition(Sum(member.GetPosition(), d)); });
     position_ = point;
     referenceValid_ = true;
     if (records_.size() != static_cast<std::size_t>(count_))
@@ -269,15 +267,12 @@ std::int32_t Group::SetAngle(std::int32_t angle)
 void Group::MirrorX()
 {
     updateSuspended_ = true;
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get()) {
-        Element* member = entry->member.get();
-        if (!member)
-            continue;
-        const Position p = member->GetPosition();
-        member->MirrorX();
-        member->SetPosition(Position(2 * position_.x - p.x, p.y));
-        member->Update();
-    }
+    ForEachDirectMember([this](Element& member) {
+        const Position p = member.GetPosition();
+        member.MirrorX();
+        member.SetPosition(Position(2 * position_.x - p.x, p.y));
+        member.Update();
+    });
     static constexpr std::int32_t Mirrored[] = {3, 4, 2, 0, 1};
     if (IsBoxKind(refKind_))
         refKind_ = Mirrored[refKind_];
@@ -299,17 +294,14 @@ void Group::MirrorY()
 void Group::Scale(double xFactor, double yFactor)
 {
     updateSuspended_ = true;
-    for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get()) {
-        Element* member = entry->member.get();
-        if (!member)
-            continue;
-        const Position p = member->GetPosition();
+    ForEachDirectMember([&](Element& member) {
+        const Position p = member.GetPosition();
         const Position scaled(position_.x + Halvorn::Detail::RoundToInt32((p.x - position_.x) * xFactor),
                               position_.y + Halvorn::Detail::RoundToInt32((p.y - position_.y) * yFactor));
-        member->Scale(xFactor, yFactor);
-        member->SetPosition(scaled);
-        member->Update();
-    }
+        member.Scale(xFactor, yFactor);
+        member.SetPosition(scaled);
+        member.Update();
+    });
     updateSuspended_ = false;
     Update();
     records_.clear();
@@ -344,12 +336,11 @@ bool Group::SetProperty(const PropertyInfo& descriptor)
     if (toMembers || copy.key.Contains(L"Bevel/")) {
         if (toMembers)
             copy.key = Without(copy.key, L"Elements/");
-        for (GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
-            if (Element* member = entry->member.get()) {
-                member->SetProperty(copy);
-                member->SetFlags(ElementFlags::Changed, ElementFlags::Changed);
-                member->Update();
-            }
+        ForEachDirectMember([&](Element& member) {
+            member.SetProperty(copy);
+            member.SetFlags(ElementFlags::Changed, ElementFlags::Changed);
+            member.Update();
+        });
         return true;
     }
     if (copy.key.Contains(L"Group/"))
