@@ -32,6 +32,14 @@ void MoveTo(ChainPoint& r, const Point& p)
     r.y = static_cast<std::int32_t>(p.y);
 }
 
+// The running point goes on as a line to p.
+void LineTo(ChainPoint& r, const Point& p)
+{
+    MoveTo(r, p);
+    r.typ = LineTyp;
+    r.var1 = LineVar1;
+}
+
 // a + 2/3 (b - a), to the nearest micrometre.
 Point TwoThirdsTowards(const Point& a, const Point& b)
 {
@@ -63,9 +71,7 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
         chains.AddPoint(r);
         switch (part.type) {
         case Halvorn::PenLine:
-            MoveTo(r, part.point);
-            r.typ = LineTyp;
-            r.var1 = LineVar1;
+            LineTo(r, part.point);
             break;
         case Halvorn::PenArcRadius:
             r.x = r.y = 0;
@@ -73,9 +79,7 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
             r.var1 = std::abs(part.params[0]);
             r.var2 = part.params[0] < 0 ? 1 : 0;
             chains.AddPoint(r);
-            MoveTo(r, part.point);
-            r.typ = LineTyp;
-            r.var1 = LineVar1;
+            LineTo(r, part.point);
             break;
         case Halvorn::PenArcCentre: {
             const Point centre(part.params[0], part.params[1]);
@@ -88,9 +92,7 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
                 chains.AddPoint(LineTemplate(Point(2 * centre.x - start.x, 2 * centre.y - start.y)));
                 chains.AddPoint(r);
             }
-            MoveTo(r, part.point);
-            r.typ = LineTyp;
-            r.var1 = LineVar1;
+            LineTo(r, part.point);
             break;
         }
         case Halvorn::PenBezier2: {
@@ -110,9 +112,7 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
                 chains.AddPoint(knot);
             for (const ChainPoint& control : controls)
                 chains.AddPoint(control);
-            MoveTo(r, part.point);
-            r.typ = LineTyp;
-            r.var1 = LineVar1;
+            LineTo(r, part.point);
             chains.AddPoint(r);
             break;
         }
