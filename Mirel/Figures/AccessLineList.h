@@ -131,6 +131,7 @@ public:
 
     // The stored lines and events of chain slot k, or none.
     const std::vector<FigureLine>* ChainLines(std::int32_t k) const;
+    std::vector<FigureLine>* ChainLines(std::int32_t k);
     const std::vector<SweepEvent>* FirstEvents(std::int32_t k) const;
     const std::vector<SweepEvent>* SecondEvents(std::int32_t k) const;
     std::vector<SweepEvent>* SecondEvents(std::int32_t k);
