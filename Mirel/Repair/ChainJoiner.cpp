@@ -123,7 +123,7 @@ void ChainJoiner::RecountOpen()
             ++openChains;
 }
 
-void ChainJoiner::DropChain(std::int32_t g, bool subtract)
+std::int32_t ChainJoiner::DropChain(std::int32_t g, bool subtract)
 {
     successor[static_cast<std::size_t>(g)] = -2;
     for (std::int32_t k = 0; k < ChainCount(); ++k)
@@ -132,6 +132,7 @@ void ChainJoiner::DropChain(std::int32_t g, bool subtract)
     RecountOpen();
     if (subtract)
         lineCount -= Cached(g);
+    return 0;
 }
 
 void ChainJoiner::AppendLine(std::int32_t k, FigureLine line)

@@ -128,8 +128,27 @@ public:
                                          std::vector<FigurePoint>& out, bool dedup);
 
     // Arc passes.
+    // Lengthens or shortens an arc end along its circle to meet the line
+    // facing it; -1 asks for another call, 0 when nothing more is to do.
     std::int32_t PassArcLine(std::int32_t mode);
+    // Joins facing arc ends at a crossing of their circles, or across the
+    // gap of two nested circles; -1 when a chain was dropped (call again),
+    // else 0.
     std::int32_t PassArcArc(std::int32_t mode);
+    // Marks chain g removed, reopens every link to it and recounts
+    // openChains; lineCount loses g's cached count when subtract is set. 0.
+    std::int32_t DropChain(std::int32_t g, bool subtract = true);
+    // Bit 0: a line of P meets a line of the chain after c; bit 1 (more than
+    // 3 chains): a line of the chain before P meets a line of c. 0 with
+    // fewer than 3 chains.
+    std::int32_t CrossNeighbours(std::int32_t P, std::int32_t c);
+    // Lengthens chain k's arc polyline along A's circle to J: at its end
+    // (mode 0) or its start (mode 1); the outermost new point is J. 1, or -1
+    // for a chain without lines.
+    std::int32_t ExtendArc(std::int32_t mode, const CurveRecord& A, std::int32_t k, const FigurePoint& J);
+    // The smallest distance of p from the lines through chain k's lines,
+    // stopping at the first below 1; -9999 for a chain without lines.
+    double ChainDistance(std::int32_t k, const FigurePoint& p);
 
     // Streak filters and late passes.
     std::int32_t FilterBadStreaks(std::int32_t d);
@@ -172,9 +191,6 @@ private:
     std::int32_t PreviousLive(std::int32_t i) const;
     // Links the end of i to the start of j.
     void Link(std::int32_t i, std::int32_t j);
-    // Marks chain g removed, reopens every link to it and recounts
-    // openChains; lineCount loses g's cached count when subtract is set.
-    void DropChain(std::int32_t g, bool subtract = true);
     // Counts the chains whose successor is -1.
     void RecountOpen();
     // Appends line to chain k and raises its cached count.
@@ -183,6 +199,11 @@ private:
     // lineCount drop by 1.
     void EraseLast(std::int32_t k);
     void EraseFirst(std::int32_t k);
+
+    // Cuts the arc polyline of chain k back to the ray from T's centre
+    // through J, at its end (atEnd) or its start, and moves T's angle at
+    // that end to J.
+    void ShortenArc(bool atEnd, std::int32_t k, CurveRecord& T, const FigurePoint& J);
 
     std::int32_t storedChain_ = -1;
     std::int32_t storedIndex_ = -1;

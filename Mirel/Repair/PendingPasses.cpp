@@ -5,16 +5,6 @@
 
 namespace Halvorn::Mirel {
 
-std::int32_t ChainJoiner::PassArcLine(std::int32_t)
-{
-    return 0;
-}
-
-std::int32_t ChainJoiner::PassArcArc(std::int32_t)
-{
-    return 0;
-}
-
 std::int32_t ChainJoiner::FilterBadStreaks(std::int32_t)
 {
     return 0;
