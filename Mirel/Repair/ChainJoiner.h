@@ -150,15 +150,44 @@ public:
     // stopping at the first below 1; -9999 for a chain without lines.
     double ChainDistance(std::int32_t k, const FigurePoint& p);
 
-    // Streak filters and late passes.
+    // Streak filters and late passes; each returns 0 unless said.
+    // Drops linked chains of 2 to 10 lines whose starts lie within 2d and
+    // whose lines do not run on end to start.
     std::int32_t FilterBadStreaks(std::int32_t d);
+    // Bridges a one-line open chain over a short chain to the one after it,
+    // or cuts a longer one back to where its line before the last crosses
+    // the next chain.
     std::int32_t Pass13();
+    // Absorbs an open chain's last line into the next chain's first line
+    // that doubles it.
     std::int32_t Pass14();
+    // Cuts the lines before and after every open gap at a crossing within a
+    // window of lines on either side, and links the two sides; 0. Raises
+    // std::out_of_range when a link leads into a chain without lines.
     std::int32_t Pass15();
+    // The window of Pass15: 4 x distance when 8 x distance is below the
+    // total length, else a third of it.
+    static std::int32_t Pass15Window(std::int32_t total, std::int32_t distance);
+    // The rounded lengths of the live chains' lines (each stored), summed.
+    std::int32_t TotalLength();
+    // Steps back from line n of chain c, through the lowest chain linked into
+    // c from its first line; 1 with out filled, -2 (c, n kept) when there is
+    // none.
+    std::int32_t LinkedPreviousLine(std::int32_t& c, std::int32_t& n, FigureLine& out);
+    // Steps on from line n of chain c, into its successor from its last
+    // line; 1 with out filled, -2 when there is none.
+    std::int32_t LinkedNextLine(std::int32_t& c, std::int32_t& n, FigureLine& out);
+    // Meets an open end with the removed chain after it, both lines
+    // lengthened, where they cross.
     std::int32_t ExtendToRemovedNext();
+    // The same from a removed chain before an unreached start.
     std::int32_t ExtendFromRemovedPrevious();
+    // Joins ends whose lines touch across a tick of 16 units.
     std::int32_t JoinTouchingEnds();
+    // At a gap of about twice the distance, removes the line the working
+    // figure rejects; the number removed (0 without a figure).
     std::int32_t TrimEndsAtFigure();
+    // Removes chains that dangle before or after a gap; the number removed.
     std::int32_t PruneDanglingChains();
 
     JoinLineList lines;
@@ -204,6 +233,19 @@ private:
     // through J, at its end (atEnd) or its start, and moves T's angle at
     // that end to J.
     void ShortenArc(bool atEnd, std::int32_t k, CurveRecord& T, const FigurePoint& J);
+
+    // Whether k lies strictly between from and to in cyclic index order.
+    bool Between(std::int32_t from, std::int32_t to, std::int32_t k) const;
+    // Marks every chain strictly between from and to removed.
+    void RemoveBetween(std::int32_t from, std::int32_t to);
+    // Moves chain k1's end and chain k2's start to where their lines cross
+    // once lengthened by grow1 beyond the end and grow2 before the start;
+    // 1, or 0 when they do not.
+    std::int32_t MeetExtended(std::int32_t k1, double grow1, std::int32_t k2, double grow2);
+
+    // Cuts chain c1 after line k1 and chain c2 before line k2 at P, links
+    // them and drops the chains between them.
+    void CutAt(std::int32_t c1, std::int32_t k1, std::int32_t c2, std::int32_t k2, const FigurePoint& P);
 
     std::int32_t storedChain_ = -1;
     std::int32_t storedIndex_ = -1;
