@@ -183,6 +183,13 @@ std::int32_t AccessPointVector::CloseChain()
     return count_;
 }
 
+void AccessPointVector::EmptyBuildChain()
+{
+    chains_[static_cast<std::size_t>(count_)]->clear();
+    buildCount_ = 0;
+    pointCount[static_cast<std::size_t>(count_)] = 0;
+}
+
 std::int32_t AccessPointVector::SelectChain(std::int32_t i)
 {
     if (i < 0 || i >= count_ || !SlotAt(i))

@@ -1,0 +1,100 @@
+// The contour repair: turns loose strokes (lines, arcs and splines in
+// engine units) into chains that the milling engine can treat as outlines,
+// works out which chain encloses which, and writes the chains back as point
+// chains.
+//
+// A line's source index -1 is a plain straight stroke; k >= 0 names source
+// point k (an arc, circle or spline), whose linearisation is chain k of the
+// arc lines. A line whose end point has typ 1 was taken backwards.
+//
+// Not thread-safe: EmitSpline reverses splines of the engine's global list
+// in place.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Figures/AccessLineList.h"
+#include "Figures/AccessPPList.h"
+#include "Figures/AccessPointVector.h"
+#include "Repair/ChainJoiner.h"
+
+namespace Halvorn::Mirel {
+
+// Per-chain states of the repair's line lists.
+namespace RepairState {
+inline constexpr std::uint32_t open = 4;
+inline constexpr std::uint32_t closed = 5;
+inline constexpr std::uint32_t dropped = 6;
+inline constexpr std::uint32_t unset = 7;
+} // namespace RepairState
+
+// A list of chains with the linearisations of its arc strokes and its
+// source points.
+class RepairLineList {
+public:
+    RepairLineList();
+    RepairLineList(const RepairLineList&) = delete;
+    RepairLineList& operator=(const RepairLineList&) = delete;
+
+    // Copies chain i of source into this list's chain under construction,
+    // each arc chord replaced by its linearisation (reversed for a reversed
+    // chord), and closes it; a chain left with one plain line is dropped
+    // again and the source chain marked dropped. The number of closed
+    // chains, or -1 (the chain left open) when an arc chain is missing.
+    std::int32_t MergeChain(RepairLineList& source, std::int32_t i);
+    // Appends line to chain i (-1 the chain under construction) with its
+    // events; -1 for a chain beyond the closed ones.
+    std::int32_t AddLineToChain(const FigureLine& line, std::int32_t i);
+    // The y events of the selected chain; with out, the point of the middle
+    // event, sorted (1), else 0.
+    std::int32_t BuildChainEvents(FigurePoint* out);
+    // Whether the end point of line lies inside the selected chain.
+    bool ChainContainsPoint(const FigureLine& line) const;
+
+    AccessLineList lines;
+    std::unique_ptr<AccessLineList> arcLines;
+    std::unique_ptr<AccessPointVector> points;
+};
+
+class ContourRepair : public RepairLineList {
+public:
+    ContourRepair();
+    ~ContourRepair();
+
+    // Empties the chord list, the source points and the working chains;
+    // linkTolerance 200, chainCount 0. The joiner stays as it is.
+    void Reset();
+
+    // The nesting of the live chains of `chains`: depth and container of
+    // the k-th merged chain at index k; with figure, each merged chain also
+    // becomes a chain of it with that parent and depth. 0.
+    std::int32_t RepairFigure(AccessPPList* figure);
+    // Writes chain i of `chains` into out's chain under construction: its
+    // line points and source points (arcs, second points, splines); a
+    // dropped chain writes nothing, a plain chain of one or two points is
+    // emptied again.
+    void EmitChain(AccessPointVector& out, std::int32_t i);
+    // The same for chains that split at gaps: an open chain (state 4) is
+    // closed in out wherever a line's end lies more than 2 units from the
+    // next start, and ends with its last line's end point.
+    void EmitChainFiltered(AccessPointVector& out, std::int32_t i);
+    // Writes spline s of the engine's list as its start point, control
+    // points (typ 20), knots but the first (typ 23) and, unless closed, its
+    // end point; reversed first when it ends where out's last point lies.
+    // The number of control and knot records written.
+    std::int32_t EmitSpline(std::int32_t s, AccessPointVector& out);
+
+    std::unique_ptr<RepairLineList> chains;
+    std::int32_t linkTolerance = 200;
+    std::int32_t chainCount = 0;
+    std::unique_ptr<ChainJoiner> joiner;
+
+private:
+    // The source point of a line handled into out, with the carried values
+    // updated; whether the line had a source point. withCircles also writes
+    // full circles (typ 12).
+    bool EmitSource(AccessPointVector& out, const FigureLine& line, ChainPoint& carried, bool withCircles);
+};
+
+} // namespace Halvorn::Mirel
