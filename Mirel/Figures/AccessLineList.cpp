@@ -130,6 +130,12 @@ const std::vector<SweepEvent>* AccessLineList::FirstEvents(std::int32_t k) const
     return slot ? &slot->first : nullptr;
 }
 
+std::vector<SweepEvent>* AccessLineList::FirstEvents(std::int32_t k)
+{
+    Slot* slot = SlotAt(k == -1 ? top : k);
+    return slot ? &slot->first : nullptr;
+}
+
 const std::vector<SweepEvent>* AccessLineList::SecondEvents(std::int32_t k) const
 {
     const Slot* slot = SlotAt(k == -1 ? top : k);

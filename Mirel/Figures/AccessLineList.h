@@ -133,6 +133,7 @@ public:
     const std::vector<FigureLine>* ChainLines(std::int32_t k) const;
     std::vector<FigureLine>* ChainLines(std::int32_t k);
     const std::vector<SweepEvent>* FirstEvents(std::int32_t k) const;
+    std::vector<SweepEvent>* FirstEvents(std::int32_t k);
     const std::vector<SweepEvent>* SecondEvents(std::int32_t k) const;
     std::vector<SweepEvent>* SecondEvents(std::int32_t k);
 

@@ -85,12 +85,35 @@ public:
     // The number of control and knot records written.
     std::int32_t EmitSpline(std::int32_t s, AccessPointVector& out);
 
+    // The line sort: every line of the chord list's selected chain walked
+    // into chains of `chains`, each step to the nearest free line end within
+    // linkTolerance (a line met at its end taken backwards, a line doubling
+    // the previous one left out); each chain closed (state 5) or open (4).
+    // The number of chains, also in chainCount.
+    std::int32_t SortLines();
+    // The same keeping only chains that close (unless the chord list holds
+    // one line): an open walk is undone and its line ends freed for later
+    // walks; every kept chain has state 7.
+    std::int32_t SortLinesClosedOnly();
+    // The first event after p whose line end is free to start a chain
+    // (mark -8 .. -1, not a point line without source); -1 when none.
+    std::int32_t NextStartEvent(std::int32_t p);
+    // Takes the line of event e into the chain under construction, oriented
+    // from e; the event at its other end, or -1 (that end belongs to this
+    // chain: it closes) or -2 (to another chain), the line not taken.
+    std::int32_t TakeLine(std::int32_t e);
+
     std::unique_ptr<RepairLineList> chains;
     std::int32_t linkTolerance = 200;
     std::int32_t chainCount = 0;
     std::unique_ptr<ChainJoiner> joiner;
 
 private:
+    // The sweep events of the chord list's selected chain.
+    std::vector<SweepEvent>& ChordEvents();
+    // Whether the line of event i may follow P.
+    bool Continues(const FigureLine& P, std::int32_t i, bool forward, bool closedOnly);
+    std::int32_t Sort(bool closedOnly);
     // The source point of a line handled into out, with the carried values
     // updated; whether the line had a source point. withCircles also writes
     // full circles (typ 12).
