@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessPPList.h"
@@ -56,6 +57,26 @@ public:
     std::unique_ptr<AccessLineList> arcLines;
     std::unique_ptr<AccessPointVector> points;
 };
+
+// The linearisation of an arc line: its radius r, signed sweep h (degrees),
+// rounded step quotient t, segment count u and the u lines (one line, the
+// given one, when u is 1 or less).
+struct ArcPieces {
+    double r = 0.0;
+    double h = 0.0;
+    std::int32_t t = 0;
+    std::int32_t u = 0;
+    std::vector<FigureLine> lines;
+};
+
+// The line from S to E along the arc of source point arc (centre x, y;
+// var1 negative counter-clockwise, else clockwise), each piece carrying the
+// line's other fields.
+ArcPieces LinearizeArcLine(const FigureLine& line, const ChainPoint& arc);
+
+// How far a chord of the given length looks for neighbours when gaps are
+// closed: 25 from 50 on, 3 up to 3, else half its length.
+std::int32_t GapReach(std::int32_t length);
 
 class ContourRepair : public RepairLineList {
 public:
@@ -102,6 +123,23 @@ public:
     // from e; the event at its other end, or -1 (that end belongs to this
     // chain: it closes) or -2 (to another chain), the line not taken.
     std::int32_t TakeLine(std::int32_t e);
+
+    // The sort pipeline: a chord per joiner chain, sorted into closed
+    // chains and expanded back into the joiner chains' lines.
+    void RepairBySort();
+    // One chord line per joiner chain (first start to last end, source
+    // index -(i + 1)) in one closed, selected chain of the chord list; its
+    // chain count, or -1 at the first joiner chain without lines.
+    std::int32_t BuildChords();
+    // Replaces the chords of every chain of `chains` (of target, when given,
+    // which also receives the expanded chains) by the lines of the joiner
+    // chains they stand for, backwards for a reversed chord. 0.
+    std::int32_t ExpandChords(AccessLineList* target);
+    // Joiner chains of one arc line (typ 300) become the arc's segments. 1.
+    std::int32_t LinearizeSingleArcs();
+    // Chains of L with arc lines are rebuilt at its end with the arcs as
+    // segments, and the originals removed. 1.
+    std::int32_t LinearizeArcs(AccessLineList& L);
 
     std::unique_ptr<RepairLineList> chains;
     std::int32_t linkTolerance = 200;
