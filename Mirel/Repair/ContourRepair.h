@@ -13,11 +13,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
+#include "Figures/IntersectionInfo.h"
 #include "Repair/ChainJoiner.h"
 
 namespace Halvorn::Mirel {
@@ -77,6 +79,8 @@ ArcPieces LinearizeArcLine(const FigureLine& line, const ChainPoint& arc);
 // How far a chord of the given length looks for neighbours when gaps are
 // closed: 25 from 50 on, 3 up to 3, else half its length.
 std::int32_t GapReach(std::int32_t length);
+
+struct GapNode;
 
 class ContourRepair : public RepairLineList {
 public:
@@ -141,12 +145,39 @@ public:
     // segments, and the originals removed. 1.
     std::int32_t LinearizeArcs(AccessLineList& L);
 
+    // The intersection pipeline: single arcs linearised, the joiner chains
+    // cut at their crossings (recorded in crossings, which the caller
+    // keeps), arc pieces collapsed, and the chords joined across small gaps:
+    // closed chains into `chains`, open ones, their arcs as segments, into
+    // target.
+    void RepairByIntersections(std::vector<IntersectionInfo>& crossings, AccessLineList& target);
+    // Accepts every live crossing but those at a line end where one of the
+    // lines is horizontal or vertical; 0, or -1 / -2 / -3 for a chain, first
+    // line or second line out of range.
+    std::int32_t FilterIntersections(std::vector<IntersectionInfo>& crossings);
+    // Cuts the joiner chains at the live crossings not at their ends, the
+    // later records following the pieces; every successor first 0. 0.
+    std::int32_t SplitAtIntersections(std::vector<IntersectionInfo>& crossings);
+    // Drops one-line chains shorter than 5 and makes the pieces of one arc
+    // one line again (dropped when it closes on itself). 1.
+    std::int32_t CollapseSameSourceChains();
+    // Joins the chords of the chord list across gaps: cycles and rings into
+    // `chains`, open chains into target; chainCount.
+    std::int32_t CloseGaps(AccessLineList& target);
+    // Writes the chords of a path as one chain of `chains`. 0.
+    std::int32_t EmitPath(std::vector<GapNode>& nodes, const std::vector<std::pair<std::int32_t, std::int32_t>>& path);
+    // Walks from node s, left through its end (1) or start (2), while each
+    // step has one neighbour, into target or `chains`. 1.
+    std::int32_t WalkChain(std::int32_t s, std::int32_t m, std::vector<GapNode>& nodes, AccessLineList* target);
+
     std::unique_ptr<RepairLineList> chains;
     std::int32_t linkTolerance = 200;
     std::int32_t chainCount = 0;
     std::unique_ptr<ChainJoiner> joiner;
 
 private:
+    // Cuts joiner chain g at line t and P into a new chain holding P onwards.
+    void SplitChain(std::int32_t g, std::int32_t t, const FigurePoint& P);
     // The sweep events of the chord list's selected chain.
     std::vector<SweepEvent>& ChordEvents();
     // Whether the line of event i may follow P.
