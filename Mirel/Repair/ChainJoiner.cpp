@@ -96,6 +96,14 @@ std::int32_t ChainJoiner::NextLive(std::int32_t i, bool withLines) const
     return -1;
 }
 
+std::int32_t ChainJoiner::OpenJoint(std::int32_t i)
+{
+    if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
+        return -1;
+    const std::int32_t j = NextLive(i);
+    return j >= 0 && !Lines(j).empty() ? j : -1;
+}
+
 std::int32_t ChainJoiner::PreviousLive(std::int32_t i) const
 {
     const std::int32_t n = ChainCount();

@@ -216,6 +216,9 @@ private:
     // The next live chain after i, wrapping; -1 when there is none. With
     // withLines chains whose cached count is 0 are passed over too.
     std::int32_t NextLive(std::int32_t i, bool withLines = false) const;
+    // For an open chain i with lines, the next live chain when it holds
+    // lines too; else -1.
+    std::int32_t OpenJoint(std::int32_t i);
     // The nearest live chain before i, wrapping; -1 when there is none.
     std::int32_t PreviousLive(std::int32_t i) const;
     // Links the end of i to the start of j.

@@ -117,10 +117,8 @@ std::int32_t ChainJoiner::Pass3(std::int32_t D)
     EngineLog("Pass3 begin, unconnected:" + IntToStr(openChains));
     std::int32_t count = 0;
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
-        if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
-            continue;
-        const std::int32_t j = NextLive(i);
-        if (j < 0 || Lines(j).empty())
+        const std::int32_t j = OpenJoint(i);
+        if (j < 0)
             continue;
         const auto n1 = static_cast<std::int32_t>(Lines(i).size()) - 1;
         FigureLine L1 = Lines(i).back();
@@ -283,10 +281,8 @@ std::int32_t ChainJoiner::Pass4()
     if (distance < 1)
         return 0;
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
-        if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
-            continue;
-        const std::int32_t j = NextLive(i);
-        if (j < 0 || Lines(j).empty())
+        const std::int32_t j = OpenJoint(i);
+        if (j < 0)
             continue;
         const FigureLine L1 = Lines(i).back();
         const FigureLine L2 = Lines(j).front();

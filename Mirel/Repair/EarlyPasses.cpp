@@ -192,10 +192,8 @@ std::int32_t ChainJoiner::PassSnap(std::int32_t c)
 {
     EngineLog("PassSnap begin, unconnected:" + IntToStr(openChains));
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
-        if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
-            continue;
-        const std::int32_t j = NextLive(i);
-        if (j < 0 || Lines(j).empty())
+        const std::int32_t j = OpenJoint(i);
+        if (j < 0)
             continue;
         FigureLine& L1 = Lines(i).back();
         FigureLine& L2 = Lines(j).front();
@@ -218,10 +216,8 @@ std::int32_t ChainJoiner::PassSnap(std::int32_t c)
 std::int32_t ChainJoiner::PassTrimNeighbours()
 {
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
-        if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
-            continue;
-        const std::int32_t j = NextLive(i);
-        if (j < 0 || Lines(j).empty())
+        const std::int32_t j = OpenJoint(i);
+        if (j < 0)
             continue;
         FigureLine& L1 = Lines(i).back();
         FigureLine& L2 = Lines(j).front();
@@ -368,10 +364,8 @@ std::int32_t ChainJoiner::PassMidpointGap()
 {
     const std::int32_t distance = lines.distance;
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
-        if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
-            continue;
-        const std::int32_t j = NextLive(i);
-        if (j < 0 || Lines(j).empty())
+        const std::int32_t j = OpenJoint(i);
+        if (j < 0)
             continue;
         FigureLine& L1 = Lines(i).back();
         FigureLine& L2 = Lines(j).front();

@@ -158,10 +158,8 @@ std::int32_t ChainJoiner::Pass14()
     if (lineCount <= 3)
         return 0;
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
-        if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
-            continue;
-        const std::int32_t k = NextLive(i);
-        if (k < 0 || Lines(k).empty())
+        const std::int32_t k = OpenJoint(i);
+        if (k < 0)
             continue;
         const FigureLine L1 = Lines(i).back();
         FigureLine& L2 = Lines(k).front();
@@ -245,10 +243,8 @@ std::int32_t ChainJoiner::ExtendFromRemovedPrevious()
 std::int32_t ChainJoiner::JoinTouchingEnds()
 {
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
-        if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
-            continue;
-        const std::int32_t j = NextLive(i);
-        if (j < 0 || Lines(j).empty())
+        const std::int32_t j = OpenJoint(i);
+        if (j < 0)
             continue;
         FigureLine& L1 = Lines(i).back();
         FigureLine& L2 = Lines(j).front();
