@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -137,6 +138,74 @@ TEST(ChainJoinerDistanceTest, TheNearestLineOfTheCurrentChain)
     AddChains(joiner, {{L(0, 0, 1000, 0), L(1000, 0, 1000, 1000)}});
     joiner.lines.SelectChain(0);
     EXPECT_DOUBLE_EQ(joiner.DistanceToChain(P(990, 300)), 10.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChainJoinerRunTest, AnOffsetPolygonWithArcRunsClosesIntoOneChain)
+{
+    // A clockwise 40-gon offset outwards, five lines a side, every fourth
+    // side an arc run of its own template, a gap at every corner.
+    constexpr int corners = 40;
+    constexpr double radius = 100000.0;
+    constexpr int offset = 1000;
+    std::vector<CurveRecord> table(1);
+    TightCornerPoints.clear();
+    ChainJoiner joiner;
+    joiner.lines.distance = offset;
+    joiner.lines.templates = &table;
+    for (int k = 0; k < corners; ++k) {
+        const double a0 = -2.0 * 3.14159265358979323846 * k / corners;
+        const double a1 = -2.0 * 3.14159265358979323846 * (k + 1) / corners;
+        const double x0 = radius * std::cos(a0), y0 = radius * std::sin(a0);
+        const double x1 = radius * std::cos(a1), y1 = radius * std::sin(a1);
+        const double len = std::hypot(x1 - x0, y1 - y0);
+        const double nx = -(y1 - y0) / len * offset, ny = (x1 - x0) / len * offset;
+        int source = -1;
+        if (k % 4 == 3) {
+            CurveRecord arc;
+            arc.kind = 3;
+            arc.centre = P(0, 0);
+            arc.startRadius = arc.endRadius = static_cast<int>(radius + offset);
+            arc.startAngle = a0 * 180.0 / 3.14159265358979323846 + 360.0;
+            arc.endAngle = a1 * 180.0 / 3.14159265358979323846 + 360.0;
+            arc.sweep = arc.endAngle - arc.startAngle;
+            arc.clockwise = 1;
+            arc.ownIndex = static_cast<int>(table.size());
+            arc.stepAngle = std::abs(arc.sweep) / 5;
+            source = arc.ownIndex;
+            table.push_back(arc);
+        }
+        for (int m = 0; m < 5; ++m) {
+            const double f0 = m / 5.0, f1 = (m + 1) / 5.0;
+            FigureLine line = L(static_cast<int>(std::lround(x0 + (x1 - x0) * f0 + nx)),
+                                static_cast<int>(std::lround(y0 + (y1 - y0) * f0 + ny)),
+                                static_cast<int>(std::lround(x0 + (x1 - x0) * f1 + nx)),
+                                static_cast<int>(std::lround(y0 + (y1 - y0) * f1 + ny)), source);
+            line.ref = P(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+            line.ref.turn = -900;
+            line.ref.var1 = 0;
+            joiner.AddLine(line);
+        }
+    }
+    joiner.CloseChain(false);
+    EXPECT_EQ(joiner.lines.top, corners);
+    joiner.lines.SelectChain(0);
+    AccessPPList target;
+    joiner.Run(offset, 2, target, false);
+    ASSERT_EQ(target.chainCount, 1);
+    const std::vector<FigurePoint> points = ChainPoints(target, 0);
+    EXPECT_GE(points.size(), static_cast<std::size_t>(corners));
+    // Every point lies on the offset polygon: between its sides' middles
+    // and its corners.
+    for (const FigurePoint& p : points) {
+        EXPECT_GT(std::hypot(p.x, p.y), radius * std::cos(3.14159265358979323846 / corners) + offset - 10)
+            << p.x << "," << p.y;
+        EXPECT_LT(std::hypot(p.x, p.y), radius + offset / std::cos(3.14159265358979323846 / corners) + 10)
+            << p.x << "," << p.y;
+    }
 }
 
 } // namespace
