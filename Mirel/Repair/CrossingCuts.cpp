@@ -238,7 +238,7 @@ std::int32_t ChainJoiner::PassDistInt(std::int32_t mode)
                         continue;
                     const FigureLine figureLine = figure->GetLine(point);
                     for (std::size_t u = 0; u < crossings.size(); ++u) {
-                        const std::int32_t d = RoundToInt(DistanceToLine(figureLine, crossings[u]));
+                        const std::int32_t d = RoundToInt(std::abs(DistanceToLine(figureLine, crossings[u])));
                         clearance[u] = std::min(clearance[u], d - distance);
                         if (d < Q)
                             rejected[u] = true;

@@ -107,7 +107,7 @@ std::int32_t ChainJoiner::Pass13()
                 if (line.start.var2 < 0)
                     continue;
                 const FigureLine figureLine = figure->GetLine(line.start.var2 & 0xFFFFF);
-                if (RoundToInt(DistanceToLine(figureLine, X)) < t)
+                if (RoundToInt(std::abs(DistanceToLine(figureLine, X))) < t)
                     clear = false;
             }
             if (!clear)

@@ -107,6 +107,30 @@ TEST(ChainJoinerArcLineTest, ALineOutsideTheCircleIsReachedOnlyInMode1)
     }
 }
 
+TEST(ChainJoinerArcLineTest, ASmallArcMetBeyondItsFarEndIsDropped)
+{
+    // The facing line passes 5 units outside the circle at 200 degrees,
+    // beyond the start of an arc that runs counter-clockwise from 0.
+    const double a = 200.0 * 3.14159265358979323846 / 180.0;
+    const double fx = 1005 * std::cos(a), fy = 1005 * std::sin(a);
+    const double dx = std::sin(a), dy = -std::cos(a);
+    const auto at = [&](double s) {
+        return P(static_cast<std::int32_t>(std::lround(fx + s * dx)),
+                 static_cast<std::int32_t>(std::lround(fy + s * dy)));
+    };
+    for (const double sweep : {100.0, 130.0}) {
+        ChainJoiner joiner;
+        joiner.lines.distance = 100;
+        std::vector<CurveRecord>& table = joiner.lines.ownTemplates;
+        const auto arc = ArcChain(table, 0, 0, 1000, 0, sweep, 10);
+        AddChains(joiner, {arc, {FigureLine(at(300), at(1300))}});
+        const std::int32_t result = joiner.PassArcLine(0);
+        const bool dropped = sweep < 130.0;
+        EXPECT_EQ(result, dropped ? -1 : 0) << sweep;
+        EXPECT_EQ(joiner.successor[0], dropped ? -2 : -1) << sweep;
+    }
+}
+
 TEST(ChainJoinerExtendArcTest, TheArcGrowsAlongItsCircleToThePoint)
 {
     struct Case {

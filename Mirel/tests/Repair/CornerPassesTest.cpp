@@ -181,6 +181,28 @@ TEST(ChainJoinerDistIntTest, CrossingChainsAreCutBackToTheirCrossing)
     EXPECT_EQ(Chain(joiner, 1).front().start.y, 0);
 }
 
+TEST(ChainJoinerDistIntTest, ACrossingTooNearTheFigureLineIsRejected)
+{
+    // Two crossings; the open line was offset from a figure line that passes
+    // 100 from the first, less than three quarters of the distance.
+    for (const bool withFigure : {true, false}) {
+        AccessPPList figure;
+        for (const auto& [x, y] : {std::pair{900, 100}, {1100, 100}, {1100, 3000}})
+            figure.AddPoint(P(x, y));
+        figure.CloseChain(false);
+        figure.SelectChain(0);
+        ChainJoiner joiner(withFigure ? &figure : nullptr);
+        joiner.lines.distance = 1000;
+        FigureLine open = L(0, 0, 6000, 0);
+        open.start.var2 = 0;
+        AddChains(joiner, {{open}, {L(500, -1000, 1500, 1000), L(1500, 1000, 2500, -1000)}});
+        joiner.PassDistInt(0);
+        EXPECT_EQ(joiner.successor[0], 1);
+        EXPECT_EQ(Chain(joiner, 0).back().end.x, withFigure ? 2000 : 1000) << withFigure;
+        EXPECT_EQ(Chain(joiner, 1).front().start.x, withFigure ? 2000 : 1000);
+    }
+}
+
 TEST(ChainJoinerDistIntTest, ASquareCornerIsNeverCut)
 {
     ChainJoiner joiner;

@@ -61,6 +61,69 @@ TEST(ChainJoinerPass14Test, ADoubledLineIsAbsorbedIntoTheNextChain)
     }
 }
 
+TEST(ChainJoinerPass13Test, AnOpenEndIsCutBackToWhereItsLineBeforeTheLastCrosses)
+{
+    struct Case {
+        std::int32_t half; // of the next chain's only line
+        bool cut;
+    };
+    // Join distance 100: a single next line of twice the distance is left
+    // alone.
+    for (const Case c : {Case{150, true}, Case{100, false}}) {
+        ChainJoiner joiner;
+        joiner.lines.distance = 100;
+        AddChains(
+            joiner,
+            {{L(0, 0, 1000, 0), L(1000, 0, 1000, 500)}, {L(500, -c.half, 500, c.half)}, {L(5000, 5000, 6000, 5000)}});
+        EXPECT_EQ(joiner.Pass13(), 0);
+        EXPECT_EQ(joiner.successor[0], c.cut ? 1 : -1) << c.half;
+        if (c.cut) {
+            ASSERT_EQ(Chain(joiner, 0).size(), 1u);
+            EXPECT_EQ(Chain(joiner, 0).back().end.x, 500);
+            EXPECT_EQ(Chain(joiner, 0).back().end.y, 0);
+            EXPECT_EQ(Chain(joiner, 1).front().start.y, 0);
+            EXPECT_EQ(joiner.lineCount, 3);
+        }
+    }
+}
+
+TEST(ChainJoinerPass13Test, AOneLineEndIsBridgedOverAShortChainClearOfTheFigure)
+{
+    struct Case {
+        std::int32_t figureY; // of the figure line the short chain was made from
+        bool bridged;
+    };
+    // Join distance 100: the crossing must keep 75 from that figure line.
+    for (const Case c : {Case{100, true}, Case{50, false}}) {
+        AccessPPList figure;
+        for (const auto& [x, y] : {std::pair{700, c.figureY}, {900, c.figureY}, {900, 3000}})
+            figure.AddPoint(P(x, y));
+        figure.CloseChain(false);
+        figure.SelectChain(0);
+        ChainJoiner joiner(&figure);
+        joiner.lines.distance = 100;
+        FigureLine shortLine = L(1100, 100, 1200, 100);
+        shortLine.start.var2 = 0;
+        AddChains(joiner, {{L(0, 0, 1000, 0)}, {shortLine}, {L(800, -500, 800, 500)}, {L(9000, 9000, 9500, 9000)}});
+        joiner.Pass13();
+        EXPECT_EQ(joiner.successor[0], c.bridged ? 2 : -1) << c.figureY;
+        if (c.bridged) {
+            EXPECT_EQ(joiner.successor[1], -2) << "the short chain is passed over";
+            EXPECT_EQ(Chain(joiner, 0).back().end.x, 800);
+            EXPECT_EQ(Chain(joiner, 2).front().start.y, 0);
+        }
+    }
+}
+
+TEST(ChainJoinerPass13Test, ThreeLinesOrFewerAreLeftAlone)
+{
+    ChainJoiner joiner;
+    joiner.lines.distance = 100;
+    AddChains(joiner, {{L(0, 0, 1000, 0), L(1000, 0, 1000, 500)}, {L(500, -150, 500, 150)}});
+    joiner.Pass13();
+    EXPECT_EQ(joiner.successor[0], -1);
+}
+
 TEST(ChainJoinerTouchingEndsTest, TheEndOfTheOpenChainMovesToTheNextStart)
 {
     for (const std::int32_t farTag : {0, 5}) {
