@@ -49,7 +49,6 @@ FigurePoint PlainPoint(const FigurePoint& at)
 std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
 {
     const std::int32_t distance = lines.distance;
-    bool askAgain = false;
     for (std::int32_t X = 0; X < ChainCount(); ++X) {
         if (successor[static_cast<std::size_t>(X)] != -1 || Lines(X).empty())
             continue;
@@ -298,9 +297,8 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
             Pass1(0);
         if (endWithAgain)
             return -1;
-        askAgain = askAgain || removed;
     }
-    return askAgain ? -1 : 0;
+    return 0;
 }
 
 void ChainJoiner::ShortenArc(bool atEnd, std::int32_t k, CurveRecord& T, const FigurePoint& J)
