@@ -175,6 +175,9 @@ double ChainJoiner::DistanceToChain(const FigurePoint& p) const
 
 std::int32_t ChainJoiner::CloseChainUnchecked(bool join)
 {
+    // Chains closed straight in the line list have no entry of their own.
+    if (successor.size() <= static_cast<std::size_t>(ChainCount()))
+        successor.resize(static_cast<std::size_t>(ChainCount()) + 1, -1);
     successor[static_cast<std::size_t>(ChainCount())] = -1;
     successor.push_back(-1);
     ++openChains;

@@ -185,6 +185,8 @@ void ContourRepair::SplitChain(std::int32_t g, std::int32_t t, const FigurePoint
         points->AppendToChain(copy, points->CurrentIndex());
     if (strokes.BuildLineCount() > 0)
         joiner->CloseChainUnchecked(false);
+    if (joiner->successor.size() <= static_cast<std::size_t>(created))
+        joiner->successor.resize(static_cast<std::size_t>(created) + 1, -1);
     joiner->successor[static_cast<std::size_t>(g)] = created;
     joiner->successor[static_cast<std::size_t>(created)] = g;
     std::vector<FigureLine>& cut = *strokes.ChainLines(g);
@@ -197,6 +199,9 @@ void ContourRepair::SplitChain(std::int32_t g, std::int32_t t, const FigurePoint
 std::int32_t ContourRepair::SplitAtIntersections(std::vector<IntersectionInfo>& crossings)
 {
     AccessLineList& strokes = joiner->lines;
+    // Strokes closed straight in the line list have no entry yet.
+    if (joiner->successor.size() <= static_cast<std::size_t>(strokes.top))
+        joiner->successor.resize(static_cast<std::size_t>(strokes.top) + 1, -1);
     for (std::int32_t k = 0; k < strokes.top; ++k)
         joiner->successor[static_cast<std::size_t>(k)] = 0;
     const auto atEnd = [&](std::int32_t c, const FigurePoint& p) {

@@ -141,6 +141,23 @@ TEST(ChainJoinerTouchingEndsTest, TheEndOfTheOpenChainMovesToTheNextStart)
     }
 }
 
+TEST(ChainJoinerTouchingEndsTest, EqualScoresMeetHalfWay)
+{
+    ChainJoiner joiner;
+    FigureLine l1 = L(0, 0, 1000, 0);
+    l1.start.aux1 = 3;
+    FigureLine l2 = L(997, 3, 1997, 3);
+    l2.end.aux1 = 4;
+    AddChains(joiner, {{l1}, {l2}});
+    joiner.JoinTouchingEnds();
+    EXPECT_EQ(joiner.successor[0], 1);
+    const FigurePoint& end = Chain(joiner, 0).back().end;
+    EXPECT_EQ(end.x, 999);
+    EXPECT_EQ(end.y, 2);
+    EXPECT_TRUE(SamePoint(end, Chain(joiner, 1).front().start));
+    EXPECT_EQ(Chain(joiner, 1).front().end.turn, -99999);
+}
+
 TEST(ChainJoinerTrimAtFigureTest, AGapOfTwiceTheDistanceLosesTheLineInside)
 {
     // A square figure of type 1; the first chain ends inside, the second
