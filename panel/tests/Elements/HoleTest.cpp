@@ -3,6 +3,7 @@
 #include "CheckedElement.h"
 #include "IO/ToolTable.h"
 #include "Panel/ElementMessageTables.h"
+#include "Panel/ElementReading.h"
 #include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelFileReader.h"
@@ -129,8 +130,10 @@ TEST_F(HoleFixture, RecordKeepsTheDepthInTwentyFourBitsAndReservedBytesZero)
     const Bytes image = WriteElementsToMemory({&hole}, *panel, 0);
     TCodeRead reader(image.data(), image.size());
     reader.ReadPanelInfo(nullptr);
-    ASSERT_TRUE(reader.ReadRecordHeader(nullptr));
-    const Hole read(panel, reader);
+    const std::unique_ptr<Element> element = ReadElement(reader, panel, 0);
+    const auto* found = dynamic_cast<const Hole*>(element.get());
+    ASSERT_NE(found, nullptr);
+    const Hole& read = *found;
     EXPECT_EQ(read.Depth, 70000);
     EXPECT_EQ(read.GetPosition(), Element::Position(-1000, 2500));
     EXPECT_TRUE(read.BlindHole);
