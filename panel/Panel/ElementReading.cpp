@@ -2,6 +2,7 @@
 
 #include "Panel/Element.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/Hole.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
 
@@ -20,9 +21,15 @@ std::unique_ptr<Element> CreateGroup(std::weak_ptr<Platte> panel)
     return std::make_unique<Group>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateHole(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<Hole>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
-    static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup}};
+    static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
+                                                            {ElementTypeNumber::Hole, &CreateHole}};
     return creators;
 }
 

@@ -29,6 +29,11 @@ TCodeRead::TCodeRead(const std::uint8_t* data, std::size_t size) : data_(data), 
         throw TLoadError(LoadErrorBadData);
 }
 
+TCodeRead::TCodeRead(const std::uint8_t* data, std::size_t size, std::int32_t version)
+    : data_(data), size_(data ? size : 0), version_(version)
+{
+}
+
 void TCodeRead::ReadPanelInfo(PanelInfoBlock* block)
 {
     PanelInfoBlock scratch{};

@@ -22,6 +22,10 @@ public:
     // scramble bytes. Throws TLoadError 10 for a header that does not fit
     // the buffer and for a compressed or scrambled stream.
     TCodeRead(const std::uint8_t* data, std::size_t size);
+    // A reader over a bare record stream of the file version (no header, no
+    // panel information): the records of a file whose stream has already
+    // been decoded, read with that version's layouts.
+    TCodeRead(const std::uint8_t* data, std::size_t size, std::int32_t version);
     TCodeRead(const TCodeRead&) = delete;
     TCodeRead& operator=(const TCodeRead&) = delete;
     virtual ~TCodeRead() = default;

@@ -1,21 +1,63 @@
 // The base of the files imported for panel elements (HPGL drawings, DXF
-// contours, graphics): what the elements read of every file kind.
+// contours, graphics): what the elements and the panel's collections read
+// of every file kind. A file lives in one collection of its panel, which
+// owns it; elements only refer to it.
 #pragma once
 
 #include "Geometry/Point.h"
+
+#include <cstdint>
+
+#include <wx/string.h>
 
 class hvnFreeFormFile {
 public:
     virtual ~hvnFreeFormFile() = default;
 
+    // The identity of this file object, unique in the process: a file made
+    // later never has the identity of one destroyed before, even at the
+    // same address. Caches that outlive a file key by it. A copy gets an
+    // identity of its own.
+    std::uint64_t GetInstanceId() const { return instanceId_; }
+
+    // The path the file was read from, or the name stored in the panel file.
+    wxString Name;
     // The bounding box of the file's geometry in micrometres.
     Halvorn::Point<long, 3u> BoundsMin;
     Halvorn::Point<long, 3u> BoundsMax;
+    // The number under which the file was last written to a panel file (1,
+    // 2, ... among the files in use); 0 before.
+    std::int32_t SaveNumber = 0;
+    // The number the file got while a panel file was read; elements being
+    // read find their file by it. 0 when not assigned.
+    std::int32_t LoadNumber = 0;
     // An element that is being saved refers to the file.
     bool InUse = false;
+    // The identity of the file's content, chosen by the kind.
+    std::uint32_t FileId = 0;
+    // A second identity of the content; 0 unless the kind sets one.
+    std::uint64_t ContentHash = 0;
+
+    // Whether the candidate is the same file as this one: by content hash
+    // when the candidate has one, else by file id.
+    bool IsSameFile(const hvnFreeFormFile& candidate) const
+    {
+        return candidate.ContentHash != 0 ? candidate.ContentHash == ContentHash : candidate.FileId == FileId;
+    }
 
 protected:
-    hvnFreeFormFile() = default;
-    hvnFreeFormFile(const hvnFreeFormFile&) = default;
-    hvnFreeFormFile& operator=(const hvnFreeFormFile&) = default;
+    hvnFreeFormFile() : instanceId_(NextInstanceId()) {}
+    hvnFreeFormFile(const hvnFreeFormFile& other);
+    hvnFreeFormFile& operator=(const hvnFreeFormFile& other);
+
+private:
+    static std::uint64_t NextInstanceId();
+
+    std::uint64_t instanceId_;
 };
+
+// The file's instance identity; 0 for no file.
+inline std::uint64_t FileIdentity(const hvnFreeFormFile* file)
+{
+    return file ? file->GetInstanceId() : 0;
+}

@@ -1,0 +1,287 @@
+// The drill hole's data: construction, copying, its record, the derived
+// values and the simple questions every element answers.
+#include "Panel/Elements/Hole.h"
+
+#include "Geometry/Point.h"
+#include "Other/GlobalSettings.h"
+#include "Other/LengthUnits.h"
+#include "Panel/ElementMessageTables.h"
+#include "Panel/Elements/HoleSizeTables.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/PanelFileWriter.h"
+#include "Panel/Platte.h"
+#include "Panel/RecordFields.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+constexpr std::size_t FirstBlockSize = 27;
+constexpr std::size_t SecondBlockSize = 30;
+static_assert(FirstBlockSize + SecondBlockSize == Hole::SaveSize);
+
+// The second block exists from this file version on.
+constexpr std::int32_t SecondBlockVersion = 26;
+// Files of this version could hold countersinks of cone angle 0.
+constexpr std::int32_t ZeroConeAngleVersion = 41;
+// The cone angle of a flat counterbore.
+constexpr std::int32_t FlatConeAngle = 180000;
+
+// tan 30 degrees; 0.625 / tan 30 degrees is the basic-profile depth of an
+// ISO metric internal thread per unit of pitch.
+constexpr double Tan30 = 0.5773502691896257;
+
+std::int32_t Round(double value)
+{
+    return Halvorn::Detail::RoundToInt32(value);
+}
+
+} // namespace
+
+Hole::Hole(std::weak_ptr<Platte> panel, const Element* source) : Element(ElementTypeNumber::Hole, std::move(panel))
+{
+    if (source)
+        CopyFrom(*source);
+    else
+        Update();
+}
+
+Hole::Hole(std::weak_ptr<Platte> panel, TCodeRead& reader) : Element(ElementTypeNumber::Hole, std::move(panel))
+{
+    Load(reader, 0);
+}
+
+bool Hole::CopyData(const Element& source)
+{
+    if (source.GetType() != GetType())
+        return false;
+    const auto* other = dynamic_cast<const Hole*>(&source);
+    if (!other)
+        return false;
+    Diameter = other->Diameter;
+    Pitch = other->Pitch;
+    HoleDia = other->HoleDia;
+    ConeDia = other->ConeDia;
+    SinkDepth = other->SinkDepth;
+    ConeAngle = other->ConeAngle;
+    Countersunk = other->Countersunk;
+    Thread = other->Thread;
+    FreeSunk = other->FreeSunk;
+    FreeThread = other->FreeThread;
+    BlindHole = other->BlindHole;
+    Depth = other->Depth;
+    return true;
+}
+
+void Hole::DoSave(TCodeWrite& writer, std::uint8_t mode) const
+{
+    std::uint8_t first[FirstBlockSize] = {};
+    PutLittleEndian<std::int32_t>(first, static_cast<std::int32_t>(position_.x));
+    PutLittleEndian<std::int32_t>(first + 4, static_cast<std::int32_t>(position_.y));
+    PutLittleEndian<std::int32_t>(first + 8, flags_);
+    PutLittleEndian<std::int8_t>(first + 12, static_cast<std::int8_t>(unitSystem_));
+    PutLittleEndian<std::int32_t>(first + 13, Diameter);
+    first[17] = static_cast<std::uint8_t>(Countersunk & 0xFFu);
+    first[18] = static_cast<std::uint8_t>(Thread & 0xFFu);
+    first[19] = BlindHole ? 1 : 0;
+    // The depth keeps its low 24 bits: a signed byte over a 16-bit word.
+    const std::uint32_t depth = static_cast<std::uint32_t>(Depth);
+    first[20] = static_cast<std::uint8_t>((depth >> 16) & 0xFFu);
+    PutLittleEndian<std::uint16_t>(first + 21, static_cast<std::uint16_t>(depth & 0xFFFFu));
+    writer.Write(first, sizeof first);
+
+    std::uint8_t second[SecondBlockSize] = {};
+    second[0] = FreeSunk ? 1 : 0;
+    second[1] = FreeThread ? 1 : 0;
+    PutLittleEndian<std::int32_t>(second + 2, Pitch);
+    PutLittleEndian<std::int32_t>(second + 6, HoleDia);
+    PutLittleEndian<std::int32_t>(second + 10, ConeDia);
+    PutLittleEndian<std::int32_t>(second + 14, SinkDepth);
+    PutLittleEndian<std::int32_t>(second + 18, ConeAngle);
+    writer.Write(second, sizeof second);
+}
+
+void Hole::DoLoad(TCodeRead& reader, std::uint8_t mode)
+{
+    std::uint8_t first[FirstBlockSize];
+    ReadExactly(reader, first, sizeof first);
+    position_ = Position(GetLittleEndian<std::int32_t>(first), GetLittleEndian<std::int32_t>(first + 4));
+    flags_ = GetLittleEndian<std::int32_t>(first + 8);
+    unitSystem_ = GetLittleEndian<std::int8_t>(first + 12);
+    Diameter = GetLittleEndian<std::int32_t>(first + 13);
+    Countersunk = static_cast<std::uint16_t>(GetLittleEndian<std::int8_t>(first + 17));
+    Thread = static_cast<std::uint16_t>(GetLittleEndian<std::int8_t>(first + 18));
+    BlindHole = first[19] != 0;
+    Depth = GetLittleEndian<std::int8_t>(first + 20) * 65536 + GetLittleEndian<std::uint16_t>(first + 21);
+
+    const std::int32_t version = reader.GetVersion();
+    if (version < SecondBlockVersion) {
+        FreeSunk = false;
+        FreeThread = false;
+        Pitch = 0;
+        HoleDia = 0;
+        ConeDia = 0;
+        SinkDepth = 0;
+        ConeAngle = Countersunk != 0 ? FlatConeAngle : 0;
+        return;
+    }
+    std::uint8_t second[SecondBlockSize];
+    ReadExactly(reader, second, sizeof second);
+    FreeSunk = second[0] != 0;
+    FreeThread = second[1] != 0;
+    Pitch = GetLittleEndian<std::int32_t>(second + 2);
+    HoleDia = GetLittleEndian<std::int32_t>(second + 6);
+    ConeDia = GetLittleEndian<std::int32_t>(second + 10);
+    SinkDepth = GetLittleEndian<std::int32_t>(second + 14);
+    ConeAngle = GetLittleEndian<std::int32_t>(second + 18);
+
+    if (Countersunk != 0 && ConeAngle == 0) {
+        ConeAngle = FlatConeAngle;
+        if (version == ZeroConeAngleVersion && IsAdminMode()) {
+            const std::int32_t unit = LengthUnitOf();
+            wxLogWarning(wxGetTranslation(L"Achtung: Auf der Platte befand sich an eine Senkung mit einem Kegelwinkel "
+                                          L"von 0°. Dieser ist nicht gültig und wurde durch 180° ersetzt und ergibt "
+                                          L"nun eine einfache Flachsenkung. Bitte überprüfen Sie diese Bohrung.\n"
+                                          L"Position der Bohrung: %s / %s"),
+                         FormatLength(unit, static_cast<std::int32_t>(position_.x), false),
+                         FormatLength(unit, static_cast<std::int32_t>(position_.y), true));
+        }
+    }
+}
+
+std::int32_t Hole::ApplyCountersinkTable()
+{
+    if (Countersunk == 0)
+        return -1;
+    const std::optional<CountersinkDimensions> sink = CountersinkForDiameter(Countersunk, Diameter);
+    if (!sink)
+        return -1;
+    HoleDia = sink->holeDiameter;
+    ConeDia = sink->coneDiameter;
+    SinkDepth = sink->sinkDepth;
+    ConeAngle = sink->coneAngle;
+    return sink->matchedRow;
+}
+
+void Hole::Update()
+{
+    std::int32_t s = Diameter;
+    if (Countersunk != 0) {
+        if (HoleDia == 0)
+            ApplyCountersinkTable();
+        s = ConeDia;
+        if (ConeAngle == 0) {
+            ConeDepth = 0;
+        } else {
+            const std::int32_t h = (ConeDia - HoleDia) / 2;
+            const double halfAngle = ConeAngle / 2000.0 * std::numbers::pi / 180.0;
+            ConeDepth = Round(h * std::tan(std::numbers::pi / 2.0 - halfAngle));
+        }
+    }
+    if (Thread != 0) {
+        if (Pitch == 0)
+            if (const ThreadSizeRow* row = MatchThreadRow(Thread, Diameter))
+                Pitch = row->pitch;
+        CoreDiameter = Round(Diameter - std::round(Pitch * 0.625 / Tan30));
+    }
+    Element::Update();
+    size_ = Position(s, s);
+    refOffset_ = Position(s / 2, s / 2);
+    outlineLength_ = Round(Diameter * std::numbers::pi);
+}
+
+bool Hole::CanReverseSide() const
+{
+    return Countersunk == 0 && Thread == 0 && !BlindHole;
+}
+
+bool Hole::HitTest(const Position& point) const
+{
+    const double dx = (static_cast<double>(point.x) - position_.x) / 1000.0;
+    const double dy = (static_cast<double>(point.y) - position_.y) / 1000.0;
+    return std::sqrt(dx * dx + dy * dy) * 1000.0 <= static_cast<double>(size_.x / 2);
+}
+
+void Hole::SetDefaultSize()
+{
+    if (unitSystem_ == UnitInch) {
+        Depth = 1270;
+        Diameter = 3810;
+    } else {
+        Depth = 1000;
+        Diameter = 3000;
+    }
+}
+
+bool Hole::IsEqual(const Element& other, std::int32_t tolerance) const
+{
+    if (!Element::IsEqual(other, tolerance))
+        return false;
+    const auto* hole = dynamic_cast<const Hole*>(&other);
+    if (!hole)
+        return false;
+    const auto within = [tolerance](std::int32_t a, std::int32_t b) {
+        return std::llabs(static_cast<long long>(a) - b) <= tolerance;
+    };
+    if (!within(Diameter, hole->Diameter) || Thread != hole->Thread || Countersunk != hole->Countersunk)
+        return false;
+    if (Countersunk != 0 && !(within(HoleDia, hole->HoleDia) && within(SinkDepth, hole->SinkDepth) &&
+                              within(ConeDia, hole->ConeDia) && within(ConeAngle, hole->ConeAngle)))
+        return false;
+    if (Thread != 0 && !within(Pitch, hole->Pitch))
+        return false;
+    return true;
+}
+
+bool Hole::IsScalable() const
+{
+    return Countersunk == 0 && Thread == 0;
+}
+
+void Hole::Scale(double xFactor, double yFactor)
+{
+    Diameter = Round(Diameter * (xFactor + yFactor) / 2.0);
+}
+
+std::int32_t Hole::GetDepth() const
+{
+    const std::optional<std::int32_t> thickness = Thickness();
+    if (thickness && BlindHole && Depth < *thickness)
+        return Depth;
+    return -1;
+}
+
+bool Hole::CanEdgeMachining() const
+{
+    return Countersunk == 0 && Thread == 0;
+}
+
+const MessageDefs& Hole::GetMessageDefs() const
+{
+    return HoleMessageDefs();
+}
+
+std::int32_t Hole::LengthUnitOf() const
+{
+    if (unitSystem_ >= 0)
+        return unitSystem_;
+    const std::shared_ptr<Platte> panel = GetPanel();
+    return panel ? panel->GetUnitSystem() : UnitMillimeter;
+}
+
+std::optional<std::int32_t> Hole::Thickness() const
+{
+    const std::shared_ptr<Platte> panel = GetPanel();
+    if (!panel)
+        return std::nullopt;
+    return panel->GetThickness();
+}
+
+} // namespace Halvorn::PWCore

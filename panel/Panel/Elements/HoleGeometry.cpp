@@ -1,0 +1,206 @@
+// The drill hole's checks against tools and material, its surfaces, the
+// countersink edge and the depth-dependent diameters of the price
+// calculation.
+#include "Panel/Elements/Hole.h"
+
+#include "Curves/Circle.h"
+#include "Geometry/Point.h"
+#include "IO/ToolTable.h"
+#include "Other/LengthUnits.h"
+#include "Panel/ElementHelpers.h"
+#include "Panel/Platte.h"
+#include "Paths/Path.h"
+#include "Surfaces/BoundedSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+// The hole's own messages.
+constexpr unsigned ThreadTooDeepMessage = 5;
+constexpr unsigned ThreadToolTooShortMessage = 6;
+constexpr unsigned NoDrillMessage = 7;
+constexpr unsigned DrillTooShortMessage = 8;
+constexpr unsigned ConeAngleMessage = 9;
+constexpr unsigned NegativeSinkMessage = 10;
+constexpr unsigned ConeTooNarrowMessage = 11;
+constexpr unsigned BlindThroughMessage = 12;
+
+// A drill may differ this much from the drilled diameter.
+constexpr std::int32_t DrillTolerance = 50;
+// A thread mill may be this much larger than the mean of core and thread.
+constexpr std::int32_t ThreadToolAllowance = 70;
+constexpr std::int32_t FlatConeAngle = 180000;
+
+// The bounded circle of the radius (micrometres, halved before) around the
+// origin, starting at (-r, 0) counter-clockwise.
+std::vector<Halvorn::SurfaceUnion> CircleSurface(std::int32_t radius)
+{
+    const double r = radius / 1000.0;
+    const Halvorn::Circle circle({0.0, 0.0}, {-r, 0.0}, Halvorn::Direction::Positive);
+    return {Halvorn::BoundedSurface(Halvorn::Path(circle))};
+}
+
+} // namespace
+
+MessageList Hole::DoValidate(const ToolTable& tools, bool commit)
+{
+    const std::int32_t depth = GetEffectiveDepth(*this);
+    const std::int32_t drilled = Thread != 0 ? CoreDiameter : Countersunk != 0 ? HoleDia : Diameter;
+    const auto toolTooShort = [&](std::int32_t tool, unsigned message) {
+        if (tool >= 0 && tools.GetTool(tool).MaxTiefe < depth)
+            RaiseMessage(message, FormatLength(LengthUnitOf(), tools.GetTool(tool).MaxTiefe, true));
+    };
+
+    if (tools.GetCount() > 0) {
+        if (Thread != 0) {
+            const std::int32_t largest = (CoreDiameter + Diameter) / 2 + ThreadToolAllowance;
+            std::int32_t tool = tools.FindThreadTool(largest, Pitch, depth);
+            if (tool < 0)
+                tool = tools.FindThreadTool(largest, Pitch, -1);
+            if (tool < 0)
+                RaiseMessage(ThreadTooDeepMessage);
+            toolTooShort(tool, ThreadToolTooShortMessage);
+        }
+        std::int32_t drill = tools.FindTool(drilled - DrillTolerance, drilled + DrillTolerance, ToolKind::Drill, -1);
+        if (drill < 0)
+            drill = tools.FindTool(0, drilled, ToolKind::Cutter, depth);
+        if (drill < 0)
+            drill = tools.FindTool(0, drilled, ToolKind::Cutter, -1);
+        if (drill < 0)
+            RaiseMessage(NoDrillMessage);
+        toolTooShort(drill, DrillTooShortMessage);
+    }
+    if (Countersunk != 0) {
+        if (ConeAngle < 1 || ConeAngle > FlatConeAngle)
+            RaiseMessage(ConeAngleMessage);
+        if (SinkDepth < 0)
+            RaiseMessage(NegativeSinkMessage);
+        if (ConeDia < HoleDia)
+            RaiseMessage(ConeTooNarrowMessage);
+    }
+    const std::optional<std::int32_t> thickness = Thickness();
+    if (thickness && BlindHole && Depth >= *thickness)
+        RaiseMessage(BlindThroughMessage);
+    return EndValidation(commit);
+}
+
+double Hole::WallAngle() const
+{
+    return ConeAngle != 0 ? (FlatConeAngle - ConeAngle) / 360000.0 * std::numbers::pi : 0.0;
+}
+
+std::optional<std::int32_t> Hole::FittingConeWidth(std::int32_t thickness) const
+{
+    const double beta = WallAngle();
+    if (!(beta > 0.0 && beta < std::numbers::pi / 2.0))
+        return std::nullopt;
+    // A blind hole that ends inside its flat sink leaves no cone.
+    const std::int64_t h = std::max<std::int64_t>(0, static_cast<std::int64_t>(BlindHole ? Depth : thickness) -
+                                                         static_cast<std::int64_t>(SinkDepth));
+    // The tolerance keeps a width that is whole in exact arithmetic (h / tan
+    // 45 degrees) from dropping a micrometre in floating point.
+    return Halvorn::Detail::TruncateToInt32(std::floor(static_cast<double>(h) / std::tan(beta) + 1e-9));
+}
+
+std::int32_t Hole::CountersinkInset() const
+{
+    const std::int32_t w = (ConeDia - HoleDia) / 2;
+    const std::optional<std::int32_t> thickness = Thickness();
+    if (!thickness)
+        return w;
+    if (static_cast<std::int64_t>(*thickness) - SinkDepth < 1)
+        return 0;
+    if (ConeAngle == 0)
+        return w < 1 ? w : 0;
+    if (const std::optional<std::int32_t> fitting = FittingConeWidth(*thickness))
+        return std::min(*fitting, w);
+    return w;
+}
+
+std::int32_t Hole::CountersinkDiameterAtDepth(std::int32_t z) const
+{
+    if (BlindHole)
+        z = std::min(z, Depth);
+    if (z < 0 || static_cast<std::int64_t>(z) >= static_cast<std::int64_t>(SinkDepth) + ConeDepth)
+        return HoleDia;
+    if (z <= SinkDepth || ConeAngle == 0)
+        return ConeDia;
+    const double halfAngle = ConeAngle / 2000.0 * std::numbers::pi / 180.0;
+    return Halvorn::Detail::RoundToInt32(ConeDia - std::round(2.0 * (static_cast<double>(z) - SinkDepth) /
+                                                              std::tan(std::numbers::pi / 2.0 - halfAngle)));
+}
+
+std::int32_t Hole::DiameterAtDepth(std::int32_t z) const
+{
+    if (Thread != 0)
+        return CoreDiameter;
+    if (Countersunk != 0)
+        return CountersinkDiameterAtDepth(z);
+    return Diameter;
+}
+
+std::int32_t Hole::DepthBelowCountersink(std::int32_t z) const
+{
+    if (BlindHole)
+        z = std::min(z, Depth);
+    if (z >= 0 && static_cast<std::int64_t>(z) < static_cast<std::int64_t>(SinkDepth) + ConeDepth)
+        return Halvorn::Detail::RoundToInt32(static_cast<double>(z) - SinkDepth);
+    return ConeDepth;
+}
+
+std::vector<Halvorn::SurfaceUnion> Hole::GetSurfaces() const
+{
+    if (Diameter <= 0)
+        return {};
+    return CircleSurface((Thread != 0 ? CoreDiameter : Diameter) / 2);
+}
+
+std::vector<Halvorn::SurfaceUnion> Hole::GetOutline() const
+{
+    if (Countersunk == 0)
+        return GetSurfaces();
+    std::int32_t radius = HoleDia / 2;
+    if (Thickness())
+        radius = std::max(radius, ConeDia / 2 - CountersinkInset());
+    return CircleSurface(radius);
+}
+
+std::int32_t Hole::GetBevelDepth(bool back) const
+{
+    if (Countersunk != 0)
+        return CountersinkInset();
+    return Element::GetBevelDepth(back);
+}
+
+void Hole::AdjustEdge(ElementShape& shape) const
+{
+    const std::optional<std::int32_t> thickness = Thickness();
+    if (Countersunk == 0 || !thickness)
+        return;
+    const std::int32_t w = (ConeDia - HoleDia) / 2;
+    if (static_cast<std::int64_t>(*thickness) - SinkDepth < 1) {
+        shape.surfaces = CircleSurface(ConeDia / 2);
+        shape.front = NoEdge();
+        return;
+    }
+    const auto countersinkEdge = [this](std::int32_t width) {
+        return CounterSinkEdge(0, EdgeContours::All, static_cast<double>(width), static_cast<double>(SinkDepth),
+                               WallAngle());
+    };
+    const std::optional<std::int32_t> fitting =
+        ConeAngle == 0 ? std::optional<std::int32_t>(0) : FittingConeWidth(*thickness);
+    if (fitting && *fitting < w) {
+        shape.surfaces = CircleSurface(ConeDia / 2 - *fitting);
+        shape.front = countersinkEdge(*fitting);
+        return;
+    }
+    shape.surfaces = CircleSurface(HoleDia / 2);
+    shape.front = countersinkEdge(w);
+}
+
+} // namespace Halvorn::PWCore

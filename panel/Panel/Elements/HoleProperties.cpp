@@ -1,0 +1,243 @@
+// The drill hole's keyed properties: its descriptors with their read-only
+// rules and the effects of setting them.
+#include "Panel/Elements/Hole.h"
+
+#include "Panel/ElementProperties.h"
+#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/HoleSizeTables.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+const wchar_t* const HoleKeys[] = {
+    L"$X",         L"$Y",     L"$Diameter",    L"$Countersunk",    L"$SunkSize",    L"$Thread",   L"$ThreadSize",
+    L"$BlindHole", L"$Depth", L"$FreeSunk",    L"$FreeThread",     L"$ConeDia",     L"$HoleDia",  L"$SinkDepth",
+    L"$ConeAngle", L"$Pitch", L"$ReverseSide", L"$MillAfterwards", L"$HelpElement", L"$ObjectID", L"*"};
+
+// Thread sizes above one inch stay in the tables but are never offered.
+constexpr std::int32_t LargestOfferedThread = 25400;
+// A thread size this close to the diameter is the diameter's.
+constexpr std::int32_t ThreadMatchTolerance = 9;
+
+bool Is(const wxString& key, const wchar_t* name)
+{
+    return key.CmpNoCase(name) == 0;
+}
+
+// The offered rows of the thread kind: those up to one inch, in table order.
+std::vector<ThreadSizeRow> OfferedThreadRows(std::int32_t kind)
+{
+    std::vector<ThreadSizeRow> rows;
+    for (const ThreadSizeRow& row : ThreadSizeTable(kind))
+        if (row.diameter <= LargestOfferedThread)
+            rows.push_back(row);
+    return rows;
+}
+
+// The offered row nearest to the diameter (the first of equal distance);
+// -1 without rows.
+std::int32_t NearestThreadRow(const std::vector<ThreadSizeRow>& rows, std::int32_t diameter)
+{
+    std::int32_t nearest = -1;
+    long long best = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const long long distance = std::llabs(static_cast<long long>(rows[i].diameter) - diameter);
+        if (nearest < 0 || distance < best) {
+            nearest = static_cast<std::int32_t>(i);
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+template <class Row>
+wxString Designations(const std::vector<Row>& rows)
+{
+    wxString labels;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            labels += "\n";
+        labels += rows[i].designation;
+    }
+    return labels;
+}
+
+} // namespace
+
+const std::vector<wxString>* Hole::GetPropertyNames(bool exchangeOnly) const
+{
+    static const PropertyKeyList keys(HoleKeys);
+    return SelectPropertyNames(&keys, exchangeOnly);
+}
+
+std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeReadOnly) const
+{
+    using namespace PropertyKind;
+    const bool plainThroughHole = Countersunk == 0 && Thread == 0 && !BlindHole;
+    if (std::optional<PropertyInfo> base = Element::GetProperty(key, includeReadOnly))
+        return AdjustProperty(key, std::move(base), includeReadOnly, Is(key, L"ReverseSide") && plainThroughHole);
+
+    const wxString unit = FormatInt(LengthUnitOf());
+    const bool freeSunkValues = Countersunk != 0 && FreeSunk;
+    const bool freeThreadValues = Thread != 0 && FreeThread;
+    std::optional<PropertyInfo> info;
+    bool readOnly = false;
+    if (Is(key, L"Diameter")) {
+        info = PropertyInfo(L"Diameter", LengthValue, Diameter, unit, wxString());
+        readOnly = Thread != 0 && !FreeThread;
+    } else if (Is(key, L"Countersunk")) {
+        info = PropertyInfo(L"Countersunk", IndexChoice, Countersunk, GetPropertyDisplayName("SunkList"), wxString());
+    } else if (Is(key, L"SunkSize")) {
+        std::vector<SunkSizeRow> rows;
+        for (const SunkSizeRow& row : SunkSizeTable(Countersunk))
+            rows.push_back(row);
+        std::vector<std::int32_t> values;
+        for (const SunkSizeRow& row : rows)
+            values.push_back(row.diameter);
+        const wxString labels = Designations(rows);
+        info = MakeMapChoiceProperty(L"SunkSize", Diameter, values, labels, labels);
+        if (FreeSunk)
+            info->value = -1;
+        readOnly = Countersunk == 0;
+    } else if (Is(key, L"Thread")) {
+        info = PropertyInfo(L"Thread", IndexChoice, Thread, GetPropertyDisplayName("ThreadList"), wxString());
+    } else if (Is(key, L"ThreadSize")) {
+        const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
+        std::int32_t selected = NearestThreadRow(rows, Diameter);
+        if (FreeThread ||
+            (selected >= 0 && std::llabs(static_cast<long long>(rows[static_cast<std::size_t>(selected)].diameter) -
+                                         Diameter) > ThreadMatchTolerance))
+            selected = -1;
+        const wxString labels = Designations(rows);
+        info = PropertyInfo(L"ThreadSize", IndexChoice, selected, labels, labels);
+        readOnly = Thread == 0;
+    } else if (Is(key, L"BlindHole")) {
+        info = PropertyInfo(L"BlindHole", BlindHole, wxString());
+    } else if (Is(key, L"Depth")) {
+        info = PropertyInfo(L"Depth", LengthValue, Depth, unit, wxString());
+        readOnly = !BlindHole;
+    } else if (Is(key, L"FreeSunk")) {
+        info = PropertyInfo(L"FreeSunk", FreeSunk, wxString());
+        readOnly = Countersunk == 0;
+    } else if (Is(key, L"FreeThread")) {
+        info = PropertyInfo(L"FreeThread", FreeThread, wxString());
+        readOnly = Thread == 0;
+    } else if (Is(key, L"ConeDia")) {
+        info = PropertyInfo(L"ConeDia", LengthValue, ConeDia, unit, wxString());
+        readOnly = !freeSunkValues;
+    } else if (Is(key, L"HoleDia")) {
+        info = PropertyInfo(L"HoleDia", LengthValue, HoleDia, unit, wxString());
+        readOnly = !freeSunkValues;
+    } else if (Is(key, L"SinkDepth")) {
+        info = PropertyInfo(L"SinkDepth", LengthValue, SinkDepth, unit, wxString());
+        readOnly = !freeSunkValues;
+    } else if (Is(key, L"ConeAngle")) {
+        info = PropertyInfo(L"ConeAngle", Thousandths, ConeAngle, L"\u00b0", wxString());
+        readOnly = !freeSunkValues;
+    } else if (Is(key, L"Pitch")) {
+        info = PropertyInfo(L"Pitch", LengthValue, Pitch, unit, wxString());
+        readOnly = !freeThreadValues;
+    }
+    return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
+}
+
+bool Hole::SetProperty(const PropertyInfo& descriptor)
+{
+    Element::SetProperty(descriptor);
+    const wxString& key = descriptor.key;
+    const std::int32_t value = descriptor.GetInt();
+    const auto clearReverseSide = [this] { flags_ &= ~ElementFlags::ReverseSide; };
+    if (Is(key, L"Diameter")) {
+        Diameter = value;
+        if (Countersunk != 0)
+            ApplyCountersinkTable();
+    } else if (Is(key, L"Countersunk")) {
+        Countersunk = static_cast<std::uint16_t>(value);
+        if (Countersunk != 0)
+            Thread = 0;
+        else if (Thread == 0)
+            clearReverseSide();
+        ApplyCountersinkTable();
+    } else if (Is(key, L"SunkSize")) {
+        Diameter = value;
+        ApplyCountersinkTable();
+    } else if (Is(key, L"Thread")) {
+        Thread = static_cast<std::uint16_t>(value);
+        if (Thread == 0) {
+            if (Countersunk == 0)
+                clearReverseSide();
+        } else {
+            Countersunk = 0;
+            if (!FreeThread)
+                SnapToThread();
+        }
+    } else if (Is(key, L"ThreadSize")) {
+        // An index beyond the offered rows changes nothing, and so does
+        // any index of a kind without rows (thread kind 0 among them).
+        const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
+        if (value == -1 && !rows.empty()) {
+            Diameter = 0;
+            Pitch = 0;
+        } else if (value >= 0 && static_cast<std::size_t>(value) < rows.size()) {
+            Diameter = rows[static_cast<std::size_t>(value)].diameter;
+            Pitch = rows[static_cast<std::size_t>(value)].pitch;
+        }
+    } else if (Is(key, L"BlindHole")) {
+        BlindHole = value != 0;
+        if (!BlindHole)
+            clearReverseSide();
+        else
+            DropBackEdgeMachining();
+    } else if (Is(key, L"Depth")) {
+        Depth = value;
+    } else if (Is(key, L"FreeSunk")) {
+        FreeSunk = value != 0;
+    } else if (Is(key, L"FreeThread")) {
+        FreeThread = value != 0;
+    } else if (Is(key, L"ConeDia")) {
+        ConeDia = value;
+    } else if (Is(key, L"HoleDia")) {
+        HoleDia = value;
+    } else if (Is(key, L"SinkDepth")) {
+        SinkDepth = value;
+    } else if (Is(key, L"ConeAngle")) {
+        ConeAngle = value;
+    } else if (Is(key, L"Pitch")) {
+        Pitch = value;
+    }
+    return true;
+}
+
+void Hole::SnapToThread()
+{
+    const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
+    const std::int32_t nearest = NearestThreadRow(rows, Diameter);
+    if (nearest < 0)
+        return;
+    const ThreadSizeRow& row = rows[static_cast<std::size_t>(nearest)];
+    if (std::llabs(static_cast<long long>(row.diameter) - Diameter) > ThreadMatchTolerance)
+        wxLogWarning(wxGetTranslation(L"Durchmesser wurde an das nächstmögliche Gewinde angepasst!"));
+    Diameter = row.diameter;
+    Pitch = row.pitch;
+}
+
+void Hole::DropBackEdgeMachining()
+{
+    // The whole flags word is compared: a reverse-side hole with any other
+    // flag counts as lying on the front.
+    if (!HasActiveBevel() || bevel_->GetBackDepth() == 0 || flags_ == ElementFlags::ReverseSide)
+        return;
+    bevel_->SetPropertyInt(L"Bevel/RevDepth", 0);
+    bevel_->SetPropertyInt(L"Bevel/RevShape", 0);
+    if (bevel_->GetFrontDepth() == 0)
+        bevel_ = std::make_unique<Bevel>(panel_, this, nullptr);
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,46 @@
+#include "Panel/Objects/Contour.h"
+
+#include "Geometry/Point.h"
+
+#include <algorithm>
+
+std::int32_t hvnContour::GetContourCount() const
+{
+    std::size_t count = 0;
+    for (const Layer& layer : Contours)
+        count += layer.size();
+    return static_cast<std::int32_t>(count);
+}
+
+void hvnContour::ComputeBounds()
+{
+    BoundsMin = Halvorn::Point<long, 3u>(2147483647, 2147483647);
+    BoundsMax = Halvorn::Point<long, 3u>(-2147483647, -2147483647);
+    for (const Layer& layer : Contours)
+        for (const Halvorn::SurfaceUnion& surface : layer) {
+            const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(surface).BoundingBox();
+            const auto micrometres = [](double mm) { return Halvorn::Detail::RoundToInt32(mm * 1000.0); };
+            BoundsMin.x = std::min<long>(BoundsMin.x, micrometres(box.Left()));
+            BoundsMin.y = std::min<long>(BoundsMin.y, micrometres(box.Bottom()));
+            BoundsMax.x = std::max<long>(BoundsMax.x, micrometres(box.Right()));
+            BoundsMax.y = std::max<long>(BoundsMax.y, micrometres(box.Top()));
+        }
+}
+
+DerivedContour* hvnContour::FindCachedContour(bool create, std::int32_t toolDiameter, std::int32_t mode,
+                                              std::int32_t scale, std::int32_t cornerRadius)
+{
+    const DerivedContourKey key{scale, toolDiameter, mode, cornerRadius};
+    const auto found =
+        std::find_if(derived_.begin(), derived_.end(), [&](const DerivedContour& entry) { return entry.Key == key; });
+    return found != derived_.end() ? &*found : nullptr;
+}
+
+DerivedContour& hvnContour::SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces)
+{
+    DerivedContour* entry = FindCachedContour(false, key.ToolDiameter, key.Mode, key.Scale, key.CornerRadius);
+    if (!entry)
+        entry = &derived_.emplace_back(DerivedContour{key, false, {}});
+    entry->Surfaces = std::move(surfaces);
+    return *entry;
+}

@@ -1,0 +1,67 @@
+// An imported DXF contour file: closed outlines with holes in millimetres,
+// grouped in layers, the reference cross the user picked in the drawing,
+// and the cache of the milled shapes derived from the outlines for one
+// scale, tool, milling mode and inner corner radius each.
+#pragma once
+
+#include "Panel/Objects/FreeFormFiles.h"
+#include "Surfaces/SurfaceVar.h"
+
+#include <cstdint>
+#include <vector>
+
+// What a derived contour was milled for.
+struct DerivedContourKey {
+    std::int32_t Scale = 1000;      // thousandths; 1000 full size
+    std::int32_t ToolDiameter = 0;  // micrometres
+    std::int32_t Mode = 1;          // 1 along the outline, 2 as a cavity, 4 a panel outline
+    std::int32_t CornerRadius = -1; // micrometres left in inner corners; -1 the tool radius
+
+    friend bool operator==(const DerivedContourKey&, const DerivedContourKey&) = default;
+};
+
+// One milled shape of the file's outlines.
+struct DerivedContour {
+    DerivedContourKey Key;
+    // Set by the elements that use the entry while the panel prepares a
+    // save.
+    bool InUse = false;
+    // The shape to be milled in millimetres; empty when the tool does not
+    // fit.
+    std::vector<Halvorn::SurfaceUnion> Surfaces;
+};
+
+class hvnContour : public hvnFreeFormFile {
+public:
+    hvnContour() = default;
+
+    // The outlines, one list of surfaces per layer.
+    using Layer = std::vector<Halvorn::SurfaceUnion>;
+
+    // The drawing carries a reference cross, at CrossPosition (micrometres,
+    // in the drawing's coordinates; (0, 0) without cross).
+    bool HasCross = false;
+    Halvorn::Point<long, 3u> CrossPosition;
+    std::vector<Layer> Contours;
+
+    // The number of outline surfaces over all layers.
+    std::int32_t GetContourCount() const;
+    // BoundsMin and BoundsMax from every surface of every layer, rounded to
+    // whole micrometres; the empty box (2147483647, 2147483647) to
+    // (-2147483647, -2147483647) without surfaces.
+    void ComputeBounds();
+
+    // The derived contour of the values, or null. Until the milling shapes
+    // of contour files are computed here, a missing entry is not made even
+    // with create: callers see null. The pointer is valid until the next
+    // entry is added.
+    DerivedContour* FindCachedContour(bool create, std::int32_t toolDiameter, std::int32_t mode, std::int32_t scale,
+                                      std::int32_t cornerRadius);
+    // Keeps the surfaces as the derived contour of the key, replacing an
+    // entry of the same key; gives the entry.
+    DerivedContour& SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces);
+    const std::vector<DerivedContour>& GetDerivedContours() const { return derived_; }
+
+private:
+    std::vector<DerivedContour> derived_;
+};
