@@ -1,6 +1,8 @@
 #include "Basket/PanelBuiltins.h"
 
+#include "Articles/Article.h"
 #include "Basket/PanelEvaluation.h"
+#include "Basket/PanelLoading.h"
 
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
@@ -37,9 +39,20 @@ Expr::Object* EvalPlw(Expr::Context& context)
                           Expr::NewString(Expr::ToUtf16(message)));
 }
 
+Expr::Object* LoadFrontpanelBuiltin(Expr::Context& context)
+{
+    const wxString path =
+        PathArgument(context, u"F", u"LOAD-FRONTPANEL expects a string (filename) as first argument.");
+    Article* article = LoadFrontpanel(context, path);
+    if (article == nullptr)
+        Fail(u"LOAD-FRONTPANEL couldn't load the panel.");
+    return article;
+}
+
 } // namespace
 
 void RegisterPanelBuiltins(Expr::BuiltinTable& table)
 {
     table.AddNative(u"EVAL-PLW", u"(f gm)", EvalPlw);
+    table.AddNative(u"LOAD-FRONTPANEL", u"(f)", LoadFrontpanelBuiltin);
 }
