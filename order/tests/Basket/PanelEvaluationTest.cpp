@@ -171,6 +171,11 @@ TEST_F(PanelEvaluationTest, PricesTruncateAndSaturate)
     const std::string text = Evaluate(f, path).text;
     EXPECT_NE(text.find("(plw-price-mat-integer value 0)"), std::string::npos);
     EXPECT_NE(text.find("(plw-price-tool-change-integer value 2147483647)"), std::string::npos);
+
+    // A total that has no price literal is an error, never a made-up price.
+    f = FrontA();
+    f.priceTotal = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(Evaluate(f, path), Expr::EvalError);
 }
 
 TEST_F(PanelEvaluationTest, CustomerMaterialEngravingEscapesAndLocale)
