@@ -4,6 +4,7 @@
 #include "Basket/PanelEvaluation.h"
 
 #include "BasketHost.h"
+#include "CatalogueLoader.h"
 #include "PanelFixtures.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
@@ -253,6 +254,20 @@ TEST_F(PanelEvaluationTest, Failures)
     wxString text, message;
     EXPECT_FALSE(EvalPLW(wxString::FromUTF8(path), text, message, true));
     EXPECT_EQ(Utf8(message), "Platewright konnte Platte nicht öffnen: " + path + ":\nUnbekannter Grund.");
+}
+
+TEST_F(PanelEvaluationTest, MessagesGoThroughTheCatalogues)
+{
+    ASSERT_TRUE(TestSupport::UseCatalogue(PW_LOCALES_DIR, "fr", "PWLib"));
+    PanelFacts missing;
+    missing.loadError = 1;
+    const Evaluation e = Evaluate(missing, path);
+    PanelFacts malformed = FrontA();
+    malformed.rebateTable = "x";
+    const Evaluation rebate = Evaluate(malformed, path);
+    wxTranslations::Set(nullptr);
+    EXPECT_EQ(e.message, "Platewright n'a pas pu ouvrir la face avant : " + path + ":\nFichier introuvable");
+    EXPECT_EQ(rebate.message, "EvalPLW: Malformed rebate line.");
 }
 
 TEST_F(PanelEvaluationTest, EvalPlwBuiltin)
