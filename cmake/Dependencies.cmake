@@ -13,6 +13,8 @@ endfunction()
 
 # wxWidgets without a GUI: strings, converters, regular expressions, streams, files.
 pw_wx_target(pw_wx_base base)
+# ... and its inter-process classes (the messaging of the programs).
+pw_wx_target(pw_wx_net net base)
 
 # Boost, header-only parts (signals2 and the other header libraries).
 find_package(Boost 1.74 REQUIRED)

@@ -118,9 +118,21 @@ const std::vector<FigureLine>* AccessLineList::ChainLines(std::int32_t k) const
     return slot ? &slot->lines : nullptr;
 }
 
+std::vector<FigureLine>* AccessLineList::ChainLines(std::int32_t k)
+{
+    Slot* slot = SlotAt(k == -1 ? top : k);
+    return slot ? &slot->lines : nullptr;
+}
+
 const std::vector<SweepEvent>* AccessLineList::FirstEvents(std::int32_t k) const
 {
     const Slot* slot = SlotAt(k == -1 ? top : k);
+    return slot ? &slot->first : nullptr;
+}
+
+std::vector<SweepEvent>* AccessLineList::FirstEvents(std::int32_t k)
+{
+    Slot* slot = SlotAt(k == -1 ? top : k);
     return slot ? &slot->first : nullptr;
 }
 

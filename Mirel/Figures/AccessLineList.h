@@ -131,7 +131,9 @@ public:
 
     // The stored lines and events of chain slot k, or none.
     const std::vector<FigureLine>* ChainLines(std::int32_t k) const;
+    std::vector<FigureLine>* ChainLines(std::int32_t k);
     const std::vector<SweepEvent>* FirstEvents(std::int32_t k) const;
+    std::vector<SweepEvent>* FirstEvents(std::int32_t k);
     const std::vector<SweepEvent>* SecondEvents(std::int32_t k) const;
     std::vector<SweepEvent>* SecondEvents(std::int32_t k);
 

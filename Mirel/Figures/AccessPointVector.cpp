@@ -183,6 +183,28 @@ std::int32_t AccessPointVector::CloseChain()
     return count_;
 }
 
+void AccessPointVector::EmptyBuildChain()
+{
+    chains_[static_cast<std::size_t>(count_)]->clear();
+    buildCount_ = 0;
+    pointCount[static_cast<std::size_t>(count_)] = 0;
+}
+
+std::int32_t AccessPointVector::AppendToChain(const ChainPoint& p, std::int32_t k)
+{
+    if (k == -1 || k == count_)
+        return AddPoint(p);
+    Chain* chain = k >= 0 && k < count_ ? SlotAt(k) : nullptr;
+    if (!chain)
+        return -1;
+    chain->push_back(p);
+    const auto n = static_cast<std::int32_t>(chain->size());
+    pointCount[static_cast<std::size_t>(k)] = n;
+    if (k == currentIndex_)
+        selectedCount_ = n;
+    return n;
+}
+
 std::int32_t AccessPointVector::SelectChain(std::int32_t i)
 {
     if (i < 0 || i >= count_ || !SlotAt(i))

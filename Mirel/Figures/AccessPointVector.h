@@ -60,6 +60,12 @@ public:
     std::int32_t CloseChain();
     // Makes closed chain i current and loads its attributes; i or -1.
     std::int32_t SelectChain(std::int32_t i);
+    // Removes the points of the chain under construction; its point count
+    // becomes 0.
+    void EmptyBuildChain();
+    // Appends p to chain k (-1 the chain under construction), closed chains
+    // included; the chain's new point count, or -1 for no such chain.
+    std::int32_t AppendToChain(const ChainPoint& p, std::int32_t k);
     // Overwrites point i of chain k (-1 the chain under construction); 1,
     // -1 (bad point) or -2 (bad chain).
     std::int32_t SetPoint(const ChainPoint& p, std::int32_t i, std::int32_t k = -1);

@@ -234,6 +234,36 @@ inline double Length(const Point<double, 0u>& a) { return std::hypot(a.x, a.y); 
 // two points touch within the tolerance d.
 bool PointsNear(const Point<double, 0u>& a, const Point<double, 0u>& b, double d);
 
+namespace Detail {
+// ProjectOntoChord for a chord too short to give a direction.
+ChordProjection ProjectOntoChordEnd(const Point<double, 0u>& a, const Point<double, 0u>& p);
+} // namespace Detail
+
+// Inline: the samplers measure every point they keep or drop against chords.
+inline ChordProjection Point<double, 0u>::ProjectOntoChord(const Point& a, const Point& b, const Point& p,
+                                                           bool clampParameter, bool clampToSegment)
+{
+    const Point ab = b - a;
+    const double length2 = SquaredLength(ab);
+    if (length2 < 1e-10)
+        return Detail::ProjectOntoChordEnd(a, p);
+
+    const Point ap = p - a;
+    ChordProjection result;
+    result.parameter = Dot(ap, ab) / length2;
+    const double cross = Cross(ap, ab);
+    result.squaredDistance = cross * cross / length2;
+    if (clampToSegment) {
+        if (result.parameter < 0.0)
+            result.squaredDistance = SquaredLength(ap);
+        else if (result.parameter > 1.0)
+            result.squaredDistance = SquaredLength(p - b);
+    }
+    if (clampParameter)
+        result.parameter = result.parameter < 0.0 ? 0.0 : result.parameter > 1.0 ? 1.0 : result.parameter;
+    return result;
+}
+
 // Writes "{ x, y }" in the stream's current number format.
 std::ostream& operator<<(std::ostream& out, const Point<double, 0u>& p);
 

@@ -2,6 +2,17 @@
 
 #include <cmath>
 
+void SnapSearch::Init(const Point& searchTarget, std::int32_t catchDistanceValue)
+{
+    origin = searchTarget;
+    target = searchTarget;
+    bestPoint = firstReference = secondReference = Point();
+    bestKind = 0;
+    bestValue = 0;
+    bestDistance = -1.0;
+    catchDistance = catchDistanceValue;
+}
+
 void SnapSearch::Consider(const Point& candidate, std::int32_t kind, const Point& first, const Point& second,
                           std::int32_t catchDistance, std::int32_t value)
 {

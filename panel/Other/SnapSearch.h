@@ -16,6 +16,12 @@ struct SnapSearch {
     double bestDistance = -1.0; // weighted, micrometres; negative while none was accepted
     Point firstReference;       // the caller's points of the accepted candidate
     Point secondReference;
+    Point target;                   // the position searched around, as Init set it
+    std::int32_t catchDistance = 0; // micrometres
+
+    // Starts a search around the target: nothing accepted yet, the best
+    // point and both references at (0, 0).
+    void Init(const Point& searchTarget, std::int32_t catchDistanceValue);
 
     // Offers a candidate of the kind. Its distance from the origin (the
     // squares formed in millimetres) must not exceed the catch distance; a

@@ -1,6 +1,7 @@
 #include "Panel/DepthSortedList.h"
 
 #include "Panel/Element.h"
+#include "Panel/Elements/Group.h"
 
 namespace Halvorn::PWCore {
 
@@ -18,6 +19,13 @@ bool IsHelpElement(const Element& element)
 
 DepthSortedList::DepthSortedList() : first_(entries_.end()), endOfRange_(entries_.end())
 {
+}
+
+DepthSortedList::DepthSortedList(const Group& group, bool all) : DepthSortedList()
+{
+    for (const GroupEntry* entry = group.GetFirstEntry(); entry; entry = entry->next.get())
+        if (entry->member && (all || (entry->member->GetFlags() & ElementFlags::ReverseSide) == 0))
+            Insert(entry->member.get());
 }
 
 std::int64_t DepthSortedList::SortKey(const Element& element)
@@ -38,8 +46,12 @@ void DepthSortedList::Insert(Element* element)
         return;
     }
     if (type == ElementTypeNumber::Group || type == ElementTypeNumber::MacroObject) {
-        // The group's block; its members keep the group's own order.
-        entries_.push_back(element);
+        if (const auto* group = dynamic_cast<const Group*>(element)) {
+            DepthSortedList members(*group, true);
+            entries_.splice(entries_.end(), members.entries_);
+        } else {
+            entries_.push_back(element);
+        }
         return;
     }
     if (element->GetDepth() == -1 && !IsHelpElement(*element)) {

@@ -12,6 +12,7 @@
 namespace Halvorn::PWCore {
 
 class Element;
+class Group;
 
 class DepthSortedList {
 public:
@@ -19,11 +20,15 @@ public:
 
     // An empty list.
     DepthSortedList();
+    // The group's members, each inserted in turn; members on the reverse
+    // side only with all.
+    DepthSortedList(const Group& group, bool all);
     DepthSortedList(const DepthSortedList&) = delete;
     DepthSortedList& operator=(const DepthSortedList&) = delete;
 
     // Puts the element (not owned) in its place: an outline (type 2) at the
-    // very front; a group (types 1 and 12) at the end as one block; an
+    // very front; a group (types 1 and 12) as the block of all its members,
+    // sorted among themselves, at the end; an
     // element through the panel (depth -1) that is no help element at the
     // end; any other element into the sorted range before the first element
     // of a greater sort key, after those of an equal key. A help text

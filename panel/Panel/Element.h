@@ -24,6 +24,7 @@
 #include "Panel/MessageState.h"
 #include "Panel/MintingBase.h"
 #include "Panel/PropertyList.h"
+#include "Panel/SnapPoint.h"
 #include "Support/Identifier.h"
 
 #include <cstdint>
@@ -41,18 +42,6 @@ class Platte;
 class TCodeRead;
 class TCodeWrite;
 class ToolTable;
-
-// What the displays are told about an element besides its shape.
-struct DisplayFlags {
-    // 0x1 help element, 0x2 printed, 0x20 milled afterwards.
-    std::int32_t bits = 0;
-    // 2 for the element base.
-    std::int32_t layer = 2;
-    // 1 on the reverse side, else 0.
-    std::int32_t side = 0;
-
-    friend bool operator==(const DisplayFlags&, const DisplayFlags&) = default;
-};
 
 namespace DisplayFlagBits {
 inline constexpr std::int32_t HelpElement = 0x1;
@@ -76,6 +65,21 @@ public:
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     ~Element() override;
+
+    // The drawing item: GetShape, GetDecoration, GetDeformation (the side is
+    // not looked at), GetDisplayFlags, GetSymbol of the drawing type, and
+    // the number of groups around the element.
+    ElementDrawInfo GetDrawInfo(std::int32_t side, std::int32_t drawingType) const override;
+    // Kind 1: "plw:visible" ("front back" through the panel, else "back" or
+    // "front" by the reverse-side flag) and "plw:print_element" ("1" or
+    // "0"); kind 2: "plw.scalable" ("none", "free" or "proportional"),
+    // "plw.id", "plw.desc" (the long description with &, " and < written as
+    // entities), "plw.short_desc" and, inside a group, "plw.group" (the id
+    // of the outermost group); kind 3: "layer" ("contour" when not printed,
+    // "engraving" for engravings); other kinds nothing.
+    Attributes GetAttributes(std::int32_t kind) const override;
+    // One item: GetDrawInfo with GetAttributes of the attribute kind.
+    MintingList Mint(std::int32_t side, std::int32_t drawingType, std::int32_t attributeKind) const override;
 
     // The committed messages of at least the severity, those of an active
     // edge machining after the element's own.
@@ -220,6 +224,17 @@ public:
     // moves; true when anything changed.
     virtual bool Transform(const Halvorn::Placement& placement);
     virtual DisplayFlags GetDisplayFlags() const;
+    // The drawing item of dimensioned drawings: as GetDrawInfo, but always
+    // placed by position and angle, and with group depth -1.
+    virtual ElementDrawInfo GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const;
+    // The colouring of the surfaces; the empty decoration for the base.
+    virtual ElementDecoration GetDecoration() const { return {}; }
+    // The extra drawing of the drawing type; none for the base.
+    virtual std::unique_ptr<ElementSymbol> GetSymbol(std::int32_t drawingType) const { return nullptr; }
+    // Rebuilds the snap points from the outline and hole paths of the
+    // bounded surfaces (turned by the angle), the box and the reference
+    // point.
+    virtual void RebuildSurfaceCache();
     // The class's own checks; the base raises nothing and answers an empty
     // list. Classes raise their numbers, then answer EndValidation (commit).
     virtual MessageList DoValidate(const ToolTable& tools, bool commit);
@@ -294,6 +309,9 @@ public:
     // The element's edge machining is there, its class carries edge
     // machining and it has a front or a back shape.
     bool HasActiveBevel() const;
+
+    // The snap points of the geometry at the last RebuildSurfaceCache.
+    const std::vector<SnapPoint>& GetSnapPoints() const { return snapPoints_; }
 
     std::uint32_t GetId() const { return GetValue(); }
     void SetId(std::uint32_t id)
@@ -379,6 +397,7 @@ protected:
     std::vector<MessageState> committed_;
     std::vector<MessageState> working_;
     mutable std::vector<wxString> propertyNames_;
+    std::vector<SnapPoint> snapPoints_;
 };
 
 } // namespace Halvorn::PWCore

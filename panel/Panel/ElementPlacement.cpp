@@ -136,6 +136,7 @@ void Element::Update()
     turnedMax_ = Position(Round(turned.Right() * 1000.0), Round(turned.Top() * 1000.0));
     refOffset_ = Position(Round(-outer.Left() * 1000.0), Round(-outer.Bottom() * 1000.0));
     NotifyChanged();
+    RebuildSurfaceCache();
 }
 
 Halvorn::Placement Element::GetDeformation() const

@@ -3,11 +3,23 @@
 // items to displays, drafters and exporters.
 #pragma once
 
+#include "Panel/ElementDrawInfo.h"
+
+#include <cstdint>
+
 namespace Halvorn::PWCore {
 
 class MintingBase {
 public:
     virtual ~MintingBase() = default;
+
+    // The drawing item of the side (0 front) for the drawing type.
+    virtual ElementDrawInfo GetDrawInfo(std::int32_t side, std::int32_t drawingType) const = 0;
+    // The export attributes of the kind (an AttributeKind).
+    virtual Attributes GetAttributes(std::int32_t kind) const = 0;
+    // The drawing items with their attributes, one per item the element
+    // exports.
+    virtual MintingList Mint(std::int32_t side, std::int32_t drawingType, std::int32_t attributeKind) const = 0;
 
 protected:
     MintingBase() = default;

@@ -1,6 +1,8 @@
 #include "Panel/Platte.h"
 
 #include "Panel/Element.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/PanelVisitors.h"
 
 namespace Halvorn::PWCore {
 
@@ -30,20 +32,55 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
 
 void Platte::ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const
 {
-    for (Element* element = first_; element; element = element->GetNext())
-        callable(*element);
+    for (Element* element = first_; element; element = element->GetNext()) {
+        if (const auto* group = dynamic_cast<const Group*>(element)) {
+            if (reportGroups)
+                callable(*element);
+            group->ForEachMember(callable, reportGroups);
+        } else {
+            callable(*element);
+        }
+    }
 }
 
 bool Platte::ContainsElement(const Element* element) const
 {
-    for (const Element* e = first_; e; e = e->GetNext())
-        if (e == element)
-            return true;
-    return false;
+    ContainsElementVisitor visitor{element};
+    ForEachElement([&visitor](Element& e) { visitor(e); }, false);
+    return visitor.found;
 }
 
 Element* Platte::FindParentGroup(const Element* element) const
 {
+    for (Element* e = first_; e && e != element; e = e->GetNext())
+        if (auto* group = dynamic_cast<Group*>(e))
+            if (Group* parent = group->FindParentOf(element))
+                return parent;
+    return nullptr;
+}
+
+SnapSearch Platte::FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t catchDistance) const
+{
+    SnapSearch search;
+    search.Init(target, catchDistance);
+    ForEachElement([&search](Element& element) { VisitSnapPoints(search, element); }, true);
+    return search;
+}
+
+std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
+{
+    Element* previous = nullptr;
+    for (Element* e = first_; e; previous = e, e = e->GetNext()) {
+        if (e != element)
+            continue;
+        (previous ? previous->SetNext(e->GetNext()) : void(first_ = e->GetNext()));
+        if (last_ == e)
+            last_ = previous;
+        e->SetNext(nullptr);
+        return std::unique_ptr<Element>(e);
+    }
+    if (auto* group = dynamic_cast<Group*>(FindParentGroup(element)))
+        return group->RemoveMember(element);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Other/SnapSearch.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,14 +36,23 @@ public:
     // The first element of the list; the others follow through their links.
     Element* GetFirstElement() const { return first_; }
 
-    // Calls the callable for every element in list order. Groups are passed
-    // too when reportGroups is set.
+    // Calls the callable for every element in list order, descending into
+    // groups. Groups of the list (and those directly in them) are passed too
+    // when reportGroups is set.
     void ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const;
-    // Whether the element is one of the panel's.
+    // Whether the element is one of the panel's, in a group or not (a group
+    // itself is not counted).
     bool ContainsElement(const Element* element) const;
-    // The group that directly holds the element; null for an element at the
-    // top level, which is every element while there are no groups.
+    // The group that directly holds the element, searched in the groups of
+    // the list before the element; null for an element at the top level.
     Element* FindParentGroup(const Element* element) const;
+    // The search for the snap point nearest the target within the catch
+    // distance (micrometres) among every element's snap points, groups'
+    // own included.
+    SnapSearch FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t catchDistance) const;
+    // Takes the element out of the list, or out of the group that holds it,
+    // and hands it back; null when the panel does not hold it.
+    std::unique_ptr<Element> UnlinkElement(const Element* element);
 
     // The one tool table of the system: built on the first call from the tool
     // file "Werkzeug" of the configuration folder, read as UTF-8, under a

@@ -6,6 +6,8 @@
 
 #include "Geometry/Point.h"
 
+#include <cstdint>
+
 class hvnFreeFormFile;
 
 namespace Halvorn::PWCore {
@@ -32,5 +34,26 @@ protected:
     RefPointChanger(const RefPointChanger&) = default;
     RefPointChanger& operator=(const RefPointChanger&) = default;
 };
+
+// The reference-point kinds of an imported file's geometry.
+namespace RefPointKind {
+inline constexpr std::int32_t LowerLeft = 0;
+inline constexpr std::int32_t UpperLeft = 1;
+inline constexpr std::int32_t Centre = 2;
+inline constexpr std::int32_t LowerRight = 3;
+inline constexpr std::int32_t UpperRight = 4;
+inline constexpr std::int32_t FileOrigin = 10;
+inline constexpr std::int32_t ClassSpecific = 15;
+inline constexpr std::int32_t FromElement = 20;
+} // namespace RefPointKind
+
+// The offset by which the file's geometry moves so that the point of the
+// kind lands on the element's reference point: a corner of the file's
+// bounds negated (kinds 0, 1, 3, 4), their centre negated with each half
+// truncated toward zero (2), (0, 0) for the file's own origin (10),
+// GetFileOriginOffset (15) or GetOffsetFromElement (20). Throws
+// Halvorn::ValueError "Trying to calculate offset from an unknown offset
+// type!" for any other kind, and the element's errors ("File is null!").
+Halvorn::Point<long, 3u> GetFileRefOffset(const RefPointChanger& element, std::int32_t kind);
 
 } // namespace Halvorn::PWCore

@@ -1,0 +1,73 @@
+#include "Panel/ElementReading.h"
+
+#include "Panel/Element.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/LoadError.h"
+#include "Panel/PanelFileReader.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+// Records that are stepped over are read in pieces of this size.
+constexpr std::size_t SkipChunk = 4096;
+
+std::unique_ptr<Element> CreateGroup(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<Group>(std::move(panel));
+}
+
+std::map<std::uint32_t, ElementCreator>& Creators()
+{
+    static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup}};
+    return creators;
+}
+
+} // namespace
+
+void RegisterElementClass(std::uint32_t type, ElementCreator creator)
+{
+    Creators()[type] = creator;
+}
+
+std::unique_ptr<Element> CreateElement(std::uint32_t type, std::weak_ptr<Platte> panel)
+{
+    const auto found = Creators().find(type);
+    return found == Creators().end() || !found->second ? nullptr : found->second(std::move(panel));
+}
+
+std::unique_ptr<Element> ReadElement(TCodeRead& reader, std::weak_ptr<Platte> panel, std::uint8_t mode)
+{
+    RecordHeader header;
+    if (!reader.ReadRecordHeader(&header))
+        throw TLoadError(LoadErrorBadData, "An element record header cannot be read");
+    std::unique_ptr<Element> element = CreateElement(header.type, std::move(panel));
+    if (!element) {
+        std::uint8_t scratch[SkipChunk];
+        for (std::size_t left = header.length; left > 0;) {
+            const std::size_t n = std::min(left, SkipChunk);
+            ReadExactly(reader, scratch, n);
+            left -= n;
+        }
+        return nullptr;
+    }
+    element->Load(reader, mode);
+    if (element->GetUnitSystem() == -1)
+        element->SetUnitSystem(0);
+    return element;
+}
+
+std::unique_ptr<Element> CreateElementCopy(const Element& source, std::weak_ptr<Platte> panel)
+{
+    if (source.GetType() > ElementTypeNumber::GraphItem)
+        return nullptr;
+    std::unique_ptr<Element> copy = CreateElement(source.GetType(), std::move(panel));
+    if (copy && !copy->CopyFrom(source))
+        return nullptr;
+    return copy;
+}
+
+} // namespace Halvorn::PWCore
