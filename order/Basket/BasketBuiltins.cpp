@@ -1,0 +1,10 @@
+#include "Basket/BasketBuiltins.h"
+
+#include "Basket/ArticlesBuiltins.h"
+#include "Basket/PanelBuiltins.h"
+
+void RegisterBasketBuiltins(Expr::BuiltinTable& table)
+{
+    RegisterArticlesListBuiltins(table);
+    RegisterPanelBuiltins(table);
+}

@@ -1,0 +1,136 @@
+// Opening panel files in the design program: the design program's messaging
+// service serves in a child process with its own event loop, on the socket
+// of a temporary user data folder; this process sends.
+#include "Basket/DesignerLink.h"
+
+#include "BasketHost.h"
+#include "SelfProcess.h"
+#include "Support/Interpreter.h"
+#include "Support/TempFolder.h"
+
+#include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* ServeVariable = "PW_DESIGNER_SERVE";
+
+// Prints each argument it is handed and ends the event loop after the first.
+class PrintingDesigner : public hvnPLWServerInterface {
+public:
+    void ProcessCmdLine(const wxString& argument) override
+    {
+        if (argument.empty()) // the end marker of a batch
+            return;
+        std::printf("arg:%s\n", argument.utf8_str().data());
+        std::fflush(stdout);
+        if (wxEventLoopBase::GetActive())
+            wxEventLoopBase::GetActive()->Exit();
+    }
+};
+
+// The folders of one test in GlobalSettings while it lives: the user data
+// folder (where the service's socket lies) and the program folder.
+class Folders {
+public:
+    Folders() : savedData_(GlobalSettings.UserDataPath), savedProgram_(GlobalSettings.ProgramDir)
+    {
+        GlobalSettings.UserDataPath = wxString::FromUTF8(data.Path().string()) + "/";
+        GlobalSettings.ProgramDir = wxString::FromUTF8(program.Path().string()) + "/";
+    }
+    ~Folders()
+    {
+        GlobalSettings.UserDataPath = savedData_;
+        GlobalSettings.ProgramDir = savedProgram_;
+    }
+    TestSupport::TempFolder data;
+    TestSupport::TempFolder program;
+
+private:
+    wxString savedData_;
+    wxString savedProgram_;
+};
+
+// The design program, when the parent started this process to serve.
+TEST(DesignerLink, ServeAsDesigner)
+{
+    const char* folder = std::getenv(ServeVariable);
+    if (!folder)
+        GTEST_SKIP() << "runs only as the serving child";
+    const wxInitializer toolkit;
+    GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        _exit(3);
+    }).detach();
+    PrintingDesigner handler;
+    InstanceIPC designer(DesignServiceName, DesignServiceName, &handler);
+    designer.ProcessCmdLine({});
+    wxConsoleEventLoop loop;
+    loop.Run();
+}
+
+TEST(DesignerLink, RunningDesignerGetsExactlyTheFileAsOneArgument)
+{
+    const wxInitializer toolkit;
+    Folders folders;
+    const std::string file = folders.program.Write("-n b.plw", "panel");
+    TestSupport::ChildResult child;
+    std::thread serving([&] {
+        child = TestSupport::RunProgram(TestSupport::SelfPath(), {"--gtest_filter=DesignerLink.ServeAsDesigner"},
+                                        {std::string(ServeVariable) + "=" + folders.data.Path().string()});
+    });
+    const wxString socket = GetIpcServicePath(DesignServiceName);
+    for (int i = 0; i < 500 && !wxFileName::Exists(socket, wxFILE_EXISTS_ANY); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    TestSupport::Interpreter in(TestSupport::BasketHost());
+    // A missing file and a folder are not sent.
+    EXPECT_EQ(in.Run("(OPEN-PLW \"" + folders.program.File("none.plw") + "\")"), "NIL");
+    EXPECT_EQ(in.Run("(OPEN-PLW \"" + folders.program.Path().string() + "\")"), "NIL");
+    // A path with dots, a leading "-" in the name and a blank arrives as the
+    // one absolute path.
+    const std::string dotted = folders.program.Path().string() + "/./sub/../-n b.plw";
+    EXPECT_EQ(in.Run("(OPEN-PLW \"" + dotted + "\")"), "T");
+    serving.join();
+    std::vector<std::string> arguments;
+    for (std::size_t at = child.output.find("arg:"); at != std::string::npos; at = child.output.find("arg:", at + 1))
+        arguments.push_back(child.output.substr(at, child.output.find('\n', at) - at));
+    EXPECT_EQ(arguments, std::vector<std::string>{"arg:" + file});
+    EXPECT_EQ(in.Run("(OPEN-PLW 5)"), "error: OPEN-PLW expects a string (pathname) as argument.");
+}
+
+TEST(DesignerLink, DesignerThatDoesNotAnswerIsStartedFromTheProgramFolder)
+{
+    const wxInitializer toolkit;
+    Folders folders;
+    const std::string file = folders.program.Write("a.plw", "panel");
+    const DesignerStartTiming quick{std::chrono::milliseconds(0), 3, std::chrono::milliseconds(1)};
+    // Not installed: nothing answers.
+    EXPECT_FALSE(OpenInDesigner(wxString::FromUTF8(file), quick));
+
+    // A design program that starts but never serves.
+    const std::string program = folders.program.Write("Platewright", "#!/bin/sh\ntouch \"$0.started\"\n");
+    ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+    EXPECT_FALSE(OpenInDesigner(wxString::FromUTF8(file), quick));
+    for (int i = 0; i < 250 && !wxFileName::FileExists(wxString::FromUTF8(program + ".started")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(wxFileName::FileExists(wxString::FromUTF8(program + ".started")));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// Loading panels as articles: the message box and the error report through
+// a recording reporter, the extended mode, the panel file time and
+// LOAD-FRONTPANEL.
+#include "Articles/Article.h"
+#include "Basket/ExtendedMode.h"
+#include "Basket/PanelBuiltins.h"
+#include "Basket/PanelLoading.h"
+
+#include "BasketHost.h"
+#include "PanelFixtures.h"
+#include "Support/Interpreter.h"
+#include "Support/TempFolder.h"
+
+#include <wx/filename.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestSupport::FrontA;
+using TestSupport::PanelFactsReader;
+
+class RecordingReporter : public PanelLoadReporter {
+public:
+    std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::string> errors;
+
+    void ShowMessage(const wxString& message, const wxString& caption) override
+    {
+        messages.emplace_back(message.utf8_str(), caption.utf8_str());
+    }
+    void ShowError(const Expr::Exn& error) override { errors.push_back(Expr::ToUtf8(error.Message())); }
+};
+
+class PanelLoadingTest : public ::testing::Test {
+protected:
+    PanelLoadingTest() { SetPanelLoadReporter(&reporter); }
+    ~PanelLoadingTest() override
+    {
+        SetPanelLoadReporter(nullptr);
+        SetExtendedMode(false);
+    }
+
+    RecordingReporter reporter;
+    TestSupport::TempFolder folder;
+    std::string path = folder.Write("Front A.plw", "panel");
+};
+
+const char* const kRefusal = "Die Frontplatte kann nicht zum den Warenkorb hinzugefügt werden, da sich auf ihr "
+                             "Elemente mit Fehlern befinden. Bitte beheben Sie die Fehler im Platewright und "
+                             "versuchen es erneut.";
+
+TEST_F(PanelLoadingTest, LoadedPanelCarriesItsFileTime)
+{
+    TestSupport::Interpreter in(TestSupport::BasketHost());
+    PanelFactsReader reader(FrontA());
+    Article* a = LoadFrontpanel(in.Context(), wxString::FromUTF8(path));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->id, "Front A");
+    ASSERT_TRUE(a->panelFileTime.IsValid());
+    EXPECT_EQ(a->panelFileTime, wxFileName(wxString::FromUTF8(path)).GetModificationTime());
+    EXPECT_TRUE(reporter.messages.empty() && reporter.errors.empty());
+    EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + path + "\")"), "#<Article Front A>");
+}
+
+TEST_F(PanelLoadingTest, PanelWithErrorsIsRefusedUnlessExtendedMode)
+{
+    TestSupport::Interpreter in(TestSupport::BasketHost());
+    PanelFacts errors = FrontA();
+    errors.blocking = true;
+    PanelFactsReader reader(errors);
+    EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + path + "\")"), "error: LOAD-FRONTPANEL couldn't load the panel.");
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].first, kRefusal);
+    EXPECT_EQ(reporter.messages[0].second, "Frontplatte öffnen");
+
+    SetExtendedMode(true);
+    EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + path + "\")"), "#<Article Front A>");
+    EXPECT_EQ(reporter.messages.size(), 1u); // the warning is not shown
+}
+
+TEST_F(PanelLoadingTest, MissingFileShowsTheLoadError)
+{
+    TestSupport::Interpreter in(TestSupport::BasketHost());
+    PanelFacts missing;
+    missing.loadError = 1;
+    PanelFactsReader reader(missing);
+    const std::string none = folder.File("none.plw");
+    EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + none + "\")"), "error: LOAD-FRONTPANEL couldn't load the panel.");
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].first,
+              "Platewright konnte Platte nicht öffnen: " + none + ":\nDatei nicht gefunden");
+    EXPECT_EQ(in.Run("(LOAD-FRONTPANEL 5)"), "error: LOAD-FRONTPANEL expects a string (filename) as first argument.");
+}
+
+TEST_F(PanelLoadingTest, TextThatDoesNotEvaluateGoesToTheErrorReport)
+{
+    // An interpreter without the ARTICLE form cannot evaluate the text.
+    Expr::BuiltinTable withoutArticle;
+    RegisterPanelBuiltins(withoutArticle);
+    TestSupport::Interpreter in(withoutArticle);
+    PanelFactsReader reader(FrontA());
+    EXPECT_EQ(LoadFrontpanel(in.Context(), wxString::FromUTF8(path)), nullptr);
+    ASSERT_EQ(reporter.errors.size(), 1u);
+    EXPECT_NE(reporter.errors[0].find("ARTICLE"), std::string::npos) << reporter.errors[0];
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+// The ordering program's windows as the reporter of the panel loading: its
+// messages in the toolkit's message box, interpreter errors in the error
+// dialog.
+#pragma once
+
+// Makes the windows the panel loading's reporter; the start-up calls it once.
+void UsePanelLoadDialogs();
