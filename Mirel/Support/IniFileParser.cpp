@@ -28,7 +28,8 @@ wxString LeadingSpace()
     return wxString("(") + wxUniChar(0xFEFF) + "?[[:space:]]*)";
 }
 
-// The line forms, compiled once for each parse.
+// The line forms, compiled once for each thread (a match keeps its state in
+// the pattern).
 class LinePatterns {
 public:
     LinePatterns()
@@ -195,7 +196,7 @@ DecodedLines ReadLines(wxInputStream& in, const wxMBConv& conv, const wxString& 
 
 void IniFile::Parse(wxInputStream& in, const wxMBConv& conv)
 {
-    LinePatterns patterns;
+    thread_local LinePatterns patterns;
     const DecodedLines decoded = ReadLines(in, conv, fileName_);
 
     Section* current = nullptr;
