@@ -28,8 +28,7 @@ wxString LeadingSpace()
     return wxString("(") + wxUniChar(0xFEFF) + "?[[:space:]]*)";
 }
 
-// The line forms, compiled once for each thread (a match keeps its state in
-// the pattern).
+// The line forms, compiled once for each parse.
 class LinePatterns {
 public:
     LinePatterns()
@@ -196,7 +195,7 @@ DecodedLines ReadLines(wxInputStream& in, const wxMBConv& conv, const wxString& 
 
 void IniFile::Parse(wxInputStream& in, const wxMBConv& conv)
 {
-    thread_local LinePatterns patterns;
+    LinePatterns patterns;
     const DecodedLines decoded = ReadLines(in, conv, fileName_);
 
     Section* current = nullptr;
