@@ -32,6 +32,8 @@ target_link_libraries(pw_occt_math INTERFACE ${PW_OCCT_TKMATH} ${PW_OCCT_TKERNEL
 
 # wxWidgets with its GUI: windows, dialogs and controls.
 pw_wx_target(pw_wx_gui core base)
+# ... and its docking manager (window layouts).
+pw_wx_target(pw_wx_aui aui core base)
 
 # GTK, which the GUI tests use to answer the toolkit's native dialogs.
 find_package(PkgConfig REQUIRED)

@@ -29,11 +29,16 @@ std::optional<Arc> Fit(const ActiveNurbsSegment& curve, double t0, double t1, do
     const double turn = std::acos(std::clamp(Dot(d1, d0) / lengths, -1.0, 1.0));
 
     const Point<double, 0u> middle = curve.PointAt((t0 + t1) * 0.5);
+    // The centre and radius of each candidate once (Arc::Radius is the
+    // distance from Arc::Center to the end).
     Arc arc(turn, p0, p1);
-    if (!OnCircle(arc.Center(), arc.Radius(), middle, tolerance))
+    Point<double, 0u> centre = arc.Center();
+    double radius = centre.DistanceTo(p1);
+    if (!OnCircle(centre, radius, middle, tolerance)) {
         arc = Arc(-turn, p0, p1);
-    const Point<double, 0u> centre = arc.Center();
-    const double radius = arc.Radius();
+        centre = arc.Center();
+        radius = centre.DistanceTo(p1);
+    }
     if (!OnCircle(centre, radius, middle, tolerance))
         return std::nullopt;
 

@@ -9,6 +9,17 @@
 
 namespace Halvorn {
 
+namespace {
+
+// The squared distance of p from the segment a-b: compared with the squared
+// tolerance, it spares the square root of DistanceToSegment.
+double SquaredDistanceToSegment(const Point<double, 0u>& a, const Point<double, 0u>& b, const Point<double, 0u>& p)
+{
+    return Point<double, 0u>::ProjectOntoChord(a, b, p, true, true).squaredDistance;
+}
+
+} // namespace
+
 LinearizerBase::LinearizerBase(const Interval& range, bool middlesInResult)
     : range_(range), middlesInResult_(middlesInResult)
 {
@@ -129,7 +140,7 @@ void LinearizerBase::Thin()
 {
     if (samples_.size() <= 2)
         return;
-    Samples removed;
+    Samples removed(samples_.get_allocator());
     Samples::iterator a = samples_.begin();
     Samples::iterator m = std::next(a);
     Samples::iterator b = std::next(m);
@@ -156,10 +167,11 @@ bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerS
                                     const Samples& removed, LinearizerSample& merged) const
 {
     merged = b;
+    const double squaredTolerance = tolerance_ * tolerance_;
     // The curve points known between a and b: the samples that go and, where
     // the samples hold middle points, their middle points and b's.
-    std::vector<CurveSample> inside;
-    inside.reserve(2 * removed.size() + 5);
+    std::vector<CurveSample>& inside = inside_;
+    inside.clear();
     const auto add = [&](const LinearizerSample& s) {
         inside.push_back({s.point, s.parameter});
         if (middlesInResult_)
@@ -170,7 +182,7 @@ bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerS
     add(m);
     const auto allWithin = [&](const Point<double, 0u>& from, const Point<double, 0u>& to) {
         for (const CurveSample& p : inside)
-            if (!(DistanceToSegment(from, to, p.point) < tolerance_))
+            if (!(SquaredDistanceToSegment(from, to, p.point) < squaredTolerance))
                 return false;
         return true;
     };
@@ -210,7 +222,7 @@ bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerS
     const double toMiddle = std::fabs(merged.auxParameter - a.parameter);
     for (const CurveSample& p : inside) {
         const bool first = std::fabs(p.parameter - a.parameter) <= toMiddle;
-        if (!(DistanceToSegment(first ? a.point : c, first ? c : b.point, p.point) < tolerance_))
+        if (!(SquaredDistanceToSegment(first ? a.point : c, first ? c : b.point, p.point) < squaredTolerance))
             return false;
     }
     return true;

@@ -20,8 +20,11 @@
 #include "Geometry/LinearizeOptions.h"
 #include "Geometry/Point.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory_resource>
 #include <vector>
 
 namespace Halvorn {
@@ -56,7 +59,9 @@ struct LinearizerMidpoint {
 
 class LinearizerBase {
 public:
-    using Samples = std::list<LinearizerSample>;
+    // The samples' nodes come from the sampler's own memory, which a run
+    // fills in bulk: no allocation per sample.
+    using Samples = std::pmr::list<LinearizerSample>;
 
     LinearizerBase(const LinearizerBase&) = delete;
     LinearizerBase& operator=(const LinearizerBase&) = delete;
@@ -168,11 +173,15 @@ private:
 
     double minimumStep_ = 0.0;
     Interval range_;
-    Samples samples_;
+    std::array<std::byte, 6144> buffer_;
+    std::pmr::monotonic_buffer_resource memory_{buffer_.data(), buffer_.size()};
+    Samples samples_{&memory_};
     bool middlesInResult_;
     // The tolerance and the samplesOnly of the run, for Thin.
     double tolerance_ = 0.0;
     bool samplesOnly_ = false;
+    // Room for the points MergedSpanFits tests, kept from call to call.
+    mutable std::vector<CurveSample> inside_;
 };
 
 // Runs the sampler and gives its points.

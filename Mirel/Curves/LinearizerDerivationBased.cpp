@@ -21,6 +21,21 @@ bool PieceWithin(const Point<double, 0u>& p, const Point<double, 0u>& dp, double
                                             squaredTolerance);
 }
 
+// Point::TurnTo, with the product of the two lengths from one square root
+// of the product of the squared lengths instead of two exact lengths: the
+// turn is only compared with limits, and this test runs for every half of
+// every split. Vectors this long never count as zero there; shorter ones
+// are left to TurnTo.
+constexpr double clearlyNonZero = 1e-6;
+
+VectorTurn Turn(const Point<double, 0u>& u, const Point<double, 0u>& v)
+{
+    if (std::fmax(std::fabs(u.x), std::fabs(u.y)) < clearlyNonZero ||
+        std::fmax(std::fabs(v.x), std::fabs(v.y)) < clearlyNonZero)
+        return Point<double, 0u>::TurnTo(u, v);
+    return {true, 1.0 - Dot(u, v) / std::sqrt(SquaredLength(u) * SquaredLength(v))};
+}
+
 } // namespace
 
 LinearizerDerivationBased::LinearizerDerivationBased(const SmoothCurve& curve, const Interval& range)
@@ -53,7 +68,7 @@ LinearizerDerivationBased::HalfChordTurn LinearizerDerivationBased::HalfChordTur
                                                                                       double middle) const
 {
     const Point<double, 0u> m = curve_.PointAt(middle);
-    const VectorTurn turn = Point<double, 0u>::TurnTo(m - a, b - m);
+    const VectorTurn turn = Turn(m - a, b - m);
     if (!turn.valid || turn.turn < maxTurn_)
         return {true, turn.turn};
     const double chord2 = SquaredLength(b - a);
@@ -76,7 +91,7 @@ bool LinearizerDerivationBased::IsHalfFlat(const Point<double, 0u>& p, const Poi
 {
     // Where the derivatives give no direction, the half chord's own turn
     // decides; otherwise the turn of the derivatives.
-    const VectorTurn turn = Point<double, 0u>::TurnTo(dp, dq);
+    const VectorTurn turn = Turn(dp, dq);
     const bool chordPasses = !turn.valid && HalfChordTurnTest(p, q, halfMiddle).passes;
     const bool ok = chordPasses || turn.turn <= maxTurn_ || IsShortTurn(p, q, turn.turn);
     if (!ok)
@@ -109,7 +124,7 @@ LinearizerMidpoint LinearizerDerivationBased::Midpoint(const LinearizerSample& a
 bool LinearizerDerivationBased::IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
                                              const LinearizerSample&) const
 {
-    const VectorTurn turn = Point<double, 0u>::TurnTo(a.auxPoint, b.auxPoint);
+    const VectorTurn turn = Turn(a.auxPoint, b.auxPoint);
     if (!turn.valid)
         return false;
     const Point<double, 0u> q = curve_.PointAt((a.parameter + b.parameter) / 2.0);
@@ -122,6 +137,12 @@ bool LinearizerDerivationBased::IsFineEnough(const LinearizerSample& a, const Li
     if (SquaredLength(b.point - a.point) < squaredShortChord_)
         return turn.turn < maxTurnShort_;
     return false;
+}
+
+bool LinearizerDerivationBased::Refine(const LinearizerSample& a, const LinearizerSample& b,
+                                       const Samples& removed) const
+{
+    return removed.empty() || IsFineEnough(a, b, removed.front());
 }
 
 std::vector<Point<double, 0u>> LinearizerDerivationBased::Result(bool) const

@@ -30,6 +30,10 @@ public:
     // the derivatives at a and b turn little (m is not used).
     bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
                       const LinearizerSample& m) const override;
+    // IsFineEnough does not look at the sample left out, so one answer
+    // holds for every removed sample: true without removed samples, else
+    // IsFineEnough (a, b, any of them).
+    bool Refine(const LinearizerSample& a, const LinearizerSample& b, const Samples& removed) const override;
     // Every sample's point (samplesOnly makes no difference).
     std::vector<Point<double, 0u>> Result(bool samplesOnly) const override;
     CurveSamples ResultWithParameters(bool samplesOnly, const Interval& target) const override;

@@ -7,6 +7,7 @@
 #include "Curves/LinearizerProjectionBased.h"
 #include "Curves/Nurbs.h"
 #include "Curves/NurbsSampling.h"
+#include "Curves/NurbsSpanPolynomial.h"
 #include "Curves/NurbsSpans.h"
 #include "Geometry/ChordDistance.h"
 
@@ -32,7 +33,9 @@ constexpr int maxHalvings = 12;
 constexpr double minimumStepShare = 1e-6;
 
 // The samples of the span from t0 to t1 by the sampler of the choice, the
-// point at t0 first.
+// point at t0 first. The derivation-based sampler emits only its samples
+// whatever the flag, and runs without the second flat level: the chords are
+// checked afterwards.
 CurveSamples SampleSpan(const ActiveNurbsSegment& segment, double t0, double t1, const LinearizeOptions& options,
                         LinearizeMethod linearizerChoice)
 {
@@ -42,7 +45,7 @@ CurveSamples SampleSpan(const ActiveNurbsSegment& segment, double t0, double t1,
         return LinearizeToSamples(sampler, options, true, range);
     }
     LinearizerDerivationBased sampler(segment, range);
-    return LinearizeToSamples(sampler, options, true, range);
+    return LinearizeToSamples(sampler, options, false, range);
 }
 
 // Appends b, after the points that halving the chord a-b needs wherever a
@@ -53,7 +56,8 @@ void AppendChecked(const ActiveNurbsSegment& segment, const CurveSample& a, cons
     bool fine = true;
     for (int j = 1; j < probes && fine; ++j) {
         const double t = a.parameter + (b.parameter - a.parameter) * j / static_cast<double>(probes);
-        fine = DistanceToSegment(a.point, b.point, segment.PointAt(t)) <= tolerance;
+        fine = Point<double, 0u>::ProjectOntoChord(a.point, b.point, segment.PointAt(t), true, true).squaredDistance <=
+               tolerance * tolerance;
     }
     if (fine || depth == 0 || !(std::fabs(b.parameter - a.parameter) > minimumStep)) {
         points.push_back(b.point);
@@ -127,11 +131,13 @@ void AppendGeneralSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segment, 
         path.LineTo(segment.PointAt(t1));
         return;
     }
-    if (const std::optional<Arc> arc = FitArcToCurve(segment, t0, t1, arcTolerance)) {
+    // From here on the span is evaluated through its polynomials.
+    const NurbsSpanPolynomial span(segment);
+    if (const std::optional<Arc> arc = FitArcToCurve(span, t0, t1, arcTolerance)) {
         path.ArcTo(segment.PointAt(t1), arc->Sweep());
         return;
     }
-    path.PointsTo(SpanPoints(segment, t0, t1, options, linearizerChoice));
+    path.PointsTo(SpanPoints(span, t0, t1, options, linearizerChoice));
 }
 
 // Collects the pieces as curves. A run of straight pieces is held back until

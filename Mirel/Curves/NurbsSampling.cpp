@@ -5,6 +5,7 @@
 #include "Curves/LinearizerProjectionBased.h"
 #include "Curves/Nurbs.h"
 #include "Curves/NurbsPieces.h"
+#include "Curves/NurbsSpanPolynomial.h"
 #include "Geometry/Polyline.h"
 
 #include <cmath>
@@ -47,15 +48,16 @@ Polyline ControlPolygon(std::span<const WeightedPoint> points)
 }
 
 // The samples of one span, the span's start first, with their parameters
-// mapped onto the target.
+// mapped onto the target; the span is evaluated through its polynomials.
 CurveSamples SpanSamples(const ActiveNurbsSegment& segment, double a, double b, const LinearizeRequest& request,
                          const Interval& target)
 {
+    const NurbsSpanPolynomial span(segment);
     if (request.method == ProjectionBasedMethod) {
-        LinearizerProjectionBased sampler(segment, Interval(a, b));
+        LinearizerProjectionBased sampler(span, Interval(a, b));
         return LinearizeToSamples(sampler, request.options, false, target);
     }
-    LinearizerDerivationBased sampler(segment, Interval(a, b));
+    LinearizerDerivationBased sampler(span, Interval(a, b));
     return LinearizeToSamples(sampler, request.options, false, target);
 }
 

@@ -71,6 +71,8 @@ struct CurveSample {
 inline constexpr LinearizeOptions StandardLinearizeOptions{0.05, 0.008, 1e-4, 0.05, 0.1, 0.01, 10, 0.4};
 // Flatness and bounding-box tests of shapes and elliptical arcs.
 inline constexpr LinearizeOptions FineLinearizeOptions{0.01, 0.002, 1e-7, 0.05, 0.03, 0.001, 10, 0.4};
+// Arc approximation of outlines before they are offset for edge treatments.
+inline constexpr LinearizeOptions PreciseLinearizeOptions{0.001, 0.001, 1e-7, 0, 0, 1e-5, 20, 0.3};
 // The length estimate of elliptical arcs; maxTurnShort is 1 - cos 30 degrees.
 inline constexpr LinearizeOptions EstimateLinearizeOptions{0.01, 0.003, 0.002, 0.1339745962155614, 0.04, 1e-5, 10, 0.4};
 

@@ -65,6 +65,13 @@ std::ostream& operator<<(std::ostream& out, const Point<double, 0u>& p)
     return out << "{ " << p.x << ", " << p.y << " }";
 }
 
+bool PointsNear(const Point<double, 0u>& a, const Point<double, 0u>& b, double d)
+{
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return std::abs(dx) <= d && std::abs(dy) <= d && std::hypot(dx, dy) < d;
+}
+
 template class PointBase<double, 0u>;
 template class PointBase<long, 0u>;
 template class PointBase<long, 3u>;

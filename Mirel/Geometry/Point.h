@@ -216,6 +216,10 @@ inline double Cross(const Point<double, 0u>& a, const Point<double, 0u>& b) { re
 inline double SquaredLength(const Point<double, 0u>& a) { return a.x * a.x + a.y * a.y; }
 inline double Length(const Point<double, 0u>& a) { return std::hypot(a.x, a.y); }
 
+// |a.x - b.x| <= d, |a.y - b.y| <= d and the distance strictly below d: the
+// two points touch within the tolerance d.
+bool PointsNear(const Point<double, 0u>& a, const Point<double, 0u>& b, double d);
+
 // Writes "{ x, y }" in the stream's current number format.
 std::ostream& operator<<(std::ostream& out, const Point<double, 0u>& p);
 

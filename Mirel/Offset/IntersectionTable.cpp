@@ -59,63 +59,32 @@ void IntersectionTable<X>::AddCurves(const std::vector<X>& curves, bool closed)
 template <class X>
 void IntersectionTable<X>::AddCurve(const X& curve, bool closed)
 {
-    const auto& points = EdgePoints(curve);
     std::vector<EdgePtr> edges;
-    auto makeEdge = [&](std::size_t from, std::size_t to) {
+    ForEachEdgeOf(curve, closed, [&](std::size_t from, std::size_t to) {
         auto edge = std::make_shared<IntersectEdge<X>>();
-        edge->bottom = points[from].point;
-        edge->top = points[to].point;
-        edge->bottomInfo = EdgeVertex<X>{&curve, from};
-        edge->topInfo = EdgeVertex<X>{&curve, to};
-        if (edge->bottom.y > edge->top.y) {
-            std::swap(edge->bottom, edge->top);
-            std::swap(edge->bottomInfo, edge->topInfo);
-            edge->reversed = true;
-        }
-        edge->slope = EdgeSlope(edge->bottom, edge->top);
-        // A horizontal edge starts at its end with the larger x.
-        if (edge->IsHorizontal() && edge->bottom.x < edge->top.x) {
-            std::swap(edge->bottom, edge->top);
-            std::swap(edge->bottomInfo, edge->topInfo);
-            edge->reversed = !edge->reversed;
-        }
+        SetEdgeEnds(*edge, curve, from, to);
         if (!edges.empty())
             edge->predecessor = edges.back().get();
         edges.push_back(std::move(edge));
-    };
-
-    std::size_t last = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        if (points[i].point == points[last].point)
-            continue;
-        makeEdge(last, i);
-        last = i;
-    }
+    });
     if (edges.empty())
         return;
-    if (closed) {
-        if (!(points[last].point == points[0].point))
-            makeEdge(last, 0);
+    if (closed)
         edges.front()->predecessor = edges.back().get();
-    }
 
-    // Runs of edges with the same direction form bounds whose successors
-    // lead upward.
-    std::size_t begin = 0;
-    for (std::size_t i = 1; i <= edges.size(); ++i) {
-        if (i < edges.size() && edges[i]->reversed == edges[begin]->reversed)
-            continue;
-        if (edges[begin]->reversed) {
-            for (std::size_t k = begin + 1; k < i; ++k)
-                edges[k]->successor = edges[k - 1];
-            this->AddBound(edges[i - 1]);
-        } else {
-            for (std::size_t k = begin; k + 1 < i; ++k)
-                edges[k]->successor = edges[k + 1];
-            this->AddBound(edges[begin]);
-        }
-        begin = i;
-    }
+    ForEachBound(
+        edges.size(), [&](std::size_t i) { return edges[i]->reversed; },
+        [&](std::size_t begin, std::size_t end, bool reversed) {
+            if (reversed) {
+                for (std::size_t k = begin + 1; k < end; ++k)
+                    edges[k]->successor = edges[k - 1];
+                this->AddBound(edges[end - 1]);
+            } else {
+                for (std::size_t k = begin; k + 1 < end; ++k)
+                    edges[k]->successor = edges[k + 1];
+                this->AddBound(edges[begin]);
+            }
+        });
 }
 
 template <class X>
@@ -169,6 +138,91 @@ IntersectionRecords<X> IntersectionTable<X>::NextScanbeam()
 }
 
 template <class X>
+bool MeetEdges(const IntersectEdge<X>& e, double H, const IntersectEdge<X>& a, double w, double t, double& y,
+               Interval& onA, Interval& onE)
+{
+    // E: the entering edge, bottom (J, N), top (I, K); A: the earlier edge,
+    // bottom (v, O), top (u, o).
+    const double N = e.bottom.y, K = e.top.y, J = e.bottom.x, I = e.top.x;
+    const double hE = K - N, dxE = I - J;
+    const bool eFlat = std::fabs(e.slope) >= flatSlope;
+    const double O = a.bottom.y, o = a.top.y, v = a.bottom.x, u = a.top.x;
+    const double hA = o - O, dxA = u - v;
+    const bool aFlat = std::fabs(a.slope) >= flatSlope;
+    const bool adjacent = e.IsAdjacentTo(a);
+
+    if (!e.IsHorizontal() && !a.IsHorizontal()) {
+        // The top of the common height range, and both edges' x there.
+        const double yt = std::min(K, o);
+        const double P = e.XAt(yt), Q = a.XAt(yt);
+        double fraction = 0.0;
+        if (t == yt) {
+            if (H != w || adjacent)
+                return false;
+        } else {
+            const PointOfIntersection meeting = IntersectEdge<X>::GetPointOfIntersection(H, w, P, Q);
+            if (meeting.kind == 2)
+                return false;
+            if (meeting.kind == 0) {
+                // On top of each other over the whole common range.
+                onE = eFlat ? Interval((H - J) / dxE, (P - J) / dxE) : Interval((t - N) / hE, (yt - N) / hE);
+                onA = aFlat ? Interval((w - v) / dxA, (Q - v) / dxA) : Interval((t - O) / hA, (yt - O) / hA);
+                y = t;
+                return true;
+            }
+            if (adjacent)
+                return false;
+            fraction = meeting.fraction;
+        }
+        y = yt == t ? t : std::min(yt, t + (yt - t) * fraction);
+        const double sE = eFlat ? ((P - H) * fraction + H - J) / dxE : ((yt - t) * fraction + t - N) / hE;
+        const double sA = aFlat ? ((Q - w) * fraction + w - v) / dxA : ((yt - t) * fraction + t - O) / hA;
+        onA = Interval(sA, sA);
+        onE = Interval(sE, sE);
+        return true;
+    }
+    if (!e.IsHorizontal()) {
+        if (adjacent)
+            return false;
+        const double f = (H - v) / dxA, g = (t - N) / hE;
+        if (!InUnitRange(f) || !InUnitRange(g))
+            return false;
+        y = t;
+        onA = Interval(f, f);
+        onE = Interval(g, g);
+        return true;
+    }
+    if (!a.IsHorizontal()) {
+        if (adjacent)
+            return false;
+        const double g = (w - J) / dxE, f = (t - O) / hA;
+        if (!InUnitRange(g) || !InUnitRange(f))
+            return false;
+        y = t;
+        onA = Interval(f, f);
+        onE = Interval(g, g);
+        return true;
+    }
+    // Both horizontal: the common part of their x ranges, none when they
+    // are disjoint.
+    const double lo = std::fmax(std::fmin(J, I), std::fmin(v, u));
+    const double hi = std::fmin(std::fmax(J, I), std::fmax(v, u));
+    if (lo > hi)
+        return false;
+    const Interval common = J <= I ? Interval(lo, hi) : Interval(hi, lo);
+    const double from = common.Lower(), to = common.Upper();
+    if (from == to && adjacent)
+        return false;
+    const double sE = (from - J) / dxE, sA = (from - v) / dxA;
+    if (!InUnitRange(sE) || !InUnitRange(sA))
+        return false;
+    y = t;
+    onA = Interval(sA, (to - v) / dxA);
+    onE = Interval(sE, (to - J) / dxE);
+    return true;
+}
+
+template <class X>
 std::vector<EdgeCrossing<X>> IntersectionTable<X>::InsertEdge(const EdgePtr& edgePtr)
 {
     const double t = this->currentY;
@@ -176,11 +230,6 @@ std::vector<EdgeCrossing<X>> IntersectionTable<X>::InsertEdge(const EdgePtr& edg
     const double H = e.XAt(t);
     active.push_back({edgePtr, e.MinX(), e.MaxX(), true, H});
     ActiveEdgeEntry<X>& inserted = active.back();
-
-    // E: the inserted edge, bottom (J, N), top (I, K).
-    const double N = e.bottom.y, K = e.top.y, J = e.bottom.x, I = e.top.x;
-    const double hE = K - N, dxE = I - J;
-    const bool eFlat = std::fabs(e.slope) >= flatSlope;
 
     std::vector<EdgeCrossing<X>> hits;
     for (auto it = active.begin(); &*it != &inserted; ++it) {
@@ -194,72 +243,10 @@ std::vector<EdgeCrossing<X>> IntersectionTable<X>::InsertEdge(const EdgePtr& edg
             entry.x = a.XAt(t);
             entry.xKnown = true;
         }
-        const double w = entry.x;
-        // A: the earlier edge, bottom (v, O), top (u, o).
-        const double O = a.bottom.y, o = a.top.y, v = a.bottom.x, u = a.top.x;
-        const double hA = o - O, dxA = u - v;
-        const bool aFlat = std::fabs(a.slope) >= flatSlope;
-        const bool adjacent = e.IsAdjacentTo(a);
-        auto hit = [&](double y, const Interval& onA, const Interval& onE) {
+        double y = 0.0;
+        Interval onA, onE;
+        if (MeetEdges(e, H, a, entry.x, t, y, onA, onE))
             hits.push_back({y, &entry, onA, &inserted, onE});
-        };
-
-        if (!e.IsHorizontal() && !a.IsHorizontal()) {
-            // The top of the common height range, and both edges' x there.
-            const double yt = std::min(K, o);
-            const double P = e.XAt(yt), Q = a.XAt(yt);
-            double fraction = 0.0;
-            if (t == yt) {
-                if (H != w || adjacent)
-                    continue;
-            } else {
-                const PointOfIntersection meeting = IntersectEdge<X>::GetPointOfIntersection(H, w, P, Q);
-                if (meeting.kind == 2)
-                    continue;
-                if (meeting.kind == 0) {
-                    // On top of each other over the whole common range.
-                    const Interval onE = eFlat ? Interval((H - J) / dxE, (P - J) / dxE)
-                                               : Interval((t - N) / hE, (yt - N) / hE);
-                    const Interval onA = aFlat ? Interval((w - v) / dxA, (Q - v) / dxA)
-                                               : Interval((t - O) / hA, (yt - O) / hA);
-                    hit(t, onA, onE);
-                    continue;
-                }
-                if (adjacent)
-                    continue;
-                fraction = meeting.fraction;
-            }
-            const double y = yt == t ? t : std::min(yt, t + (yt - t) * fraction);
-            const double sE = eFlat ? ((P - H) * fraction + H - J) / dxE : ((yt - t) * fraction + t - N) / hE;
-            const double sA = aFlat ? ((Q - w) * fraction + w - v) / dxA : ((yt - t) * fraction + t - O) / hA;
-            hit(y, Interval(sA, sA), Interval(sE, sE));
-        } else if (!e.IsHorizontal()) {
-            if (adjacent)
-                continue;
-            const double f = (H - v) / dxA, g = (t - N) / hE;
-            if (InUnitRange(f) && InUnitRange(g))
-                hit(t, Interval(f, f), Interval(g, g));
-        } else if (!a.IsHorizontal()) {
-            if (adjacent)
-                continue;
-            const double g = (w - J) / dxE, f = (t - O) / hA;
-            if (InUnitRange(g) && InUnitRange(f))
-                hit(t, Interval(f, f), Interval(g, g));
-        } else {
-            Interval common;
-            try {
-                Interval onA(v, u);
-                common = Interval::Trim(Interval(J, I), onA);
-            } catch (const Error&) {
-                continue;
-            }
-            const double from = common.Lower(), to = common.Upper();
-            if (from == to && adjacent)
-                continue;
-            const double sE = (from - J) / dxE, sA = (from - v) / dxA;
-            if (InUnitRange(sE) && InUnitRange(sA))
-                hit(t, Interval(sA, (to - v) / dxA), Interval(sE, (to - J) / dxE));
-        }
     }
     return hits;
 }
@@ -295,6 +282,11 @@ IntersectionRecords<X> FindIntersections(const std::vector<X>& closedCurves, con
     return records;
 }
 
+template bool MeetEdges(const IntersectEdge<TiePath>&, double, const IntersectEdge<TiePath>&, double, double, double&,
+                        Interval&, Interval&);
+template bool MeetEdges(const IntersectEdge<LoopDetection::TiePathLengthSum>&, double,
+                        const IntersectEdge<LoopDetection::TiePathLengthSum>&, double, double, double&, Interval&,
+                        Interval&);
 template class IntersectionTable<TiePath>;
 template class IntersectionTable<LoopDetection::TiePathLengthSum>;
 template IntersectionRecords<TiePath> FindIntersections(const std::vector<TiePath>&, const std::vector<TiePath>&);

@@ -16,8 +16,10 @@
 #include "Offset/EdgesTable.h"
 #include "Offset/TaggedPoint.h"
 
+#include <cstddef>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Halvorn {
@@ -107,6 +109,79 @@ public:
 private:
     void AddCurve(const X& curve, bool closed);
 };
+
+// Calls make(from, to) for every edge of the curve's point list, in curve
+// order, with the positions of its two ends: consecutive points that are
+// exactly equal are passed over, and a closed curve gets an edge from its
+// last point back to its first unless the two coincide.
+template <class X, class Make>
+void ForEachEdgeOf(const X& curve, bool closed, Make make)
+{
+    const auto& points = EdgePoints(curve);
+    std::size_t last = 0;
+    bool any = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i].point == points[last].point)
+            continue;
+        make(last, i);
+        last = i;
+        any = true;
+    }
+    if (any && closed && !(points[last].point == points[0].point))
+        make(last, 0);
+}
+
+// Sets the edge's ends from the points at the two positions of the curve's
+// point list (from before to in curve order): the lower end becomes the
+// bottom, and the direction flag is set when that exchanges them; then the
+// slope; a horizontal edge starts at its end with the larger x.
+template <class X>
+void SetEdgeEnds(IntersectEdge<X>& edge, const X& curve, std::size_t from, std::size_t to)
+{
+    const auto& points = EdgePoints(curve);
+    edge.bottom = points[from].point;
+    edge.top = points[to].point;
+    edge.bottomInfo = EdgeVertex<X>{&curve, from};
+    edge.topInfo = EdgeVertex<X>{&curve, to};
+    if (edge.bottom.y > edge.top.y) {
+        std::swap(edge.bottom, edge.top);
+        std::swap(edge.bottomInfo, edge.topInfo);
+        edge.reversed = true;
+    }
+    edge.slope = EdgeSlope(edge.bottom, edge.top);
+    if (edge.IsHorizontal() && edge.bottom.x < edge.top.x) {
+        std::swap(edge.bottom, edge.top);
+        std::swap(edge.bottomInfo, edge.topInfo);
+        edge.reversed = !edge.reversed;
+    }
+}
+
+// Calls bound(begin, end, reversed) for every run of consecutive edges
+// [begin, end) of a curve (count edges in curve order) that share their
+// direction flag, in order; reversed(i) gives edge i's flag. Successors lead
+// upward: in curve order where the flag is clear, against it where it is set.
+template <class Reversed, class Bound>
+void ForEachBound(std::size_t count, Reversed reversed, Bound bound)
+{
+    std::size_t begin = 0;
+    for (std::size_t i = 1; i <= count; ++i) {
+        if (i < count && reversed(i) == reversed(begin))
+            continue;
+        bound(begin, i, reversed(begin));
+        begin = i;
+    }
+}
+
+// How the edge e, entering the sweep at level t where its x is h, meets the
+// edge a active before it, whose x at t is w (the rules of
+// IntersectionTable::InsertEdge): false when they do not meet; otherwise
+// the level of the meeting (the lower end of a common stretch) and its
+// parameters on a and on e. Neighbouring edges meet only along a common
+// stretch.
+// Throws Halvorn::TechError as EdgePointOfIntersection does.
+template <class X>
+bool MeetEdges(const IntersectEdge<X>& e, double h, const IntersectEdge<X>& a, double w, double t, double& y,
+               Interval& onA, Interval& onE);
 
 // Every crossing, touching and common stretch of the curves' linearised
 // outlines, the first list taken as closed curves and the second as open

@@ -1,6 +1,8 @@
 #include "Offset/LoopDetection.h"
 
 #include "Geometry/ParameterRangeSet.h"
+#include "Offset/PiecesApart.h"
+#include "Offset/SelfMeetings.h"
 #include "Offset/TieSubPath.h"
 #include "Regions/RegionArea.h"
 #include "Regions/SymmetricDifferenceArea.h"
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace Halvorn {
@@ -49,6 +53,19 @@ std::size_t ReferencedEntry(const TiedPiece& piece, const TaggedPoint<TiedPiece>
     return found->second.front();
 }
 
+// The path parameters of the two ends of the straight piece between the
+// length-list entries i and j: the earlier end in path order contributes the
+// parameter where the path leaves it, the later one where the path reaches
+// it. The closing piece of a closed piece runs from the last entry to the
+// first.
+std::pair<double, double> EdgeEndParameters(const TiedPiece& piece, std::size_t i, std::size_t j)
+{
+    const LoopDetection::LengthEntry& a = piece.lengths[i];
+    const LoopDetection::LengthEntry& b = piece.lengths[j];
+    const bool iFirst = j == i + 1 || (i > j + 1);
+    return iFirst ? std::pair{a.leaving, b.parameter} : std::pair{a.parameter, b.leaving};
+}
+
 // The length along the piece from entry i to entry j, round the end of the
 // list when j lies before i.
 double LengthBetween(const TiedPiece& piece, std::size_t i, std::size_t j)
@@ -65,6 +82,75 @@ void DropDegenerateEnds(ParameterRangeSet& set)
         set.erase(set.begin());
     if (!set.empty() && set.back().Upper() - set.back().Lower() < degenerateWidth)
         set.pop_back();
+}
+
+// The part of a parameter set within [a, b], as KeepParameterRange gives it
+// (each interval clipped, those left without width dropped), read in place:
+// the positions of the intervals it comes from.
+struct SetWindow {
+    std::size_t begin = 0, end = 0;
+    double a = 0.0, b = 0.0;
+};
+
+SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
+{
+    const auto first =
+        std::partition_point(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
+    const auto last = std::partition_point(first, set.end(), [b](const Interval& i) { return i.Lower() < b; });
+    return {static_cast<std::size_t>(first - set.begin()), static_cast<std::size_t>(last - set.begin()), a, b};
+}
+
+// The first and the last value of the windows' intervals taken in order,
+// once DropDegenerateEnds has dropped a narrow first and last one; empty
+// when nothing is left.
+struct WindowEnds {
+    bool empty = true;
+    double lower = 0.0, upper = 0.0;
+};
+
+WindowEnds EndsOf(const ParameterRangeSet& set, std::initializer_list<SetWindow> windows)
+{
+    std::size_t count = 0;
+    for (const SetWindow& w : windows)
+        count += w.end - w.begin;
+    auto item = [&](std::size_t k) {
+        for (const SetWindow& w : windows) {
+            if (k < w.end - w.begin) {
+                const Interval& i = set[w.begin + k];
+                return Interval(std::fmax(i.Lower(), w.a), std::fmin(i.Upper(), w.b));
+            }
+            k -= w.end - w.begin;
+        }
+        return Interval();
+    };
+    auto narrow = [](const Interval& i) { return i.Upper() - i.Lower() < degenerateWidth; };
+    std::size_t first = 0, last = count;
+    if (last > first && narrow(item(first)))
+        ++first;
+    if (last > first && narrow(item(last - 1)))
+        --last;
+    if (first == last)
+        return {};
+    return {false, item(first).Lower(), item(last - 1).Upper()};
+}
+
+// Whether the set still reaches both ends of the loop's interval, so that
+// the loop can be cut out: the test of RemoveLoops on the parts of the set
+// inside and outside the interval, without building them.
+bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
+{
+    const double lo = interval.Lower(), hi = interval.Upper();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    if (lo < hi) {
+        const WindowEnds inside = EndsOf(set, {WindowOf(set, lo, hi)});
+        return !inside.empty && inside.lower < lo + reachTolerance && inside.upper > hi - reachTolerance;
+    }
+    if (hi - lo == 0.0)
+        return false;
+    const WindowEnds outside = EndsOf(set, {WindowOf(set, hi, lo)});
+    const WindowEnds inside = EndsOf(set, {WindowOf(set, -infinity, hi), WindowOf(set, lo, infinity)});
+    return !outside.empty && outside.lower < hi + reachTolerance && outside.upper > lo - reachTolerance &&
+           !inside.empty;
 }
 
 // The box of the length-list entries of the loop (round the end of the
@@ -96,40 +182,62 @@ bool BoxesMatch(const Rect<double, 0u>& a, const Rect<double, 0u>& b, double tol
 
 LoopDetection::TiePathLengthSum::TiePathLengthSum(const TiePath& tied) : TiePath(tied)
 {
+    MeasureLengths();
+}
+
+LoopDetection::TiePathLengthSum::TiePathLengthSum(TiePath&& tied) : TiePath(std::move(tied))
+{
+    MeasureLengths();
+}
+
+void LoopDetection::TiePathLengthSum::MeasureLengths()
+{
     lengths.reserve(ties.size());
     for (const Tie& tie : ties) {
         if (lengths.empty()) {
-            lengths.push_back({tie.point, tie.parameter, 0.0});
+            lengths.push_back({tie.point, tie.parameter, 0.0, tie.parameter});
             continue;
         }
-        const LengthEntry previous = lengths.back();
+        LengthEntry& previous = lengths.back();
         if (NearlyEqual(tie.point.x, previous.point.x, lengthListTolerance) &&
-            NearlyEqual(tie.point.y, previous.point.y, lengthListTolerance))
+            NearlyEqual(tie.point.y, previous.point.y, lengthListTolerance)) {
+            // The path stands still here (a piece that collapsed to a point):
+            // the next straight piece begins at the last copy.
+            previous.leaving = tie.parameter;
             continue;
-        lengths.push_back({tie.point, tie.parameter, previous.length + previous.point.DistanceTo(tie.point)});
+        }
+        // The chord from the square root of its squared length: the exact
+        // length (hypot) costs several times more, for every tie point.
+        const double length = previous.length + std::sqrt(SquaredLength(tie.point - previous.point));
+        lengths.push_back({tie.point, tie.parameter, length, tie.parameter});
     }
 }
 
-LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
+namespace {
+
+// The candidate loops of one meeting of the piece with itself: OffsetCurve
+// on the positions and parameters of the meeting's two edges.
+LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
 {
-    const IntersectionRecord<TiedPiece>::Half* h1 = &record.first;
-    const IntersectionRecord<TiedPiece>::Half* h2 = &record.second;
-    std::size_t b1 = ReferencedEntry(piece, h1->bottom), t1 = ReferencedEntry(piece, h1->top);
-    std::size_t b2 = ReferencedEntry(piece, h2->bottom), t2 = ReferencedEntry(piece, h2->top);
-    auto parameter = [&](std::size_t i) { return piece.lengths[i].parameter; };
+    std::size_t b1 = meeting.firstBottom, t1 = meeting.firstTop;
+    std::size_t b2 = meeting.secondBottom, t2 = meeting.secondTop;
+    const Interval* h1 = &meeting.firstParameters;
+    const Interval* h2 = &meeting.secondParameters;
     auto point = [&](std::size_t i) { return piece.lengths[i].point; };
+    auto [pb1, pt1] = EdgeEndParameters(piece, b1, t1);
+    auto [pb2, pt2] = EdgeEndParameters(piece, b2, t2);
 
     // The first half normally lies earlier on the path.
-    if (parameter(b2) < std::max(parameter(b1), parameter(t1))) {
+    if (pb2 < std::max(pb1, pt1)) {
         std::swap(h1, h2);
         std::swap(b1, b2);
         std::swap(t1, t2);
+        std::swap(pb1, pb2);
+        std::swap(pt1, pt2);
     }
 
-    const double pb1 = parameter(b1), pt1 = parameter(t1);
-    const double pb2 = parameter(b2), pt2 = parameter(t2);
-    const double c1 = h1->parameters.Lower(), e1 = h1->parameters.Upper();
-    const double c2 = h2->parameters.Lower(), e2 = h2->parameters.Upper();
+    const double c1 = h1->Lower(), e1 = h1->Upper();
+    const double c2 = h2->Lower(), e2 = h2->Upper();
     double F = pb1 + c1 * (pt1 - pb1);
     double E = pb1 + e1 * (pt1 - pb1);
     double H = pb2 + c2 * (pt2 - pb2);
@@ -165,24 +273,38 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
     return candidates;
 }
 
+} // namespace
+
+LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
+{
+    return CandidatesOf(piece, {ReferencedEntry(piece, record.first.bottom), ReferencedEntry(piece, record.first.top),
+                                record.first.parameters, ReferencedEntry(piece, record.second.bottom),
+                                ReferencedEntry(piece, record.second.top), record.second.parameters});
+}
+
 LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options) : closed_(closed)
 {
     Path work = path;
     const Point<double, 0u> start = path.Start(), end = path.EndPoint();
     if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
         work.LineTo(start);
+    // Nothing can meet: no intersection records, no loops, not degenerate.
+    if (LinearisedPiecesApart(work, closed)) {
+        apart_.ties = {{work.Start(), work.StartParameter()}, {work.EndPoint(), work.EndParameter()}};
+        apart_.path = std::move(work);
+        options_ = options;
+        return;
+    }
     pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
     const TiedPiece& piece = pieces_.front();
-
-    const std::vector<TiedPiece> none;
-    const IntersectionRecords<TiedPiece> records = closed ? FindIntersections(pieces_, none) : FindIntersections(none, pieces_);
+    const std::vector<PieceMeeting> meetings = FindSelfMeetings(piece, closed);
 
     // What is left of the path once the stretches that run back over
     // themselves are taken out.
     const Interval whole(piece.path.StartParameter(), piece.path.EndParameter());
     ParameterRangeSet valid{whole};
-    for (const IntersectionRecord<TiedPiece>& record : records) {
-        const LoopCandidates candidates = OffsetCurve(piece, record);
+    for (const PieceMeeting& meeting : meetings) {
+        const LoopCandidates candidates = CandidatesOf(piece, meeting);
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
             loops_.push_back(chosen);
@@ -219,29 +341,35 @@ LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
     return forward.Lower() < forward.Upper() ? candidates.forward : candidates.complementary;
 }
 
+const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
+{
+    if (pieces_.empty())
+        pieces_.emplace_back(TiePath(apart_.path, {EqualAngleMethod, options_}));
+    return pieces_.front();
+}
+
 Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
 {
+    if (pieces_.empty()) {
+        // Without loops the path is rebuilt between its first and its last
+        // tie point, which are its ends.
+        const Path& work = apart_.path;
+        return TieSubPath(apart_, Interval(work.StartParameter(), work.EndParameter()), subPathTolerance);
+    }
     const TiedPiece& piece = Piece();
     ParameterRangeSet set{Interval(piece.path.StartParameter(), piece.path.EndParameter())};
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
-        const double lo = loop.interval.Lower(), hi = loop.interval.Upper();
-        ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
-        ParameterRangeSet outside = DropParameterRange(set, loop.interval);
-        DropDegenerateEnds(inside);
-        DropDegenerateEnds(outside);
         // Cut only where the set still reaches both ends of the loop.
-        const bool reaches =
-            lo < hi ? !inside.empty() && inside.front().Lower() < lo + reachTolerance &&
-                          inside.back().Upper() > hi - reachTolerance
-                    : !outside.empty() && outside.front().Lower() < hi + reachTolerance &&
-                          outside.back().Upper() > lo - reachTolerance && !inside.empty();
-        if (!reaches)
+        if (!SetReachesLoop(set, loop.interval))
             continue;
-        set = DropParameterRange(std::move(set), loop.interval);
-        if (removed)
+        if (removed) {
+            ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
+            DropDegenerateEnds(inside);
             removed->push_back(JoinTieSubPaths(piece, inside, subPathTolerance));
+        }
+        set = DropParameterRange(std::move(set), loop.interval);
     }
     if (set.empty())
         return Path(piece.path.Start());
@@ -257,6 +385,9 @@ std::pair<bool, Path> LoopDetection::CollectLoops(const LoopLimits& limits) cons
 {
     if (!closed_ || degenerate_)
         return {false, Path()};
+    // Pieces apart: one copy, no loop.
+    if (pieces_.empty())
+        return {false, RemoveLoops(0.0)};
     const TiedPiece& piece = Piece();
     int checked = 0;
     for (auto it = loops_.rbegin(); it != loops_.rend() && checked < largestLoopsChecked; ++it, ++checked) {

@@ -63,21 +63,33 @@ public:
     // length from the first point.
     struct LengthEntry {
         Point<double, 0u> point;
+        // Where the path reaches the point: the parameter of its first tie.
         double parameter = 0.0;
         double length = 0.0;
+        // Where the path leaves the point: the parameter of the last of the
+        // ties that repeat it (the first tie's when none does). Between the
+        // two the path does not move, so the straight piece to the next
+        // entry starts here.
+        double leaving = 0.0;
     };
 
     // A tie path with the cumulative chord lengths along its tie list.
     struct TiePathLengthSum : TiePath {
         // The tie points in order, without those whose coordinates equal the
         // point kept before them (relative tolerance 1e-20); the first is
-        // always kept.
+        // always kept. A point that repeats leaves at its last copy's
+        // parameter.
         explicit TiePathLengthSum(const TiePath& tied);
+        // The same, taking the tie path over.
+        explicit TiePathLengthSum(TiePath&& tied);
 
         // The cumulative length of the last entry; 0 without entries.
         double TotalLength() const { return lengths.empty() ? 0.0 : lengths.back().length; }
 
         std::vector<LengthEntry> lengths;
+
+    private:
+        void MeasureLengths();
     };
 
     // Runs the whole analysis of the path, linearised with the options (the
@@ -111,8 +123,10 @@ public:
     // The crossing points of the loops larger than the size, largest first.
     std::vector<Point<double, 0u>> LoopPoints(double size) const;
 
-    // The analysed piece: the whole work path.
-    const TiePathLengthSum& Piece() const { return pieces_.front(); }
+    // The analysed piece: the whole work path. A path whose pieces lie
+    // apart (LinearisedPiecesApart) has no loop and is linearised only
+    // when it is asked for here.
+    const TiePathLengthSum& Piece() const;
     bool IsClosed() const { return closed_; }
     // Set when the path is made almost entirely of stretches that run back
     // over themselves.
@@ -123,7 +137,12 @@ public:
 private:
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
 
-    std::vector<TiePathLengthSum> pieces_;
+    // Empty until Piece() is asked for when the pieces lie apart.
+    mutable std::vector<TiePathLengthSum> pieces_;
+    // For pieces apart: the work path tied only to its two ends, and the
+    // options the piece is built with when asked for.
+    TiePath apart_;
+    LinearizeOptions options_{};
     bool closed_ = false;
     bool degenerate_ = false;
     std::vector<LoopRecord> loops_;

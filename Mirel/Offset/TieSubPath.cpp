@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <list>
+#include <utility>
 
 namespace Halvorn {
 
@@ -34,17 +36,16 @@ void LineUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
 }
 
 // The segments of the part after those of the path, the first one merged
-// into a straight run that ends the path.
-void AppendSegments(Path& path, const Path& part)
+// into a straight run that ends the path; the others are moved over as
+// they are.
+void AppendSegments(Path& path, Path&& part)
 {
-    bool first = true;
-    for (const Path::Segment& segment : part.Segments()) {
-        if (first)
-            path.AppendSegment(segment);
-        else
-            path.AppendAsIs(segment);
-        first = false;
-    }
+    std::list<Path::Segment>& segments = part.Segments();
+    if (segments.empty())
+        return;
+    path.AppendSegment(segments.front());
+    segments.pop_front();
+    path.Segments().splice(path.Segments().end(), segments);
 }
 
 } // namespace
@@ -74,9 +75,9 @@ Path TieSubPath(const TiePath& piece, const Interval& parameters, double toleran
     const auto before = std::prev(last);
     if (first != last) {
         if (before != first) {
-            const Path exact = SubPath(piece.path, Interval(first->parameter, before->parameter), tolerance);
+            Path exact = SubPath(piece.path, Interval(first->parameter, before->parameter), tolerance);
             LineUnlessThere(result, exact.Start(), tolerance);
-            AppendSegments(result, exact);
+            AppendSegments(result, std::move(exact));
         } else {
             // The one tie point inside the part is passed, so that the part
             // does not cut the corner there.

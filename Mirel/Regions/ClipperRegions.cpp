@@ -1,8 +1,11 @@
 #include "Regions/ClipperRegions.h"
 
+#include "Paths/CheckedInt32.h"
 #include "Support/Goof.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace Halvorn {
 
@@ -13,10 +16,17 @@ constexpr double noiseArea = 100.0;
 // Of the small ones only those with at most this many points are dropped.
 constexpr std::size_t noisePoints = 7;
 
+ClipperLib::cInt ToClipper(double mm)
+{
+    const std::optional<std::int32_t> units = CheckedRoundToInt32(mm * 1000.0);
+    if (!units)
+        throw ValueError("PolylineToClipperPath: coordinate outside +-2147483.647 mm");
+    return *units;
+}
+
 ClipperLib::IntPoint ToClipper(const Point<double, 0u>& p)
 {
-    return {static_cast<ClipperLib::cInt>(Detail::RoundToInt32(p.x * 1000.0)),
-            static_cast<ClipperLib::cInt>(Detail::RoundToInt32(p.y * 1000.0))};
+    return {ToClipper(p.x), ToClipper(p.y)};
 }
 
 bool IsNoise(const ClipperLib::Path& path)
@@ -101,7 +111,7 @@ std::vector<HullWithHoles> AllHullsWithHoles(const ClipperLib::PolyNodes& nodes)
     return records;
 }
 
-HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request)
+HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request, bool single)
 {
     ClipperLib::Path path = PolylineToClipperPath(outline.Linearize(request.options, request.method));
     if (!ClipperLib::Orientation(path))
@@ -111,7 +121,7 @@ HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request
     clipper.AddPath(path, ClipperLib::ptSubject, true);
     ClipperLib::PolyTree tree;
     clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
-    return HullsWithHoles(tree, false).front();
+    return HullsWithHoles(tree, single).front();
 }
 
 double HullArea(const HullWithHoles& region, bool withHoles)
@@ -121,6 +131,21 @@ double HullArea(const HullWithHoles& region, bool withHoles)
         for (const ClipperLib::Path& hole : region.holes)
             area -= std::fabs(ClipperLib::Area(hole) / 1000.0 / 1000.0);
     return area;
+}
+
+std::vector<HullWithHoles> ExclusiveOrRegions(const HullWithHoles& a, const HullWithHoles& b)
+{
+    auto boundaries = [](const HullWithHoles& region) {
+        ClipperLib::Paths paths{region.hull};
+        paths.insert(paths.end(), region.holes.begin(), region.holes.end());
+        return paths;
+    };
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(boundaries(a), ClipperLib::ptSubject, true);
+    clipper.AddPaths(boundaries(b), ClipperLib::ptClip, true);
+    ClipperLib::PolyTree tree;
+    clipper.Execute(ClipperLib::ctXor, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    return AllHullsWithHoles(tree.Childs);
 }
 
 } // namespace Halvorn

@@ -25,6 +25,8 @@ struct HullWithHoles {
 // from zero to a 32-bit integer; a point equal to the one before it is
 // skipped, no closing point is added. Empty for a polyline of the start
 // point alone.
+// Throws Halvorn::ValueError when a coordinate times 1000 is not a number or
+// does not round to a 32-bit integer (beyond +-2147483.647 mm).
 ClipperLib::Path PolylineToClipperPath(const Polyline& polyline);
 
 // The children of the node, in order, whose absolute area exceeds 100
@@ -49,8 +51,15 @@ std::vector<HullWithHoles> AllHullsWithHoles(const ClipperLib::PolyNodes& nodes)
 // turned counter-clockwise, and united with itself under the positive fill
 // rule (strictly simple), so that overlapping loops merge and loops running
 // the other way drop out. Of several separate regions only the first is
-// kept.
-HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request);
+// kept, unless single is set.
+// Throws Halvorn::Error "Clipping: HullsWithHoles: multiple surface found!"
+// for several separate regions when single is set.
+HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request, bool single = false);
+
+// The regions covered by exactly one of a and b (hulls and holes under the
+// positive fill rule, so that a hole is cut out of its own hull), as
+// AllHullsWithHoles gives them.
+std::vector<HullWithHoles> ExclusiveOrRegions(const HullWithHoles& a, const HullWithHoles& b);
 
 // The area in mm² of the hull, less the areas of the holes when withHoles
 // is set.

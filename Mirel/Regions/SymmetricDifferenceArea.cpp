@@ -10,13 +10,6 @@ namespace {
 constexpr double offsetMiterLimit = 2.0;
 constexpr double offsetArcTolerance = 0.25;
 
-ClipperLib::Paths Boundaries(const HullWithHoles& region)
-{
-    ClipperLib::Paths paths{region.hull};
-    paths.insert(paths.end(), region.holes.begin(), region.holes.end());
-    return paths;
-}
-
 // The pieces of the region that one exclusive-or record describes: its hull
 // less its holes, made strictly simple.
 std::vector<HullWithHoles> RegionPieces(const HullWithHoles& record)
@@ -48,15 +41,10 @@ std::vector<HullWithHoles> OffsetRegion(const HullWithHoles& region, int offset)
 
 double SymmetricDifferenceArea(const Path& a, const Path& b, double shrink, LinearizeRequest request)
 {
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(Boundaries(OutlineHullWithHoles(a, request)), ClipperLib::ptSubject, true);
-    clipper.AddPaths(Boundaries(OutlineHullWithHoles(b, request)), ClipperLib::ptClip, true);
-    ClipperLib::PolyTree tree;
-    clipper.Execute(ClipperLib::ctXor, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
-
     const int offset = Detail::RoundToInt32(-1000.0 * shrink);
     double total = 0.0;
-    for (const HullWithHoles& record : AllHullsWithHoles(tree.Childs)) {
+    for (const HullWithHoles& record :
+         ExclusiveOrRegions(OutlineHullWithHoles(a, request), OutlineHullWithHoles(b, request))) {
         if (record.hull.empty())
             continue;
         for (const HullWithHoles& piece : RegionPieces(record)) {

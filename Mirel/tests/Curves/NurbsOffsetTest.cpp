@@ -289,6 +289,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, NurbsOffsetReversalCases, ::testing::Values(
     ReversalCase{"turn_of_45_degrees", UnitWeights({{0, 0}, {10, 0}, {20, 10}}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A straight base with a corner at its start: the first two spans fail
+// the first check and get knots; the two spans after them pass but stay
+// unmarked, since the new knots move their control points; the spans
+// beyond are done.
+TEST(NurbsOffsetSpans, SpansNextToARefinementAreCheckedAgain)
+{
+    const Nurbs base(UnitWeights({{0, 0}, {5, 0}, {5, 5}, {5, 10}, {5, 15}, {5, 20}, {5, 25}, {5, 30}}),
+                     {0, 0, 0, 1, 2, 3, 4, 5, 6, 6, 6});
+    for (std::uint32_t type : {2u, 3u}) {
+        NurbsOffsetSettings settings = Settings(1, false);
+        settings.distFuncType = type;
+        const NurbsOffset offset(base, 1, settings);
+        std::vector<std::pair<double, bool>> spans;
+        for (const SpanRecord& span : offset.Spans())
+            spans.emplace_back(span.start, span.done);
+        const std::vector<std::pair<double, bool>> expected{{0, false}, {0.5, false}, {1, false}, {1.5, false},
+                                                            {2, false}, {3, false},   {4, true},  {5, true}};
+        EXPECT_EQ(spans, expected) << "type " << type;
+    }
+}
+
+// With distance function type 3 (the one the path offsetting uses) the
+// samples take the same-parameter distance and the error extrema between
+// them the closest-point one. On this quartic the samples pass and the
+// same-parameter error at the extremum (0.0054) exceeds the tolerance while
+// the true distance there is off by only 0.0005: type 3 passes at once,
+// type 1 (the same-parameter distance throughout) refines.
+TEST(NurbsOffsetDistFunc, TypeThreeMeasuresTheExtremaByTheClosestPoint)
+{
+    const Nurbs base(UnitWeights({{0, 0}, {6, -3.2}, {15.5, -1.2}, {21.3, -0.2}, {29.6, -1.8}}),
+                     {0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
+    NurbsOffsetSettings settings = Settings(1, false);
+    settings.samplesPerSpan = 3;
+    settings.distFuncType = 3;
+    const NurbsOffset offset(base, 2, settings);
+    EXPECT_TRUE(offset.Converged());
+    EXPECT_EQ(offset.Knots(), base.Knots());
+    EXPECT_EQ(offset.Settings().distFuncType, 3u);
+
+    settings.distFuncType = 1;
+    EXPECT_FALSE(NurbsOffset(base, 2, settings).Converged());
+}
+
 TEST(NurbsOffsetCopy, HasADistanceFunctionOfItsOwn)
 {
     const Nurbs base = ClampedCubic();

@@ -50,6 +50,11 @@ TEST(ContoursCrossTest, PairsOfContours)
         // above the small square; the run's chord back to its start would
         // run straight through the square.
         {"run passing by", Contour({{-1, 1}, {1, 10}, {3, 1}, {30, -20}, {-30, -20}}), Square(0, 0, 2, 2), false},
+        // The large contour passes two corners of the diamond's box, once
+        // each, without touching the diamond: two runs, and nothing between
+        // them crosses it.
+        {"two runs passing by", Contour({{-1, 0.3}, {0.3, -1}, {5, -5}, {3, 1.7}, {1.7, 3}, {-5, 5}}),
+         Contour({{1, 0}, {2, 1}, {1, 2}, {0, 1}}), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ContoursCross(c.a, c.b), c.cross) << c.name;
@@ -70,6 +75,24 @@ TEST(ContoursCrossTest, RunsNearARectangle)
     EXPECT_EQ(run.ties[2].parameter, 2.0);
     EXPECT_EQ(run.lowerLeft, P(-1, 1));
     EXPECT_EQ(run.upperRight, P(3, 10));
+}
+
+// A piece that leaves the rectangle's reach closes the run; the next piece
+// that comes near starts a new one.
+TEST(ContoursCrossTest, EachPassNearTheRectangleIsARunOfItsOwn)
+{
+    const TiePath contour = Contour({{-1, 0.3}, {0.3, -1}, {5, -5}, {3, 1.7}, {1.7, 3}, {-5, 5}});
+    const std::vector<TiePath> runs = TiePathRunsInRect(contour, Rect<double, 0u>({0, 0}, {2, 2}));
+    ASSERT_EQ(runs.size(), 2u);
+    const std::vector<std::vector<P>> expected{{{-1, 0.3}, {0.3, -1}}, {{3, 1.7}, {1.7, 3}}};
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        ASSERT_EQ(runs[k].ties.size(), expected[k].size()) << "run " << k;
+        for (std::size_t i = 0; i < expected[k].size(); ++i) {
+            EXPECT_EQ(runs[k].ties[i].point, expected[k][i]) << "run " << k;
+            EXPECT_EQ(runs[k].ties[i].parameter, static_cast<double>(i)) << "run " << k;
+        }
+        EXPECT_EQ(runs[k].path.Start(), expected[k].front()) << "run " << k;
+    }
 }
 
 TEST(ContoursCrossTest, SegmentAgainstRectangle)

@@ -105,6 +105,34 @@ TEST(IntersectionTableTest, MeetingsOfSmallFigures)
     }
 }
 
+// A flat edge (|slope| >= 10) takes its parameters along x, a steep one
+// along y. Each vertical edge meets its flat edge at a round fraction of the
+// flat edge's way along x, which x gives exactly while the way along y
+// rounds: 0.3 of 3 gives 0.10000000000000002, 0.43 of 2 past 0.57 gives
+// 0.9500000000000002.
+TEST(IntersectionTableTest, FlatEdgesTakeTheirParametersAlongX)
+{
+    struct Case {
+        const char* name;
+        std::vector<TiePath> open;
+        bool flatInserted; // the flat edge is the record's first half
+        double flat;       // its parameter
+        double steep;      // the vertical edge's parameter
+    };
+    const Case cases[] = {
+        {"flat edge entering", {Ties({{6.4, -1}, {6.4, 5}}), Ties({{0, 0}, {64, 3}})}, true, 0.1, 1.3 / 6},
+        {"flat edge active", {Ties({{0, 0}, {100, 2}}), Ties({{95, 0.57}, {95, 20}})}, false, 0.95, 1.33 / 19.43},
+    };
+    for (const Case& c : cases) {
+        const IntersectionRecords<TiePath> records = FindIntersections({}, c.open);
+        ASSERT_EQ(records.size(), 1u) << c.name;
+        const Record::Half& flat = c.flatInserted ? records[0].first : records[0].second;
+        const Record::Half& steep = c.flatInserted ? records[0].second : records[0].first;
+        EXPECT_EQ(flat.parameters, Interval(c.flat, c.flat)) << c.name;
+        EXPECT_NEAR(steep.parameters.Lower(), c.steep, 1e-15) << c.name;
+    }
+}
+
 // A counter-clockwise square makes three bounds: the bottom edge (a
 // rightward horizontal edge counts as descending), the right side with the
 // top edge, and the left side; the repeated first point adds no edge.

@@ -2,7 +2,10 @@
 
 #include "Geometry/Polyline.h"
 #include "Offset/LoopDetection.h"
+#include "Offset/OffsetPath.h"
 #include "Offset/TieSubPath.h"
+#include "Paths/RoundedRect.h"
+#include "Regions/RegionArea.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,55 @@ TEST(LoopDetectionTest, OpenPathLoopLiesBetweenTheCrossings)
     const Path kept = loops.RemoveLoops(10);
     EXPECT_NEAR(kept.Length(), 8 + 2 + 12, 1e-9);
     EXPECT_EQ(kept.EndPoint(), P(20, -2));
+}
+
+// A point that repeats (a piece of zero length) just before the crossing
+// edge: the crossing's parameter lies on the piece after the repeat, not
+// spread over the zero-length piece.
+TEST(LoopDetectionTest, RepeatedPointBeforeACrossing)
+{
+    const Path path = PiecewisePath({{0, 0}, {10, 0}, {10, 2}, {8, 2}, {8, 2}, {8, -2}, {20, -2}});
+    const LoopDetection loops(path, false, FineLinearizeOptions);
+    ASSERT_EQ(loops.Loops().size(), 1u);
+    const LoopRecord& loop = loops.Loops().front();
+    EXPECT_NEAR(loop.interval.Lower(), 0.8, 1e-12);
+    EXPECT_NEAR(loop.interval.Upper(), 4.5, 1e-12);
+    EXPECT_NEAR(loop.size, 8, 1e-12);
+    const Path kept = loops.RemoveLoops(10);
+    EXPECT_NEAR(kept.Length(), 8 + 2 + 12, 1e-9);
+    EXPECT_EQ(kept.EndPoint(), P(20, -2));
+}
+
+// The rounded rectangle 100 x 50 with corner radius 5, offset inwards and
+// cleared of every loop up to half its length. Beyond the corner radius the
+// corner arcs collapse into repeated points and the result is the plain
+// rectangle.
+TEST(LoopDetectionTest, InwardOffsetsOfARoundedRectangle)
+{
+    for (int step = 1; step <= 20; ++step) {
+        const double d = -step;
+        const double width = 100 - 2 * step, height = 50 - 2 * step;
+        const double r = std::max(0.0, 5.0 - step);
+        const double area = width * height - (4 - pi) * r * r;
+        const double length = 2 * (width + height) - (8 - 2 * pi) * r;
+
+        Path source = RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5));
+        const Path raw = Offset(source, d, OffsetType::Contour, PathByDistanceTolerance);
+        const LoopDetection loops(raw, true, FineLinearizeOptions);
+        const Path kept = loops.RemoveLoops(raw.Length() / 2);
+        EXPECT_LT(kept.EndPoint().DistanceTo(kept.Start()), 1e-9) << "d = " << d;
+        EXPECT_NEAR(kept.Length(), length, length * 1e-6) << "d = " << d;
+        EXPECT_NEAR(RegionArea(kept, {EqualAngleMethod, FineLinearizeOptions}), area, area * 1e-5) << "d = " << d;
+    }
+    // The two the collapse used to break worst.
+    const double cases[][3] = {{-6, 3344, 252}, {-20, 600, 140}};
+    for (const auto& [d, area, length] : cases) {
+        Path source = RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5));
+        const Path raw = Offset(source, d, OffsetType::Contour, PathByDistanceTolerance);
+        const Path kept = LoopDetection(raw, true, FineLinearizeOptions).RemoveLoops(raw.Length() / 2);
+        EXPECT_NEAR(RegionArea(kept, {EqualAngleMethod, FineLinearizeOptions}), area, 1e-9) << "d = " << d;
+        EXPECT_NEAR(kept.Length(), length, 1e-9) << "d = " << d;
+    }
 }
 
 // A loop inside a loop: the inner one goes first, the outer one is still
@@ -170,6 +222,8 @@ TEST(LoopDetectionTest, LengthListSkipsRepeatedPoints)
     const LoopDetection::TiePathLengthSum sum(tied);
     ASSERT_EQ(sum.lengths.size(), 3u);
     EXPECT_EQ(sum.lengths[1].parameter, 1.0);
+    EXPECT_EQ(sum.lengths[1].leaving, 2.0);
+    EXPECT_EQ(sum.lengths[2].leaving, 3.0);
     EXPECT_EQ(sum.lengths[2].parameter, 3.0);
     EXPECT_EQ(sum.lengths[2].length, 9.0);
     EXPECT_EQ(sum.TotalLength(), 9.0);

@@ -1,0 +1,40 @@
+// The segment of one NURBS span evaluated through its polynomials: the
+// weighted point sum A(s) and the weight sum W(s) of the span, each a
+// polynomial of the span's degree in s = (t - t0) / (t1 - t0), are found once
+// from the segment and then evaluated by Horner's rule. A point costs a few
+// multiplications instead of the basis recurrence with its divisions, which
+// is what the samplers spend most of their time on.
+//
+// The points agree with the segment's to within rounding (about 1e-13 mm
+// for curves of 100 mm); the ends of the span are the segment's own points.
+#pragma once
+
+#include "Curves/ActiveNurbsSegment.h"
+
+#include <array>
+
+namespace Halvorn {
+
+class NurbsSpanPolynomial : public ActiveNurbsSegment {
+public:
+    // The polynomials of the segment's span; a segment of degree above 5
+    // (or an empty one) is evaluated as the segment itself.
+    explicit NurbsSpanPolynomial(const ActiveNurbsSegment& segment);
+
+    // A(s) / W(s); the segment's own points at the two ends of the span.
+    Point<double, 0u> PointAt(double t) const override;
+    // The point as PointAt and the derivative (A' W - A W') / W^2 with respect to t.
+    std::pair<Point<double, 0u>, Point<double, 0u>> PointAndDerivativeAt(double t) const override;
+
+private:
+    static constexpr int maxDegree = 5;
+
+    bool usable_ = false;
+    int degree_ = 0;
+    double t0_ = 0.0, t1_ = 0.0, scale_ = 0.0;
+    Point<double, 0u> start_, end_;
+    // Coefficients of s^0 ... s^degree of A.x, A.y and W.
+    std::array<double, maxDegree + 1> x_{}, y_{}, w_{};
+};
+
+} // namespace Halvorn

@@ -1,0 +1,51 @@
+#include "Dxf/CadFile.h"
+
+#include "Dxf/DxfAdapter.h"
+#include "Dxf/DxfReader.h"
+#include "Support/Goof.h"
+
+#include <memory>
+
+#include <wx/filename.h>
+
+namespace Halvorn {
+
+CadFile::CadFile(const wxString& path)
+{
+    LoadFile(path);
+}
+
+CadFile::~CadFile() = default;
+
+void CadFile::LoadFile(const wxString& path)
+{
+    const wxFileName name(path, wxPATH_NATIVE);
+    const wxString extension = name.GetExt().Upper();
+    const wxString fullPath = name.GetFullPath();
+    if (extension == "DXF")
+        ReadDxf(fullPath);
+    else if (extension == "SHX")
+        throw IOError("Reading of shx files not implemented yet." + fullPath);
+    else
+        throw IOError("Could not open or read File" + fullPath);
+}
+
+void CadFile::ReadDxf(const wxString& path)
+{
+    // The reader is over a megabyte: never on the stack.
+    auto adapter = std::make_unique<DxfAdapter>(*this);
+    auto reader = std::make_unique<DXFLib::DL_Dxf>();
+    bool read = false;
+    try {
+        read = reader->in(path, adapter.get());
+    } catch (const Error&) {
+        read = false;
+    }
+    unitState_ = adapter->UnitState();
+    if (!read)
+        throw IOError("Could not open or read " + path);
+    unitFactor_ = adapter->UnitFactor();
+    adapter->ResolveBlocks();
+}
+
+} // namespace Halvorn

@@ -1,0 +1,62 @@
+// A CAD drawing read from a file: the paths its entities describe, in
+// drawing units, and the unit the file declares. DXF is the format read.
+#pragma once
+
+#include "Paths/Path.h"
+
+#include <cstdint>
+#include <list>
+
+#include <wx/string.h>
+
+namespace Halvorn {
+
+class CadFile {
+public:
+    // The creation interface through which the DXF reader fills the file.
+    class DxfAdapter;
+
+    // What the file said about its unit (GetUnitState).
+    enum UnitState : std::int32_t {
+        NoUnit = 0,        // no unit named and no geometry read
+        KnownUnit = 1,     // the unit factor holds the unit's size in millimetres
+        GeometryFirst = 2, // geometry came before any unit variable
+        UnitConflict = 3,  // two unit variables disagreed; the factor keeps the first
+    };
+
+    // Reads the whole file, choosing the reader by the extension (any case):
+    // ".dxf" is read as DXF. Throws Halvorn::IOError:
+    //  - "Reading of shx files not implemented yet." followed by the path for
+    //    ".shx";
+    //  - "Could not open or read File" followed by the path for any other
+    //    extension or none;
+    //  - "Could not open or read " followed by the path when the file cannot
+    //    be opened or its reading ended in an error (a broken arc or bulge, a
+    //    curve that cannot be built, a hatch edge outside a hatch, memory);
+    //  - "Dxf BlockResolving Block not found" when an INSERT names a block
+    //    that the file does not define.
+    // Syntax errors inside the file are no failure: they are repaired and the
+    // drawing keeps what could be read.
+    explicit CadFile(const wxString& path);
+    ~CadFile();
+    CadFile(const CadFile&) = delete;
+    CadFile& operator=(const CadFile&) = delete;
+
+    // The paths: the entities outside blocks in file order (a circle as two
+    // half circles, a polyline with bulges as one path per segment), then
+    // the contents of their inserts. The caller may splice them out.
+    std::list<Path>& GetShapes() { return shapes_; }
+    std::int32_t GetUnitState() const { return unitState_; }
+    // Millimetres per drawing unit when the unit state is KnownUnit, else 1.0.
+    double GetUnitFactor() const { return unitState_ == KnownUnit ? unitFactor_ : 1.0; }
+
+private:
+    void LoadFile(const wxString& path);
+    void ReadDxf(const wxString& path);
+
+    std::list<Path> shapes_;
+    std::int32_t unitState_ = NoUnit;
+    double unitFactor_ = 1.0;
+};
+
+} // namespace Halvorn

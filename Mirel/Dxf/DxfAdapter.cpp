@@ -1,0 +1,335 @@
+#include "Dxf/DxfAdapter.h"
+
+#include "Dxf/BulgeToArc.h"
+#include "Geometry/Deformation.h"
+#include "Geometry/Polyline.h"
+#include "Geometry/Transformation.h"
+#include "Paths/PathTransformation.h"
+#include "Support/Goof.h"
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+namespace Halvorn {
+
+namespace {
+
+constexpr double RadiansPerDegree = 0.017453292519943295;
+
+// Millimetres per unit of the $INSUNITS values 1 to 20.
+constexpr double InsUnitSizes[] = {
+    25.4,
+    304.8,
+    1609344.0,
+    1.0,
+    10.0,
+    1000.0,
+    1000000.0,
+    0.0000254,
+    0.0254,
+    914.4,
+    0.0000001,
+    0.000001,
+    0.001,
+    100.0,
+    10000.0,
+    100000.0,
+    1e12,
+    149597870700000.0,
+    9.4607304725808e18,
+    3.0857e19,
+};
+
+DeformationInfo Identity()
+{
+    return DeformationInfo(1e-10, 0.0, 1.0, 1.0, 0.0);
+}
+
+std::string UpperCase(const std::string& text)
+{
+    std::string upper = text;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+} // namespace
+
+CadFile::DxfAdapter::DxfAdapter(CadFile& loader) : loader_(&loader)
+{
+    blocks_.push_back({"BlockfreeEntitySection", {}, {}, Point<double, 0u>(0.0, 0.0)});
+}
+
+void CadFile::DxfAdapter::NoteGeometry()
+{
+    if (unitState_ == NoUnit)
+        unitState_ = GeometryFirst;
+}
+
+void CadFile::DxfAdapter::MakePath(const AbsCurveVar& curve)
+{
+    blocks_[currentBlock_].paths.push_back(ElementTransformation(Transformation(Identity(), offset_), curve));
+}
+
+void CadFile::DxfAdapter::addBlock(const DXFLib::DL_BlockData& data)
+{
+    NoteGeometry();
+    const Point<double, 0u> base(data.bpx, data.bpy);
+    blocks_.push_back({data.name, {}, {}, base});
+    currentBlock_ = blocks_.size() - 1;
+    offset_ = Point<double, 0u>(-base.x, -base.y);
+}
+
+void CadFile::DxfAdapter::endBlock()
+{
+    currentBlock_ = 0;
+    offset_ = Point<double, 0u>(0.0, 0.0);
+}
+
+void CadFile::DxfAdapter::addLine(const DXFLib::DL_LineData& data)
+{
+    NoteGeometry();
+    MakePath(SimpleLine(Point<double, 0u>(data.x1, data.y1), Point<double, 0u>(data.x2, data.y2)));
+}
+
+void CadFile::DxfAdapter::addArc(const DXFLib::DL_ArcData& data)
+{
+    NoteGeometry();
+    double start = data.angle1;
+    double end = data.angle2;
+    if (data.direction >= 0.0) {
+        if (start > end)
+            end += 360.0;
+    } else if (start < end) {
+        start += 360.0;
+    }
+    const Point<double, 0u> startPoint(data.cx + data.radius * std::cos(start * RadiansPerDegree),
+                                       data.cy + data.radius * std::sin(start * RadiansPerDegree));
+    const Point<double, 0u> endPoint(data.cx + data.radius * std::cos(end * RadiansPerDegree),
+                                     data.cy + data.radius * std::sin(end * RadiansPerDegree));
+    const Arc arc((end - start) * RadiansPerDegree, startPoint, endPoint);
+    // Also refuses an arc whose numbers are not finite.
+    if (!(std::fabs(arc.Center().x - data.cx) <= 5e-5))
+        throw "Arc to long/short, miscalculated center point";
+    MakePath(arc);
+}
+
+void CadFile::DxfAdapter::addCircle(const DXFLib::DL_CircleData& data)
+{
+    addArc({data.cx, data.cy, data.cz, data.radius, 0.0, 180.0, 1.0});
+    addArc({data.cx, data.cy, data.cz, data.radius, 180.0, 360.0, 1.0});
+}
+
+void CadFile::DxfAdapter::addEllipse(const DXFLib::DL_EllipseData& data)
+{
+    NoteGeometry();
+    const double major = std::hypot(data.mx, data.my);
+    const double rotation = std::atan2(data.my, data.mx);
+    const double minor = data.ratio * major;
+    if (std::fabs(minor - major) <= 0.003) {
+        if (data.angle1 == 0.0 && std::fabs(data.angle2 / 2.0 - std::numbers::pi) < 1e-6) {
+            addCircle({data.cx, data.cy, data.cz, major});
+        } else {
+            addArc({data.cx, data.cy, data.cz, major, (data.angle1 + rotation) * 180.0 / std::numbers::pi,
+                    (data.angle2 + rotation) * 180.0 / std::numbers::pi, 1.0});
+        }
+        return;
+    }
+    double start = data.angle1;
+    double end = data.angle2;
+    if (start > end) {
+        if (end < 0.0)
+            end += 2.0 * std::numbers::pi;
+        else
+            start -= 2.0 * std::numbers::pi;
+    }
+    MakePath(EllipticalArc(rotation, start, end, major, minor, Point<double, 0u>(data.cx, data.cy)));
+}
+
+void CadFile::DxfAdapter::addPolyline(const DXFLib::DL_PolylineData& data)
+{
+    entityKind_ = 1;
+    polylineFlags_ = data.flags;
+    vertexCount_ = data.number;
+    vertices_.clear();
+    allStraight_ = true;
+}
+
+void CadFile::DxfAdapter::addVertex(const DXFLib::DL_VertexData& data)
+{
+    NoteGeometry();
+    vertices_.push_back({data.x, data.y, data.z, data.bulge});
+    if (std::fabs(data.bulge) > 1e-6)
+        allStraight_ = false;
+}
+
+void CadFile::DxfAdapter::endEntity()
+{
+    if (entityKind_ == 1)
+        FinishPolyline();
+    entityKind_ = 0;
+}
+
+void CadFile::DxfAdapter::FinishPolyline()
+{
+    NoteGeometry();
+    if (vertices_.empty())
+        return;
+    if ((polylineFlags_ & 1) != 0) {
+        const Vertex& first = vertices_.front();
+        const Vertex& last = vertices_.back();
+        if (std::fabs(last.x - first.x) > 1e-6 || std::fabs(last.y - first.y) > 1e-6 ||
+            std::fabs(last.z - first.z) > 1e-6)
+            vertices_.push_back(Vertex(first));
+    }
+    vertexCount_ = static_cast<std::uint32_t>(vertices_.size());
+    if (allStraight_) {
+        std::vector<Point<double, 0u>> points;
+        points.reserve(vertices_.size() - 1);
+        for (std::size_t i = 1; i < vertices_.size(); ++i)
+            points.emplace_back(vertices_[i].x, vertices_[i].y);
+        MakePath(Polyline(Point<double, 0u>(vertices_.front().x, vertices_.front().y), std::move(points)));
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < vertices_.size(); ++i) {
+        const Vertex& p = vertices_[i];
+        const Vertex& q = vertices_[i + 1];
+        if (std::fabs(p.bulge) < 1e-5)
+            MakePath(SimpleLine(Point<double, 0u>(p.x, p.y), Point<double, 0u>(q.x, q.y)));
+        else
+            addArc(DXFLib::BulgeToArc(p.x, p.y, q.x, q.y, p.bulge));
+    }
+}
+
+void CadFile::DxfAdapter::addControlPoint(const DXFLib::DL_ControlPointData& data)
+{
+    controlPoints_.push_back({Point<double, 0u>(data.x, data.y), data.w});
+}
+
+void CadFile::DxfAdapter::addKnot(const DXFLib::DL_KnotData& data)
+{
+    knots_.push_back(data.k);
+}
+
+void CadFile::DxfAdapter::addSpline(const DXFLib::DL_SplineData&)
+{
+    NoteGeometry();
+    MakePath(Nurbs(controlPoints_, knots_));
+    controlPoints_.clear();
+    knots_.clear();
+}
+
+void CadFile::DxfAdapter::addInsert(const DXFLib::DL_InsertData& data)
+{
+    NoteGeometry();
+    blocks_[currentBlock_].inserts.push_back(
+        {data.name, Point<double, 0u>(data.ipx, data.ipy), data.sx, data.sy, data.angle});
+}
+
+void CadFile::DxfAdapter::addHatch(const DXFLib::DL_HatchData&)
+{
+    entityKind_ = 2;
+}
+
+void CadFile::DxfAdapter::addHatchEdge(const DXFLib::DL_HatchEdgeData& data)
+{
+    if (entityKind_ != 2)
+        throw "Got Hatch Loop with no actual Hatch";
+    if (data.type == 1) {
+        addLine({data.x1, data.y1, 0.0, data.x2, data.y2, 0.0});
+    } else if (data.type == 2) {
+        addArc({data.cx, data.cy, 0.0, data.radius, data.angle1 * 180.0 / std::numbers::pi,
+                data.angle2 * 180.0 / std::numbers::pi, data.ccw ? 1.0 : -1.0});
+    }
+}
+
+void CadFile::DxfAdapter::setVariableInt(const std::string& name, int value, int)
+{
+    if (name.size() > 50)
+        return;
+    const std::string key = UpperCase(name);
+    if (unitState_ == GeometryFirst || unitState_ == UnitConflict)
+        return;
+    double size = 0.0;
+    if (key == "$MEASUREMENT") {
+        if (value == 0)
+            size = 25.4;
+        else if (value == 1)
+            size = 1.0;
+        else
+            return;
+    } else if (key == "$INSUNITS") {
+        size = value >= 1 && value <= 20 ? InsUnitSizes[value - 1] : 1.0;
+    } else {
+        return;
+    }
+    if (unitState_ == KnownUnit && std::fabs(size - unitFactor_) > 1e-4) {
+        unitState_ = UnitConflict;
+        return;
+    }
+    unitState_ = KnownUnit;
+    unitFactor_ = size;
+}
+
+CadFile::DxfAdapter::DxfBlock& CadFile::DxfAdapter::FindBlock(const std::string& name)
+{
+    for (DxfBlock& block : blocks_) {
+        if (block.name == name)
+            return block;
+    }
+    throw IOError("Dxf BlockResolving Block not found");
+}
+
+void CadFile::DxfAdapter::ResolveBlock(DxfBlock& container, const DxfInsert& insert)
+{
+    const DxfBlock& inserted = FindBlock(insert.blockName);
+    const DeformationInfo deformation(1e-10, std::numbers::pi * insert.rotation / 180.0, insert.scaleX, insert.scaleY,
+                                      0.0);
+    const Transformation placement(deformation, insert.insertionPoint - container.basePoint);
+    const std::size_t expected = container.paths.size() + inserted.paths.size();
+    for (const Path& path : inserted.paths)
+        container.paths.push_back(TransformPath(placement, path));
+    if (container.paths.size() != expected)
+        throw IOError("Dxf BlockResolving incomplete consumed childs");
+}
+
+void CadFile::DxfAdapter::ResolveInserts(DxfBlock& block)
+{
+    for (const DxfInsert& insert : block.inserts)
+        ResolveBlock(block, insert);
+    block.inserts.clear();
+}
+
+void CadFile::DxfAdapter::ResolveBlocks()
+{
+    bool resolvedAny = true;
+    bool finished = false;
+    while (resolvedAny && !finished) {
+        resolvedAny = false;
+        for (std::size_t i = blocks_.size(); i-- > 0;) {
+            DxfBlock& block = blocks_[i];
+            if (block.inserts.empty())
+                continue;
+            // Every insert is looked up, so an undefined block fails the
+            // import wherever it is named.
+            bool ready = true;
+            for (const DxfInsert& insert : block.inserts) {
+                if (!FindBlock(insert.blockName).inserts.empty())
+                    ready = false;
+            }
+            if (!ready)
+                continue;
+            ResolveInserts(block);
+            resolvedAny = true;
+            if (i == 0) {
+                finished = true;
+                break;
+            }
+        }
+    }
+    for (const Path& path : blocks_.front().paths)
+        loader_->shapes_.push_back(path);
+}
+
+} // namespace Halvorn

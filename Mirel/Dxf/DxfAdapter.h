@@ -1,0 +1,115 @@
+// The creation interface of the CAD import: turns the geometric DXF entities
+// into paths (lines, arcs, elliptical arcs, polylines, NURBS), one per entity
+// and one per segment of a polyline with bulges, keeps every block's paths
+// apart, resolves block inserts after the reading and tells the drawing
+// unit the header declares. Coordinates stay in drawing units; the third
+// coordinate, extrusions, layers, colours, line types and every other
+// entity are ignored.
+#pragma once
+
+#include "Curves/AbsCurveVar.h"
+#include "Dxf/CadFile.h"
+#include "Dxf/DxfCreationInterface.h"
+#include "Geometry/Point.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Halvorn {
+
+class CadFile::DxfAdapter : public DXFLib::DL_CreationAdapter {
+public:
+    // An adapter that fills the loader's shape list when it resolves its
+    // blocks; block 0 ("BlockfreeEntitySection") takes what lies outside
+    // block definitions.
+    explicit DxfAdapter(CadFile& loader);
+
+    // A new block: its paths are kept relative to its base point.
+    void addBlock(const DXFLib::DL_BlockData& data) override;
+    // Back to block 0.
+    void endBlock() override;
+    void addLine(const DXFLib::DL_LineData& data) override;
+    // One arc path, counter-clockwise unless the direction is below 0 (an end
+    // angle below the start wraps through 360 degrees). Throws the text "Arc
+    // to long/short, miscalculated center point" when the arc's centre misses
+    // the record's by more than 5e-5 in x, and the arc's Halvorn::Error for a
+    // sweep of a full turn or more.
+    void addArc(const DXFLib::DL_ArcData& data) override;
+    // Two half-circle arcs, from angle 0 and from angle 180.
+    void addCircle(const DXFLib::DL_CircleData& data) override;
+    // An elliptical arc; a circular one (radii within 0.003) as an arc, or as
+    // two half circles when it is whole.
+    void addEllipse(const DXFLib::DL_EllipseData& data) override;
+    void addPolyline(const DXFLib::DL_PolylineData& data) override;
+    void addVertex(const DXFLib::DL_VertexData& data) override;
+    // One NURBS path of the control points and knots collected since the
+    // last spline; its degree follows from their counts.
+    void addSpline(const DXFLib::DL_SplineData& data) override;
+    void addControlPoint(const DXFLib::DL_ControlPointData& data) override;
+    void addKnot(const DXFLib::DL_KnotData& data) override;
+    void addInsert(const DXFLib::DL_InsertData& data) override;
+    void addHatch(const DXFLib::DL_HatchData& data) override;
+    // A line or an arc path per boundary edge (angles in radians); throws the
+    // text "Got Hatch Loop with no actual Hatch" outside a hatch.
+    void addHatchEdge(const DXFLib::DL_HatchEdgeData& data) override;
+    // Finishes a polyline or a hatch.
+    void endEntity() override;
+    // "$INSUNITS" and "$MEASUREMENT" (any case) set the unit unless geometry
+    // came first.
+    void setVariableInt(const std::string& name, int value, int code) override;
+
+    // Resolves every insert whose block holds no unresolved inserts itself,
+    // from the last block to block 0, as long as that resolves any, then
+    // appends copies of block 0's paths to the loader's shapes. Inserts of
+    // blocks that insert themselves, directly or not, are left out. Throws
+    // Halvorn::IOError "Dxf BlockResolving Block not found" for an insert of
+    // an undefined block in any block.
+    void ResolveBlocks();
+
+    std::int32_t UnitState() const { return unitState_; }
+    double UnitFactor() const { return unitFactor_; }
+
+private:
+    struct DxfInsert {
+        std::string blockName;
+        Point<double, 0u> insertionPoint;
+        double scaleX = 1.0;
+        double scaleY = 1.0;
+        double rotation = 0.0; // degrees
+    };
+    struct DxfBlock {
+        std::string name;
+        std::vector<Path> paths; // relative to the base point
+        std::vector<DxfInsert> inserts;
+        Point<double, 0u> basePoint;
+    };
+    struct Vertex {
+        double x, y, z, bulge;
+    };
+
+    // An unset unit state becomes "geometry first".
+    void NoteGeometry();
+    void MakePath(const AbsCurveVar& curve);
+    void FinishPolyline();
+    DxfBlock& FindBlock(const std::string& name);
+    void ResolveInserts(DxfBlock& block);
+    void ResolveBlock(DxfBlock& container, const DxfInsert& insert);
+
+    std::int32_t entityKind_ = 0; // 0 none, 1 polyline, 2 hatch
+    std::int32_t unitState_ = NoUnit;
+    double unitFactor_ = 1.0;
+    CadFile* loader_;
+    std::size_t currentBlock_ = 0;
+    std::vector<DxfBlock> blocks_;
+    std::vector<Vertex> vertices_;
+    bool allStraight_ = true;
+    std::int32_t polylineFlags_ = 0;
+    std::uint32_t vertexCount_ = 0;
+    std::vector<double> knots_;
+    std::vector<WeightedPoint> controlPoints_;
+    Point<double, 0u> offset_;
+};
+
+} // namespace Halvorn

@@ -1,0 +1,97 @@
+#include "Figures/AccessPPListRegistry.h"
+
+#include <memory>
+
+#include "Figures/AccessPPList.h"
+
+namespace Halvorn::Mirel {
+
+namespace {
+std::unique_ptr<AccessPPListRegistry>& TheRegistry()
+{
+    static std::unique_ptr<AccessPPListRegistry> registry;
+    return registry;
+}
+} // namespace
+
+AccessPPListRegistry::AccessPPListRegistry()
+{
+    lists_.reserve(2000);
+    freeIds_.reserve(2000);
+}
+
+AccessPPListRegistry::~AccessPPListRegistry()
+{
+    DeleteAll();
+    lists_.shrink_to_fit();
+    freeIds_.shrink_to_fit();
+}
+
+AccessPPListRegistry* AccessPPListRegistry::Instance()
+{
+    return TheRegistry().get();
+}
+
+AccessPPListRegistry& AccessPPListRegistry::EnsureInstance()
+{
+    auto& registry = TheRegistry();
+    if (!registry)
+        registry = std::make_unique<AccessPPListRegistry>();
+    return *registry;
+}
+
+void AccessPPListRegistry::DestroyInstance()
+{
+    TheRegistry().reset();
+}
+
+std::uint32_t AccessPPListRegistry::Register(AccessPPList* list)
+{
+    ++liveCount_;
+    if (freeIds_.empty()) {
+        lists_.push_back(list);
+        return static_cast<std::uint32_t>(lists_.size() - 1);
+    }
+    const std::uint32_t id = freeIds_.back();
+    freeIds_.pop_back();
+    lists_[id] = list;
+    return id;
+}
+
+std::int32_t AccessPPListRegistry::Unregister(std::uint32_t id)
+{
+    if (id >= lists_.size() || !lists_[id])
+        return -1;
+    lists_[id] = nullptr;
+    freeIds_.push_back(id);
+    return --liveCount_;
+}
+
+void AccessPPListRegistry::Replace(std::uint32_t id, AccessPPList* list)
+{
+    if (id < lists_.size() && lists_[id])
+        lists_[id] = list;
+}
+
+AccessPPList* AccessPPListRegistry::Get(std::uint32_t id) const
+{
+    return id < lists_.size() ? lists_[id] : nullptr;
+}
+
+std::int32_t AccessPPListRegistry::DeleteAll()
+{
+    std::int32_t detached = 0;
+    for (AccessPPList*& list : lists_) {
+        if (!list)
+            continue;
+        list->id_ = AccessPPList::noId;
+        list = nullptr;
+        ++detached;
+    }
+    liveCount_ = 0;
+    lists_.clear();
+    freeIds_.clear();
+    return detached;
+}
+
+} // namespace Halvorn::Mirel

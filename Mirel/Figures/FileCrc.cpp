@@ -1,0 +1,48 @@
+#include "Figures/FileCrc.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace Halvorn::Mirel {
+
+namespace {
+constexpr std::array<std::uint32_t, 256> CrcTable()
+{
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : c << 1;
+        table[i] = c;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 256> crcTable = CrcTable();
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+} // namespace
+
+std::optional<std::uint32_t> FileCrc(const std::filesystem::path& path)
+{
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+    if (!file)
+        return std::nullopt;
+    std::uint32_t crc = 0xFFFFFFFFu;
+    unsigned char block[2000];
+    for (;;) {
+        const std::size_t n = std::fread(block, 1, sizeof block, file.get());
+        for (std::size_t i = 0; i < n; ++i)
+            crc = (crc << 8) ^ crcTable[((crc >> 24) ^ block[i]) & 0xFFu];
+        if (n < sizeof block)
+            break;
+    }
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return ~crc;
+}
+
+} // namespace Halvorn::Mirel

@@ -1,0 +1,64 @@
+// The two searches over loose paths: closed paths made of paths joined end
+// to end, and the open chains and lone lines that are left.
+#pragma once
+
+#include "Curves/SimpleLine.h"
+#include "Offset/ListBacktrack.h"
+
+#include <vector>
+
+namespace Halvorn {
+
+// Chains paths end to end, always the nearest fitting one, backtracks out of
+// dead ends, and joins a chain that returns to a path it already uses into
+// one closed path, when that encloses at least the minimum area. The paths
+// used leave the reference list.
+class BacktrackClosedPath : public ListBacktrack<RefEntry, Info> {
+public:
+    using ListBacktrack::ListBacktrack;
+
+    // A candidate touching the step's end within the match tolerance; a
+    // path closing on itself, or two paths closing on each other, only when
+    // the loop encloses an area. Among fitting ones the nearest (the one
+    // scanned last on equal gaps).
+    bool IsCandidate(const Info& step, Cursor candidate, double& best) override;
+    Info MakeStartInfo(Cursor entry) override;
+    // Forward when the candidate's end lies farther from the previous end
+    // than its start, else backward (equal distances included).
+    Info MakeInfo(const Info& previous, Cursor candidate) override;
+    // The earlier step with the top's entry, or with both ends within the
+    // closure tolerance of the top's.
+    std::int32_t FindClosure(const Info& top) override;
+    // The loop's area is not below the minimum area.
+    bool AcceptPath(std::int32_t k) override;
+    void ExtractPath(std::int32_t k) override;
+};
+
+// Follows open chains: from the first path it extends greedily at both ends
+// and joins the chain into one open path; a straight line touching nothing
+// is set aside as a dead end.
+class TrackDeadEnds final : public BacktrackClosedPath {
+public:
+    using BacktrackClosedPath::BacktrackClosedPath;
+    ~TrackDeadEnds() = default;
+
+    // A candidate touching the step's end, not its start, and not on the
+    // stack yet.
+    bool IsCandidate(const Info& step, Cursor candidate, double& best) override;
+    // Passes until the list is empty or as many ran as it had entries (the
+    // used flags cleared first); their number, -1 for an empty list.
+    std::int32_t Run() override;
+    // Pushes the first fitting entry the cursor lands on; true when the scan
+    // of the step is complete.
+    bool Advance(double& best) override;
+    // Whether a step on the stack uses the entry.
+    bool OnStack(Cursor entry) const;
+    // Takes the entries of the top k steps out of the list, building nothing.
+    void DropEntries(std::int32_t k) { EraseTopEntries(k); }
+    // One straight line from start to end per dead end, in order.
+    std::vector<SimpleLine> DeadEndLines() const;
+
+    List deadEnds;
+};
+
+} // namespace Halvorn

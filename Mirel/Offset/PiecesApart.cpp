@@ -1,0 +1,220 @@
+#include "Offset/PiecesApart.h"
+
+#include "Curves/Arc.h"
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <variant>
+#include <vector>
+
+namespace Halvorn {
+
+namespace {
+
+// Pieces shorter than this (mm) are not judged by their boxes.
+constexpr double shortestPiece = 1e-6;
+// The boxes are widened by this share of the coordinates' size, so that the
+// rounding of the linearisation's points cannot take a point outside them.
+constexpr double boxMargin = 1e-9;
+// Arcs of a smaller sweep are taken as their chord.
+constexpr double chordSweep = 1e-9;
+
+struct Piece {
+    Point<double, 0u> lower, upper;
+    Point<double, 0u> start, end;
+};
+
+void Widen(Piece& piece, const Point<double, 0u>& p)
+{
+    piece.lower = {std::fmin(piece.lower.x, p.x), std::fmin(piece.lower.y, p.y)};
+    piece.upper = {std::fmax(piece.upper.x, p.x), std::fmax(piece.upper.y, p.y)};
+}
+
+Piece StraightPiece(const Point<double, 0u>& a, const Point<double, 0u>& b)
+{
+    Piece piece{a, a, a, b};
+    Widen(piece, b);
+    return piece;
+}
+
+// The arc's box: its ends and the points where it passes an axis direction
+// (taken as centre +- radius, so that a passing at an end adds nothing but
+// rounding).
+Piece ArcPiece(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep)
+{
+    const Arc arc(sweep, start, end);
+    const Point<double, 0u> centre = arc.Center();
+    const double r = centre.DistanceTo(end);
+    Piece piece = StraightPiece(start, end);
+    constexpr double quarter = std::numbers::pi / 2.0;
+    const double a0 = std::atan2(start.y - centre.y, start.x - centre.x);
+    const double lo = std::fmin(a0, a0 + sweep), hi = std::fmax(a0, a0 + sweep);
+    for (double k = std::floor(lo / quarter); k * quarter <= hi + 1e-12; k += 1.0) {
+        if (k * quarter < lo - 1e-12)
+            continue;
+        switch (static_cast<int>(std::fmod(std::fmod(k, 4.0) + 4.0, 4.0))) {
+        case 0:
+            Widen(piece, {centre.x + r, centre.y});
+            break;
+        case 1:
+            Widen(piece, {centre.x, centre.y + r});
+            break;
+        case 2:
+            Widen(piece, {centre.x - r, centre.y});
+            break;
+        default:
+            Widen(piece, {centre.x, centre.y - r});
+            break;
+        }
+    }
+    return piece;
+}
+
+// The pieces of the path in order, or false when one of its segments is of
+// a kind the test does not judge.
+bool CollectPieces(const Path& path, std::vector<Piece>& pieces, bool& loneCircle)
+{
+    loneCircle = false;
+    Point<double, 0u> current = path.Start();
+    for (const Path::Segment& segment : path.Segments()) {
+        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
+            for (const Point<double, 0u>& p : run->points) {
+                if (p == current)
+                    continue;
+                pieces.push_back(StraightPiece(current, p));
+                current = p;
+            }
+        } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
+            if (arc->end == current)
+                continue;
+            try {
+                pieces.push_back(std::fabs(arc->sweep) < chordSweep ? StraightPiece(current, arc->end)
+                                                                    : ArcPiece(current, arc->end, arc->sweep));
+            } catch (const Error&) {
+                return false;
+            }
+            current = arc->end;
+        } else if (const auto* circle = std::get_if<Path::SeqCircle>(&segment)) {
+            // A circle is judged only alone: it passes its start point twice.
+            if (loneCircle || !pieces.empty() || !(circle->point == current))
+                return false;
+            loneCircle = true;
+        } else {
+            return false;
+        }
+    }
+    return !loneCircle || pieces.empty();
+}
+
+bool ShortPiece(const Piece& piece)
+{
+    return std::max(piece.upper.x - piece.lower.x, piece.upper.y - piece.lower.y) < shortestPiece;
+}
+
+double Along(const Point<double, 0u>& p, int axis)
+{
+    return axis == 0 ? p.x : p.y;
+}
+
+// Whether the piece, which has an end at p, lies on the low (high) side of
+// the line through p across the axis, or on the line itself.
+bool OnLowSide(const Piece& piece, int axis, const Point<double, 0u>& p, double margin)
+{
+    return Along(piece.upper, axis) <= Along(p, axis) + margin;
+}
+
+bool OnHighSide(const Piece& piece, int axis, const Point<double, 0u>& p, double margin)
+{
+    return Along(piece.lower, axis) >= Along(p, axis) - margin;
+}
+
+// Whether the piece's other end lies clearly off that line: then the piece
+// (a straight piece or an arc, and any chord between its points) reaches
+// the line only at p.
+bool LeavesTheLine(const Point<double, 0u>& otherEnd, int axis, const Point<double, 0u>& p, double margin)
+{
+    return std::fabs(Along(otherEnd, axis) - Along(p, axis)) > margin;
+}
+
+// Whether the pieces a and then b, which join at a's end p, lie on the two
+// sides of a line through p along one axis, at least one of them reaching
+// the line only at p: then they meet only at p.
+bool JoinOnly(const Piece& a, const Piece& b, double margin)
+{
+    if (!(a.end == b.start))
+        return false;
+    const Point<double, 0u>& p = a.end;
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool sides = (OnLowSide(a, axis, p, margin) && OnHighSide(b, axis, p, margin)) ||
+                           (OnHighSide(a, axis, p, margin) && OnLowSide(b, axis, p, margin));
+        if (sides && (LeavesTheLine(a.start, axis, p, margin) || LeavesTheLine(b.end, axis, p, margin)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool LinearisedPiecesApart(const Path& path, bool closed)
+{
+    // Room kept per thread from test to test.
+    thread_local std::vector<Piece> pieces;
+    thread_local std::vector<std::size_t> order, open;
+    pieces.clear();
+    bool loneCircle = false;
+    if (!CollectPieces(path, pieces, loneCircle))
+        return false;
+    // A circle alone is a convex outline; open, its two ends meet.
+    if (loneCircle)
+        return closed;
+    const std::size_t n = pieces.size();
+    if (n == 0 || (closed && n < 3))
+        return false;
+
+    double size = 0.0;
+    for (const Piece& piece : pieces) {
+        if (ShortPiece(piece))
+            return false;
+        size = std::max({size, std::fabs(piece.lower.x), std::fabs(piece.lower.y), std::fabs(piece.upper.x),
+                         std::fabs(piece.upper.y)});
+    }
+    const double margin = boxMargin * (1.0 + size);
+
+    auto follows = [&](std::size_t i, std::size_t j) { return j == i + 1 || (closed && i == n - 1 && j == 0); };
+    // Sweep over the boxes by their left side: each box against the boxes
+    // still open at its left side.
+    order.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return pieces[a].lower.x < pieces[b].lower.x; });
+    open.clear();
+    for (std::size_t i : order) {
+        const Piece& piece = pieces[i];
+        std::size_t kept = 0;
+        for (std::size_t j : open) {
+            const Piece& other = pieces[j];
+            if (other.upper.x + margin < piece.lower.x - margin)
+                continue;
+            open[kept++] = j;
+            if (other.upper.y + margin < piece.lower.y - margin || piece.upper.y + margin < other.lower.y - margin)
+                continue;
+            if (follows(i, j)) {
+                if (!JoinOnly(piece, other, margin))
+                    return false;
+            } else if (follows(j, i)) {
+                if (!JoinOnly(other, piece, margin))
+                    return false;
+            } else {
+                return false;
+            }
+        }
+        open.resize(kept);
+        open.push_back(i);
+    }
+    return true;
+}
+
+} // namespace Halvorn

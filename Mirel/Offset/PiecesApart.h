@@ -1,0 +1,26 @@
+// A quick test on the exact pieces of a path whether its linearisation can
+// cross or touch itself anywhere: most offsets of a pocket have no loop, and
+// this spares them the linearisation and the intersection sweep.
+#pragma once
+
+#include "Paths/Path.h"
+
+namespace Halvorn {
+
+// True when no linearisation of the path (each of its straight pieces and
+// arcs linearised on its own, with points on the curve) can meet itself
+// other than where consecutive pieces join: the boxes of any two pieces
+// that do not follow each other lie apart, and two that follow each other
+// lie on the two sides of a line through their common point along x or y,
+// one of them reaching that line only there. With closed set the last
+// piece is followed by the first (it must end where the first starts).
+// Consecutive equal points of a straight run are passed over. A circle
+// alone is apart when closed.
+//
+// False whenever that cannot be told this way: for a path with a Bezier,
+// elliptical or NURBS segment, a circle among other segments, a piece
+// shorter than a millionth of a millimetre, no piece at all, or a closed
+// path of fewer than three pieces.
+bool LinearisedPiecesApart(const Path& path, bool closed);
+
+} // namespace Halvorn

@@ -1,0 +1,76 @@
+// The edges of the clipping sweep: straight pieces of the input paths kept
+// bottom end first, with the input edges that lie on them (coincident input
+// edges share one clip edge) and the output polygon whose boundary they
+// trace. Always held through shared pointers.
+#pragma once
+
+#include "Offset/Edge.h"
+#include "Surfaces/ClipPoint.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Halvorn {
+
+template <class X>
+class ClipEdge : public Edge<X, ClipEdge<X>, ClipVertex<X>> {
+public:
+    using Ptr = std::shared_ptr<ClipEdge>;
+
+    // One input edge on this edge.
+    struct Contribution {
+        // 0: the first operand, otherwise the second.
+        int operand = 0;
+        // Set when the input path runs against the stored direction (down,
+        // or from left to right along a horizontal edge).
+        bool reversed = false;
+        // The operand's winding number right of this edge, counted along the
+        // sweep line; filled in by the classification.
+        int winding = 0;
+    };
+
+    ClipEdge() = default;
+    ClipEdge(const ClipEdge&) = default;
+    ClipEdge& operator=(const ClipEdge&) = default;
+    ~ClipEdge() override = default;
+
+    // Recomputes the slope from the ends (EdgeSlope) and gives it.
+    double UpdateSlope() { return this->slope = EdgeSlope(this->bottom, this->top); }
+
+    // Splits the edge at p: gives the lower piece as a new edge (ending at p
+    // without vertex, keeping side, polygon and successor); the edge keeps
+    // the upper piece (starting at p without vertex, side 0, no polygon).
+    // Throws Halvorn::Error "ClipEdge error in Split: point out of range" when
+    // p.y lies outside the edge's y range; nothing is changed then.
+    static Ptr SplitOffLower(const Ptr& edge, const Point<double, 0u>& p);
+    // Splits at p: gives the upper piece as a new edge (side 0, no polygon);
+    // the edge keeps the lower piece and its output assignment. Throws as
+    // SplitOffLower.
+    static Ptr SplitOffUpper(const Ptr& edge, const Point<double, 0u>& p);
+    // The lower and the upper piece as two new edges; the edge is unchanged.
+    // Throws as SplitOffLower.
+    static std::pair<Ptr, Ptr> SplitInTwo(const Ptr& edge, const Point<double, 0u>& p);
+
+    // The names under which the clip table's description calls the splits.
+    static Ptr SplitKeepUpper(const Ptr& edge, const Point<double, 0u>& p) { return SplitOffLower(edge, p); }
+    static Ptr SplitKeepLower(const Ptr& edge, const Point<double, 0u>& p) { return SplitOffUpper(edge, p); }
+    static std::pair<Ptr, Ptr> SplitBoth(const Ptr& edge, const Point<double, 0u>& p) { return SplitInTwo(edge, p); }
+
+    // The clip points of the two ends with their vertices.
+    ClipPoint<X> BottomPoint() const { return ClipPoint<X>(this->bottom, this->bottomInfo); }
+    ClipPoint<X> TopPoint() const { return ClipPoint<X>(this->top, this->topInfo); }
+
+    std::vector<Contribution> contributions;
+    // 0: no boundary; 1: the left boundary of a result span; 2: the right.
+    int side = 0;
+    // The output polygon whose outline the edge traces; not owned.
+    PolygonNode<X>* polygon = nullptr;
+
+private:
+    static void CheckSplitPoint(const ClipEdge& edge, const Point<double, 0u>& p);
+    static void BecomeLower(ClipEdge& edge, const Point<double, 0u>& p);
+    static void BecomeUpper(ClipEdge& edge, const Point<double, 0u>& p);
+};
+
+} // namespace Halvorn

@@ -1,0 +1,809 @@
+#include "Surfaces/ClipTable.h"
+
+#include "Support/Goof.h"
+#include "Surfaces/ClipVertices.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+
+namespace Halvorn {
+
+namespace {
+
+// Edges snap onto a scan node closer than this in x.
+constexpr double snapDistance = 1e-6;
+// Edges whose slope has at least this magnitude take their parameters along
+// x, so that nearly horizontal edges still get parameters in [0, 1].
+constexpr double flatSlope = 10.0;
+// Edges closer than this at the comparison level coincide there (mm).
+constexpr double coincidence = 1e-9;
+// The grid of the levels of computed crossings (mm).
+constexpr double crossingGrid = 1e-9;
+
+bool InUnitRange(double t)
+{
+    return t >= 0.0 && t <= 1.0;
+}
+
+template <class E>
+double ParameterByY(const E& edge, double y)
+{
+    return (y - edge.bottom.y) / (edge.top.y - edge.bottom.y);
+}
+
+template <class E>
+double ParameterByX(const E& edge, double x)
+{
+    return (x - edge.bottom.x) / (edge.top.x - edge.bottom.x);
+}
+
+template <class E>
+double FlatSafeParameter(const E& edge, double y, double x)
+{
+    return std::fabs(edge.slope) < flatSlope ? ParameterByY(edge, y) : ParameterByX(edge, x);
+}
+
+const char* SideName(int side)
+{
+    return side == 1 ? "left" : side == 2 ? "right" : "nC";
+}
+
+} // namespace
+
+bool FillRuleOutside(int count, int rule)
+{
+    switch (rule) {
+    case FillPositive:
+    case FillNegative:
+    case FillNonZero:
+        return count == 0;
+    case FillEvenOdd:
+        return count % 2 == 0;
+    default:
+        throw Error("unknowm Filltype");
+    }
+}
+
+bool FillRuleEnters(int count, int rule)
+{
+    switch (rule) {
+    case FillPositive:
+        return count == 1;
+    case FillNegative:
+        return count == -1;
+    case FillEvenOdd:
+        return count % 2 != 0;
+    case FillNonZero:
+        return count == 1 || count == -1;
+    default:
+        throw Error("unknowm Filltype");
+    }
+}
+
+template <class X>
+ClipTable<X>::~ClipTable()
+{
+    for (const EdgePtr& edge : made_)
+        edge->successor.reset();
+}
+
+template <class X>
+void ClipTable<X>::AddPaths(const std::vector<X>& paths, bool closed, int operand)
+{
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        AddPath(paths[i], closed, operand, i);
+}
+
+template <class X>
+void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t index)
+{
+    const std::size_t count = VertexCount(path);
+    if (count == 0)
+        return;
+    // Not-a-number would break the ordered sets of the sweep.
+    for (std::size_t j = 0; j < count; ++j)
+        if (!std::isfinite(VertexAt(path, j).x) || !std::isfinite(VertexAt(path, j).y))
+            throw ValueError("ClipTable: vertex not finite");
+    std::vector<std::size_t> walk{0};
+    for (std::size_t j = 1; j < count; ++j)
+        if (!(VertexAt(path, j) == VertexAt(path, walk.back())))
+            walk.push_back(j);
+    if (walk.size() < 2)
+        return;
+    const ClipSource<X> source{&path, operand, index};
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t k = 0; k + 1 < walk.size(); ++k)
+        pairs.emplace_back(walk[k], walk[k + 1]);
+    if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
+        pairs.emplace_back(walk.back(), walk.front());
+
+    EdgePtr boundFirst, boundLast, previous, first;
+    for (const auto& [from, to] : pairs) {
+        auto edge = std::make_shared<ClipEdge<X>>();
+        std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
+        std::optional<ClipVertex<X>> upperInfo = ClipVertex<X>{source, to};
+        Point<double, 0u> lower = VertexAt(path, from);
+        Point<double, 0u> upper = VertexAt(path, to);
+        bool reversed = false;
+        if (lower.y > upper.y) {
+            std::swap(lower, upper);
+            std::swap(lowerInfo, upperInfo);
+            reversed = true;
+        }
+        // A horizontal edge is stored from its right end to its left end.
+        if (EdgeSlope(lower, upper) == HorizontalSlope && lower.x < upper.x) {
+            std::swap(lower, upper);
+            std::swap(lowerInfo, upperInfo);
+            reversed = !reversed;
+        }
+        edge->bottom = lower;
+        edge->top = upper;
+        edge->bottomInfo = lowerInfo;
+        edge->topInfo = upperInfo;
+        edge->UpdateSlope();
+        edge->reversed = reversed;
+        edge->contributions.push_back({operand, reversed, 0});
+        edge->predecessor = previous.get();
+        made_.push_back(edge);
+        if (!first)
+            first = edge;
+
+        if (boundFirst && boundFirst->contributions.front().reversed == reversed) {
+            if (!reversed) {
+                boundLast->successor = edge;
+                boundLast = edge;
+            } else {
+                edge->successor = boundFirst;
+                boundFirst = edge;
+            }
+        } else {
+            if (boundFirst)
+                this->AddBound(boundFirst);
+            boundFirst = boundLast = edge;
+        }
+        previous = edge;
+    }
+    if (boundFirst)
+        this->AddBound(boundFirst);
+    if (closed && first)
+        first->predecessor = previous.get();
+}
+
+template <class X>
+void ClipTable<X>::Queue(const EdgePtr& edge, double y)
+{
+    this->localMinima.emplace(y, edge);
+    if (y > this->currentY)
+        this->scanbeams.insert(y);
+    for (const ClipEdge<X>* e = edge.get(); e; e = e->successor.get())
+        if (e->top.y > this->currentY)
+            this->scanbeams.insert(e->top.y);
+}
+
+template <class X>
+typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x,
+                                                             double key, bool ending)
+{
+    ScanNode& node = nodes.try_emplace(x).first->second;
+    node.x = x;
+    (ending ? node.ending : node.upward).emplace(key, edge);
+    return node;
+}
+
+template <class X>
+void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
+                                 double& lastKey)
+{
+    if (x > lastX || (x == lastX && lastKey <= key)) {
+        lastX = x;
+        lastKey = key;
+    }
+    AddToScanNode(nodes, edge, lastX, lastKey, true);
+}
+
+template <class X>
+void ClipTable<X>::CutColumn(ScanNode& column)
+{
+    const double y = this->currentY;
+    for (auto& [key, edge] : column.upward) {
+        if (!(edge->bottom.y < y))
+            continue;
+        const double slope = edge->slope;
+        EdgePtr lower = ClipEdge<X>::SplitOffLower(edge, {column.x, y});
+        lower->successor.reset();
+        column.ending.emplace(-slope, lower);
+    }
+}
+
+template <class X>
+void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& column)
+{
+    CutColumn(column);
+    auto appendContributions = [&] {
+        b->contributions.insert(b->contributions.end(), a->contributions.begin(), a->contributions.end());
+    };
+    if (b->top.y > a->top.y) {
+        const Point<double, 0u> p(b->XAt(a->top.y), a->top.y);
+        EdgePtr upper = ClipEdge<X>::SplitOffUpper(b, p);
+        upper->bottomInfo = a->topInfo;
+        b->topInfo = a->topInfo;
+        upper->successor = b->successor;
+        b->successor = upper;
+        appendContributions();
+        if (a->successor)
+            Queue(a->successor, a->successor->bottom.y);
+    } else if (b->top.y < a->top.y) {
+        appendContributions();
+        a->bottom = b->top;
+        a->bottomInfo = b->topInfo;
+        a->UpdateSlope();
+        a->side = 0;
+        a->polygon = nullptr;
+        if (!b->successor)
+            b->successor = a;
+        else
+            Queue(a, b->top.y);
+    } else {
+        appendContributions();
+        if (!b->successor)
+            b->successor = a->successor;
+        else if (a->successor)
+            Queue(a->successor, a->successor->bottom.y);
+    }
+}
+
+template <class X>
+bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgePtr& bPtr, double xB, bool& cont,
+                                     ScanNode& column)
+{
+    ClipEdge<X>& a = *aPtr;
+    ClipEdge<X>& b = *bPtr;
+    const double y = this->currentY;
+    auto giveUp = [&] {
+        cont = a.top.y > b.top.y;
+        return false;
+    };
+    if (a.MaxX() < b.MinX() || a.MinX() > b.MaxX())
+        return giveUp();
+    const bool adjacent = a.IsAdjacentTo(b);
+
+    // The comparison level: the lower of the two tops.
+    double o, xAO, xBO;
+    if (a.top.y > b.top.y) {
+        o = b.top.y;
+        xBO = b.top.x;
+        xAO = a.bottom.y == b.top.y ? a.bottom.x : a.XAt(o);
+    } else {
+        o = a.top.y;
+        xAO = a.top.x;
+        xBO = b.bottom.y == a.top.y ? b.bottom.x : b.top.y == a.top.y ? b.top.x : b.XAt(o);
+    }
+
+    double yI = y, tMeet = 0.0, tNow = 0.0;
+    if (b.IsHorizontal() && !a.IsHorizontal()) {
+        if (adjacent || !InUnitRange(ParameterByX(b, xA)))
+            return giveUp();
+        tMeet = tNow = ParameterByY(a, y);
+        if (!InUnitRange(tNow))
+            return giveUp();
+    } else if (a.IsHorizontal() && !b.IsHorizontal()) {
+        if (adjacent)
+            return giveUp();
+        tMeet = tNow = ParameterByX(a, xB);
+        if (!InUnitRange(tNow) || !InUnitRange(ParameterByY(b, y)))
+            return giveUp();
+    } else if (a.IsHorizontal() && b.IsHorizontal()) {
+        Interval common;
+        try {
+            Interval other(b.bottom.x, b.top.x);
+            common = Interval::Trim(Interval(a.bottom.x, a.top.x), other);
+        } catch (const Error&) {
+            return giveUp();
+        }
+        if (common.Lower() == common.Upper() && adjacent)
+            return giveUp();
+        tNow = ParameterByX(a, common.Lower());
+        if (!InUnitRange(tNow) || !InUnitRange(ParameterByX(b, common.Lower())))
+            return giveUp();
+        tMeet = ParameterByX(a, common.Upper());
+    } else {
+        // Edges that agree within a nanometre at the comparison level lie on
+        // one another: a split point computed on one of them lies that close
+        // to the other.
+        if (xAO != xBO && std::fabs(xAO - xBO) < coincidence)
+            xAO = xBO;
+        const PointOfIntersection r = ClipEdge<X>::GetPointOfIntersection(xA, xB, xAO, xBO);
+        int kind = r.kind;
+        if (xB == xBO && xA == xAO && y == o) {
+            if (adjacent)
+                return giveUp();
+            if (kind == 0)
+                kind = 1;
+        } else if (kind == 0 && y == o) {
+            kind = 1;
+        }
+        if (kind == 2)
+            return giveUp();
+        if (kind == 1) {
+            if (adjacent)
+                return giveUp();
+            yI = y < o ? std::fmin(y + (o - y) * r.fraction, o) : y;
+            tMeet = tNow = std::fabs(a.slope) < flatSlope
+                               ? (y - a.bottom.y + (o - y) * r.fraction) / (a.top.y - a.bottom.y)
+                               : (xA - a.bottom.x + (xAO - xA) * r.fraction) / (a.top.x - a.bottom.x);
+        } else {
+            yI = y;
+            tMeet = FlatSafeParameter(a, o, xAO);
+            tNow = FlatSafeParameter(a, y, xA);
+        }
+    }
+
+    if (yI == y && tMeet == tNow) {
+        // They meet at the sweep line: the new edge starts on the active one.
+        CutColumn(column);
+        if (xA != xB) {
+            EdgePtr stub = ClipEdge<X>::SplitOffLower(aPtr, {xB, y});
+            if (b.bottom.y == y) {
+                stub->topInfo = b.bottomInfo;
+                a.bottomInfo = b.bottomInfo;
+            }
+            stub->successor.reset();
+            Queue(stub, y);
+        }
+        cont = true;
+        return false;
+    }
+
+    // A crossing next to a level the sweep stops at anyway is taken onto
+    // it, any other onto a grid, so that the crossings of three or more
+    // edges near one point, computed pair by pair, meet on one level.
+    if (yI != y) {
+        const auto level = this->scanbeams.lower_bound(yI - crossingGrid);
+        double snapped = std::round(yI / crossingGrid) * crossingGrid;
+        if (level != this->scanbeams.end() && *level <= yI + crossingGrid)
+            snapped = *level;
+        if (snapped > y && snapped <= o)
+            yI = snapped;
+    }
+    double xI;
+    if (std::fabs(b.slope) > std::fabs(a.slope))
+        xI = std::clamp(a.XAt(yI), b.MinX(), b.MaxX());
+    else
+        xI = std::clamp(b.XAt(yI), a.MinX(), a.MaxX());
+    if (tMeet != tNow) {
+        MergeOverlap(aPtr, bPtr, column);
+        cont = false;
+        return true;
+    }
+    const Point<double, 0u> meeting(xI, yI);
+    const bool onAStart = meeting == a.bottom, onAEnd = meeting == a.top;
+    const bool onBStart = meeting == b.bottom, onBEnd = meeting == b.top;
+    if ((onAEnd && onBEnd) || (onAStart && (onBStart || onBEnd)) || (onAEnd && onBStart))
+        return giveUp();
+    if (yI != y)
+        this->scanbeams.insert(yI);
+    // Splits the edge at the meeting point; with a vertex, both pieces take
+    // it at the meeting point.
+    auto split = [&](const EdgePtr& edge, const std::optional<ClipVertex<X>>* vertex) {
+        EdgePtr upper = ClipEdge<X>::SplitOffUpper(edge, meeting);
+        upper->successor = edge->successor;
+        edge->successor = upper;
+        if (vertex) {
+            edge->topInfo = *vertex;
+            upper->bottomInfo = *vertex;
+        }
+    };
+    if (onAStart || onBStart) {
+        split(onAStart ? bPtr : aPtr, nullptr);
+    } else if (onAEnd) {
+        split(bPtr, &a.topInfo);
+    } else if (onBEnd) {
+        split(aPtr, &b.topInfo);
+    } else {
+        split(bPtr, nullptr);
+        split(aPtr, nullptr);
+    }
+    cont = false;
+    return false;
+}
+
+template <class X>
+bool ClipTable<X>::ResortColumns()
+{
+    if (scanNodes.empty())
+        return true;
+    const double y = this->currentY;
+    ScanNodes rebuilt;
+    double lastX = HorizontalSlope, lastKey = HorizontalSlope;
+    bool result = true;
+    for (auto& [x, node] : scanNodes) {
+        for (auto& [oldKey, edge] : node.upward) {
+            const double e = edge->XAt(y);
+            double k = edge->top.y > y ? edge->slope : -edge->slope;
+            const bool endsHere = edge->top.y == y;
+            const bool continues = edge->top.y > y;
+            bool outOfOrder = false;
+            if (e == lastX && !endsHere && !rebuilt.empty()) {
+                ScanNode& last = std::prev(rebuilt.end())->second;
+                if (!last.upward.empty())
+                    k = std::fmax(k, std::prev(last.upward.end())->first);
+                if (continues) {
+                    AddToScanNode(rebuilt, edge, e, k, false);
+                    lastX = e;
+                }
+                continue;
+            }
+            if ((e < lastX || (e == lastX && endsHere)) && !rebuilt.empty()) {
+                ScanNode& last = std::prev(rebuilt.end())->second;
+                CutColumn(last);
+                lastKey = last.ending.empty() ? k : std::prev(last.ending.end())->first;
+                result = false;
+                outOfOrder = true;
+            }
+            if (endsHere) {
+                AddEndingEdge(rebuilt, edge, e, k, lastX, lastKey);
+            } else if (continues) {
+                if (!outOfOrder) {
+                    AddToScanNode(rebuilt, edge, e, k, false);
+                    lastX = e;
+                } else {
+                    lastX = std::fmax(lastX, e);
+                    auto [lower, upper] = ClipEdge<X>::SplitInTwo(edge, {lastX, y});
+                    upper->successor = edge->successor;
+                    if (!upper->IsHorizontal()) {
+                        AddToScanNode(rebuilt, upper, lastX, k, false);
+                    } else {
+                        upper->bottom.y = edge->top.y;
+                        Queue(upper, y);
+                        lower->top.y = edge->top.y;
+                    }
+                    lower->successor.reset();
+                    AddEndingEdge(rebuilt, lower, lastX, -k, lastX, lastKey);
+                    result = false;
+                }
+            }
+        }
+    }
+    scanNodes = std::move(rebuilt);
+    return result;
+}
+
+template <class X>
+bool ClipTable<X>::PrepareHorizontal(EdgePtr& edge)
+{
+    const double y = this->currentY;
+    EdgePtr lower = edge, upper;
+    // Only an edge that rises, however little, has a vertical rest.
+    const bool split = edge->bottom.y < edge->top.y;
+    if (split) {
+        std::tie(lower, upper) = ClipEdge<X>::SplitInTwo(edge, {edge->top.x, y});
+        upper->successor = edge->successor;
+        lower->successor = upper;
+        this->scanbeams.insert(upper->top.y);
+    }
+    const double from = lower->MinX(), to = lower->MaxX();
+    for (auto it = scanNodes.lower_bound(from); it != scanNodes.end() && it->first <= to; ++it)
+        CutColumn(it->second);
+    if (split)
+        edge = upper;
+    return split;
+}
+
+template <class X>
+bool ClipTable<X>::InsertBound(EdgePtr edge)
+{
+    bool report = false;
+    while (edge) {
+        if (!edge->IsHorizontal()) {
+            if (ScanNode* node = InsertActive(edge)) {
+                touched_.push_back(node);
+                return report;
+            }
+            return true;
+        }
+        report = true;
+        if (!PrepareHorizontal(edge))
+            edge = edge->successor;
+    }
+    return report;
+}
+
+template <class X>
+typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
+{
+    auto start = scanNodes.lower_bound(edge->bottom.x);
+    bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
+    // A node just left of the start is as close as one just right of it.
+    if (start != scanNodes.begin()) {
+        const auto left = std::prev(start);
+        const double gap = edge->bottom.x - left->first;
+        if (gap < snapDistance && (!snapped || gap < start->first - edge->bottom.x)) {
+            start = left;
+            snapped = true;
+        }
+    }
+    bool cont = true;
+    // Tests the edge against the upward edges [first, last) in the given
+    // direction while the continue flag stays set; true when it was merged.
+    auto testForward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
+        for (; it != node.upward.end() && cont; ++it)
+            if (CheckIntersection(edge, edge->bottom.x, it->second, node.x, cont, node))
+                return true;
+        return false;
+    };
+    auto testBackward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
+        while (it != node.upward.begin() && cont) {
+            --it;
+            if (CheckIntersection(edge, edge->bottom.x, it->second, node.x, cont, node))
+                return true;
+        }
+        return false;
+    };
+    auto testRight = [&](typename ScanNodes::iterator node) {
+        for (; node != scanNodes.end() && cont; ++node)
+            if (testForward(node->second, node->second.upward.begin()))
+                return true;
+        return false;
+    };
+    auto testLeft = [&](typename ScanNodes::iterator node) {
+        while (node != scanNodes.begin() && cont) {
+            --node;
+            if (testBackward(node->second, node->second.upward.end()))
+                return true;
+        }
+        return false;
+    };
+
+    if (snapped) {
+        ScanNode& n = start->second;
+        edge->bottom.x = n.x;
+        edge->UpdateSlope();
+        const auto p = n.upward.lower_bound(edge->slope);
+        cont = true;
+        if (testForward(n, p))
+            return nullptr;
+        const bool rightOpen = cont;
+        cont = true;
+        if (testBackward(n, p))
+            return nullptr;
+        const bool leftOpen = cont;
+        cont = true;
+        if (rightOpen && testRight(std::next(start)))
+            return nullptr;
+        cont = true;
+        if (leftOpen && testLeft(start))
+            return nullptr;
+        if (edge->bottom.x == n.x) {
+            n.upward.emplace(edge->slope, edge);
+            return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
+        }
+    } else {
+        cont = true;
+        if (testRight(start))
+            return nullptr;
+        cont = true;
+        if (testLeft(start))
+            return nullptr;
+    }
+    AddToScanNode(scanNodes, edge, edge->bottom.x, edge->slope, false);
+    return nullptr;
+}
+
+namespace {
+
+// The innermost output polygon around the place right of a boundary edge.
+template <class X>
+PolygonNode<X>* ContainerAfter(const ClipEdge<X>& edge)
+{
+    PolygonNode<X>* p = edge.polygon;
+    if (edge.side == 1) {
+        if (!p)
+            throw Error("edge without output polygon found");
+        return IsOuter<X>(*p) ? p : p->parent;
+    }
+    if (!p)
+        return nullptr;
+    return IsOuter<X>(*p) ? p->parent : p;
+}
+
+} // namespace
+
+template <class X>
+void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
+{
+    const int op = operation;
+    // Classification: the windings of both operands from left to right.
+    int winding[2] = {0, 0};
+    int state = 0;
+    for (auto& [x, node] : scanNodes) {
+        for (auto& [key, edge] : node.upward) {
+            edge->side = 0;
+            for (typename ClipEdge<X>::Contribution& c : edge->contributions) {
+                const int which = c.operand == 0 ? 0 : 1;
+                winding[which] += c.reversed ? 1 : -1;
+                c.winding = winding[which];
+                const int rule = fillRules[which];
+                // The side emitted by operations 0 to 3 on each transition.
+                auto move = [&](int next, std::array<int, 4> sides) {
+                    state = next;
+                    const int s = op >= 0 && op <= 3 ? sides[op] : 0;
+                    if (s == 0)
+                        return;
+                    edge->side = edge->side == 0 ? s : 0;
+                };
+                const bool first = which == 0;
+                switch (state) {
+                case 0:
+                    if (first && FillRuleEnters(c.winding, rule))
+                        move(2, {0, 1, 1, 1});
+                    else if (!first && FillRuleEnters(c.winding, rule))
+                        move(1, {0, 1, 0, 1});
+                    break;
+                case 1:
+                    if (!first && FillRuleOutside(c.winding, rule))
+                        move(0, {0, 2, 0, 2});
+                    else if (first && FillRuleEnters(c.winding, rule))
+                        move(3, {1, 0, 0, 2});
+                    break;
+                case 2:
+                    if (first && FillRuleOutside(c.winding, rule))
+                        move(0, {0, 2, 2, 2});
+                    else if (!first && FillRuleEnters(c.winding, rule))
+                        move(3, {1, 0, 2, 2});
+                    break;
+                default:
+                    if (!first && FillRuleOutside(c.winding, rule))
+                        move(2, {2, 0, 1, 1});
+                    else if (first && FillRuleOutside(c.winding, rule))
+                        move(1, {2, 0, 0, 1});
+                    break;
+                }
+            }
+        }
+    }
+
+    // Pairing: one walk from left to right over the boundary edges.
+    auto node = scanNodes.begin();
+    typename KeyedEdges::iterator endingAt, upwardAt;
+    if (node != scanNodes.end()) {
+        endingAt = node->second.ending.begin();
+        upwardAt = node->second.upward.begin();
+    }
+    struct Found {
+        EdgePtr edge;
+        bool ending = false;
+    };
+    auto findEdge = [&](int endingSide, int upwardSide, bool endingFirst) -> Found {
+        while (node != scanNodes.end()) {
+            for (int group = 0; group < 2; ++group) {
+                const bool ending = (group == 0) == endingFirst;
+                KeyedEdges& edges = ending ? node->second.ending : node->second.upward;
+                typename KeyedEdges::iterator& at = ending ? endingAt : upwardAt;
+                for (; at != edges.end(); ++at) {
+                    const EdgePtr& e = at->second;
+                    if (e->side == 0)
+                        continue;
+                    if (e->side != (ending ? endingSide : upwardSide))
+                        throw Error(wxString::Format("wrong edge in FindEdge: yCurr=%g , edge beginning at (%g, %g) "
+                                                     "with type %s",
+                                                     this->currentY, e->bottom.x, e->bottom.y, SideName(e->side)));
+                    Found found{e, ending};
+                    ++at;
+                    return found;
+                }
+            }
+            if (++node != scanNodes.end()) {
+                endingAt = node->second.ending.begin();
+                upwardAt = node->second.upward.begin();
+            }
+        }
+        return {};
+    };
+
+    int wanted = 1;
+    PolygonNode<X>* container = nullptr;
+    for (;;) {
+        const Found e1 = findEdge(wanted, wanted, true);
+        if (!e1.edge)
+            break;
+        Found e2;
+        if (!e1.ending) {
+            if (e1.edge->bottom.y < this->currentY) {
+                wanted = 3 - wanted;
+                container = ContainerAfter(*e1.edge);
+                continue;
+            }
+            e2 = findEdge(wanted, 3 - wanted, false);
+        } else {
+            const ClipEdge<X>& a = *e1.edge;
+            const bool outer = a.polygon && IsOuter<X>(*a.polygon);
+            e2 = findEdge(3 - wanted, wanted, (a.side == 1 && outer) || (a.side == 2 && !outer));
+        }
+        if (!e2.edge)
+            break;
+        if (!e1.ending && !e2.ending) {
+            tree.AddLocalPolygon(*e1.edge, *e2.edge, container, true);
+        } else if (e1.ending && e2.ending) {
+            tree.AddLocalPolygon(*e1.edge, *e2.edge, container, false);
+        } else {
+            ClipEdge<X>& a = e1.ending ? *e1.edge : *e2.edge;
+            ClipEdge<X>& b = e1.ending ? *e2.edge : *e1.edge;
+            if (!a.polygon)
+                throw Error("edge without output polygon found");
+            ClipTree<X>::AddOutputPoint(a, *a.polygon);
+            ClipTree<X>::AddPoint(b.BottomPoint(), b.side, *a.polygon);
+            b.polygon = a.polygon;
+            container = ContainerAfter(b);
+            wanted = 3 - wanted;
+        }
+    }
+}
+
+template <class X>
+void ClipTable<X>::Step(ClipTree<X>& tree)
+{
+    this->currentY = *this->scanbeams.begin();
+    this->scanbeams.erase(this->scanbeams.begin());
+    bool changed = !ResortColumns();
+    touched_.clear();
+
+    std::vector<EdgePtr> continuing;
+    for (auto& [x, node] : scanNodes)
+        for (auto& [key, edge] : node.ending)
+            if (edge->successor)
+                continuing.push_back(edge);
+    for (const EdgePtr& edge : continuing) {
+        if (InsertBound(edge->successor))
+            changed = true;
+        edge->successor.reset();
+    }
+    while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
+        EdgePtr edge = this->localMinima.begin()->second;
+        this->localMinima.erase(this->localMinima.begin());
+        if (InsertBound(edge))
+            changed = true;
+    }
+    for (const ScanNode* node : touched_)
+        if (node->upward.size() != 1 || node->ending.size() != 1)
+            changed = true;
+    if (changed) {
+        ClassifyAndPair(tree);
+        return;
+    }
+
+    // Nothing changed order or neighbours: boundaries continue through
+    // vertices, and boundaries that end pair up.
+    for (ScanNode* node : touched_) {
+        ClipEdge<X>& up = *node->upward.begin()->second;
+        const ClipEdge<X>& down = *node->ending.begin()->second;
+        up.side = down.side;
+        if (up.side == 1 || up.side == 2) {
+            if (!down.polygon)
+                throw Error("edge without output polygon found");
+            ClipTree<X>::AddPoint(up.BottomPoint(), up.side, *down.polygon);
+            up.polygon = down.polygon;
+        }
+    }
+    for (auto& [x, node] : scanNodes) {
+        if (!node.upward.empty())
+            continue;
+        ClipEdge<X>* open = nullptr;
+        for (auto& [key, edge] : node.ending) {
+            if (edge->side == 0)
+                continue;
+            if (!open) {
+                open = edge.get();
+                continue;
+            }
+            tree.AddLocalPolygon(*open, *edge, ContainerAfter(*open), false);
+            open = nullptr;
+        }
+    }
+}
+
+template class ClipTable<Polyline>;
+template class ClipTable<TiePath>;
+
+} // namespace Halvorn

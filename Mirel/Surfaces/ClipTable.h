@@ -1,0 +1,150 @@
+// The library's own polygon Boolean operations: two operands, each a list of
+// closed paths with a fill rule, and an operation. A horizontal sweep line
+// moves upward through every vertex and crossing; at each level the active
+// edges are sorted into scan nodes, classified by the windings left of them,
+// and the boundary pieces are handed vertex by vertex to a clip tree of the
+// same path type, which assembles the nested output polygons. Every output
+// vertex keeps the source vertices through it.
+//
+// Comparisons are exact: the same input gives the same polygons in the same
+// order. Edges within 1e-6 in x of a scan node snap onto it.
+#pragma once
+
+#include "Geometry/Polyline.h"
+#include "Offset/EdgesTable.h"
+#include "Surfaces/ClipEdge.h"
+#include "Surfaces/ClipTree.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Halvorn {
+
+template <class X>
+class ClipTable : public EdgesTable<ClipEdge<X>> {
+public:
+    using EdgePtr = typename ClipEdge<X>::Ptr;
+    // Edges ordered by key; equal keys keep their order of entry.
+    using KeyedEdges = std::multimap<double, EdgePtr>;
+
+    // The active edges through one x of the sweep line.
+    struct ScanNode {
+        double x = 0.0;
+        // The edges leaving the node upward, keyed by their slope: left to
+        // right above the sweep line.
+        KeyedEdges upward;
+        // The edges ending at the node, keyed by minus their slope: left to
+        // right below the sweep line.
+        KeyedEdges ending;
+    };
+    using ScanNodes = std::map<double, ScanNode>;
+    using ClipColumn = ScanNode;
+
+    // An empty table; the rules and the operation are the codes of
+    // ClipFillRule and ClipOperation.
+    ClipTable(int firstRule, int secondRule, int clipOperation)
+        : fillRules{firstRule, secondRule}, operation(clipOperation)
+    {
+    }
+    ClipTable(const ClipTable&) = delete;
+    ClipTable& operator=(const ClipTable&) = delete;
+    // Frees the bounds link by link.
+    ~ClipTable() override;
+
+    // Cuts every path of the list into edges and bounds (y-monotone chains)
+    // and queues them; repeated vertices give no edges, a path of fewer than
+    // two distinct vertices none at all. Closed paths get the edge from the
+    // last vertex back to the first. The paths must outlive the table and
+    // the clip tree.
+    // Throws Halvorn::ValueError "ClipTable: vertex not finite" for a vertex
+    // with an infinite or not-a-number coordinate; the paths before it stay
+    // added.
+    void AddPaths(const std::vector<X>& paths, bool closed, int operand);
+
+    // Sweeps the lowest remaining level and writes into the tree.
+    // Throws Halvorn::Error "unknowm Filltype", "wrong edge in FindEdge: ...",
+    // "edge without output polygon found" and "ClipEdge error in Split:
+    // point out of range"; Halvorn::TechError
+    // "Edge::GetPointOfIntersection: division by zero.".
+    void Step(ClipTree<X>& tree);
+
+    // ---- The steps of the sweep, in the order the sweep uses them.
+
+    // Rebuilds the scan nodes at the new sweep level; false when some edge
+    // had to be cut or moved to keep the order.
+    bool ResortColumns();
+    // Enters a bound from its edge (exactly horizontal edges take no part);
+    // true when the topology changed.
+    bool InsertBound(EdgePtr edge);
+    // Enters a non-horizontal edge into the scan nodes, testing it against
+    // its neighbours; the node when it plainly continues a boundary there.
+    ScanNode* InsertActive(const EdgePtr& edge);
+    // Tests the edge being inserted (x its start x) against an active edge of
+    // the node (xB the node's x): splits both at a crossing above the sweep
+    // line, snaps the new edge onto the active one where it starts on it, or
+    // merges the two where they overlap (true). cont is set when the next
+    // neighbour must be tested too.
+    bool CheckIntersection(const EdgePtr& a, double xA, const EdgePtr& b, double xB, bool& cont, ScanNode& column);
+    // Splits every edge of the node that started below the sweep line at
+    // the node's point; the lower pieces end there.
+    void CutColumn(ScanNode& column);
+    // Merges the new edge A into the active edge B that it overlaps from the
+    // same start.
+    void MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& column);
+    // Cuts the nodes within the x range of a horizontal edge; a nearly level
+    // one is split and the reference set to its vertical rest (true).
+    bool PrepareHorizontal(EdgePtr& edge);
+    // Classifies every upward edge by the windings and pairs the boundary
+    // edges of each node into the polygons of the tree.
+    void ClassifyAndPair(ClipTree<X>& tree);
+
+    // The node at exactly x (made when missing) with the edge added to its
+    // ending or upward edges.
+    static ScanNode& AddToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x, double key, bool ending);
+    // Adds an ending edge to the rebuilt nodes in order: at (x, key) when it
+    // lies right of (lastX, lastKey), else at (lastX, lastKey).
+    static void AddEndingEdge(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
+                              double& lastKey);
+    // Queues an edge to enter the sweep at y.
+    void Queue(const EdgePtr& edge, double y);
+
+    // The names under which the clip table's description calls the steps.
+    bool RebuildScanNodes() { return ResortColumns(); }
+    bool Intersect(const EdgePtr& a, double xA, const EdgePtr& b, double xB, bool& cont, ScanNode& column)
+    {
+        return CheckIntersection(a, xA, b, xB, cont, column);
+    }
+    void SplitThroughNode(ScanNode& column) { CutColumn(column); }
+    bool HandleHorizontal(EdgePtr& edge) { return PrepareHorizontal(edge); }
+    bool InsertEdgeChain(EdgePtr edge) { return InsertBound(std::move(edge)); }
+    ScanNode* InsertEdge(const EdgePtr& edge) { return InsertActive(edge); }
+    static ScanNode& AddToColumn(ScanNodes& nodes, const EdgePtr& edge, double x, double key, bool ending)
+    {
+        return AddToScanNode(nodes, edge, x, key, ending);
+    }
+    static void AddEndingToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
+                                    double& lastKey)
+    {
+        AddEndingEdge(nodes, edge, x, key, lastX, lastKey);
+    }
+
+    ScanNodes scanNodes;
+    int fillRules[2];
+    int operation;
+
+private:
+    void AddPath(const X& path, bool closed, int operand, std::size_t index);
+    std::vector<ScanNode*> touched_;
+    // Every edge cut from the input, kept until the table goes, so that the
+    // predecessor links that tell neighbours apart never dangle.
+    std::vector<EdgePtr> made_;
+};
+
+// The fill rule's tests on a winding count: outside (the count is 0, or even
+// for even-odd) and entering (1, -1, odd, or 1 or -1 by rule).
+// Throws Halvorn::Error "unknowm Filltype" for a rule outside 0-3.
+bool FillRuleOutside(int count, int rule);
+bool FillRuleEnters(int count, int rule);
+
+} // namespace Halvorn

@@ -1,0 +1,27 @@
+// A fresh process estimator and machining mode for each test, the old ones
+// put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Engine/MachiningTimeEstimator.h"
+
+class EstimatorTest : public ::testing::Test {
+protected:
+    EstimatorTest() : saved_(Halvorn::Mirel::TimeEstimator()), savedMode_(Halvorn::Mirel::EngineMode)
+    {
+        Halvorn::Mirel::TimeEstimator() = Halvorn::Mirel::MachiningTimeEstimator{};
+        Halvorn::Mirel::EngineMode = 0;
+    }
+    ~EstimatorTest() override
+    {
+        Halvorn::Mirel::TimeEstimator() = saved_;
+        Halvorn::Mirel::EngineMode = savedMode_;
+    }
+
+    Halvorn::Mirel::MachiningTimeEstimator& e = Halvorn::Mirel::TimeEstimator();
+
+private:
+    Halvorn::Mirel::MachiningTimeEstimator saved_;
+    std::int32_t savedMode_;
+};

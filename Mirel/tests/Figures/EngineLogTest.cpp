@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "../Support/ScopedLocale.h"
+#include "FigureRecordBuilders.h"
+#include "Figures/EngineLog.h"
+#include "Figures/EngineText.h"
+#include "Figures/FileCrc.h"
+#include "Figures/FontNameTable.h"
+#include "Figures/PointPairLookup.h"
+
+using namespace Halvorn::Mirel;
+
+namespace {
+
+// Restores the log switches and the file path after each test.
+class EngineLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() / ("engine_log_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        logLevel = 0;
+        logSwitch = false;
+        logFileOpen = false;
+        logFilePath.clear();
+        if (logStream.is_open())
+            logStream.close();
+        fontNames.clear();
+        std::filesystem::remove_all(dir_);
+    }
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(EngineLogTest, DiscardsUnlessASinkListens)
+{
+    EngineLog("nobody hears this");
+    LogCapture capture;
+    EngineLog("######5 Zugriff falsch", 1);
+    LogConcat("a", "b", 0);
+    logLevel = -1; // as the milling engine sets it
+    LogConcat("c", "d", 0);
+    EXPECT_EQ(capture.texts, (std::vector<std::string>{"######5 Zugriff falsch", "ab"}));
+}
+
+TEST_F(EngineLogTest, LogFileNeedsAPath)
+{
+    EXPECT_EQ(AppendToLogFile("x"), 0);
+    EXPECT_FALSE(logFileOpen);
+
+    logFilePath = (dir_ / "log.txt").string();
+    EXPECT_EQ(AppendToLogFile("first %s"), 0);
+    EXPECT_TRUE(logFileOpen);
+    AppendToLogFile("second");
+    EXPECT_EQ(Read(logFilePath), "first %s\rsecond\r");
+
+    logFilePath = (dir_ / "missing" / "log.txt").string();
+    EXPECT_EQ(AppendToLogFile("x"), 0);
+    EXPECT_FALSE(logFileOpen);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
+}
+
+TEST_F(EngineLogTest, StreamLogNeedsTheSwitchAndAnOpenStream)
+{
+    const auto path = dir_ / "stream.txt";
+    logStream.open(path, std::ios::binary);
+    LogToStream("off");
+    logSwitch = true;
+    LogToStream("on");
+    logStream.close();
+    LogToStream("closed");
+    EXPECT_EQ(Read(path), "on\r");
+}
+
+TEST_F(EngineLogTest, IntegerTextsFollowTheGate)
+{
+    EXPECT_EQ(IntToStr(-42), "-42"); // no engine yet: logLevel 0
+    EXPECT_EQ(IntToText(-42), "-42");
+    logLevel = -1;
+    EXPECT_EQ(IntToStr(-42), "");
+    EXPECT_EQ(IntToText(7), "");
+    logSwitch = true;
+    EXPECT_EQ(IntToStr(-42), "-42");
+    EXPECT_EQ(FloatToStr(0.1f), "0.1");
+    EXPECT_EQ(FloatToStr(1234567.0f), "1.23457e+06");
+    EXPECT_EQ(ConcatStr("", ""), "");
+    EXPECT_EQ(ConcatStr("ab", "c"), "abc");
+}
+
+TEST_F(EngineLogTest, AsciiLetters)
+{
+    for (int c : {65, 90, 97, 122})
+        EXPECT_TRUE(IsAsciiLetter(c)) << c;
+    for (int c : {64, 91, 96, 123, 0, 0xC4})
+        EXPECT_FALSE(IsAsciiLetter(c)) << c;
+}
+
+TEST_F(EngineLogTest, LowerTextFollowsTheLocale)
+{
+    {
+        PW_USE_LOCALE("C");
+        EXPECT_EQ(ToLowerText("Font.SHX"), "font.shx");
+    }
+    PW_USE_LOCALE("de_DE.UTF-8");
+    EXPECT_EQ(ToLowerText("ÄRGER.TTF"), "ärger.ttf");
+    EXPECT_EQ(ToLowerText("bad \xff byte"), "");
+}
+
+TEST_F(EngineLogTest, FontTable)
+{
+    EXPECT_EQ(FontIndexOf("Meta"), 93);
+    EXPECT_TRUE(fontNames.empty());
+    EXPECT_EQ(FontIndexOf("meta"), 0);
+    EXPECT_EQ(FontIndexOf("Arial"), 1);
+    EXPECT_EQ(FontIndexOf("meta"), 0);
+    EXPECT_EQ(FontIndexOf(""), 2);
+    EXPECT_EQ(FontNameAt(1), "Arial");
+    EXPECT_EQ(FontNameAt(-1), "");
+    EXPECT_EQ(FontNameAt(3), "");
+}
+
+TEST_F(EngineLogTest, PairLookup)
+{
+    EXPECT_EQ(FindPointInList({}, FigureFixture::Point(1, 2)), -1);
+    const std::vector<IntPair> pairs{{1, 2}, {3, 4}, {1, 2}};
+    EXPECT_EQ(FindPointInList(pairs, FigureFixture::Point(1, 2)), 0);
+    EXPECT_EQ(FindPointInList(pairs, FigureFixture::Point(3, 4)), 1);
+    EXPECT_EQ(FindPointInList(pairs, FigureFixture::Point(4, 3)), -1);
+    EXPECT_TRUE(PairEquals({1, 2}, {1, 2}));
+    EXPECT_FALSE(PairEquals({1, 2}, {2, 1}));
+}
+
+TEST_F(EngineLogTest, FileCrcIsBzip2Crc)
+{
+    const auto path = dir_ / "digits";
+    std::ofstream(path, std::ios::binary) << "123456789";
+    EXPECT_EQ(FileCrc(path), 0xFC891918u);
+
+    // Longer than one read block.
+    const auto big = dir_ / "big";
+    std::ofstream(big, std::ios::binary) << std::string(4500, 'a');
+    EXPECT_EQ(FileCrc(big), 0x25BD771Eu);
+
+    const auto empty = dir_ / "empty";
+    std::ofstream(empty, std::ios::binary).flush();
+    EXPECT_EQ(FileCrc(empty), 0u);
+    EXPECT_EQ(FileCrc(dir_ / "none"), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "OffsetTestSupport.h"
+
+#include "Offset/IntersectionTable.h"
+#include "Offset/LoopDetection.h"
+#include "Offset/OffsetPath.h"
+#include "Offset/PiecesApart.h"
+#include "Paths/RoundedRect.h"
+#include "Paths/SubPath.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Halvorn;
+using namespace OffsetTestSupport;
+
+namespace {
+
+Path CircleAt(const P& centre, double r)
+{
+    Path path(centre + P(r, 0));
+    path.AppendAsIs(Path::SeqCircle(centre, centre + P(r, 0), Direction::Positive));
+    return path;
+}
+
+Path Offsetted(Path path, double d)
+{
+    return Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
+}
+
+TEST(PiecesApartTest, PathsOfLinesAndArcs)
+{
+    Path arcThenBack(P(0, 0));
+    arcThenBack.AppendArc(Path::SeqArc({10, 0}, -pi));
+    arcThenBack.LineTo({5, 8});
+    Path withBezier(P(0, 0));
+    withBezier.LineTo({10, 0});
+    withBezier.AppendSegment(Path::SeqBezier2({10, 10}, {0, 10}));
+    withBezier.LineTo({0, 0});
+    struct Case {
+        const char* name;
+        Path path;
+        bool closed;
+        bool apart;
+    };
+    const Case cases[] = {
+        {"circle", CircleAt({3, 4}, 10), true, true},
+        {"circle, open: its ends meet", CircleAt({3, 4}, 10), false, false},
+        {"square", Path(Rect<double, 0u>({0, 0}, {20, 20})), true, true},
+        {"square grown", Offsetted(Path(Rect<double, 0u>({0, 0}, {20, 20})), 3), true, true},
+        {"square shrunk: loops at the corners", Offsetted(Path(Rect<double, 0u>({0, 0}, {20, 20})), -3), true, false},
+        {"rounded rectangle shrunk within its radius",
+         Offsetted(RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5)), -4), true, true},
+        {"rounded rectangle shrunk beyond its radius",
+         Offsetted(RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5)), -6), true, false},
+        {"figure eight", PiecewisePath({{0, 0}, {20, 10}, {20, 2}, {0, 10}, {0, 0}}), true, false},
+        {"running back over itself", PiecewisePath({{0, 0}, {10, 0}, {5, 0}}), false, false},
+        {"open L", PiecewisePath({{0, 0}, {10, 0}, {10, 10}}), false, true},
+        {"half circle, then a line back across it", arcThenBack, false, false},
+        {"a Bezier segment is not judged", withBezier, true, false},
+        {"no segment", Path(P(1, 1)), true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinearisedPiecesApart(c.path, c.closed), c.apart) << c.name << "|";
+}
+
+// A closed path of lines and arcs round a centre: a random star of 4 to 12
+// corners, some sides bulging as arcs.
+Path RandomStar(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> radius(10, 40), bulge(-1.2, 1.2), unit(0, 1);
+    std::uniform_int_distribution<int> corners(4, 12);
+    const int n = corners(random);
+    std::vector<P> points;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * pi * (i + 0.8 * unit(random)) / n;
+        const double r = radius(random);
+        points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    Path path(points[0]);
+    for (int i = 1; i <= n; ++i) {
+        const P& next = points[static_cast<std::size_t>(i % n)];
+        if (unit(random) < 0.4)
+            path.AppendArc(Path::SeqArc(next, bulge(random)));
+        else
+            path.LineTo(next);
+    }
+    return path;
+}
+
+// Whether the test finds the path's pieces apart; when it does, expects
+// the intersection sweep over the path's fine linearisation to find nothing.
+bool ApartWithoutMeetings(const Path& path, bool closed, int round)
+{
+    if (!LinearisedPiecesApart(path, closed))
+        return false;
+    const std::vector<LoopDetection::TiePathLengthSum> pieces{
+        LoopDetection::TiePathLengthSum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}))};
+    EXPECT_TRUE((closed ? FindIntersections(pieces, {}) : FindIntersections({}, pieces)).empty()) << "round " << round;
+    return true;
+}
+
+// Whenever the test says the pieces lie apart, the intersection sweep over
+// the path's fine linearisation finds nothing.
+TEST(PiecesApartTest, ApartPathsHaveNoMeetings)
+{
+    std::mt19937 random(1301);
+    std::uniform_real_distribution<double> distance(-6, 6);
+    int apart = 0, tried = 0;
+    for (int round = 0; round < 150; ++round) {
+        Path path = RandomStar(random);
+        if (round % 2 == 1)
+            path = Offsetted(path, distance(random));
+        // Every third path open, cut short before its last corner.
+        const bool closed = round % 3 != 0;
+        if (!closed)
+            path = SubPath(path, Interval(0, path.EndParameter() - 0.5), 1e-10);
+        ++tried;
+        apart += ApartWithoutMeetings(path, closed, round);
+    }
+    EXPECT_GT(apart, tried / 5);
+    EXPECT_LT(apart, tried);
+}
+
+// The same for random walks of short lines and arcs that turn often, come
+// back near themselves and run along their own pieces: paths that the test
+// has to tell apart at their joins.
+TEST(PiecesApartTest, WalksThatComeNearThemselves)
+{
+    std::mt19937 random(1311);
+    std::uniform_real_distribution<double> turn(-1.5, 1.5), length(0.5, 6), sweep(-3, 3), unit(0, 1);
+    int apart = 0;
+    for (int round = 0; round < 800; ++round) {
+        Path path(P(0, 0));
+        double heading = 0;
+        const int steps = 2 + round % 8;
+        for (int i = 0; i < steps; ++i) {
+            heading += unit(random) < 0.2 ? (unit(random) < 0.5 ? pi / 2 : -pi) : turn(random);
+            const P next = path.EndPoint() + length(random) * P(std::cos(heading), std::sin(heading));
+            if (unit(random) < 0.5)
+                path.AppendArc(Path::SeqArc(next, sweep(random)));
+            else
+                path.LineTo(next);
+        }
+        // Closed as the loop detection closes it, with a line back to the start.
+        const bool closed = round % 2 == 0;
+        if (closed)
+            path.LineTo(path.Start());
+        apart += ApartWithoutMeetings(path, closed, round);
+    }
+    EXPECT_GT(apart, 100);
+}
+
+} // namespace
+
+namespace {
+
+// A loop detection that finds the pieces apart builds its tie list only
+// when asked for it, the same as any other.
+TEST(PiecesApartTest, TheTieListIsBuiltWhenAskedFor)
+{
+    const Path circle = CircleAt({0, 0}, 40);
+    const LoopDetection loops(circle, true, FineLinearizeOptions);
+    EXPECT_TRUE(loops.Loops().empty());
+    EXPECT_FALSE(loops.HasLoop(0));
+    const TiePath tied(circle, {EqualAngleMethod, FineLinearizeOptions});
+    ASSERT_EQ(loops.Piece().ties.size(), tied.ties.size());
+    EXPECT_EQ(loops.Piece().ties.back().point, tied.ties.back().point);
+    EXPECT_NEAR(loops.Piece().TotalLength(), 2 * pi * 40, 0.01);
+    const Path kept = loops.RemoveLoops(1e9);
+    EXPECT_NEAR(kept.Length(), 2 * pi * 40, 1e-9);
+    EXPECT_FALSE(loops.CollectLoops({0.4, 1e-4, 1e-3}).first);
+}
+
+} // namespace

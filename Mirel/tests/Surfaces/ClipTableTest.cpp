@@ -1,0 +1,253 @@
+#include "SurfaceTestSupport.h"
+
+#include "Geometry/Polyline.h"
+#include "Surfaces/ClipTable.h"
+#include "Surfaces/ClipTree.h"
+#include "Surfaces/ClipVertices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace Halvorn;
+using namespace SurfaceTestSupport;
+
+namespace {
+
+using Tree = ClipTree<Polyline>;
+
+Polyline Poly(std::initializer_list<P> points)
+{
+    auto it = points.begin();
+    const P start = *it;
+    return Polyline(start, std::vector<P>(std::next(it), points.end()));
+}
+
+// The closed counter-clockwise square (last point repeats the first).
+Polyline SquarePoly(double x, double y, double side)
+{
+    return Poly({{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}, {x, y}});
+}
+
+Polyline Reversed(const Polyline& p)
+{
+    std::vector<P> all(p.begin(), p.end());
+    std::reverse(all.begin(), all.end());
+    return Polyline(all.front(), std::vector<P>(all.begin() + 1, all.end()));
+}
+
+// The clip run as the clip tree's Build does it.
+Tree Clip(const std::vector<Polyline>& a, const std::vector<Polyline>& b, int operation, int rule = FillPositive)
+{
+    Tree tree;
+    tree.Build(a, rule, b, rule, operation, ClipTreeOptions{});
+    return tree;
+}
+
+// Signed area of an output polygon: positive when counter-clockwise.
+double SignedPolygonArea(const OutputPolygon<Polyline>& polygon)
+{
+    double sum = 0;
+    for (auto it = polygon.points.begin(); it != polygon.points.end(); ++it) {
+        auto next = std::next(it) == polygon.points.end() ? polygon.points.begin() : std::next(it);
+        sum += (it->point.x + next->point.x) * (it->point.y - next->point.y);
+    }
+    return -0.5 * sum;
+}
+
+// The tree as text: signed areas, children in brackets.
+std::string Shape(const Tree::NodeList& nodes)
+{
+    std::string text;
+    for (const auto& node : nodes) {
+        if (!text.empty())
+            text += " ";
+        char area[32];
+        std::snprintf(area, sizeof area, "%g", SignedPolygonArea(node.Value().geometry));
+        text += area;
+        if (!node.children.empty())
+            text += "(" + Shape(node.children) + ")";
+    }
+    return text;
+}
+
+TEST(ClipTableTest, OperationsOnSmallFigures)
+{
+    const std::vector<Polyline> a{SquarePoly(0, 0, 10)};
+    const std::vector<Polyline> overlapping{SquarePoly(5, 5, 10)};
+    const std::vector<Polyline> apart{SquarePoly(20, 0, 10)};
+    const std::vector<Polyline> inner{SquarePoly(2, 2, 4)};
+    struct Case {
+        const char* name;
+        std::vector<Polyline> first, second;
+        int operation;
+        std::string shape;
+    };
+    const std::vector<Case> cases{
+        {"union of overlapping squares", a, overlapping, ClipUnion, "175"},
+        {"intersection of overlapping squares", a, overlapping, ClipIntersection, "25"},
+        {"difference of overlapping squares", a, overlapping, ClipDifference, "75"},
+        // The two L shapes touch at two corners and become one polygon.
+        {"xor of overlapping squares", a, overlapping, ClipXor, "150"},
+        {"union of disjoint squares", a, apart, ClipUnion, "100 100"},
+        {"intersection of disjoint squares", a, apart, ClipIntersection, ""},
+        {"difference with a square inside", a, inner, ClipDifference, "100(-16)"},
+        {"union with a square inside", a, inner, ClipUnion, "100"},
+        {"two empty operands", {}, {}, ClipUnion, ""},
+        {"clockwise square under the positive rule", {Reversed(SquarePoly(0, 0, 10))}, {}, ClipUnion, ""},
+        {"square with a hole holding an island",
+         {SquarePoly(0, 0, 10), Reversed(SquarePoly(2, 2, 6)), SquarePoly(4, 4, 2)},
+         {},
+         ClipUnion,
+         "100(-36(4))"},
+        {"squares touching along an edge", a, {SquarePoly(10, 0, 10)}, ClipUnion, "200"},
+        {"squares touching at a corner", a, {SquarePoly(10, 10, 10)}, ClipUnion, "100 100"},
+        // The bridge is walked there and back: its two edges cancel.
+        {"outline round a bridged hole",
+         {Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}})},
+         {},
+         ClipUnion,
+         "100(-4)"},
+        {"one vertex and repeated vertices",
+         {Poly({{3, 3}, {3, 3}}), Poly({{0, 0}, {0, 0}, {4, 0}, {4, 0}, {4, 4}, {0, 0}})},
+         {},
+         ClipUnion,
+         "8"},
+    };
+    for (const Case& c : cases) {
+        const Tree tree = Clip(c.first, c.second, c.operation);
+        EXPECT_EQ(Shape(tree.roots), c.shape) << c.name;
+        EXPECT_TRUE(tree.joins.empty()) << c.name;
+    }
+}
+
+TEST(ClipTableTest, EdgesCloseToANodeSnapOntoIt)
+{
+    // The second square starts 5e-7 mm left or right of the first one's
+    // side: its lowest vertex moves onto the side.
+    for (double offset : {-5e-7, 5e-7}) {
+        const Tree tree = Clip({SquarePoly(0, 0, 10)}, {SquarePoly(10 + offset, 2, 5)}, ClipUnion);
+        double area = 0;
+        bool snapped = false;
+        for (const auto& root : tree.roots) {
+            area += SignedPolygonArea(root.Value().geometry);
+            for (const ClipPoint<Polyline>& p : root.Value().geometry.points) {
+                EXPECT_FALSE(p.point == P(10 + offset, 2)) << offset;
+                snapped = snapped || p.point == P(10, 2);
+            }
+        }
+        EXPECT_NEAR(area, 125, 1e-5) << offset;
+        EXPECT_TRUE(snapped) << offset;
+    }
+}
+
+// The area of a clip tree: holes run clockwise, so the signed areas of all
+// contours add up.
+double TreeArea(const Tree& tree)
+{
+    double area = 0;
+    std::vector<const Tree::NodeList*> lists{&tree.roots};
+    while (!lists.empty()) {
+        const Tree::NodeList* nodes = lists.back();
+        lists.pop_back();
+        for (const auto& node : *nodes) {
+            area += SignedPolygonArea(node.Value().geometry);
+            lists.push_back(&node.children);
+        }
+    }
+    return area;
+}
+
+// Inputs where crossings, vertices and collinear edges nearly coincide, so
+// that points computed on one edge lie a few last digits off another; the
+// even-odd union of each and its area.
+TEST(ClipTableTest, NearlyCoincidentCrossingsAndOverlaps)
+{
+    struct Case {
+        const char* name;
+        std::vector<Polyline> first, second;
+        double area;
+    };
+    const std::vector<Case> cases{
+        {"two edges crossing near a vertex of a third",
+         {Poly({{5, 6}, {2, 0}, {4, 6}, {6, 1}, {4, 4}, {5, 6}}),
+          Poly({{3, 9}, {5, 0}, {4, 6}, {3, 1}, {6, 10}, {3, 9}})},
+         {Poly({{6, 0}, {3, 1}, {3, 6}, {6, 0}})},
+         17.133},
+        {"a polygon of no area running back and forth on a line",
+         {Poly({{3, 3}, {5, 1}, {2, 4}, {5, 1}, {3, 3}})},
+         {Poly({{5, 6}, {2, 0}, {6, 4}, {6, 5}, {1, 0}, {6, 5}, {3, 1}, {3, 5}, {5, 6}})},
+         5.0},
+        {"a vertex touching an edge of its own polygon",
+         {},
+         {Poly({{29.0 / 3, 9}, {4.0 / 3, 2.0 / 3}, {1, 1}, {3, 7.0 / 3}, {14.0 / 3, 0}, {29.0 / 3, 9}})},
+         13.889},
+    };
+    for (const Case& c : cases) {
+        const Tree tree = Clip(c.first, c.second, ClipUnion, FillEvenOdd);
+        EXPECT_NEAR(TreeArea(tree), c.area, 0.005) << c.name;
+    }
+}
+
+TEST(ClipTableTest, UnknownFillRule)
+{
+    ExpectThrowsWith<Error>([] { Clip({SquarePoly(0, 0, 1)}, {}, ClipUnion, 4); }, "unknowm Filltype");
+    for (int rule : {-1, 4})
+        EXPECT_THROW(FillRuleEnters(1, rule), Error);
+}
+
+TEST(ClipTableTest, VerticesMustBeFinite)
+{
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        ExpectThrowsWith<ValueError>(
+            [&] {
+                Clip({SquarePoly(0, 0, 1), Poly({{0, 0}, {bad, 1}, {1, 1}})}, {}, ClipUnion);
+            },
+            "ClipTable: vertex not finite");
+}
+
+TEST(ClipTableTest, FillRules)
+{
+    struct Case {
+        int count, rule;
+        bool outside, enters;
+    };
+    const Case cases[] = {{0, FillPositive, true, false},  {1, FillPositive, false, true},
+                          {2, FillPositive, false, false}, {-1, FillNegative, false, true},
+                          {3, FillEvenOdd, false, true},   {-2, FillEvenOdd, true, false},
+                          {-1, FillNonZero, false, true},  {2, FillNonZero, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FillRuleOutside(c.count, c.rule), c.outside) << c.count << " " << c.rule;
+        EXPECT_EQ(FillRuleEnters(c.count, c.rule), c.enters) << c.count << " " << c.rule;
+    }
+}
+
+// Every output point of a union knows the input vertices through it; the
+// crossings know none.
+TEST(ClipTableTest, OutputPointsKnowTheirSources)
+{
+    const std::vector<Polyline> a{SquarePoly(0, 0, 10)}, b{SquarePoly(5, 5, 10)};
+    const Tree tree = Clip(a, b, ClipUnion);
+    ASSERT_EQ(tree.roots.size(), 1u);
+    std::size_t crossings = 0;
+    for (const ClipPoint<Polyline>& p : tree.roots.front().Value().geometry.points) {
+        if (p.sources.empty()) {
+            ++crossings;
+            EXPECT_TRUE(p.point == P(10, 5) || p.point == P(5, 10)) << p.point;
+            continue;
+        }
+        ASSERT_EQ(p.sources.size(), 1u);
+        const auto& [source, positions] = *p.sources.begin();
+        const Polyline& input = source.operand == 0 ? a[source.index] : b[source.index];
+        EXPECT_EQ(source.path, &input);
+        for (std::size_t position : positions)
+            EXPECT_EQ(VertexAt(input, position), p.point);
+    }
+    EXPECT_EQ(crossings, 2u);
+    EXPECT_EQ(tree.roots.front().Value().geometry.points.size(), 8u);
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "Display/CacheRefreshEvent.h"
+
+wxDEFINE_EVENT(hvnEVT_CACHE_REFRESH, wxCommandEvent);

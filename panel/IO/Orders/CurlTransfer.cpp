@@ -1,0 +1,43 @@
+#include "IO/Orders/CurlTransfer.h"
+
+#include "Other/ServiceSettings.h"
+
+#include <mutex>
+
+void InitCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void SetConnectionOptions(CURL* handle, char* errorBuffer)
+{
+    errorBuffer[0] = '\0';
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::string caFile = ServiceSettings.CAFile.utf8_string();
+    if (!caFile.empty())
+        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ServiceSettings.ConnectTimeout));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(ServiceSettings.LowSpeedTime));
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+}
+
+std::string Utf8OrEmpty(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return utf8.data() == nullptr ? std::string() : std::string(utf8.data(), utf8.length());
+}
+
+std::size_t CollectReply(char* data, std::size_t size, std::size_t count, void* buffer)
+{
+    auto* reply = static_cast<ReplyBuffer*>(buffer);
+    const std::size_t bytes = size * count;
+    if (reply->bytes.size() < reply->limit)
+        reply->bytes.append(data, std::min(bytes, reply->limit - reply->bytes.size()));
+    return bytes;
+}

@@ -1,0 +1,114 @@
+#include "Other/GlobalSettings.h"
+
+#include "Other/InstallationFolders.h"
+#include "Other/ShopCredentials.h"
+#include "Support/IniFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/utils.h>
+
+GlobalSettingsRecord GlobalSettings;
+wxConfigBase* SettingsStore = nullptr;
+const wxString SettingsRoot;
+const wxString DefaultInfoURL = "updates.platewright.example/version/info.txt";
+
+wxString AppendAdminInfo(const wxString& text, const wxString& extra)
+{
+    return IsAdminMode() ? text + " " + extra : text;
+}
+
+std::int32_t LeadingDecimalValue(const wxString& text)
+{
+    const std::string narrow = text.utf8_string();
+    errno = 0;
+    const long long value = std::strtoll(narrow.c_str(), nullptr, 10);
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (value < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+wxDateTime ParseSettingsDate(const wxString& text)
+{
+    wxDateTime date;
+    wxString::const_iterator end;
+    if (text.empty() || !date.ParseFormat(text, "%Y-%m-%d", wxDateTime(), &end) || end != text.end())
+        return wxDateTime();
+    return date;
+}
+
+namespace {
+
+std::int32_t ReadInt(const wxString& key, std::int32_t defaultValue)
+{
+    long value = defaultValue;
+    SettingsStore->Read(SettingsRoot + key, &value, static_cast<long>(defaultValue));
+    return static_cast<std::int32_t>(value);
+}
+
+wxString ReadText(const wxString& key)
+{
+    return SettingsStore->Read(SettingsRoot + key, wxString());
+}
+
+} // namespace
+
+void LoadGlobalOptions(std::int32_t adminFlagsOverride)
+{
+    delete SettingsStore;
+    // The file the toolkit gives the application in its own subfolder, named
+    // directly so that the application object's name does not matter.
+    SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", UserDataFolderOf("Platewright") + "/Platewright.conf",
+                                     wxString(), wxCONFIG_USE_LOCAL_FILE);
+    GlobalSettingsRecord& s = GlobalSettings;
+
+    s.Language = ReadInt("/GlobalOptions/Language", -1);
+    s.ActualPriceDate = ParseSettingsDate(ReadText("/GlobalOptions/ActualPriceDate"));
+    s.PricesOutdated = false;
+    s.MouseWheelMode = ReadInt("/GlobalOptions/MouseWheelMode", 0);
+    s.StandardView = ReadInt("/GlobalOptions/StandardView", 0) != 0;
+    s.ProductionHelper = ReadInt("/GlobalOptions/ProductionHelper", 0);
+
+    if (const std::optional<ShopLogin> login = LookupProtectedShopLogin()) {
+        s.ShopUser = login->email;
+        s.ShopPass = login->password;
+    } else {
+        s.ShopUser = ReadText("/GlobalOptions/ShopUser");
+        s.ShopPass = ReadText("/GlobalOptions/ShopPass");
+    }
+
+    if (adminFlagsOverride != 0) {
+        s.AdminFlags = adminFlagsOverride;
+    } else if (s.AdminFlags == 0) {
+        wxString variable;
+        if (wxGetEnv("HVN_PLATEWRIGHT_ADMIN", &variable))
+            s.AdminFlags = LeadingDecimalValue(variable);
+        else
+            s.AdminFlags = ReadInt("/GlobalOptions/Admin", 0);
+    }
+
+    {
+        const Halvorn::IniFile prices(s.IniPath + "/", "Preise");
+        s.Site = prices.GetString("Company", "Standort", "DE01");
+        s.PriceFactor = prices.GetInt("Price", "PreisFaktor", 1000) / 1000.0;
+        s.Country = s.Site.Left(2);
+        s.PriceDate = ParseSettingsDate(prices.GetString("Company", "Datum", wxString()));
+        s.ShopURL = prices.GetString("Company", "ShopURL", wxString());
+        s.InfoURL = prices.GetString("Company", "InfoURL", DefaultInfoURL);
+        s.WAF = prices.GetString("Company", "WAF", wxString());
+    }
+
+    s.PricesOutdated = s.PriceDate.IsValid() && s.ActualPriceDate.IsValid() && s.PriceDate < s.ActualPriceDate;
+
+    if (s.OrderProgram.empty())
+        s.UseWebshop = true;
+    else
+        s.UseWebshop = ReadInt("/GlobalOptions/UseWebshop", IsAdminMode(s.AdminFlags) ? 1 : 0) != 0;
+    s.UseWebshopLogin = ReadInt("/GlobalOptions/UseWebshopLogin", 0) != 0;
+}

@@ -1,0 +1,159 @@
+#include "Other/LengthUnits.h"
+
+#include "Geometry/Point.h"
+#include "Support/Goof.h"
+
+#include <cmath>
+
+#include <wx/translation.h>
+
+namespace {
+
+constexpr double kMillimetersPerInch = 25.4;
+constexpr double kPointsPerInch = 72.0;
+
+bool IsUnit(LengthUnit unit)
+{
+    return unit == UnitMillimeter || unit == UnitInch || unit == UnitPoint;
+}
+
+} // namespace
+
+const std::map<LengthUnit, UnitInfo>& GetUnitTable()
+{
+    static const std::map<LengthUnit, UnitInfo> table = {
+        {UnitMillimeter, {0.01, {"mm"}, "mm", wxGetTranslation("Millimeter")}},
+        {UnitInch, {0.0001, {"\"", "inch", "inches", "zoll", "''"}, "''", wxGetTranslation("Zoll")}},
+        {UnitPoint, {0.01, {"pt"}, "pt", wxGetTranslation("Punkt")}},
+    };
+    return table;
+}
+
+std::int32_t ToMicrometers(LengthUnit unit, double v)
+{
+    switch (unit) {
+    case UnitMillimeter:
+        return Halvorn::Detail::RoundToInt32(1000 * v);
+    case UnitInch:
+        return Halvorn::Detail::RoundToInt32(1000 * (v * kMillimetersPerInch));
+    case UnitPoint:
+        return Halvorn::Detail::RoundToInt32(((v * kMillimetersPerInch) * 1000) / kPointsPerInch);
+    default:
+        return 0;
+    }
+}
+
+double FromMicrometers(LengthUnit unit, std::int32_t n)
+{
+    switch (unit) {
+    case UnitMillimeter:
+        return n / 1000.0;
+    case UnitInch:
+        return (n / kMillimetersPerInch) / 1000;
+    case UnitPoint:
+        return ((n / kMillimetersPerInch) / 1000) * kPointsPerInch;
+    default:
+        return 0.0;
+    }
+}
+
+double ToMillimeters(LengthUnit unit, double v)
+{
+    switch (unit) {
+    case UnitMillimeter:
+        return v;
+    case UnitInch:
+        return v * kMillimetersPerInch;
+    case UnitPoint:
+        return (v * kMillimetersPerInch) / kPointsPerInch;
+    default:
+        throw Halvorn::Bug("Unknown unit");
+    }
+}
+
+double FromMillimeters(LengthUnit unit, double m)
+{
+    switch (unit) {
+    case UnitMillimeter:
+        return m;
+    case UnitInch:
+        return m / kMillimetersPerInch;
+    case UnitPoint:
+        return (m / kMillimetersPerInch) * kPointsPerInch;
+    default:
+        throw Halvorn::Bug("Unknown unit");
+    }
+}
+
+double ConvertUnit(const LengthUnit& source, const LengthUnit& target, double v)
+{
+    if (!IsUnit(source))
+        throw Halvorn::Bug("Bad, BAD unit! Sit!");
+    if (!IsUnit(target))
+        throw Halvorn::Bug("Bad unit!");
+    if (source == target)
+        return v;
+    switch (source) {
+    case UnitMillimeter:
+        return target == UnitInch ? v / kMillimetersPerInch : (v / kMillimetersPerInch) * kPointsPerInch;
+    case UnitInch:
+        return target == UnitMillimeter ? v * kMillimetersPerInch : v * kPointsPerInch;
+    default: // point
+        return target == UnitMillimeter ? (v / kPointsPerInch) * kMillimetersPerInch : v / kPointsPerInch;
+    }
+}
+
+const UnitInfo& GetUnitInfo(LengthUnit unit)
+{
+    const auto& table = GetUnitTable();
+    const auto found = table.find(unit);
+    if (found == table.end())
+        throw Halvorn::NotAvailableError(wxString::Format(wxGetTranslation("Unbekannte Einheit %d"), unit));
+    return found->second;
+}
+
+wxString GetUnitName(LengthUnit unit, bool symbol)
+{
+    if (!IsUnit(unit))
+        return wxString();
+    const UnitInfo& info = GetUnitInfo(unit);
+    return symbol ? info.symbol : wxGetTranslation(info.name);
+}
+
+wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, double precision)
+{
+    const UnitInfo& info = GetUnitInfo(unit);
+    int decimals = static_cast<int>(std::round(-std::log10(precision * info.resolution)));
+    if (decimals < 0)
+        decimals = 0;
+    wxString format = wxString::Format("%%.%df", decimals);
+
+    wxString suffix;
+    switch (suffixKind) {
+    case UnitSuffixName:
+        suffix = wxGetTranslation(info.name);
+        break;
+    case UnitSuffixSymbol:
+        suffix = info.symbol;
+        break;
+    case UnitSuffixWord:
+        if (!info.words.empty())
+            suffix = wxString::FromUTF8(info.words.front());
+        break;
+    case UnitSuffixNone:
+        break;
+    default:
+        throw Halvorn::Bug("Einheitsinformation nicht sinnvoll");
+    }
+    const double value = FromMillimeters(unit, millimetres);
+    if (suffix.empty())
+        return wxString::Format(format, value);
+    return wxString::Format(format + " %s", value, suffix);
+}
+
+wxString FormatLength(LengthUnit unit, std::int32_t micrometres, bool withUnit)
+{
+    if (!IsUnit(unit))
+        return wxString();
+    return FormatValue(unit, micrometres / 1000.0, withUnit ? UnitSuffixWord : UnitSuffixNone, 1.0);
+}

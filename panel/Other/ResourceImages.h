@@ -1,0 +1,26 @@
+// Images loaded through the toolkit's virtual file system, above all from the
+// resource archive "rsc.bin" in the data folder ("rsc.bin#zip:<member>").
+// Archive locations need the toolkit's zip file system handler, and every
+// image format its image handler; the programs register both at start-up.
+#pragma once
+
+#include <wx/string.h>
+
+class wxBitmap;
+class wxImage;
+
+// A new bitmap, owned by the caller, of the image at the file-system location
+// (type by extension: "png" PNG, "jpg" JPEG, else detected from the data), at
+// the screen's depth; null when the location cannot be opened or the image
+// not read (the latter logged as "Error loading image <location>").
+wxBitmap* LoadBmpFromResource(const wxString& location);
+
+// The bitmap of the member of the resource archive (DataPath + "rsc.bin#zip:"
+// + name), loaded at its first request and cached until the toolkit shuts
+// down; a failed load is cached too and not tried again, and gives the null
+// bitmap.
+wxBitmap GetResourceBitmap(const wxString& name);
+
+// The image at the file-system location (types as LoadBmpFromResource); an
+// invalid image when the location cannot be opened or read. Logs nothing.
+wxImage LoadImageFile(const wxString& location);

@@ -1,0 +1,38 @@
+// The web-shop login in the desktop's protected credential store (the Secret
+// Service, through libsecret): one entry of the program holds the e-mail and
+// the password. Nothing here ever writes them to the settings store; the old
+// settings keys "/GlobalOptions/ShopUser" and "/GlobalOptions/ShopPass" of
+// earlier versions are still read, and cleared once the protected entry holds
+// the login.
+#pragma once
+
+#include <optional>
+
+#include <wx/string.h>
+
+struct ShopLogin {
+    wxString email;
+    wxString password;
+};
+
+// The longest e-mail the web shop takes, in UTF-16 units.
+inline constexpr std::size_t MaxShopEmailLength = 48;
+
+// The entry of the protected store; no value when it holds none or cannot be
+// reached.
+std::optional<ShopLogin> LookupProtectedShopLogin();
+
+// The login for the web shop: the protected entry, or, when there is none,
+// GlobalSettings.ShopUser with the password read back from the stored text in
+// GlobalSettings.ShopPass (as LoadGlobalOptions took both from the old keys).
+// Throws Halvorn::ValueError when no password is stored, the e-mail is longer
+// than MaxShopEmailLength or the old stored text cannot be read back.
+ShopLogin ReadShopCredentials();
+
+// Replaces the protected entry by the e-mail and password (an empty e-mail
+// and password remove it), sets GlobalSettings.ShopUser and ShopPass, and
+// removes the old keys from the settings store when there is one. Throws
+// Halvorn::ValueError for an e-mail longer than MaxShopEmailLength or with a
+// line break, and Halvorn::NotAvailableError when the protected store cannot
+// be reached or refuses the entry; then nothing is stored or changed.
+void StoreShopCredentials(const wxString& email, const wxString& password);

@@ -1,0 +1,175 @@
+#include "Other/WindowState.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/config.h>
+#include <wx/display.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+// The size of a window that has none stored.
+const wxSize kDefaultSize(1200, 800);
+
+bool Contains(const wxRect& area, int x, int y)
+{
+    return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
+}
+
+// The last area that contains the point, or null.
+const wxRect* LastContaining(const std::vector<wxRect>& areas, int x, int y)
+{
+    const wxRect* found = nullptr;
+    for (const wxRect& area : areas) {
+        if (Contains(area, x, y))
+            found = &area;
+    }
+    return found;
+}
+
+std::vector<wxRect> DisplayClientAreas()
+{
+    std::vector<wxRect> areas;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        areas.push_back(wxDisplay(i).GetClientArea());
+    return areas;
+}
+
+} // namespace
+
+wxString WindowStateGroup(const wxString& name)
+{
+    return SettingsRoot + "/WindowState/" + name;
+}
+
+WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& clientAreas)
+{
+    WindowFit fit;
+    if (clientAreas.empty())
+        return fit;
+    int x = window.x;
+    int y = window.y;
+    const int w = window.width;
+    const int h = window.height;
+    const wxRect* topLeft = LastContaining(clientAreas, x, y);
+    const wxRect* topRight = LastContaining(clientAreas, x + w - 1, y);
+    const wxRect* bottomRight = LastContaining(clientAreas, x + w - 1, y + h - 1);
+
+    if (topLeft != nullptr && bottomRight != nullptr)
+        return fit;
+    if (topLeft != nullptr) {
+        if (x + w > topLeft->GetRight() + 1)
+            x = topLeft->GetRight() + 1 - 1 - w;
+        if (y + h > topLeft->GetBottom() + 1)
+            y = topLeft->GetBottom() + 1 - 1 - h;
+    } else if (bottomRight != nullptr) {
+        x = std::max(x, bottomRight->x);
+        y = std::max(y, bottomRight->y);
+    } else if (topRight != nullptr) {
+        x = std::max(x, topRight->x);
+        if (y + h > topRight->GetBottom() + 1)
+            y = topRight->GetBottom() + 1 - 1 - h;
+    } else {
+        fit.kind = WindowFit::Centred;
+        return fit;
+    }
+    fit.kind = WindowFit::Moved;
+    fit.position = wxPoint(x, y);
+    return fit;
+}
+
+void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager)
+{
+    if (SettingsStore == nullptr || window == nullptr)
+        return;
+    const wxString group = WindowStateGroup(name);
+    const wxRect rect = window->GetRect();
+    const bool maximized = window->IsMaximized();
+    SettingsStore->Write(group + "/Maximized", maximized);
+    SettingsStore->Write(group + "/Visible", window->IsShown());
+    SettingsStore->Write(group + "/X", static_cast<long>(rect.x));
+    SettingsStore->Write(group + "/Y", static_cast<long>(rect.y));
+    if (!maximized) {
+        SettingsStore->Write(group + "/Width", static_cast<long>(rect.width));
+        SettingsStore->Write(group + "/Height", static_cast<long>(rect.height));
+    }
+    SettingsStore->Flush();
+    if (manager != nullptr)
+        SavePerspective(manager, name);
+}
+
+void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
+                        bool defaultShown)
+{
+    if (SettingsStore == nullptr || window == nullptr)
+        return;
+    const wxString group = WindowStateGroup(name);
+    long x = 0;
+    long y = 0;
+    if (SettingsStore->Read(group + "/X", &x) && SettingsStore->Read(group + "/Y", &y))
+        window->Move(static_cast<int>(x), static_cast<int>(y));
+
+    bool maximized = defaultMaximized;
+    SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
+    window->Maximize(maximized);
+    if (!maximized) {
+        long width = 0;
+        long height = 0;
+        if (SettingsStore->Read(group + "/Width", &width) && SettingsStore->Read(group + "/Height", &height))
+            window->SetSize(static_cast<int>(width), static_cast<int>(height));
+        else
+            window->SetSize(kDefaultSize);
+        const WindowFit fit = FitWindowToDisplays(window->GetRect(), DisplayClientAreas());
+        if (fit.kind == WindowFit::Moved)
+            window->SetSize(wxRect(fit.position, window->GetSize()));
+        else if (fit.kind == WindowFit::Centred)
+            window->CentreOnScreen();
+    }
+
+    bool shown = defaultShown;
+    SettingsStore->Read(group + "/Visible", &shown, defaultShown);
+    if (shown)
+        window->Show();
+    if (manager != nullptr)
+        RestorePerspective(manager, name);
+}
+
+void SavePerspective(wxAuiManager* manager, const wxString& name)
+{
+    if (SettingsStore == nullptr || manager == nullptr)
+        return;
+    SettingsStore->Write(WindowStateGroup(name) + "/Perspective", manager->SavePerspective());
+    SettingsStore->Flush();
+}
+
+void RestorePerspective(wxAuiManager* manager, const wxString& name)
+{
+    if (SettingsStore == nullptr || manager == nullptr)
+        return;
+    const wxString perspective = SettingsStore->Read(WindowStateGroup(name) + "/Perspective", wxString());
+    if (!perspective.empty()) {
+        manager->LoadPerspective(perspective, false);
+        manager->Update();
+    }
+}
+
+bool BringToFront(wxTopLevelWindow* window)
+{
+    if (window == nullptr)
+        return false;
+    if (window->IsIconized())
+        window->Iconize(false);
+    if (window->IsActive())
+        return true;
+    window->Raise();
+    // The toolkit asks for attention through the running event loop; there
+    // is none before the program's loop starts.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!window->IsActive() && app != nullptr && app->GetMainLoop() != nullptr)
+        window->RequestUserAttention();
+    return window->IsActive();
+}

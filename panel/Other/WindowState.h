@@ -1,0 +1,62 @@
+// The placement of the top-level windows between runs: SaveWindowState
+// stores a window's maximised and shown state, position, size and docking
+// layout in the settings store (group SettingsRoot + "/WindowState/" + the
+// window's name: "Main", "Property", "3D-<n>"), RestoreWindowState reads
+// them back and keeps the restored window on a display. BringToFront raises
+// a window above those of other programs.
+#pragma once
+
+#include <vector>
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxAuiManager;
+class wxTopLevelWindow;
+
+// The settings group of the window name.
+wxString WindowStateGroup(const wxString& name);
+
+// What fitting a window to the displays does with it.
+struct WindowFit {
+    enum Kind {
+        Unchanged, // it lies on a display
+        Moved,     // it moves to the position, its size unchanged
+        Centred,   // it lies on none: centre it on the screen
+    };
+    Kind kind = Unchanged;
+    wxPoint position;
+};
+
+// Fits the window rectangle to the client areas of the displays (in the
+// toolkit's order), by its top-left, top-right and bottom-right corners,
+// each with the last area that contains it: top-left and bottom-right
+// contained leave it; top-left alone moves it up and left until it ends one
+// pixel inside that area; bottom-right alone moves it right and down onto
+// its area's left and top edges; top-right alone moves it right onto its
+// area and up as top-left does; none centres it. No areas leave it.
+WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& clientAreas);
+
+// Writes "Maximized", "Visible", "X" and "Y" and, when the window is not
+// maximised, "Width" and "Height" (a maximised window keeps the normal size
+// stored before) into the window's group, and the manager's layout as
+// "Perspective" when one is given. Nothing without a settings store.
+void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager);
+
+// Moves the window to the stored "X" and "Y" when both are there, maximises
+// it by "Maximized" (else by the default); when not maximised, sizes it by
+// "Width" and "Height" (1200 x 800 when one is missing) and fits it to the
+// displays; shows it when "Visible" (else the default) says so (a window
+// already shown is never hidden); loads the stored layout into the manager.
+void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
+                        bool defaultShown);
+
+// The manager's layout as "Perspective" of the window's group.
+void SavePerspective(wxAuiManager* manager, const wxString& name);
+// Loads the stored "Perspective" into the manager when there is one.
+void RestorePerspective(wxAuiManager* manager, const wxString& name);
+
+// Restores a minimised window, raises it and, when it did not become the
+// active window, asks for the user's attention. Whether it is the active
+// window now.
+bool BringToFront(wxTopLevelWindow* window);

@@ -1,0 +1,281 @@
+// The common base of everything that can be placed on a panel: holes,
+// cut-outs, pockets, bolts, the panel outline, engravings, printed graphics,
+// free contours, groups, library elements and the edge machining of an
+// element. The panel, the dialogs, the drafters and the exporters reach every
+// element through the virtual operations declared here, in this order.
+//
+// Lengths are signed 32-bit micrometres and angles signed 32-bit 1/1000
+// degree in -360000 <= angle < 360000. The element's own geometry (its
+// surfaces) is in millimetres, relative to its reference point and not yet
+// turned; millimetres become micrometres by x 1000, rounded half away from
+// zero.
+//
+// An element refers to its panel weakly: a panel that no longer exists
+// counts as no panel everywhere.
+#pragma once
+
+#include "Geometry/Point.h"
+#include "Geometry/Transformation.h"
+#include "Panel/EdgeKind.h"
+#include "Panel/ElementFlags.h"
+#include "Panel/ElementShape.h"
+#include "Panel/MessageDef.h"
+#include "Panel/MessageState.h"
+#include "Panel/MintingBase.h"
+#include "Support/Identifier.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace Halvorn::PWCore {
+
+class Bevel;
+class Platte;
+class TCodeRead;
+class TCodeWrite;
+class ToolTable;
+
+// What the displays are told about an element besides its shape.
+struct DisplayFlags {
+    // 0x1 help element, 0x2 printed, 0x20 milled afterwards.
+    std::int32_t bits = 0;
+    // 2 for the element base.
+    std::int32_t layer = 2;
+    // 1 on the reverse side, else 0.
+    std::int32_t side = 0;
+
+    friend bool operator==(const DisplayFlags&, const DisplayFlags&) = default;
+};
+
+namespace DisplayFlagBits {
+inline constexpr std::int32_t HelpElement = 0x1;
+inline constexpr std::int32_t Printed = 0x2;
+inline constexpr std::int32_t MilledAfterwards = 0x20;
+} // namespace DisplayFlagBits
+
+class Element : public Halvorn::Identifier<unsigned int>, public MintingBase {
+public:
+    using Position = Halvorn::Point<long, 3u>;
+
+    // A new element of the type: a fresh random id, every field at its
+    // initial value, and, for every type but 60, an edge machining without
+    // edges for the panel (none when it no longer exists).
+    Element(std::int32_t type, std::weak_ptr<Platte> panel);
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    ~Element() override;
+
+    // Takes over the common state of an element of the same kind: false and
+    // nothing changed when CopyData refuses the source; false after the
+    // common fields were taken when the edge machining refuses its copy.
+    // The id, name, extension bytes, size and reference offset stay.
+    virtual bool CopyFrom(const Element& source);
+    // The class's own fields; false when the source is of another kind. The
+    // base copies nothing and answers false.
+    virtual bool CopyData(const Element& source);
+
+    // The element record body: the class part, for writer versions above 41
+    // the common block with the name and the extension bytes, and the edge
+    // machining's sub-record while it is active.
+    virtual void Save(TCodeWrite& writer, std::uint8_t mode) const;
+    // The class part; the base writes nothing.
+    virtual void DoSave(TCodeWrite& writer, std::uint8_t mode) const;
+    // Reads what Save wrote, then runs Update. Throws TLoadError 10 when the
+    // data ends inside the record.
+    virtual void Load(TCodeRead& reader, std::uint8_t mode);
+    // The class part; the base reads nothing.
+    virtual void DoLoad(TCodeRead& reader, std::uint8_t mode);
+    // The number of bytes Save writes for a writer of version 64 or later.
+    virtual std::uint32_t GetSaveSize(std::uint8_t mode) const;
+    // The length of the class part; 0 for the base.
+    virtual std::uint32_t DoGetSaveSize(std::uint8_t mode) const;
+
+    virtual Position GetPosition() const { return position_; }
+    // Moves the reference point; the group holding the element re-measures
+    // and an active edge machining follows.
+    virtual void SetPosition(const Position& point);
+    virtual Position GetRefOffset() const { return refOffset_; }
+    virtual Position GetSize() const { return size_; }
+    // Attaches the element to another panel and updates it; nothing when the
+    // reference names the current panel.
+    virtual void SetPanel(std::weak_ptr<Platte> panel);
+    virtual std::int32_t GetAngle() const { return angle_; }
+    // Stores the angle reduced by whole turns into -360000 <= angle < 360000
+    // (-360000 itself stays) and returns it; runs no Update.
+    virtual std::int32_t SetAngle(std::int32_t angle);
+    virtual bool CanMirror() const { return true; }
+    // Mirrors about the vertical axis through the reference point; the base
+    // does nothing.
+    virtual void MirrorX() {}
+    // When the element can be mirrored: MirrorX, then half a turn. Runs no
+    // Update.
+    virtual void MirrorY();
+    virtual bool CanReverseSide() const { return CanMirror(); }
+    // The lengths of all outline and hole paths of the surfaces, in whole
+    // millimetres.
+    virtual std::int32_t GetOutlineLength() const;
+    // Recomputes the edge machining, the box, the size, the turned bound
+    // rectangle and the reference offset, then lets the group holding the
+    // element re-measure.
+    virtual void Update();
+    // Whether the point lies in the element's box, the border included.
+    virtual bool HitTest(const Position& point) const;
+    // The position of the automatic tool in the table; -1 for none.
+    virtual std::int32_t FindAutoTool(const ToolTable& tools) const { return -1; }
+    // For an index of 0 or more the tool diameter becomes that tool's; a
+    // negative index changes nothing. Throws the table's error for an index
+    // beyond the table.
+    virtual void SetTool(std::int32_t index, const ToolTable& tools);
+    // The unit system becomes the panel's; millimetre without panel.
+    virtual void SyncUnits();
+    virtual void SetDefaultSize() {}
+    // Same type and position, size and reference offset each within the
+    // tolerance (Euclidean distance in micrometres).
+    virtual bool IsEqual(const Element& other, std::int32_t tolerance) const;
+    // The file the element's geometry comes from; empty for the base.
+    virtual wxString GetFileName() const { return wxString(); }
+    virtual bool IsScalable() const { return false; }
+    // True when the angle is a whole multiple of 90 degrees.
+    virtual bool IsFreelyScalable() const;
+    virtual void Scale(double xFactor, double yFactor) {}
+    virtual void MoveTo(const Position& point) { SetPosition(point); }
+    // Machining depth in micrometres; -1, through the panel, for the base.
+    virtual std::int32_t GetDepth() const { return -1; }
+    // The tool kinds the element searches (1 milling tools).
+    virtual std::int32_t GetToolKinds() const { return 1; }
+    // flags <- value | (flags & ~mask).
+    virtual void SetFlags(std::int32_t mask, std::int32_t value);
+    // The mode is taken when forced or while the current mode is automatic.
+    virtual void SetEngraveType(EngraveMode mode, bool force);
+    // Marks a fine engraving on coated material as milled afterwards, or,
+    // in administrator mode without force, counts it on the panel.
+    virtual void UpdateForMaterial(bool force);
+    // Replaces the edge machining by a copy of the source (defaults without
+    // source). Throws Halvorn::RuntimeError "Need to check if this is
+    // correct!" for elements other than pockets, holes, rectangular
+    // cut-outs and free contours; the edge machining then stays.
+    virtual void CreateBevel(const Bevel* source);
+    virtual bool CanEdgeMachining() const { return false; }
+    // The edge machining's Update while it is active.
+    virtual void UpdateBevel();
+    // Printed rather than engraved or milled.
+    virtual bool IsPrinted() const;
+    // Raises the edge machining's change counters and updates it while it is
+    // active.
+    virtual void TouchBevel();
+    // The surfaces, their depth and their front and back edge treatments.
+    virtual ElementShape GetShape() const;
+    // The linear map and translation that place the element's own geometry
+    // on the panel: its turn about the reference point and the position in
+    // millimetres.
+    virtual Halvorn::Placement GetDeformation() const;
+    // Applies a placement of that kind: scales (when scalable), turns and
+    // moves; true when anything changed.
+    virtual bool Transform(const Halvorn::Placement& placement);
+    virtual DisplayFlags GetDisplayFlags() const;
+    virtual void UpdateForTool() {}
+    // The edge machining's front and back edge kinds; NoEdge while it is not
+    // active.
+    virtual EdgeKind GetFrontEdge() const;
+    virtual EdgeKind GetBackEdge() const;
+    // Lets the class change the shape in place; the base does nothing.
+    virtual void AdjustEdge(ElementShape& shape) const {}
+    // The element's own surfaces; none for the base.
+    virtual std::vector<Halvorn::SurfaceUnion> GetSurfaces() const { return {}; }
+    // The surfaces whose first outline the edge treatments follow.
+    virtual std::vector<Halvorn::SurfaceUnion> GetOutline() const { return GetSurfaces(); }
+    // The ring milled by the edge treatment of one side (0 front, 1 back):
+    // between the first outline and that outline grown by the edge width.
+    // Empty when that side has no width or there is no outline.
+    virtual std::vector<Halvorn::SurfaceUnion> GetBevelSurfaces(std::int32_t side, std::int32_t contours) const;
+    // The horizontal width of the back or front edge treatment in
+    // micrometres; 0 while the edge machining is not active.
+    virtual std::int32_t GetBevelDepth(bool back) const;
+    // The class's message table; empty for the base.
+    virtual const MessageDefs& GetMessageDefs() const { return EmptyMessageDefs(); }
+
+    // The element's edge machining is there, its class carries edge
+    // machining and it has a front or a back shape.
+    bool HasActiveBevel() const;
+
+    std::uint32_t GetId() const { return GetValue(); }
+    void SetId(std::uint32_t id)
+    {
+        static_cast<Halvorn::Identifier<unsigned int>&>(*this) = Halvorn::Identifier<unsigned int>(id);
+    }
+    std::uint32_t GetType() const { return type_; }
+
+    // The panel's element list runs through this link; the panel sets it.
+    Element* GetNext() const { return next_; }
+    void SetNext(Element* next) { next_ = next; }
+
+    std::int32_t GetFlags() const { return flags_; }
+    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    void SetUnitSystem(std::int32_t unit) { unitSystem_ = unit; }
+    std::int32_t GetOutlineLengthField() const { return outlineLength_; }
+    void SetOutlineLengthField(std::int32_t length) { outlineLength_ = length; }
+    std::int32_t GetToolDiameter() const { return toolDiameter_; }
+    void SetToolDiameter(std::int32_t diameter) { toolDiameter_ = diameter; }
+    bool IsAutoTool() const { return autoTool_; }
+    void SetAutoTool(bool automatic) { autoTool_ = automatic; }
+    EngraveMode GetEngraveMode() const { return engraveMode_; }
+    const wxString& GetName() const { return name_; }
+    void SetName(const wxString& name) { name_ = name; }
+    const std::vector<std::uint8_t>& GetExtensionBytes() const { return extension_; }
+    void SetExtensionBytes(std::vector<std::uint8_t> bytes) { extension_ = std::move(bytes); }
+    bool IsExcludedFromExtents() const { return excludedFromExtents_; }
+    void SetExcludedFromExtents(bool excluded) { excludedFromExtents_ = excluded; }
+    bool IsCreated() const { return created_; }
+    void SetCreated(bool created) { created_ = created; }
+    // The panel, or null when the element has none or it no longer exists.
+    std::shared_ptr<Platte> GetPanel() const { return panel_.lock(); }
+    // The turned bound rectangle, relative to the reference point.
+    Position GetTurnedBoundsMin() const { return turnedMin_; }
+    Position GetTurnedBoundsMax() const { return turnedMax_; }
+    // The outer bound rectangle that groups keep.
+    Position GetOuterBoundsMin() const { return outerMin_; }
+    Position GetOuterBoundsMax() const { return outerMax_; }
+    // The edge machining; null only in an edge machining itself.
+    Bevel* GetBevel() const { return bevel_.get(); }
+    const std::vector<MessageState>& GetCommittedMessages() const { return committed_; }
+    std::vector<MessageState>& GetCommittedMessages() { return committed_; }
+    const std::vector<MessageState>& GetWorkingMessages() const { return working_; }
+    std::vector<MessageState>& GetWorkingMessages() { return working_; }
+
+protected:
+    // When the element lies in a group of its panel, that group's Update.
+    void NotifyChanged();
+
+    Element* next_ = nullptr;
+    std::uint32_t type_ = 0;
+    std::int32_t flags_ = 0;
+    std::int32_t unitSystem_ = -1;
+    std::int32_t outlineLength_ = -1;
+    std::int32_t reserved_ = 0;
+    std::int32_t toolDiameter_ = -1;
+    bool autoTool_ = false;
+    EngraveMode engraveMode_ = EngraveAutomatic;
+    wxString name_;
+    std::vector<std::uint8_t> extension_;
+    std::uint32_t colourWord_ = 0xFF000000u;
+    std::int32_t colourCount_ = 1;
+    bool excludedFromExtents_ = false;
+    bool created_ = false;
+    std::weak_ptr<Platte> panel_;
+    Position size_;
+    Position position_;
+    Position refOffset_;
+    std::int32_t angle_ = 0;
+    Position outerMin_;
+    Position outerMax_;
+    Position turnedMin_;
+    Position turnedMax_;
+    std::unique_ptr<Bevel> bevel_;
+    std::vector<MessageState> committed_;
+    std::vector<MessageState> working_;
+};
+
+} // namespace Halvorn::PWCore

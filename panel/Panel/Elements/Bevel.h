@@ -1,0 +1,96 @@
+// The edge machining of an element: the chamfer or rounding milled along the
+// front and the back edge of its owner's contours. It is an element of type
+// 60 that the owner holds; it never has an edge machining of its own and is
+// active only while its owner carries edge machining and one of its two
+// shape codes is not 0.
+//
+// Shape codes, the same on both sides: 0 no machining; 1 to 99 a chamfer of
+// that many degrees; 100 and above a rounding of radius (code - 100) / 10 mm,
+// whose depth is that radius.
+#pragma once
+
+#include "Panel/Element.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Halvorn::PWCore {
+
+// The horizontal width in whole micrometres of one side's treatment: 0 for
+// shape 0, the depth for shape 45 and for roundings (above 100), otherwise
+// depth / tan(shape degrees), rounded half away from zero.
+std::int32_t BevelWidthFromDepth(std::int32_t shape, std::int32_t depth);
+
+class Bevel : public Element {
+public:
+    // An edge machining of the panel for the owner (which may be absent).
+    // With a source it becomes a copy of it (CopyFrom); without, both shape
+    // codes and depths are 0 and the outer-contour switch is off. Both
+    // change counters start at -1.
+    Bevel(std::weak_ptr<Platte> panel, Element* owner, const Bevel* source);
+    ~Bevel() override;
+
+    // False for a source of another kind. Otherwise takes the source's owner
+    // when it has none itself, copies the shape codes, depths and switch,
+    // and updates.
+    bool CopyData(const Element& source) override;
+    // The 49-byte record part: flags, unit system, the two shape codes, the
+    // two depths, the switch and 31 reserved zero bytes.
+    void DoSave(TCodeWrite& writer, std::uint8_t mode) const override;
+    // Reads that part (TLoadError 10 when the data ends early); a shape code
+    // 105 becomes a 45-degree chamfer of 300 micrometres. Then updates.
+    void DoLoad(TCodeRead& reader, std::uint8_t mode) override;
+    std::uint32_t DoGetSaveSize(std::uint8_t mode) const override { return SaveSize; }
+    void MirrorY() override {}
+    // Without owner, or with both shape codes 0, nothing. Otherwise: the
+    // unit system from the owner when not set, a side without machining gets
+    // depth 0 and a rounding its radius as depth, reference point and angle
+    // follow the owner, and the machined edge length is measured along the
+    // owner's surfaces (outlines only with the outer-contour switch).
+    // Throws Halvorn::Error "Length should currently not be calculated from
+    // TrackSurface" for a track surface; the length then stays.
+    void Update() override;
+    // (front depth + back depth) / 4, truncated toward zero.
+    std::int32_t GetDepth() const override;
+    // NoEdge for shape 0; a LinearEdge for chamfers; a CircularEdge of the
+    // radius for roundings. Contours 1 with the outer-contour switch, else 3.
+    EdgeKind GetFrontEdge() const override;
+    EdgeKind GetBackEdge() const override;
+    const MessageDefs& GetMessageDefs() const override;
+
+    // Raises both change counters by one, then updates.
+    void Touch();
+
+    std::int32_t GetFrontShape() const { return frontShape_; }
+    void SetFrontShape(std::int32_t shape) { frontShape_ = shape; }
+    std::int32_t GetBackShape() const { return backShape_; }
+    void SetBackShape(std::int32_t shape) { backShape_ = shape; }
+    std::int32_t GetFrontDepth() const { return frontDepth_; }
+    void SetFrontDepth(std::int32_t depth) { frontDepth_ = depth; }
+    std::int32_t GetBackDepth() const { return backDepth_; }
+    void SetBackDepth(std::int32_t depth) { backDepth_ = depth; }
+    bool IsOuterContourOnly() const { return outerContourOnly_; }
+    void SetOuterContourOnly(bool only) { outerContourOnly_ = only; }
+
+    Element* GetOwner() const { return owner_; }
+    // The length of the machined edges in micrometres.
+    double GetMachinedEdgeLength() const { return machinedLength_; }
+    std::int32_t GetFirstChangeCounter() const { return changeCounters_[0]; }
+    std::int32_t GetSecondChangeCounter() const { return changeCounters_[1]; }
+
+    static constexpr std::uint32_t SaveSize = 49;
+
+private:
+    EdgeKind EdgeOf(std::int32_t shape, std::int32_t depth) const;
+
+    std::int32_t frontShape_ = 0;
+    std::int32_t backShape_ = 0;
+    std::int32_t frontDepth_ = 0;
+    std::int32_t backDepth_ = 0;
+    bool outerContourOnly_ = false;
+    Element* owner_ = nullptr;
+    double machinedLength_ = 0.0;
+    std::int32_t changeCounters_[2] = {-1, -1};
+};
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,30 @@
+// The load error of panel files and their memory images, with its number:
+// 1 the file cannot be opened, 2 not a panel file, 5 an unknown version,
+// 10 bad data, 99 aborted by the user, 200 the file needs a newer reader,
+// 201 no zip access for the file.
+#pragma once
+
+#include "Support/Goof.h"
+
+#include <cstdint>
+
+namespace Halvorn::PWCore {
+
+class TLoadError : public Halvorn::NotAvailableError {
+public:
+    explicit TLoadError(std::int32_t code, const wxString& message = wxString())
+        : Halvorn::NotAvailableError(message), code_(code)
+    {
+    }
+
+    std::int32_t GetCode() const { return code_; }
+
+private:
+    std::int32_t code_;
+};
+
+// Bad data: a short read, a record that cannot be read, a stream that cannot
+// be decoded.
+inline constexpr std::int32_t LoadErrorBadData = 10;
+
+} // namespace Halvorn::PWCore

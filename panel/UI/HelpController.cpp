@@ -1,0 +1,107 @@
+#include "UI/HelpController.h"
+
+#include "Other/GlobalSettings.h"
+#include "Other/ServiceSettings.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+HelpController* GlobalHelpController = nullptr;
+
+namespace {
+
+// Opens the address in the default browser, under the busy cursor where
+// there is a user interface.
+bool OpenInBrowser(const wxString& address)
+{
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    if (app != nullptr && app->IsGUI()) {
+        const wxBusyCursor busy;
+        return wxLaunchDefaultBrowser(address);
+    }
+    return wxLaunchDefaultBrowser(address);
+}
+
+} // namespace
+
+HelpController::HelpController(const wxString& helpFolder) : helpFolder_(helpFolder)
+{
+    const wxString language = GlobalSettings.LanguageCode.Lower();
+    const wxString pageFolder = helpFolder_ + "/" + language + "/";
+    if (wxFileName::FileExists(pageFolder + "index.html")) {
+        pageBase_ = "file://" + pageFolder;
+    } else {
+        const wxString& site = GlobalSettings.Country == "DE" ? ServiceSettings.HomeDocs : ServiceSettings.OverseasDocs;
+        pageBase_ = site + "/plw-doc/" + language + "/";
+    }
+}
+
+wxString HelpController::TopicAddress(const wxString& topic) const
+{
+    return pageBase_ + topic.Lower() + ".htm";
+}
+
+void HelpController::OpenContext(const wxString& topic) const
+{
+    if (topic.empty()) {
+        wxLogMessage("%s", _(L"Hierfür steht leider keine Hilfe zur verfügung."));
+        return;
+    }
+    OpenInBrowser(TopicAddress(topic));
+}
+
+void CreateHelpController()
+{
+    DestroyHelpController();
+    GlobalHelpController = new HelpController(GlobalSettings.DataPath + "Help");
+}
+
+void DestroyHelpController()
+{
+    delete GlobalHelpController;
+    GlobalHelpController = nullptr;
+}
+
+wxString FillLanguagePlaceholders(const wxString& address)
+{
+    wxString filled = address;
+    filled.Replace("%lang%", GlobalSettings.LanguageCode.Lower());
+    filled.Replace("%LANG%", GlobalSettings.LanguageCode.Upper());
+    return filled;
+}
+
+bool ReplaceLanguagePlaceholders(const wxString& address)
+{
+    return OpenInBrowser(FillLanguagePlaceholders(address));
+}
+
+wxString SupportPageAddress(std::int32_t kind, const wxString& site)
+{
+    struct Row {
+        std::int32_t kind;
+        const char* site;
+        bool home;
+        const char* path;
+    };
+    static const Row rows[] = {
+        {SupportForum, "DE01", true, "/%lang%/support/forum.html"},
+        {SupportForum, "US01", false, "/support/forum/index.html"},
+        {SupportFaq, "DE01", true, "/%lang%/support/faq.html"},
+        {SupportFaq, "US01", false, "/support/faq/index.html"},
+    };
+    for (const Row& row : rows) {
+        if (row.kind == kind && site == row.site)
+            return (row.home ? ServiceSettings.HomeSite : ServiceSettings.OverseasSite) + row.path;
+    }
+    return wxString();
+}
+
+void OpenSupportPage(std::int32_t kind)
+{
+    const wxString address = SupportPageAddress(kind, GlobalSettings.Site);
+    if (!address.empty())
+        ReplaceLanguagePlaceholders(address);
+}

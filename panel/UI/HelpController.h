@@ -1,0 +1,73 @@
+// Help for the windows of the design program: each window names its topic
+// ("plw_Elements_Milling_Hole"), and the process's one help controller opens
+// the topic's page in the user's browser, from the pages installed for the
+// user's language or, when there are none, from the makers' documentation
+// site. Also the pages with a language in their address and the support
+// pages of the production site. Used on the user-interface thread only.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+class HelpController {
+public:
+    // Chooses where topic pages come from: "file://" and the folder of the
+    // language code's pages (the help folder, "/", the code in lower case,
+    // "/") when that folder holds "index.html"; otherwise the documentation
+    // site of ServiceSettings (HomeDocs for the country "DE", else
+    // OverseasDocs), "/plw-doc/", the code in lower case and "/".
+    explicit HelpController(const wxString& helpFolder);
+
+    // Opens the topic's page in the browser (under the busy cursor); for an
+    // empty topic logs the message "Hierfür steht leider keine Hilfe zur
+    // verfügung." instead. Whether the browser started is not reported.
+    void OpenContext(const wxString& topic) const;
+
+    // The page of the topic: the page base, the topic in lower case and
+    // ".htm". The help folder keeps its letter case.
+    wxString TopicAddress(const wxString& topic) const;
+
+    const wxString& HelpFolder() const { return helpFolder_; }
+    // The address that topic pages are appended to.
+    const wxString& PageBase() const { return pageBase_; }
+
+private:
+    wxString helpFolder_;
+    wxString pageBase_;
+};
+
+// The help controller of the process; null before CreateHelpController and
+// after DestroyHelpController.
+extern HelpController* GlobalHelpController;
+
+// Creates the help controller for the folder GlobalSettings.DataPath
+// followed directly by "Help" (a controller made before is replaced).
+void CreateHelpController();
+
+// Deletes the help controller when there is one.
+void DestroyHelpController();
+
+// The address with every "%lang%" replaced by the language code
+// (GlobalSettings.LanguageCode) in lower case and every "%LANG%" by it in
+// upper case.
+wxString FillLanguagePlaceholders(const wxString& address);
+
+// Opens FillLanguagePlaceholders of the address in the browser; whether the
+// browser started.
+bool ReplaceLanguagePlaceholders(const wxString& address);
+
+// Kinds of support page.
+inline constexpr std::int32_t SupportForum = 1;
+inline constexpr std::int32_t SupportFaq = 2;
+
+// The support page of the kind for the site code, with its placeholders
+// still in it: for "DE01" on the home site (ServiceSettings.HomeSite)
+// "/%lang%/support/forum.html" or "/%lang%/support/faq.html", for "US01" on
+// the overseas site "/support/forum/index.html" or "/support/faq/index.html".
+// Empty for any other kind or site.
+wxString SupportPageAddress(std::int32_t kind, const wxString& site);
+
+// Opens the support page of the kind for GlobalSettings.Site through
+// ReplaceLanguagePlaceholders; nothing when there is none.
+void OpenSupportPage(std::int32_t kind);

@@ -1,0 +1,73 @@
+// Helpers of the tests of windows: let pending window work happen, save a
+// picture of a window, and a settings store of the test's own.
+#pragma once
+
+#include "Other/GlobalSettings.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/fileconf.h>
+#include <wx/window.h>
+
+namespace TestSupport {
+
+// Runs the toolkit's pending work (drawing, size changes).
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// Saves what the window shows as a PNG file; false on failure.
+inline bool SaveWindowPicture(wxWindow* window, const std::string& path)
+{
+    Settle();
+    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+    if (gdkWindow == nullptr)
+        return false;
+    GdkPixbuf* picture =
+        gdk_pixbuf_get_from_window(gdkWindow, 0, 0, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow));
+    if (picture == nullptr)
+        return false;
+    const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+    return saved;
+}
+
+// The settings store for the lifetime of the object: a file of its own,
+// removed at the end.
+class TestSettingsStore {
+public:
+    TestSettingsStore()
+        : path_(std::filesystem::temp_directory_path() / ("pw-ui-settings-" + std::to_string(getpid()) + ".conf"))
+    {
+        std::filesystem::remove(path_);
+        previous_ = SettingsStore;
+        SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", wxString::FromUTF8(path_.string()), wxString(),
+                                         wxCONFIG_USE_LOCAL_FILE);
+    }
+    ~TestSettingsStore()
+    {
+        delete SettingsStore;
+        SettingsStore = previous_;
+        std::filesystem::remove(path_);
+    }
+    TestSettingsStore(const TestSettingsStore&) = delete;
+    TestSettingsStore& operator=(const TestSettingsStore&) = delete;
+
+private:
+    std::filesystem::path path_;
+    wxConfigBase* previous_ = nullptr;
+};
+
+} // namespace TestSupport
