@@ -48,3 +48,9 @@ find_library(PW_CLIPPER_LIBRARY polyclipping REQUIRED)
 add_library(pw_clipper INTERFACE)
 target_include_directories(pw_clipper SYSTEM INTERFACE ${PW_CLIPPER_INCLUDE_DIR})
 target_link_libraries(pw_clipper INTERFACE ${PW_CLIPPER_LIBRARY})
+
+# Poppler's C++ interface: the page sizes of PDF documents held as image
+# items. Only the page sizer's own source includes its headers.
+pkg_check_modules(PW_POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
+add_library(pw_poppler INTERFACE)
+target_link_libraries(pw_poppler INTERFACE PkgConfig::PW_POPPLER_CPP)

@@ -147,7 +147,7 @@ void LinearizerBase::Thin()
     LinearizerSample merged;
     while (b != samples_.end()) {
         bool ok = IsFineEnough(*a, *b, *m);
-        if (ok && !removed.empty())
+        if (ok && !removed.empty() && !FineEnoughOnChordAlone())
             ok = Refine(*a, *b, removed);
         if (ok)
             ok = MergedSpanFits(*a, *m, *b, removed, merged);
@@ -241,15 +241,6 @@ double LinearizerBase::MapParameter(double t, const Interval& target) const
 {
     const double divisor = range_.y == range_.x ? 1.0 : range_.y - range_.x;
     return target.x + (t - range_.x) * (target.y - target.x) / divisor;
-}
-
-double LinearizerBase::WindowedSquaredDistance(const Point<double, 0u>& a, const Point<double, 0u>& b,
-                                               const Point<double, 0u>& q, double limit)
-{
-    const ChordProjection projection = Point<double, 0u>::ProjectOntoChord(a, b, q, false, false);
-    if (std::fabs(projection.parameter - 0.5) > limit)
-        return std::numeric_limits<double>::max();
-    return projection.squaredDistance;
 }
 
 namespace {

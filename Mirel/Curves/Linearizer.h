@@ -21,8 +21,10 @@
 #include "Geometry/Point.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <list>
 #include <memory_resource>
 #include <vector>
@@ -87,6 +89,10 @@ public:
 
     // True when IsFineEnough (a, b, r) holds for every removed sample r.
     virtual bool Refine(const LinearizerSample& a, const LinearizerSample& b, const Samples& removed) const;
+    // True when IsFineEnough does not look at the sample left out: then
+    // Thin, having asked it for one sample, does not ask Refine for the
+    // samples already removed over the same chord.
+    virtual bool FineEnoughOnChordAlone() const { return false; }
 
     // The points of the run, first to last.
     virtual std::vector<Point<double, 0u>> Result(bool samplesOnly) const = 0;
@@ -163,7 +169,13 @@ protected:
     // The squared distance of q from the chord a-b, or the largest double
     // when q projects farther than the projection limit from its middle.
     static double WindowedSquaredDistance(const Point<double, 0u>& a, const Point<double, 0u>& b,
-                                          const Point<double, 0u>& q, double limit);
+                                          const Point<double, 0u>& q, double limit)
+    {
+        const ChordProjection projection = Point<double, 0u>::ProjectOntoChord(a, b, q, false, false);
+        if (std::fabs(projection.parameter - 0.5) > limit)
+            return std::numeric_limits<double>::max();
+        return projection.squaredDistance;
+    }
 
 private:
     // Whether m (after the removed samples) can go from between a and b; if

@@ -124,19 +124,17 @@ LinearizerMidpoint LinearizerDerivationBased::Midpoint(const LinearizerSample& a
 bool LinearizerDerivationBased::IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
                                              const LinearizerSample&) const
 {
+    // The turn first: it needs no point of the curve.
     const VectorTurn turn = Turn(a.auxPoint, b.auxPoint);
     if (!turn.valid)
+        return false;
+    if (!(turn.turn < maxTurn_) &&
+        !(SquaredLength(b.point - a.point) < squaredShortChord_ && turn.turn < maxTurnShort_))
         return false;
     const Point<double, 0u> q = curve_.PointAt((a.parameter + b.parameter) / 2.0);
     if (!(WindowedSquaredDistance(a.point, b.point, q, projectionLimit_) < squaredTolerance_))
         return false;
-    if (!PieceWithin(a.point, a.auxPoint, a.parameter, b.point, b.auxPoint, b.parameter, q, squaredTolerance_))
-        return false;
-    if (turn.turn < maxTurn_)
-        return true;
-    if (SquaredLength(b.point - a.point) < squaredShortChord_)
-        return turn.turn < maxTurnShort_;
-    return false;
+    return PieceWithin(a.point, a.auxPoint, a.parameter, b.point, b.auxPoint, b.parameter, q, squaredTolerance_);
 }
 
 bool LinearizerDerivationBased::Refine(const LinearizerSample& a, const LinearizerSample& b,

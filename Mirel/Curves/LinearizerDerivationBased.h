@@ -34,6 +34,7 @@ public:
     // holds for every removed sample: true without removed samples, else
     // IsFineEnough (a, b, any of them).
     bool Refine(const LinearizerSample& a, const LinearizerSample& b, const Samples& removed) const override;
+    bool FineEnoughOnChordAlone() const override { return true; }
     // Every sample's point (samplesOnly makes no difference).
     std::vector<Point<double, 0u>> Result(bool samplesOnly) const override;
     CurveSamples ResultWithParameters(bool samplesOnly, const Interval& target) const override;

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace Halvorn {
 
@@ -124,17 +125,18 @@ void AppendPolynomialSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segmen
 
 // A rational span or one of degree 4 and more: its chord when its control
 // polygon is flat, the arc that it is, or the sampler's points.
-void AppendGeneralSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segment, double t0, double t1,
+void AppendGeneralSpan(NurbsPieceSink& path, ActiveNurbsSegment&& segment, double t0, double t1,
                        const LinearizeOptions& options, LinearizeMethod linearizerChoice)
 {
     if (IsControlPolygonFlat(segment.ControlPoints(), options.tolerance)) {
         path.LineTo(segment.PointAt(t1));
         return;
     }
-    // From here on the span is evaluated through its polynomials.
-    const NurbsSpanPolynomial span(segment);
+    // From here on the span is evaluated through its polynomials, which take
+    // the segment over.
+    const NurbsSpanPolynomial span(std::move(segment));
     if (const std::optional<Arc> arc = FitArcToCurve(span, t0, t1, arcTolerance)) {
-        path.ArcTo(segment.PointAt(t1), arc->Sweep());
+        path.ArcTo(span.ActiveNurbsSegment::PointAt(t1), arc->Sweep());
         return;
     }
     path.PointsTo(SpanPoints(span, t0, t1, options, linearizerChoice));
@@ -212,14 +214,14 @@ private:
 void ConvertNurbsSpans(const Nurbs& curve, const LinearizeOptions& options, LinearizeMethod linearizerChoice,
                        NurbsPieceSink& sink)
 {
-    ForEachSpan(curve, [&](std::size_t, const ActiveNurbsSegment& segment, double t0, double t1) {
+    ForEachSpan(curve, [&](std::size_t, ActiveNurbsSegment&& segment, double t0, double t1) {
         const Point<double, 0u> p0 = segment.PointAt(t0);
         if (sink.EndPoint().DistanceTo(p0) > gapDistance)
             sink.LineTo(p0);
         if (IsPolynomialSpan(segment))
             AppendPolynomialSpan(sink, segment, t0, t1, options.tolerance);
         else
-            AppendGeneralSpan(sink, segment, t0, t1, options, linearizerChoice);
+            AppendGeneralSpan(sink, std::move(segment), t0, t1, options, linearizerChoice);
     });
 }
 

@@ -2,9 +2,21 @@
 
 #include "Curves/NurbsBasis.h"
 
+#include <utility>
+
 namespace Halvorn {
 
 NurbsSpanPolynomial::NurbsSpanPolynomial(const ActiveNurbsSegment& segment) : ActiveNurbsSegment(segment)
+{
+    FindPolynomials();
+}
+
+NurbsSpanPolynomial::NurbsSpanPolynomial(ActiveNurbsSegment&& segment) : ActiveNurbsSegment(std::move(segment))
+{
+    FindPolynomials();
+}
+
+void NurbsSpanPolynomial::FindPolynomials()
 {
     const int p = Degree();
     if (IsEmpty() || p > maxDegree)

@@ -20,6 +20,8 @@ public:
     // The polynomials of the segment's span; a segment of degree above 5
     // (or an empty one) is evaluated as the segment itself.
     explicit NurbsSpanPolynomial(const ActiveNurbsSegment& segment);
+    // The same, taking the segment over.
+    explicit NurbsSpanPolynomial(ActiveNurbsSegment&& segment);
 
     // A(s) / W(s); the segment's own points at the two ends of the span.
     Point<double, 0u> PointAt(double t) const override;
@@ -28,6 +30,9 @@ public:
 
 private:
     static constexpr int maxDegree = 5;
+
+    // Works the polynomials out from the segment.
+    void FindPolynomials();
 
     bool usable_ = false;
     int degree_ = 0;

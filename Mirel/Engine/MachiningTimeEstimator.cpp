@@ -10,8 +10,6 @@
 
 namespace Halvorn::Mirel {
 
-std::int32_t EngineMode = 0;
-
 namespace {
 constexpr double degreeToRadian = std::numbers::pi / 180.0;
 constexpr std::size_t maxPasses = 100;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Figures/EngineGlobals.h"
+
 namespace Halvorn::Mirel {
 
 struct CurveRecord;
@@ -130,9 +132,5 @@ private:
 
 // The process's estimator.
 MachiningTimeEstimator& TimeEstimator();
-
-// The milling engine's machining mode: 2 counts no roughing time of a
-// working figure, 1 no finishing time. 0 at start.
-extern std::int32_t EngineMode;
 
 } // namespace Halvorn::Mirel

@@ -154,7 +154,7 @@ public:
     std::vector<ChainBounds> bounds;
     std::vector<float> chainValue;        // 0
     std::vector<std::uint32_t> chainKind; // 7
-    std::vector<std::int32_t> chainRef1;  // -1
+    std::vector<std::int32_t> chainRef1;  // -1; the contour development keeps the origin chain here
     std::vector<std::int32_t> chainRef2;
     std::vector<std::int32_t> chainRef3;
     std::vector<std::int32_t> chainRef4;

@@ -83,6 +83,10 @@ AccessPPList& AccessPPList::operator=(AccessPPList&& other) noexcept
     userIndex = other.userIndex;
     userFlag = other.userFlag;
     offsetDistance = other.offsetDistance;
+    levelDistance = other.levelDistance;
+    firstLevelDistance = other.firstLevelDistance;
+    listFlags = other.listFlags;
+    countBeforeLastAdd = other.countBeforeLastAdd;
     currentChain = other.currentChain;
     chainCount = other.chainCount;
     currentPointCount = other.currentPointCount;
@@ -265,6 +269,7 @@ std::int32_t AccessPPList::AddPointMerged(FigurePoint p)
     PointList& points = BuildPoints();
     const auto k = static_cast<std::int32_t>(points.size());
     buildPointCount = k;
+    countBeforeLastAdd = k;
     if (k == 0)
         previous = UnsetFigurePoint;
     p.var3 = chainCount;

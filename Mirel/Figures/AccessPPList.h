@@ -334,6 +334,10 @@ public:
     std::int32_t userIndex = -1;     // the callers'
     bool userFlag = false;           // the callers'
     std::int32_t offsetDistance = 0; // signed distance the chains were offset by
+    std::int32_t levelDistance = 0;      // the offset distance of the level the list holds
+    std::int32_t firstLevelDistance = 0; // the distance of chains marked 9999 on the first level
+    std::uint32_t listFlags = 0;         // the flag word of the owner's engine
+    std::int32_t countBeforeLastAdd = 0; // points of the chain under construction before the last AddPointMerged
     std::int32_t currentChain = 0;
     std::int32_t chainCount = 0;
     std::int32_t currentPointCount = 0;

@@ -54,9 +54,8 @@ bool OutsideYRange(const FigureLine& line, std::int32_t y)
     return y < std::min(line.start.y, line.end.y) || y > std::max(line.start.y, line.end.y);
 }
 
-// The crossings at the probe's vertices: two kept lines in a row that share
-// a vertex on the probe count once when their other ends lie on either side
-// of it.
+} // namespace
+
 std::int32_t VertexCrossings(const std::vector<FigureLine>& kept, std::int32_t y)
 {
     const std::size_t size = kept.size();
@@ -76,7 +75,6 @@ std::int32_t VertexCrossings(const std::vector<FigureLine>& kept, std::int32_t y
     }
     return count;
 }
-} // namespace
 
 bool AccessPPList::ContainsPoint(const FigurePoint& p) const
 {

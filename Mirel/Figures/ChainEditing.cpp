@@ -152,6 +152,8 @@ std::int32_t AccessPPList::CopyChainFrom(AccessPPList& other, std::int32_t j, bo
         linkedChain[slot] = other.linkedChain[source];
     }
     offsetDistance = other.offsetDistance;
+    levelDistance = other.levelDistance;
+    firstLevelDistance = other.firstLevelDistance;
     other.SelectChain(rememberedOther);
     return 0;
 }

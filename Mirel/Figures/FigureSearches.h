@@ -34,4 +34,10 @@ std::int32_t LineListChainIntersections(AccessLineList& lines, std::int32_t a, s
 // also 0 when the outline passes less than 1 unit to its right.
 std::int32_t ChainContainsPoint(const AccessPPList& list, const FigurePoint& p, bool strict);
 
+// The crossings of a horizontal probe at height y through vertices: of the
+// lines that have an end on the probe and meet it, in the order walked, two
+// in a row (the last and the first too) that share a vertex count once when
+// their other ends lie on either side of y; each line counts at most once.
+std::int32_t VertexCrossings(const std::vector<FigureLine>& kept, std::int32_t y);
+
 } // namespace Halvorn::Mirel

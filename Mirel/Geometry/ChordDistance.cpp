@@ -6,7 +6,8 @@
 namespace Halvorn {
 
 namespace {
-// A chord shorter than this (squared, mm^2) has no usable direction.
+// A chord shorter than this (squared, mm^2) has no usable direction (as in
+// Point::ProjectOntoChord).
 constexpr double degenerateSquaredChord = 1e-10;
 // Closer than this (mm) a point coincides with the chord's first end.
 constexpr double coincidence = 1e-10;
@@ -25,28 +26,9 @@ double SquaredDistanceFromFirstEnd(const Point<double, 0u>& a, const Point<doubl
 }
 } // namespace
 
-ChordProjection Point<double, 0u>::ProjectOntoChord(const Point& a, const Point& b, const Point& p,
-                                                    bool clampParameter, bool clampToSegment)
+ChordProjection Detail::ProjectOntoChordEnd(const Point<double, 0u>& a, const Point<double, 0u>& p)
 {
-    const Point ab = b - a;
-    const double length2 = SquaredLength(ab);
-    if (length2 < degenerateSquaredChord)
-        return {0.0, SquaredDistanceFromFirstEnd(a, p)};
-
-    const Point ap = p - a;
-    ChordProjection result;
-    result.parameter = Dot(ap, ab) / length2;
-    const double cross = Cross(ap, ab);
-    result.squaredDistance = cross * cross / length2;
-    if (clampToSegment) {
-        if (result.parameter < 0.0)
-            result.squaredDistance = SquaredLength(ap);
-        else if (result.parameter > 1.0)
-            result.squaredDistance = SquaredLength(p - b);
-    }
-    if (clampParameter)
-        result.parameter = std::clamp(result.parameter, 0.0, 1.0);
-    return result;
+    return {0.0, SquaredDistanceFromFirstEnd(a, p)};
 }
 
 double Point<double, 0u>::SquaredDistanceToChord(const Point& a, const Point& b, const Point& p, double limit)

@@ -7,14 +7,16 @@ namespace Halvorn {
 
 ParameterRangeSet CutParameterRange(ParameterRangeSet set, double lo, double hi)
 {
-    auto e = std::find_if(set.begin(), set.end(), [lo](const Interval& i) { return i.Upper() > lo; });
+    // The upper values ascend: the first interval that reaches beyond a
+    // value is found by halving.
+    auto e = std::partition_point(set.begin(), set.end(), [lo](const Interval& i) { return !(i.Upper() > lo); });
     if (e == set.end())
         return set;
     if (e->Lower() < lo) {
         e = std::next(set.insert(e, Interval(e->Lower(), lo)));
         e->x = lo;
     }
-    auto f = std::find_if(e, set.end(), [hi](const Interval& i) { return i.Upper() > hi; });
+    auto f = std::partition_point(e, set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
     if (f != set.end() && f->Lower() <= hi)
         f->x = hi;
     set.erase(e, f);

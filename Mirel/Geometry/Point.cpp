@@ -52,6 +52,19 @@ double Point<double, 0u>::OppositeAngle(const Point& v)
     return v.y > 0.0 ? 2.0 * std::numbers::pi - a : a;
 }
 
+double Point<double, 0u>::DirectionDegrees(const Point& from, const Point& to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    if (dx == 0.0 && dy == 0.0)
+        return -9999999.0;
+    if (dx == 0.0)
+        return dy > 0.0 ? 90.0 : -90.0;
+    if (dy == 0.0)
+        return dx > 0.0 ? 0.0 : 180.0;
+    return std::atan2(dy, dx) * 57.29577951308232;
+}
+
 double Point<double, 0u>::AngleTo(const Point& u, const Point& v)
 {
     if (std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12)

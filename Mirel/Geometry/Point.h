@@ -181,6 +181,12 @@ public:
     // v, in [0, 2 pi): atan2 of v minus atan2 of u, plus 2 pi when negative.
     // 0 when u and v agree within 1e-12 in both coordinates.
     static double AngleTo(const Point& u, const Point& v);
+
+    // The direction from `from` to `to` in degrees, counter-clockwise from
+    // the positive x axis, in (-180, 180]: exactly 90 or -90 when the x
+    // difference is 0, 0 or 180 when the y difference is 0, and -9999999
+    // when the points coincide.
+    static double DirectionDegrees(const Point& from, const Point& to);
 };
 
 // Thousandths of a millimetre: scaling rounds halves away from zero.
@@ -197,6 +203,14 @@ public:
         x = Detail::RoundToInt32(x * factor);
         y = Detail::RoundToInt32(y * factor);
         return *this;
+    }
+
+    // The centre of the rectangle of two corners: ((x1 + x2) / 2, (y1 + y2) /
+    // 2), each rounded half away from zero (the sums taken without overflow).
+    static Point CentreOf(const Point& a, const Point& b)
+    {
+        return {Detail::RoundToInt32((static_cast<double>(a.x) + b.x) * 0.5),
+                Detail::RoundToInt32((static_cast<double>(a.y) + b.y) * 0.5)};
     }
 };
 
@@ -219,6 +233,36 @@ inline double Length(const Point<double, 0u>& a) { return std::hypot(a.x, a.y); 
 // |a.x - b.x| <= d, |a.y - b.y| <= d and the distance strictly below d: the
 // two points touch within the tolerance d.
 bool PointsNear(const Point<double, 0u>& a, const Point<double, 0u>& b, double d);
+
+namespace Detail {
+// ProjectOntoChord for a chord too short to give a direction.
+ChordProjection ProjectOntoChordEnd(const Point<double, 0u>& a, const Point<double, 0u>& p);
+} // namespace Detail
+
+// Inline: the samplers measure every point they keep or drop against chords.
+inline ChordProjection Point<double, 0u>::ProjectOntoChord(const Point& a, const Point& b, const Point& p,
+                                                           bool clampParameter, bool clampToSegment)
+{
+    const Point ab = b - a;
+    const double length2 = SquaredLength(ab);
+    if (length2 < 1e-10)
+        return Detail::ProjectOntoChordEnd(a, p);
+
+    const Point ap = p - a;
+    ChordProjection result;
+    result.parameter = Dot(ap, ab) / length2;
+    const double cross = Cross(ap, ab);
+    result.squaredDistance = cross * cross / length2;
+    if (clampToSegment) {
+        if (result.parameter < 0.0)
+            result.squaredDistance = SquaredLength(ap);
+        else if (result.parameter > 1.0)
+            result.squaredDistance = SquaredLength(p - b);
+    }
+    if (clampParameter)
+        result.parameter = result.parameter < 0.0 ? 0.0 : result.parameter > 1.0 ? 1.0 : result.parameter;
+    return result;
+}
 
 // Writes "{ x, y }" in the stream's current number format.
 std::ostream& operator<<(std::ostream& out, const Point<double, 0u>& p);

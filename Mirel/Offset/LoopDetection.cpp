@@ -1,6 +1,7 @@
 #include "Offset/LoopDetection.h"
 
 #include "Geometry/ParameterRangeSet.h"
+#include "Offset/ChordMeetings.h"
 #include "Offset/PiecesApart.h"
 #include "Offset/SelfMeetings.h"
 #include "Offset/TieSubPath.h"
@@ -215,6 +216,25 @@ void LoopDetection::TiePathLengthSum::MeasureLengths()
 
 namespace {
 
+// The ends of a meeting as both kinds of candidates take them: the first
+// edge covers F to E (the points K and U there), the second H to G. Along a
+// common stretch run the same way the meeting counts at its start;
+// otherwise its ends are swapped where E does not lie after F.
+void OrderMeetingEnds(LoopCandidates& candidates, double& E, double& F, double& G, double& H, Point<double, 0u>& K,
+                      Point<double, 0u>& U)
+{
+    candidates.sameDirection = (E - F) * (G - H) > 0.0;
+    if (candidates.sameDirection) {
+        E = F;
+        G = H;
+        U = K;
+    } else if (E <= F) {
+        std::swap(E, F);
+        std::swap(G, H);
+        std::swap(U, K);
+    }
+}
+
 // The candidate loops of one meeting of the piece with itself: OffsetCurve
 // on the positions and parameters of the meeting's two edges.
 LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
@@ -250,16 +270,7 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
     Point<double, 0u> K = point(b1) + (point(t1) - point(b1)) * c1;
     Point<double, 0u> U = point(b1) + (point(t1) - point(b1)) * e1;
 
-    candidates.sameDirection = (E - F) * (G - H) > 0.0;
-    if (candidates.sameDirection) {
-        E = F;
-        G = H;
-        U = K;
-    } else if (E <= F) {
-        std::swap(E, F);
-        std::swap(G, H);
-        std::swap(U, K);
-    }
+    OrderMeetingEnds(candidates, E, F, G, H, K, U);
 
     // The ends of the first edge later and earlier on the path, the ends of
     // the second edge earlier and later.
@@ -273,6 +284,56 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
     return candidates;
 }
 
+// The candidate loops of one meeting of two chords of a chorded path: what
+// CandidatesOf gives for the same meeting of the whole linearisation.
+LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting)
+{
+    const ChordPiece& a = path.Pieces()[meeting.firstPiece];
+    const ChordPiece& b = path.Pieces()[meeting.secondPiece];
+    const auto ka = static_cast<std::int32_t>(meeting.first - a.firstEntry);
+    const auto kb = static_cast<std::int32_t>(meeting.second - b.firstEntry);
+    const ChordPiece::Spot &a0 = meeting.first0, &a1 = meeting.first1;
+    const ChordPiece::Spot &b0 = meeting.second0, &b1 = meeting.second1;
+    const double pa0 = a.ParameterAt(ka), pa1 = a.ParameterAt(ka + 1);
+    const double pb0 = b.ParameterAt(kb), pb1 = b.ParameterAt(kb + 1);
+    // Each chord from its lower end to its upper end, as the meeting's
+    // parameters run.
+    const ChordPiece::Spot& bottom1 = meeting.reversed1 ? a1 : a0;
+    const ChordPiece::Spot& top1 = meeting.reversed1 ? a0 : a1;
+    const double pBottom1 = meeting.reversed1 ? pa1 : pa0, pTop1 = meeting.reversed1 ? pa0 : pa1;
+    const double pBottom2 = meeting.reversed2 ? pb1 : pb0, pTop2 = meeting.reversed2 ? pb0 : pb1;
+    const double c1 = meeting.along1.Lower(), e1 = meeting.along1.Upper();
+    const double c2 = meeting.along2.Lower(), e2 = meeting.along2.Upper();
+    double F = pBottom1 + c1 * (pTop1 - pBottom1);
+    double E = pBottom1 + e1 * (pTop1 - pBottom1);
+    double H = pBottom2 + c2 * (pTop2 - pBottom2);
+    double G = pBottom2 + e2 * (pTop2 - pBottom2);
+
+    LoopCandidates candidates;
+    candidates.firstCovered = Interval(std::min(E, F), std::max(E, F));
+    candidates.secondCovered = Interval(std::min(G, H), std::max(G, H));
+
+    auto along = [&](double f) {
+        return Point<double, 0u>(bottom1.x + (top1.x - bottom1.x) * f, bottom1.y + (top1.y - bottom1.y) * f);
+    };
+    Point<double, 0u> K = along(c1);
+    Point<double, 0u> U = along(e1);
+    OrderMeetingEnds(candidates, E, F, G, H, K, U);
+
+    auto distance = [](const Point<double, 0u>& p, const ChordPiece::Spot& q) {
+        return std::sqrt(SquaredLength(p - Point<double, 0u>(q.x, q.y)));
+    };
+    const double total = path.TotalLength();
+    auto between = [total](double from, double to) { return to - from < 0.0 ? to - from + total : to - from; };
+    const double la0 = a.length0 + ka * a.chordLength, la1 = la0 + a.chordLength;
+    const double lb0 = b.length0 + kb * b.chordLength, lb1 = lb0 + b.chordLength;
+    candidates.forward = {Interval(F, H), K, meeting.first + 1, meeting.second,
+                          between(la1, lb0) + distance(K, a1) + distance(K, b0)};
+    candidates.complementary = {Interval(G, E), U, meeting.second + 1, meeting.first,
+                                between(lb1, la0) + distance(U, b1) + distance(U, a0)};
+    return candidates;
+}
+
 } // namespace
 
 LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
@@ -282,29 +343,24 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
                                 ReferencedEntry(piece, record.second.top), record.second.parameters});
 }
 
-LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options) : closed_(closed)
+LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
+    : closed_(closed)
 {
     Path work = path;
     const Point<double, 0u> start = path.Start(), end = path.EndPoint();
     if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
         work.LineTo(start);
+    options_ = options;
     // Nothing can meet: no intersection records, no loops, not degenerate.
-    if (LinearisedPiecesApart(work, closed)) {
-        apart_.ties = {{work.Start(), work.StartParameter()}, {work.EndPoint(), work.EndParameter()}};
-        apart_.path = std::move(work);
-        options_ = options;
+    if (!wholeLinearisation && LinearisedPiecesApart(work, closed)) {
+        route_ = Route::apart;
+        work_ = std::move(work);
         return;
     }
-    pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
-    const TiedPiece& piece = pieces_.front();
-    const std::vector<PieceMeeting> meetings = FindSelfMeetings(piece, closed);
-
     // What is left of the path once the stretches that run back over
     // themselves are taken out.
-    const Interval whole(piece.path.StartParameter(), piece.path.EndParameter());
-    ParameterRangeSet valid{whole};
-    for (const PieceMeeting& meeting : meetings) {
-        const LoopCandidates candidates = CandidatesOf(piece, meeting);
+    ParameterRangeSet valid{Interval(work.StartParameter(), work.EndParameter())};
+    auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
             loops_.push_back(chosen);
@@ -312,24 +368,62 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
             valid = DropParameterRange(std::move(valid), candidates.firstCovered);
             valid = DropParameterRange(std::move(valid), candidates.secondCovered);
         }
+    };
+    // The meetings found from the pieces where they can tell, else from the
+    // sweep over the whole linearisation.
+    thread_local std::vector<ChordMeeting> chordMeetings;
+    if (!wholeLinearisation && chorded_.Build(work, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
+        route_ = Route::pieces;
+        loops_.reserve(chordMeetings.size());
+        for (const ChordMeeting& meeting : chordMeetings)
+            take(CandidatesOf(chorded_, meeting));
+        work_ = std::move(work);
+    } else {
+        chorded_ = ChordedPath();
+        route_ = Route::whole;
+        pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
+        const TiedPiece& piece = pieces_.front();
+        for (const PieceMeeting& meeting : FindSelfMeetings(piece, closed))
+            take(CandidatesOf(piece, meeting));
     }
+    const Path& analysed = route_ == Route::pieces ? work_ : pieces_.front().path;
+    const Interval whole(analysed.StartParameter(), analysed.EndParameter());
     double left = 0.0;
     for (const Interval& interval : valid)
         left += interval.Upper() - interval.Lower();
     const double range = whole.Upper() - whole.Lower();
     degenerate_ = std::fabs(left) < (range + std::fabs(left)) * options.minStepFraction;
+    SortLoops();
+}
 
-    std::stable_sort(loops_.begin(), loops_.end(), [](const LoopRecord& a, const LoopRecord& b) {
+void LoopDetection::SortLoops()
+{
+    // Sorted by their keys, which are small to move, in a stable order: by
+    // size, loops of about the same size by their interval. Then a loop
+    // whose interval is about that of the one kept before it is dropped.
+    struct Key {
+        double size, lower, upper;
+        std::size_t index;
+    };
+    thread_local std::vector<Key> keys;
+    keys.clear();
+    for (std::size_t i = 0; i < loops_.size(); ++i)
+        keys.push_back({loops_[i].size, loops_[i].interval.Lower(), loops_[i].interval.Upper(), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (NearlyEqual(a.size, b.size, loopTolerance))
-            return a.interval.Lower() < b.interval.Lower();
+            return a.lower < b.lower || (a.lower == b.lower && a.upper < b.upper);
         return a.size < b.size;
     });
-    loops_.erase(std::unique(loops_.begin(), loops_.end(),
-                             [](const LoopRecord& a, const LoopRecord& b) {
-                                 return NearlyEqual(a.interval.Lower(), b.interval.Lower(), loopTolerance) &&
-                                        NearlyEqual(a.interval.Upper(), b.interval.Upper(), loopTolerance);
-                             }),
-                 loops_.end());
+    std::vector<LoopRecord> sorted;
+    sorted.reserve(keys.size());
+    for (const Key& key : keys) {
+        const LoopRecord& loop = loops_[key.index];
+        if (!sorted.empty() && NearlyEqual(sorted.back().interval.Lower(), key.lower, loopTolerance) &&
+            NearlyEqual(sorted.back().interval.Upper(), key.upper, loopTolerance))
+            continue;
+        sorted.push_back(loop);
+    }
+    loops_ = std::move(sorted);
 }
 
 LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
@@ -344,20 +438,22 @@ LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
 const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
 {
     if (pieces_.empty())
-        pieces_.emplace_back(TiePath(apart_.path, {EqualAngleMethod, options_}));
+        pieces_.emplace_back(TiePath(work_, {EqualAngleMethod, options_}));
     return pieces_.front();
 }
 
 Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
 {
-    if (pieces_.empty()) {
-        // Without loops the path is rebuilt between its first and its last
-        // tie point, which are its ends.
-        const Path& work = apart_.path;
-        return TieSubPath(apart_, Interval(work.StartParameter(), work.EndParameter()), subPathTolerance);
-    }
-    const TiedPiece& piece = Piece();
-    ParameterRangeSet set{Interval(piece.path.StartParameter(), piece.path.EndParameter())};
+    // Without loops the path is the part between its first and its last tie
+    // point, which are its ends: the work path itself.
+    if (route_ == Route::apart)
+        return work_;
+    const Path& work = route_ == Route::pieces ? work_ : Piece().path;
+    auto part = [&](const ParameterRangeSet& intervals) {
+        return route_ == Route::pieces ? chorded_.JoinSubPaths(intervals, subPathTolerance)
+                                       : JoinTieSubPaths(Piece(), intervals, subPathTolerance);
+    };
+    ParameterRangeSet set{Interval(work.StartParameter(), work.EndParameter())};
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
@@ -367,13 +463,13 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
         if (removed) {
             ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
             DropDegenerateEnds(inside);
-            removed->push_back(JoinTieSubPaths(piece, inside, subPathTolerance));
+            removed->push_back(part(inside));
         }
         set = DropParameterRange(std::move(set), loop.interval);
     }
     if (set.empty())
-        return Path(piece.path.Start());
-    return JoinTieSubPaths(piece, set, subPathTolerance);
+        return Path(work.Start());
+    return part(set);
 }
 
 bool LoopDetection::HasLoop(double size) const
@@ -386,7 +482,7 @@ std::pair<bool, Path> LoopDetection::CollectLoops(const LoopLimits& limits) cons
     if (!closed_ || degenerate_)
         return {false, Path()};
     // Pieces apart: one copy, no loop.
-    if (pieces_.empty())
+    if (route_ == Route::apart)
         return {false, RemoveLoops(0.0)};
     const TiedPiece& piece = Piece();
     int checked = 0;

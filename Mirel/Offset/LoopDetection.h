@@ -12,6 +12,7 @@
 
 #include "Geometry/Interval.h"
 #include "Geometry/LinearizeOptions.h"
+#include "Offset/ChordedPath.h"
 #include "Offset/IntersectionTable.h"
 #include "Offset/TiePath.h"
 #include "Paths/Path.h"
@@ -96,8 +97,14 @@ public:
     // callers pass the fine set) and the library's usual sampler. With
     // closed set the path is taken as a closed outline: a path whose end is
     // not its start gets a straight line back to it.
+    //
+    // A path of straight runs and arcs is analysed on its pieces, whose
+    // linearisation is known in closed form (ChordedPath): the same
+    // meetings, loops and parts, without listing every point. Where the
+    // pieces cannot tell (other segments, chords on top of each other), and
+    // with wholeLinearisation set, the whole linearisation is swept.
     // Errors of the linearisation and of the intersection search pass.
-    LoopDetection(const Path& path, bool closed, const LinearizeOptions& options);
+    LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation = false);
     LoopDetection(const LoopDetection&) = default;
     LoopDetection& operator=(const LoopDetection&) = default;
     virtual ~LoopDetection() = default;
@@ -124,8 +131,9 @@ public:
     std::vector<Point<double, 0u>> LoopPoints(double size) const;
 
     // The analysed piece: the whole work path. A path whose pieces lie
-    // apart (LinearisedPiecesApart) has no loop and is linearised only
-    // when it is asked for here.
+    // apart (LinearisedPiecesApart) has no loop, and neither such a path
+    // nor one analysed on its pieces is linearised until it is asked for
+    // here.
     const TiePathLengthSum& Piece() const;
     bool IsClosed() const { return closed_; }
     // Set when the path is made almost entirely of stretches that run back
@@ -135,14 +143,27 @@ public:
     const std::vector<LoopRecord>& Loops() const { return loops_; }
 
 private:
-    LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
+    // How the path was analysed.
+    enum class Route {
+        apart,
+        pieces,
+        whole
+    };
 
-    // Empty until Piece() is asked for when the pieces lie apart.
+    LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
+    // Sorts the loops by size and drops those that repeat one.
+    void SortLoops();
+
+    Route route_ = Route::whole;
+    // Empty until Piece() is asked for unless the whole linearisation was
+    // swept.
     mutable std::vector<TiePathLengthSum> pieces_;
-    // For pieces apart: the work path tied only to its two ends, and the
+    // Unless the whole linearisation was swept: the work path, and the
     // options the piece is built with when asked for.
-    TiePath apart_;
+    Path work_;
     LinearizeOptions options_{};
+    // The pieces of the work path when it was analysed on them.
+    ChordedPath chorded_;
     bool closed_ = false;
     bool degenerate_ = false;
     std::vector<LoopRecord> loops_;

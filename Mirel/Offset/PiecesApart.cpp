@@ -39,6 +39,16 @@ Piece StraightPiece(const Point<double, 0u>& a, const Point<double, 0u>& b)
     return piece;
 }
 
+// The position of the direction (x, y) round the circle, from 0 (along +x)
+// up to 4, rising with the angle: a cheap stand-in for the angle, exact at
+// the four axis directions.
+double Diamond(double x, double y)
+{
+    if (y >= 0.0)
+        return x >= 0.0 ? y / (x + y) : 1.0 - x / (y - x);
+    return x < 0.0 ? 2.0 - y / (-x - y) : 3.0 + x / (x - y);
+}
+
 // The arc's box: its ends and the points where it passes an axis direction
 // (taken as centre +- radius, so that a passing at an end adds nothing but
 // rounding).
@@ -48,26 +58,33 @@ Piece ArcPiece(const Point<double, 0u>& start, const Point<double, 0u>& end, dou
     const Point<double, 0u> centre = arc.Center();
     const double r = centre.DistanceTo(end);
     Piece piece = StraightPiece(start, end);
+    const Point<double, 0u> extremes[4] = {
+        {centre.x + r, centre.y}, {centre.x, centre.y + r}, {centre.x - r, centre.y}, {centre.x, centre.y - r}};
+    const double ax = start.x - centre.x, ay = start.y - centre.y;
+    const double ex = end.x - centre.x, ey = end.y - centre.y;
+    if (std::fabs(sweep) <= 1.5 * std::numbers::pi && (ax != 0.0 || ay != 0.0) && (ex != 0.0 || ey != 0.0)) {
+        // The axis directions that lie between the ends in the sweep's sense,
+        // by their positions round the circle; one at an end may be passed
+        // over, which takes nothing but rounding from the box.
+        const double from = Diamond(ax, ay), to = Diamond(ex, ey);
+        // How far round from the start in the sweep's sense, in [0, 4).
+        auto round = [&](double position) {
+            const double d = sweep > 0.0 ? position - from : from - position;
+            return d < 0.0 ? d + 4.0 : d;
+        };
+        const double reach = round(to);
+        for (int k = 0; k < 4; ++k)
+            if (round(k) <= reach)
+                Widen(piece, extremes[k]);
+        return piece;
+    }
     constexpr double quarter = std::numbers::pi / 2.0;
-    const double a0 = std::atan2(start.y - centre.y, start.x - centre.x);
+    const double a0 = std::atan2(ay, ax);
     const double lo = std::fmin(a0, a0 + sweep), hi = std::fmax(a0, a0 + sweep);
     for (double k = std::floor(lo / quarter); k * quarter <= hi + 1e-12; k += 1.0) {
         if (k * quarter < lo - 1e-12)
             continue;
-        switch (static_cast<int>(std::fmod(std::fmod(k, 4.0) + 4.0, 4.0))) {
-        case 0:
-            Widen(piece, {centre.x + r, centre.y});
-            break;
-        case 1:
-            Widen(piece, {centre.x, centre.y + r});
-            break;
-        case 2:
-            Widen(piece, {centre.x - r, centre.y});
-            break;
-        default:
-            Widen(piece, {centre.x, centre.y - r});
-            break;
-        }
+        Widen(piece, extremes[static_cast<int>(std::fmod(std::fmod(k, 4.0) + 4.0, 4.0))]);
     }
     return piece;
 }

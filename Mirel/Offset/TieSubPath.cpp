@@ -22,23 +22,21 @@ bool Coincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tol
     return Coincide(p.x, q.x, tolerance) && Coincide(p.y, q.y, tolerance);
 }
 
-// The point of the straight piece between two ties at parameter t.
-Point<double, 0u> Interpolated(const Tie& before, const Tie& after, double t)
+} // namespace
+
+Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t)
 {
     const double f = std::fabs((t - before.parameter) / (after.parameter - before.parameter));
     return before.point + (after.point - before.point) * f;
 }
 
-void LineUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
+void LineToUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
 {
     if (!Coincide(path.EndPoint(), p, tolerance))
         path.LineTo(p);
 }
 
-// The segments of the part after those of the path, the first one merged
-// into a straight run that ends the path; the others are moved over as
-// they are.
-void AppendSegments(Path& path, Path&& part)
+void AppendPartSegments(Path& path, Path&& part)
 {
     std::list<Path::Segment>& segments = part.Segments();
     if (segments.empty())
@@ -47,8 +45,6 @@ void AppendSegments(Path& path, Path&& part)
     segments.pop_front();
     path.Segments().splice(path.Segments().end(), segments);
 }
-
-} // namespace
 
 Path TieSubPath(const TiePath& piece, const Interval& parameters, double tolerance)
 {
@@ -67,7 +63,7 @@ Path TieSubPath(const TiePath& piece, const Interval& parameters, double toleran
     else if (first == ties.end())
         start = ties.back().point;
     else
-        start = Interpolated(*std::prev(first), *first, lo);
+        start = PointBetweenTies(*std::prev(first), *first, lo);
     Path result(start);
     if (last == ties.begin())
         return result;
@@ -76,18 +72,18 @@ Path TieSubPath(const TiePath& piece, const Interval& parameters, double toleran
     if (first != last) {
         if (before != first) {
             Path exact = SubPath(piece.path, Interval(first->parameter, before->parameter), tolerance);
-            LineUnlessThere(result, exact.Start(), tolerance);
-            AppendSegments(result, std::move(exact));
+            LineToUnlessThere(result, exact.Start(), tolerance);
+            AppendPartSegments(result, std::move(exact));
         } else {
             // The one tie point inside the part is passed, so that the part
             // does not cut the corner there.
-            LineUnlessThere(result, first->point, tolerance);
+            LineToUnlessThere(result, first->point, tolerance);
         }
     }
     // Without a tie point inside, the part is the straight piece of the
     // linearisation between its ends: it must not vanish from a contour.
-    const Point<double, 0u> end = last == ties.end() ? before->point : Interpolated(*before, *last, hi);
-    LineUnlessThere(result, end, tolerance);
+    const Point<double, 0u> end = last == ties.end() ? before->point : PointBetweenTies(*before, *last, hi);
+    LineToUnlessThere(result, end, tolerance);
     return result;
 }
 
@@ -97,7 +93,7 @@ Path JoinTieSubPaths(const TiePath& piece, const std::vector<Interval>& interval
         return Path(piece.path.Start());
     Path result = TieSubPath(piece, intervals.front(), tolerance);
     for (auto it = std::next(intervals.begin()); it != intervals.end(); ++it)
-        AppendSegments(result, TieSubPath(piece, *it, tolerance));
+        AppendPartSegments(result, TieSubPath(piece, *it, tolerance));
     return result;
 }
 

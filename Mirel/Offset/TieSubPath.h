@@ -24,4 +24,19 @@ Path TieSubPath(const TiePath& piece, const Interval& parameters, double toleran
 // intervals.
 Path JoinTieSubPaths(const TiePath& piece, const std::vector<Interval>& intervals, double tolerance);
 
+// ---- The steps the parts are built of, shared with the parts of a chorded
+// path.
+
+// The point of the straight piece between two ties at parameter t.
+Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t);
+
+// A line to p, unless the path ends there already (each coordinate within
+// the relative tolerance).
+void LineToUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance);
+
+// The segments of the part after those of the path, the first one merged
+// into a straight run that ends the path; the others are moved over as
+// they are.
+void AppendPartSegments(Path& path, Path&& part);
+
 } // namespace Halvorn

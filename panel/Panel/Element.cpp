@@ -30,6 +30,7 @@ Element::~Element()
 {
     working_.clear();
     committed_.clear();
+    propertyNames_.clear();
     bevel_.reset();
 }
 

@@ -18,14 +18,18 @@
 #include "Geometry/Transformation.h"
 #include "Panel/EdgeKind.h"
 #include "Panel/ElementFlags.h"
+#include "Panel/ElementMessage.h"
 #include "Panel/ElementShape.h"
 #include "Panel/MessageDef.h"
 #include "Panel/MessageState.h"
 #include "Panel/MintingBase.h"
+#include "Panel/PropertyList.h"
 #include "Support/Identifier.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <wx/string.h>
@@ -56,6 +60,11 @@ inline constexpr std::int32_t Printed = 0x2;
 inline constexpr std::int32_t MilledAfterwards = 0x20;
 } // namespace DisplayFlagBits
 
+// The static property key list of an element class: "$" in front of a key
+// that takes part in the file exchange and in scripts, and an entry that
+// begins with "*" as the end marker.
+using PropertyKeyList = std::span<const wchar_t* const>;
+
 class Element : public Halvorn::Identifier<unsigned int>, public MintingBase {
 public:
     using Position = Halvorn::Point<long, 3u>;
@@ -67,6 +76,13 @@ public:
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     ~Element() override;
+
+    // The committed messages of at least the severity, those of an active
+    // edge machining after the element's own.
+    virtual MessageList GetMessages(std::int32_t minimumSeverity) const;
+    // The working states become the committed ones (the two sets change
+    // places).
+    virtual void CommitMessages();
 
     // Takes over the common state of an element of the same kind: false and
     // nothing changed when CopyData refuses the source; false after the
@@ -129,12 +145,37 @@ public:
     // negative index changes nothing. Throws the table's error for an index
     // beyond the table.
     virtual void SetTool(std::int32_t index, const ToolTable& tools);
+    // Runs every check of the element and of its active edge machining:
+    // resets the working states (unless noReset), raises message 1 when the
+    // element's tool cannot be used at its depth, then DoValidate and the
+    // edge machining's Validate. With commit the result becomes the
+    // committed state.
+    virtual MessageList Validate(const ToolTable& tools, bool commit, bool noReset);
     // The unit system becomes the panel's; millimetre without panel.
     virtual void SyncUnits();
     virtual void SetDefaultSize() {}
     // Same type and position, size and reference offset each within the
     // tolerance (Euclidean distance in micrometres).
     virtual bool IsEqual(const Element& other, std::int32_t tolerance) const;
+    // The descriptors of every key of GetPropertyNames (false), then those of
+    // the edge machining when the element carries one, then, in
+    // administrator mode and unless the element is an edge machining, those
+    // of the nine "Flags/" keys. Read-only ones only with includeReadOnly,
+    // as each class's GetProperty decides.
+    virtual PropertyList GetProperties(bool includeReadOnly) const;
+    // Applies the descriptor's value to the element by its key (compared
+    // without regard to case); unknown keys change nothing. True.
+    virtual bool SetProperty(const PropertyInfo& descriptor);
+    // The descriptor of the key (compared without regard to case; the
+    // descriptor carries the key's own spelling), none for a key the element
+    // does not have. Keys beginning with "Bevel/" go to the edge machining
+    // when the element carries one.
+    virtual std::optional<PropertyInfo> GetProperty(const wxString& key, bool includeReadOnly) const;
+    // The last step of the classes' GetProperty: a descriptor that is not yet
+    // read-only takes readOnly; a read-only descriptor is dropped unless
+    // includeReadOnly.
+    virtual std::optional<PropertyInfo> AdjustProperty(const wxString& key, std::optional<PropertyInfo> descriptor,
+                                                       bool includeReadOnly, bool readOnly) const;
     // The file the element's geometry comes from; empty for the base.
     virtual wxString GetFileName() const { return wxString(); }
     virtual bool IsScalable() const { return false; }
@@ -166,6 +207,9 @@ public:
     // Raises the edge machining's change counters and updates it while it is
     // active.
     virtual void TouchBevel();
+    // The class's keys (SelectPropertyNames over its key list), the end
+    // marker last. Valid until the next call on the same element.
+    virtual const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const;
     // The surfaces, their depth and their front and back edge treatments.
     virtual ElementShape GetShape() const;
     // The linear map and translation that place the element's own geometry
@@ -176,7 +220,14 @@ public:
     // moves; true when anything changed.
     virtual bool Transform(const Halvorn::Placement& placement);
     virtual DisplayFlags GetDisplayFlags() const;
+    // The class's own checks; the base raises nothing and answers an empty
+    // list. Classes raise their numbers, then answer EndValidation (commit).
+    virtual MessageList DoValidate(const ToolTable& tools, bool commit);
     virtual void UpdateForTool() {}
+    // The keys of the list before its end marker, "$" removed (only the keys
+    // marked with "$" when exchangeOnly), followed by the end marker; kept
+    // in the element's key cache until the next call. Null without list.
+    virtual const std::vector<wxString>* SelectPropertyNames(const PropertyKeyList* keys, bool exchangeOnly) const;
     // The edge machining's front and back edge kinds; NoEdge while it is not
     // active.
     virtual EdgeKind GetFrontEdge() const;
@@ -196,6 +247,49 @@ public:
     virtual std::int32_t GetBevelDepth(bool back) const;
     // The class's message table; empty for the base.
     virtual const MessageDefs& GetMessageDefs() const { return EmptyMessageDefs(); }
+    // One message per active state of at least the severity, in table order,
+    // about the element itself (or the ids the state names).
+    virtual MessageList CollectMessages(const std::vector<MessageState>& states, std::int32_t minimumSeverity) const;
+    // Prepares the working set for a run: on the first run both sets get one
+    // inactive state per table entry; later runs only make every working
+    // state inactive.
+    virtual void ResetMessages();
+
+    // Raises message number of the class's table in the working set with
+    // its text formatted from the arguments (those the entry's placeholders
+    // name). A number outside the table is logged as an error and ignored.
+    template <typename... Args>
+    void RaiseMessage(unsigned number, const Args&... args)
+    {
+        if (MarkRaised(number))
+            working_[number].text = FormatMessageText(GetMessageDefs()[number], args...);
+    }
+
+    // Applies the descriptors in order; when any of them changed the
+    // element, it is updated and validated, and rolled back from a snapshot
+    // taken before when a message blocks or keep is false. The messages of
+    // the changed state; empty when nothing changed, and, applying nothing,
+    // when the element's panel no longer exists.
+    MessageList ApplyPropertiesChecked(const std::vector<PropertyInfo>& descriptors, const ToolTable& tools, bool keep);
+    // The descriptor of the key with the text (SetText) or the value
+    // (SetInt) applied through SetProperty; nothing for an unknown key.
+    void SetPropertyText(const wxString& key, const wxString& text);
+    void SetPropertyInt(const wxString& key, std::int32_t value);
+
+    // A fine engraving on coated material: a text, HPGL or shape engraving
+    // with a tool of at most 0.4 mm, neither a help element nor milled
+    // afterwards, on a panel whose material's coating value is 1. False
+    // without panel.
+    bool IsFineEngravingOnCoated() const;
+    // Everything but a fine engraving: help elements, elements that are no
+    // engraving and engravings with a tool above 0.4 mm.
+    bool IsCoarseOrNotEngraving() const;
+    // The number of groups around the element in its panel; 0 at the top
+    // level or without panel.
+    std::int32_t GetGroupDepth() const;
+    // The outermost group around the element; null at the top level or
+    // without panel.
+    Element* GetTopGroup() const;
 
     // The element's edge machining is there, its class carries edge
     // machining and it has a front or a back shape.
@@ -248,6 +342,14 @@ public:
 protected:
     // When the element lies in a group of its panel, that group's Update.
     void NotifyChanged();
+    // The end of every class's DoValidate: with commit the working and
+    // committed sets change places and the committed messages are answered,
+    // else the working ones (severity 1 and above, through CollectMessages).
+    MessageList EndValidation(bool commit);
+    // Raising's bookkeeping: marks working state number active, and new when
+    // the committed state is not active. False, with an error logged, for a
+    // number outside the class's table.
+    bool MarkRaised(unsigned number);
 
     Element* next_ = nullptr;
     std::uint32_t type_ = 0;
@@ -276,6 +378,7 @@ protected:
     std::unique_ptr<Bevel> bevel_;
     std::vector<MessageState> committed_;
     std::vector<MessageState> working_;
+    mutable std::vector<wxString> propertyNames_;
 };
 
 } // namespace Halvorn::PWCore

@@ -43,4 +43,15 @@ inline constexpr std::uint32_t GraphItem = 15;
 inline constexpr std::uint32_t Bevel = 60;
 } // namespace ElementTypeNumber
 
+// Engravings with a tool of at most this diameter (micrometres) are fine
+// engravings, which coated material needs milled after the coating.
+inline constexpr std::int32_t FineEngravingToolDiameter = 400;
+
+// The text, HPGL and shape engravings.
+inline bool IsEngravingType(std::uint32_t type)
+{
+    return type == ElementTypeNumber::TextGravur || type == ElementTypeNumber::HPGLGravur ||
+           type == ElementTypeNumber::GravurItem;
+}
+
 } // namespace Halvorn::PWCore

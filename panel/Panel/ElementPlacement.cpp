@@ -213,16 +213,6 @@ void Element::SetEngraveType(EngraveMode mode, bool force)
         engraveMode_ = mode;
 }
 
-namespace {
-
-bool IsEngravingType(std::uint32_t type)
-{
-    return type == ElementTypeNumber::TextGravur || type == ElementTypeNumber::HPGLGravur ||
-           type == ElementTypeNumber::GravurItem;
-}
-
-} // namespace
-
 bool Element::IsPrinted() const
 {
     if (type_ == ElementTypeNumber::Group || type_ == ElementTypeNumber::MacroObject ||
@@ -253,14 +243,9 @@ DisplayFlags Element::GetDisplayFlags() const
 
 void Element::UpdateForMaterial(bool force)
 {
-    if (flags_ & ElementFlags::HelpElement)
+    if (!IsFineEngravingOnCoated())
         return;
     const std::shared_ptr<Platte> panel = GetPanel();
-    const bool fineOnCoated = panel && panel->IsMaterialCoated() &&
-                              (flags_ & (ElementFlags::HelpElement | ElementFlags::MillAfterwards)) == 0 &&
-                              IsEngravingType(type_) && toolDiameter_ <= 400;
-    if (!fineOnCoated)
-        return;
     if (IsAdminMode() && !force)
         panel->SetFineEngravingCount(panel->GetFineEngravingCount() + 1);
     else

@@ -18,6 +18,7 @@
 namespace Halvorn::PWCore {
 
 class Element;
+class ToolTable;
 
 class Platte : public std::enable_shared_from_this<Platte> {
 public:
@@ -43,6 +44,12 @@ public:
     // top level, which is every element while there are no groups.
     Element* FindParentGroup(const Element* element) const;
 
+    // The one tool table of the system: built on the first call from the tool
+    // file "Werkzeug" of the configuration folder, read as UTF-8, under a
+    // once-only guard; every later call returns the same table, which lives
+    // until the program ends.
+    static const ToolTable& GetDefaultToolTable();
+
     // The display unit of the panel (a LengthUnit).
     std::int32_t GetUnitSystem() const { return unitSystem_; }
     void SetUnitSystem(std::int32_t unit) { unitSystem_ = unit; }
@@ -50,6 +57,8 @@ public:
     // The panel thickness in micrometres: the default thickness (2500) of a
     // panel without outline.
     std::int32_t GetThickness() const { return defaultThickness_; }
+    // The thickness of a panel without outline, in micrometres.
+    void SetDefaultThickness(std::int32_t thickness) { defaultThickness_ = thickness; }
     // The outline's engraving setting (0 automatic, 1 engrave, 2 print);
     // -1 without outline.
     std::int32_t GetEngravingColor() const { return -1; }

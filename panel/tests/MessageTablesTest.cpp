@@ -1,10 +1,10 @@
 #include "Panel/ElementMessageTables.h"
 
+#include "CatalogueLoader.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <wx/arrstr.h>
-#include <wx/filefn.h>
 #include <wx/translation.h>
 
 #include <set>
@@ -140,31 +140,11 @@ TEST(MessageTables, ConversionSpecificationsInTheirOrder)
     EXPECT_THAT(ConversionSpecifications("%-08.3lf and %"), ElementsAre("%-08.3lf", "%"));
 }
 
-// Loads the catalogue that msgfmt compiled for the tests.
-class TestCatalogueLoader : public wxTranslationsLoader {
-public:
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override
-    {
-        const wxString file = wxString(PW_TEST_CATALOG_DIR) + "/" + language + "/LC_MESSAGES/" + domain + ".mo";
-        return wxFileExists(file) ? wxMsgCatalog::CreateFromFile(file, domain) : nullptr;
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override
-    {
-        wxArrayString languages;
-        languages.Add("en");
-        return languages;
-    }
-};
-
 class MessageCatalogue : public testing::Test {
 protected:
     void SetUp() override
     {
-        auto* translations = new wxTranslations;
-        translations->SetLoader(new TestCatalogueLoader);
-        translations->SetLanguage("en");
-        ASSERT_TRUE(translations->AddCatalog("pw_test_messages", wxLANGUAGE_GERMAN));
-        wxTranslations::Set(translations);
+        ASSERT_TRUE(TestSupport::UseCatalogue(PW_TEST_CATALOG_DIR, "en", "pw_test_messages"));
     }
     void TearDown() override { wxTranslations::Set(nullptr); }
 };

@@ -107,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrientationTest,
                                            OrientationCase{Point(-5, 0), -1}, OrientationCase{Point(0, 0), 0},
                                            OrientationCase{Point(10, 0), 0}));
 
+TEST(IntegerGeometryTest, OrientationWorksInSinglePrecision)
+{
+    // 16777217 has no float: the three points are collinear there, and c
+    // lies between a and b. In double c would lie to the right.
+    EXPECT_EQ(Orientation(Point(0, 0), Point(16777217, 1), Point(16777216, 1)), 0);
+}
+
 struct CrossCase {
     FigureLine b;
     bool expected;

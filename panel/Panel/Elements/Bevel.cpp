@@ -1,14 +1,18 @@
 #include "Panel/Elements/Bevel.h"
 
+#include "Other/LengthUnits.h"
 #include "Panel/ElementMessageTables.h"
+#include "Panel/ElementProperties.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
+#include "Panel/Platte.h"
 #include "Panel/RecordFields.h"
 #include "Support/Goof.h"
 #include "Surfaces/SurfaceReading.h"
 
 #include <boost/variant2/variant.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -41,6 +45,64 @@ void MendOldRounding(std::int32_t& shape, std::int32_t& depth)
     }
 }
 
+// The shape codes the dialogs offer: none, chamfers of 30, 45 and 60
+// degrees, roundings of 1 to 3 mm; -1 ends the list.
+constexpr std::int32_t ShapeCodes[] = {0, 30, 45, 60, 110, 115, 120, 125, 130, -1};
+
+// The messages of the edge machining's own checks.
+constexpr unsigned CustomerMaterialMessage = 5;
+constexpr unsigned FrontTooDeepMessage = 6;
+constexpr unsigned BackTooDeepMessage = 7;
+constexpr unsigned SidesOverlapMessage = 8;
+constexpr unsigned OutlineWebTooThinMessage = 9;
+
+// No side deeper than this, and a 30-degree chamfer no deeper than
+// ThirtyDegreeLimit; an outline keeps OutlineWeb between its two sides.
+constexpr std::int32_t DepthLimit = 4000;
+constexpr std::int32_t ThirtyDegreeLimit = 2000;
+constexpr std::int32_t OutlineWeb = 600;
+
+// The depth a chamfer gets when it is chosen on a side without depth.
+constexpr std::int32_t DefaultDepth = 1000;
+constexpr std::int32_t DefaultInchDepth = 1270;
+
+// A pocket's shape codes from this one on have an inner island.
+constexpr std::int32_t FirstIslandPocketShape = 16;
+
+const wchar_t* const FrontShapeKey = L"Bevel/FrontShape";
+const wchar_t* const FrontDepthKey = L"Bevel/FrontDepth";
+const wchar_t* const BackShapeKey = L"Bevel/RevShape";
+const wchar_t* const BackDepthKey = L"Bevel/RevDepth";
+const wchar_t* const OuterContourOnlyKey = L"Bevel/OuterContourOnly";
+
+const wchar_t* const BevelKeys[] = {L"$Bevel/FrontShape", L"$Bevel/FrontDepth",       L"$Bevel/RevShape",
+                                    L"$Bevel/RevDepth",   L"$Bevel/OuterContourOnly", L"*"};
+
+wxString& KeptShapeLabels()
+{
+    static wxString labels;
+    return labels;
+}
+
+// Whether the owner's surfaces have an island the outer-contour switch can
+// leave out: the first composite surface with a hole.
+bool HasSurfaceWithHole(const Element& owner)
+{
+    for (const Halvorn::SurfaceUnion& surface : owner.GetSurfaces())
+        if (const auto* composite = boost::variant2::get_if<Halvorn::CompositeSurface>(&surface))
+            return !composite->Holes().empty();
+    return false;
+}
+
+// A new shape code: a chamfer (or none) chosen on a side without depth
+// gets the default depth of the unit.
+void TakeShape(std::int32_t shape, std::int32_t& code, std::int32_t& depth, std::int32_t unit)
+{
+    code = shape;
+    if (shape < 100 && depth == 0)
+        depth = unit == 1 ? DefaultInchDepth : DefaultDepth;
+}
+
 } // namespace
 
 std::int32_t BevelWidthFromDepth(std::int32_t shape, std::int32_t depth)
@@ -62,7 +124,20 @@ Bevel::Bevel(std::weak_ptr<Platte> panel, Element* owner, const Bevel* source)
     }
 }
 
+Bevel::Bevel(std::weak_ptr<Platte> panel, Element* owner, const BevelSettings& settings)
+    : Element(ElementTypeNumber::Bevel, std::move(panel)), frontShape_(settings.frontShape),
+      backShape_(settings.backShape), frontDepth_(settings.frontDepth), backDepth_(settings.backDepth),
+      outerContourOnly_(settings.outerContourOnly), owner_(owner)
+{
+    Update();
+}
+
 Bevel::~Bevel() = default;
+
+BevelSettings Bevel::GetSettings() const
+{
+    return BevelSettings{frontShape_, backShape_, frontDepth_, backDepth_, outerContourOnly_};
+}
 
 bool Bevel::CopyData(const Element& source)
 {
@@ -174,6 +249,131 @@ void Bevel::Touch()
     ++changeCounters_[0];
     ++changeCounters_[1];
     Update();
+}
+
+std::span<const std::int32_t> Bevel::GetShapeCodes()
+{
+    return ShapeCodes;
+}
+
+wxString Bevel::GetShapeChoiceLabels()
+{
+    wxString& labels = KeptShapeLabels();
+    if (!labels.empty())
+        return labels;
+    static const MessageDef none{MessageSeverity::Hint, L"Keine Bearbeitung"};
+    static const MessageDef chamfer{MessageSeverity::Hint, L"Fase %d\u00b0"};
+    static const MessageDef rounding{MessageSeverity::Hint, L"Radius %.1fmm"};
+    wxString built = MessageFormat(none);
+    for (std::int32_t code : ShapeCodes) {
+        if (code <= 0)
+            continue;
+        built += '\n';
+        built += code < 100 ? FormatMessageText(chamfer, code) : FormatMessageText(rounding, (code - 100) / 10.0);
+    }
+    labels = built;
+    return labels;
+}
+
+void Bevel::ResetShapeChoiceLabels()
+{
+    KeptShapeLabels().clear();
+}
+
+const std::vector<wxString>* Bevel::GetPropertyNames(bool exchangeOnly) const
+{
+    static const PropertyKeyList keys(BevelKeys);
+    return SelectPropertyNames(&keys, exchangeOnly);
+}
+
+std::optional<PropertyInfo> Bevel::GetProperty(const wxString& key, bool includeReadOnly) const
+{
+    std::optional<PropertyInfo> info;
+    bool readOnly = false;
+    // An edge machining whose unit is not set yet (it takes its owner's at
+    // the first update) reads and shows its depths in millimetres: a depth
+    // typed without unit would otherwise convert to nothing.
+    const wxString unit = FormatInt(GetUnitTable().count(unitSystem_) != 0 ? unitSystem_ : UnitMillimeter);
+    if (key.CmpNoCase(FrontShapeKey) == 0) {
+        info = MakeChoiceProperty(FrontShapeKey, frontShape_, ShapeCodes, GetShapeChoiceLabels(), wxString());
+    } else if (key.CmpNoCase(FrontDepthKey) == 0) {
+        info = PropertyInfo(FrontDepthKey, PropertyKind::LengthValue, frontDepth_, unit, wxString());
+        readOnly = frontShape_ == 0 || frontShape_ > 100;
+    } else if (key.CmpNoCase(BackShapeKey) == 0) {
+        info = MakeChoiceProperty(BackShapeKey, backShape_, ShapeCodes, GetShapeChoiceLabels(), wxString());
+        readOnly = owner_ && owner_->GetDepth() != -1 && owner_->GetType() != ElementTypeNumber::Border;
+    } else if (key.CmpNoCase(BackDepthKey) == 0) {
+        info = PropertyInfo(BackDepthKey, PropertyKind::LengthValue, backDepth_, unit, wxString());
+        readOnly = backShape_ == 0 || backShape_ > 100;
+    } else if (key.CmpNoCase(OuterContourOnlyKey) == 0) {
+        info = PropertyInfo(OuterContourOnlyKey, outerContourOnly_, wxString());
+        const bool islandPocket = owner_ && owner_->GetType() == ElementTypeNumber::Plane &&
+                                  GetPropertyInt(*owner_, "Shape") >= FirstIslandPocketShape;
+        const bool contourWithHoles =
+            owner_ && owner_->GetType() == ElementTypeNumber::DXFContour && HasSurfaceWithHole(*owner_);
+        readOnly = !islandPocket && !contourWithHoles;
+    } else {
+        return Element::GetProperty(key, includeReadOnly);
+    }
+    return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
+}
+
+bool Bevel::SetProperty(const PropertyInfo& descriptor)
+{
+    Element::SetProperty(descriptor);
+    const wxString& key = descriptor.key;
+    if (key == FrontShapeKey)
+        TakeShape(descriptor.GetInt(), frontShape_, frontDepth_, unitSystem_);
+    else if (key == FrontDepthKey)
+        frontDepth_ = descriptor.GetInt();
+    else if (key == BackShapeKey)
+        TakeShape(descriptor.GetInt(), backShape_, backDepth_, unitSystem_);
+    else if (key == BackDepthKey)
+        backDepth_ = descriptor.GetInt();
+    else if (key == OuterContourOnlyKey)
+        outerContourOnly_ = descriptor.GetInt() != 0;
+    return true;
+}
+
+MessageList Bevel::DoValidate(const ToolTable& tools, bool commit)
+{
+    ResetMessages();
+    if (!owner_)
+        return EndValidation(commit);
+    const std::shared_ptr<Platte> panel = owner_->GetPanel();
+    const bool outline = owner_->GetType() == ElementTypeNumber::Border;
+    if (outline && panel && panel->IsCustomerMaterial())
+        RaiseMessage(CustomerMaterialMessage);
+
+    std::int64_t thickness = owner_->GetDepth();
+    if (outline || thickness == -1) {
+        if (!panel)
+            return EndValidation(commit);
+        thickness = panel->GetThickness();
+    }
+    const std::int64_t limit = std::min<std::int64_t>(thickness, DepthLimit);
+    const std::int64_t both = static_cast<std::int64_t>(frontDepth_) + backDepth_;
+    if (frontDepth_ > limit || (frontShape_ == 30 && frontDepth_ > ThirtyDegreeLimit))
+        RaiseMessage(FrontTooDeepMessage);
+    if (backDepth_ > limit || (backShape_ == 30 && backDepth_ > ThirtyDegreeLimit))
+        RaiseMessage(BackTooDeepMessage);
+    if (both > thickness)
+        RaiseMessage(SidesOverlapMessage);
+    if (outline && thickness - both < OutlineWeb)
+        RaiseMessage(OutlineWebTooThinMessage);
+    return EndValidation(commit);
+}
+
+MessageList Bevel::CollectMessages(const std::vector<MessageState>& states, std::int32_t minimumSeverity) const
+{
+    MessageList messages = Element::CollectMessages(states, minimumSeverity);
+    if (owner_)
+        for (ElementMessage& message : messages) {
+            message.panel = owner_->GetPanel();
+            message.elementIds = {owner_->GetId()};
+            message.subject = SubjectIsElement();
+        }
+    return messages;
 }
 
 } // namespace Halvorn::PWCore

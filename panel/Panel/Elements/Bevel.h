@@ -21,6 +21,23 @@ namespace Halvorn::PWCore {
 // depth / tan(shape degrees), rounded half away from zero.
 std::int32_t BevelWidthFromDepth(std::int32_t shape, std::int32_t depth);
 
+// The five values of an edge machining, with which the panel carries edge
+// machining over when it combines elements.
+struct BevelSettings {
+    std::int32_t frontShape = 0;
+    std::int32_t backShape = 0;
+    std::int32_t frontDepth = 0;
+    std::int32_t backDepth = 0;
+    bool outerContourOnly = false;
+
+    // Any of the shape codes or depths differ; the switch is not compared.
+    bool operator!=(const BevelSettings& other) const
+    {
+        return frontShape != other.frontShape || backShape != other.backShape || frontDepth != other.frontDepth ||
+               backDepth != other.backDepth;
+    }
+};
+
 class Bevel : public Element {
 public:
     // An edge machining of the panel for the owner (which may be absent).
@@ -28,6 +45,9 @@ public:
     // codes and depths are 0 and the outer-contour switch is off. Both
     // change counters start at -1.
     Bevel(std::weak_ptr<Platte> panel, Element* owner, const Bevel* source);
+    // An edge machining of the panel for the owner with the five values of
+    // the settings, updated.
+    Bevel(std::weak_ptr<Platte> panel, Element* owner, const BevelSettings& settings);
     ~Bevel() override;
 
     // False for a source of another kind. Otherwise takes the source's owner
@@ -57,6 +77,45 @@ public:
     EdgeKind GetFrontEdge() const override;
     EdgeKind GetBackEdge() const override;
     const MessageDefs& GetMessageDefs() const override;
+
+    // The base keys, then "Bevel/FrontShape" and "Bevel/RevShape" (choices
+    // among the offered shape codes), "Bevel/FrontDepth" and "Bevel/RevDepth"
+    // (lengths in the edge machining's unit) and "Bevel/OuterContourOnly",
+    // compared exactly. Setting a chamfer or no machining on a side whose
+    // depth is 0 gives it 1 mm (0.05 inch in inch units). Values are not
+    // limited here: validation reports what cannot be made.
+    bool SetProperty(const PropertyInfo& descriptor) override;
+    // The five keys (compared without regard to case) with their read-only
+    // rules: a depth while its side has no machining or a rounding, the back
+    // shape of an owner that does not go through the panel (the outline
+    // excepted), the outer-contour switch except for a pocket with an island
+    // and a free contour with holes. Other keys: the base's.
+    std::optional<PropertyInfo> GetProperty(const wxString& key, bool includeReadOnly) const override;
+    // The five keys, all of them exchanged.
+    const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
+    // Checks against the owner and the panel (the tool table is not used):
+    // 5 an outline of customer material; 6 and 7 a front or back depth
+    // beyond the owner's depth or thickness, at most 4 mm, or a 30-degree
+    // chamfer deeper than 2 mm; 8 both depths together beyond it; 9 less
+    // than 0.6 mm left between the two sides of an outline. Nothing is
+    // checked without owner, nor, where the panel's thickness is needed,
+    // without panel.
+    MessageList DoValidate(const ToolTable& tools, bool commit) override;
+    // The messages name the owner: its panel and id, the owner as subject.
+    MessageList CollectMessages(const std::vector<MessageState>& states, std::int32_t minimumSeverity) const override;
+
+    BevelSettings GetSettings() const;
+
+    // The labels of the offered shape codes, "\n" between them: "Keine
+    // Bearbeitung", "Fase %d°" of each chamfer, "Radius %.1fmm" of each
+    // rounding, translated. Built once and kept for every edge machining
+    // until ResetShapeChoiceLabels.
+    static wxString GetShapeChoiceLabels();
+    // Forgets the kept labels: the next use builds them in the current
+    // language.
+    static void ResetShapeChoiceLabels();
+    // The offered shape codes, in the order of their labels, ended by -1.
+    static std::span<const std::int32_t> GetShapeCodes();
 
     // Raises both change counters by one, then updates.
     void Touch();

@@ -1,0 +1,224 @@
+// The working object of contour development. It takes a machining figure
+// (closed chains of integer points in 1/1000 mm, outer boundaries and holes,
+// some points still standing for arcs, ellipses, Beziers or splines), turns
+// its curved pieces into straight lines that remember their curves, develops
+// every chain into its valid closed form and installs the result as offset
+// level 0. The milling engine owns developers and drives them through the
+// entry points below; every run begins with Reset.
+//
+// Ownership: the developer creates every list it names and frees it. levels
+// owns its lists; applContour designates a list the developer keeps alive:
+// at first its own list named "applContour", later a level. The resets never
+// free the designated list and the destructor frees it exactly once.
+//
+// Failures are return codes and dropped chains (type 6); nothing here
+// throws but allocation. One thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Development/ContourNode.h"
+#include "Figures/AccessLineList.h"
+#include "Figures/AccessMillPointList.h"
+#include "Figures/AccessPPList.h"
+#include "Figures/CurveRecord.h"
+#include "Figures/IntersectionInfo.h"
+
+namespace Halvorn::Mirel {
+
+// Chain types the development gives beyond those of the working figure.
+namespace DevelopedChain {
+inline constexpr std::int32_t enclosedRing = 12;     // a ring inside a ring of another parent
+inline constexpr std::int32_t pieceOnFirst = 15;     // a piece reaching its crossing along the first segment
+inline constexpr std::int32_t pieceOnSecond = 16;    // the same along the second segment
+inline constexpr std::int32_t firstLevelMark = 9999; // secondParent of input chains that take firstLevelDistance
+inline constexpr std::int32_t degenerate = -418;     // DevelopChain of a chain that runs over itself
+} // namespace DevelopedChain
+
+class ContourDeveloper {
+public:
+    // Every field at its start value; the named lists get their names.
+    ContourDeveloper();
+    ContourDeveloper(const ContourDeveloper&) = delete;
+    ContourDeveloper& operator=(const ContourDeveloper&) = delete;
+    ~ContourDeveloper();
+
+    // Between two figures: empties the designated list (it becomes level 0
+    // of the next run), frees every other level, empties the working lists,
+    // the outline, the passes and the curve templates, frees the contour
+    // tree and sets the run's fields back. finishingDone, maxLevels,
+    // stepoverRatio, simpleMode, levelOffset, reproductionPercent and
+    // intersections keep their values.
+    void Reset();
+    // Reset that keeps the chains of the designated list, applOutline,
+    // millList and templateRecords.
+    void ResetKeepResult();
+    // Makes applContour designate level 1: 0, or -1 (nothing changed) with
+    // fewer than two levels.
+    std::int32_t SelectSecondLevel();
+    // Frees every level of contourTree and empties it.
+    void FreeContourTree();
+
+    // Curve templates and chain linearisation (ChainLinearization.cpp).
+    // Appends chain `chain` of source to target with its arcs, circles,
+    // ellipses, Beziers and splines replaced by points, and one template per
+    // curved piece (plus one chain-start template) to templateRecords; the
+    // generated points name their template in aux1 (0: none). A closed
+    // result whose last point lies within 19 units of its first, with 5
+    // points or more, loses that last point. tolerance is the chord
+    // tolerance of quadratic Beziers (cubic ones always take 3, splines 8).
+    void LinearizeChain(AccessPPList& source, AccessPPList& target, std::int32_t chain, std::int32_t tolerance);
+
+    // Chain utilities (ChainUtilities.cpp).
+    // Appends chain i of S to T (points merged) with its type, parent,
+    // second parent, area, shape kind and partner; T takes S's three offset
+    // distances. 0, or -1 (T unchanged) for fewer than 3 points.
+    std::int32_t CopyChain(std::int32_t i, AccessPPList& S, AccessPPList& T);
+    // Cuts the current chain of L before the first later point with the x,
+    // y and var1 of its first point: the new point count, or 0 when there is
+    // no such point.
+    std::int32_t CutAtFirstRepeat(AccessPPList& L);
+    // var1 of every point of every chain of L becomes -1; turn and dir are
+    // recomputed where turn is unset, or everywhere with all.
+    void RecomputeTurnAngles(AccessPPList& L, bool all);
+    // A point link (chain << 20) + point: the chain from bit 20 up, the
+    // point from the low 20 bits read as a signed number; -1 for both when
+    // the link is negative.
+    static void UnpackPointLink(std::int32_t link, std::int32_t& point, std::int32_t& chain);
+
+    // Proximity and probes (ChainProximity.cpp).
+    // 1 when chain i of A comes closer to chain j of B than t = a * 6 / 8
+    // (a <= 0 takes levelOffset; t is levelOffset - 15 when that is less
+    // than 15 away and levelOffset > 15): a point of i within t of a vertex
+    // of j (strictly, in x, y and distance), or a segment of length 2t across
+    // the point, perpendicular to a line of j longer than t / 4, meeting that
+    // line. Else 0. Selects both chains.
+    std::int32_t ChainsTooClose(AccessPPList& A, AccessPPList& B, std::int32_t i, std::int32_t j, std::int32_t a);
+    // For every line of chain k of L whose start is not linked to the next
+    // level (var1 < 0): a probe from its midpoint 2 * levelOffset to the
+    // left into lineListB and one twice as long into lineListD, each run of
+    // such lines a line chain of its own whose origin is k. The caller
+    // closes the last run.
+    void BuildGapProbes(AccessPPList& L, std::int32_t k);
+
+    // Crossing record filters (CrossingFilters.cpp), on intersections whose
+    // chain A is a chain of applri and chain B one of applro.
+    // Removes the records of rings crossed only once; the number left.
+    std::int32_t DropLonelyCrossings();
+    // Invalidates (in place) every record that repeats an earlier valid one:
+    // the same point and chains, on neighbouring lines of both (the first
+    // and last line of a chain count as neighbours; the point counts come
+    // from A and B). The number of records valid when reached.
+    std::int32_t DropRepeatedCrossings(AccessPPList& A, AccessPPList& B);
+
+    // Point-in-chain, joins and ring crossings (ChainJoining.cpp).
+    // 1 when p lies inside chain c of list by ray crossings from left of
+    // its box (touching an edge counts as crossing it), else 0; selects c.
+    std::int32_t PointInChain(const FigurePoint& p, AccessPPList& list, std::int32_t c);
+    // Joins the listed chains of S, in order and all but each one's last
+    // point, into one new closed chain of T, dropping them in S (type 6).
+    // The first outer parent becomes the new chain's parent, the first inner
+    // one its second parent (both the inner one without an outer one). 0, or
+    // -1 when a listed chain was dropped already (all then dropped) or the
+    // new chain has no point.
+    std::int32_t JoinChains(const std::vector<std::int32_t>& list, AccessPPList& S, AccessPPList& T);
+    // Collects the crossings of the inner rings of applri with the outer
+    // rings of applro into intersections, marks enclosed rings type 12 and
+    // returns the number of crossings the filters keep.
+    std::int32_t IntersectRingLists();
+
+    // Self-crossings (SelfCrossings.cpp).
+    // The valid records of list on segment k (as first, then as second
+    // segment) into out, nearest to p first (ties in collection order), each
+    // copy telling in flag2 / flag3 whether k is its first / second segment
+    // and carrying its rounded distance in extra1 and its rank in extra2.
+    // The number copied.
+    static std::int32_t CollectSegmentCrossings(const FigurePoint& p, std::int32_t k,
+                                                const std::vector<IntersectionInfo>& list,
+                                                std::vector<IntersectionInfo>& out);
+    // Cuts chain i of S at the self-crossings in intersections into pieces,
+    // drops the pieces that cross its parents in L or come too close to L,
+    // and appends the closed loops the pieces form to T: loops by
+    // themselves and pairs at once, the others through the path search,
+    // choosing the set of paths with the most points. 0, or -1 when the
+    // chain has no crossing point or a piece has more than 3 successors.
+    std::int32_t ResolveSelfCrossings(std::int32_t i, AccessPPList& S, AccessPPList& T, AccessPPList& L);
+
+    // Developing one chain (ChainDevelopment.cpp).
+    // Appends the valid closed form of chain i of S to T: the chain itself,
+    // or its loops when it crosses itself; classifies the new chains against
+    // their source, drops holes nested in holes of the same source and, on
+    // the first level, chains too close to the level. The number of
+    // self-crossing records, or -418 (nothing appended) when the chain's
+    // crossings make it degenerate.
+    std::int32_t DevelopChain(std::int32_t i, AccessPPList& S, AccessPPList& T);
+
+    // Outer contour and chain collection (OuterContour.cpp).
+    // Takes over a figure into a freshly reset developer: linearises it into
+    // applOutline, develops its closed chains into applContour, pairs holes
+    // with the outer chains around them and installs applContour as level 0.
+    // Does nothing while levels is not empty.
+    void BuildOuterContour(AccessPPList& source, std::int32_t tolerance);
+    // Takes over an already linearised figure: its chains of neither type
+    // 6 nor 7 (3 points or more) into applOutline and applContour, which
+    // becomes level 0 when it has chains. Returns applContour.
+    AccessPPList& CollectChains(AccessPPList& figure);
+
+    std::int32_t reproductionPercent = 0;
+    std::int32_t offsetSum = 0;
+    bool offsetInward = false;
+    std::vector<std::pair<std::int32_t, std::int32_t>> linkIndices;
+    AccessPPList applWork;
+    bool halfStep = false;
+    std::vector<IntersectionInfo> intersections;
+    std::int32_t finishingDone = 0;
+    std::int32_t linkByPathSearch = -1;
+    std::unique_ptr<AccessLineList> lineListA;
+    std::unique_ptr<AccessLineList> lineListB;
+    std::unique_ptr<AccessLineList> lineListC;
+    std::unique_ptr<AccessLineList> lineListD;
+    AccessPPList applBase;
+    AccessPPList applOutline;
+    AccessPPList appl;
+    AccessPPList applro;
+    AccessPPList applri;
+    AccessPPList applpc;
+    std::int32_t offsetAllowance = 0;
+    std::int32_t maxLevels = 500;
+    std::int32_t levelCount = 0;
+    double stepoverRatio = 0.4;
+    bool simpleMode = false;
+    std::int32_t engineFlags = 0;
+    std::int32_t levelOffset = -1;
+    ContourTree contourTree;
+    // The current result list (never null).
+    AccessPPList* applContour = nullptr;
+    // The offset levels, level 0 first.
+    std::vector<std::unique_ptr<AccessPPList>> levels;
+    std::vector<FigureLine> offsetLines;
+    std::int32_t toolDiameter = 100;
+    std::vector<CurveRecord> templateRecords;
+    AccessMillPointList millList;
+
+private:
+    // Frees the levels (and the lists kept for CollectChains) but the
+    // designated one, which the developer keeps; its chains go unless keep.
+    void ReleaseLevels(bool keepContour);
+    // The part both resets share.
+    void ResetWork();
+    // Appends the designated list to levels.
+    void InstallContourAsLevel();
+    // DevelopChain, also telling where the chains it appended begin in T.
+    std::int32_t DevelopChainFrom(std::int32_t i, AccessPPList& S, AccessPPList& T, std::int32_t& firstNew);
+
+    // The designated list while it is not among levels.
+    std::unique_ptr<AccessPPList> ownContour_;
+    // Levels CollectChains took out of levels while one of them was the
+    // figure it was given; freed at the next reset.
+    std::vector<std::unique_ptr<AccessPPList>> retiredLevels_;
+};
+
+} // namespace Halvorn::Mirel

@@ -1,0 +1,485 @@
+#include "Offset/ChordMeetings.h"
+
+#include "Offset/Edge.h"
+#include "Offset/IntersectionTable.h"
+#include "Offset/TiePath.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace Halvorn {
+
+namespace {
+
+using Spot = ChordPiece::Spot;
+
+constexpr double pi = std::numbers::pi;
+// The distance bands are widened by this share of the coordinates' size,
+// and the angle ranges by this angle, against the rounding of the chord
+// points and of the arc cosines.
+constexpr double bandMargin = 1e-9;
+constexpr double angleMargin = 1e-7;
+// The largest error of FastAngle, with room to spare.
+constexpr double fastAngleError = 1e-5;
+// More chord pairs than this for two pieces: the pieces cannot tell.
+constexpr std::size_t pairLimit = 4096;
+
+// A range of chords of one piece, k0 to k1.
+struct ChordRange {
+    std::int32_t k0 = 0, k1 = -1;
+};
+
+// Up to four ranges of one piece, sorted and merged.
+struct Window {
+    std::array<ChordRange, 4> ranges;
+    std::size_t count = 0;
+
+    void Add(std::int32_t k0, std::int32_t k1)
+    {
+        if (k0 > k1 || count == ranges.size())
+            return;
+        ranges[count++] = {k0, k1};
+    }
+
+    // Sorts the ranges and joins those that overlap or follow each other.
+    void Merge()
+    {
+        for (std::size_t i = 1; i < count; ++i)
+            for (std::size_t j = i; j > 0 && ranges[j].k0 < ranges[j - 1].k0; --j)
+                std::swap(ranges[j], ranges[j - 1]);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (kept > 0 && ranges[i].k0 <= ranges[kept - 1].k1 + 1)
+                ranges[kept - 1].k1 = std::max(ranges[kept - 1].k1, ranges[i].k1);
+            else
+                ranges[kept++] = ranges[i];
+        }
+        count = kept;
+    }
+
+    std::size_t Chords() const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            n += static_cast<std::size_t>(ranges[i].k1 - ranges[i].k0 + 1);
+        return n;
+    }
+};
+
+// Adds to the window the chords of the bent piece that reach the polar
+// angles around its centre in [alpha, beta] (beta - alpha below 2 pi).
+void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& window)
+{
+    alpha -= angleMargin;
+    beta += angleMargin;
+    const double turn = std::fabs(piece.sweep), step = std::fabs(piece.step);
+    double u = piece.sweep > 0.0 ? alpha - piece.angle0 : piece.angle0 - beta;
+    const double width = beta - alpha;
+    u = std::fmod(u, 2.0 * pi);
+    if (u < 0.0)
+        u += 2.0 * pi;
+    const std::int32_t last = piece.chords - 1;
+    auto add = [&](double from, double to) {
+        from = std::max(from, 0.0);
+        to = std::min(to, turn);
+        if (from > to)
+            return;
+        const auto k0 = static_cast<std::int32_t>(std::min(std::floor(from / step), static_cast<double>(last)));
+        const auto k1 = static_cast<std::int32_t>(std::min(std::floor(to / step), static_cast<double>(last)));
+        window.Add(std::max(k0, 0), std::max(k1, 0));
+    };
+    add(u, u + width);
+    if (u + width > 2.0 * pi)
+        add(u - 2.0 * pi, u + width - 2.0 * pi);
+}
+
+// Adds the chords of the bent piece at whose polar angle phi the cosine
+// cos(phi - psi) lies in [cLo, cHi].
+void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, Window& window)
+{
+    if (cLo > 1.0 || cHi < -1.0 || cLo > cHi)
+        return;
+    const double a = std::acos(std::min(cHi, 1.0)), b = std::acos(std::max(cLo, -1.0));
+    AddAngles(piece, psi + a, psi + b, window);
+    AddAngles(piece, psi - b, psi - a, window);
+}
+
+// The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
+double FastAngle(double y, double x)
+{
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double lo = std::min(ax, ay), hi = std::max(ax, ay);
+    if (hi == 0.0)
+        return 0.0;
+    const double t = lo / hi, t2 = t * t;
+    double a = t * (0.99997726 +
+                    t2 * (-0.33262347 + t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
+    if (ay > ax)
+        a = pi / 2.0 - a;
+    if (x < 0.0)
+        a = pi - a;
+    return y < 0.0 ? -a : a;
+}
+
+// Adds the chords of the bent piece p around the point (x, y) of its
+// circle, where the other curve crosses it at an angle of the given sine:
+// the polar angles within the half width, and false, when the band of the
+// chords' heights (band) is narrow enough there that the other curve,
+// bending by at most curvature, stays out of it beyond; else nothing and
+// false.
+bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double band, double bending, Window& window)
+{
+    if (!(sine > 0.0))
+        return false;
+    const double half = 2.0 * band / (p.radius * sine);
+    if (half * half * bending > band || half > 0.5)
+        return false;
+    const double phi = FastAngle(y - p.centre.y, x - p.centre.x);
+    AddAngles(p, phi - half - fastAngleError, phi + half + fastAngleError, window);
+    return true;
+}
+
+// The chords of the bent piece p that can meet the chords of the piece q.
+// Where the two curves cross at a clear angle, the chords near the
+// crossings; where they come near each other without, or cross at a small
+// angle, the angles where the band of the chords' heights holds both.
+Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
+{
+    Window window;
+    const double band = p.sag + q.sag + margin;
+    const double r = p.radius;
+    if (q.Bent()) {
+        const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
+        const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
+        if (d > r + q.radius + band || d < std::fabs(r - q.radius) - band)
+            return window;
+        if (d > margin) {
+            // The circles' crossings: along the line of centres a from p's
+            // centre, h off it to either side.
+            const double a = (d2 + r * r - q.radius * q.radius) / (2.0 * d);
+            const double h2 = r * r - a * a;
+            if (h2 > 0.0) {
+                const double h = std::sqrt(h2);
+                const double ux = dx / d, uy = dy / d;
+                const double sine = d * h / (r * q.radius);
+                const double bending = r * (1.0 + r / q.radius);
+                const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
+                Window crossings;
+                if (AddCrossing(p, fx - h * uy, fy + h * ux, sine, band, bending, crossings) &&
+                    AddCrossing(p, fx + h * uy, fy - h * ux, sine, band, bending, crossings)) {
+                    crossings.Merge();
+                    return crossings;
+                }
+            }
+        }
+        // p's points Y on its circle whose distance from q's centre lies
+        // within [rq - sag q - band, rq + band]: q's chords lie between its
+        // circle and the one lower by their height, p's within its height
+        // of Y.
+        const double lo = std::max(q.radius - band, 0.0), hi = q.radius + band;
+        if (d <= margin) {
+            if (r >= lo && r <= hi)
+                window.Add(0, p.chords - 1);
+            return window;
+        }
+        const double twice = 2.0 * r * d;
+        AddCosineBand(p, std::atan2(dy, dx), (r * r + d2 - hi * hi) / twice, (r * r + d2 - lo * lo) / twice, window);
+    } else {
+        // p's points Y whose distance from q's line is at most the band.
+        const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
+        const double length = std::sqrt(ex * ex + ey * ey);
+        const double mx = ex / length, my = ey / length;
+        const double nx = -my, ny = mx;
+        const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
+        if (std::fabs(h) > r + band)
+            return window;
+        // The crossings of the circle with the line: from the foot of the
+        // centre w along the line either way.
+        const double w2 = r * r - h * h;
+        if (w2 > 0.0) {
+            const double w = std::sqrt(w2);
+            const double fx = p.centre.x - h * nx, fy = p.centre.y - h * ny;
+            Window crossings;
+            if (AddCrossing(p, fx + w * mx, fy + w * my, w / r, band, r, crossings) &&
+                AddCrossing(p, fx - w * mx, fy - w * my, w / r, band, r, crossings)) {
+                crossings.Merge();
+                return crossings;
+            }
+        }
+        AddCosineBand(p, std::atan2(ny, nx), (-band - h) / r, (band - h) / r, window);
+    }
+    window.Merge();
+    return window;
+}
+
+// Where two chords meet, as MeetEdges gives it: the parameters along each
+// edge, and whether each edge runs against the path (its parameters then
+// run from its later end).
+struct Contact {
+    bool met = false;
+    Interval onA, onB;
+    bool reversedA = false, reversedB = false;
+};
+
+// The chords as the intersection tables cut them: bottom end first, a
+// horizontal one from its end with the larger x.
+using ChordEdge = IntersectEdge<TiePath>;
+
+void SetChord(ChordEdge& edge, const Spot& from, const Spot& to)
+{
+    edge.bottom = {from.x, from.y};
+    edge.top = {to.x, to.y};
+    if (edge.bottom.y > edge.top.y) {
+        std::swap(edge.bottom, edge.top);
+        edge.reversed = true;
+    }
+    edge.slope = EdgeSlope(edge.bottom, edge.top);
+    if (edge.IsHorizontal() && edge.bottom.x < edge.top.x) {
+        std::swap(edge.bottom, edge.top);
+        edge.reversed = !edge.reversed;
+    }
+}
+
+// How the sweep of the intersection tables finds the chords a (earlier on
+// the path) and b to meet: the one whose bottom lies higher enters the
+// sweep at its bottom level and is tested against the other, which is
+// active there, by MeetEdges. aBeforeB tells that b follows a on the path,
+// bBeforeA the other way round.
+// The sides of the ends of the chord b0-b1 of the line through a0-a1 (the
+// cross products), and the least magnitude that is clearly off the line.
+struct Sides {
+    double first, second, limit;
+
+    bool OneSide() const { return (first > limit && second > limit) || (first < -limit && second < -limit); }
+    bool BothSides() const { return (first > limit && second < -limit) || (first < -limit && second > limit); }
+};
+
+Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, double margin)
+{
+    const double dx = a1.x - a0.x, dy = a1.y - a0.y;
+    return {dx * (b0.y - a0.y) - dy * (b0.x - a0.x), dx * (b1.y - a0.y) - dy * (b1.x - a0.x),
+            margin * (std::fabs(dx) + std::fabs(dy))};
+}
+
+Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool aBeforeB, bool bBeforeA,
+                   double margin)
+{
+    Contact contact;
+    if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
+        std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
+        return contact;
+    // Clearly apart: then the sweep's arithmetic cannot find them to meet.
+    const Sides ofB = SidesOf(a0, a1, b0, b1, margin), ofA = SidesOf(b0, b1, a0, a1, margin);
+    if (ofB.OneSide() || ofA.OneSide())
+        return contact;
+    // Clearly crossing: the sweep finds them to cross at this point, up to
+    // rounding; the fractions are along each chord in path order.
+    if (ofB.BothSides() && ofA.BothSides()) {
+        const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
+        return {true, Interval(s, s), Interval(t, t), false, false};
+    }
+    const bool neighbours = aBeforeB || bBeforeA;
+    if (neighbours) {
+        // Neighbours meet only along a stretch: not when they clearly turn.
+        const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
+        const double turn = d1x * d2y - d1y * d2x;
+        if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
+            return contact;
+    }
+    // The edges are kept from test to test, so that none is built anew.
+    thread_local ChordEdge ea, eb;
+    ea.reversed = eb.reversed = false;
+    SetChord(ea, a0, a1);
+    SetChord(eb, b0, b1);
+    ea.predecessor = bBeforeA ? &eb : nullptr;
+    eb.predecessor = aBeforeB ? &ea : nullptr;
+    const bool bEnters = eb.bottom.y >= ea.bottom.y;
+    const ChordEdge& entering = bEnters ? eb : ea;
+    const ChordEdge& active = bEnters ? ea : eb;
+    const double t = entering.bottom.y;
+    if (t > active.top.y)
+        return contact;
+    double y = 0.0;
+    Interval onActive, onEntering;
+    if (!MeetEdges(entering, entering.XAt(t), active, active.XAt(t), t, y, onActive, onEntering))
+        return contact;
+    contact.met = true;
+    contact.onA = bEnters ? onActive : onEntering;
+    contact.onB = bEnters ? onEntering : onActive;
+    contact.reversedA = ea.reversed;
+    contact.reversedB = eb.reversed;
+    return contact;
+}
+
+class Finder {
+public:
+    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
+           std::vector<std::uint32_t>& stamps, std::uint32_t run)
+        : pieces_(path.Pieces()), points_(points), stamps_(stamps), run_(run), closed_(closed),
+          lastChord_(path.EntryCount() - 2), meetings_(meetings)
+    {
+        if (stamps_.size() < path.TieCount()) {
+            stamps_.resize(path.TieCount(), 0);
+            points_.resize(path.TieCount());
+        }
+        double size = 0.0;
+        for (const ChordPiece& piece : pieces_)
+            size = std::max(size, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
+                                           std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
+        margin_ = bandMargin * (1.0 + size);
+    }
+
+    bool Run()
+    {
+        thread_local std::vector<std::size_t> order, open;
+        order.clear();
+        for (std::size_t i = 0; i < pieces_.size(); ++i)
+            if (!pieces_[i].empty)
+                order.push_back(i);
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return pieces_[a].lower.x < pieces_[b].lower.x; });
+        open.clear();
+        for (std::size_t i : order) {
+            const ChordPiece& piece = pieces_[i];
+            std::size_t kept = 0;
+            for (std::size_t j : open) {
+                const ChordPiece& other = pieces_[j];
+                if (other.upper.x < piece.lower.x)
+                    continue;
+                open[kept++] = j;
+                if (other.upper.y < piece.lower.y || piece.upper.y < other.lower.y)
+                    continue;
+                if (!(i < j ? Pair(i, j) : Pair(j, i)))
+                    return false;
+            }
+            open.resize(kept);
+            open.push_back(i);
+        }
+        return true;
+    }
+
+private:
+    // The chords of the pieces p (earlier) and q near each other, tested
+    // against each other.
+    bool Pair(std::size_t pi, std::size_t qi)
+    {
+        const ChordPiece& p = pieces_[pi];
+        const ChordPiece& q = pieces_[qi];
+        if (!p.Bent() && !q.Bent()) {
+            Test(p.start, p.end, p.firstEntry, pi, q.start, q.end, q.firstEntry, qi);
+            return true;
+        }
+        Window onP, onQ;
+        if (p.Bent())
+            onP = WindowOn(p, q, margin_);
+        else
+            onP.Add(0, 0);
+        if (onP.count == 0)
+            return true;
+        if (q.Bent())
+            onQ = WindowOn(q, p, margin_);
+        else
+            onQ.Add(0, 0);
+        if (onQ.count == 0)
+            return true;
+        if (onP.Chords() * onQ.Chords() > pairLimit)
+            return false;
+
+        // The points of q's ranges, each range's from its first chord's
+        // start to its last chord's end.
+        thread_local std::vector<Spot> qPoints;
+        qPoints.clear();
+        for (std::size_t wq = 0; wq < onQ.count; ++wq) {
+            const ChordRange& rq = onQ.ranges[wq];
+            for (std::int32_t k = rq.k0; k <= rq.k1 + 1; ++k)
+                qPoints.push_back(Point(q, k));
+        }
+        for (std::size_t wp = 0; wp < onP.count; ++wp) {
+            const ChordRange& rp = onP.ranges[wp];
+            Spot a0 = Point(p, rp.k0);
+            for (std::int32_t kp = rp.k0; kp <= rp.k1; ++kp) {
+                const Spot a1 = Point(p, kp + 1);
+                const std::size_t ep = p.firstEntry + static_cast<std::size_t>(kp);
+                std::size_t at = 0;
+                for (std::size_t wq = 0; wq < onQ.count; ++wq) {
+                    const ChordRange& rq = onQ.ranges[wq];
+                    for (std::int32_t kq = rq.k0; kq <= rq.k1; ++kq, ++at)
+                        Test(a0, a1, ep, pi, qPoints[at], qPoints[at + 1], q.firstEntry + static_cast<std::size_t>(kq),
+                             qi);
+                    ++at;
+                }
+                a0 = a1;
+            }
+        }
+        return true;
+    }
+
+    // Tests the chord ep of the piece pi against the chord eq of the piece
+    // qi, each from its first point to its second in path order.
+    void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pi, const Spot& q0, const Spot& q1,
+              std::size_t eq, std::size_t qi)
+    {
+        const bool pFirst = ep < eq;
+        const std::size_t e1 = pFirst ? ep : eq, e2 = pFirst ? eq : ep;
+        const bool follows = e2 == e1 + 1, wraps = closed_ && e1 == 0 && e2 == lastChord_;
+        const Contact meet = pFirst ? MeetChords(p0, p1, q0, q1, follows, wraps, margin_)
+                                    : MeetChords(q0, q1, p0, p1, follows, wraps, margin_);
+        if (meet.met)
+            meetings_.push_back({e1, meet.onA, meet.reversedA, e2, meet.onB, meet.reversedB, pFirst ? pi : qi,
+                                 pFirst ? qi : pi, pFirst ? p0 : q0, pFirst ? p1 : q1, pFirst ? q0 : p0,
+                                 pFirst ? q1 : p1});
+    }
+
+    // Tie k of the piece, each point of an arc worked out once per run.
+    Spot Point(const ChordPiece& piece, std::int32_t k)
+    {
+        if (!piece.Bent() || k <= 0 || k >= piece.chords)
+            return piece.PointAt(k);
+        const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
+        if (stamps_[g] != run_) {
+            stamps_[g] = run_;
+            points_[g] = piece.PointAt(k);
+        }
+        return points_[g];
+    }
+
+    const std::vector<ChordPiece>& pieces_;
+    // The points worked out, by tie: valid where the stamp is this run's.
+    std::vector<Spot>& points_;
+    std::vector<std::uint32_t>& stamps_;
+    std::uint32_t run_ = 0;
+    bool closed_;
+    std::size_t lastChord_;
+    std::vector<ChordMeeting>& meetings_;
+    double margin_ = 0.0;
+};
+
+} // namespace
+
+bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings)
+{
+    meetings.clear();
+    if (path.Pieces().empty() || path.EntryCount() < 2)
+        return false;
+    if (closed) {
+        const ChordPiece& first = path.Pieces().front();
+        const ChordPiece& last = path.Pieces().back();
+        if (!(first.start.x == last.end.x && first.start.y == last.end.y))
+            return false;
+    }
+    // The room of the point cache, kept per thread; a new run number makes
+    // every point stale (at the wrap, the stamps start over).
+    thread_local std::vector<Spot> points;
+    thread_local std::vector<std::uint32_t> stamps;
+    thread_local std::uint32_t run = 0;
+    if (++run == 0) {
+        std::fill(stamps.begin(), stamps.end(), 0);
+        run = 1;
+    }
+    return Finder(path, closed, meetings, points, stamps, run).Run();
+}
+
+} // namespace Halvorn

@@ -1,0 +1,316 @@
+#include "Offset/ChordedPath.h"
+
+#include "Curves/Arc.h"
+#include "Curves/ArcStep.h"
+#include "Offset/TieSubPath.h"
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <list>
+#include <numbers>
+#include <utility>
+#include <variant>
+
+namespace Halvorn {
+
+namespace {
+
+using Spot = ChordPiece::Spot;
+
+constexpr double pi = std::numbers::pi;
+// Below this sweep an arc is linearised as its chord.
+constexpr double noSweep = 1e-10;
+// Below this radius an arc has no interior samples.
+constexpr double tinyRadius = 1e-10;
+// The boxes are widened by this share of the coordinates' size, so that the
+// rounding of the chord points cannot take one outside.
+constexpr double boxMargin = 1e-9;
+
+Point<double, 0u> ToPoint(const Spot& s)
+{
+    return {s.x, s.y};
+}
+
+void Widen(ChordPiece& piece, double x, double y)
+{
+    piece.lower = {std::min(piece.lower.x, x), std::min(piece.lower.y, y)};
+    piece.upper = {std::max(piece.upper.x, x), std::max(piece.upper.y, y)};
+}
+
+// The box of an arc cut into chords: its ends and the points where it
+// passes an axis direction.
+void ArcBox(ChordPiece& piece)
+{
+    const double turn = std::fabs(piece.sweep);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const double direction = quarter * pi / 2.0;
+        double local = piece.sweep > 0.0 ? direction - piece.angle0 : piece.angle0 - direction;
+        local = std::fmod(local, 2.0 * pi);
+        if (local < 0.0)
+            local += 2.0 * pi;
+        if (local > turn)
+            continue;
+        const double c = quarter == 0 ? 1.0 : quarter == 2 ? -1.0 : 0.0;
+        const double s = quarter == 1 ? 1.0 : quarter == 3 ? -1.0 : 0.0;
+        Widen(piece, piece.centre.x + piece.radius * c, piece.centre.y + piece.radius * s);
+    }
+}
+
+void Grow(ChordPiece& piece)
+{
+    const double size = std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
+                                 std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y)));
+    const double margin = boxMargin * (1.0 + size);
+    piece.lower = {piece.lower.x - margin, piece.lower.y - margin};
+    piece.upper = {piece.upper.x + margin, piece.upper.y + margin};
+}
+
+} // namespace
+
+ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
+{
+    if (k <= 0)
+        return start;
+    if (k >= chords)
+        return end;
+    const double angle = angle0 + k * step;
+    return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+}
+
+double ChordPiece::ParameterAt(std::int32_t k) const
+{
+    if (k <= 0)
+        return p0;
+    if (k >= chords)
+        return p1;
+    return base + k * step * scale;
+}
+
+bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
+{
+    pieces_.clear();
+    tieCount_ = entryCount_ = 0;
+    segmentCount_ = path.SegmentCount();
+    startPoint_ = {path.Start().x, path.Start().y};
+    auto refuse = [this] {
+        pieces_.clear();
+        return false;
+    };
+    if (segmentCount_ == 0)
+        return false;
+
+    // The parameters as the path's linearisation labels its segments.
+    const double n = static_cast<double>(segmentCount_);
+    const double w = n / n;
+    Spot current = startPoint_;
+    double parameter = 0.0, length = 0.0;
+    std::size_t tie = 0, entry = 0, index = 0;
+    auto add = [&](ChordPiece& piece) {
+        piece.firstTie = tie;
+        piece.firstEntry = entry;
+        piece.length0 = length;
+        tie += static_cast<std::size_t>(piece.chords);
+        if (!piece.empty) {
+            entry += static_cast<std::size_t>(piece.chords);
+            length += piece.chords * piece.chordLength;
+        }
+        parameter = piece.p1;
+        current = piece.end;
+    };
+    std::size_t count = 0;
+    for (const Path::Segment& segment : path.Segments()) {
+        const auto* run = std::get_if<Path::SeqPolyline>(&segment);
+        count += run ? run->points.size() : 1;
+    }
+    pieces_.reserve(count);
+    for (const Path::Segment& segment : path.Segments()) {
+        const double i = static_cast<double>(index);
+        const double first = i * w, last = (i + 1.0) * w;
+        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
+            const std::size_t m = run->points.size();
+            if (m == 0)
+                return refuse();
+            for (std::size_t k = 1; k <= m; ++k) {
+                const Point<double, 0u>& p = run->points[k - 1];
+                ChordPiece& piece = pieces_.emplace_back();
+                piece.start = current;
+                piece.end = {p.x, p.y};
+                piece.p0 = parameter;
+                piece.p1 = first + (last - first) / static_cast<double>(m) * static_cast<double>(k);
+                piece.segment = index;
+                piece.empty = p.x == current.x && p.y == current.y;
+                const double dx = p.x - current.x, dy = p.y - current.y;
+                piece.chordLength = std::sqrt(dx * dx + dy * dy);
+                piece.lower = piece.upper = current;
+                Widen(piece, p.x, p.y);
+                Grow(piece);
+                add(piece);
+            }
+        } else if (const auto* arcSegment = std::get_if<Path::SeqArc>(&segment)) {
+            const Point<double, 0u> from = ToPoint(current);
+            const Point<double, 0u>& to = arcSegment->end;
+            if (to == from)
+                return refuse();
+            ChordPiece& piece = pieces_.emplace_back();
+            piece.start = current;
+            piece.end = {to.x, to.y};
+            piece.p0 = parameter;
+            piece.p1 = last;
+            piece.segment = index;
+            piece.arc = true;
+            piece.sweep = arcSegment->sweep;
+            piece.lower = piece.upper = current;
+            Widen(piece, to.x, to.y);
+            try {
+                const Arc arc(piece.sweep, from, to);
+                if (!(std::fabs(piece.sweep) <= noSweep) && !arc.IsFlat(options.tolerance)) {
+                    const Point<double, 0u> centre = arc.Center();
+                    const double radius = centre.DistanceTo(to);
+                    if (!(std::fabs(radius) < tinyRadius)) {
+                        const ArcStep rule(ProjectionBasedMethod, options, radius, piece.sweep);
+                        if (rule.count >= 2) {
+                            piece.centre = {centre.x, centre.y};
+                            piece.radius = radius;
+                            piece.angle0 = Point<double, 0u>::OppositeAngle(centre - from);
+                            piece.step = rule.step;
+                            piece.chords = rule.count;
+                            piece.base = first;
+                            piece.scale = (last - first) / piece.sweep;
+                            const double quarter = std::sin(rule.step / 4.0);
+                            piece.sag = 2.0 * radius * quarter * quarter;
+                            ArcBox(piece);
+                        }
+                    }
+                }
+            } catch (const Error&) {
+                return refuse();
+            }
+            const double dx = to.x - current.x, dy = to.y - current.y;
+            piece.chordLength = piece.Bent() ? 2.0 * piece.radius * std::fabs(std::sin(piece.step / 2.0))
+                                             : std::sqrt(dx * dx + dy * dy);
+            Grow(piece);
+            add(piece);
+        } else {
+            return refuse();
+        }
+        ++index;
+    }
+    tieCount_ = tie + 1;
+    entryCount_ = entry + 1;
+    return true;
+}
+
+std::size_t ChordedPath::PieceOfTie(std::size_t g) const
+{
+    const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), g,
+                                        [](std::size_t v, const ChordPiece& p) { return v < p.firstTie; });
+    return static_cast<std::size_t>(std::prev(after) - pieces_.begin());
+}
+
+Tie ChordedPath::TieAt(std::size_t g) const
+{
+    const ChordPiece& piece = pieces_[PieceOfTie(g)];
+    const auto k = static_cast<std::int32_t>(g - piece.firstTie);
+    return {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
+}
+
+template <class Passes>
+std::size_t ChordedPath::FirstTie(Passes passes) const
+{
+    const auto it =
+        std::partition_point(pieces_.begin(), pieces_.end(), [&](const ChordPiece& p) { return !passes(p.p1); });
+    if (it == pieces_.end())
+        return tieCount_;
+    const ChordPiece& piece = *it;
+    if (passes(piece.p0))
+        return piece.firstTie;
+    // The smallest k in [1, chords] whose tie passes; the end tie does.
+    std::int32_t lo = 1, hi = piece.chords;
+    while (lo < hi) {
+        const std::int32_t mid = lo + (hi - lo) / 2;
+        if (passes(piece.ParameterAt(mid)))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return piece.firstTie + static_cast<std::size_t>(lo);
+}
+
+std::size_t ChordedPath::FirstTieFrom(double value) const
+{
+    return FirstTie([value](double p) { return p >= value; });
+}
+
+std::size_t ChordedPath::FirstTieAfter(double value) const
+{
+    return FirstTie([value](double p) { return p > value; });
+}
+
+void ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b, double) const
+{
+    for (std::size_t p = PieceOfTie(a); p < pieces_.size(); ++p) {
+        const ChordPiece& piece = pieces_[p];
+        const std::int32_t ka = a > piece.firstTie ? static_cast<std::int32_t>(a - piece.firstTie) : 0;
+        const std::int32_t kb = static_cast<std::int32_t>(std::min<std::size_t>(b - piece.firstTie, piece.chords));
+        if (kb <= ka)
+            break;
+        if (!piece.arc)
+            result.LineTo(ToPoint(piece.end));
+        else if (ka == 0 && kb == piece.chords)
+            result.AppendArc(Path::SeqArc(ToPoint(piece.end), piece.sweep));
+        else
+            result.AppendArc(Path::SeqArc(ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step));
+        if (piece.firstTie + static_cast<std::size_t>(piece.chords) >= b)
+            break;
+    }
+}
+
+Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
+{
+    if (pieces_.empty())
+        return Path(ToPoint(startPoint_));
+    const double lo = parameters.Lower(), hi = parameters.Upper();
+    const std::size_t first = FirstTieFrom(lo);
+    const std::size_t last = FirstTieAfter(hi);
+
+    Point<double, 0u> start;
+    if (first == 0)
+        start = TieAt(0).point;
+    else if (first == tieCount_)
+        start = TieAt(tieCount_ - 1).point;
+    else
+        start = PointBetweenTies(TieAt(first - 1), TieAt(first), lo);
+    Path result(start);
+    if (last == 0)
+        return result;
+
+    const std::size_t before = last - 1;
+    if (first != last) {
+        // The exact path between the tie points inside the part; with one
+        // tie inside, that point is passed, so that the part does not cut
+        // the corner there.
+        LineToUnlessThere(result, TieAt(first).point, tolerance);
+        if (before != first)
+            AppendExact(result, first, before, tolerance);
+    }
+    // Without a tie point inside, the part is the straight piece of the
+    // linearisation between its ends: it must not vanish from a contour.
+    const Tie ending = TieAt(before);
+    const Point<double, 0u> end = last == tieCount_ ? ending.point : PointBetweenTies(ending, TieAt(last), hi);
+    LineToUnlessThere(result, end, tolerance);
+    return result;
+}
+
+Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double tolerance) const
+{
+    if (intervals.empty())
+        return Path(ToPoint(startPoint_));
+    Path result = SubPath(intervals.front(), tolerance);
+    for (auto it = std::next(intervals.begin()); it != intervals.end(); ++it)
+        AppendPartSegments(result, SubPath(*it, tolerance));
+    return result;
+}
+
+} // namespace Halvorn

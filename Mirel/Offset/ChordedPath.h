@@ -1,0 +1,115 @@
+// A path of straight runs and circular arcs together with its linearisation
+// in closed form. Each straight piece of a run is one chord; each arc is cut
+// into chords of equal angle by the rule of its own linearisation
+// (ArcStep), so that any tie point, its parameter and the chord length up
+// to it follow from a few numbers per piece, without listing the points.
+// The ties are those of TiePath for the same path and options with the
+// equal-angle method, in the same order, and the length list is that of
+// LoopDetection::TiePathLengthSum: so the loop detection can work on the
+// pieces and still give what the whole linearisation gives.
+#pragma once
+
+#include "Geometry/Interval.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Offset/TiePath.h"
+#include "Paths/Path.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Halvorn {
+
+// One piece of the path: a straight piece of a run, or an arc.
+struct ChordPiece {
+    // A point as two plain numbers.
+    struct Spot {
+        double x = 0.0, y = 0.0;
+    };
+
+    // The ends.
+    Spot start, end;
+    // The parameters of the tie at the start and of the tie at the end.
+    double p0 = 0.0, p1 = 0.0;
+    // For an arc cut into several chords: its centre, radius, start angle
+    // and signed step angle, and the parameter of its segment's start with
+    // the parameter per radian of sweep.
+    Spot centre;
+    double radius = 0.0, angle0 = 0.0, step = 0.0, base = 0.0, scale = 0.0;
+    // The sweep of an arc segment (0 for a straight piece).
+    double sweep = 0.0;
+    // The number of chords: 1 for a straight piece and for an arc taken as
+    // its chord.
+    std::int32_t chords = 1;
+    // The positions of the start tie in the tie list and in the length
+    // list, which leaves out a point that repeats the one before.
+    std::size_t firstTie = 0, firstEntry = 0;
+    // The chord length along the path up to the start tie, the length of
+    // each chord (they are equal along an arc), and the height of each chord
+    // over the arc (0 for a straight piece).
+    double length0 = 0.0, chordLength = 0.0, sag = 0.0;
+    // A box holding the piece and its chords.
+    Spot lower, upper;
+    // The index of the segment the piece comes from.
+    std::size_t segment = 0;
+    // Set for a piece of an arc segment, and for a straight piece of no
+    // length (a repeated point).
+    bool arc = false;
+    bool empty = false;
+
+    // Whether the piece is an arc cut into several chords.
+    bool Bent() const { return step != 0.0; }
+    // Tie k of the piece (0 the start, chords the end).
+    Spot PointAt(std::int32_t k) const;
+    double ParameterAt(std::int32_t k) const;
+};
+
+class ChordedPath {
+public:
+    // Cuts the path into its pieces for the options (the linearisation with
+    // the equal-angle method). False, and no pieces, when the path holds a
+    // segment other than a straight run or an arc, a run without points, an
+    // arc whose ends coincide, or no segment at all.
+    bool Build(const Path& path, const LinearizeOptions& options);
+
+    const std::vector<ChordPiece>& Pieces() const { return pieces_; }
+    // The number of ties, and of entries in the length list.
+    std::size_t TieCount() const { return tieCount_; }
+    std::size_t EntryCount() const { return entryCount_; }
+    // The chord length of the whole path.
+    double TotalLength() const { return pieces_.empty() ? 0.0 : pieces_.back().length0 + Length(pieces_.back()); }
+
+    // Tie g of the tie list.
+    Tie TieAt(std::size_t g) const;
+    // The first tie whose parameter is at least (above) the value; the tie
+    // count when none is.
+    std::size_t FirstTieFrom(double value) const;
+    std::size_t FirstTieAfter(double value) const;
+
+    // The part of the path between the parameters (lo <= hi), as TieSubPath
+    // gives it for the tie path of the same path: from the linearisation at
+    // lo through the ties inside, the exact path between them, to the
+    // linearisation at hi. Points closer than the relative tolerance count
+    // as one.
+    Path SubPath(const Interval& parameters, double tolerance) const;
+    // The parts of the intervals joined in order, as JoinTieSubPaths does;
+    // an empty path at the start without intervals.
+    Path JoinSubPaths(const std::vector<Interval>& intervals, double tolerance) const;
+
+private:
+    static double Length(const ChordPiece& piece) { return piece.empty ? 0.0 : piece.chords * piece.chordLength; }
+    // The piece that holds tie g (the later one at a joint).
+    std::size_t PieceOfTie(std::size_t g) const;
+    // The first tie of the pieces from the first whose end tie passes the
+    // test on its parameter.
+    template <class Passes>
+    std::size_t FirstTie(Passes passes) const;
+    // Appends the exact path between the ties a < b to the result.
+    void AppendExact(Path& result, std::size_t a, std::size_t b, double tolerance) const;
+
+    std::vector<ChordPiece> pieces_;
+    std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;
+    ChordPiece::Spot startPoint_;
+};
+
+} // namespace Halvorn

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include "Development/ContourDeveloper.h"
+#include "DevelopmentFixture.h"
+
+namespace {
+
+using namespace DevelopmentFixture;
+
+struct LinkCase {
+    std::int32_t link;
+    std::int32_t point;
+    std::int32_t chain;
+};
+
+class PointLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(PointLinkTest, ChainFromTheHighBitsPointFromTheLowTwenty)
+{
+    std::int32_t point = 0;
+    std::int32_t chain = 0;
+    ContourDeveloper::UnpackPointLink(GetParam().link, point, chain);
+    EXPECT_EQ(point, GetParam().point);
+    EXPECT_EQ(chain, GetParam().chain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointLinkTest,
+                         ::testing::Values(LinkCase{(3 << 20) + 7, 7, 3}, LinkCase{3 * 1048576 + 1048575, -1, 3},
+                                           LinkCase{-5, -1, -1}, LinkCase{0, 0, 0}));
+
+TEST(ChainUtilitiesTest, CutAtFirstRepeatNeedsTheSameMarker)
+{
+    for (const auto& [lastVar1, expected] : {std::pair{0, 3}, std::pair{5, 0}}) {
+        ContourDeveloper d;
+        AccessPPList list;
+        AddChain(list, {Pt(0, 0), Pt(10, 0), Pt(10, 10), Pt(0, 0, lastVar1)});
+        list.SelectChain(0);
+        EXPECT_EQ(d.CutAtFirstRepeat(list), expected);
+        EXPECT_EQ(list.pointCount[0], expected == 0 ? 4 : 3);
+    }
+}
+
+TEST(ChainUtilitiesTest, CopyChainCarriesTheChainDataAndRefusesShortChains)
+{
+    ContourDeveloper d;
+    AccessPPList from;
+    AddChain(from, XY{{0, 0}, {10, 0}});
+    const int square = AddChain(from, Square(0, 0, 100), ChainType::clockwise, 9999);
+    from.sourceChain[1] = 4;
+    from.linkedChain[1] = 2;
+    from.levelDistance = 300;
+    AccessPPList to;
+    EXPECT_EQ(d.CopyChain(0, from, to), -1);
+    EXPECT_EQ(to.chainCount, 0);
+    EXPECT_EQ(d.CopyChain(square, from, to), 0);
+    ASSERT_EQ(to.chainCount, 1);
+    EXPECT_EQ(ChainXY(to, 0), Square(0, 0, 100));
+    EXPECT_EQ(to.chainType[0], ChainType::clockwise);
+    EXPECT_EQ(to.sourceChain[0], 4);
+    EXPECT_EQ(to.sourceParent[0], 9999);
+    EXPECT_EQ(to.linkedChain[0], 2);
+    EXPECT_EQ(to.levelDistance, 300);
+}
+
+TEST(ChainUtilitiesTest, RecomputeTurnAnglesClearsMarkersAndFillsUnsetTurns)
+{
+    ContourDeveloper d;
+    AccessPPList list;
+    AddChain(list, {Pt(0, 0, 5), Pt(100, 0, 5), Pt(100, 100), Pt(0, 100)});
+    d.RecomputeTurnAngles(list, false);
+    for (const FigurePoint& p : *list.ChainPoints(0)) {
+        EXPECT_EQ(p.var1, -1);
+        EXPECT_EQ(std::abs(p.turn), 9000);
+    }
+}
+
+struct ThresholdCase {
+    std::int32_t levelOffset;
+    std::int32_t a;
+    std::int32_t gap; // a point this far from the other chain's vertex
+    std::int32_t expected;
+};
+
+class TooCloseThresholdTest : public ::testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(TooCloseThresholdTest, ThresholdIsThreeQuartersOfTheDistance)
+{
+    const ThresholdCase c = GetParam();
+    ContourDeveloper d;
+    d.levelOffset = c.levelOffset;
+    AccessPPList a;
+    AddChain(a, XY{{0, 0}, {0, 1}, {1, 1}});
+    AccessPPList b;
+    AddChain(b, XY{{c.gap, 0}, {c.gap + 100000, 0}, {c.gap + 100000, -100000}});
+    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, c.a), c.expected);
+}
+
+// t 450 for 500 / 600, 445 for 460 / 600, 12 for 10 / 16; nearer than t
+// (strictly) is too close.
+INSTANTIATE_TEST_SUITE_P(Cases, TooCloseThresholdTest,
+                         ::testing::Values(ThresholdCase{500, 600, 449, 1}, ThresholdCase{500, 600, 451, 0},
+                                           ThresholdCase{460, 600, 444, 1}, ThresholdCase{460, 600, 446, 0},
+                                           ThresholdCase{10, 16, 11, 1}, ThresholdCase{10, 16, 13, 0},
+                                           ThresholdCase{500, 0, 374, 1}, ThresholdCase{500, 0, 376, 0}));
+
+TEST(ChainProximityTest, ParallelSquares)
+{
+    ContourDeveloper d;
+    d.levelOffset = 500;
+    AccessPPList a;
+    AddChain(a, Square(0, 0, 5000));
+    for (const auto& [gap, expected] : {std::pair{100, 1}, std::pair{1000, 0}}) {
+        AccessPPList b;
+        AddChain(b, Square(gap, gap, 5000 - 2 * gap));
+        EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), expected) << gap;
+    }
+    // Along the middle of a long line, away from every vertex.
+    AccessPPList line;
+    AddChain(line, XY{{-100000, 5300}, {100000, 5300}, {0, 100000}});
+    EXPECT_EQ(d.ChainsTooClose(a, line, 0, 0, 600), 1);
+}
+
+TEST(ChainProximityTest, GapProbesPointInsideAndFollowTheUnlinkedRuns)
+{
+    ContourDeveloper d;
+    d.levelOffset = 50;
+    AccessPPList level;
+    // Lines 0 and 2 start at unlinked points (var1 < 0), 1 and 3 at linked ones.
+    AddChain(level, {Pt(0, 0, -1), Pt(1000, 0, 4), Pt(1000, 1000, -1), Pt(0, 1000, 2)});
+    d.BuildGapProbes(level, 0);
+    d.lineListB->CloseChain(false);
+    d.lineListD->CloseChain(false);
+    ASSERT_EQ(d.lineListB->top, 2);
+    ASSERT_EQ(d.lineListD->top, 2);
+    d.lineListB->SelectChain(0);
+    const FigureLine first = d.lineListB->GetLine(0);
+    EXPECT_EQ(first.start.x, 500);
+    EXPECT_EQ(first.start.y, 0);
+    EXPECT_EQ(first.end.x, 500);
+    EXPECT_EQ(first.end.y, 100); // into the square
+    EXPECT_EQ(first.start.var2, 0);
+    EXPECT_EQ(first.start.var3, 0);
+    d.lineListD->SelectChain(1);
+    const FigureLine longProbe = d.lineListD->GetLine(0);
+    EXPECT_EQ(longProbe.end.y, 800);
+    EXPECT_EQ(longProbe.start.var2, 2);
+    EXPECT_EQ(d.lineListB->chainRef1[0], 0);
+
+    ContourDeveloper linked;
+    AccessPPList all;
+    AddChain(all, {Pt(0, 0, 1), Pt(10, 0, 1), Pt(10, 10, 0)});
+    linked.BuildGapProbes(all, 0);
+    EXPECT_EQ(linked.lineListB->BuildLineCount(), 0);
+}
+
+IntersectionInfo Record(int lineA, int lineB, int chainA, int chainB, int x, int y)
+{
+    IntersectionInfo r;
+    r.lineA = lineA;
+    r.lineB = lineB;
+    r.chainA = chainA;
+    r.chainB = chainB;
+    r.point.x = x;
+    r.point.y = y;
+    return r;
+}
+
+TEST(CrossingFiltersTest, RepeatedCrossingsOnNeighbouringLinesCountOnce)
+{
+    ContourDeveloper d;
+    AccessPPList inner;
+    AddChain(inner, Square(0, 0, 100)); // 4 points: lines 0 and 3 are neighbours
+    AccessPPList outer;
+    AddChain(outer, Square(-50, -50, 300));
+    d.intersections = {Record(0, 2, 0, 0, 0, 50), Record(3, 2, 0, 0, 0, 50), Record(1, 2, 0, 0, 0, 50),
+                       Record(1, 0, 0, 0, 7, 7)};
+    d.intersections[2].point.x = 1;
+    EXPECT_EQ(d.DropRepeatedCrossings(inner, outer), 3);
+    EXPECT_EQ(d.intersections[0].valid, 1);
+    EXPECT_EQ(d.intersections[1].valid, 0);
+    EXPECT_EQ(d.intersections[2].valid, 1);
+    EXPECT_EQ(d.intersections.size(), 4u);
+}
+
+TEST(CrossingFiltersTest, LonelyCrossingsGo)
+{
+    ContourDeveloper d;
+    EXPECT_EQ(d.DropLonelyCrossings(), 0);
+    // Inner ring 0 crosses outer ring 0 twice; inner ring 1 crosses outer 1 once.
+    d.intersections = {Record(0, 0, 0, 0, 1, 1), Record(1, 1, 0, 0, 2, 2), Record(0, 0, 1, 1, 3, 3)};
+    EXPECT_EQ(d.DropLonelyCrossings(), 2);
+    EXPECT_EQ(d.intersections[1].point.x, 2);
+}
+
+struct InsideCase {
+    int x;
+    int y;
+    std::int32_t expected;
+};
+
+class PointInDiamondTest : public ::testing::TestWithParam<InsideCase> {};
+
+TEST_P(PointInDiamondTest, RayCrossingsThroughVertices)
+{
+    ContourDeveloper d;
+    AccessPPList list;
+    AddChain(list, diamond);
+    EXPECT_EQ(d.PointInChain(Pt(GetParam().x, GetParam().y), list, 0), GetParam().expected);
+    EXPECT_EQ(list.currentChain, 0);
+}
+
+// (5, 5): the ray passes the vertex (0, 5), one crossing. (15, 5): two
+// vertices where the chain passes on. (20, 10): level with the top vertex,
+// where the chain turns back. (5, 1) lies just inside, (1, 1) outside;
+// (4, 9) lies on an edge, which counts as crossing it.
+INSTANTIATE_TEST_SUITE_P(Cases, PointInDiamondTest,
+                         ::testing::Values(InsideCase{5, 5, 1}, InsideCase{15, 5, 0}, InsideCase{5, 1, 1},
+                                           InsideCase{1, 1, 0}, InsideCase{20, 10, 0}, InsideCase{4, 9, 1}));
+
+TEST(ChainJoiningTest, PointInChainOfTooFewPoints)
+{
+    ContourDeveloper d;
+    AccessPPList list;
+    AddChain(list, XY{{0, 0}});
+    EXPECT_EQ(d.PointInChain(Pt(0, 0), list, 0), 0);
+    EXPECT_EQ(d.PointInChain(Pt(0, 0), list, 3), 0);
+}
+
+TEST(ChainJoiningTest, JoinedChainTakesTheFirstOuterAndInnerParents)
+{
+    ContourDeveloper d;
+    AccessPPList pieces;
+    AddChain(pieces, XY{{0, 0}, {10, 0}, {10, 10}}, ChainType::clockwise);
+    AddChain(pieces, XY{{10, 10}, {0, 10}, {0, 0}}, ChainType::counterClockwise);
+    AddChain(pieces, XY{{0, 0}, {5, 5}, {0, 0}}, ChainType::counterClockwise);
+    pieces.sourceChain[0] = 7;
+    pieces.sourceChain[1] = 3;
+    pieces.sourceChain[2] = 9;
+    AccessPPList target;
+    EXPECT_EQ(d.JoinChains({0, 1, 2}, pieces, target), 0);
+    ASSERT_EQ(target.chainCount, 1);
+    EXPECT_EQ(ChainXY(target, 0), (XY{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 5}}));
+    EXPECT_EQ(target.sourceChain[0], 3);
+    EXPECT_EQ(target.sourceParent[0], 7);
+    EXPECT_EQ(pieces.chainType[1], ChainType::dropped);
+
+    // The pieces are used up: joining them again drops the whole list.
+    AccessPPList again;
+    AddChain(pieces, XY{{0, 0}, {1, 0}, {1, 1}}, ChainType::clockwise);
+    EXPECT_EQ(d.JoinChains({3, 0}, pieces, again), -1);
+    EXPECT_EQ(pieces.chainType[3], ChainType::dropped);
+    EXPECT_EQ(again.chainCount, 0);
+    EXPECT_EQ(d.JoinChains({}, pieces, again), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RingCrossingsTest, CrossingRingsKeepTheirCrossings)
+{
+    ContourDeveloper d;
+    AddChain(d.applri, Reversed(Square(0, 0, 1000)), ChainType::clockwise);
+    AddChain(d.applro, Square(500, 500, 1000), ChainType::counterClockwise);
+    AddChain(d.applro, Square(5000, 5000, 100), ChainType::counterClockwise);
+    EXPECT_EQ(d.IntersectRingLists(), 2);
+    ASSERT_EQ(d.intersections.size(), 2u);
+    EXPECT_EQ(d.intersections[0].chainA, 0);
+    EXPECT_EQ(d.intersections[0].chainB, 0);
+}
+
+TEST(RingCrossingsTest, InnerRingAroundAnOuterRingOfAnotherSourceIsEnclosed)
+{
+    ContourDeveloper d;
+    // The level: an outer chain and a hole inside it.
+    AddChain(*d.applContour, Square(0, 0, 10000), ChainType::counterClockwise);
+    AddChain(*d.applContour, Reversed(Square(4000, 4000, 2000)), ChainType::clockwise);
+    // The hole's ring grew around the outer chain's ring.
+    AddChain(d.applri, Reversed(Square(1000, 1000, 8000)), ChainType::clockwise);
+    AddChain(d.applro, Square(3000, 3000, 4000), ChainType::counterClockwise);
+    d.applri.sourceChain[0] = 1;
+    d.applro.sourceChain[0] = 0;
+    d.applri.ClassifyChain(0, ChainType::unset);
+    d.applro.ClassifyChain(0, ChainType::unset);
+    EXPECT_EQ(d.IntersectRingLists(), 0);
+    EXPECT_EQ(d.applro.chainType[0], DevelopedChain::enclosedRing);
+    EXPECT_EQ(d.applri.chainType[0], DevelopedChain::enclosedRing);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "Development/ContourDeveloper.h"
+#include "DevelopmentFixture.h"
+#include "Figures/AccessPPListRegistry.h"
+
+namespace {
+
+using namespace DevelopmentFixture;
+
+std::int32_t LiveLists()
+{
+    return AccessPPListRegistry::EnsureInstance().LiveCount();
+}
+
+// A developer with level 0 (one square) and a level 1 of its own list.
+void AddTwoLevels(ContourDeveloper& d)
+{
+    AccessPPList figure;
+    AddChain(figure, Square(0, 0, 1000));
+    d.BuildOuterContour(figure, 1);
+    auto level1 = std::make_unique<AccessPPList>();
+    AddChain(*level1, Square(100, 100, 800));
+    d.levels.push_back(std::move(level1));
+}
+
+TEST(ContourDeveloperTest, StartsWithItsNamedListsAndValues)
+{
+    ContourDeveloper d;
+    EXPECT_EQ(d.maxLevels, 500);
+    EXPECT_EQ(d.stepoverRatio, 0.4);
+    EXPECT_EQ(d.toolDiameter, 100);
+    EXPECT_EQ(d.levelOffset, -1);
+    EXPECT_EQ(d.linkByPathSearch, -1);
+    EXPECT_EQ(d.applContour->name, "applContour");
+    EXPECT_EQ(d.applOutline.name, "applOutline");
+    EXPECT_EQ(d.applpc.keepUncontained, 1);
+    EXPECT_TRUE(d.levels.empty());
+}
+
+TEST(ContourDeveloperTest, SecondLevelNeedsTwoLevels)
+{
+    ContourDeveloper d;
+    AccessPPList figure;
+    AddChain(figure, Square(0, 0, 1000));
+    d.BuildOuterContour(figure, 1);
+    AccessPPList* own = d.applContour;
+    ASSERT_EQ(d.levels.size(), 1u);
+    EXPECT_EQ(d.SelectSecondLevel(), -1);
+    EXPECT_EQ(d.applContour, own);
+}
+
+TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
+{
+    const std::int32_t before = LiveLists();
+    {
+        ContourDeveloper d;
+        AddTwoLevels(d);
+        ASSERT_EQ(d.SelectSecondLevel(), 0);
+        AccessPPList* level1 = d.levels[1].get();
+        const std::int32_t withLevels = LiveLists();
+        d.Reset();
+        EXPECT_TRUE(d.levels.empty());
+        EXPECT_EQ(d.applContour, level1);
+        EXPECT_EQ(d.applContour->chainCount, 0);
+        EXPECT_EQ(LiveLists(), withLevels - 1); // level 0 freed
+        d.Reset();
+        EXPECT_EQ(d.applContour, level1);
+        EXPECT_EQ(LiveLists(), withLevels - 1);
+        // The kept list becomes level 0 of the next run.
+        AccessPPList figure;
+        AddChain(figure, Square(0, 0, 500));
+        d.BuildOuterContour(figure, 1);
+        ASSERT_EQ(d.levels.size(), 1u);
+        EXPECT_EQ(d.levels[0].get(), level1);
+    }
+    EXPECT_EQ(LiveLists(), before);
+}
+
+TEST(ContourDeveloperTest, ResetKeepResultKeepsTheContourPassesAndTemplates)
+{
+    ContourDeveloper d;
+    AccessPPList figure;
+    AddChain(figure, Square(0, 0, 1000));
+    d.toolDiameter = 3000;
+    d.BuildOuterContour(figure, 1);
+    FigurePoint p = Pt(1, 2);
+    d.millList.AddPoint(p);
+    d.millList.NewChain();
+    const std::size_t templates = d.templateRecords.size();
+    d.ResetKeepResult();
+    EXPECT_TRUE(d.levels.empty());
+    EXPECT_EQ(d.applContour->chainCount, 1);
+    EXPECT_EQ(d.applOutline.chainCount, 1);
+    EXPECT_EQ(d.millList.chainCount, 1);
+    EXPECT_EQ(d.templateRecords.size(), templates);
+    EXPECT_EQ(d.toolDiameter, 100);
+}
+
+TEST(ContourDeveloperTest, SettingsOfTheRunSurviveReset)
+{
+    ContourDeveloper d;
+    d.maxLevels = 200;
+    d.stepoverRatio = 0.9;
+    d.finishingDone = 3;
+    d.simpleMode = true;
+    d.levelOffset = 77;
+    d.reproductionPercent = 55;
+    d.engineFlags = 0x80;
+    d.offsetAllowance = 20;
+    d.toolDiameter = 6000;
+    d.linkByPathSearch = 1;
+    d.intersections.resize(2);
+    d.Reset();
+    EXPECT_EQ(d.maxLevels, 200);
+    EXPECT_EQ(d.stepoverRatio, 0.9);
+    EXPECT_EQ(d.finishingDone, 3);
+    EXPECT_TRUE(d.simpleMode);
+    EXPECT_EQ(d.levelOffset, 77);
+    EXPECT_EQ(d.reproductionPercent, 55);
+    EXPECT_EQ(d.intersections.size(), 2u);
+    EXPECT_EQ(d.engineFlags, 0);
+    EXPECT_EQ(d.offsetAllowance, 0);
+    EXPECT_EQ(d.toolDiameter, 100);
+    EXPECT_EQ(d.linkByPathSearch, -1);
+}
+
+TEST(ContourDeveloperTest, DestroyingFreesTheDesignatedListOnceAlsoOutsideTheLevels)
+{
+    const std::int32_t before = LiveLists();
+    {
+        ContourDeveloper d;
+        AddTwoLevels(d);
+        d.SelectSecondLevel();
+    }
+    {
+        ContourDeveloper d;
+        AddTwoLevels(d);
+        d.SelectSecondLevel();
+        d.Reset(); // level 1 now outside the levels
+    }
+    EXPECT_EQ(LiveLists(), before);
+}
+
+} // namespace

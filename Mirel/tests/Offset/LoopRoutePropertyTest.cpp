@@ -1,0 +1,119 @@
+// Loop detection on the pieces of a path against the sweep over its whole
+// linearisation, on random offsets: the same loops (sizes within 0.01 % or
+// the fine tolerance, crossings within the fine tolerance), the same answers
+// of HasLoop, the same path with the loops cut out (length and area within
+// 0.01 %, ends within the fine tolerance) and the same loops cut out.
+#include "Offset/ChordMeetings.h"
+#include "Offset/ChordedPath.h"
+#include "Offset/LoopDetection.h"
+#include "Offset/OffsetPath.h"
+#include "Paths/RandomCurves.h"
+#include "Paths/RandomGeometry.h"
+#include "Paths/RandomPath.h"
+#include "Regions/RegionArea.h"
+#include "Support/Goof.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace Halvorn;
+
+namespace {
+
+const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
+
+bool Within(double a, double b, double relative, double absolute)
+{
+    return std::fabs(a - b) <= absolute + relative * std::max(std::fabs(a), std::fabs(b));
+}
+
+// A chain of n random straight runs and arcs from a random point, so that
+// its offsets are made of straight runs and arcs too.
+Path RandomLinesAndArcs(int n)
+{
+    Path path(RandomPoint(0, 100));
+    for (int k = 0; k < n; ++k) {
+        const Point<double, 0u> e = path.EndPoint();
+        if (RandomIntUpTo(2) == 0) {
+            const Polyline run = RandomPolyline(e, 1, 4);
+            path.AddPolyline(run.Points());
+        } else {
+            const Arc arc = RandomArc(e);
+            path.AppendArc(Path::SeqArc(arc.EndPoint(), arc.Sweep()));
+        }
+    }
+    return path;
+}
+
+// Whether the detection of the path runs on its pieces.
+bool OnPieces(const Path& raw)
+{
+    Path closed = raw;
+    if (!(closed.EndPoint() == closed.Start()))
+        closed.LineTo(closed.Start());
+    ChordedPath pieces;
+    std::vector<ChordMeeting> meetings;
+    return pieces.Build(closed, FineLinearizeOptions) && FindChordMeetings(pieces, true, meetings);
+}
+
+void ExpectSameParts(const Path& a, const Path& b, const std::string& where)
+{
+    const double tolerance = FineLinearizeOptions.tolerance;
+    EXPECT_TRUE(Within(a.Length(), b.Length(), 1e-4, 1e-9)) << where;
+    EXPECT_TRUE(Within(RegionArea(a, fine), RegionArea(b, fine), 1e-4, 1e-9)) << where;
+    EXPECT_LE(a.Start().DistanceTo(b.Start()), tolerance) << where;
+    EXPECT_LE(a.EndPoint().DistanceTo(b.EndPoint()), tolerance) << where;
+}
+
+TEST(LoopRoutePropertyTest, PiecesFindWhatTheWholeLinearisationFinds)
+{
+    SeedRandomGeometry(4711);
+    const double tolerance = FineLinearizeOptions.tolerance;
+    const double distances[] = {-3, -0.5, 2};
+    int onPieces = 0, withLoops = 0, offsets = 0;
+    for (int k = 0; k < 28; ++k) {
+        // Mostly straight runs and arcs, now and then any curves.
+        const Path source = k % 4 == 3 ? RandomPath(1 + k % 3) : RandomLinesAndArcs(1 + k % 4);
+        for (double d : distances) {
+            const std::string where = "path " + std::to_string(k) + " d " + std::to_string(d);
+            Path path = source;
+            Path raw;
+            try {
+                raw = Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
+            } catch (const Error&) {
+                continue;
+            }
+            ++offsets;
+            onPieces += OnPieces(raw);
+            const LoopDetection whole(raw, true, FineLinearizeOptions, true);
+            const LoopDetection pieces(raw, true, FineLinearizeOptions);
+            EXPECT_EQ(pieces.IsDegenerate(), whole.IsDegenerate()) << where;
+            ASSERT_EQ(pieces.Loops().size(), whole.Loops().size()) << where;
+            withLoops += !whole.Loops().empty();
+            for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+                const LoopRecord& a = pieces.Loops()[i];
+                const LoopRecord& b = whole.Loops()[i];
+                EXPECT_TRUE(Within(a.size, b.size, 1e-4, tolerance)) << where << " loop " << i;
+                EXPECT_LE(a.crossing.DistanceTo(b.crossing), tolerance) << where << " loop " << i;
+            }
+            const double length = raw.Length();
+            for (double size : {0.0, 1.0, length / 10, length / 2})
+                EXPECT_EQ(pieces.HasLoop(size), whole.HasLoop(size)) << where << " size " << size;
+
+            std::vector<Path> cutA, cutB;
+            ExpectSameParts(pieces.RemoveLoops(length / 2, &cutA), whole.RemoveLoops(length / 2, &cutB), where);
+            ASSERT_EQ(cutA.size(), cutB.size()) << where;
+            for (std::size_t i = 0; i < cutA.size(); ++i)
+                ExpectSameParts(cutA[i], cutB[i], where + " cut " + std::to_string(i));
+        }
+    }
+    // The comparison is worth its time only when most offsets run on their
+    // pieces and many have loops.
+    EXPECT_GT(onPieces, offsets / 2);
+    EXPECT_GT(withLoops, offsets / 4);
+}
+
+} // namespace
