@@ -1,14 +1,19 @@
 # Entry points: `make run` builds and starts the design program, `make test`
-# builds and runs every test, `make bench` builds and runs the benchmarks.
-# Each first installs what the project needs (scripts/setup).
+# builds and runs every test, `make bench` builds and runs the benchmarks,
+# `make fuzz` builds the fuzz targets with clang and runs each for
+# FUZZ_SECONDS in FUZZ_JOBS processes. Each first installs what the project
+# needs (scripts/setup).
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
 RUN_DIR     ?= build/release
 BENCH_DIR   ?= build/bench
+FUZZ_DIR    ?= build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS   ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup test run bench clean
+.PHONY: all setup test run bench fuzz clean
 
 all: test
 
@@ -35,6 +40,13 @@ bench: setup
 	@for b in $(BENCH_DIR)/bench/bench_*; do \
 	  [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; \
 	done
+
+# Optimised, with assertions kept, for speed under the sanitizers.
+fuzz: setup
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
+	  -DCMAKE_CXX_COMPILER=clang++ -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -9,6 +9,14 @@ if(PLATEWRIGHT_SANITIZE)
   target_link_options(pw_options INTERFACE ${_pw_san})
 endif()
 
+# The fuzz build: every library instrumented for libFuzzer's coverage, the
+# targets themselves link the fuzzer (fuzz/CMakeLists.txt).
+if(PLATEWRIGHT_FUZZ)
+  set(_pw_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(pw_options INTERFACE ${_pw_fuzz})
+  target_link_options(pw_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # pw_library(<name> <folder>...): a static library of every .cpp below the
 # given folders of the current source directory.
 function(pw_library name)

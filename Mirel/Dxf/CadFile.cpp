@@ -32,7 +32,6 @@ void CadFile::LoadFile(const wxString& path)
 
 void CadFile::ReadDxf(const wxString& path)
 {
-    // The reader is over a megabyte: never on the stack.
     auto adapter = std::make_unique<DxfAdapter>(*this);
     auto reader = std::make_unique<DXFLib::DL_Dxf>();
     bool read = false;

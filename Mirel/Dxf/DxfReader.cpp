@@ -99,33 +99,23 @@ struct DL_Dxf::Reading {
     std::int32_t errors = 0;
 };
 
-DL_Dxf::DL_Dxf() : values_(new char[CodeCount * (ValueLength + 1)])
-{
-    clearAllValues();
-}
+DL_Dxf::DL_Dxf() : values_(CodeCount) {}
 
 DL_Dxf::~DL_Dxf() = default;
 
 void DL_Dxf::clearValues()
 {
     for (const std::uint32_t code : writtenRows_)
-        row(code)[0] = '\0';
-    writtenRows_.clear();
-}
-
-void DL_Dxf::clearAllValues()
-{
-    for (std::uint32_t code = 0; code < CodeCount; ++code)
-        row(code)[0] = '\0';
+        values_[code].clear();
     writtenRows_.clear();
 }
 
 void DL_Dxf::storeValue(std::uint32_t code, const char* value)
 {
-    char* target = row(code);
-    if (target[0] == '\0')
+    std::string& target = values_[code];
+    if (target.empty())
         writtenRows_.push_back(code);
-    CopyBounded(target, value, ValueLength);
+    target.assign(value, std::min<std::size_t>(std::strlen(value), ValueLength));
 }
 
 bool DL_Dxf::in(const wxString& file, DL_CreationInterface* creationInterface)
@@ -226,7 +216,7 @@ bool DL_Dxf::readGroupPair(std::FILE* stream, DL_CreationInterface* creationInte
 void DL_Dxf::processDXFGroup(DL_CreationInterface* creationInterface, std::uint32_t groupCode, const char* value)
 {
     if (firstCall_) {
-        clearAllValues();
+        clearValues();
         firstCall_ = false;
     }
     groupCode_ = groupCode;

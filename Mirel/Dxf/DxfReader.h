@@ -4,8 +4,7 @@
 // entity, hands it to a creation interface as one record. Broken code lines
 // are skipped and counted; the drawing is read with what could be read.
 //
-// The reader only reads and keeps no drawing. It is over a megabyte (the
-// value table), so create it on the heap; one reader serves one thread.
+// The reader only reads and keeps no drawing; one reader serves one thread.
 #pragma once
 
 #include "Dxf/DxfRecords.h"
@@ -116,14 +115,13 @@ private:
     void endCurrent(DL_CreationInterface* creationInterface, const char* value);
     void runHandler(DL_CreationInterface* creationInterface);
 
-    // Value table access: the row of a code, whether it was given, its value.
-    char* row(std::uint32_t code) { return &values_[code * (ValueLength + 1)]; }
-    const char* row(std::uint32_t code) const { return &values_[code * (ValueLength + 1)]; }
-    bool hasValue(std::uint32_t code) const { return row(code)[0] != '\0'; }
-    // Marks the rows written since the last clearing empty; clearAllValues
-    // marks every row empty.
+    // Value table access: the value of a code, whether it was given.
+    const char* row(std::uint32_t code) const { return values_[code].c_str(); }
+    bool hasValue(std::uint32_t code) const { return !values_[code].empty(); }
+    // Empties the rows written since the last clearing: every other row is
+    // empty already.
     void clearValues();
-    void clearAllValues();
+    // Keeps up to ValueLength characters of the value, up to its end.
     void storeValue(std::uint32_t code, const char* value);
     double getRealValue(std::uint32_t code, double defaultValue) const;
     std::int32_t getIntValue(std::uint32_t code, std::int32_t defaultValue) const;
@@ -200,7 +198,7 @@ private:
 
     std::int32_t currentKind_ = None;
     std::string settingKey_;
-    std::unique_ptr<char[]> values_; // CodeCount rows of ValueLength + 1 characters
+    std::vector<std::string> values_; // CodeCount rows
     std::vector<std::uint32_t> writtenRows_;
     bool firstCall_ = true;
     DL_Attributes attributes_;

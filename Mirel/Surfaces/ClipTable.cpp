@@ -618,7 +618,9 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
     int winding[2] = {0, 0};
     int state = 0;
     for (auto& [x, node] : scanNodes) {
-        for (auto& [key, edge] : node.upward) {
+        for (auto& upward : node.upward) {
+            // A variable of its own: clang 14 cannot capture a structured binding.
+            auto& edge = upward.second;
             edge->side = 0;
             for (typename ClipEdge<X>::Contribution& c : edge->contributions) {
                 const int which = c.operand == 0 ? 0 : 1;

@@ -5,6 +5,20 @@
 namespace Expr {
 namespace {
 
+// GCC names an AddressSanitizer build by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define PW_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PW_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef PW_ADDRESS_SANITIZER
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
@@ -37,12 +51,9 @@ std::byte* NewBlock(std::size_t payload)
 void* AllocateObjectStorage(std::size_t bytes)
 {
     bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-#if defined(__SANITIZE_ADDRESS__)
     // Under AddressSanitizer every object gets a block of its own, so that
     // overruns between neighbouring objects are caught.
-    return NewBlock(bytes);
-#endif
-    if (bytes > kBlockBytes / 4)
+    if (kAddressSanitizer || bytes > kBlockBytes / 4)
         return NewBlock(bytes); // a block of its own; the open block stays in use
     if (static_cast<std::size_t>(end - next) < bytes) {
         next = NewBlock(kBlockBytes);
