@@ -1,6 +1,7 @@
 #include "Panel/PropertyInfo.h"
 
 #include "Geometry/Point.h"
+#include "IO/EngraveColors.h"
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
 #include "Other/TextLists.h"
@@ -312,6 +313,21 @@ PropertyInfo MakeToolProperty(const wxString& key, const ToolTable& tools, std::
         diameters.push_back(tool.Durchmesser);
     }
     return MakeMapChoiceProperty(key, currentDiameter, diameters, JoinLines(labels), JoinLines(names));
+}
+
+PropertyInfo MakeColorProperty(const wxString& key, const EngraveColors& colors, std::int32_t currentNumber)
+{
+    std::vector<wxString> labels;
+    std::vector<wxString> names;
+    std::vector<std::int32_t> numbers;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const EngraveColor& color = colors[i];
+        Halvorn::MultiLangString name = color.Name;
+        labels.push_back(name.get());
+        names.push_back(color.ID);
+        numbers.push_back(color.Nummer);
+    }
+    return MakeMapChoiceProperty(key, currentNumber, numbers, JoinLines(labels), JoinLines(names));
 }
 
 std::pair<double, std::string> SplitValueAndUnit(const std::string& text)

@@ -18,6 +18,7 @@
 
 namespace Halvorn::PWCore {
 
+class EngraveColors;
 class ToolTable;
 
 // How a descriptor's value and texts are read.
@@ -117,6 +118,11 @@ PropertyInfo MakeMapChoiceProperty(const wxString& key, std::int32_t current, co
 // the diameters. The last tool of the current diameter is selected.
 PropertyInfo MakeToolProperty(const wxString& key, const ToolTable& tools, std::uint32_t kindMask,
                               std::int32_t currentDiameter, std::int32_t minimumDepth);
+// A choice among every engraving colour of the list, in list order: labels
+// the colour names in the current language, value names the colour ids,
+// values the colour numbers. The last colour of the current number is
+// selected, none when no colour has it.
+PropertyInfo MakeColorProperty(const wxString& key, const EngraveColors& colors, std::int32_t currentNumber);
 
 // The number of a text with an optional unit suffix, and the unit (lower
 // case, leading blanks removed) when unitName is given; ok true. A text

@@ -4,6 +4,7 @@
 
 #include "Panel/DepthSortedList.h"
 #include "Panel/ElementHelpers.h"
+#include "Panel/Elements/Group.h"
 #include "Panel/TextCursor.h"
 #include "Support/Goof.h"
 
@@ -61,6 +62,28 @@ TEST(DepthSortedList, EqualKeysKeepTheirOrderAndHelpTextsGoToTheEndOfTheRange)
     EXPECT_EQ(Order(list), (std::vector<const Element*>{shallow.get(), first.get(), second.get(), deep.get(),
                                                         helpText.get(), through.get()}));
     EXPECT_EQ(DepthSortedList::SortKey(*helpText), 200 - 2000000);
+}
+
+TEST(DepthSortedList, AGroupIsAppendedAsTheBlockOfItsSortedMembers)
+{
+    const auto before = Make(ElementTypeNumber::Plane, 3000);
+    std::vector<std::unique_ptr<Element>> members;
+    members.push_back(Make(ElementTypeNumber::Hole, -1));
+    members.push_back(Make(ElementTypeNumber::Plane, 2000));
+    members.push_back(Make(ElementTypeNumber::Plane, 2000, ElementFlags::ReverseSide));
+    members.push_back(Make(ElementTypeNumber::GravurItem, 200));
+    std::vector<const Element*> m;
+    for (const auto& member : members)
+        m.push_back(member.get());
+    Group group({});
+    group.SetMembers(std::move(members));
+
+    DepthSortedList list;
+    list.Insert(before.get());
+    list.Insert(&group);
+    EXPECT_EQ(Order(list), (std::vector<const Element*>{before.get(), m[2], m[3], m[1], m[0]}));
+    // Without all, the members on the reverse side stay out.
+    EXPECT_EQ(Order(DepthSortedList(group, false)), (std::vector<const Element*>{m[3], m[1], m[0]}));
 }
 
 TEST(ElementHelpers, EffectiveDepthOfThroughElements)

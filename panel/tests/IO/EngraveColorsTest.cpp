@@ -6,6 +6,7 @@
 
 #include "IO/ColorDatabases.h"
 #include "IO/EngraveColors.h"
+#include "Panel/PropertyInfo.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,28 @@ TEST_F(EngraveColorsTest, TheTemplateInFileOrder)
     EXPECT_EQ(colors.FindByRgb({255, 0, 0, 255}), &colors[2]);
     EXPECT_EQ(colors.FindByRgb({255, 0, 0, 254}), nullptr);
     EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(EngraveColorsTest, TheColourChoiceListsEveryColour)
+{
+    const EngraveColors colors = EngraveColors::LoadTemplate();
+    PropertyInfo choice = MakeColorProperty("Color", colors, 2);
+    EXPECT_EQ(choice.kind, PropertyKind::ValueChoice);
+    EXPECT_EQ(choice.unitOrLabels, "Keine\nSchwarz\nRot\nBlau\nDoppelt\nWeiss");
+    EXPECT_EQ(choice.valueNames, "Keine\nSchwarz\nred\nBlau\nDoppelt\nWeiss");
+    EXPECT_EQ(choice.values, (std::vector<std::int32_t>{-1, 0, 1, 2, 2, 5}));
+    EXPECT_EQ(choice.value, 4); // the last colour of the number
+    EXPECT_EQ(choice.GetInt(), 2);
+    EXPECT_EQ(choice.GetDisplayText(), "Doppelt");
+    choice.SetChoiceText("red");
+    EXPECT_EQ(choice.GetInt(), 1);
+    EXPECT_EQ(choice.GetText(true), "Rot");
+
+    const PropertyInfo unknown = MakeColorProperty("Color", colors, 9);
+    EXPECT_EQ(unknown.value, -1);
+    EXPECT_EQ(unknown.GetInt(), -1);
+    EXPECT_EQ(unknown.GetText(true), "");
+    EXPECT_TRUE(MakeColorProperty("Color", EngraveColors(), 0).values.empty());
 }
 
 TEST_F(EngraveColorsTest, DefaultColourContrastsWithTheBackground)
