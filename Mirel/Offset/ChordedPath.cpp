@@ -132,13 +132,15 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             const std::size_t m = run->points.size();
             if (m == 0)
                 return refuse();
+            // The parameter step of the run's points, divided out once.
+            const double per = (last - first) / static_cast<double>(m);
             for (std::size_t k = 1; k <= m; ++k) {
                 const Point<double, 0u>& p = run->points[k - 1];
                 ChordPiece& piece = pieces_.emplace_back();
                 piece.start = current;
                 piece.end = {p.x, p.y};
                 piece.p0 = parameter;
-                piece.p1 = first + (last - first) / static_cast<double>(m) * static_cast<double>(k);
+                piece.p1 = first + per * static_cast<double>(k);
                 piece.segment = index;
                 piece.empty = p.x == current.x && p.y == current.y;
                 const double dx = p.x - current.x, dy = p.y - current.y;
@@ -248,8 +250,9 @@ std::size_t ChordedPath::FirstTieAfter(double value) const
     return FirstTie([value](double p) { return p > value; });
 }
 
-void ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b, double) const
+bool ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b) const
 {
+    bool appended = false;
     for (std::size_t p = PieceOfTie(a); p < pieces_.size(); ++p) {
         const ChordPiece& piece = pieces_[p];
         const std::int32_t ka = a > piece.firstTie ? static_cast<std::int32_t>(a - piece.firstTie) : 0;
@@ -262,54 +265,76 @@ void ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b, double
             result.AppendArc(Path::SeqArc(ToPoint(piece.end), piece.sweep));
         else
             result.AppendArc(Path::SeqArc(ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step));
+        appended = true;
         if (piece.firstTie + static_cast<std::size_t>(piece.chords) >= b)
             break;
     }
+    return appended;
+}
+
+Point<double, 0u> ChordedPath::PartStart(std::size_t first, double lo) const
+{
+    if (first == 0)
+        return TieAt(0).point;
+    if (first == tieCount_)
+        return TieAt(tieCount_ - 1).point;
+    return PointBetweenTies(TieAt(first - 1), TieAt(first), lo);
 }
 
 Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
 {
     if (pieces_.empty())
         return Path(ToPoint(startPoint_));
+    const std::size_t first = FirstTieFrom(parameters.Lower());
+    Path result(PartStart(first, parameters.Lower()));
+    AppendPart(result, first, parameters, tolerance);
+    return result;
+}
+
+void ChordedPath::AppendPart(Path& result, std::size_t first, const Interval& parameters, double tolerance) const
+{
     const double lo = parameters.Lower(), hi = parameters.Upper();
-    const std::size_t first = FirstTieFrom(lo);
     const std::size_t last = FirstTieAfter(hi);
-
-    Point<double, 0u> start;
-    if (first == 0)
-        start = TieAt(0).point;
-    else if (first == tieCount_)
-        start = TieAt(tieCount_ - 1).point;
-    else
-        start = PointBetweenTies(TieAt(first - 1), TieAt(first), lo);
-    Path result(start);
     if (last == 0)
-        return result;
-
+        return;
+    // Where the part ends so far: its start until something is appended.
+    // Each point is compared with it, as on the part built alone.
+    Point<double, 0u> end = PartStart(first, lo);
+    auto lineTo = [&](const Point<double, 0u>& p) {
+        if (!PointsCoincide(end, p, tolerance)) {
+            result.LineTo(p);
+            end = p;
+        }
+    };
     const std::size_t before = last - 1;
     if (first != last) {
         // The exact path between the tie points inside the part; with one
         // tie inside, that point is passed, so that the part does not cut
         // the corner there.
-        LineToUnlessThere(result, TieAt(first).point, tolerance);
-        if (before != first)
-            AppendExact(result, first, before, tolerance);
+        lineTo(TieAt(first).point);
+        if (before != first && AppendExact(result, first, before))
+            end = result.EndPoint();
     }
     // Without a tie point inside, the part is the straight piece of the
     // linearisation between its ends: it must not vanish from a contour.
     const Tie ending = TieAt(before);
-    const Point<double, 0u> end = last == tieCount_ ? ending.point : PointBetweenTies(ending, TieAt(last), hi);
-    LineToUnlessThere(result, end, tolerance);
-    return result;
+    lineTo(last == tieCount_ ? ending.point : PointBetweenTies(ending, TieAt(last), hi));
 }
 
 Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double tolerance) const
 {
-    if (intervals.empty())
+    if (intervals.empty() || pieces_.empty())
         return Path(ToPoint(startPoint_));
-    Path result = SubPath(intervals.front(), tolerance);
-    for (auto it = std::next(intervals.begin()); it != intervals.end(); ++it)
-        AppendPartSegments(result, SubPath(*it, tolerance));
+    // Each part goes straight onto the result, as AppendPartSegments would
+    // put it there: without its start point, its first straight run going
+    // on with the run the result ends with.
+    std::size_t first = FirstTieFrom(intervals.front().Lower());
+    Path result(PartStart(first, intervals.front().Lower()));
+    for (auto it = intervals.begin(); it != intervals.end(); ++it) {
+        if (it != intervals.begin())
+            first = FirstTieFrom(it->Lower());
+        AppendPart(result, first, *it, tolerance);
+    }
     return result;
 }
 

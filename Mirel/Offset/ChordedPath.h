@@ -104,8 +104,15 @@ private:
     // test on its parameter.
     template <class Passes>
     std::size_t FirstTie(Passes passes) const;
-    // Appends the exact path between the ties a < b to the result.
-    void AppendExact(Path& result, std::size_t a, std::size_t b, double tolerance) const;
+    // Appends the exact path between the ties a < b to the result; false
+    // when that appends nothing.
+    bool AppendExact(Path& result, std::size_t a, std::size_t b) const;
+    // The start of the part from parameter lo, first being the first tie
+    // at or after it.
+    Point<double, 0u> PartStart(std::size_t first, double lo) const;
+    // Appends the part between the parameters to the result, as the
+    // segments of SubPath for them would follow its start.
+    void AppendPart(Path& result, std::size_t first, const Interval& parameters, double tolerance) const;
 
     std::vector<ChordPiece> pieces_;
     std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;

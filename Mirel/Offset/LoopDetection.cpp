@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -97,7 +98,14 @@ SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
 {
     const auto first =
         std::partition_point(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
-    const auto last = std::partition_point(first, set.end(), [b](const Interval& i) { return i.Lower() < b; });
+    // Most windows hold a few intervals: they are walked first, the rest
+    // found by halving.
+    const auto inside = [b](const Interval& i) { return i.Lower() < b; };
+    auto last = first;
+    for (int k = 0; k < 8 && last != set.end() && inside(*last); ++k)
+        ++last;
+    if (last != set.end() && inside(*last))
+        last = std::partition_point(last, set.end(), inside);
     return {static_cast<std::size_t>(first - set.begin()), static_cast<std::size_t>(last - set.begin()), a, b};
 }
 
@@ -358,8 +366,10 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
         return;
     }
     // What is left of the path once the stretches that run back over
-    // themselves are taken out.
-    ParameterRangeSet valid{Interval(work.StartParameter(), work.EndParameter())};
+    // themselves are taken out, in a room kept per thread from path to path.
+    thread_local ParameterRangeSet validRoom;
+    ParameterRangeSet valid = std::move(validRoom);
+    valid.assign(1, Interval(work.StartParameter(), work.EndParameter()));
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
@@ -393,6 +403,7 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
         left += interval.Upper() - interval.Lower();
     const double range = whole.Upper() - whole.Lower();
     degenerate_ = std::fabs(left) < (range + std::fabs(left)) * options.minStepFraction;
+    validRoom = std::move(valid);
     SortLoops();
 }
 
@@ -401,29 +412,34 @@ void LoopDetection::SortLoops()
     // Sorted by their keys, which are small to move, in a stable order: by
     // size, loops of about the same size by their interval. Then a loop
     // whose interval is about that of the one kept before it is dropped.
+    // The upper end of the interval, needed only where two lower ends are
+    // equal, is looked up.
     struct Key {
-        double size, lower, upper;
-        std::size_t index;
+        double size, lower;
+        std::uint32_t index;
     };
     thread_local std::vector<Key> keys;
     keys.clear();
     for (std::size_t i = 0; i < loops_.size(); ++i)
-        keys.push_back({loops_[i].size, loops_[i].interval.Lower(), loops_[i].interval.Upper(), i});
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        keys.push_back({loops_[i].size, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
+    std::stable_sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
         if (NearlyEqual(a.size, b.size, loopTolerance))
-            return a.lower < b.lower || (a.lower == b.lower && a.upper < b.upper);
+            return a.lower < b.lower ||
+                   (a.lower == b.lower && loops_[a.index].interval.Upper() < loops_[b.index].interval.Upper());
         return a.size < b.size;
     });
-    std::vector<LoopRecord> sorted;
-    sorted.reserve(keys.size());
+    // The loops in their new order go to a room kept per thread and back,
+    // so that loops_ keeps its own.
+    thread_local std::vector<LoopRecord> sorted;
+    sorted.clear();
     for (const Key& key : keys) {
         const LoopRecord& loop = loops_[key.index];
         if (!sorted.empty() && NearlyEqual(sorted.back().interval.Lower(), key.lower, loopTolerance) &&
-            NearlyEqual(sorted.back().interval.Upper(), key.upper, loopTolerance))
+            NearlyEqual(sorted.back().interval.Upper(), loop.interval.Upper(), loopTolerance))
             continue;
         sorted.push_back(loop);
     }
-    loops_ = std::move(sorted);
+    loops_.assign(sorted.begin(), sorted.end());
 }
 
 LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
@@ -453,7 +469,11 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
         return route_ == Route::pieces ? chorded_.JoinSubPaths(intervals, subPathTolerance)
                                        : JoinTieSubPaths(Piece(), intervals, subPathTolerance);
     };
-    ParameterRangeSet set{Interval(work.StartParameter(), work.EndParameter())};
+    // The set in a room kept per thread, so that cutting it allocates
+    // nothing once the room is large enough.
+    thread_local ParameterRangeSet room;
+    ParameterRangeSet set = std::move(room);
+    set.assign(1, Interval(work.StartParameter(), work.EndParameter()));
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
@@ -467,9 +487,9 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
         }
         set = DropParameterRange(std::move(set), loop.interval);
     }
-    if (set.empty())
-        return Path(work.Start());
-    return part(set);
+    Path result = set.empty() ? Path(work.Start()) : part(set);
+    room = std::move(set);
+    return result;
 }
 
 bool LoopDetection::HasLoop(double size) const

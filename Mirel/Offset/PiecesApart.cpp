@@ -21,18 +21,30 @@ constexpr double boxMargin = 1e-9;
 // Arcs of a smaller sweep are taken as their chord.
 constexpr double chordSweep = 1e-9;
 
-struct Piece {
-    Point<double, 0u> lower, upper;
-    Point<double, 0u> start, end;
+// A point as two plain numbers: the pieces are copied and compared many
+// times and need nothing more.
+struct Spot {
+    double x = 0.0, y = 0.0;
+
+    Spot() = default;
+    Spot(double px, double py) : x(px), y(py) {}
+    Spot(const Point<double, 0u>& p) : x(p.x), y(p.y) {}
+
+    friend bool operator==(const Spot& a, const Spot& b) { return a.x == b.x && a.y == b.y; }
 };
 
-void Widen(Piece& piece, const Point<double, 0u>& p)
+struct Piece {
+    Spot lower, upper;
+    Spot start, end;
+};
+
+void Widen(Piece& piece, const Spot& p)
 {
     piece.lower = {std::fmin(piece.lower.x, p.x), std::fmin(piece.lower.y, p.y)};
     piece.upper = {std::fmax(piece.upper.x, p.x), std::fmax(piece.upper.y, p.y)};
 }
 
-Piece StraightPiece(const Point<double, 0u>& a, const Point<double, 0u>& b)
+Piece StraightPiece(const Spot& a, const Spot& b)
 {
     Piece piece{a, a, a, b};
     Widen(piece, b);
@@ -58,7 +70,7 @@ Piece ArcPiece(const Point<double, 0u>& start, const Point<double, 0u>& end, dou
     const Point<double, 0u> centre = arc.Center();
     const double r = centre.DistanceTo(end);
     Piece piece = StraightPiece(start, end);
-    const Point<double, 0u> extremes[4] = {
+    const Spot extremes[4] = {
         {centre.x + r, centre.y}, {centre.x, centre.y + r}, {centre.x - r, centre.y}, {centre.x, centre.y - r}};
     const double ax = start.x - centre.x, ay = start.y - centre.y;
     const double ex = end.x - centre.x, ey = end.y - centre.y;
@@ -130,19 +142,19 @@ bool ShortPiece(const Piece& piece)
     return std::max(piece.upper.x - piece.lower.x, piece.upper.y - piece.lower.y) < shortestPiece;
 }
 
-double Along(const Point<double, 0u>& p, int axis)
+double Along(const Spot& p, int axis)
 {
     return axis == 0 ? p.x : p.y;
 }
 
 // Whether the piece, which has an end at p, lies on the low (high) side of
 // the line through p across the axis, or on the line itself.
-bool OnLowSide(const Piece& piece, int axis, const Point<double, 0u>& p, double margin)
+bool OnLowSide(const Piece& piece, int axis, const Spot& p, double margin)
 {
     return Along(piece.upper, axis) <= Along(p, axis) + margin;
 }
 
-bool OnHighSide(const Piece& piece, int axis, const Point<double, 0u>& p, double margin)
+bool OnHighSide(const Piece& piece, int axis, const Spot& p, double margin)
 {
     return Along(piece.lower, axis) >= Along(p, axis) - margin;
 }
@@ -150,7 +162,7 @@ bool OnHighSide(const Piece& piece, int axis, const Point<double, 0u>& p, double
 // Whether the piece's other end lies clearly off that line: then the piece
 // (a straight piece or an arc, and any chord between its points) reaches
 // the line only at p.
-bool LeavesTheLine(const Point<double, 0u>& otherEnd, int axis, const Point<double, 0u>& p, double margin)
+bool LeavesTheLine(const Spot& otherEnd, int axis, const Spot& p, double margin)
 {
     return std::fabs(Along(otherEnd, axis) - Along(p, axis)) > margin;
 }
@@ -162,7 +174,7 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
 {
     if (!(a.end == b.start))
         return false;
-    const Point<double, 0u>& p = a.end;
+    const Spot& p = a.end;
     for (int axis = 0; axis < 2; ++axis) {
         const bool sides = (OnLowSide(a, axis, p, margin) && OnHighSide(b, axis, p, margin)) ||
                            (OnHighSide(a, axis, p, margin) && OnLowSide(b, axis, p, margin));

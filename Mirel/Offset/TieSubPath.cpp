@@ -17,12 +17,12 @@ bool Coincide(double a, double b, double tolerance)
     return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
 }
 
-bool Coincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance)
+} // namespace
+
+bool PointsCoincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance)
 {
     return Coincide(p.x, q.x, tolerance) && Coincide(p.y, q.y, tolerance);
 }
-
-} // namespace
 
 Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t)
 {
@@ -32,7 +32,7 @@ Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t
 
 void LineToUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
 {
-    if (!Coincide(path.EndPoint(), p, tolerance))
+    if (!PointsCoincide(path.EndPoint(), p, tolerance))
         path.LineTo(p);
 }
 

@@ -30,8 +30,10 @@ Path JoinTieSubPaths(const TiePath& piece, const std::vector<Interval>& interval
 // The point of the straight piece between two ties at parameter t.
 Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t);
 
-// A line to p, unless the path ends there already (each coordinate within
-// the relative tolerance).
+// Whether each coordinate of p lies within the relative tolerance of q's.
+bool PointsCoincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance);
+
+// A line to p, unless the path ends there already (PointsCoincide).
 void LineToUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance);
 
 // The segments of the part after those of the path, the first one merged
