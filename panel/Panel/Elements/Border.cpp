@@ -4,6 +4,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
+#include "Panel/ElementHelpers.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
@@ -392,14 +393,6 @@ Attributes Border::GetAttributes(std::int32_t kind) const
     if (kind == AttributeKind::Identification)
         attributes.values.emplace("plw.panel", "true");
     return attributes;
-}
-
-std::int32_t Border::LengthUnitOf() const
-{
-    if (unitSystem_ >= 0)
-        return unitSystem_;
-    const std::shared_ptr<Platte> panel = GetPanel();
-    return panel ? panel->GetUnitSystem() : UnitMillimeter;
 }
 
 } // namespace Halvorn::PWCore

@@ -194,7 +194,6 @@ public:
     wxString SerialInfo;
 
 private:
-    std::int32_t LengthUnitOf() const;
     // The current material and colour records; null when missing or before
     // the first UpdateMat.
     const MaterialInfo* CurrentMaterial() const;

@@ -6,6 +6,7 @@
 #include "IO/MaterialList.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
+#include "Panel/ElementHelpers.h"
 #include "Panel/ElementProperties.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Platte.h"
@@ -89,7 +90,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
     const bool rectangle = Shape == BorderShape::Rectangle;
     const MaterialInfo* material = CurrentMaterial();
     const bool printLocked = CustomerMat || !MaterialPrintable();
-    const wxString unit = FormatInt(LengthUnitOf());
+    const wxString unit = FormatInt(GetLengthUnit(*this));
     const std::shared_ptr<Platte> panel = GetPanel();
 
     std::optional<PropertyInfo> info;

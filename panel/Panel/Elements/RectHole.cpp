@@ -220,7 +220,7 @@ std::optional<PropertyInfo> RectHole::GetProperty(const wxString& key, bool incl
 {
     using namespace PropertyKind;
     std::optional<PropertyInfo> info = Element::GetProperty(key, includeReadOnly);
-    const wxString unit = FormatInt(LengthUnitOf());
+    const wxString unit = FormatInt(GetLengthUnit(*this));
     bool readOnly = false;
     if (Is(key, L"Height")) {
         info = PropertyInfo(L"Height", LengthValue, Height, unit, wxString());
@@ -274,14 +274,6 @@ bool RectHole::SetProperty(const PropertyInfo& descriptor)
         toolDiameter_ = value;
     ChooseAutoTool();
     return true;
-}
-
-std::int32_t RectHole::LengthUnitOf() const
-{
-    if (unitSystem_ >= 0)
-        return unitSystem_;
-    const std::shared_ptr<Platte> panel = GetPanel();
-    return panel ? panel->GetUnitSystem() : UnitMillimeter;
 }
 
 } // namespace Halvorn::PWCore

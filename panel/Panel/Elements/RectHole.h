@@ -100,7 +100,6 @@ public:
     Position TL1, TL2, BL1, BL2, BR1, BR2, TR1, TR2;
 
 private:
-    std::int32_t LengthUnitOf() const;
     // The tool again while AutoTool is on and there is a panel.
     void ChooseAutoTool();
 };

@@ -10,11 +10,13 @@
 #include "Other/InstallationFolders.h"
 #include "Other/LengthUnits.h"
 #include "Panel/ElementMessageTables.h"
+#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/RecordFields.h"
+#include "RecordPart.h"
 #include "Support/Goof.h"
 #include "Surfaces/Surface.h"
 #include "Surfaces/SurfaceVar.h"
@@ -34,6 +36,7 @@
 
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
+using PanelTest::RecordPart;
 
 namespace {
 
@@ -141,19 +144,6 @@ struct BorderFixture : testing::Test {
     std::shared_ptr<Platte> panel = std::make_shared<Platte>();
     std::unique_ptr<Border> border;
 };
-
-// The bytes DoSave writes with the mode.
-Bytes RecordPart(const Border& outline, std::uint8_t mode, bool version70 = true)
-{
-    TCodeWrite writer(1, version70);
-    const std::size_t before = writer.GetBytesWritten();
-    outline.DoSave(writer, mode);
-    writer.FlushBlock();
-    const std::size_t after = writer.GetBytesWritten();
-    const Bytes image = writer.TakeBuffer();
-    return Bytes(image.begin() + static_cast<std::ptrdiff_t>(before),
-                 image.begin() + static_cast<std::ptrdiff_t>(after));
-}
 
 void Load(Border& outline, const Bytes& part, std::int32_t version, std::uint8_t mode)
 {
@@ -627,4 +617,47 @@ TEST_F(BorderFixture, VerticalBrushingTurnsTheTextures)
     wxImage image(in, wxBITMAP_TYPE_PNG);
     EXPECT_EQ(image.GetWidth(), 2);
     EXPECT_EQ(image.GetHeight(), 4);
+}
+
+TEST_F(BorderFixture, EdgeBandsLieInsideTheBlank)
+{
+    auto file = std::make_unique<hvnContour>();
+    file->Contours.push_back({PanelTest::RectangleSurface(-10, -5, 90, 45)});
+    file->ComputeBounds();
+    hvnContour* contour = file.get();
+    panel->GetContourFiles().Add(std::move(file));
+
+    struct Case {
+        const char* name;
+        std::int32_t shape;
+        bool mirrored;
+        double left, right;
+    };
+    const Case cases[] = {{"rectangle", BorderShape::Rectangle, false, 0, 100},
+                          {"mirrored rectangle", BorderShape::Rectangle, true, -100, 0},
+                          {"mirrored ellipse", BorderShape::Ellipse, true, -100, 0},
+                          {"contour", BorderShape::Contour, false, 0, 100},
+                          {"mirrored contour", BorderShape::Contour, true, -100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Border& outline = Outline([&](Border& b) {
+            b.Shape = c.shape;
+            b.DXFFile = contour;
+            b.Height = 50000;
+            if (c.mirrored)
+                b.MirrorX();
+            b.GetBevel()->SetFrontShape(45);
+            b.GetBevel()->SetFrontDepth(1000);
+        });
+        ASSERT_LT(outline.GetBevelDepth(false), 0);
+        const std::vector<Halvorn::SurfaceUnion> bands = outline.GetBevelSurfaces(0, 0);
+        ASSERT_FALSE(bands.empty());
+        for (const Halvorn::SurfaceUnion& band : bands) {
+            const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(band).BoundingBox();
+            EXPECT_NEAR(box.Left(), c.left, 1e-3);
+            EXPECT_NEAR(box.Right(), c.right, 1e-3);
+            EXPECT_GE(box.Bottom(), -1e-3);
+            EXPECT_LE(box.Top(), 50 + 1e-3);
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/RecordFields.h"
+#include "RecordPart.h"
 #include "Surfaces/Surface.h"
 #include "Surfaces/SurfaceVar.h"
 
@@ -22,6 +23,7 @@
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
 using Halvorn::Point;
+using PanelTest::RecordPart;
 
 namespace {
 
@@ -54,18 +56,6 @@ struct RectHoleFixture : testing::Test {
 
     std::unique_ptr<RectHole> hole;
 };
-
-Bytes RecordPart(const RectHole& h)
-{
-    TCodeWrite writer(1);
-    const std::size_t before = writer.GetBytesWritten();
-    h.DoSave(writer, 0);
-    writer.FlushBlock();
-    const std::size_t after = writer.GetBytesWritten();
-    const Bytes image = writer.TakeBuffer();
-    return Bytes(image.begin() + static_cast<std::ptrdiff_t>(before),
-                 image.begin() + static_cast<std::ptrdiff_t>(after));
-}
 
 } // namespace
 
