@@ -18,6 +18,8 @@
 #include <fstream>
 #include <memory>
 
+#include <wx/init.h>
+
 using namespace Halvorn::PWCore;
 
 namespace {
@@ -27,6 +29,7 @@ namespace {
 void UseConfiguration()
 {
     static const bool done = [] {
+        wxInitialize();
         std::string pattern = (std::filesystem::temp_directory_path() / "pw-bench-border-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             return false;
