@@ -42,7 +42,8 @@ namespace {
 
 // Material 1 with colours 1, 5 (replaced by 7, which is replaced by 9) and
 // 9, each at 1.5, 2 and 1.7 mm; material 2, withdrawn for 1; material 3,
-// whose colour replacements run in a circle. Its texture "tex" has two
+// whose colour replacements run in a circle; material 4 without colours and
+// material 5, withdrawn for a material that does not exist. Its texture "tex" has two
 // images and a file that is no image.
 const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\nDruckenFlags=1\nGerichtet=1\nTextur=tex\n"
                                  "[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nFarbe=0x302010\nPreisBasis=100\n"
@@ -58,7 +59,9 @@ const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\nDruckenFlags=1\nGeri
                                  "[M3]\nNummer=3\nName=Kreis\nBeschichtet=1\n"
                                  "[M3.c5]\nRefMat=M3\nNummer=5\nName=fuenf\n"
                                  "[M3.r5]\nRefMat=M3\nNummer=5\nErsetzen=7\n"
-                                 "[M3.r7]\nRefMat=M3\nNummer=7\nErsetzen=5\n";
+                                 "[M3.r7]\nRefMat=M3\nNummer=7\nErsetzen=5\n"
+                                 "[M4]\nNummer=4\nName=Farblos\n"
+                                 "[M5]\nNummer=5\nName=Verwaist\nErsetzen=99\n";
 
 void WriteFile(const std::filesystem::path& path, const std::string& text)
 {
@@ -424,6 +427,19 @@ TEST_F(BorderFixture, MaterialResolution)
         EXPECT_EQ(outline.ReplacedColorName, c.replacedColor);
         EXPECT_EQ(log.warnings.size(), c.warnings);
         EXPECT_EQ(log.errors.size(), c.errors);
+    }
+}
+
+TEST_F(BorderFixture, MaterialsThatCannotServeThrow)
+{
+    Border& outline = Outline();
+    EXPECT_THROW(outline.UpdateMat(4, 1), Halvorn::KeyError);
+    try {
+        outline.UpdateMat(5, 1);
+        ADD_FAILURE() << "no exception";
+    } catch (const Halvorn::KeyError& error) {
+        EXPECT_EQ(error.Message(), "No valid material replacement found");
+        EXPECT_FALSE(error.CustomerMessage().empty());
     }
 }
 
