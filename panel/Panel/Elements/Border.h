@@ -141,6 +141,9 @@ public:
     void GetSurfaceFlags(PanelInfoBlock& block) const;
     void SetPanelFlags(const PanelInfoBlock& block);
     void SetSerialInfo(const wxString& info) { SerialInfo = info; }
+    // Before a save: a contour outline marks its file as used and, unless
+    // SkipDerivedContour, the file's derived contour of the outline too.
+    void GetFileObject();
     // Loads the textures of the material for the brushing direction from
     // the data folder's "mattexture"; nothing when name and direction are
     // those of the last load. Files that do not load are skipped.

@@ -172,6 +172,18 @@ std::vector<Halvorn::SurfaceUnion> Border::ContourSurfaces(bool firstContour) co
     return surfaces;
 }
 
+void Border::GetFileObject()
+{
+    if (Shape != BorderShape::Contour || !DXFFile)
+        return;
+    DXFFile->InUse = true;
+    if (SkipDerivedContour)
+        return;
+    if (DerivedContour* derived =
+            DXFFile->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners))
+        derived->InUse = true;
+}
+
 std::vector<Halvorn::SurfaceUnion> Border::GetSurfaces() const
 {
     const double ms = MirrorSign;

@@ -677,3 +677,25 @@ TEST_F(BorderFixture, EdgeBandsLieInsideTheBlank)
         }
     }
 }
+
+TEST_F(BorderFixture, SavingMarksTheContourFileAndItsDerivedContour)
+{
+    auto file = std::make_unique<hvnContour>();
+    file->Contours.push_back({PanelTest::RectangleSurface(0, 0, 10, 10)});
+    file->SetDerivedContour({1000, 3000, 4, -1}, {PanelTest::RectangleSurface(0, 0, 10, 10)});
+    file->SetDerivedContour({1000, 3000, 1, -1}, {});
+    hvnContour* contour = file.get();
+    panel->GetContourFiles().Add(std::move(file));
+    Border& outline = Outline([&](Border& b) {
+        b.Shape = BorderShape::Contour;
+        b.DXFFile = contour;
+        b.SkipDerivedContour = true;
+    });
+    outline.GetFileObject();
+    EXPECT_TRUE(contour->InUse);
+    EXPECT_FALSE(contour->GetDerivedContours()[0].InUse);
+    outline.SkipDerivedContour = false;
+    outline.GetFileObject();
+    EXPECT_TRUE(contour->GetDerivedContours()[0].InUse);
+    EXPECT_FALSE(contour->GetDerivedContours()[1].InUse);
+}
