@@ -22,6 +22,14 @@ std::int32_t GetEffectiveDepth(const Element& element)
     return panel ? panel->GetThickness() + ThroughAllowance : -1;
 }
 
+std::int32_t GetLengthUnit(const Element& element)
+{
+    if (element.GetUnitSystem() >= 0)
+        return element.GetUnitSystem();
+    const std::shared_ptr<Platte> panel = element.GetPanel();
+    return panel ? panel->GetUnitSystem() : 0;
+}
+
 std::int32_t GetSurfaceRecognitionKind(const Element* element)
 {
     if (!element)

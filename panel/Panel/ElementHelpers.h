@@ -14,6 +14,10 @@ class Element;
 // longer exists.
 std::int32_t GetEffectiveDepth(const Element& element);
 
+// The unit the element's lengths are shown in: the element's own unit
+// system when it has one, else its panel's, else millimetres.
+std::int32_t GetLengthUnit(const Element& element);
+
 // The class the shape recognition and the import categories give the
 // element: 1 a hole, 2 a threaded hole, 3 a rectangular cut-out, 4 a
 // pocket, 5 a free contour; 0 for any other element and for null.

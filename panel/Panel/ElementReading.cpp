@@ -1,8 +1,10 @@
 #include "Panel/ElementReading.h"
 
 #include "Panel/Element.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Elements/RectHole.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
 
@@ -26,10 +28,22 @@ std::unique_ptr<Element> CreateHole(std::weak_ptr<Platte> panel)
     return std::make_unique<Hole>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateBorder(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<Border>(std::move(panel));
+}
+
+std::unique_ptr<Element> CreateRectHole(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<RectHole>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
-                                                            {ElementTypeNumber::Hole, &CreateHole}};
+                                                            {ElementTypeNumber::Border, &CreateBorder},
+                                                            {ElementTypeNumber::Hole, &CreateHole},
+                                                            {ElementTypeNumber::RectHole, &CreateRectHole}};
     return creators;
 }
 

@@ -10,6 +10,7 @@
 
 #include "Geometry/Point.h"
 #include "Other/SnapSearch.h"
+#include "Panel/Objects/FreeFormFiles.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,10 @@ public:
     std::int32_t GetFineEngravingCount() const { return fineEngravingCount_; }
     void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }
 
+    // The DXF contour files the panel's elements show.
+    hvnFreeFormFiles& GetContourFiles() { return contourFiles_; }
+    const hvnFreeFormFiles& GetContourFiles() const { return contourFiles_; }
+
     // The panel's user origin in micrometres.
     const Halvorn::Point<long, 3u>& GetOrigin() const { return origin_; }
     void SetOrigin(const Halvorn::Point<long, 3u>& origin) { origin_ = origin; }
@@ -102,6 +107,7 @@ private:
     std::int32_t unitSystem_ = 0;
     std::int32_t fineEngravingCount_ = 0;
     Halvorn::Point<long, 3u> origin_;
+    hvnFreeFormFiles contourFiles_;
     bool showHelpElements_ = true;
     bool showOnlyHelpElements_ = false;
 };

@@ -1,0 +1,279 @@
+// The rectangular cut-out's data: construction, copying, its record, its
+// properties, the automatic tool, comparison, scaling and mirroring.
+#include "Panel/Elements/RectHole.h"
+
+#include "IO/ToolTable.h"
+#include "Other/LengthUnits.h"
+#include "Panel/ElementHelpers.h"
+#include "Panel/ElementProperties.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/PanelFileWriter.h"
+#include "Panel/Platte.h"
+#include "Panel/RecordFields.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+const wchar_t* const RectHoleKeys[] = {
+    L"$X",           L"$Y",        L"$Height",   L"$Width",     L"$CornerR",    L"$Angle",
+    L"$AutoTool",    L"$Tool",     L"$Triangle", L"$AngleLeft", L"$AngleRight", L"$MillAfterwards",
+    L"$HelpElement", L"$ObjectID", L"*"};
+
+constexpr std::int32_t AutoToolFlag = 0x100;
+constexpr std::int32_t DefaultTool = 3000;
+// The automatic cutter stays this much below the smaller side.
+constexpr std::int32_t SideClearance = 400;
+constexpr std::int32_t MillingTools = 1;
+constexpr std::int32_t HalfTurn = 180000;
+constexpr std::int32_t QuarterTurn = 90000;
+
+bool Is(const wxString& key, const wchar_t* name)
+{
+    return key.CmpNoCase(name) == 0;
+}
+
+std::int32_t Round(double value)
+{
+    return Halvorn::Detail::RoundToInt32(value);
+}
+
+} // namespace
+
+RectHole::RectHole(std::weak_ptr<Platte> panel, const Element* source)
+    : RoundRect(ElementTypeNumber::RectHole, std::move(panel))
+{
+    if (source) {
+        CopyFrom(*source);
+        return;
+    }
+    toolDiameter_ = DefaultTool;
+    SetDefaultSize();
+    angle_ = 0;
+    autoTool_ = true;
+    Triangle = false;
+    AngleLeft = AngleRight = 0;
+    Update();
+}
+
+RectHole::RectHole(std::weak_ptr<Platte> panel, TCodeRead& reader)
+    : RoundRect(ElementTypeNumber::RectHole, std::move(panel))
+{
+    Load(reader, 0);
+}
+
+bool RectHole::CopyData(const Element& source)
+{
+    if (source.GetType() != GetType())
+        return false;
+    const auto* other = dynamic_cast<const RectHole*>(&source);
+    if (!other)
+        return false;
+    CornerR = other->CornerR;
+    Height = other->Height;
+    Width = other->Width;
+    Slanted = other->Slanted;
+    Triangle = other->Triangle;
+    AngleLeft = other->AngleLeft;
+    AngleRight = other->AngleRight;
+    autoTool_ = other->autoTool_;
+    return true;
+}
+
+void RectHole::DoSave(TCodeWrite& writer, std::uint8_t) const
+{
+    const std::int32_t flags = autoTool_ ? (flags_ | AutoToolFlag) : (flags_ & ~AutoToolFlag);
+    // The element keeps the flags as they were written.
+    const_cast<RectHole*>(this)->flags_ = flags;
+    std::uint8_t block[SaveSize] = {};
+    PutLittleEndian<std::int32_t>(block, static_cast<std::int32_t>(position_.x));
+    PutLittleEndian<std::int32_t>(block + 4, static_cast<std::int32_t>(position_.y));
+    PutLittleEndian<std::int32_t>(block + 8, flags);
+    PutLittleEndian<std::int8_t>(block + 12, static_cast<std::int8_t>(unitSystem_));
+    PutLittleEndian<std::int32_t>(block + 13, Height);
+    PutLittleEndian<std::int32_t>(block + 17, Width);
+    PutLittleEndian<std::int32_t>(block + 21, CornerR);
+    PutLittleEndian<std::int32_t>(block + 25, angle_);
+    PutLittleEndian<std::int32_t>(block + 29, toolDiameter_);
+    PutLittleEndian<std::int32_t>(block + 33, AngleLeft);
+    PutLittleEndian<std::int32_t>(block + 37, Triangle ? TriangleMarker : AngleRight);
+    writer.Write(block, sizeof block);
+}
+
+void RectHole::DoLoad(TCodeRead& reader, std::uint8_t)
+{
+    std::uint8_t block[SaveSize];
+    ReadExactly(reader, block, sizeof block);
+    position_ = Position(GetLittleEndian<std::int32_t>(block), GetLittleEndian<std::int32_t>(block + 4));
+    flags_ = GetLittleEndian<std::int32_t>(block + 8);
+    unitSystem_ = GetLittleEndian<std::int8_t>(block + 12);
+    Height = GetLittleEndian<std::int32_t>(block + 13);
+    Width = GetLittleEndian<std::int32_t>(block + 17);
+    CornerR = GetLittleEndian<std::int32_t>(block + 21);
+    angle_ = GetLittleEndian<std::int32_t>(block + 25);
+    toolDiameter_ = GetLittleEndian<std::int32_t>(block + 29);
+    AngleLeft = GetLittleEndian<std::int32_t>(block + 33);
+    AngleRight = GetLittleEndian<std::int32_t>(block + 37);
+    Triangle = AngleRight == TriangleMarker;
+    autoTool_ = (flags_ & AutoToolFlag) != 0;
+    Update();
+}
+
+void RectHole::MirrorX()
+{
+    SetAngle(360000 - angle_);
+    std::swap(AngleLeft, AngleRight);
+}
+
+void RectHole::SetDefaultSize()
+{
+    if (unitSystem_ == UnitInch) {
+        Height = Width = 10160;
+        CornerR = 1905;
+    } else {
+        Height = Width = 10000;
+        CornerR = 1500;
+    }
+    if (GetPanel())
+        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
+}
+
+std::int32_t RectHole::FindAutoTool(const ToolTable& tools) const
+{
+    const std::int32_t depth = GetEffectiveDepth(*this);
+    const std::int32_t smaller = std::min(Height, Width);
+    const std::int32_t limit = smaller - SideClearance;
+    const std::int32_t twice = 2 * CornerR;
+    std::int32_t target = twice;
+    if (twice >= limit) {
+        target = limit;
+    } else {
+        // Without any cutter that reaches the depth the target stays twice
+        // the corner radius.
+        const std::int32_t smallest = tools.FindSmallestTool(0, MillingTools, depth);
+        if (smallest >= 0) {
+            const std::int32_t m = tools.GetTool(smallest).Durchmesser;
+            if (twice < m && m < smaller)
+                target = m;
+        }
+    }
+    const std::int32_t found = tools.FindTool(0, target, MillingTools, depth);
+    if (found >= 0)
+        return found;
+    return tools.FindTool(0, smaller, MillingTools, depth);
+}
+
+void RectHole::ChooseAutoTool()
+{
+    if (autoTool_ && GetPanel())
+        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
+}
+
+bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
+{
+    if (!Element::IsEqual(other, tolerance))
+        return false;
+    const auto* hole = dynamic_cast<const RectHole*>(&other);
+    if (!hole)
+        return false;
+    const auto near = [tolerance](std::int32_t a, std::int32_t b) {
+        return std::llabs(static_cast<long long>(a) - b) <= tolerance;
+    };
+    if (!near(Width, hole->Width) || !near(Height, hole->Height) || !near(CornerR, hole->CornerR) ||
+        !near(toolDiameter_, hole->toolDiameter_) || !near(AngleLeft, hole->AngleLeft) ||
+        !near(AngleRight, hole->AngleRight))
+        return false;
+    long long d = std::llabs(static_cast<long long>(angle_) - hole->angle_);
+    while (d > HalfTurn)
+        d -= HalfTurn;
+    return d <= tolerance;
+}
+
+bool RectHole::IsFreelyScalable() const
+{
+    return angle_ % QuarterTurn == 0 && AngleLeft == 0 && AngleRight == 0;
+}
+
+void RectHole::Scale(double xFactor, double yFactor)
+{
+    if (IsFreelyScalable()) {
+        const bool quarter = angle_ % HalfTurn != 0;
+        Width = Round(Width * (quarter ? yFactor : xFactor));
+        Height = Round(Height * (quarter ? xFactor : yFactor));
+    } else {
+        const double mean = (xFactor + yFactor) / 2.0;
+        Width = Round(Width * mean);
+        Height = Round(Height * mean);
+    }
+}
+
+const std::vector<wxString>* RectHole::GetPropertyNames(bool exchangeOnly) const
+{
+    static const PropertyKeyList keys(RectHoleKeys);
+    return SelectPropertyNames(&keys, exchangeOnly);
+}
+
+std::optional<PropertyInfo> RectHole::GetProperty(const wxString& key, bool includeReadOnly) const
+{
+    using namespace PropertyKind;
+    std::optional<PropertyInfo> info = Element::GetProperty(key, includeReadOnly);
+    const wxString unit = FormatInt(GetLengthUnit(*this));
+    bool readOnly = false;
+    if (Is(key, L"Height")) {
+        info = PropertyInfo(L"Height", LengthValue, Height, unit, wxString());
+    } else if (Is(key, L"Width")) {
+        info = PropertyInfo(L"Width", LengthValue, Width, unit, wxString());
+    } else if (Is(key, L"CornerR")) {
+        info = PropertyInfo(L"CornerR", LengthValue, CornerR, unit, wxString());
+    } else if (Is(key, L"AngleLeft")) {
+        info = PropertyInfo(L"AngleLeft", Thousandths, AngleLeft, L"\u00b0", wxString());
+    } else if (Is(key, L"AngleRight")) {
+        info = PropertyInfo(L"AngleRight", Thousandths, AngleRight, L"\u00b0", wxString());
+        readOnly = Triangle;
+    } else if (Is(key, L"Triangle")) {
+        info = PropertyInfo(L"Triangle", Triangle, wxString());
+    } else if (Is(key, L"AutoTool")) {
+        info = PropertyInfo(L"AutoTool", autoTool_, wxString());
+    } else if (Is(key, L"Tool")) {
+        // Without a panel there is no table to choose from: an empty choice.
+        static const ToolTable none;
+        const ToolTable& tools = GetPanel() ? Platte::GetDefaultToolTable() : none;
+        info = MakeToolProperty(L"Tool", tools, MillingTools, toolDiameter_, GetEffectiveDepth(*this));
+        if (!GetPanel())
+            info->value = -1;
+        readOnly = autoTool_;
+    } else if (info) {
+        return info;
+    }
+    return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
+}
+
+bool RectHole::SetProperty(const PropertyInfo& descriptor)
+{
+    Element::SetProperty(descriptor);
+    const wxString& key = descriptor.key;
+    const std::int32_t value = descriptor.GetInt();
+    if (Is(key, L"Height"))
+        Height = value;
+    else if (Is(key, L"Width"))
+        Width = value;
+    else if (Is(key, L"CornerR"))
+        CornerR = value;
+    else if (Is(key, L"AngleLeft"))
+        AngleLeft = value;
+    else if (Is(key, L"AngleRight"))
+        AngleRight = value;
+    else if (Is(key, L"Triangle"))
+        Triangle = value != 0;
+    else if (Is(key, L"AutoTool"))
+        autoTool_ = value != 0;
+    else if (Is(key, L"Tool"))
+        toolDiameter_ = value;
+    ChooseAutoTool();
+    return true;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,107 @@
+// The rectangular cut-out (element type 4): an opening through the panel
+// milled with one cutter, a rectangle of Height x Width centred on the
+// reference point with rounded corners; its left and right sides may be
+// slanted (a trapezoid whose upper side is Width long), or its lower corners
+// meet in one apex (a triangle).
+//
+// Side angles are 1/1000 degree: a positive AngleLeft moves the lower left
+// corner outwards (to -x), a positive AngleRight the lower right corner
+// outwards (to +x). A plain rectangle is the rounded-rectangle base's; the
+// slanted figures are built here from their corner points and the tangent
+// points of their corner roundings.
+#pragma once
+
+#include "Panel/Elements/RoundRect.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Halvorn::PWCore {
+
+class RectHole : public RoundRect {
+public:
+    // A new cut-out of 10 x 10 mm with 1.5 mm corners (inch units 0.4 inch
+    // and 0.075 inch), a 3 mm cutter chosen automatically, updated; with a
+    // source, a copy of it.
+    explicit RectHole(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    // A cut-out read from its record (the element base's Load).
+    RectHole(std::weak_ptr<Platte> panel, TCodeRead& reader);
+
+    // False for another type; else the sizes, side angles, Triangle and
+    // AutoTool.
+    bool CopyData(const Element& source) override;
+    // 41 bytes; bit 0x100 of the flags written is AutoTool (and the element
+    // keeps the flags so written); a triangle's AngleRight is written as
+    // 999000.
+    void DoSave(TCodeWrite& writer, std::uint8_t mode) const override;
+    // The 41 bytes, then Update. TLoadError 10 when they end early.
+    void DoLoad(TCodeRead& reader, std::uint8_t mode) override;
+    std::uint32_t DoGetSaveSize(std::uint8_t mode) const override { return SaveSize; }
+    // The angle becomes 360 degrees less the angle, the side angles change
+    // places.
+    void MirrorX() override;
+    // UpdateForTool, the element base's Update, and for a plain rectangle
+    // the nominal box as bound rectangle.
+    void Update() override;
+    // The first milling tool that reaches the panel thickness + 0.5 mm with
+    // a diameter up to the target: twice the corner radius, at most 0.4 mm
+    // below the smaller side, or the smallest usable cutter when the corner
+    // radius is smaller and that cutter is narrower than the opening; when
+    // none fits the target, any cutter up to the smaller side. -1 when none
+    // (the tool stays as it is).
+    std::int32_t FindAutoTool(const ToolTable& tools) const override;
+    // The unit's default sizes, then, in a panel, the automatic tool.
+    void SetDefaultSize() override;
+    // The element base's comparison, then sizes, corner radius, tool and
+    // side angles within the tolerance, and the angles' difference reduced
+    // by half turns.
+    bool IsEqual(const Element& other, std::int32_t tolerance) const override;
+    // Stores the value; while AutoTool is on and the cut-out is in a panel,
+    // the tool is chosen again after every key. True.
+    bool SetProperty(const PropertyInfo& descriptor) override;
+    std::optional<PropertyInfo> GetProperty(const wxString& key, bool includeReadOnly) const override;
+    const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
+    bool IsScalable() const override { return true; }
+    // At a multiple of 90 degrees without slanted sides.
+    bool IsFreelyScalable() const override;
+    // Height and width by the factors (exchanged at quarter turns) when
+    // freely scalable, else both by their mean.
+    void Scale(double xFactor, double yFactor) override;
+    bool CanEdgeMachining() const override { return true; }
+    // The base's drawing, with the sharp trapezoid or triangle added for a
+    // slanted figure.
+    ElementDrawInfo GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const override;
+    // Corner radius against height and width (5, 6), height and width
+    // against the tool (7, 8), overlapping roundings (9) and side angles of
+    // 90 degrees or more (10).
+    MessageList DoValidate(const ToolTable& tools, bool commit) override;
+    // Recomputes the corner and tangent points of a slanted figure; a plain
+    // one is the rounded-rectangle base's Update.
+    void UpdateForTool() override;
+    // A slanted figure: the outline through the tangent points with arcs of
+    // the fillet radius, counter-clockwise; a plain one the base's.
+    std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
+    std::vector<Halvorn::SurfaceUnion> GetBevelSurfaces(std::int32_t side, std::int32_t contours) const override;
+    const MessageDefs& GetMessageDefs() const override;
+
+    static constexpr std::uint32_t SaveSize = 41;
+    // AngleRight in the record of a triangle.
+    static constexpr std::int32_t TriangleMarker = 999000;
+
+    std::int32_t AngleLeft = 0;
+    std::int32_t AngleRight = 0;
+    bool Triangle = false;
+
+    // Derived by UpdateForTool.
+    bool Slanted = false;
+    bool FilletsOverlap = false;
+    bool Apex = false;
+    Position TL, BL, BR, TR;
+    Position TL1, TL2, BL1, BL2, BR1, BR2, TR1, TR2;
+
+private:
+    // The tool again while AutoTool is on and there is a panel.
+    void ChooseAutoTool();
+};
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,221 @@
+// The rectangular cut-out's geometry: the corner and tangent points of
+// trapezoids and triangles, their outline, and the cut-out's checks.
+#include "Panel/Elements/RectHole.h"
+
+#include "Drawing/FancyPath.h"
+#include "Panel/DrawingSymbol.h"
+#include "Panel/ElementMessageTables.h"
+#include "Paths/Path.h"
+#include "Surfaces/BoundedSurface.h"
+#include "Surfaces/SurfaceReading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+constexpr unsigned RadiusOverHeightMessage = 5;
+constexpr unsigned RadiusOverWidthMessage = 6;
+constexpr unsigned HeightUnderToolMessage = 7;
+constexpr unsigned WidthUnderToolMessage = 8;
+constexpr unsigned FilletsOverlapMessage = 9;
+constexpr unsigned SteepSideMessage = 10;
+
+// Lower corners this close (micrometres) count as one apex.
+constexpr long ApexTolerance = 10;
+constexpr std::int32_t Vertical = 90000;
+constexpr std::int32_t SteepestSide = 89999;
+
+// A micrometre coordinate cut toward zero and kept in the 32-bit range: the
+// slant of a side near 90 degrees reaches far beyond the panel.
+long Saturated(double value)
+{
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<long>(std::trunc(std::clamp(value, lowest, highest)));
+}
+
+// The tangent of a side angle; a vertical side has none and counts as 0.
+double SlantOf(std::int32_t angle)
+{
+    if (std::abs(angle) == Vertical)
+        return 0.0;
+    return std::tan(angle / 1000.0 * std::numbers::pi / 180.0);
+}
+
+// The tangent points of the rounding of radius (micrometres) at corner p
+// between the sides to a and to b: first on the side to a, second on the
+// side to b. A degenerate corner (a side of no length, or both sides in one
+// line) is sharp: both points are the corner.
+void RoundCorner(const Element::Position& p, const Element::Position& a, const Element::Position& b,
+                 std::int32_t radius, Element::Position& first, Element::Position& second)
+{
+    first = p;
+    second = p;
+    const double ux = (static_cast<double>(a.x) - p.x) / 1000.0, uy = (static_cast<double>(a.y) - p.y) / 1000.0;
+    const double vx = (static_cast<double>(b.x) - p.x) / 1000.0, vy = (static_cast<double>(b.y) - p.y) / 1000.0;
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (lu == 0.0 || lv == 0.0)
+        return;
+    const double nux = ux / lu, nuy = uy / lu, nvx = vx / lv, nvy = vy / lv;
+    const double bx = nux + nvx, by = nuy + nvy;
+    const double lb = std::hypot(bx, by);
+    if (lb == 0.0)
+        return;
+    const double k = (bx / lb) * nux + (by / lb) * nuy;
+    if (1.0 - k * k == 0.0)
+        return;
+    const double r = radius / 1000.0;
+    const double d = std::sqrt(r * r * k * k / (1.0 - k * k));
+    const auto along = [d](double corner, double unit) { return Saturated(corner + std::trunc(unit * d * 1000.0)); };
+    first = Element::Position(along(p.x, nux), along(p.y, nuy));
+    second = Element::Position(along(p.x, nvx), along(p.y, nvy));
+}
+
+Halvorn::Point<double, 0u> Millimetres(const Element::Position& p)
+{
+    return {p.x / 1000.0, p.y / 1000.0};
+}
+
+} // namespace
+
+const MessageDefs& RectHole::GetMessageDefs() const
+{
+    return RectHoleMessageDefs();
+}
+
+void RectHole::UpdateForTool()
+{
+    FilletsOverlap = false;
+    Apex = false;
+    if (AngleLeft == 0 && AngleRight == 0) {
+        Slanted = Triangle;
+        if (!Slanted) {
+            RoundRect::Update();
+            return;
+        }
+    } else {
+        Slanted = true;
+    }
+    ClearNominalBounds();
+
+    const std::int32_t r = std::max(CornerR, toolDiameter_ / 2);
+    const long h = Height / 2;
+    const long w = Width / 2;
+    const long bottom = h - Height;
+    TL = Position(-w, h);
+    TR = Position(w, h);
+    BL = Position(Saturated(-w + std::trunc(-SlantOf(AngleLeft) * Height)), bottom);
+    if (Triangle)
+        AngleRight = -Halvorn::Detail::RoundToInt32(std::atan2(static_cast<double>(w - BL.x), Height) * 1000.0 * 180.0 /
+                                                    std::numbers::pi);
+    BR = Position(Saturated(w + std::trunc(SlantOf(AngleRight) * Height)), bottom);
+    if (static_cast<double>(BR.x) + ApexTolerance < BL.x)
+        FilletsOverlap = true;
+
+    RoundCorner(TL, TR, BL, r, TL1, TL2);
+    if (std::fabs(static_cast<double>(BR.x) - BL.x) <= ApexTolerance) {
+        Apex = true;
+        RoundCorner(BL, TL, TR, r, BL1, BR2);
+        BL2 = BL;
+        BR1 = BL;
+    } else {
+        RoundCorner(BL, TL, BR, r, BL1, BL2);
+        RoundCorner(BR, BL, TR, r, BR1, BR2);
+    }
+    RoundCorner(TR, BR, TL, r, TR1, TR2);
+    if (BL2.x > BR1.x || TL1.x > TR2.x)
+        FilletsOverlap = true;
+}
+
+void RectHole::Update()
+{
+    UpdateForTool();
+    // A plain rectangle was updated by the rounded-rectangle base, which
+    // keeps its nominal box as the bound rectangle.
+    if (Slanted)
+        Element::Update();
+}
+
+std::vector<Halvorn::SurfaceUnion> RectHole::GetSurfaces() const
+{
+    if (!Slanted || (AngleLeft == 0 && AngleRight == 0))
+        return RoundRect::GetSurfaces();
+    const double r = std::max(CornerR, toolDiameter_ / 2) / 1000.0;
+    const auto arc = [r](Halvorn::Path& path, const Position& to) {
+        path.ArcToRadius(r, Millimetres(to), 0, Halvorn::Direction::Positive);
+    };
+    Halvorn::Path path(Millimetres(TL1));
+    arc(path, TL2);
+    path.LineTo(Millimetres(BL1));
+    if (!Apex) {
+        arc(path, BL2);
+        path.LineTo(Millimetres(BR1));
+    }
+    arc(path, BR2);
+    path.LineTo(Millimetres(TR1));
+    arc(path, TR2);
+    path.LineTo(Millimetres(TL1));
+    return {Halvorn::BoundedSurface(path)};
+}
+
+std::vector<Halvorn::SurfaceUnion> RectHole::GetBevelSurfaces(std::int32_t side, std::int32_t contours) const
+{
+    if (Slanted && (AngleLeft != 0 || AngleRight != 0))
+        return Element::GetBevelSurfaces(side, contours);
+    return RoundRect::GetBevelSurfaces(side, contours);
+}
+
+ElementDrawInfo RectHole::GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const
+{
+    ElementDrawInfo info = Element::GetTechnicalDrawInfo(side, drawingType);
+    if (!Slanted && AngleLeft == 0 && AngleRight == 0)
+        return info;
+    // The sharp trapezoid or triangle beside the rounded outline.
+    Halvorn::Path sharp(Millimetres(TL));
+    sharp.LineTo(Millimetres(BL));
+    if (!Apex)
+        sharp.LineTo(Millimetres(BR));
+    sharp.LineTo(Millimetres(TR));
+    sharp.LineTo(Millimetres(TL));
+    const Halvorn::PathStyle style{1, 1, 255, 0xFFFFFFFFu, -1.0};
+    const Halvorn::FancyPath::Deformation identity = Halvorn::DeformationInfo();
+    std::vector<Halvorn::DrawingItem> items;
+    for (Halvorn::Path& path : Halvorn::SurfacesToPaths({Halvorn::BoundedSurface(sharp)}))
+        items.emplace_back(Halvorn::FancyPath({std::move(path)}, style, identity));
+    if (!info.symbol) {
+        Halvorn::Drawing drawing;
+        for (Halvorn::DrawingItem& item : items)
+            drawing.Append(std::move(item));
+        info.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
+    } else if (auto* symbol = dynamic_cast<DrawingSymbol*>(info.symbol.get())) {
+        for (Halvorn::DrawingItem& item : items)
+            symbol->drawing.Append(std::move(item));
+    }
+    return info;
+}
+
+MessageList RectHole::DoValidate(const ToolTable&, bool commit)
+{
+    const long long twice = 2LL * CornerR;
+    if (twice > Height)
+        RaiseMessage(RadiusOverHeightMessage);
+    if (twice > Width)
+        RaiseMessage(RadiusOverWidthMessage);
+    if (Height < toolDiameter_)
+        RaiseMessage(HeightUnderToolMessage);
+    if (Width < toolDiameter_)
+        RaiseMessage(WidthUnderToolMessage);
+    if (FilletsOverlap)
+        RaiseMessage(FilletsOverlapMessage);
+    if (std::abs(AngleLeft) > SteepestSide || std::abs(AngleRight) > SteepestSide)
+        RaiseMessage(SteepSideMessage);
+    return EndValidation(commit);
+}
+
+} // namespace Halvorn::PWCore

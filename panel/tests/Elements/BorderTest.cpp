@@ -1,0 +1,701 @@
+// The panel outline: its record, properties, material resolution, checks and
+// geometry, on a small material configuration of the test's own.
+#include "TestElement.h"
+
+#include "CheckedElement.h"
+#include "IO/MaterialList.h"
+#include "IO/ToolTable.h"
+#include "Other/GlobalSettings.h"
+#include "Other/Hooks.h"
+#include "Other/InstallationFolders.h"
+#include "Other/LengthUnits.h"
+#include "Panel/ElementMessageTables.h"
+#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Objects/Contour.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/PanelFileWriter.h"
+#include "Panel/RecordFields.h"
+#include "RecordPart.h"
+#include "Support/Goof.h"
+#include "Surfaces/Surface.h"
+#include "Surfaces/SurfaceVar.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+using Bytes = std::vector<std::uint8_t>;
+using PanelTest::RecordPart;
+
+namespace {
+
+// Material 1 with colours 1, 5 (replaced by 7, which is replaced by 9) and
+// 9, each at 1.5, 2 and 1.7 mm; material 2, withdrawn for 1; material 3,
+// whose colour replacements run in a circle; material 4 without colours and
+// material 5, withdrawn for a material that does not exist. Its texture "tex" has two
+// images and a file that is no image.
+const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\nDruckenFlags=1\nGerichtet=1\nTextur=tex\n"
+                                 "[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nFarbe=0x302010\nPreisBasis=100\n"
+                                 "PreisVolumen=20\nPreisFlaeche=30\nDicken=1.5,2,1.7\nMaxKlein=0\nMaxGroß=400\n"
+                                 "DruckenFarbFlags=0\n"
+                                 "[M1.c5]\nRefMat=M1\nNummer=5\nName=fuenf\nDicken=1.5,2,1.7\nDruckenFarbFlags=0\n"
+                                 "[M1.r5]\nRefMat=M1\nNummer=5\nErsetzen=7\n"
+                                 "[M1.r7]\nRefMat=M1\nNummer=7\nErsetzen=9\n"
+                                 "[M1.c9]\nRefMat=M1\nNummer=9\nName=neun\nDicken=1.5,2,1.7\nDruckenFarbFlags=1\n"
+                                 "Warnung1=Bitte beachten\n"
+                                 "[M2]\nNummer=2\nName=Alt\nErsetzen=1\nBeschichtet=1\n"
+                                 "[M2.c1]\nRefMat=M2\nNummer=1\nName=alt\n"
+                                 "[M3]\nNummer=3\nName=Kreis\nBeschichtet=1\n"
+                                 "[M3.c5]\nRefMat=M3\nNummer=5\nName=fuenf\n"
+                                 "[M3.r5]\nRefMat=M3\nNummer=5\nErsetzen=7\n"
+                                 "[M3.r7]\nRefMat=M3\nNummer=7\nErsetzen=5\n"
+                                 "[M4]\nNummer=4\nName=Farblos\n"
+                                 "[M5]\nNummer=5\nName=Verwaist\nErsetzen=99\n";
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void WriteTexture(const std::filesystem::path& path, int width, int height)
+{
+    std::filesystem::create_directories(path.parent_path());
+    wxImage image(width, height);
+    image.SaveFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_PNG);
+}
+
+// The process's configuration folder, set before the material list is
+// first used: the list is loaded once per process.
+void UseConfiguration()
+{
+    static const bool done = [] {
+        wxInitialize();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-border-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return false;
+        const std::filesystem::path folder = pattern;
+        WriteFile(folder / "Config" / "Material.ini", MaterialFile);
+        WriteTexture(folder / "mattexture" / "tex1.png", 4, 2);
+        WriteTexture(folder / "mattexture" / "tex2.png", 4, 2);
+        WriteFile(folder / "mattexture" / "tex3.png", "no image");
+        std::filesystem::create_directories(folder / "home");
+        setenv("HOME", (folder / "home").c_str(), 1);
+        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
+        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        return true;
+    }();
+    ASSERT_TRUE(done);
+}
+
+// The texts logged while it lives, by level.
+class LogRecorder : public wxLog {
+public:
+    LogRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(previous_); }
+    std::vector<wxString> warnings;
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Warning)
+            warnings.push_back(text);
+        else if (level == wxLOG_Error)
+            errors.push_back(text);
+    }
+
+private:
+    wxLog* previous_;
+};
+
+struct BorderFixture : testing::Test {
+    BorderFixture() { UseConfiguration(); }
+
+    // A new outline of the panel, changed by the callable and updated.
+    template <class Change>
+    Border& Outline(Change change)
+    {
+        border = std::make_unique<Border>(panel);
+        change(*border);
+        border->Update();
+        return *border;
+    }
+    Border& Outline()
+    {
+        return Outline([](Border&) {});
+    }
+
+    std::vector<std::uint32_t> Messages(Border& outline)
+    {
+        return PanelTest::MessageNumbers(outline.Validate(ToolTable(), true, false), BorderMessageDefs());
+    }
+
+    std::shared_ptr<Platte> panel = std::make_shared<Platte>();
+    std::unique_ptr<Border> border;
+};
+
+void Load(Border& outline, const Bytes& part, std::int32_t version, std::uint8_t mode)
+{
+    TCodeRead reader(part.data(), part.size(), version);
+    outline.DoLoad(reader, mode);
+}
+
+Halvorn::Rect<double, 0u> BoxOf(const std::vector<Halvorn::SurfaceUnion>& surfaces)
+{
+    EXPECT_EQ(surfaces.size(), 1u);
+    return Halvorn::AsSurfaceBase(surfaces.front()).BoundingBox();
+}
+
+void ExpectBox(const Halvorn::Rect<double, 0u>& box, double left, double bottom, double right, double top)
+{
+    EXPECT_NEAR(box.Left(), left, 1e-6);
+    EXPECT_NEAR(box.Bottom(), bottom, 1e-6);
+    EXPECT_NEAR(box.Right(), right, 1e-6);
+    EXPECT_NEAR(box.Top(), top, 1e-6);
+}
+
+} // namespace
+
+TEST_F(BorderFixture, NewOutlineTakesItsSizeFromTheUnitAndResolvesItsColour)
+{
+    Border& outline = Outline();
+    EXPECT_EQ(outline.Width, 100000);
+    EXPECT_EQ(outline.Height, 100000);
+    EXPECT_EQ(outline.MaterialName, "Alu");
+    EXPECT_EQ(outline.ColorName, "natur");
+    EXPECT_EQ(outline.PreisBasis, 100);
+    EXPECT_EQ(outline.ColorValue, 0xFF102030u);
+    EXPECT_EQ(outline.Thickness, 0);
+    EXPECT_EQ(outline.ThicknessRecord, nullptr);
+
+    outline.SetUnitSystem(UnitInch);
+    outline.SetDefaultSize();
+    EXPECT_EQ(outline.Width, 101600);
+    EXPECT_EQ(outline.Height, 101600);
+}
+
+TEST_F(BorderFixture, RecordSizeIsWhatIsWrittenAndReadsBack)
+{
+    struct Case {
+        const char* name;
+        wxString remark;
+        bool utf8;
+        wxString serial;
+        std::uint8_t mode;
+        std::uint32_t remarkPart;
+    };
+    const wxString longUtf8 = wxString(L'x', 32762) + wxString(L"\u00e4\u00e4"); // 32762 + 4 bytes
+    const Case cases[] = {
+        {"utf8 remark", "ab", true, "", 0, 5},
+        {"8-bit remark", L"\u00e4b", false, "", 0, 2},
+        {"serial and info", "", true, L"S\u00e4-1", 1, 0},
+        {"remark cut before a character", longUtf8, true, "", 0, 3 + 32762 + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Border& outline = Outline([&](Border& b) {
+            b.Remark = c.remark;
+            b.BemerkungUTF8 = c.utf8;
+            b.SerialInfo = c.serial;
+            b.PrintWhite = true;
+            b.PrintUPWhite = true;
+            b.Engraving = 2;
+        });
+        const Bytes part = RecordPart(outline, c.mode);
+        EXPECT_EQ(part.size(), outline.DoGetSaveSize(c.mode));
+        EXPECT_EQ(GetLittleEndian<std::int16_t>(part.data() + 343), static_cast<std::int16_t>(c.remarkPart));
+        const std::size_t serialBytes = c.serial.empty() ? 0 : c.serial.utf8_str().length() + 1;
+        EXPECT_EQ(part.size(), 351 + c.remarkPart + (c.mode == 1 ? 669u : 0u) + serialBytes);
+
+        Border read(panel);
+        Load(read, part, 70, c.mode);
+        if (c.remarkPart == 3 + 32762 + 2)
+            EXPECT_EQ(read.Remark, wxString(L'x', 32762) + wxString(L"\u00e4"));
+        else
+            EXPECT_EQ(read.Remark, c.remark);
+        EXPECT_EQ(read.SerialInfo, c.serial);
+        if (c.mode == 1) {
+            EXPECT_TRUE(read.PrintWhite);
+            EXPECT_TRUE(read.PrintUPWhite);
+            EXPECT_EQ(read.Engraving, 2);
+        }
+    }
+}
+
+TEST_F(BorderFixture, NamesAreCutToTheirFieldsAndTheColourNumberDependsOnTheVersion)
+{
+    Border& outline = Outline();
+    Bytes part = RecordPart(outline, 0);
+    // A stored name of 200 characters keeps 127 and the terminating zero.
+    outline.MaterialName = wxString('n', 200);
+    part = RecordPart(outline, 0);
+    EXPECT_EQ(part[47 + 126], 'n');
+    EXPECT_EQ(part[47 + 127], 0);
+
+    outline.MatColor = 40000;
+    part = RecordPart(outline, 0);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 331), 40000);
+    EXPECT_EQ(GetLittleEndian<std::int16_t>(part.data() + 29), static_cast<std::int16_t>(40000));
+
+    // Field 29 names colour 1, field 331 colour 9: each version reads its own.
+    PutLittleEndian<std::int16_t>(part.data() + 29, 1);
+    PutLittleEndian<std::int32_t>(part.data() + 331, 9);
+    Border older(panel), newer(panel);
+    Load(older, part, 64, 0);
+    Load(newer, part, 70, 0);
+    EXPECT_EQ(older.MatColor, 1);
+    EXPECT_EQ(newer.MatColor, 9);
+}
+
+TEST_F(BorderFixture, ContourFileReferenceIsTheSaveNumberOrTheNegatedIndex)
+{
+    auto first = std::make_unique<hvnContour>();
+    auto second = std::make_unique<hvnContour>();
+    second->FileId = 2;
+    hvnContour* secondFile = second.get();
+    panel->GetContourFiles().Add(std::move(first));
+    panel->GetContourFiles().Add(std::move(second));
+
+    Border& outline = Outline([&](Border& b) {
+        b.Shape = BorderShape::Contour;
+        b.DXFFile = secondFile;
+    });
+    Bytes part = RecordPart(outline, 0);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 345), -1);
+    secondFile->SaveNumber = 4;
+    part = RecordPart(outline, 0);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 345), 4);
+    outline.DXFFile = nullptr;
+    part = RecordPart(outline, 0);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 345), 2147483647);
+
+    secondFile->LoadNumber = 4;
+    PutLittleEndian<std::int32_t>(part.data() + 345, 4);
+    Border read(panel);
+    Load(read, part, 70, 0);
+    EXPECT_EQ(read.DXFFile, secondFile);
+    PutLittleEndian<std::int32_t>(part.data() + 345, -1);
+    Load(read, part, 70, 0);
+    EXPECT_EQ(read.DXFFile, secondFile);
+    PutLittleEndian<std::int32_t>(part.data() + 345, 2147483647);
+    Load(read, part, 70, 0);
+    EXPECT_EQ(read.DXFFile, nullptr);
+}
+
+TEST_F(BorderFixture, NineteenInchSettersAndClassification)
+{
+    Border& outline = Outline();
+    outline.SetPropertyInt("19InchSystem", 1);
+    EXPECT_EQ(outline.Width, 483000);
+    EXPECT_EQ(outline.Height, 132500);
+    outline.Update();
+    EXPECT_EQ(outline.System19Inch, 1);
+    EXPECT_EQ(outline.HeightUnits19Inch, 3);
+    outline.Height = 1;
+    outline.SetPropertyInt("19InchSystem", 1); // already system 1: nothing
+    EXPECT_EQ(outline.Height, 1);
+    outline.Height = 132500;
+
+    struct Step {
+        const char* key;
+        std::int32_t value;
+        std::int32_t width;
+        std::int32_t height;
+    };
+    const Step panelSteps[] = {{"19InchHeightUnits", 2, 483000, 88100},
+                               {"19InchHeightUnits", 1, 483000, 43600},
+                               {"19InchWidthUnits", 10, 483000, 43600}};
+    for (const Step& step : panelSteps) {
+        SCOPED_TRACE(step.key);
+        outline.SetPropertyInt(step.key, step.value);
+        EXPECT_EQ(outline.Width, step.width);
+        EXPECT_EQ(outline.Height, step.height);
+        outline.Update();
+    }
+
+    outline.SetPropertyInt("19InchSystem", 2);
+    outline.Update();
+    EXPECT_EQ(outline.System19Inch, 2);
+    outline.SetPropertyInt("19InchWidthUnits", 10);
+    outline.SetPropertyInt("19InchHeightUnits", 3);
+    EXPECT_EQ(outline.Width, 50460);
+    EXPECT_EQ(outline.Height, 128400);
+    outline.Update();
+    EXPECT_EQ(outline.System19Inch, 2);
+    EXPECT_EQ(outline.WidthUnits19Inch, 10);
+    EXPECT_EQ(outline.HeightUnits19Inch, 3);
+
+    outline.Width = outline.Height = 100000;
+    outline.Update();
+    EXPECT_EQ(outline.System19Inch, 0);
+}
+
+TEST_F(BorderFixture, PrintOptionsKeepTheirInvariants)
+{
+    Border& outline = Outline();
+    outline.SetPropertyInt("PrintFloodWhite", 1);
+    outline.SetPropertyInt("PrintUPWhite", 1);
+    EXPECT_TRUE(outline.PrintUPWhite);
+    EXPECT_TRUE(outline.PrintWhite);
+    EXPECT_FALSE(outline.PrintFloodWhite);
+    outline.SetPropertyInt("PrintFloodWhite", 1);
+    EXPECT_FALSE(outline.PrintUPWhite);
+    EXPECT_TRUE(outline.PrintWhite);
+    EXPECT_TRUE(outline.PrintFloodWhite);
+
+    outline.SetPropertyInt("CustomerMat", 1);
+    EXPECT_FALSE(outline.PrintWhite || outline.PrintUPWhite || outline.PrintFloodWhite);
+    outline.SetPropertyInt("PrintWhite", 1);
+    EXPECT_FALSE(outline.PrintWhite);
+    ASSERT_TRUE(outline.GetProperty("PrintWhite", true).has_value());
+    EXPECT_TRUE(outline.GetProperty("PrintWhite", true)->readOnly);
+}
+
+TEST_F(BorderFixture, PropertiesFollowTheShape)
+{
+    std::vector<std::int32_t> hints;
+    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    Border& outline = Outline([](Border& b) {
+        b.GrindEdges = true;
+        b.CustomerMat = true;
+    });
+    EXPECT_TRUE(outline.GetProperty("CornerR2", true)->readOnly); // identical corners
+    outline.SetPropertyInt("Shape", BorderShape::Ellipse);
+    EXPECT_EQ(outline.Shape, BorderShape::Ellipse);
+    EXPECT_FALSE(outline.GrindEdges);
+    EXPECT_EQ(hints, (std::vector<std::int32_t>{10017}));
+    EXPECT_TRUE(outline.GetProperty("CornerR", true)->readOnly);
+    EXPECT_FALSE(outline.GetProperty("CornerR", false).has_value());
+
+    outline.SetPropertyInt("Material", 3);
+    EXPECT_EQ(hints, (std::vector<std::int32_t>{10017, 10018}));
+    EXPECT_EQ(outline.GetProperty("ThicknessInch", true)->text, "0.000\"");
+    HintHook = nullptr;
+}
+
+TEST_F(BorderFixture, MaterialResolution)
+{
+    struct Case {
+        const char* name;
+        std::int32_t material;
+        wxString materialName;
+        std::int32_t color;
+        std::int32_t thickness;
+        std::int32_t endMaterial;
+        std::int32_t endColor;
+        std::int32_t endThickness;
+        wxString replacedMaterial;
+        wxString replacedColor;
+        std::size_t warnings;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"replaced twice", 1, "", 5, 0, 1, 9, 0, "", "stored", 0, 0},
+        {"nearest thickness, first of a tie", 1, "", 1, 1600, 1, 1, 1500, "", "", 1, 0},
+        {"withdrawn material", 2, "Alt", 1, 0, 1, 1, 0, "Alt", "", 0, 0},
+        {"found by name", 17, "Kreis", 5, 0, 3, 5, 0, "", "stored", 0, 1},
+        {"unknown material", 17, "weg", 1, 0, 1, 1, 0, "", "", 1, 0},
+        {"missing colour", 1, "", 4, 0, 1, 1, 0, "", "", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Border& outline = Outline();
+        outline.Material = c.material;
+        outline.MaterialName = c.materialName;
+        outline.ColorName = "stored";
+        outline.Thickness = c.thickness;
+        LogRecorder log;
+        outline.UpdateMat(-1, c.color);
+        EXPECT_EQ(outline.Material, c.endMaterial);
+        EXPECT_EQ(outline.MatColor, c.endColor);
+        EXPECT_EQ(outline.Thickness, c.endThickness);
+        EXPECT_EQ(outline.ReplacedMaterialName, c.replacedMaterial);
+        EXPECT_EQ(outline.ReplacedColorName, c.replacedColor);
+        EXPECT_EQ(log.warnings.size(), c.warnings);
+        EXPECT_EQ(log.errors.size(), c.errors);
+    }
+}
+
+TEST_F(BorderFixture, MaterialsThatCannotServeThrow)
+{
+    Border& outline = Outline();
+    EXPECT_THROW(outline.UpdateMat(4, 1), Halvorn::KeyError);
+    try {
+        outline.UpdateMat(5, 1);
+        ADD_FAILURE() << "no exception";
+    } catch (const Halvorn::KeyError& error) {
+        EXPECT_EQ(error.Message(), "No valid material replacement found");
+        EXPECT_FALSE(error.CustomerMessage().empty());
+    }
+}
+
+TEST_F(BorderFixture, ThicknessWarningNamesBothValues)
+{
+    Border& outline = Outline();
+    outline.Thickness = 1600;
+    LogRecorder log;
+    outline.UpdateMat(-1, -1);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].Find("1.60"), wxNOT_FOUND);
+    EXPECT_NE(log.warnings[0].Find("1.50"), wxNOT_FOUND);
+    ASSERT_NE(outline.ThicknessRecord, nullptr);
+    EXPECT_EQ(outline.ThicknessRecord->Dicke, 1500);
+}
+
+TEST_F(BorderFixture, Checks)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Border&);
+        std::vector<std::uint32_t> messages;
+    };
+    const Case cases[] = {
+        {"no thickness", [](Border& b) { b.Width = 0; }, {5}},
+        {"corners overlap",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.CornerIdentical = false;
+             b.CornerR = 60000;
+             b.CornerR2 = 41000;
+         },
+         {6}},
+        {"corners meet",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.CornerIdentical = false;
+             b.CornerR = 60000;
+             b.CornerR2 = 40000;
+         },
+         {}},
+        {"too small",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.Height = 999;
+         },
+         {7}},
+        {"larger side too long",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.Width = 400001;
+         },
+         {8}},
+        {"contour without file",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.Shape = BorderShape::Contour;
+         },
+         {10}},
+        {"colour warning and underprint advised",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.MatColor = 9;
+         },
+         {11, 14}},
+        {"underprint without white",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.PrintUPWhite = true;
+         },
+         {13}},
+        {"flood white on customer material",
+         [](Border& b) {
+             b.Thickness = 2000;
+             b.PrintFloodWhite = true;
+             b.CustomerMat = true;
+         },
+         {12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Border& outline = Outline(c.change);
+        EXPECT_EQ(Messages(outline), c.messages);
+    }
+    Border& overlapping = Outline(cases[1].change);
+    const MessageList messages = overlapping.Validate(ToolTable(), true, false);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front().text.Find("1 und 2"), wxNOT_FOUND);
+}
+
+TEST_F(BorderFixture, RectangleEllipseAndTurnedSizes)
+{
+    Border& rectangle = Outline([](Border& b) {
+        b.Height = 50000;
+        b.CornerR = 5000;
+    });
+    EXPECT_EQ(rectangle.CornerR4, 5000);
+    EXPECT_EQ(rectangle.GetOutlineLengthField(), 300000);
+    ExpectBox(BoxOf(rectangle.GetSurfaces()), 0, 0, 100, 50);
+
+    Border& ellipse = Outline([](Border& b) {
+        b.Shape = BorderShape::Ellipse;
+        b.Height = 50000;
+    });
+    EXPECT_EQ(ellipse.GetOutlineLengthField(), 235619);
+    ExpectBox(BoxOf(ellipse.GetSurfaces()), 0, 0, 100, 50);
+
+    Border& turned = Outline([](Border& b) {
+        b.Height = 50000;
+        b.SetAngle(90000);
+    });
+    EXPECT_EQ(turned.GetSize(), (Halvorn::Point<long, 3u>(50000, 100000)));
+    EXPECT_EQ(turned.GetRefOffset(), (Halvorn::Point<long, 3u>(50000, 0)));
+
+    Border& mirrored = Outline([](Border& b) {
+        b.Height = 50000;
+        b.MirrorX();
+    });
+    ExpectBox(BoxOf(mirrored.GetSurfaces()), -100, 0, 0, 50);
+    EXPECT_EQ(mirrored.GetRefOffset(), (Halvorn::Point<long, 3u>(100000, 0)));
+}
+
+TEST_F(BorderFixture, ContourOutlineIsPlacedByItsReferencePoint)
+{
+    auto file = std::make_unique<hvnContour>();
+    file->Contours.push_back({PanelTest::RectangleSurface(-10, -5, 90, 45)});
+    file->ComputeBounds();
+    hvnContour* contour = file.get();
+    panel->GetContourFiles().Add(std::move(file));
+
+    Border& outline = Outline([&](Border& b) {
+        b.Shape = BorderShape::Contour;
+        b.DXFFile = contour;
+    });
+    EXPECT_EQ(outline.RefOffset, (Halvorn::Point<long, 3u>(10000, 5000)));
+    EXPECT_EQ(outline.Width, 100000);
+    EXPECT_EQ(outline.Height, 50000);
+    EXPECT_EQ(outline.GetOutlineLengthField(), 300000);
+    ExpectBox(BoxOf(outline.GetSurfaces()), 0, 0, 100, 50);
+    // The edge bands are placed like the surfaces.
+    const Halvorn::Point<double, 0u> moved = outline.GetEdgeCacheDeformation().Apply({-10, -5});
+    EXPECT_NEAR(moved.x, 0, 1e-9);
+    EXPECT_NEAR(moved.y, 0, 1e-9);
+
+    Border& missing = Outline([](Border& b) { b.Shape = BorderShape::Contour; });
+    EXPECT_TRUE(missing.GetSurfaces().empty());
+    EXPECT_EQ(missing.GetSize(), (Halvorn::Point<long, 3u>(1000, 1000)));
+    EXPECT_THROW(missing.GetFileBoundsMin(), Halvorn::ValueError);
+}
+
+TEST_F(BorderFixture, EdgeCacheKeyLooksOnlyAtTheShapesValues)
+{
+    Border& ellipse = Outline([](Border& b) { b.Shape = BorderShape::Ellipse; });
+    const BorderEdgeKey before = ellipse.GetEdgeCacheKey(-1000);
+    ellipse.CornerR = 7000;
+    EXPECT_EQ(ellipse.GetEdgeCacheKey(-1000), before);
+    Border& rectangle = Outline();
+    const BorderEdgeKey square = rectangle.GetEdgeCacheKey(-1000);
+    rectangle.CornerR = 7000;
+    EXPECT_NE(rectangle.GetEdgeCacheKey(-1000), square);
+    rectangle.Shape = 5;
+    EXPECT_THROW(rectangle.GetEdgeCacheKey(-1000), Halvorn::Error);
+    EXPECT_THROW(rectangle.GetOutline(), Halvorn::Error);
+}
+
+TEST_F(BorderFixture, DecorationTexturesAndExportAttribute)
+{
+    Border& outline = Outline();
+    // Two textures load; the file that is no image is left out.
+    EXPECT_EQ(outline.GetTextures().size(), 2u);
+    const ElementDecoration decoration = outline.GetDecoration();
+    const auto* withTextures = std::get_if<DecorationColoursAndImages>(&decoration);
+    ASSERT_NE(withTextures, nullptr);
+    EXPECT_EQ(withTextures->colours, (std::vector<std::uint64_t>{0xFF102030u}));
+
+    outline.PrintFloodWhite = true;
+    const ElementDecoration flood = outline.GetDecoration();
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::uint64_t>>(flood));
+    EXPECT_EQ(std::get<std::vector<std::uint64_t>>(flood), (std::vector<std::uint64_t>{0xFFF7F7F7u, 0xFF102030u}));
+
+    Border alone({});
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(alone.GetDecoration()));
+    EXPECT_EQ(outline.GetAttributes(AttributeKind::Identification).values.at("plw.panel"), "true");
+}
+
+TEST_F(BorderFixture, VerticalBrushingTurnsTheTextures)
+{
+    Border& outline = Outline([](Border& b) { b.BrushDir = 90000; });
+    ASSERT_EQ(outline.GetTextures().count(1), 1u);
+    wxMemoryInputStream in(outline.GetTextures().at(1)->data(), outline.GetTextures().at(1)->size());
+    wxImage image(in, wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(image.GetWidth(), 2);
+    EXPECT_EQ(image.GetHeight(), 4);
+}
+
+TEST_F(BorderFixture, EdgeBandsLieInsideTheBlank)
+{
+    auto file = std::make_unique<hvnContour>();
+    file->Contours.push_back({PanelTest::RectangleSurface(-10, -5, 90, 45)});
+    file->ComputeBounds();
+    hvnContour* contour = file.get();
+    panel->GetContourFiles().Add(std::move(file));
+
+    struct Case {
+        const char* name;
+        std::int32_t shape;
+        bool mirrored;
+        double left, right;
+    };
+    const Case cases[] = {{"rectangle", BorderShape::Rectangle, false, 0, 100},
+                          {"mirrored rectangle", BorderShape::Rectangle, true, -100, 0},
+                          {"mirrored ellipse", BorderShape::Ellipse, true, -100, 0},
+                          {"contour", BorderShape::Contour, false, 0, 100},
+                          {"mirrored contour", BorderShape::Contour, true, -100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Border& outline = Outline([&](Border& b) {
+            b.Shape = c.shape;
+            b.DXFFile = contour;
+            b.Height = 50000;
+            if (c.mirrored)
+                b.MirrorX();
+            b.GetBevel()->SetFrontShape(45);
+            b.GetBevel()->SetFrontDepth(1000);
+        });
+        ASSERT_LT(outline.GetBevelDepth(false), 0);
+        const std::vector<Halvorn::SurfaceUnion> bands = outline.GetBevelSurfaces(0, 0);
+        ASSERT_FALSE(bands.empty());
+        for (const Halvorn::SurfaceUnion& band : bands) {
+            const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(band).BoundingBox();
+            EXPECT_NEAR(box.Left(), c.left, 1e-3);
+            EXPECT_NEAR(box.Right(), c.right, 1e-3);
+            EXPECT_GE(box.Bottom(), -1e-3);
+            EXPECT_LE(box.Top(), 50 + 1e-3);
+        }
+    }
+}
+
+TEST_F(BorderFixture, SavingMarksTheContourFileAndItsDerivedContour)
+{
+    auto file = std::make_unique<hvnContour>();
+    file->Contours.push_back({PanelTest::RectangleSurface(0, 0, 10, 10)});
+    file->SetDerivedContour({1000, 3000, 4, -1}, {PanelTest::RectangleSurface(0, 0, 10, 10)});
+    file->SetDerivedContour({1000, 3000, 1, -1}, {});
+    hvnContour* contour = file.get();
+    panel->GetContourFiles().Add(std::move(file));
+    Border& outline = Outline([&](Border& b) {
+        b.Shape = BorderShape::Contour;
+        b.DXFFile = contour;
+        b.SkipDerivedContour = true;
+    });
+    outline.GetFileObject();
+    EXPECT_TRUE(contour->InUse);
+    EXPECT_FALSE(contour->GetDerivedContours()[0].InUse);
+    outline.SkipDerivedContour = false;
+    outline.GetFileObject();
+    EXPECT_TRUE(contour->GetDerivedContours()[0].InUse);
+    EXPECT_FALSE(contour->GetDerivedContours()[1].InUse);
+}
