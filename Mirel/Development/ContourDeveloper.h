@@ -167,6 +167,54 @@ public:
     // becomes level 0 when it has chains. Returns applContour.
     AccessPPList& CollectChains(AccessPPList& figure);
 
+    // Offset lines (ChainOffset.cpp, OffsetArcs.cpp, CornerArcs.cpp,
+    // CurvedPieceOffset.cpp). The side is the left of a chain's direction,
+    // or its right while offsetInward is set.
+    // Chain `chain` of `list` as a closed chain of offset lines in
+    // lineListA: plain lines moved |distance| to the left (distance >= 0) or
+    // the right, sharp right turns rounded (unless EngineMode has bit
+    // 0x1000), arc runs regenerated at the offset radius and Bezier,
+    // ellipse and kind-6 runs offset line by line. Writes levelOffset,
+    // offsetInward and the turn and direction of the chain's points; chains
+    // of type 6 or 7 give nothing.
+    void OffsetChain(std::int32_t distance, std::int32_t chain, AccessPPList& list);
+    // The arc of `arc` (kind 3) at radius r - b between the offsets of its
+    // first and last chain point, as lines appended to `lines`, recorded as
+    // one new template. startPoint becomes the offset arc's first point once
+    // the arc is stepped. The number of lines of a stepped arc; 0 when
+    // nothing was made or one line (a shifted chord or a short arc) stands
+    // for it; -1 when the offset arc vanished (both radii below -10) or the
+    // chord cannot be shifted.
+    std::int32_t CalcOffsetArc(const CurveRecord& arc, std::int32_t b, FigurePoint& startPoint,
+                               const FigurePoint& endPoint, AccessLineList& lines, bool keepStoredAngles);
+    // The arc piece from S to E (their var2 their chain indices, n the
+    // chain's point count) as its tangent polygon offset by levelOffset to
+    // the side that the sign of `distance` names (which sets offsetInward):
+    // two segments through the tangents' crossing, three with a bridge
+    // between them, or two through the centre. 0, also for a sweep of 180
+    // degrees or more (nothing made); -1 for a degenerate segment.
+    std::int32_t OffsetArcByTangents(const CurveRecord& arc, std::int32_t distance, const FigurePoint& S,
+                                     const FigurePoint& E, AccessLineList& lines, std::int32_t n);
+    // Rounds the corner of applContour's current chain at point k (lines i
+    // and k meeting there) with an arc of radius a - 1 about it, joined to
+    // the last line of lineListA. 0, or -1 when no corner is made (tight
+    // corners on the first level, a line of 4 units or less, offset points
+    // too close, a degenerate line).
+    std::int32_t RoundCorner(std::int32_t a, std::int32_t i, std::int32_t k);
+    // The corner arc of the corner template `corner` (its radii in
+    // templateRecords lowered by 1) at offset b: two 10-unit tangent
+    // segments for a tiny radius, the closing of the neighbouring offset
+    // lines for a vanishing one, else a stepped arc. Results as
+    // CalcOffsetArc.
+    std::int32_t CalcCornerArc(std::int32_t corner, std::int32_t b, FigurePoint& startPoint,
+                               const FigurePoint& endPoint, AccessLineList& lines);
+    // The lines collected in offsetLines of the curved piece `piece`, each
+    // moved d to the left (or the right with `right`), lines that start at
+    // a turn above 30 degrees left out (not the first and last), runs of
+    // short ones thinned, appended to `lines`. Empties offsetLines. -1 when
+    // it was empty, else 0.
+    std::int32_t CalcSpline(const CurveRecord& piece, AccessLineList& lines, double d, std::int32_t sum, bool right);
+
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;
     bool offsetInward = false;
