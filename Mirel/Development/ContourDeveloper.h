@@ -38,6 +38,8 @@ inline constexpr std::int32_t firstLevelMark = 9999; // secondParent of input ch
 inline constexpr std::int32_t degenerate = -418;     // DevelopChain of a chain that runs over itself
 } // namespace DevelopedChain
 
+class LineChainJoin;
+
 class ContourDeveloper {
 public:
     // Every field at its start value; the named lists get their names.
@@ -215,6 +217,25 @@ public:
     // it was empty, else 0.
     std::int32_t CalcSpline(const CurveRecord& piece, AccessLineList& lines, double d, std::int32_t sum, bool right);
 
+    // Trimming and shadow cycles (LineChainTrimming.cpp, ShadowCycles.cpp).
+    // Line chain i of lineListA cut and joined by lineChainJoin into closed
+    // chains appended to appl, each taking the line chain's origin (as its
+    // parent), type, partner and shape class. 0; -1 when i is not a line
+    // chain or no joiner was given.
+    std::int32_t TrimLineChain(std::int32_t i);
+    // Drops (type 6) every small outer chain of list (at most 10 points,
+    // signed area at most 2500) that lies along a large chain of the same
+    // parent (10 points or more, |area| 2500 or more): tiny (|area| below
+    // 100), crossing the large chain's nearest line, or with that line's
+    // ends and midpoint all nearer than 60. inputState becomes 6 when any
+    // was dropped. The number dropped.
+    std::int32_t RemoveShadowCycles(AccessPPList& list);
+    // Walks the outer and inner chains of list for the engine trace and
+    // selects the chain selected before again; the last SelectChain result.
+    static std::int32_t LogFigureChains(AccessPPList& list);
+    // Walks the selected line chain for the engine trace.
+    static void LogLineChain(AccessLineList& lines);
+
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;
     bool offsetInward = false;
@@ -250,6 +271,9 @@ public:
     std::int32_t toolDiameter = 100;
     std::vector<CurveRecord> templateRecords;
     AccessMillPointList millList;
+    // The chain joiner of the line chain trimming, given by the developer's
+    // creator (not owned); none: no trimming.
+    LineChainJoin* lineChainJoin = nullptr;
 
 private:
     // Frees the levels (and the lists kept for CollectChains) but the
