@@ -39,6 +39,7 @@ inline constexpr std::int32_t degenerate = -418;     // DevelopChain of a chain 
 } // namespace DevelopedChain
 
 class LineChainJoin;
+struct SearchNode;
 
 class ContourDeveloper {
 public:
@@ -236,6 +237,29 @@ public:
     // Walks the selected line chain for the engine trace.
     static void LogLineChain(AccessLineList& lines);
 
+    // Crossing cycles (CrossingCycles.cpp).
+    // Appends to result the valid crossings on line `line` of chain
+    // point.var3 (as its line A or its line B), nearest to point first (ties
+    // in list order), each copy with its rounded distance in extra1, its
+    // rank in extra2 and in flag2 / flag3 whether it lies on line A / B.
+    // The size of result.
+    static std::int32_t CrossingsAtLine(const FigurePoint& point, std::int32_t line,
+                                        const std::vector<IntersectionInfo>& crossings,
+                                        std::vector<IntersectionInfo>& result);
+    // The same, matching only line A of chain A (sideA) or line B of chain B.
+    static std::int32_t CrossingsAtLineSide(const FigurePoint& point, std::int32_t line, bool sideA,
+                                            const std::vector<IntersectionInfo>& crossings,
+                                            std::vector<IntersectionInfo>& result);
+    // The chains of list that take part in valid crossings of intersections,
+    // cut at them, appended to target as the closed outlines of their union
+    // (classified). 0, or -1 when a cycle has no crossing point or a piece
+    // more than three successors (the chains made so far stay).
+    std::int32_t MergeCrossingCycles(AccessPPList& list, AccessPPList& target);
+    // Crossing inner chains of list (applri), merged pass by pass into their
+    // union through applpc; of two crossing holes of one parent the smaller
+    // is dropped. Outer chains that a merge develops go to applro.
+    void ResolveInnerCrossings(AccessPPList& list);
+
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;
     bool offsetInward = false;
@@ -285,6 +309,24 @@ private:
     void InstallContourAsLevel();
     // DevelopChain, also telling where the chains it appended begin in T.
     std::int32_t DevelopChainFrom(std::int32_t i, AccessPPList& S, AccessPPList& T, std::int32_t& firstNew);
+
+    // Appends to cycles chain S of source with its crossings (on either
+    // side for side -1, else on side A (1) or B (0)) inserted as points
+    // marked `mark` in dir and their record's position in aux3, as a cycle
+    // of the given type with S's parents.
+    void AddCrossingCycle(AccessPPList& source, std::int32_t S, AccessPPList& cycles, std::int32_t mark,
+                          std::int32_t side, std::int32_t type);
+    // Every cycle cut at its crossing points into pieces (type and parent
+    // of the cycle; pieceCycle the cycle of each). -1 for a cycle without a
+    // crossing point (among its first n - 1 points, or any with anyCrossing).
+    std::int32_t CutCyclesIntoPieces(AccessPPList& cycles, AccessPPList& pieces, std::vector<std::int32_t>& pieceCycle,
+                                     bool anyCrossing);
+    // Links the nodes to the nodes that begin where they end and joins the
+    // closing paths the search finds (criterion firstCriterion for nodes of
+    // more than 2 points, then 5 for the rest) into chains of target. 0, or
+    // -1 when a node has more than three successors.
+    std::int32_t JoinPieceNodes(AccessPPList& pieces, std::vector<SearchNode>& nodes, AccessPPList& target,
+                                std::int32_t firstCriterion);
 
     // The designated list while it is not among levels.
     std::unique_ptr<AccessPPList> ownContour_;
