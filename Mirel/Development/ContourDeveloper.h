@@ -259,6 +259,11 @@ public:
     // union through applpc; of two crossing holes of one parent the smaller
     // is dropped. Outer chains that a merge develops go to applro.
     void ResolveInnerCrossings(AccessPPList& list);
+    // The inner rings of listA and the outer rings of listB that cross in
+    // intersections (chain A in listA, chain B in listB), appended to
+    // target as the outer rings minus the holes (only outer chains stay).
+    // 0, or -1 when nothing could be resolved or on a failure.
+    std::int32_t ResolveRingCrossings(AccessPPList& listA, AccessPPList& listB, AccessPPList& target);
 
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;

@@ -95,3 +95,37 @@ TEST(ResolveInnerCrossingsTest, HolesApartStay)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResolveRingCrossingsTest, OuterRingLosesTheHoleThatCrossesIt)
+{
+    ContourDeveloper d;
+    AddChain(d.applro, Square(0, 0, 10000), ChainType::unset);
+    d.applro.ClassifyChain(0, ChainType::unset);
+    const int hole =
+        AddChain(d.applri, Reversed(XY{{8000, 4000}, {12000, 4000}, {12000, 6000}, {8000, 6000}}), ChainType::unset);
+    d.applri.ClassifyChain(hole, ChainType::unset);
+    d.applri.BuildAllSweepEvents();
+    d.applro.BuildAllSweepEvents();
+    d.applri.IntersectChains(0, d.applro, 0, d.intersections);
+    ASSERT_EQ(d.intersections.size(), 2u);
+    EXPECT_EQ(d.ResolveRingCrossings(d.applri, d.applro, d.applro), 0);
+    ASSERT_EQ(d.applro.chainCount, 2);
+    EXPECT_EQ(d.applro.chainType[1], ChainType::counterClockwise);
+    EXPECT_NEAR(d.applro.chainArea[1], 2 * (1.0e8 - 4.0e6), 1.0);
+    const XY ring = ChainXY(d.applro, 1);
+    EXPECT_EQ(ring.size(), 8u);
+    for (const auto& [x, y] : ring)
+        EXPECT_FALSE(x > 8000 && y > 4000 && y < 6000) << x << "," << y << " lies in the hole";
+}
+
+TEST(ResolveRingCrossingsTest, NothingToResolveWithoutCrossings)
+{
+    ContourDeveloper d;
+    AddChain(d.applro, Square(0, 0, 10000), ChainType::counterClockwise);
+    EXPECT_EQ(d.ResolveRingCrossings(d.applri, d.applro, d.applro), -1);
+    EXPECT_EQ(d.applro.chainCount, 1);
+}
+
+} // namespace
