@@ -265,6 +265,36 @@ public:
     // 0, or -1 when nothing could be resolved or on a failure.
     std::int32_t ResolveRingCrossings(AccessPPList& listA, AccessPPList& listB, AccessPPList& target);
 
+    // Level construction (LevelConstruction.cpp).
+    // The trimmed offset chains of appl as the next level, appended to list
+    // (levels when none) and made applContour: holes and outer rings walked
+    // into applri and applro, crossings resolved, ring chains checked
+    // against the current level, chains of the current level without a
+    // successor closed off into applBase (points 0-2 tagged in aux2 with
+    // offsetSum, the level index and the chain), parent, partner and
+    // enclosure links set. levelCount grows when any ring chain was counted;
+    // a level without chains is not appended. 0.
+    std::int32_t BuildLevel(std::vector<std::unique_ptr<AccessPPList>>* list = nullptr);
+    // 0 to keep ring chain `index` of ringList, -1 to drop it (mostly also
+    // typed 6): it crosses a chain of the previous level of the other
+    // orientation, encloses its own partner, or meets a chain of applWork.
+    std::int32_t CheckRingChain(AccessPPList& ringList, std::int32_t index, AccessPPList& previousLevel);
+
+    // Level steps (LevelSteps.cpp). A step is toolDiameter x stepoverRatio
+    // (in single precision) rounded up from .5; while halfStep is set a tool
+    // above 100 units steps a sixth of its diameter, one above 80 a fifth.
+    // The next level one step inside the current one, unless maxLevels is
+    // reached or the level has no closed chain (maxLevels becomes
+    // levelCount then). A ratio outside [0.1, 1] becomes 0.5.
+    void BuildNextLevel();
+    // The first level: every chain offset by half the tool diameter plus
+    // offsetAllowance, those marked 9999 by finishDistance / 2. -1 for a
+    // current level without chains, else BuildLevel's result.
+    std::int32_t BuildFirstLevel(std::int32_t finishDistance);
+    // One step into `list` (a ratio outside (0.1, 1] becomes 0.5): 1 when
+    // the list grew, else -1.
+    std::int32_t BuildLevelInto(std::vector<std::unique_ptr<AccessPPList>>& list);
+
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;
     bool offsetInward = false;
@@ -298,6 +328,8 @@ public:
     std::vector<std::unique_ptr<AccessPPList>> levels;
     std::vector<FigureLine> offsetLines;
     std::int32_t toolDiameter = 100;
+    std::int32_t pointTotal = 0;    // points of the levels, for the trace
+    bool firstLevelChanged = false; // the first level was built anew
     std::vector<CurveRecord> templateRecords;
     AccessMillPointList millList;
     // The chain joiner of the line chain trimming, given by the developer's
@@ -332,6 +364,13 @@ private:
     // -1 when a node has more than three successors.
     std::int32_t JoinPieceNodes(AccessPPList& pieces, std::vector<SearchNode>& nodes, AccessPPList& target,
                                 std::int32_t firstCriterion);
+
+    // The normal step and the step in use (reduced while halfStep is set).
+    std::int32_t NormalStep() const;
+    std::int32_t StepDistance() const;
+    // Every line chain of lineListA trimmed into appl, its origin chain
+    // selected in the current level first; appl takes the level's distances.
+    void TrimOffsetLines();
 
     // The designated list while it is not among levels.
     std::unique_ptr<AccessPPList> ownContour_;
