@@ -61,10 +61,27 @@ std::int32_t ShiftedChord(const CurveRecord& work, std::int32_t levelOffset, boo
     return 0;
 }
 
-std::int32_t StepArc(ArcSteps arc, FigurePoint& startPoint, const FigurePoint& endPoint, AccessLineList& lines,
-                     std::vector<CurveRecord>& records)
+void DropTinyRadii(double& u, double& v)
 {
-    CurveRecord& work = arc.work;
+    for (double* r : {&u, &v})
+        if (*r > 0.0 && *r <= 5.0)
+            *r = 0.0;
+}
+
+std::int32_t StepArc(CurveRecord work, ArcSteps arc, FigurePoint& startPoint, const FigurePoint& endPoint,
+                     AccessLineList& lines, std::vector<CurveRecord>& records)
+{
+    work.startRadius = RoundToInt(arc.u);
+    work.endRadius = RoundToInt(arc.v);
+    work.ownIndex = static_cast<std::int32_t>(records.size());
+    work.startAngle = arc.S;
+    work.endAngle = arc.E;
+    work.sweep = arc.w;
+    if (arc.u == 0.0)
+        return 0;
+    std::int32_t indexSpan = work.endIndex - work.startIndex;
+    if (indexSpan < 0)
+        indexSpan += arc.pointCount;
     const double u = arc.u;
     const double w = arc.w;
     const FigurePoint& C = work.centre;
@@ -82,7 +99,7 @@ std::int32_t StepArc(ArcSteps arc, FigurePoint& startPoint, const FigurePoint& e
     std::int32_t K = std::abs(static_cast<std::int32_t>(std::trunc(w / alpha)) + 1);
     K = std::max(K, arc.b < 0 ? 13 : 4);
     const double M = w / K;
-    const double L = static_cast<double>(arc.indexSpan) / K;
+    const double L = static_cast<double>(indexSpan) / K;
     EngineLog("CalcKreisbogen steps: " + std::to_string(RoundToInt(w)) + " " + std::to_string(K));
 
     FigurePoint P0 = startPoint;

@@ -12,14 +12,14 @@
 namespace Halvorn::Mirel {
 
 struct ArcSteps {
-    CurveRecord work;           // the template being made, ownIndex already set
-    double u = 0.0;             // offset radius
-    double S = 0.0;             // start angle, degrees
-    double E = 0.0;             // end angle
-    double w = 0.0;             // sweep in the arc's sense
-    std::int32_t b = 0;         // the offset; below 0 the arc grows
-    std::int32_t indexSpan = 0; // chain points from the start to the end index
-    bool corner = false;        // corner arcs: one step fewer, the end rounded
+    double u = 0.0;              // offset radius at the start
+    double v = 0.0;              // and at the end
+    double S = 0.0;              // start angle, degrees
+    double E = 0.0;              // end angle
+    double w = 0.0;              // sweep in the arc's sense
+    std::int32_t b = 0;          // the offset; below 0 the arc grows
+    std::int32_t pointCount = 0; // points of the chain the indices run in
+    bool corner = false;         // corner arcs: one step fewer, the end rounded
 };
 
 // Whether, past the first two levels (t = levelCount), an arc of offset
@@ -34,10 +34,14 @@ bool ArcWantsChord(const CurveRecord& work, double u, double g, double sweep, st
 std::int32_t ShiftedChord(const CurveRecord& work, std::int32_t levelOffset, bool right, const FigurePoint& startPoint,
                           const FigurePoint& endPoint, AccessLineList& lines);
 
-// Steps the arc into `lines` and appends the template to `records`; the
-// number of lines, or 0 when one short line stands for the arc (no
-// template then). startPoint becomes the arc's first point.
-std::int32_t StepArc(ArcSteps arc, FigurePoint& startPoint, const FigurePoint& endPoint, AccessLineList& lines,
-                     std::vector<CurveRecord>& records);
+// A radius of 5 units or less counts as none.
+void DropTinyRadii(double& u, double& v);
+
+// Records the offset radii and angles in
+// `work`, then steps the arc into `lines` and appends `work` to `records`;
+// the number of lines, or 0 when the radius is 0 or one short line stands
+// for the arc (no template then). startPoint becomes the arc's first point.
+std::int32_t StepArc(CurveRecord work, ArcSteps arc, FigurePoint& startPoint, const FigurePoint& endPoint,
+                     AccessLineList& lines, std::vector<CurveRecord>& records);
 
 } // namespace Halvorn::Mirel

@@ -227,28 +227,8 @@ std::int32_t ContourDeveloper::CalcCornerArc(std::int32_t corner, std::int32_t b
 
     if (ArcWantsChord(work, u, g, w, levelCount, toolDiameter, levelOffset, startPoint, endPoint))
         return ShiftedChord(work, levelOffset, offsetInward, startPoint, endPoint, lines);
-    if (u > 0.0 && u <= 5.0)
-        u = 0.0;
-    if (v > 0.0 && v <= 5.0)
-        v = 0.0;
-    work.startRadius = RoundToInt(u);
-    work.endRadius = RoundToInt(v);
-    work.ownIndex = static_cast<std::int32_t>(templateRecords.size());
-    if (u == 0.0)
-        return 0;
-
-    ArcSteps steps;
-    steps.work = work;
-    steps.u = u;
-    steps.S = S;
-    steps.E = E;
-    steps.w = w;
-    steps.b = b;
-    steps.indexSpan = work.endIndex - work.startIndex;
-    if (steps.indexSpan < 0)
-        steps.indexSpan += n;
-    steps.corner = true;
-    return StepArc(steps, startPoint, endPoint, lines, templateRecords);
+    DropTinyRadii(u, v);
+    return StepArc(work, ArcSteps{u, v, S, E, w, b, n, true}, startPoint, endPoint, lines, templateRecords);
 }
 
 } // namespace Halvorn::Mirel

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Development/ContourDeveloper.h"
+#include "Development/PieceNodes.h"
 #include "Figures/EngineLog.h"
 #include "Figures/FigureSearches.h"
 #include "Figures/IntegerGeometry.h"
@@ -172,20 +173,8 @@ std::int32_t ContourDeveloper::CutCyclesIntoPieces(AccessPPList& cycles, AccessP
 std::int32_t ContourDeveloper::JoinPieceNodes(AccessPPList& pieces, std::vector<SearchNode>& nodes,
                                               AccessPPList& target, std::int32_t firstCriterion)
 {
-    for (std::size_t l = 0; l < nodes.size(); ++l) {
-        SearchNode& node = nodes[l];
-        for (std::size_t m = 0; m < nodes.size(); ++m) {
-            if (m == l || !SamePoint(nodes[m].firstPoint, node.lastPoint))
-                continue;
-            if (node.successorCount == 3) {
-                EngineLog("### Leaf too much");
-                return -1;
-            }
-            node.successors[static_cast<std::size_t>(node.successorCount++)] = static_cast<std::int32_t>(m);
-        }
-        if (node.successorCount == 0)
-            node.onPath = 1;
-    }
+    if (LinkSuccessors(nodes) < 0)
+        return -1;
     std::vector<bool> used(nodes.size(), false);
     for (std::size_t r = 0; r < nodes.size(); ++r)
         used[r] = nodes[r].onPath != 0;
@@ -287,15 +276,7 @@ std::int32_t ContourDeveloper::MergeCrossingCycles(AccessPPList& list, AccessPPL
                 }
         if (typeOf(l) == ChainType::dropped)
             continue;
-        SearchNode node;
-        node.firstPoint = first;
-        node.lastPoint = last;
-        node.chain = l;
-        node.followingChain = (l + 1) % pieces.chainCount;
-        node.kind = typeOf(l);
-        node.callerValue = pieces.sourceChain[static_cast<std::size_t>(l)];
-        node.weight = countOf(l);
-        nodes.push_back(node);
+        nodes.push_back(PieceNode(pieces, l));
     }
     if (JoinPieceNodes(pieces, nodes, target, 1) < 0)
         return -1;

@@ -34,11 +34,7 @@ std::int32_t ContourDeveloper::CalcOffsetArc(const CurveRecord& arc, std::int32_
     // Past the first levels a flat or tiny arc is its chord moved over.
     if (ArcWantsChord(work, u, g, work.sweep, t, toolDiameter, levelOffset, startPoint, endPoint))
         return ShiftedChord(work, levelOffset, offsetInward, startPoint, endPoint, lines);
-    if (u > 0.0 && u <= 5.0)
-        u = 0.0;
-    if (v > 0.0 && v <= 5.0)
-        v = 0.0;
-
+    DropTinyRadii(u, v);
     const bool clockwise = work.clockwise != 0;
     double S = work.startAngle;
     double E = work.endAngle;
@@ -56,26 +52,8 @@ std::int32_t ContourDeveloper::CalcOffsetArc(const CurveRecord& arc, std::int32_
             w = measured;
         }
     }
-    work.startRadius = RoundToInt(u);
-    work.endRadius = RoundToInt(v);
-    work.ownIndex = static_cast<std::int32_t>(templateRecords.size());
-    work.startAngle = S;
-    work.endAngle = E;
-    work.sweep = w;
-    if (u == 0.0)
-        return 0;
-
-    ArcSteps steps;
-    steps.u = u;
-    steps.S = S;
-    steps.E = E;
-    steps.w = w;
-    steps.b = b;
-    steps.indexSpan = work.endIndex - work.startIndex;
-    if (steps.indexSpan < 0)
-        steps.indexSpan += applContour->currentPointCount;
-    steps.work = work;
-    return StepArc(steps, startPoint, endPoint, lines, templateRecords);
+    return StepArc(work, ArcSteps{u, v, S, E, w, b, applContour->currentPointCount, false}, startPoint, endPoint, lines,
+                   templateRecords);
 }
 
 std::int32_t ContourDeveloper::OffsetArcByTangents(const CurveRecord& arc, std::int32_t distance, const FigurePoint& S,

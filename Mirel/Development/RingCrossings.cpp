@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Development/ContourDeveloper.h"
+#include "Development/PieceNodes.h"
 #include "Figures/FigureSearches.h"
 #include "Figures/IntegerGeometry.h"
 #include "Figures/PathSearchTree.h"
@@ -167,15 +168,7 @@ std::int32_t ContourDeveloper::ResolveRingCrossings(AccessPPList& listA, AccessP
                 }
         if (typeOf(l) == ChainType::dropped)
             continue;
-        SearchNode node;
-        node.firstPoint = firstOf(l);
-        node.lastPoint = lastOf(l);
-        node.chain = l;
-        node.followingChain = (l + 1) % pieces.chainCount;
-        node.kind = typeOf(l);
-        node.callerValue = pieces.sourceChain[static_cast<std::size_t>(l)];
-        node.weight = countOf(l);
-        nodes.push_back(node);
+        nodes.push_back(PieceNode(pieces, l));
     }
     if (JoinPieceNodes(pieces, nodes, target, 5) < 0)
         return -1;
