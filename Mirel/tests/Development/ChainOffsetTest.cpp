@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
 #include "DevelopmentFixture.h"
 #include "Figures/EngineGlobals.h"
+#include "Figures/EngineLog.h"
 
 namespace {
 
@@ -159,6 +162,29 @@ TEST(OffsetChainTest, FullyLinkedChainStartsAtAnUnlinkedPoint)
     EXPECT_EQ(d.applContour->GetPoint(0).aux1, 0);
     // Spline points are offset line by line.
     ExpectPlainLinesAtOffset(d, 100, 4);
+}
+
+TEST(OffsetChainTest, AdjacentRunsWithoutPlainPointBetween)
+{
+    // Points 2, 3 belong to one Bezier piece, 4, 5 to another: the first
+    // run closes where the second begins, which is offset as plain lines.
+    ContourDeveloper d;
+    d.templateRecords.assign(3, CurveRecord{});
+    d.templateRecords[1].kind = 1;
+    d.templateRecords[2].kind = 1;
+    std::vector<FigurePoint> points = Plain(
+        {{0, 0}, {10000, 0}, {10000, 2500}, {10000, 5000}, {10000, 7500}, {10000, 10000}, {5000, 10000}, {0, 10000}});
+    points[2].aux1 = points[3].aux1 = 1;
+    points[4].aux1 = points[5].aux1 = 2;
+    Chain(d, points);
+    std::vector<std::string> log;
+    const EngineLogSink before = SetEngineLogSink([&](std::string_view text, std::int32_t) { log.emplace_back(text); });
+    d.OffsetChain(500, 0, *d.applContour);
+    SetEngineLogSink(before);
+    EXPECT_NE(std::find(log.begin(), log.end(), "## Fehlender Spline-Marker!"), log.end());
+    EXPECT_EQ(d.templateRecords[1].startIndex, 1);
+    EXPECT_EQ(d.templateRecords[1].endIndex, 4);
+    ExpectPlainLinesAtOffset(d, 500, 5);
 }
 
 TEST(OffsetChainTest, DroppedChainsGiveNothing)
