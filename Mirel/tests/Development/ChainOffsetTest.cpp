@@ -187,6 +187,38 @@ TEST(OffsetChainTest, AdjacentRunsWithoutPlainPointBetween)
     ExpectPlainLinesAtOffset(d, 500, 5);
 }
 
+TEST(OffsetChainTest, TangentFallbackKeepsTheSideOfTheWalk)
+{
+    // A clockwise chain with a quarter arc of radius 1000 offset 2000 to
+    // its right: the arc vanishes and its tangents stand in; the lines
+    // after it stay on the right.
+    ContourDeveloper d;
+    d.templateRecords.push_back(CurveRecord{});
+    CurveRecord arc;
+    arc.kind = 3;
+    arc.centre = Pt(9000, 9000);
+    arc.startRadius = arc.endRadius = 1000;
+    arc.startAngle = 90.0;
+    arc.endAngle = 0.0;
+    arc.sweep = -90.0;
+    arc.clockwise = 1;
+    d.templateRecords.push_back(arc);
+    std::vector<FigurePoint> points =
+        Plain({{0, 0}, {0, 10000}, {9000, 10000}, {9707, 9707}, {10000, 9000}, {10000, 0}});
+    points[3].aux1 = 1;
+    Chain(d, points);
+    d.OffsetChain(-2000, 0, *d.applContour);
+    EXPECT_TRUE(d.offsetInward);
+    bool seen = false;
+    for (const FigureLine& line : ChainLines(*d.lineListA))
+        if (line.sourcePoint == -1 && line.start.var2 == 5) {
+            seen = true;
+            d.applContour->SelectChain(0);
+            EXPECT_NEAR(d.applContour->GetLine(5).SignedDistance(line.start), -2000.0, 1.0);
+        }
+    EXPECT_TRUE(seen);
+}
+
 TEST(OffsetChainTest, DroppedChainsGiveNothing)
 {
     ContourDeveloper d;
