@@ -67,6 +67,8 @@ void ContourDeveloper::ResetWork()
 void ContourDeveloper::Reset()
 {
     ReleaseLevels(false);
+    pointTotal = 0;
+    firstLevelChanged = false;
     applOutline.Reset();
     millList.Clear();
     templateRecords.clear();

@@ -6,6 +6,7 @@
 
 #include "Development/ContourDeveloper.h"
 #include "Development/PathChoice.h"
+#include "Development/PieceNodes.h"
 #include "Figures/EngineLog.h"
 #include "Figures/IntegerGeometry.h"
 #include "Figures/PathSearchTree.h"
@@ -203,23 +204,10 @@ std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList
     }
 
     // Successors: the nodes that begin where a node ends.
-    bool oneSuccessor = true;
-    for (std::size_t l = 0; l < nodes.size(); ++l) {
-        SearchNode& node = nodes[l];
-        for (std::size_t m = 0; m < nodes.size(); ++m) {
-            if (m == l || !SamePoint(nodes[m].firstPoint, node.lastPoint))
-                continue;
-            if (node.successorCount == 3) {
-                EngineLog("### Leaf too much");
-                return -1;
-            }
-            node.successors[static_cast<std::size_t>(node.successorCount++)] = static_cast<std::int32_t>(m);
-        }
-        if (node.successorCount != 1)
-            oneSuccessor = false;
-        if (node.successorCount == 0)
-            node.onPath = 1;
-    }
+    if (LinkSuccessors(nodes) < 0)
+        return -1;
+    const bool oneSuccessor =
+        std::all_of(nodes.begin(), nodes.end(), [](const SearchNode& node) { return node.successorCount == 1; });
 
     std::vector<std::vector<std::int32_t>> paths;
     std::vector<bool> taken(nodes.size(), false);

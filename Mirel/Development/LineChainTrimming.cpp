@@ -1,0 +1,41 @@
+// Offset line chains trimmed back into closed point chains through the
+// chain joiner.
+#include <string>
+
+#include "Development/ContourDeveloper.h"
+#include "Development/LineChainJoin.h"
+#include "Figures/EngineLog.h"
+
+namespace Halvorn::Mirel {
+
+std::int32_t ContourDeveloper::TrimLineChain(std::int32_t i)
+{
+    EngineLog("Trimm2 " + std::to_string(i));
+    AccessLineList& lines = *lineListA;
+    if (i < 0 || i >= lines.top)
+        return -1;
+    if (lineChainJoin == nullptr) {
+        EngineLog("Trimm2 without a chain joiner");
+        return -1;
+    }
+    lines.SelectChain(i);
+    std::vector<FigureLine> chain;
+    for (std::int32_t n = 0; n < lines.SelectedLineCount(); ++n) {
+        chain.push_back(lines.GetLine(n));
+        EngineLog("AddLine: " + std::to_string(n));
+    }
+    const std::int32_t before = appl.chainCount;
+    const auto k = static_cast<std::size_t>(i);
+    lineChainJoin->Join(*applContour, levelOffset, templateRecords, chain, lines.type[k], i, appl, simpleMode);
+    for (std::int32_t c = before; c < appl.chainCount; ++c) {
+        const auto to = static_cast<std::size_t>(c);
+        appl.sourceChain[to] = lines.chainRef1[k];
+        appl.chainType[to] = static_cast<std::int32_t>(lines.type[k]);
+        appl.linkedChain[to] = lines.linkA[k];
+        appl.shapeKind[to] = static_cast<std::int32_t>(lines.chainKind[k]);
+    }
+    EngineLog("Leavin Trimm2");
+    return 0;
+}
+
+} // namespace Halvorn::Mirel
