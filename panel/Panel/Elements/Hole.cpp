@@ -5,6 +5,7 @@
 #include "Geometry/Point.h"
 #include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
+#include "Panel/ElementHelpers.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/Elements/HoleSizeTables.h"
 #include "Panel/PanelFileReader.h"
@@ -270,10 +271,7 @@ const MessageDefs& Hole::GetMessageDefs() const
 
 std::int32_t Hole::LengthUnitOf() const
 {
-    if (unitSystem_ >= 0)
-        return unitSystem_;
-    const std::shared_ptr<Platte> panel = GetPanel();
-    return panel ? panel->GetUnitSystem() : UnitMillimeter;
+    return GetLengthUnit(*this);
 }
 
 std::optional<std::int32_t> Hole::Thickness() const
