@@ -347,6 +347,22 @@ public:
     // (also when the chain's first and last points are both marked).
     std::int32_t CheckMarkedPair(AccessPPList& L, std::int32_t c);
 
+    // Reproduction (ReproductionCheck.cpp).
+    // Whether level n reproduces level n - 1 (relinked first): 0 when more
+    // than 65 % of its points have a successor and either there are more
+    // than two levels or more than 85 %; otherwise, with lineListB and
+    // lineListC emptied, whether CheckFailedDevelopment of level n - 1
+    // fails (1) or not (0) while engineFlags is not 0, else 1. 1 for n <= 0
+    // or no levels. The percentage goes to reproductionPercent.
+    std::int32_t CheckReproduction(std::int32_t n);
+    // The share in percent of the points of level m with a successor (var1
+    // >= 0), less 50 when above 65 and some chain has a significant gap: a
+    // run of more than 3 points without one, its chain's point count at most
+    // 9 times its length, and longer than 6 points or at least three times
+    // the curve points in it; a chain without any successor counts as such
+    // a gap. -1 when the level has no chain (or does not exist).
+    std::int32_t ReproductionPercentage(std::int32_t m);
+
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;
     bool offsetInward = false;
