@@ -295,6 +295,74 @@ public:
     // the list grew, else -1.
     std::int32_t BuildLevelInto(std::vector<std::unique_ptr<AccessPPList>>& list);
 
+    // Point links between levels (PointLinks.cpp). A derived point names
+    // its source point in var2 (chain << 20 plus point, negative: none).
+    // Links the chains of N (types 0 and 1) to their parents in S: S's
+    // nextLevelChain names the derived chain, the two parents of a merged
+    // chain name each other in pairedChain, and every linked point of N is
+    // named back in var1 of its source point (chain << 20 plus point). The
+    // points still unlinked get their corner angles and, with
+    // linkUnmatched, a source point searched by LinkUnlinkedPoints.
+    void LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool linkUnmatched);
+    // For every entry (point, chain of N) of linkIndices: the source point
+    // between the crossings of the point's two right-hand normals (of
+    // length 2 * levelOffset) with its parent chain that lies farthest
+    // within 1.5 times the corner distance and turns most alike, else the
+    // one between its neighbours' source points (or, without them, along
+    // the whole chain within 15 degrees of its direction) met by the normal
+    // probe from the midpoint of its incoming line and lying about the
+    // corner distance away. A found point is linked both ways (var1 of the
+    // source point the plain point index); others stay unlinked.
+    void LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N);
+    // Clears var1 and recomputes the corner angles of every point of level
+    // L, rebuilds its sweep events and links the next level to it. 0, or -1
+    // when there is no level L.
+    std::int32_t RelinkLevel(std::int32_t L);
+
+    // Failed developments (FailedDevelopment.cpp). Points that a probe run
+    // reached are marked var1 = -3 and stay marked.
+    // Writes the state's bits 0, 1 and 2 into flags 0x01, 0x02 and 0x08 of
+    // engineFlags (the other flags stay); a state above 7 changes nothing.
+    void SetRedevelopmentState(std::uint32_t state);
+    // Probes the chains of level levelIndex across their unlinked lines
+    // (lineListB, lineListD) against themselves and their paired or partner
+    // chains, collecting connection lines into lineListC (one chain for each
+    // run of neighbouring probed lines). True when more than two short
+    // probes are left without a hit and some chain keeps a run of more than
+    // two marked points (or a marked pair crossed by a probe only in its far
+    // half); false for an empty selected chain or no such level.
+    bool CheckFailedDevelopment(std::int32_t levelIndex);
+    // Marks the selected chain of L and crosses it with the selected probe
+    // chain of lineListD: a near hit (within 2 * levelOffset) names the hit
+    // line and chain in its short probe's end and, beyond the inner band
+    // and within 30 degrees of a right angle, adds a connection line to the
+    // hit to lineListC; a far hit within 30 degrees adds the last one made
+    // again (or an unset line). The number of probes that hit.
+    std::int32_t ProbeSelectedChain(AccessPPList& L);
+    // The longest run of marked points of chain c of L around the closed
+    // chain (a chain marked all round counts 2n - 1); 0 for no chain.
+    std::int32_t LongestMarkedRun(AccessPPList& L, std::int32_t c);
+    // 3 when the first pair of some run of marked points of chain c of L is
+    // crossed by a probe of lineListB only in the probe's far half, else 2
+    // (also when the chain's first and last points are both marked).
+    std::int32_t CheckMarkedPair(AccessPPList& L, std::int32_t c);
+
+    // Reproduction (ReproductionCheck.cpp).
+    // Whether level n reproduces level n - 1 (relinked first): 0 when more
+    // than 65 % of its points have a successor and either there are more
+    // than two levels or more than 85 %; otherwise, with lineListB and
+    // lineListC emptied, whether CheckFailedDevelopment of level n - 1
+    // fails (1) or not (0) while engineFlags is not 0, else 1. 1 for n <= 0
+    // or no levels. The percentage goes to reproductionPercent.
+    std::int32_t CheckReproduction(std::int32_t n);
+    // The share in percent of the points of level m with a successor (var1
+    // >= 0), less 50 when above 65 and some chain has a significant gap: a
+    // run of more than 3 points without one, its chain's point count at most
+    // 9 times its length, and longer than 6 points or at least three times
+    // the curve points in it; a chain without any successor counts as such
+    // a gap. -1 when the level has no chain (or does not exist).
+    std::int32_t ReproductionPercentage(std::int32_t m);
+
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;
     bool offsetInward = false;

@@ -1,0 +1,230 @@
+// The links between the points of one offset level and the points of the
+// level derived from it: every derived point names its source point (var2,
+// chain << 20 plus point) and the source point names it back (var1).
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "Development/ContourDeveloper.h"
+#include "Figures/FigureAngles.h"
+#include "Figures/IntegerGeometry.h"
+
+namespace Halvorn::Mirel {
+
+namespace {
+constexpr std::int32_t linkFactor = 1048576;
+// The neighbour link that stands for "never linked".
+constexpr std::int32_t noNeighbourLink = -88888;
+
+bool IsChain(const AccessPPList& list, std::int32_t c)
+{
+    return c >= 0 && c < list.chainCount;
+}
+
+// The segment from `from`, reaching `length` along the right-hand normal of
+// `line` (to its left for a negative length); a point for a line of no length.
+FigureLine RightProbe(const FigureLine& line, const FigurePoint& from, std::int32_t length)
+{
+    const double dx = static_cast<double>(line.end.x) - line.start.x;
+    const double dy = static_cast<double>(line.end.y) - line.start.y;
+    const double len = std::hypot(dx, dy);
+    FigurePoint to = from;
+    if (len > 0) {
+        to.x = RoundToInt(from.x + 2.0 * length * dy / len);
+        to.y = RoundToInt(from.y - 2.0 * length * dx / len);
+    }
+    return FigureLine(from, to);
+}
+
+// Writes var1 of point p of chain c of list (nothing when c is no chain).
+void SetVar1(AccessPPList& list, std::int32_t p, std::int32_t c, std::int32_t value)
+{
+    if (IsChain(list, c))
+        list.SetPointVar1(p, value, c);
+}
+
+// The first segment of the current chain of list (the closing one included)
+// that meets probe; -1 when none does.
+std::int32_t FirstSegmentMeeting(const AccessPPList& list, std::int32_t n, const FigureLine& probe)
+{
+    for (std::int32_t k = 0; k < n; ++k)
+        if (SegmentsCross(list.GetLine(k), probe))
+            return k;
+    return -1;
+}
+
+// Direction difference modulo a full turn, 0 .. 18000.
+std::int32_t DirectionGap(std::int32_t a, std::int32_t b)
+{
+    std::int64_t d = std::llabs(static_cast<std::int64_t>(a) - b) % 36000;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(d, 36000 - d));
+}
+} // namespace
+
+void ContourDeveloper::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool linkUnmatched)
+{
+    for (std::int32_t i = 0; i < N.chainCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        const std::int32_t type = N.chainType[slot];
+        if (type != ChainType::counterClockwise && type != ChainType::clockwise)
+            continue;
+        const std::int32_t a = N.sourceChain[slot];
+        if (!IsChain(S, a))
+            continue;
+        S.nextLevelChain[static_cast<std::size_t>(a)] = i;
+        const std::int32_t b = N.sourceParent[slot];
+        if (IsChain(S, b)) {
+            S.pairedChain[static_cast<std::size_t>(a)] = b;
+            S.pairedChain[static_cast<std::size_t>(b)] = a;
+        }
+        S.SelectChain(a);
+        if (N.SelectChain(i) < 0)
+            continue;
+        linkIndices.clear();
+        for (std::int32_t j = 0; j < N.currentPointCount; ++j) {
+            const FigurePoint p = N.GetPoint(j);
+            if (p.var2 < 0) {
+                N.CornerAngle(j);
+                linkIndices.emplace_back(j, i);
+                continue;
+            }
+            std::int32_t point = -1;
+            std::int32_t chain = -1;
+            UnpackPointLink(p.var2, point, chain);
+            SetVar1(S, point, chain, i * linkFactor + j);
+        }
+        if (linkUnmatched)
+            LinkUnlinkedPoints(S, N);
+        linkIndices.clear();
+    }
+}
+
+void ContourDeveloper::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
+{
+    for (const auto& [j, i] : linkIndices) {
+        if (N.SelectChain(i) < 0)
+            continue;
+        FigurePoint cur;
+        FigurePoint prev;
+        FigurePoint next;
+        N.GetNeighbours(j, cur, prev, next);
+        const std::int32_t source = N.sourceChain[static_cast<std::size_t>(i)];
+        const std::int32_t n = IsChain(S, source) && S.SelectChain(source) >= 0 ? S.currentPointCount : 0;
+
+        const auto link = [&](std::int32_t p) {
+            SetVar1(S, p, source, j);
+            cur.var2 = source * linkFactor + p;
+            N.SetPoint(cur, j, i);
+        };
+
+        const FigureLine lineIn(prev, cur);
+        const FigureLine lineOut(cur, next);
+        const FigureLine crossIn = RightProbe(lineIn, cur, levelOffset);
+        const FigureLine crossOut = RightProbe(lineOut, cur, levelOffset);
+        const std::int32_t a = FirstSegmentMeeting(S, n, crossIn);
+        const std::int32_t b = FirstSegmentMeeting(S, n, crossOut);
+
+        // The distance of the source corner the point was offset from.
+        double t = std::abs(cur.turn) / 100.0;
+        if (t > 90)
+            t = 180 - t;
+        const double s = std::sin(t * 3.141592653589793 / 180 * 0.5);
+        const double D = s < 0.001 ? static_cast<double>(levelOffset) : std::abs(levelOffset / s);
+
+        // The source points between the two crossings: the farthest within
+        // reach, taken when it also turns most like cur.
+        if (a >= 0 && b >= 0) {
+            std::int32_t w = b - a;
+            if (w <= 0)
+                w += n;
+            if (w > 0) {
+                std::int32_t best = -1;
+                std::int32_t bestDiff = 36000;
+                std::int32_t last = -1;
+                std::int32_t lastDist = 0;
+                for (std::int32_t step = 1; step <= w; ++step) {
+                    const std::int32_t k = (a + step) % n;
+                    const FigurePoint q = S.GetPoint(k);
+                    if (q.aux1 > 0)
+                        continue;
+                    const std::int32_t d = PointDistance(cur, q);
+                    const std::int32_t diff = AbsAngleDiffCentideg(cur.turn, q.turn);
+                    const bool inReach = d < 1.5 * D;
+                    if ((last < 0 || d > lastDist) && inReach) {
+                        last = k;
+                        lastDist = d;
+                        if (diff < bestDiff) {
+                            best = k;
+                            bestDiff = diff;
+                        }
+                    } else if (diff < bestDiff && inReach) {
+                        best = k;
+                        bestDiff = diff;
+                    }
+                }
+                if (best >= 0 && best == last) {
+                    link(best);
+                    continue;
+                }
+            }
+        }
+
+        // Between the source points of the neighbours, or along the whole
+        // chain in the direction of cur.
+        if (n > 0)
+            S.SelectChain(source);
+        std::int32_t lo = prev.var2;
+        std::int32_t hi = std::min(next.var2, n);
+        bool directionTest = false;
+        if (lo > hi || lo == noNeighbourLink || next.var2 == noNeighbourLink) {
+            lo = -1;
+            hi = n;
+            directionTest = true;
+        }
+        if (hi < 0)
+            hi = n;
+        if (hi == lo + 2) {
+            if (lo + 1 >= 0 && lo + 1 < n)
+                link(lo + 1);
+            continue;
+        }
+        const std::int32_t r = RoundToInt(D);
+        const FigureLine probe = RightProbe(lineIn, LineMidpoint(lineIn), levelOffset);
+        std::int32_t candidate = -1;
+        for (std::int32_t k = std::max(lo + 1, 0); k < hi && k < n; ++k) {
+            const FigurePoint q = S.GetPoint(k);
+            if (directionTest && DirectionGap(q.dir, cur.dir) > 1500)
+                continue;
+            if (!SegmentsCross(S.GetLine(k), probe))
+                continue;
+            const std::int32_t e = PointDistance(q, cur);
+            if (e <= r + 20 && e + 50 >= r)
+                candidate = k;
+        }
+        if (candidate >= 0)
+            link(candidate);
+    }
+}
+
+std::int32_t ContourDeveloper::RelinkLevel(std::int32_t L)
+{
+    if (L < 0 || L >= static_cast<std::int32_t>(levels.size()))
+        return -1;
+    AccessPPList& level = *levels[static_cast<std::size_t>(L)];
+    for (std::int32_t c = 0; c < level.chainCount; ++c) {
+        if (level.SelectChain(c) < 0)
+            continue;
+        for (std::int32_t j = 0; j < level.currentPointCount; ++j) {
+            FigurePoint p = level.GetPoint(j);
+            p.var1 = -1;
+            level.SetPoint(p, j, c);
+            level.CornerAngle(j);
+        }
+    }
+    level.BuildAllSweepEvents();
+    if (L + 1 < static_cast<std::int32_t>(levels.size()))
+        LinkLevelPoints(level, *levels[static_cast<std::size_t>(L) + 1], true);
+    return 0;
+}
+
+} // namespace Halvorn::Mirel
