@@ -24,28 +24,28 @@ std::vector<FigurePoint> Ring(int n, int r)
 
 // A chain of n points, those in [gapStart, gapStart + gapLength) (cyclic)
 // without a successor, the points listed in curve generated from a curve.
-struct ChainSpec {
+struct ChainCase {
     int n;
     int gapStart;
     int gapLength;
     std::vector<int> curve;
 };
 
-void AddSpecChain(AccessPPList& list, const ChainSpec& spec)
+void AddCaseChain(AccessPPList& list, const ChainCase& chainCase)
 {
-    std::vector<FigurePoint> points = Ring(spec.n, 10000);
-    for (int i = 0; i < spec.n; ++i) {
-        const int fromGap = (i - spec.gapStart + spec.n) % spec.n;
-        points[static_cast<std::size_t>(i)].var1 = fromGap < spec.gapLength ? -1 : i;
+    std::vector<FigurePoint> points = Ring(chainCase.n, 10000);
+    for (int i = 0; i < chainCase.n; ++i) {
+        const int fromGap = (i - chainCase.gapStart + chainCase.n) % chainCase.n;
+        points[static_cast<std::size_t>(i)].var1 = fromGap < chainCase.gapLength ? -1 : i;
     }
-    for (const int c : spec.curve)
+    for (const int c : chainCase.curve)
         points[static_cast<std::size_t>(c)].aux1 = 1;
     AddChain(list, points, ChainType::counterClockwise);
 }
 
 struct PercentCase {
     const char* name;
-    std::vector<ChainSpec> chains;
+    std::vector<ChainCase> chains;
     std::int32_t percent;
 };
 
@@ -55,8 +55,8 @@ TEST_P(ReproductionPercentageTest, SharePenalisedForSignificantGaps)
 {
     ContourDeveloper d;
     auto level = std::make_unique<AccessPPList>();
-    for (const ChainSpec& spec : GetParam().chains)
-        AddSpecChain(*level, spec);
+    for (const ChainCase& chainCase : GetParam().chains)
+        AddCaseChain(*level, chainCase);
     d.levels.push_back(std::move(level));
     EXPECT_EQ(d.ReproductionPercentage(0), GetParam().percent);
 }
