@@ -245,6 +245,11 @@ void ArticleDB_Map::close()
     isOpen = false;
     if (file_)
         file_->Close();
+    EmptyIndexes();
+}
+
+void ArticleDB_Map::EmptyIndexes()
+{
     articles_.clear();
     cursor_ = articles_.begin();
     subcategories_.clear();
@@ -255,12 +260,7 @@ void ArticleDB_Map::close()
 
 void ArticleDB_Map::clear()
 {
-    articles_.clear();
-    cursor_ = articles_.begin();
-    subcategories_.clear();
-    namesByGerman_.clear();
-    namesByEnglish_.clear();
-    namesByFrench_.clear();
+    EmptyIndexes();
     changed = true;
 }
 

@@ -120,6 +120,7 @@ private:
     void open();
     void readFile();
     void save();
+    void EmptyIndexes();
     void ReadCategoryNames(Expr::Object* value);
     NameIndex* IndexOfLanguage(int language);
     const NameIndex* IndexOfLanguage(int language) const;
