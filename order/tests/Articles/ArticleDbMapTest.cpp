@@ -8,6 +8,7 @@
 #include "Interpreter/Core/Heap.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
+#include "TextVectors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,14 +34,6 @@ const char* const kFixture = "(article \"K-1\" name-de \"Knopf\")\n"
                              "'(category-subtree \"Knöpfe\" \"Drehknöpfe\" \"Tasten\")\n"
                              "'(category-subtree \"Bad\" \"x\" 5)\n"
                              "'(category-names \"Knöpfe\" \"Knobs\" \"Boutons\")\n";
-
-std::vector<wxString> Texts(std::initializer_list<const char*> texts)
-{
-    std::vector<wxString> result;
-    for (const char* text : texts)
-        result.push_back(wxString::FromUTF8(text));
-    return result;
-}
 
 class ArticleDbMapTest : public ::testing::Test {
 protected:
