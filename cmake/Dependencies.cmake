@@ -43,6 +43,11 @@ pkg_check_modules(PW_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 add_library(pw_gtk3 INTERFACE)
 target_link_libraries(pw_gtk3 INTERFACE PkgConfig::PW_GTK3)
 
+# SQLite 3: the ordering program's SQLite article catalogues.
+pkg_check_modules(PW_SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+add_library(pw_sqlite3 INTERFACE)
+target_link_libraries(pw_sqlite3 INTERFACE PkgConfig::PW_SQLITE3)
+
 # Clipper 6 (polyclipping): integer polygon Boolean operations and offsets.
 # Only the surfaces' own sources include its header.
 find_path(PW_CLIPPER_INCLUDE_DIR polyclipping/clipper.hpp REQUIRED)
