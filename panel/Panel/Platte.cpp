@@ -1,8 +1,11 @@
 #include "Panel/Platte.h"
 
 #include "Panel/Element.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/PanelVisitors.h"
+
+#include <algorithm>
 
 namespace Halvorn::PWCore {
 
@@ -84,17 +87,91 @@ std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
     return nullptr;
 }
 
+void Platte::SetUnitSystem(std::int32_t unit, bool propagate)
+{
+    unitSystem_ = unit;
+    if (propagate)
+        for (Element* e = first_; e; e = e->GetNext())
+            e->SetUnitSystem(unit);
+}
+
+void Platte::AddObserver(Closure<void, bool>* observer)
+{
+    observers_.push_front(observer);
+}
+
+void Platte::RemoveObserver(Closure<void, bool>* observer)
+{
+    observers_.remove(observer);
+}
+
+void Platte::Notify(bool modified) const
+{
+    // A copy: a listener may go away while it is told.
+    const std::list<Closure<void, bool>*> observers = observers_;
+    for (Closure<void, bool>* observer : observers)
+        observer->Call(modified);
+}
+
+bool Platte::SetModified()
+{
+    const bool previous = modified_;
+    modified_ = true;
+    if (!previous)
+        Notify(true);
+    return previous;
+}
+
+void Platte::ClearModified(bool markSaved)
+{
+    // The saved position follows the undo history, which the panel does not
+    // keep yet: there is no last undo step to remember.
+    (void)markSaved;
+    const bool previous = modified_;
+    modified_ = false;
+    if (previous)
+        Notify(false);
+}
+
+std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, bool includeGroups)
+{
+    std::vector<Element*> elements;
+    if (!panel)
+        return elements;
+    Element* outline = panel->GetBorder();
+    for (Element* e = panel->GetFirstElement(); e; e = e->GetNext()) {
+        if (e == outline)
+            continue;
+        const auto* group = dynamic_cast<const Group*>(e);
+        if (!group || includeGroups)
+            elements.push_back(e);
+        if (group) {
+            const std::vector<Element*> members = group->GetAllMembers(includeGroups);
+            elements.insert(elements.end(), members.begin(), members.end());
+        }
+    }
+    if (outline && includeOutline)
+        elements.insert(elements.begin(), outline);
+    return elements;
+}
+
+std::vector<Element*> GetElementList(const Platte* panel, bool includeOutline, bool includeGroups)
+{
+    return CollectElements(panel, includeOutline, includeGroups);
+}
+
 std::vector<Element*> FindElementsByIds(const Platte* panel, const std::vector<std::uint32_t>& ids)
 {
     std::vector<Element*> found;
     if (!panel)
         return found;
-    for (std::uint32_t id : ids)
-        for (Element* e = panel->GetFirstElement(); e; e = e->GetNext())
-            if (e->GetId() == id) {
-                found.push_back(e);
-                break;
-            }
+    const std::vector<Element*> elements = CollectElements(panel, true, true);
+    for (std::uint32_t id : ids) {
+        const auto match =
+            std::find_if(elements.begin(), elements.end(), [id](Element* e) { return e->GetId() == id; });
+        if (match != elements.end())
+            found.push_back(*match);
+    }
     return found;
 }
 

@@ -1,0 +1,291 @@
+// The panel document: its element walks and lookups, the properties read
+// from its outline and its trial override, the engraving mill order, and the
+// modified flag with its listeners.
+#include "TestElement.h"
+
+#include "IO/MaterialList.h"
+#include "Other/GlobalSettings.h"
+#include "Other/InstallationFolders.h"
+#include "Panel/ElementFlags.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/EngravedElement.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Platte.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+using PanelTest::MakePanel;
+using PanelTest::TestElement;
+
+namespace {
+
+// Material 1 uncoated, 2 coated (1), 3 with another coating (2); one colour
+// each.
+const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"
+                                 "[M2]\nNummer=2\nName=Eloxiert\nBeschichtet=1\n"
+                                 "[M2.c1]\nRefMat=M2\nNummer=1\nName=schwarz\nDicken=2\n"
+                                 "[M3]\nNummer=3\nName=Pulver\nBeschichtet=2\n"
+                                 "[M3.c1]\nRefMat=M3\nNummer=1\nName=weiss\nDicken=2\n";
+
+// The process's configuration folder with the material file, set before the
+// material list is first loaded.
+void UseConfiguration()
+{
+    static const bool done = [] {
+        wxInitialize();
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-panel-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return false;
+        const std::filesystem::path folder = pattern;
+        std::filesystem::create_directories(folder / "Config");
+        std::filesystem::create_directories(folder / "home");
+        std::ofstream(folder / "Config" / "Material.ini", std::ios::binary) << MaterialFile;
+        setenv("HOME", (folder / "home").c_str(), 1);
+        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
+        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        return true;
+    }();
+    ASSERT_TRUE(done);
+}
+
+// An engraving whose print switch the test sets.
+class TestEngraving : public EngravedElement {
+public:
+    explicit TestEngraving(std::weak_ptr<Platte> panel, std::int32_t flags, bool printed = false)
+        : EngravedElement(6, std::move(panel)), printed_(printed)
+    {
+        SetFlags(-1, flags);
+    }
+    bool IsPrinted() const override { return printed_; }
+
+private:
+    bool printed_;
+};
+
+struct PanelDocument : testing::Test {
+    PanelDocument() { UseConfiguration(); }
+
+    template <class T, class... Args>
+    T* Add(Args&&... args)
+    {
+        return static_cast<T*>(panel->AppendElement(std::make_unique<T>(panel, std::forward<Args>(args)...)));
+    }
+    Element* AddTest(std::uint32_t id)
+    {
+        Element* e = Add<TestElement>();
+        e->SetId(id);
+        return e;
+    }
+    Border* AddOutline(std::int32_t thickness, std::int32_t material)
+    {
+        auto* outline = Add<Border>();
+        outline->Thickness = thickness;
+        outline->Material = material;
+        return outline;
+    }
+    // A group of new test elements with the ids, appended to the panel.
+    Group* AddGroup(const std::vector<std::uint32_t>& ids)
+    {
+        std::vector<std::unique_ptr<Element>> members;
+        for (std::uint32_t id : ids) {
+            members.push_back(std::make_unique<TestElement>(panel));
+            members.back()->SetId(id);
+        }
+        auto* group = Add<Group>();
+        group->SetMembers(std::move(members));
+        return group;
+    }
+
+    std::shared_ptr<Platte> panel = MakePanel();
+};
+
+TEST_F(PanelDocument, NewPanelAnswersTheValuesOfAPanelWithoutOutline)
+{
+    EXPECT_EQ(panel->GetBorder(), nullptr);
+    EXPECT_EQ(panel->GetThickness(), 2500);
+    EXPECT_EQ(panel->GetMaterial(), 1);
+    EXPECT_EQ(panel->GetMaterialColor(), 1);
+    EXPECT_EQ(panel->GetEngravingColor(), -1);
+    EXPECT_TRUE(panel->GetPrintWhite());
+    EXPECT_FALSE(panel->IsCustomerMaterial());
+    EXPECT_FALSE(panel->IsMaterialCoated());
+    EXPECT_FALSE(panel->HasMaterialCoating());
+    EXPECT_TRUE(panel->MaterialAllowsBolts());
+    EXPECT_FALSE(panel->IsMilledAfterCoating());
+    EXPECT_FALSE(panel->IsModified());
+}
+
+TEST_F(PanelDocument, PropertiesComeFromTheOutlineEvenWhenItIsNotFirst)
+{
+    AddTest(1);
+    Border* outline = AddOutline(2000, 2);
+    outline->Engraving = EngravePrint;
+    EXPECT_EQ(panel->GetBorder(), outline);
+    EXPECT_EQ(panel->GetThickness(), 2000);
+    EXPECT_EQ(panel->GetMaterial(), 2);
+    EXPECT_EQ(panel->GetEngravingColor(), EngravePrint);
+}
+
+TEST_F(PanelDocument, TrialOverrideAnswersOnlyTheGetterOfItsKind)
+{
+    AddOutline(2000, 1);
+    PanelOverride& trial = panel->GetTrialOverride();
+    EXPECT_EQ(trial.Kind, PanelOverride::KindNone);
+
+    for (std::int32_t kind : {PanelOverride::KindThickness, PanelOverride::KindThicknessToo}) {
+        trial.Thickness = 3000;
+        trial.Kind = kind;
+        EXPECT_EQ(panel->GetThickness(), 3000) << kind;
+        EXPECT_EQ(panel->GetMaterial(), 1) << kind;
+    }
+    trial.Material = 50;
+    trial.Kind = PanelOverride::KindMaterial;
+    EXPECT_EQ(panel->GetThickness(), 2000);
+    EXPECT_EQ(panel->GetMaterial(), 50);
+    EXPECT_FALSE(panel->MaterialAllowsBolts());
+    EXPECT_FALSE(panel->IsMaterialCoated()) << "the coating never reads the override";
+    trial.Kind = PanelOverride::KindNone;
+    EXPECT_EQ(panel->GetThickness(), 2000);
+    EXPECT_TRUE(panel->MaterialAllowsBolts());
+    EXPECT_EQ(&panel->GetTrialOverride(), &trial);
+}
+
+TEST_F(PanelDocument, CoatingFollowsTheOutlinesMaterialInItsList)
+{
+    struct Case {
+        std::int32_t material;
+        bool coated;
+        bool anyCoating;
+    };
+    const Case cases[] = {{1, false, false}, {2, true, true}, {3, false, true}, {77, false, false}};
+    Border* outline = AddOutline(2000, 1);
+    ASSERT_NE(outline->Materials, nullptr);
+    for (const Case& c : cases) {
+        outline->Material = c.material;
+        EXPECT_EQ(panel->IsMaterialCoated(), c.coated) << c.material;
+        EXPECT_EQ(panel->HasMaterialCoating(), c.anyCoating) << c.material;
+    }
+}
+
+TEST_F(PanelDocument, EngravingMillOrderAndMillingAfterCoating)
+{
+    const std::int32_t after = ElementFlags::MillAfterwards;
+    const std::int32_t help = ElementFlags::HelpElement;
+    struct Engraving {
+        std::int32_t flags;
+        bool printed;
+    };
+    struct Case {
+        std::vector<Engraving> engravings;
+        std::int32_t order;
+        bool afterCoatingOnCoated;
+    };
+    const Case cases[] = {
+        {{}, 0, true},
+        {{{0, true}, {help, false}}, 0, true},
+        {{{after, false}, {0, true}}, 2, true},
+        {{{0, false}, {after, true}}, 3, false},
+        {{{0, false}, {after, false}}, 1, true},
+    };
+    for (const Case& c : cases) {
+        panel = MakePanel();
+        Border* outline = AddOutline(2000, 2);
+        for (const Engraving& e : c.engravings)
+            Add<TestEngraving>(e.flags, e.printed);
+        EXPECT_EQ(panel->GetEngravingMillOrder(), c.order);
+        EXPECT_EQ(panel->IsMilledAfterCoating(), c.afterCoatingOnCoated) << c.order;
+        outline->Material = 1;
+        EXPECT_EQ(panel->IsMilledAfterCoating(), c.order == 2) << "uncoated, order " << c.order;
+    }
+}
+
+TEST_F(PanelDocument, EngravingsInGroupsCount)
+{
+    auto* group = Add<Group>();
+    std::vector<std::unique_ptr<Element>> members;
+    members.push_back(std::make_unique<TestEngraving>(panel, ElementFlags::MillAfterwards));
+    group->SetMembers(std::move(members));
+    EXPECT_EQ(panel->GetEngravingMillOrder(), 2);
+}
+
+TEST_F(PanelDocument, CollectElementsExpandsGroupsAndPutsTheOutlineFirst)
+{
+    AddTest(1);
+    Group* group = AddGroup({2, 3});
+    group->SetId(10);
+    Border* outline = AddOutline(2000, 1);
+    outline->SetId(20);
+
+    auto ids = [](const std::vector<Element*>& elements) {
+        std::vector<std::uint32_t> result;
+        for (const Element* e : elements)
+            result.push_back(e->GetId());
+        return result;
+    };
+    EXPECT_EQ(ids(CollectElements(panel.get(), false, false)), (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(ids(CollectElements(panel.get(), true, true)), (std::vector<std::uint32_t>{20, 1, 10, 2, 3}));
+    EXPECT_EQ(ids(GetElementList(panel.get(), true, false)), (std::vector<std::uint32_t>{20, 1, 2, 3}));
+    EXPECT_TRUE(CollectElements(nullptr, true, true).empty());
+}
+
+TEST_F(PanelDocument, FindElementsByIdsKeepsTheOrderOfTheIdsAndReachesGroupMembers)
+{
+    AddTest(7);
+    AddGroup({3});
+    const std::vector<Element*> found = FindElementsByIds(panel.get(), {3, 7, 99});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->GetId(), 3u);
+    EXPECT_EQ(found[1]->GetId(), 7u);
+    EXPECT_TRUE(FindElementsByIds(MakePanel().get(), {3}).empty());
+}
+
+TEST_F(PanelDocument, SetUnitSystemPropagatesOnlyWhenAsked)
+{
+    Element* e = AddTest(1);
+    const std::int32_t own = e->GetUnitSystem();
+    panel->SetUnitSystem(2, false);
+    EXPECT_EQ(panel->GetUnitSystem(), 2);
+    EXPECT_EQ(e->GetUnitSystem(), own);
+    panel->SetUnitSystem(1, true);
+    EXPECT_EQ(e->GetUnitSystem(), 1);
+}
+
+// Records every call with the listener's name.
+struct Listener : Closure<void, bool> {
+    Listener(std::vector<std::string>& calls, std::string name) : calls(calls), name(std::move(name)) {}
+    void Call(bool modified) override { calls.push_back(name + (modified ? "+" : "-")); }
+    std::vector<std::string>& calls;
+    std::string name;
+};
+
+TEST_F(PanelDocument, ListenersHearOnlyChangesOfTheModifiedFlagNewestFirst)
+{
+    std::vector<std::string> calls;
+    Listener first(calls, "a");
+    Listener second(calls, "b");
+    panel->AddObserver(&first);
+    panel->AddObserver(&second);
+
+    panel->ClearModified(false);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(panel->SetModified());
+    EXPECT_TRUE(panel->SetModified());
+    EXPECT_EQ(calls, (std::vector<std::string>{"b+", "a+"}));
+
+    panel->RemoveObserver(&second);
+    panel->ClearModified(true);
+    panel->ClearModified(true);
+    EXPECT_FALSE(panel->IsModified());
+    EXPECT_EQ(calls, (std::vector<std::string>{"b+", "a+", "a-"}));
+}
+
+} // namespace
