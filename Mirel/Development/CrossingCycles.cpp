@@ -16,11 +16,6 @@ namespace Halvorn::Mirel {
 
 namespace {
 
-bool IsCrossingPoint(const FigurePoint& p)
-{
-    return p.aux3 >= 0;
-}
-
 // The crossings of `crossings` that `matches` selects, nearest to p first
 // (ties in list order), with distance, rank and which side they lie on.
 template <class Matches>

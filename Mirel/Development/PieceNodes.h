@@ -10,6 +10,13 @@
 
 namespace Halvorn::Mirel {
 
+// The augmented chains of the crossing resolutions mark a crossing point
+// with its record's index in aux3; ordinary points carry -1.
+inline bool IsCrossingPoint(const FigurePoint& p)
+{
+    return p.aux3 >= 0;
+}
+
 // The node of piece l of pieces: its end points, its number and the next
 // piece's, its type as kind, its parent as caller value, its point count
 // as weight.

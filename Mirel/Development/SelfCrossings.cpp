@@ -14,13 +14,9 @@
 namespace Halvorn::Mirel {
 
 namespace {
-// The augmented chain marks a crossing point with its record's index in
-// aux3 (ordinary points carry -1) and in dir whether the walk reaches it
-// along the record's first (15) or second (16) segment.
-bool IsCrossingPoint(const FigurePoint& p)
-{
-    return p.aux3 >= 0;
-}
+// The augmented chain marks a crossing point (IsCrossingPoint) and in dir
+// whether the walk reaches it along the record's first (15) or second (16)
+// segment.
 
 FigurePoint CrossingPoint(const IntersectionInfo& record)
 {

@@ -120,8 +120,6 @@ void DL_Dxf::storeValue(std::uint32_t code, const char* value)
 
 bool DL_Dxf::in(const wxString& file, DL_CreationInterface* creationInterface)
 {
-    firstCall_ = true;
-    currentKind_ = None;
     std::FILE* stream = std::fopen(file.fn_str(), "r");
     if (stream == nullptr)
         return false;

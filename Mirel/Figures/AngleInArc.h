@@ -3,6 +3,9 @@
 
 namespace Halvorn::Mirel {
 
+// a in degrees brought into 0 .. 360 (360 itself becomes 0).
+double NormalizeDegrees(double a);
+
 // Degrees, each angle first brought into 0 .. 360: whether angle lies on the
 // arc from start to end, both ends included, walking clockwise (downwards)
 // when clockwise is set, else counter-clockwise. When start equals end only

@@ -8,14 +8,6 @@
 
 namespace Halvorn::Mirel {
 
-double NormalizeDegrees(double a)
-{
-    double r = std::fmod(a, 360.0);
-    if (r < 0.0)
-        r += 360.0;
-    return r >= 360.0 ? 0.0 : r;
-}
-
 double DirectionDegrees(double dx, double dy)
 {
     if (dx == 0.0 && dy == 0.0)

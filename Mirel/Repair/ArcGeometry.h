@@ -1,12 +1,11 @@
 // Angles of the arc templates the arc passes join.
 #pragma once
 
+#include "Figures/AngleInArc.h"
 #include "Figures/CurveRecord.h"
 
 namespace Halvorn::Mirel {
 
-// a brought into 0 .. 360 (360 itself becomes 0).
-double NormalizeDegrees(double a);
 // The direction of (dx, dy) in degrees, 0 .. 360; 0 for no direction.
 double DirectionDegrees(double dx, double dy);
 // Whether the template's two radii differ by at most a fifth of their sum.

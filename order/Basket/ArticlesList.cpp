@@ -5,6 +5,7 @@
 #include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/List.h"
 #include "Interpreter/Core/Number.h"
 #include "Interpreter/Core/Stream.h"
 #include "Interpreter/Syntax/Printer.h"
@@ -320,10 +321,7 @@ void ArticlesList::Remove(std::int32_t id)
         kept = std::move(remaining);
     }
 
-    Object* entries = Expr::NIL;
-    for (auto e = kept.rbegin(); e != kept.rend(); ++e)
-        entries = Expr::NewCons(*e, entries);
-    list_ = Expr::NewCons(Expr::NewInteger(0), entries);
+    list_ = Expr::NewCons(Expr::NewInteger(0), Expr::ListFromSequence(kept));
     Renumber();
 }
 

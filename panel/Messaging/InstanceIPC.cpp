@@ -241,7 +241,7 @@ void InstanceIPC::ProcessCmdLine(const std::vector<wxString>& arguments)
     if (path.utf8_str().length() <= MaxServicePathBytes) {
         // A crashed first instance may have left its socket behind; this
         // instance holds the lock, so the file is no one's.
-        if (wxFileExists(path) || wxFileName::Exists(path, wxFILE_EXISTS_ANY))
+        if (wxFileName::Exists(path, wxFILE_EXISTS_ANY))
             wxRemoveFile(path);
         created = server_->Create(path);
         // Only this user may connect.

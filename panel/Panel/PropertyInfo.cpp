@@ -7,6 +7,7 @@
 #include "Other/TextLists.h"
 #include "Support/Expression.h"
 #include "Support/Goof.h"
+#include "Support/TextUtilities.h"
 
 #include <cctype>
 #include <cmath>
@@ -343,10 +344,7 @@ std::pair<double, std::string> SplitValueAndUnit(const std::string& text)
         }
     }
     std::string unit = text.substr(unitStart);
-    std::size_t blanks = 0;
-    while (blanks < unit.size() && std::isspace(static_cast<unsigned char>(unit[blanks])))
-        ++blanks;
-    unit.erase(0, blanks);
+    Halvorn::TrimLeft(unit);
     for (char& c : unit)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
@@ -372,14 +370,15 @@ double ParseLengthText(const wxString& text, wxString* unitName, bool* ok)
 
 double ConvertNamedUnit(double x, const std::string& unitName, std::int32_t defaultUnit)
 {
-    static std::map<std::string, LengthUnit> units = [] {
+    static const std::map<std::string, LengthUnit> units = [] {
         std::map<std::string, LengthUnit> byName;
         for (const auto& [unit, info] : GetUnitTable())
             for (const std::string& word : info.words)
                 byName.emplace(word, unit);
         return byName;
     }();
-    units[std::string()] = defaultUnit;
+    if (unitName.empty())
+        return ToMillimeters(defaultUnit, x);
     const auto found = units.find(unitName);
     if (found == units.end())
         throw Halvorn::NotAvailableError("Bad unit");
