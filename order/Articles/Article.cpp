@@ -52,11 +52,6 @@ Object* ListValue(Object* o)
     return o;
 }
 
-bool SameTexts(const std::vector<wxString>& a, const std::vector<wxString>& b)
-{
-    return a == b;
-}
-
 } // namespace
 
 Object* ArticleParameter::GetProperty(const Symbol* key) const
@@ -304,12 +299,12 @@ bool Article::IsEqual(const Article& other) const
     if (id != other.id || nameDe != other.nameDe || nameEn != other.nameEn || nameFr != other.nameFr ||
         descDe != other.descDe || descEn != other.descEn || descFr != other.descFr || keywords != other.keywords)
         return false;
-    if (valid != other.valid || !SameTexts(categories, other.categories))
+    if (valid != other.valid || categories != other.categories)
         return false;
     if (!Expr::ListEqual(availability != nullptr ? availability : Expr::NIL,
                          other.availability != nullptr ? other.availability : Expr::NIL))
         return false;
-    if (!SameTexts(includes, other.includes) || parameters.size() != other.parameters.size())
+    if (includes != other.includes || parameters.size() != other.parameters.size())
         return false;
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (!parameters[i].IsEqual(other.parameters[i]))

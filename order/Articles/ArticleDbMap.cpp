@@ -52,16 +52,11 @@ Expr::Object* TextList(const std::vector<wxString>& texts)
     return list.List();
 }
 
-Expr::Object* Second(Expr::Object* list)
-{
-    return Expr::IsCons(list) ? static_cast<Expr::Cons*>(list)->cdr : Expr::NIL;
-}
-
 // The category and its subcategories of a (CATEGORY-SUBTREE name sub ...)
 // list; false when the name is missing or anything but strings follows.
 bool ParseCategorySubtree(Expr::Object* value, wxString& name, std::vector<wxString>& subcategories)
 {
-    Expr::Object* rest = Second(value);
+    Expr::Object* rest = Expr::Cdr(value);
     if (!Expr::IsCons(rest) || !Expr::Is(static_cast<Expr::Cons*>(rest)->car, Expr::kStringType))
         return false;
     name = Expr::ToWxString(static_cast<Expr::StringObject*>(static_cast<Expr::Cons*>(rest)->car)->text);
@@ -174,7 +169,7 @@ void ArticleDB_Map::readFile()
 void ArticleDB_Map::ReadCategoryNames(Expr::Object* value)
 {
     NameTriple names;
-    Expr::Object* rest = Second(value);
+    Expr::Object* rest = Expr::Cdr(value);
     for (wxString& name : names) {
         Expr::Object* element = Expr::IsCons(rest) ? static_cast<Expr::Cons*>(rest)->car : nullptr;
         if (element == nullptr || !Expr::Is(element, Expr::kStringType))

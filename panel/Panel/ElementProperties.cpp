@@ -55,11 +55,6 @@ const wchar_t* const BaseKeys[] = {L"*"};
 constexpr std::int32_t EngraveModeValues[] = {EngraveAutomatic, EngraveEngrave, EngravePrint};
 const wchar_t* const EngraveModeNames = L"shape_rect\nshape_ellipse\nshape_dxf";
 
-bool Is(const wxString& key, const wchar_t* name)
-{
-    return key.CmpNoCase(name) == 0;
-}
-
 bool IsBevelKey(const wxString& key)
 {
     return key.Upper().StartsWith("BEVEL/");
@@ -82,20 +77,20 @@ std::optional<PropertyInfo> Element::GetProperty(const wxString& key, bool inclu
     using namespace PropertyKind;
     const std::shared_ptr<Platte> panel = GetPanel();
     const std::int32_t unit = panel ? panel->GetUnitSystem() : UnitMillimeter;
-    if (Is(key, L"X"))
+    if (IsKey(key, L"X"))
         return PropertyInfo(L"X", LengthValue, position_.x, FormatInt(unit), wxString());
-    if (Is(key, L"Y"))
+    if (IsKey(key, L"Y"))
         return PropertyInfo(L"Y", LengthValue, position_.y, FormatInt(unit), wxString());
-    if (Is(key, L"BoxSize"))
+    if (IsKey(key, L"BoxSize"))
         return PropertyInfo(
             L"BoxSize", TextValue,
             wxString::Format(L"%s \u00d7 %s", FormatLength(unit, size_.x, false), FormatLength(unit, size_.y, true)),
             wxString());
-    if (Is(key, L"Angle"))
+    if (IsKey(key, L"Angle"))
         return PropertyInfo(L"Angle", Thousandths, angle_, L"\u00b0", wxString());
-    if (Is(key, L"ReverseSide"))
+    if (IsKey(key, L"ReverseSide"))
         return PropertyInfo(L"ReverseSide", (flags_ & ElementFlags::ReverseSide) != 0, wxString());
-    if (Is(key, L"MillAfterwards")) {
+    if (IsKey(key, L"MillAfterwards")) {
         PropertyInfo info(L"MillAfterwards", (flags_ & ElementFlags::MillAfterwards) != 0, wxString());
         info.readOnly = true;
         if (panel && panel->HasMaterialCoating() && !panel->IsCustomerMaterial()) {
@@ -106,22 +101,22 @@ std::optional<PropertyInfo> Element::GetProperty(const wxString& key, bool inclu
         }
         return info;
     }
-    if (Is(key, L"ObjectID"))
+    if (IsKey(key, L"ObjectID"))
         return PropertyInfo(L"ObjectID", TextValue, name_, wxString());
-    if (Is(key, L"ElemEngraving"))
+    if (IsKey(key, L"ElemEngraving"))
         return MakeChoiceProperty(L"ElemEngraving", engraveMode_, EngraveModeValues,
                                   GetPropertyDisplayName("ElemEngraveType"), EngraveModeNames);
-    if (Is(key, L"HelpElement"))
+    if (IsKey(key, L"HelpElement"))
         return PropertyInfo(L"HelpElement", (flags_ & ElementFlags::HelpElement) != 0, wxString());
     if (IsBevelKey(key)) {
         if (bevel_ && CanEdgeMachining())
             return bevel_->GetProperty(key, includeReadOnly);
         return std::nullopt;
     }
-    if (Is(key, PriorityKey))
+    if (IsKey(key, PriorityKey))
         return PropertyInfo(PriorityKey, IndexChoice, (flags_ >> PriorityShift) & 3, L"0\n1\n2\n3", wxString());
     for (const FlagKey& flag : FlagBitKeys)
-        if (Is(key, flag.key))
+        if (IsKey(key, flag.key))
             return PropertyInfo(flag.key, (flags_ & flag.bit) != 0, wxString());
     return std::nullopt;
 }
@@ -129,24 +124,24 @@ std::optional<PropertyInfo> Element::GetProperty(const wxString& key, bool inclu
 bool Element::SetProperty(const PropertyInfo& descriptor)
 {
     const wxString& key = descriptor.key;
-    if (Is(key, L"X")) {
+    if (IsKey(key, L"X")) {
         SetPosition(Position(descriptor.GetInt(), GetPosition().y));
-    } else if (Is(key, L"Y")) {
+    } else if (IsKey(key, L"Y")) {
         SetPosition(Position(GetPosition().x, descriptor.GetInt()));
-    } else if (Is(key, L"Angle")) {
+    } else if (IsKey(key, L"Angle")) {
         SetAngle(descriptor.GetInt());
-    } else if (Is(key, L"ReverseSide")) {
+    } else if (IsKey(key, L"ReverseSide")) {
         flags_ = BitValue(descriptor, ElementFlags::ReverseSide) | (flags_ & ~ElementFlags::ReverseSide);
-    } else if (Is(key, L"MillAfterwards")) {
+    } else if (IsKey(key, L"MillAfterwards")) {
         SetFlags(ElementFlags::MillAfterwards, BitValue(descriptor, ElementFlags::MillAfterwards));
-    } else if (Is(key, L"ObjectID")) {
+    } else if (IsKey(key, L"ObjectID")) {
         name_ = descriptor.GetText(true);
-    } else if (Is(key, L"ElemEngraving")) {
+    } else if (IsKey(key, L"ElemEngraving")) {
         // A text that names no mode selects nothing (-1): the mode stays.
         const std::int32_t mode = descriptor.GetInt();
         if (mode >= EngraveAutomatic && mode <= EngravePrint)
             engraveMode_ = mode;
-    } else if (Is(key, L"HelpElement")) {
+    } else if (IsKey(key, L"HelpElement")) {
         const bool help = descriptor.GetInt() != 0;
         SetFlags(ElementFlags::HelpElement, help ? ElementFlags::HelpElement : 0);
         const std::shared_ptr<Platte> panel = GetPanel();
@@ -165,7 +160,7 @@ bool Element::SetProperty(const PropertyInfo& descriptor)
     } else if (IsBevelKey(key)) {
         if (bevel_ && CanEdgeMachining())
             bevel_->SetProperty(descriptor);
-    } else if (Is(key, PriorityKey)) {
+    } else if (IsKey(key, PriorityKey)) {
         // The flags word has two bits for the priority: any other value
         // (-1 from a text that names no choice) leaves the flags alone.
         const std::int32_t priority = descriptor.GetInt();
@@ -173,7 +168,7 @@ bool Element::SetProperty(const PropertyInfo& descriptor)
             SetFlags(ElementFlags::Priority, priority << PriorityShift);
     } else {
         for (const FlagKey& flag : FlagBitKeys)
-            if (Is(key, flag.key)) {
+            if (IsKey(key, flag.key)) {
                 SetFlags(flag.bit, BitValue(descriptor, flag.bit));
                 break;
             }

@@ -17,6 +17,12 @@ class Element;
 class PropertyInfo;
 class ToolTable;
 
+// Whether the property key is name, letters compared without case.
+inline bool IsKey(const wxString& key, const wchar_t* name)
+{
+    return key.CmpNoCase(name) == 0;
+}
+
 // GetText (withUnit) of the element's descriptor of the key, read-only ones
 // included; empty for a key the element does not have.
 wxString GetPropertyText(const Element& element, const wxString& key, bool withUnit);

@@ -55,11 +55,6 @@ constexpr std::int32_t PlugInClearance = 4950;
 constexpr std::int32_t PitchUnit = 5080;
 constexpr std::int32_t PitchClearance = 340;
 
-bool Is(const wxString& key, const wchar_t* name)
-{
-    return key.CmpNoCase(name) == 0;
-}
-
 wxString Joined(const wxArrayString& texts)
 {
     wxString joined;
@@ -98,48 +93,48 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
     const auto length = [&](const wchar_t* name, std::int32_t value) {
         info = PropertyInfo(name, LengthValue, value, unit, wxString());
     };
-    if (Is(key, L"Shape")) {
+    if (IsKey(key, L"Shape")) {
         info = MakeChoiceProperty(L"Shape", Shape, ShapeValues, GetPropertyDisplayName("BorderShape"),
                                   L"shape_rect\nshape_ellipse\nshape_dxf");
-    } else if (Is(key, L"DXFFile")) {
+    } else if (IsKey(key, L"DXFFile")) {
         const std::int32_t index = panel && DXFFile ? panel->GetContourFiles().IndexOf(DXFFile) : -1;
         info = PropertyInfo(L"DXFFile", IndexChoice, index, panel ? panel->GetContourFiles().GetNameList() : wxString(),
                             wxString());
         readOnly = !contour;
-    } else if (Is(key, L"RefPoint")) {
+    } else if (IsKey(key, L"RefPoint")) {
         wxString labels = GetPropertyDisplayName("RefHPGLList");
         if (DXFFile && DXFFile->HasCross)
             labels += "\n" + wxGetTranslation(L"Kreuz in Grafik");
         info = MakeChoiceProperty(L"RefPoint", contour ? RefPoint : 0, RefPointValues, labels, wxString());
         readOnly = !(admin && contour);
-    } else if (Is(key, L"Height")) {
+    } else if (IsKey(key, L"Height")) {
         length(L"Height", Height);
         readOnly = contour;
-    } else if (Is(key, L"Width")) {
+    } else if (IsKey(key, L"Width")) {
         length(L"Width", Width);
         readOnly = contour;
-    } else if (Is(key, L"CornerR")) {
+    } else if (IsKey(key, L"CornerR")) {
         length(L"CornerR", CornerR);
         readOnly = !rectangle;
-    } else if (Is(key, L"CornerR2") || Is(key, L"CornerR3") || Is(key, L"CornerR4")) {
-        const std::int32_t value = Is(key, L"CornerR2") ? CornerR2 : Is(key, L"CornerR3") ? CornerR3 : CornerR4;
-        info = PropertyInfo(Is(key, L"CornerR2")   ? L"CornerR2"
-                            : Is(key, L"CornerR3") ? L"CornerR3"
+    } else if (IsKey(key, L"CornerR2") || IsKey(key, L"CornerR3") || IsKey(key, L"CornerR4")) {
+        const std::int32_t value = IsKey(key, L"CornerR2") ? CornerR2 : IsKey(key, L"CornerR3") ? CornerR3 : CornerR4;
+        info = PropertyInfo(IsKey(key, L"CornerR2")   ? L"CornerR2"
+                            : IsKey(key, L"CornerR3") ? L"CornerR3"
                                                    : L"CornerR4",
                             LengthValue, value, unit, wxString());
         readOnly = CornerIdentical || !rectangle;
-    } else if (Is(key, L"CornerIdentical")) {
+    } else if (IsKey(key, L"CornerIdentical")) {
         info = PropertyInfo(L"CornerIdentical", CornerIdentical, wxString());
         readOnly = !rectangle;
-    } else if (Is(key, L"Remark")) {
+    } else if (IsKey(key, L"Remark")) {
         info = PropertyInfo(L"Remark", TextValue, Remark, wxString());
-    } else if (Is(key, L"Material")) {
+    } else if (IsKey(key, L"Material")) {
         wxArrayString names, keys;
         std::vector<std::int32_t> numbers;
         if (Materials)
             Materials->ListMaterials(names, keys, &numbers, true);
         info = MakeMapChoiceProperty(L"Material", Material, numbers, Joined(names), Joined(keys));
-    } else if (Is(key, L"MatColor")) {
+    } else if (IsKey(key, L"MatColor")) {
         wxArrayString names, numbers;
         std::vector<MaterialColor*> colors;
         if (Materials)
@@ -148,21 +143,21 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         for (const MaterialColor* color : colors)
             values.push_back(color->Nummer);
         info = MakeMapChoiceProperty(L"MatColor", MatColor, values, Joined(names), Joined(numbers));
-    } else if (Is(key, L"Thickness")) {
+    } else if (IsKey(key, L"Thickness")) {
         wxArrayString texts;
         std::vector<std::int32_t> values;
         if (Materials)
             Materials->ListThicknesses(Material, MatColor, texts, &values);
         info = MakeMapChoiceProperty(L"Thickness", Thickness, values, Joined(texts), wxString());
-    } else if (Is(key, L"CustomerMat")) {
+    } else if (IsKey(key, L"CustomerMat")) {
         readOnly = contour || (material && !material->KdMat);
         info = PropertyInfo(L"CustomerMat", !readOnly && CustomerMat, wxString());
-    } else if (Is(key, L"Engraving")) {
+    } else if (IsKey(key, L"Engraving")) {
         info = MakeChoiceProperty(L"Engraving", Engraving, EngravingValues, GetPropertyDisplayName("EngraveType"),
                                   L"shape_rect\nshape_ellipse\nshape_dxf");
-    } else if (Is(key, L"PrintWhite") || Is(key, L"PrintUPWhite") || Is(key, L"PrintFloodWhite")) {
-        const bool white = Is(key, L"PrintWhite");
-        const bool under = Is(key, L"PrintUPWhite");
+    } else if (IsKey(key, L"PrintWhite") || IsKey(key, L"PrintUPWhite") || IsKey(key, L"PrintFloodWhite")) {
+        const bool white = IsKey(key, L"PrintWhite");
+        const bool under = IsKey(key, L"PrintUPWhite");
         info = PropertyInfo(white   ? L"PrintWhite"
                             : under ? L"PrintUPWhite"
                                     : L"PrintFloodWhite",
@@ -171,31 +166,31 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
                                     : PrintFloodWhite,
                             wxString());
         readOnly = printLocked;
-    } else if (Is(key, L"19InchSystem")) {
+    } else if (IsKey(key, L"19InchSystem")) {
         info = MakeChoiceProperty(L"19InchSystem", System19Inch, SystemValues, GetPropertyDisplayName("19InchNames"),
                                   wxString());
         readOnly = contour;
-    } else if (Is(key, L"19InchHeightUnits")) {
+    } else if (IsKey(key, L"19InchHeightUnits")) {
         info = PropertyInfo(L"19InchHeightUnits", IntegerValue, HeightUnits19Inch, wxString(), wxString());
         readOnly = System19Inch == 0 || contour;
-    } else if (Is(key, L"19InchWidthUnits")) {
+    } else if (IsKey(key, L"19InchWidthUnits")) {
         info = PropertyInfo(L"19InchWidthUnits", IntegerValue, WidthUnits19Inch, wxString(), wxString());
         readOnly = System19Inch != 2 || contour;
-    } else if (Is(key, L"BrushDir")) {
+    } else if (IsKey(key, L"BrushDir")) {
         info = MakeChoiceProperty(L"BrushDir", BrushDir, BrushDirValues, GetPropertyDisplayName("MatBrushDir"),
                                   L"dir_hor\ndir_ver");
         readOnly = !(material && material->Gerichtet);
-    } else if (Is(key, L"ThicknessInch")) {
+    } else if (IsKey(key, L"ThicknessInch")) {
         const wxString text = Thickness < 0 ? wxString(L"---") : wxString::Format("%.3f\"", Thickness / 1000.0 / 25.4);
         info = PropertyInfo(L"ThicknessInch", TextValue, text, wxString());
         readOnly = true;
-    } else if (Is(key, L"GrindEdges")) {
+    } else if (IsKey(key, L"GrindEdges")) {
         info = PropertyInfo(L"GrindEdges", GrindEdges, wxString());
         readOnly = !admin && !rectangle;
-    } else if (Is(key, L"ReloadDXF")) {
+    } else if (IsKey(key, L"ReloadDXF")) {
         readOnly = !(contour && DXFFile && !DXFFile->Name.empty() && wxFileName::FileExists(DXFFile->Name));
         info = PropertyInfo(L"ReloadDXF", readOnly, wxString());
-    } else if (Is(key, L"BemerkungUTF8")) {
+    } else if (IsKey(key, L"BemerkungUTF8")) {
         info = PropertyInfo(L"BemerkungUTF8", BemerkungUTF8, wxString());
         readOnly = !admin;
     }
@@ -208,58 +203,58 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
     bool normalise = false;
-    if (Is(key, L"Shape")) {
+    if (IsKey(key, L"Shape")) {
         if (CustomerMat && Shape == BorderShape::Rectangle && value != BorderShape::Rectangle)
             ShowHintMessage(CustomerMatShapeHint, false, nullptr);
         Shape = value;
         if (!IsAdminMode() && value != BorderShape::Rectangle)
             GrindEdges = false;
-    } else if (Is(key, L"DXFFile")) {
+    } else if (IsKey(key, L"DXFFile")) {
         if (value >= 0) {
             const std::shared_ptr<Platte> panel = GetPanel();
             DXFFile = panel ? dynamic_cast<hvnContour*>(panel->GetContourFiles().GetFile(value)) : nullptr;
         }
-    } else if (Is(key, L"RefPoint")) {
+    } else if (IsKey(key, L"RefPoint")) {
         RefPoint = value;
-    } else if (Is(key, L"Height")) {
+    } else if (IsKey(key, L"Height")) {
         Height = value;
-    } else if (Is(key, L"Width")) {
+    } else if (IsKey(key, L"Width")) {
         Width = value;
-    } else if (Is(key, L"CornerR")) {
+    } else if (IsKey(key, L"CornerR")) {
         CornerR = value;
-    } else if (Is(key, L"CornerR2")) {
+    } else if (IsKey(key, L"CornerR2")) {
         CornerR2 = value;
-    } else if (Is(key, L"CornerR3")) {
+    } else if (IsKey(key, L"CornerR3")) {
         CornerR3 = value;
-    } else if (Is(key, L"CornerR4")) {
+    } else if (IsKey(key, L"CornerR4")) {
         CornerR4 = value;
-    } else if (Is(key, L"BrushDir")) {
+    } else if (IsKey(key, L"BrushDir")) {
         BrushDir = value;
-    } else if (Is(key, L"CornerIdentical")) {
+    } else if (IsKey(key, L"CornerIdentical")) {
         CornerIdentical = value != 0;
-    } else if (Is(key, L"GrindEdges")) {
+    } else if (IsKey(key, L"GrindEdges")) {
         GrindEdges = value != 0;
-    } else if (Is(key, L"PrintWhite")) {
+    } else if (IsKey(key, L"PrintWhite")) {
         PrintWhite = value != 0;
         normalise = true;
-    } else if (Is(key, L"CustomerMat")) {
+    } else if (IsKey(key, L"CustomerMat")) {
         if (!CustomerMat && value != 0 && Shape != BorderShape::Rectangle)
             ShowHintMessage(CustomerMatShapeHint, false, nullptr);
         CustomerMat = value != 0;
         normalise = true;
-    } else if (Is(key, L"Remark")) {
+    } else if (IsKey(key, L"Remark")) {
         Remark = descriptor.GetText(false);
-    } else if (Is(key, L"PrintUPWhite")) {
+    } else if (IsKey(key, L"PrintUPWhite")) {
         PrintUPWhite = value != 0;
         if (PrintUPWhite) {
             PrintFloodWhite = false;
             PrintWhite = true;
         }
-    } else if (Is(key, L"PrintFloodWhite")) {
+    } else if (IsKey(key, L"PrintFloodWhite")) {
         PrintFloodWhite = value != 0;
         if (PrintFloodWhite)
             PrintUPWhite = false;
-    } else if (Is(key, L"19InchSystem")) {
+    } else if (IsKey(key, L"19InchSystem")) {
         if (value == 1 && System19Inch != 1) {
             Width = 483000;
             Height = 132500;
@@ -267,16 +262,16 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
             Width = 50460;
             Height = 128400;
         }
-    } else if (Is(key, L"19InchHeightUnits")) {
+    } else if (IsKey(key, L"19InchHeightUnits")) {
         if (value > 0 && (System19Inch == 1 || System19Inch == 2)) {
             const std::int32_t clearance = System19Inch == 1 ? PanelClearance : PlugInClearance;
             const double hundredths = (static_cast<double>(value) * RackUnit - clearance) / 100.0;
             Height = static_cast<std::int32_t>(std::round(hundredths)) * 100;
         }
-    } else if (Is(key, L"19InchWidthUnits")) {
+    } else if (IsKey(key, L"19InchWidthUnits")) {
         if (value > 0 && System19Inch == 2)
             Width = value * PitchUnit - PitchClearance;
-    } else if (Is(key, L"Material")) {
+    } else if (IsKey(key, L"Material")) {
         const MaterialInfo* next = Materials ? Materials->FindMaterial(value) : nullptr;
         const MaterialInfo* previous = CurrentMaterial();
         if (next) {
@@ -287,24 +282,24 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
         }
         Material = value;
         normalise = true;
-    } else if (Is(key, L"MatColor")) {
+    } else if (IsKey(key, L"MatColor")) {
         MatColor = value;
         UpdateMat(-1, -1);
         normalise = true;
-    } else if (Is(key, L"Thickness")) {
+    } else if (IsKey(key, L"Thickness")) {
         Thickness = value;
         normalise = true;
-    } else if (Is(key, L"Engraving")) {
+    } else if (IsKey(key, L"Engraving")) {
         Engraving = value;
         normalise = true;
-    } else if (Is(key, L"BemerkungUTF8")) {
+    } else if (IsKey(key, L"BemerkungUTF8")) {
         BemerkungUTF8 = value != 0;
         // The UTF-8 form holds every text; the 8-bit form keeps what its
         // character set holds.
         if (!Remark.empty() && !BemerkungUTF8)
             Remark = ThroughRecordCharset(Remark);
         normalise = true;
-    } else if (!Is(key, L"ReloadDXF") && !Is(key, L"ThicknessInch")) {
+    } else if (!IsKey(key, L"ReloadDXF") && !IsKey(key, L"ThicknessInch")) {
         normalise = true;
     }
     if (normalise)

@@ -26,11 +26,6 @@ constexpr std::int32_t LargestOfferedThread = 25400;
 // A thread size this close to the diameter is the diameter's.
 constexpr std::int32_t ThreadMatchTolerance = 9;
 
-bool Is(const wxString& key, const wchar_t* name)
-{
-    return key.CmpNoCase(name) == 0;
-}
-
 // The offered rows of the thread kind: those up to one inch, in table order.
 std::vector<ThreadSizeRow> OfferedThreadRows(std::int32_t kind)
 {
@@ -82,19 +77,19 @@ std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeR
     using namespace PropertyKind;
     const bool plainThroughHole = Countersunk == 0 && Thread == 0 && !BlindHole;
     if (std::optional<PropertyInfo> base = Element::GetProperty(key, includeReadOnly))
-        return AdjustProperty(key, std::move(base), includeReadOnly, Is(key, L"ReverseSide") && plainThroughHole);
+        return AdjustProperty(key, std::move(base), includeReadOnly, IsKey(key, L"ReverseSide") && plainThroughHole);
 
     const wxString unit = FormatInt(LengthUnitOf());
     const bool freeSunkValues = Countersunk != 0 && FreeSunk;
     const bool freeThreadValues = Thread != 0 && FreeThread;
     std::optional<PropertyInfo> info;
     bool readOnly = false;
-    if (Is(key, L"Diameter")) {
+    if (IsKey(key, L"Diameter")) {
         info = PropertyInfo(L"Diameter", LengthValue, Diameter, unit, wxString());
         readOnly = Thread != 0 && !FreeThread;
-    } else if (Is(key, L"Countersunk")) {
+    } else if (IsKey(key, L"Countersunk")) {
         info = PropertyInfo(L"Countersunk", IndexChoice, Countersunk, GetPropertyDisplayName("SunkList"), wxString());
-    } else if (Is(key, L"SunkSize")) {
+    } else if (IsKey(key, L"SunkSize")) {
         std::vector<SunkSizeRow> rows;
         for (const SunkSizeRow& row : SunkSizeTable(Countersunk))
             rows.push_back(row);
@@ -106,9 +101,9 @@ std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeR
         if (FreeSunk)
             info->value = -1;
         readOnly = Countersunk == 0;
-    } else if (Is(key, L"Thread")) {
+    } else if (IsKey(key, L"Thread")) {
         info = PropertyInfo(L"Thread", IndexChoice, Thread, GetPropertyDisplayName("ThreadList"), wxString());
-    } else if (Is(key, L"ThreadSize")) {
+    } else if (IsKey(key, L"ThreadSize")) {
         const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
         std::int32_t selected = NearestThreadRow(rows, Diameter);
         if (FreeThread ||
@@ -118,30 +113,30 @@ std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeR
         const wxString labels = Designations(rows);
         info = PropertyInfo(L"ThreadSize", IndexChoice, selected, labels, labels);
         readOnly = Thread == 0;
-    } else if (Is(key, L"BlindHole")) {
+    } else if (IsKey(key, L"BlindHole")) {
         info = PropertyInfo(L"BlindHole", BlindHole, wxString());
-    } else if (Is(key, L"Depth")) {
+    } else if (IsKey(key, L"Depth")) {
         info = PropertyInfo(L"Depth", LengthValue, Depth, unit, wxString());
         readOnly = !BlindHole;
-    } else if (Is(key, L"FreeSunk")) {
+    } else if (IsKey(key, L"FreeSunk")) {
         info = PropertyInfo(L"FreeSunk", FreeSunk, wxString());
         readOnly = Countersunk == 0;
-    } else if (Is(key, L"FreeThread")) {
+    } else if (IsKey(key, L"FreeThread")) {
         info = PropertyInfo(L"FreeThread", FreeThread, wxString());
         readOnly = Thread == 0;
-    } else if (Is(key, L"ConeDia")) {
+    } else if (IsKey(key, L"ConeDia")) {
         info = PropertyInfo(L"ConeDia", LengthValue, ConeDia, unit, wxString());
         readOnly = !freeSunkValues;
-    } else if (Is(key, L"HoleDia")) {
+    } else if (IsKey(key, L"HoleDia")) {
         info = PropertyInfo(L"HoleDia", LengthValue, HoleDia, unit, wxString());
         readOnly = !freeSunkValues;
-    } else if (Is(key, L"SinkDepth")) {
+    } else if (IsKey(key, L"SinkDepth")) {
         info = PropertyInfo(L"SinkDepth", LengthValue, SinkDepth, unit, wxString());
         readOnly = !freeSunkValues;
-    } else if (Is(key, L"ConeAngle")) {
+    } else if (IsKey(key, L"ConeAngle")) {
         info = PropertyInfo(L"ConeAngle", Thousandths, ConeAngle, L"\u00b0", wxString());
         readOnly = !freeSunkValues;
-    } else if (Is(key, L"Pitch")) {
+    } else if (IsKey(key, L"Pitch")) {
         info = PropertyInfo(L"Pitch", LengthValue, Pitch, unit, wxString());
         readOnly = !freeThreadValues;
     }
@@ -154,21 +149,21 @@ bool Hole::SetProperty(const PropertyInfo& descriptor)
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
     const auto clearReverseSide = [this] { flags_ &= ~ElementFlags::ReverseSide; };
-    if (Is(key, L"Diameter")) {
+    if (IsKey(key, L"Diameter")) {
         Diameter = value;
         if (Countersunk != 0)
             ApplyCountersinkTable();
-    } else if (Is(key, L"Countersunk")) {
+    } else if (IsKey(key, L"Countersunk")) {
         Countersunk = static_cast<std::uint16_t>(value);
         if (Countersunk != 0)
             Thread = 0;
         else if (Thread == 0)
             clearReverseSide();
         ApplyCountersinkTable();
-    } else if (Is(key, L"SunkSize")) {
+    } else if (IsKey(key, L"SunkSize")) {
         Diameter = value;
         ApplyCountersinkTable();
-    } else if (Is(key, L"Thread")) {
+    } else if (IsKey(key, L"Thread")) {
         Thread = static_cast<std::uint16_t>(value);
         if (Thread == 0) {
             if (Countersunk == 0)
@@ -178,7 +173,7 @@ bool Hole::SetProperty(const PropertyInfo& descriptor)
             if (!FreeThread)
                 SnapToThread();
         }
-    } else if (Is(key, L"ThreadSize")) {
+    } else if (IsKey(key, L"ThreadSize")) {
         // An index beyond the offered rows changes nothing, and so does
         // any index of a kind without rows (thread kind 0 among them).
         const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
@@ -189,27 +184,27 @@ bool Hole::SetProperty(const PropertyInfo& descriptor)
             Diameter = rows[static_cast<std::size_t>(value)].diameter;
             Pitch = rows[static_cast<std::size_t>(value)].pitch;
         }
-    } else if (Is(key, L"BlindHole")) {
+    } else if (IsKey(key, L"BlindHole")) {
         BlindHole = value != 0;
         if (!BlindHole)
             clearReverseSide();
         else
             DropBackEdgeMachining();
-    } else if (Is(key, L"Depth")) {
+    } else if (IsKey(key, L"Depth")) {
         Depth = value;
-    } else if (Is(key, L"FreeSunk")) {
+    } else if (IsKey(key, L"FreeSunk")) {
         FreeSunk = value != 0;
-    } else if (Is(key, L"FreeThread")) {
+    } else if (IsKey(key, L"FreeThread")) {
         FreeThread = value != 0;
-    } else if (Is(key, L"ConeDia")) {
+    } else if (IsKey(key, L"ConeDia")) {
         ConeDia = value;
-    } else if (Is(key, L"HoleDia")) {
+    } else if (IsKey(key, L"HoleDia")) {
         HoleDia = value;
-    } else if (Is(key, L"SinkDepth")) {
+    } else if (IsKey(key, L"SinkDepth")) {
         SinkDepth = value;
-    } else if (Is(key, L"ConeAngle")) {
+    } else if (IsKey(key, L"ConeAngle")) {
         ConeAngle = value;
-    } else if (Is(key, L"Pitch")) {
+    } else if (IsKey(key, L"Pitch")) {
         Pitch = value;
     }
     return true;

@@ -31,11 +31,6 @@ constexpr std::int32_t MillingTools = 1;
 constexpr std::int32_t HalfTurn = 180000;
 constexpr std::int32_t QuarterTurn = 90000;
 
-bool Is(const wxString& key, const wchar_t* name)
-{
-    return key.CmpNoCase(name) == 0;
-}
-
 std::int32_t Round(double value)
 {
     return Halvorn::Detail::RoundToInt32(value);
@@ -222,22 +217,22 @@ std::optional<PropertyInfo> RectHole::GetProperty(const wxString& key, bool incl
     std::optional<PropertyInfo> info = Element::GetProperty(key, includeReadOnly);
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool readOnly = false;
-    if (Is(key, L"Height")) {
+    if (IsKey(key, L"Height")) {
         info = PropertyInfo(L"Height", LengthValue, Height, unit, wxString());
-    } else if (Is(key, L"Width")) {
+    } else if (IsKey(key, L"Width")) {
         info = PropertyInfo(L"Width", LengthValue, Width, unit, wxString());
-    } else if (Is(key, L"CornerR")) {
+    } else if (IsKey(key, L"CornerR")) {
         info = PropertyInfo(L"CornerR", LengthValue, CornerR, unit, wxString());
-    } else if (Is(key, L"AngleLeft")) {
+    } else if (IsKey(key, L"AngleLeft")) {
         info = PropertyInfo(L"AngleLeft", Thousandths, AngleLeft, L"\u00b0", wxString());
-    } else if (Is(key, L"AngleRight")) {
+    } else if (IsKey(key, L"AngleRight")) {
         info = PropertyInfo(L"AngleRight", Thousandths, AngleRight, L"\u00b0", wxString());
         readOnly = Triangle;
-    } else if (Is(key, L"Triangle")) {
+    } else if (IsKey(key, L"Triangle")) {
         info = PropertyInfo(L"Triangle", Triangle, wxString());
-    } else if (Is(key, L"AutoTool")) {
+    } else if (IsKey(key, L"AutoTool")) {
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
-    } else if (Is(key, L"Tool")) {
+    } else if (IsKey(key, L"Tool")) {
         // Without a panel there is no table to choose from: an empty choice.
         static const ToolTable none;
         const ToolTable& tools = GetPanel() ? Platte::GetDefaultToolTable() : none;
@@ -256,21 +251,21 @@ bool RectHole::SetProperty(const PropertyInfo& descriptor)
     Element::SetProperty(descriptor);
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
-    if (Is(key, L"Height"))
+    if (IsKey(key, L"Height"))
         Height = value;
-    else if (Is(key, L"Width"))
+    else if (IsKey(key, L"Width"))
         Width = value;
-    else if (Is(key, L"CornerR"))
+    else if (IsKey(key, L"CornerR"))
         CornerR = value;
-    else if (Is(key, L"AngleLeft"))
+    else if (IsKey(key, L"AngleLeft"))
         AngleLeft = value;
-    else if (Is(key, L"AngleRight"))
+    else if (IsKey(key, L"AngleRight"))
         AngleRight = value;
-    else if (Is(key, L"Triangle"))
+    else if (IsKey(key, L"Triangle"))
         Triangle = value != 0;
-    else if (Is(key, L"AutoTool"))
+    else if (IsKey(key, L"AutoTool"))
         autoTool_ = value != 0;
-    else if (Is(key, L"Tool"))
+    else if (IsKey(key, L"Tool"))
         toolDiameter_ = value;
     ChooseAutoTool();
     return true;
