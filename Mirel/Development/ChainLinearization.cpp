@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "Development/ContourDeveloper.h"
+#include "Development/ShiftedLine.h"
 #include "Figures/BezierTemplate.h"
 #include "Figures/DLine.h"
 #include "Figures/EngineSpline.h"
@@ -74,7 +75,7 @@ struct ArcPiece {
 };
 
 // A sweep in degrees brought into the arc's sense (neighbour form).
-double SweepInSense(double sweep, bool clockwise)
+double NeighbourSweepInSense(double sweep, bool clockwise)
 {
     if (!clockwise) {
         if (sweep == -360.0)
@@ -84,11 +85,6 @@ double SweepInSense(double sweep, bool clockwise)
     if (sweep == 360.0)
         return -360.0;
     return sweep > 0.0 ? sweep - 360.0 : sweep;
-}
-
-double DirectionDegrees(const FigurePoint& from, const FigurePoint& to)
-{
-    return DLine::FromFigureLine(FigureLine(from, to)).AngleDegrees(false);
 }
 } // namespace
 
@@ -227,7 +223,7 @@ void ContourDeveloper::LinearizeChain(AccessPPList& source, AccessPPList& target
                 double sweep = AngleDiffDegrees(arc.startAngle, arc.endAngle);
                 if (sweep == 0.0 && p.dir == ArcCode::fullCircleThroughPoint)
                     sweep = clockwise ? -360.0 : 360.0;
-                arc.sweep = SweepInSense(sweep, clockwise);
+                arc.sweep = NeighbourSweepInSense(sweep, clockwise);
                 arc.endRadius = rEnd;
                 if (p.dir == ArcCode::spiral) {
                     arc.startRadius = rStart;

@@ -35,12 +35,6 @@ bool OffsetPoint(const FigureLine& line, const FigurePoint& p, std::int32_t d, b
     return true;
 }
 
-// Direction of c -> p in degrees, in full precision.
-double DirectionDegrees(const FigurePoint& c, const FigurePoint& p)
-{
-    return DLine::FromFigureLine(FigureLine(c, p)).AngleDegrees(false);
-}
-
 // The two 10-unit segments across the vertex, along the direction of
 // travel, that stand for a corner too small to be an arc.
 std::int32_t CornerTangents(const CurveRecord& work, double S, double E, AccessLineList& lines)

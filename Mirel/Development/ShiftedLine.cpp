@@ -1,5 +1,6 @@
 #include "Development/ShiftedLine.h"
 
+#include "Figures/DLine.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -30,6 +31,11 @@ double SweepInSense(double w, bool clockwise)
     if (w == 0.0)
         w = 360.0;
     return w;
+}
+
+double DirectionDegrees(const FigurePoint& from, const FigurePoint& to)
+{
+    return DLine::FromFigureLine(FigureLine(from, to)).AngleDegrees(false);
 }
 
 } // namespace Halvorn::Mirel

@@ -14,6 +14,9 @@ namespace Halvorn::Mirel {
 // line points, its mark 0. False (out untouched) for a line of length 0.
 bool ShiftedLine(const FigureLine& line, const FigurePoint& at, std::int32_t d, bool right, FigureLine& out);
 
+// The direction from `from` to `to` in degrees, in full precision.
+double DirectionDegrees(const FigurePoint& from, const FigurePoint& to);
+
 // A swept angle in degrees brought to the turning sense of its arc:
 // clockwise into [-360, 0), counter-clockwise into (0, 360].
 double SweepInSense(double w, bool clockwise);
