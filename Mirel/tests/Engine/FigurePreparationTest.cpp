@@ -126,6 +126,60 @@ TEST(FigurePreparationTest, ACubicInOneGivesTwoControlPointsInTheOrderOfItsThird
     EXPECT_EQ(points[1].typ, 0);
 }
 
+struct KindCase {
+    ChainPoint point;
+    std::int32_t var1;
+    std::int32_t turn;
+    std::int32_t dir;
+    std::int32_t aux1;
+};
+
+TEST(FigurePreparationTest, EveryInputCodeGivesItsPointKind)
+{
+    // Each point follows a curve control point (kind 5) that carries turn 5,
+    // dir 6 and aux1 0 over from the curve centre before it.
+    const KindCase cases[] = {
+        {In(1, 1, 4), 0, 5, 6, 0},
+        {In(1, 1, 333), 0, 5, 6, 0},
+        {In(1, 1, 1, 70, 80), 1, 80, 70, 0},
+        {In(1, 1, 2, 70, 80), 2, 80, 70, 0},
+        {In(1, 1, 334), 5, 5, 6, 0},
+        {In(1, 1, -10), 6, 5, 6, 0},
+        {In(1, 1, 400, 0, 0, 12), 9, 5, 6, 12},
+        // Unknown codes keep the kind of the point before.
+        {In(1, 1, 77), 5, 5, 6, 0},
+    };
+    for (const KindCase& c : cases) {
+        MirelEngine engine;
+        AccessPointVector input;
+        AddInputChain(input, {In(0, 0, 8, 5, 9, 6), In(0, 5, 334), c.point}, 2);
+        std::vector<FigurePoint> points = Prepared(engine, input);
+        ASSERT_EQ(points.size(), 3u) << c.point.typ;
+        EXPECT_EQ(points[2].var1, c.var1) << c.point.typ;
+        EXPECT_EQ(points[2].turn, c.turn) << c.point.typ;
+        EXPECT_EQ(points[2].dir, c.dir) << c.point.typ;
+        EXPECT_EQ(points[2].aux1, c.aux1) << c.point.typ;
+        EXPECT_EQ(points[2].var2, 2) << c.point.typ;
+    }
+}
+
+TEST(FigurePreparationTest, AnArcThroughARememberedPointTakesTheChordParameters)
+{
+    MirelEngine engine;
+    AccessPointVector input;
+    AddInputChain(input, {In(0, 0), In(0, 0, 7, 5000, 1000), In(10000, 0, 7, 0, 2000), In(10000, 10000)}, 2);
+    const std::vector<FigurePoint> points = Prepared(engine, input);
+    ASSERT_EQ(points.size(), 3u);
+    const FigurePoint& arc = points[1];
+    EXPECT_EQ(arc.var1, 4);
+    EXPECT_EQ(arc.x, 5000);
+    EXPECT_EQ(arc.y, 0);
+    EXPECT_EQ(arc.turn, 5000);
+    EXPECT_EQ(arc.aux2, 0);
+    EXPECT_EQ(arc.dir, 0);
+    EXPECT_EQ(arc.var2, 2);
+}
+
 struct CircleSenseCase {
     std::int32_t typ;
     std::int32_t chainType;
@@ -339,6 +393,40 @@ TEST(FigurePreparationTest, LoadWorkFigureCopiesAnInputFigureChainByChain)
     EXPECT_EQ(engine.LoadWorkFigure(&input, 1), -1);
     EXPECT_EQ(engine.workFigure.Count(), 3);
     EXPECT_EQ(chains.chainCount, 3);
+}
+
+TEST(FigurePreparationTest, FinishInputChainNumbersTheSplineDefinitions)
+{
+    MirelEngine engine;
+    AccessPointVector input;
+    AddInputChain(input,
+                  {In(0, 0), In(1, 0, 20), In(2, 0, 20), In(0, 0, 23), In(0, 0, 23), In(3, 0, 20), In(0, 0, 23),
+                   In(4, 4), In(5, 0, 20), In(0, 0, 23)},
+                  2);
+    engine.LoadWorkFigure(&input, -1);
+    engine.workFigure.SelectChain(0);
+    const std::int32_t expected[] = {-99999, 0, 0, 0, 0, 1, 1, -99999, 2, 2};
+    for (std::int32_t i = 0; i < 10; ++i)
+        EXPECT_EQ(engine.workFigure.GetPoint(i).aux3, expected[i]) << i;
+}
+
+TEST(FigurePreparationTest, PointsEnteredByPositionCloseNearTheirFirstPoint)
+{
+    MirelEngine engine;
+    FigureBuilder& builder = engine.figureBuilder;
+    builder.state = 2;
+    for (const auto& [x, y] : clockwiseSquare)
+        EXPECT_EQ(builder.AddPointXY(x, y), 1);
+    EXPECT_EQ(builder.chains.chainCount, 0);
+    EXPECT_EQ(builder.AddPointXY(2, -1), 1);
+    ASSERT_EQ(builder.chains.chainCount, 1);
+    EXPECT_EQ(builder.chains.chainType[0], ChainType::counterClockwise);
+    EXPECT_EQ(builder.reversed, false);
+    // Reversed, (10000, 10000) is the second point.
+    EXPECT_EQ(builder.FindPoint(10002, 9998), 1);
+    builder.MovePoint(20000, 20000);
+    EXPECT_EQ(builder.chains.GetChainPoint(1, 0).x, 20000);
+    EXPECT_EQ(builder.FindPoint(10000, 10000), -1);
 }
 
 TEST(FigurePreparationTest, ReverseChainFlipsTheFollowingArcsAndStartsWithALinePoint)
