@@ -319,19 +319,11 @@ bool MirelEngine::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& li
         return false;
 
     const std::int32_t r = d / 2;
-    const auto point = [](std::int32_t x, std::int32_t y, std::int32_t typ, std::int32_t var1) {
-        ChainPoint p = BlankInputPoint;
-        p.x = x;
-        p.y = y;
-        p.typ = typ;
-        p.var1 = var1;
-        return p;
-    };
     AccessPointVector circle;
-    circle.AddPoint(point(cx - r, cy, PointKind::line, 0));
-    circle.AddPoint(point(cx, cy, PointKind::arcCentre, r));
-    circle.AddPoint(point(cx + r, cy, PointKind::line, 0));
-    circle.AddPoint(point(cx, cy, PointKind::arcCentre, r));
+    circle.AddPoint(BlankInputPointAt(cx - r, cy, PointKind::line, 0));
+    circle.AddPoint(BlankInputPointAt(cx, cy, PointKind::arcCentre, r));
+    circle.AddPoint(BlankInputPointAt(cx + r, cy, PointKind::line, 0));
+    circle.AddPoint(BlankInputPointAt(cx, cy, PointKind::arcCentre, r));
     circle.CloseChain();
     circle.SelectChain(0);
     const std::int32_t chain = input.CurrentIndex();
@@ -340,7 +332,7 @@ bool MirelEngine::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& li
     if (static_cast<std::size_t>(chain) < input.attributes.size())
         input.attributes[static_cast<std::size_t>(chain)].isCircle = circleChainKind;
 
-    const ChainPoint rim = point(cx + r, cy, PointKind::line, 0);
+    const ChainPoint rim = BlankInputPointAt(cx + r, cy, PointKind::line, 0);
     if (chain < spareFigure.Count()) {
         AccessPointVector rimChain;
         rimChain.AddPoint(rim);

@@ -19,11 +19,7 @@ constexpr double defaultArcSegment = 12000.0;
 
 ChainPoint AddedLinePoint(std::int32_t x, std::int32_t y)
 {
-    ChainPoint p = BlankInputPoint;
-    p.x = x;
-    p.y = y;
-    p.var1 = noRounding;
-    return p;
+    return BlankInputPointAt(x, y, PointKind::line, noRounding);
 }
 } // namespace
 

@@ -13,18 +13,13 @@
 namespace EngineFixture {
 
 using Halvorn::Mirel::AccessPointVector;
-using Halvorn::Mirel::BlankInputPoint;
 using Halvorn::Mirel::ChainPoint;
 
 // An input point; the fields not given keep the engine's blank values.
 inline ChainPoint In(std::int32_t x, std::int32_t y, std::int32_t typ = 0, std::int32_t var1 = 0,
                      std::int32_t var2 = -99999, std::int32_t var3 = -99999)
 {
-    ChainPoint p = BlankInputPoint;
-    p.x = x;
-    p.y = y;
-    p.typ = typ;
-    p.var1 = var1;
+    ChainPoint p = Halvorn::Mirel::BlankInputPointAt(x, y, typ, var1);
     p.var2 = var2;
     p.var3 = var3;
     return p;
