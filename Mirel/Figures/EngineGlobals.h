@@ -1,6 +1,7 @@
 // The milling engine's process-wide switches and lists that the figure code
-// below the engine reads as well: the machining mode word and the points of
-// the input figure whose wanted corner radius the tool cannot make.
+// below the engine reads as well: the machining mode word, the points of
+// the input figure whose wanted corner radius the tool cannot make, the arc
+// flags, the cutter table and the list that receives the engine's reports.
 //
 // Set by the engine per operation; not synchronised (one engine computation
 // runs at a time).
