@@ -26,7 +26,6 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
 
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -137,17 +136,8 @@ TEST(BasketWatchDesigner, ServeAsDesigner)
     const char* folder = std::getenv(ServeVariable);
     if (!folder)
         GTEST_SKIP() << "runs only as the serving child";
-    const wxInitializer toolkit;
-    GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::seconds(30));
-        _exit(3);
-    }).detach();
     EditingDesigner handler;
-    InstanceIPC designer(DesignServiceName, DesignServiceName, &handler);
-    designer.ProcessCmdLine({});
-    wxConsoleEventLoop loop;
-    loop.Run();
+    TestSupport::ServeAsDesigner(folder, handler);
 }
 
 TEST_F(BasketWatchTest, UnsavedPanelInTheDesignerIsReportedWhenAsked)

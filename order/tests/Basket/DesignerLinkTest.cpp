@@ -53,17 +53,8 @@ TEST(DesignerLink, ServeAsDesigner)
     const char* folder = std::getenv(ServeVariable);
     if (!folder)
         GTEST_SKIP() << "runs only as the serving child";
-    const wxInitializer toolkit;
-    GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::seconds(30));
-        _exit(3);
-    }).detach();
     PrintingDesigner handler;
-    InstanceIPC designer(DesignServiceName, DesignServiceName, &handler);
-    designer.ProcessCmdLine({});
-    wxConsoleEventLoop loop;
-    loop.Run();
+    TestSupport::ServeAsDesigner(folder, handler);
 }
 
 TEST(DesignerLink, RunningDesignerGetsExactlyTheFileAsOneArgument)
