@@ -278,9 +278,9 @@ bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, con
             return false;
         if (!version2 && mode != 1) {
             in.Close();
+            stream.Reset();
             if (stream.SeekI(0) == wxInvalidOffset)
                 return false;
-            stream.Reset();
             return ReadBasketFile(context, stream, 1, wxString());
         }
         if (!read.Read(context, in)) {
