@@ -4,6 +4,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
@@ -38,12 +39,18 @@ std::unique_ptr<Element> CreateRectHole(std::weak_ptr<Platte> panel)
     return std::make_unique<RectHole>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreatePlane(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<Plane>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
                                                             {ElementTypeNumber::Border, &CreateBorder},
                                                             {ElementTypeNumber::Hole, &CreateHole},
-                                                            {ElementTypeNumber::RectHole, &CreateRectHole}};
+                                                            {ElementTypeNumber::RectHole, &CreateRectHole},
+                                                            {ElementTypeNumber::Plane, &CreatePlane}};
     return creators;
 }
 

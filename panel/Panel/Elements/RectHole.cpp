@@ -4,12 +4,14 @@
 
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
+#include "Panel/Elements/Plane.h"
 #include "Panel/ElementHelpers.h"
 #include "Panel/ElementProperties.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/Platte.h"
 #include "Panel/RecordFields.h"
+#include "Support/Goof.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +60,37 @@ RectHole::RectHole(std::weak_ptr<Platte> panel, TCodeRead& reader)
     : RoundRect(ElementTypeNumber::RectHole, std::move(panel))
 {
     Load(reader, 0);
+}
+
+namespace {
+
+// The pocket's shape, checked before the element is built.
+const Plane& RectangularPocket(const Plane& pocket)
+{
+    if (!PlaneShape::HasRectangularOuter(pocket.Shape))
+        throw Halvorn::RuntimeError("Need to check if this is correct!");
+    return pocket;
+}
+
+} // namespace
+
+RectHole::RectHole(const Plane& pocket)
+    : RoundRect(ElementTypeNumber::RectHole, RectangularPocket(pocket).GetPanel())
+{
+    unitSystem_ = pocket.GetUnitSystem();
+    angle_ = pocket.GetAngle();
+    Height = pocket.Height;
+    Width = pocket.Width;
+    position_ = pocket.GetPosition();
+    CornerR = pocket.CornerR;
+    toolDiameter_ = 2 * CornerR;
+    autoTool_ = pocket.IsAutoTool();
+    AngleLeft = AngleRight = 0;
+    Triangle = false;
+    ChoosePanelAutoTool(*this);
+    if (pocket.HasActiveBevel())
+        CreateBevel(pocket.GetBevel());
+    Update();
 }
 
 bool RectHole::CopyData(const Element& source)
@@ -161,12 +194,6 @@ std::int32_t RectHole::FindAutoTool(const ToolTable& tools) const
     return tools.FindTool(0, smaller, MillingTools, depth);
 }
 
-void RectHole::ChooseAutoTool()
-{
-    if (autoTool_ && GetPanel())
-        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
-}
-
 bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
 {
     if (!Element::IsEqual(other, tolerance))
@@ -233,12 +260,7 @@ std::optional<PropertyInfo> RectHole::GetProperty(const wxString& key, bool incl
     } else if (IsKey(key, L"AutoTool")) {
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     } else if (IsKey(key, L"Tool")) {
-        // Without a panel there is no table to choose from: an empty choice.
-        static const ToolTable none;
-        const ToolTable& tools = GetPanel() ? Platte::GetDefaultToolTable() : none;
-        info = MakeToolProperty(L"Tool", tools, MillingTools, toolDiameter_, GetEffectiveDepth(*this));
-        if (!GetPanel())
-            info->value = -1;
+        info = MakePanelToolProperty(*this);
         readOnly = autoTool_;
     } else if (info) {
         return info;
@@ -267,7 +289,7 @@ bool RectHole::SetProperty(const PropertyInfo& descriptor)
         autoTool_ = value != 0;
     else if (IsKey(key, L"Tool"))
         toolDiameter_ = value;
-    ChooseAutoTool();
+    ChoosePanelAutoTool(*this);
     return true;
 }
 
