@@ -2,6 +2,7 @@
 
 #include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/DHole.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
@@ -44,13 +45,19 @@ std::unique_ptr<Element> CreatePlane(std::weak_ptr<Platte> panel)
     return std::make_unique<Plane>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateDHole(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<DHole>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
                                                             {ElementTypeNumber::Border, &CreateBorder},
                                                             {ElementTypeNumber::Hole, &CreateHole},
                                                             {ElementTypeNumber::RectHole, &CreateRectHole},
-                                                            {ElementTypeNumber::Plane, &CreatePlane}};
+                                                            {ElementTypeNumber::Plane, &CreatePlane},
+                                                            {ElementTypeNumber::DHole, &CreateDHole}};
     return creators;
 }
 
