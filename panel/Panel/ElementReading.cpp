@@ -7,6 +7,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Elements/SlotCircle.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
 
@@ -50,6 +51,11 @@ std::unique_ptr<Element> CreateDHole(std::weak_ptr<Platte> panel)
     return std::make_unique<DHole>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<SlotCircle>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
@@ -57,7 +63,8 @@ std::map<std::uint32_t, ElementCreator>& Creators()
                                                             {ElementTypeNumber::Hole, &CreateHole},
                                                             {ElementTypeNumber::RectHole, &CreateRectHole},
                                                             {ElementTypeNumber::Plane, &CreatePlane},
-                                                            {ElementTypeNumber::DHole, &CreateDHole}};
+                                                            {ElementTypeNumber::DHole, &CreateDHole},
+                                                            {ElementTypeNumber::SlotCircle, &CreateSlotCircle}};
     return creators;
 }
 
