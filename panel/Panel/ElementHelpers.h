@@ -20,6 +20,14 @@ std::int32_t GetEffectiveDepth(const Element& element);
 // system when it has one, else its panel's, else millimetres.
 std::int32_t GetLengthUnit(const Element& element);
 
+// Whether the two values (lengths or angles) differ by at most the
+// tolerance.
+inline bool WithinTolerance(std::int32_t a, std::int32_t b, std::int32_t tolerance)
+{
+    const std::int64_t d = static_cast<std::int64_t>(a) - b;
+    return (d < 0 ? -d : d) <= tolerance;
+}
+
 // The thickness of the element's panel; without panel that of a panel
 // without outline.
 std::int32_t GetPanelThickness(const Element& element);

@@ -23,7 +23,6 @@ const wchar_t* const DHoleKeys[] = {L"$X",           L"$Y",        L"$Shape",   
 
 constexpr std::int32_t ShapeChoices[] = {0, 1, 3};
 
-constexpr std::int32_t AutoToolFlag = 0x100;
 constexpr std::int32_t DefaultTool = 3000;
 constexpr std::int32_t HalfTurn = 180000;
 constexpr std::int32_t QuarterTurn = 90000;
@@ -35,11 +34,6 @@ constexpr std::int32_t WideOpening = 8001;
 std::int32_t Round(double value)
 {
     return Halvorn::Detail::RoundToInt32(value);
-}
-
-bool Near(std::int32_t a, std::int32_t b, std::int32_t tolerance)
-{
-    return std::llabs(static_cast<long long>(a) - b) <= tolerance;
 }
 
 } // namespace
@@ -79,14 +73,8 @@ bool DHole::CopyData(const Element& source)
 
 void DHole::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
-    const std::int32_t flags = autoTool_ ? (flags_ | AutoToolFlag) : (flags_ & ~AutoToolFlag);
-    // The element keeps the flags as they were written.
-    const_cast<DHole*>(this)->flags_ = flags;
     std::uint8_t block[SaveSize] = {};
-    PutLittleEndian<std::int32_t>(block, static_cast<std::int32_t>(position_.x));
-    PutLittleEndian<std::int32_t>(block + 4, static_cast<std::int32_t>(position_.y));
-    PutLittleEndian<std::int32_t>(block + 8, flags);
-    PutLittleEndian<std::int8_t>(block + 12, static_cast<std::int8_t>(unitSystem_));
+    PutAutoToolRecordHead(block);
     PutLittleEndian<std::int32_t>(block + 13, Diameter);
     PutLittleEndian<std::int32_t>(block + 17, Width);
     PutLittleEndian<std::int32_t>(block + 21, angle_);
@@ -100,16 +88,13 @@ void DHole::DoLoad(TCodeRead& reader, std::uint8_t)
 {
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
-    position_ = Position(GetLittleEndian<std::int32_t>(block), GetLittleEndian<std::int32_t>(block + 4));
-    flags_ = GetLittleEndian<std::int32_t>(block + 8);
-    unitSystem_ = GetLittleEndian<std::int8_t>(block + 12);
+    GetAutoToolRecordHead(block);
     Diameter = GetLittleEndian<std::int32_t>(block + 13);
     Width = GetLittleEndian<std::int32_t>(block + 17);
     angle_ = GetLittleEndian<std::int32_t>(block + 21);
     Shape = GetLittleEndian<std::int8_t>(block + 25);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 27);
     Height = GetLittleEndian<std::int32_t>(block + 31);
-    autoTool_ = (flags_ & AutoToolFlag) != 0;
     Update();
 }
 
@@ -160,8 +145,8 @@ bool DHole::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto* hole = dynamic_cast<const DHole*>(&other);
     if (!hole || Shape != hole->Shape)
         return false;
-    if (!Near(Width, hole->Width, tolerance) || !Near(Diameter, hole->Diameter, tolerance) ||
-        !Near(toolDiameter_, hole->toolDiameter_, tolerance))
+    if (!WithinTolerance(Width, hole->Width, tolerance) || !WithinTolerance(Diameter, hole->Diameter, tolerance) ||
+        !WithinTolerance(toolDiameter_, hole->toolDiameter_, tolerance))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - hole->angle_);
     // Two and four flats look the same after half a turn, one flat only

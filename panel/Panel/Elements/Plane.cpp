@@ -32,7 +32,6 @@ constexpr std::int32_t ShapeChoices[] = {
     PlaneShape::Circle,         PlaneShape::Rectangle,         PlaneShape::RectangleInRectangle,
     PlaneShape::CircleInCircle, PlaneShape::CircleInRectangle, PlaneShape::RectangleInCircle};
 
-constexpr std::int32_t AutoToolFlag = 0x100;
 constexpr std::int32_t DefaultTool = 3000;
 constexpr std::int32_t HalfTurn = 180000;
 constexpr std::int32_t QuarterTurn = 90000;
@@ -41,11 +40,6 @@ constexpr std::int32_t FullTurn = 360000;
 std::int32_t Round(double value)
 {
     return Halvorn::Detail::RoundToInt32(value);
-}
-
-bool Near(std::int32_t a, std::int32_t b, std::int32_t tolerance)
-{
-    return std::llabs(static_cast<long long>(a) - b) <= tolerance;
 }
 
 } // namespace
@@ -94,14 +88,8 @@ bool Plane::CopyData(const Element& source)
 
 void Plane::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
-    const std::int32_t flags = autoTool_ ? (flags_ | AutoToolFlag) : (flags_ & ~AutoToolFlag);
-    // The element keeps the flags as they were written.
-    const_cast<Plane*>(this)->flags_ = flags;
     std::uint8_t first[FirstBlockSize] = {};
-    PutLittleEndian<std::int32_t>(first, static_cast<std::int32_t>(position_.x));
-    PutLittleEndian<std::int32_t>(first + 4, static_cast<std::int32_t>(position_.y));
-    PutLittleEndian<std::int32_t>(first + 8, flags);
-    PutLittleEndian<std::int8_t>(first + 12, static_cast<std::int8_t>(unitSystem_));
+    PutAutoToolRecordHead(first);
     PutLittleEndian<std::int32_t>(first + 13, Height);
     PutLittleEndian<std::int32_t>(first + 17, Width);
     PutLittleEndian<std::int32_t>(first + 21, CornerR);
@@ -124,9 +112,7 @@ void Plane::DoLoad(TCodeRead& reader, std::uint8_t)
 {
     std::uint8_t first[FirstBlockSize];
     ReadExactly(reader, first, sizeof first);
-    position_ = Position(GetLittleEndian<std::int32_t>(first), GetLittleEndian<std::int32_t>(first + 4));
-    flags_ = GetLittleEndian<std::int32_t>(first + 8);
-    unitSystem_ = GetLittleEndian<std::int8_t>(first + 12);
+    GetAutoToolRecordHead(first);
     Height = GetLittleEndian<std::int32_t>(first + 13);
     Width = GetLittleEndian<std::int32_t>(first + 17);
     CornerR = GetLittleEndian<std::int32_t>(first + 21);
@@ -136,7 +122,6 @@ void Plane::DoLoad(TCodeRead& reader, std::uint8_t)
     Shape = GetLittleEndian<std::int16_t>(first + 37);
     InnerH = GetLittleEndian<std::int32_t>(first + 39);
     InnerW = GetLittleEndian<std::int32_t>(first + 43);
-    autoTool_ = (flags_ & AutoToolFlag) != 0;
     if (reader.GetVersion() >= SecondBlockVersion) {
         std::uint8_t second[SecondBlockSize];
         ReadExactly(reader, second, sizeof second);
@@ -204,18 +189,19 @@ bool Plane::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto* pocket = dynamic_cast<const Plane*>(&other);
     if (!pocket)
         return false;
-    if (Shape != pocket->Shape || !Near(Depth, pocket->Depth, tolerance) || !Near(Height, pocket->Height, tolerance))
+    if (Shape != pocket->Shape || !WithinTolerance(Depth, pocket->Depth, tolerance) ||
+        !WithinTolerance(Height, pocket->Height, tolerance))
         return false;
-    if (!Near(Width, pocket->Width, tolerance) && PlaneShape::HasRectangularOuter(Shape))
+    if (!WithinTolerance(Width, pocket->Width, tolerance) && PlaneShape::HasRectangularOuter(Shape))
         return false;
-    if (!Near(InnerH, pocket->InnerH, tolerance)) {
+    if (!WithinTolerance(InnerH, pocket->InnerH, tolerance)) {
         if (Shape > PlaneShape::Rectangle)
             return false;
-    } else if (!Near(InnerW, pocket->InnerW, tolerance) && PlaneShape::HasRectangularIsland(Shape)) {
+    } else if (!WithinTolerance(InnerW, pocket->InnerW, tolerance) && PlaneShape::HasRectangularIsland(Shape)) {
         return false;
     }
-    if (!Near(CornerR, pocket->CornerR, tolerance) || !Near(InnerR, pocket->InnerR, tolerance) ||
-        !Near(toolDiameter_, pocket->toolDiameter_, tolerance))
+    if (!WithinTolerance(CornerR, pocket->CornerR, tolerance) || !WithinTolerance(InnerR, pocket->InnerR, tolerance) ||
+        !WithinTolerance(toolDiameter_, pocket->toolDiameter_, tolerance))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - pocket->angle_);
     while (d > HalfTurn)

@@ -3,7 +3,6 @@
 #include "Panel/Elements/Plane.h"
 
 #include "Curves/Circle.h"
-#include "IO/ToolTable.h"
 #include "Offset/OffsetPathByDistance.h"
 #include "Panel/ElementHelpers.h"
 #include "Panel/ElementMessageTables.h"
@@ -11,7 +10,6 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/ErrorReference.h"
-#include "Panel/Platte.h"
 #include "Paths/ArcApproximation.h"
 #include "Paths/PathTransformation.h"
 #include "Paths/RoundedRect.h"
@@ -129,8 +127,7 @@ Plane::Plane(const RectHole& cutOut) : RoundRect(ElementTypeNumber::Plane, cutOu
     toolDiameter_ = 2 * CornerR;
     autoTool_ = cutOut.IsAutoTool();
     // Without a panel there is no tool table: the tool stays.
-    if (autoTool_ && GetPanel())
-        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
+    ChoosePanelAutoTool(*this);
     if (cutOut.HasActiveBevel())
         CreateBevel(cutOut.GetBevel());
     Update();

@@ -4,9 +4,9 @@
 
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
-#include "Panel/Elements/Plane.h"
 #include "Panel/ElementHelpers.h"
 #include "Panel/ElementProperties.h"
+#include "Panel/Elements/Plane.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/Platte.h"
@@ -25,7 +25,6 @@ const wchar_t* const RectHoleKeys[] = {
     L"$AutoTool",    L"$Tool",     L"$Triangle", L"$AngleLeft", L"$AngleRight", L"$MillAfterwards",
     L"$HelpElement", L"$ObjectID", L"*"};
 
-constexpr std::int32_t AutoToolFlag = 0x100;
 constexpr std::int32_t DefaultTool = 3000;
 // The automatic cutter stays this much below the smaller side.
 constexpr std::int32_t SideClearance = 400;
@@ -74,8 +73,7 @@ const Plane& RectangularPocket(const Plane& pocket)
 
 } // namespace
 
-RectHole::RectHole(const Plane& pocket)
-    : RoundRect(ElementTypeNumber::RectHole, RectangularPocket(pocket).GetPanel())
+RectHole::RectHole(const Plane& pocket) : RoundRect(ElementTypeNumber::RectHole, RectangularPocket(pocket).GetPanel())
 {
     unitSystem_ = pocket.GetUnitSystem();
     angle_ = pocket.GetAngle();
@@ -113,14 +111,8 @@ bool RectHole::CopyData(const Element& source)
 
 void RectHole::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
-    const std::int32_t flags = autoTool_ ? (flags_ | AutoToolFlag) : (flags_ & ~AutoToolFlag);
-    // The element keeps the flags as they were written.
-    const_cast<RectHole*>(this)->flags_ = flags;
     std::uint8_t block[SaveSize] = {};
-    PutLittleEndian<std::int32_t>(block, static_cast<std::int32_t>(position_.x));
-    PutLittleEndian<std::int32_t>(block + 4, static_cast<std::int32_t>(position_.y));
-    PutLittleEndian<std::int32_t>(block + 8, flags);
-    PutLittleEndian<std::int8_t>(block + 12, static_cast<std::int8_t>(unitSystem_));
+    PutAutoToolRecordHead(block);
     PutLittleEndian<std::int32_t>(block + 13, Height);
     PutLittleEndian<std::int32_t>(block + 17, Width);
     PutLittleEndian<std::int32_t>(block + 21, CornerR);
@@ -135,9 +127,7 @@ void RectHole::DoLoad(TCodeRead& reader, std::uint8_t)
 {
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
-    position_ = Position(GetLittleEndian<std::int32_t>(block), GetLittleEndian<std::int32_t>(block + 4));
-    flags_ = GetLittleEndian<std::int32_t>(block + 8);
-    unitSystem_ = GetLittleEndian<std::int8_t>(block + 12);
+    GetAutoToolRecordHead(block);
     Height = GetLittleEndian<std::int32_t>(block + 13);
     Width = GetLittleEndian<std::int32_t>(block + 17);
     CornerR = GetLittleEndian<std::int32_t>(block + 21);
@@ -146,7 +136,6 @@ void RectHole::DoLoad(TCodeRead& reader, std::uint8_t)
     AngleLeft = GetLittleEndian<std::int32_t>(block + 33);
     AngleRight = GetLittleEndian<std::int32_t>(block + 37);
     Triangle = AngleRight == TriangleMarker;
-    autoTool_ = (flags_ & AutoToolFlag) != 0;
     Update();
 }
 
@@ -201,9 +190,7 @@ bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto* hole = dynamic_cast<const RectHole*>(&other);
     if (!hole)
         return false;
-    const auto near = [tolerance](std::int32_t a, std::int32_t b) {
-        return std::llabs(static_cast<long long>(a) - b) <= tolerance;
-    };
+    const auto near = [tolerance](std::int32_t a, std::int32_t b) { return WithinTolerance(a, b, tolerance); };
     if (!near(Width, hole->Width) || !near(Height, hole->Height) || !near(CornerR, hole->CornerR) ||
         !near(toolDiameter_, hole->toolDiameter_) || !near(AngleLeft, hole->AngleLeft) ||
         !near(AngleRight, hole->AngleRight))

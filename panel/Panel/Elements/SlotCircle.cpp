@@ -20,16 +20,10 @@ const wchar_t* const SlotKeys[] = {L"$X",           L"$Y",        L"$InnerR",   
                                    L"$CornerR",     L"$Angle",    L"$AutoTool", L"$Tool",  L"$MillAfterwards",
                                    L"$HelpElement", L"$ObjectID", L"*"};
 
-constexpr std::int32_t AutoToolFlag = 0x100;
 constexpr std::int32_t DefaultTool = 3000;
 constexpr std::int32_t DefaultArc = 60000;
 constexpr std::int32_t HalfTurn = 180000;
 constexpr std::int32_t FullTurn = 360000;
-
-bool Near(std::int32_t a, std::int32_t b, std::int32_t tolerance)
-{
-    return std::llabs(static_cast<long long>(a) - b) <= tolerance;
-}
 
 } // namespace
 
@@ -72,14 +66,8 @@ bool SlotCircle::CopyData(const Element& source)
 
 void SlotCircle::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
-    const std::int32_t flags = autoTool_ ? (flags_ | AutoToolFlag) : (flags_ & ~AutoToolFlag);
-    // The element keeps the flags as they were written.
-    const_cast<SlotCircle*>(this)->flags_ = flags;
     std::uint8_t block[SaveSize] = {};
-    PutLittleEndian<std::int32_t>(block, static_cast<std::int32_t>(position_.x));
-    PutLittleEndian<std::int32_t>(block + 4, static_cast<std::int32_t>(position_.y));
-    PutLittleEndian<std::int32_t>(block + 8, flags);
-    PutLittleEndian<std::int8_t>(block + 12, static_cast<std::int8_t>(unitSystem_));
+    PutAutoToolRecordHead(block);
     PutLittleEndian<std::int32_t>(block + 13, InnerR);
     PutLittleEndian<std::int32_t>(block + 17, Width);
     PutLittleEndian<std::int32_t>(block + 21, CornerR);
@@ -93,16 +81,13 @@ void SlotCircle::DoLoad(TCodeRead& reader, std::uint8_t)
 {
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
-    position_ = Position(GetLittleEndian<std::int32_t>(block), GetLittleEndian<std::int32_t>(block + 4));
-    flags_ = GetLittleEndian<std::int32_t>(block + 8);
-    unitSystem_ = GetLittleEndian<std::int8_t>(block + 12);
+    GetAutoToolRecordHead(block);
     InnerR = GetLittleEndian<std::int32_t>(block + 13);
     Width = GetLittleEndian<std::int32_t>(block + 17);
     CornerR = GetLittleEndian<std::int32_t>(block + 21);
     ArcLength = GetLittleEndian<std::int32_t>(block + 25);
     angle_ = GetLittleEndian<std::int32_t>(block + 29);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 34);
-    autoTool_ = (flags_ & AutoToolFlag) != 0;
     Update();
 }
 
@@ -138,9 +123,9 @@ bool SlotCircle::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto* slot = dynamic_cast<const SlotCircle*>(&other);
     if (!slot)
         return false;
-    if (!Near(InnerR, slot->InnerR, tolerance) || !Near(Width, slot->Width, tolerance) ||
-        !Near(toolDiameter_, slot->toolDiameter_, tolerance) || !Near(CornerR, slot->CornerR, tolerance) ||
-        !Near(ArcLength, slot->ArcLength, tolerance))
+    if (!WithinTolerance(InnerR, slot->InnerR, tolerance) || !WithinTolerance(Width, slot->Width, tolerance) ||
+        !WithinTolerance(toolDiameter_, slot->toolDiameter_, tolerance) ||
+        !WithinTolerance(CornerR, slot->CornerR, tolerance) || !WithinTolerance(ArcLength, slot->ArcLength, tolerance))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - slot->angle_);
     while (d > FullTurn)

@@ -1,6 +1,7 @@
 // The pocket: record, properties, the depth's tool step, scaling, moving,
 // mirroring, comparison, checks, tool limits, surfaces, edge surfaces and the
 // conversions to and from drill holes and cut-outs.
+#include "LogRecorder.h"
 #include "MilledPanel.h"
 
 #include "Panel/ElementMessageTables.h"
@@ -26,32 +27,12 @@
 #include <functional>
 #include <numbers>
 
-#include <wx/log.h>
-
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
 using PanelTest::Cutters;
 using PanelTest::Validated;
 
 namespace {
-
-// The texts logged at message level while it lives.
-class MessageRecorder : public wxLog {
-public:
-    MessageRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~MessageRecorder() override { wxLog::SetActiveTarget(previous_); }
-    std::vector<wxString> messages;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Message)
-            messages.push_back(text);
-    }
-
-private:
-    wxLog* previous_;
-};
 
 // Areas of the polygon form, within about 0.01 mm².
 const Halvorn::LinearizeOptions Fine{0.0001, 0.0001, 1e-9, 0, 0, 1e-7, 20, 0.3};
@@ -248,12 +229,12 @@ TEST(Plane, ANewDepthOutOfTheManualToolsReachTakesTheNextCutter)
             p.SetAutoTool(false);
             p.SetToolDiameter(c.tool);
         });
-        MessageRecorder log;
+        PanelTest::LogRecorder log;
         EXPECT_NO_THROW(EXPECT_TRUE(
             pocket->SetProperty(PropertyInfo("Depth", PropertyKind::LengthValue, c.depth, "0", wxString()))));
         EXPECT_EQ(pocket->Depth, c.depth);
         EXPECT_EQ(pocket->GetToolDiameter(), c.expectedTool);
-        EXPECT_EQ(log.messages.size(), c.logged ? 1u : 0u);
+        EXPECT_EQ(log.At(wxLOG_Message).size(), c.logged ? 1u : 0u);
     }
     // With AutoTool on every key chooses the tool again.
     const auto panel = PanelTest::MilledPanel();
