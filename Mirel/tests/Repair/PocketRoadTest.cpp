@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Development/ContourDeveloper.h"
+#include "Figures/EngineGlobals.h"
+#include "Figures/IntegerGeometry.h"
+#include "Repair/JoinerLineChainJoin.h"
+#include "Repair/RepairCornerLineSort.h"
+
+using namespace Halvorn::Mirel;
+
+namespace {
+
+void AddRing(AccessPPList& figure, const std::vector<std::pair<int, int>>& points)
+{
+    for (const auto& [x, y] : points) {
+        FigurePoint p = FigurePointXY(x, y);
+        p.typ = 0;
+        p.var1 = 0;
+        figure.AddPoint(p);
+    }
+    figure.CloseChain(true);
+}
+
+std::vector<std::pair<int, int>> Rectangle(int w, int h)
+{
+    return {{0, 0}, {w, 0}, {w, h}, {0, h}};
+}
+
+// A clockwise polygon of 48 points round (cx, cy).
+std::vector<std::pair<int, int>> Island(int cx, int cy, int r)
+{
+    std::vector<std::pair<int, int>> points;
+    for (int i = 0; i < 48; ++i) {
+        const double a = -2 * 3.141592653589793 * i / 48;
+        points.emplace_back(cx + static_cast<int>(std::lround(r * std::cos(a))),
+                            cy + static_cast<int>(std::lround(r * std::sin(a))));
+    }
+    return points;
+}
+
+// The distance from p to the nearest line of any chain of figure.
+double DistanceToFigure(const FigurePoint& p, const AccessPPList& figure)
+{
+    double best = 1e18;
+    for (std::int32_t c = 0; c < figure.chainCount; ++c) {
+        const std::vector<FigurePoint>& points = *figure.ChainPoints(c);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const FigurePoint& a = points[i];
+            const FigurePoint& b = points[(i + 1) % points.size()];
+            const double dx = b.x - a.x;
+            const double dy = b.y - a.y;
+            const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+        }
+    }
+    return best;
+}
+
+// The whole road of a pocket: outline, best development, contour tree and
+// passes, with the joiner and the line sort of the repair.
+struct Road {
+    ContourDeveloper d;
+    JoinerLineChainJoin join;
+    RepairCornerLineSort sort;
+    AccessPPList figure;
+
+    Road(std::int32_t tool, double ratio)
+    {
+        TightCornerPoints.clear();
+        d.lineChainJoin = &join;
+        d.cornerLineSort = &sort;
+        AddRing(figure, Rectangle(100000, 60000));
+        AddRing(figure, Island(30000, 30000, 8000));
+        AddRing(figure, Island(70000, 30000, 8000));
+        d.Reset();
+        d.toolDiameter = tool;
+        d.stepoverRatio = ratio;
+        d.BuildOuterContour(figure, 1);
+    }
+};
+
+TEST(PocketRoadTest, OneStepOnlyBuildsTheFirstOffsetLevel)
+{
+    Road road(6000, 0.4);
+    road.d.maxLevels = -1;
+    EXPECT_EQ(road.d.DevelopBest(0, 0), 2);
+    ASSERT_EQ(road.d.levels.size(), 2u);
+    EXPECT_EQ(road.d.levels[1]->chainCount, 3) << "the pocket and both islands, offset once";
+}
+
+struct RoadCase {
+    double ratio;
+    std::int32_t linkByPathSearch;
+};
+
+class PocketRoadPassesTest : public ::testing::TestWithParam<RoadCase> {};
+
+// No point of the tool path comes closer to the figure than the tool
+// radius, and every further level's links name chains of the level before.
+TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
+{
+    Road road(6000, GetParam().ratio);
+    ContourDeveloper& d = road.d;
+    d.maxLevels = 200;
+    const std::int32_t levels = d.DevelopBest(0, 0);
+    ASSERT_GE(levels, 4);
+    for (std::size_t L = 1; L < d.levels.size(); ++L) {
+        const AccessPPList& level = *d.levels[L];
+        const AccessPPList& before = *d.levels[L - 1];
+        for (std::int32_t c = 0; c < level.chainCount; ++c) {
+            EXPECT_LT(level.sourceChain[static_cast<std::size_t>(c)], before.chainCount) << L;
+            for (const FigurePoint& p : *level.ChainPoints(c))
+                if (p.var2 >= 0)
+                    EXPECT_LT(p.var2 / 1048576, before.chainCount) << "level " << L << " chain " << c;
+        }
+    }
+    EXPECT_GE(d.LinkOffsetLevels(), 0);
+    ASSERT_EQ(d.SelectSecondLevel(), 0);
+    d.linkByPathSearch = GetParam().linkByPathSearch;
+    EXPECT_EQ(d.DevelopContours(), 0);
+    ASSERT_GT(d.millList.chainCount, 0);
+    std::int32_t points = 0;
+    for (std::int32_t k = 0; k < d.millList.chainCount; ++k)
+        for (const FigurePoint& p : *d.millList.ChainPoints(k)) {
+            ++points;
+            EXPECT_GE(DistanceToFigure(p, road.figure), 3000 - 1) << p.x << "," << p.y;
+        }
+    EXPECT_GT(points, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PocketRoadPassesTest, ::testing::Values(RoadCase{0.4, -1}, RoadCase{0.9, 1}));
+
+} // namespace
