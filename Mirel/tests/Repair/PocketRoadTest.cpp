@@ -67,14 +67,16 @@ struct Road {
     RepairCornerLineSort sort;
     AccessPPList figure;
 
-    Road(std::int32_t tool, double ratio)
+    Road(std::int32_t tool, double ratio, bool islands = true)
     {
         TightCornerPoints.clear();
         d.lineChainJoin = &join;
         d.cornerLineSort = &sort;
         AddRing(figure, Rectangle(100000, 60000));
-        AddRing(figure, Island(30000, 30000, 8000));
-        AddRing(figure, Island(70000, 30000, 8000));
+        if (islands) {
+            AddRing(figure, Island(30000, 30000, 8000));
+            AddRing(figure, Island(70000, 30000, 8000));
+        }
         d.Reset();
         d.toolDiameter = tool;
         d.stepoverRatio = ratio;
@@ -94,6 +96,8 @@ TEST(PocketRoadTest, OneStepOnlyBuildsTheFirstOffsetLevel)
 struct RoadCase {
     double ratio;
     std::int32_t linkByPathSearch;
+    bool islands;
+    std::int32_t engineMode;
 };
 
 class PocketRoadPassesTest : public ::testing::TestWithParam<RoadCase> {};
@@ -102,7 +106,7 @@ class PocketRoadPassesTest : public ::testing::TestWithParam<RoadCase> {};
 // radius, and every further level's links name chains of the level before.
 TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
 {
-    Road road(6000, GetParam().ratio);
+    Road road(6000, GetParam().ratio, GetParam().islands);
     ContourDeveloper& d = road.d;
     d.maxLevels = 200;
     const std::int32_t levels = d.DevelopBest(0, 0);
@@ -120,7 +124,10 @@ TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
     EXPECT_GE(d.LinkOffsetLevels(), 0);
     ASSERT_EQ(d.SelectSecondLevel(), 0);
     d.linkByPathSearch = GetParam().linkByPathSearch;
+    const std::int32_t mode = EngineMode;
+    EngineMode = GetParam().engineMode;
     EXPECT_EQ(d.DevelopContours(), 0);
+    EngineMode = mode;
     ASSERT_GT(d.millList.chainCount, 0);
     std::int32_t points = 0;
     for (std::int32_t k = 0; k < d.millList.chainCount; ++k)
@@ -131,6 +138,8 @@ TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
     EXPECT_GT(points, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PocketRoadPassesTest, ::testing::Values(RoadCase{0.4, -1}, RoadCase{0.9, 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, PocketRoadPassesTest,
+                         ::testing::Values(RoadCase{0.4, -1, true, 0}, RoadCase{0.9, 1, true, 0},
+                                           RoadCase{0.9, 1, false, 0x80}));
 
 } // namespace
