@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Figures/EngineLog.h"
 
@@ -19,12 +20,6 @@ constexpr std::int32_t lastOption = 4;
 // try with its parent's short segments removed.
 constexpr std::int32_t poorScore = 10;
 constexpr std::int32_t shortSegment = 4;
-
-template <class V>
-auto& At(V& v, std::int32_t i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
 
 // Children per chain of the parent level: whether some parent has two or
 // more (island formation) and whether an outer parent not failed has none.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -18,12 +19,6 @@ constexpr std::int32_t connectionMark = -668;
 constexpr std::int32_t widthCap = 3000;
 constexpr std::int32_t heightWeight = 5000;
 constexpr std::int32_t innerWeight = 1000;
-
-template <class V>
-auto& At(V& v, std::int32_t i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
 
 using NodeRef = std::pair<std::int32_t, std::int32_t>; // tree level, index in it
 

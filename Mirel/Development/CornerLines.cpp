@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Development/CornerLineSort.h"
 #include "Figures/EngineGlobals.h"
@@ -20,12 +21,6 @@ constexpr std::int32_t sharpTurn = 8000;
 constexpr std::int32_t longChainLines = 3;
 constexpr std::int32_t longChainsAsPasses = 0x80;
 constexpr double degree = 3.14159265358979323846 / 180.0;
-
-template <class V>
-auto& At(V& v, std::int32_t i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
 
 struct CornerLink {
     std::int32_t level;

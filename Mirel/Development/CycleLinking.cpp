@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Figures/EngineLog.h"
 #include "Figures/IntegerGeometry.h"
@@ -11,12 +12,6 @@
 namespace Halvorn::Mirel {
 
 namespace {
-
-template <class V>
-auto& At(V& v, std::int32_t i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
 
 // A level and a chain of it; level -1 once emitted.
 struct Pair {

@@ -4,20 +4,13 @@
 // the offset levels behind the level the closed-off chain came from.
 #include <string>
 
+#include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
 
 namespace {
-
-constexpr std::int32_t linkChainFactor = 1048576;
-
-template <class V>
-auto& At(V& v, std::int32_t i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
 
 // Where the chains of one fine level went: per fine chain its index in the
 // offset level it was merged into, -1 when it was left out.

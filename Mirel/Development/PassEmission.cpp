@@ -3,6 +3,7 @@
 // began, with an excursion to the corner line at every linked corner point.
 #include <string>
 
+#include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Figures/EngineLog.h"
 #include "Figures/IntegerGeometry.h"
@@ -12,12 +13,6 @@ namespace Halvorn::Mirel {
 namespace {
 
 constexpr std::int32_t openChainEnd = 64;
-
-template <class V>
-auto& At(V& v, std::int32_t i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
 
 } // namespace
 
