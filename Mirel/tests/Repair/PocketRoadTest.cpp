@@ -93,6 +93,36 @@ TEST(PocketRoadTest, OneStepOnlyBuildsTheFirstOffsetLevel)
     EXPECT_EQ(road.d.levels[1]->chainCount, 3) << "the pocket and both islands, offset once";
 }
 
+// Two squares joined by a slot narrower than the tool: the first offset
+// level loses the slot's points, so it is rated for redevelopment under
+// every option, none beating the base option, which is set again at the end.
+TEST(PocketRoadTest, FirstLevelRatedBadlyUnderEveryOptionKeepsTheBaseOption)
+{
+    std::vector<std::pair<int, int>> dumbbell{{0, 0}, {20000, 0}, {20000, 9000}};
+    for (int x = 21000; x < 50000; x += 1000)
+        dumbbell.emplace_back(x, 9000);
+    dumbbell.insert(dumbbell.end(), {{50000, 9000}, {50000, 0}, {70000, 0}, {70000, 20000}, {50000, 20000}});
+    for (int x = 50000; x >= 20000; x -= 1000)
+        dumbbell.emplace_back(x, 11000);
+    dumbbell.insert(dumbbell.end(), {{20000, 20000}, {0, 20000}});
+    for (const std::int32_t flags : {0x80, 0xC0}) {
+        TightCornerPoints.clear();
+        ContourDeveloper d;
+        JoinerLineChainJoin join;
+        d.lineChainJoin = &join;
+        AccessPPList figure;
+        AddRing(figure, dumbbell);
+        d.toolDiameter = 6000;
+        d.engineFlags = flags;
+        d.BuildOuterContour(figure, 1);
+        d.maxLevels = -1;
+        EXPECT_EQ(d.DevelopBest(0, 0), 2) << flags;
+        EXPECT_LT(d.reproductionPercent, 65) << flags;
+        EXPECT_EQ(d.engineFlags, flags) << "the best option is the base option";
+        EXPECT_EQ(d.levels[1]->chainCount, 2) << "one offset per square";
+    }
+}
+
 struct RoadCase {
     double ratio;
     std::int32_t linkByPathSearch;
