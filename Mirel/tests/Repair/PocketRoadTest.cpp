@@ -123,6 +123,40 @@ TEST(PocketRoadTest, FirstLevelRatedBadlyUnderEveryOptionKeepsTheBaseOption)
     }
 }
 
+// A strip too narrow for a second full step of a coarse stepover: the
+// closed-off first level is developed once more at half the tool, and that
+// fine level becomes level 2, linked to the level before and milled.
+TEST(PocketRoadTest, NarrowStripGetsAFineLevel)
+{
+    TightCornerPoints.clear();
+    ContourDeveloper d;
+    JoinerLineChainJoin join;
+    d.lineChainJoin = &join;
+    AccessPPList figure;
+    AddRing(figure, Rectangle(100000, 16000));
+    d.toolDiameter = 6000;
+    d.stepoverRatio = 0.9;
+    d.BuildOuterContour(figure, 1);
+    d.maxLevels = 200;
+    ASSERT_EQ(d.DevelopBest(0, 0), 3);
+    EXPECT_EQ(d.finishingDone, 1);
+    EXPECT_EQ(d.applBase.chainCount, 0);
+    EXPECT_EQ(d.toolDiameter, 6000);
+    const AccessPPList& fine = *d.levels[2];
+    ASSERT_EQ(fine.chainCount, 1);
+    const ChainBounds box = fine.chainBounds[0];
+    EXPECT_NEAR(box.xmax - box.xmin, 94000 - 2 * 2700, 4) << "half the tool times the ratio inside level 1";
+    EXPECT_NEAR(box.ymax - box.ymin, 10000 - 2 * 2700, 4);
+    EXPECT_EQ(fine.sourceChain[0], 0);
+    for (const FigurePoint& p : *fine.ChainPoints(0))
+        EXPECT_TRUE(p.var2 < 0 || p.var2 / 1048576 == 0) << "linked to chain 0 of level 1";
+    d.SelectSecondLevel();
+    d.DevelopContours();
+    ASSERT_EQ(d.millList.chainCount, 1);
+    for (const FigurePoint& p : *d.millList.ChainPoints(0))
+        EXPECT_GE(DistanceToFigure(p, figure), 3000 - 1);
+}
+
 struct RoadCase {
     double ratio;
     std::int32_t linkByPathSearch;
