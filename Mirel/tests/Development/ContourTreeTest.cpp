@@ -155,6 +155,24 @@ TEST(LinkOffsetLevelsTest, NoOuterContourOnTheFirstLevel)
     EXPECT_TRUE(d.contourTree[0]->empty());
 }
 
+// A contour made only of curve points offers no end for a connection line:
+// no candidate is made towards the unset point, and the path fails.
+TEST(LinkOffsetLevelsTest, PathWithoutPlainPointsCannotBeConnected)
+{
+    ContourDeveloper d;
+    AddLevel(d, {{Square(0, 0, 100000), ChainType::counterClockwise, -1}});
+    AddLevel(d, {{Square(5000, 5000, 90000), ChainType::counterClockwise, 0}});
+    AddLevel(d, {{Square(10000, 10000, 1000), ChainType::counterClockwise, 0}});
+    for (std::int32_t i = 0; i < 4; ++i) {
+        FigurePoint p = d.levels[1]->GetChainPoint(i, 0);
+        p.aux1 = 3;
+        d.levels[1]->SetPoint(p, i, 0);
+    }
+    EXPECT_EQ(d.LinkOffsetLevels(), -1);
+    const ContourNode& leaf = d.contourTree[1]->front();
+    EXPECT_EQ(leaf.entryIndex, -1) << "no node changed";
+}
+
 // One pocket whose level 2 splits into a small and a large contour, with an
 // island on the last level whose next-level link names a level that does
 // not exist.

@@ -69,8 +69,11 @@ TEST(EmitChainFromTest, StartBeyondTheChainChangesNothing)
     EXPECT_EQ(d.millList.pointsAdded, 0);
 }
 
-// A corner line of lineListA from (1000, 0) to (1200, 200) at point 1.
-TEST(EmitChainFromTest, LinkPointMakesAnExcursionToItsCornerLine)
+// A corner line of lineListA from (1000, 0) to (1200, 200) (midpoint
+// (1100, 100)) linked at one point of the square, entered at point 0.
+class LinkPointTest : public ::testing::TestWithParam<std::pair<int, XY>> {};
+
+TEST_P(LinkPointTest, LinkPointMakesAnExcursionToItsCornerLine)
 {
     ContourDeveloper d;
     auto level = Level(2, {square});
@@ -78,14 +81,22 @@ TEST(EmitChainFromTest, LinkPointMakesAnExcursionToItsCornerLine)
     d.lineListA->AddLine(line);
     d.lineListA->CloseChain(false);
     d.lineListA->SelectChain(0);
-    FigurePoint corner = level->GetChainPoint(1, 0);
+    const int at = GetParam().first;
+    FigurePoint corner = level->GetChainPoint(at, 0);
     corner.var1 = ContourDeveloper::cornerLinkMark;
     corner.aux3 = 0;
-    level->SetPoint(corner, 1, 0);
+    level->SetPoint(corner, at, 0);
     d.EmitChainNearest(*level, 0, d.millList);
-    EXPECT_EQ(MillXY(d.millList, d.millList.chainCount),
-              (XY{{0, 0}, {1000, 0}, {1100, 100}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}));
+    EXPECT_EQ(MillXY(d.millList, d.millList.chainCount), GetParam().second);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkPointTest,
+    ::testing::Values(std::make_pair(1, XY{{0, 0}, {1000, 0}, {1100, 100}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}),
+                      // The last point before the closing one does not come back.
+                      std::make_pair(3, XY{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {1100, 100}, {0, 0}}),
+                      // The entry point makes its excursion at the end of the pass.
+                      std::make_pair(0, XY{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}, {1100, 100}})));
 
 TEST(EmitChildlessCycleTest, FreshListStartsAtPointZeroEvenAtTheOrigin)
 {
@@ -170,6 +181,36 @@ TEST(LinkCyclesTest, NestedCyclesEachOnce)
     for (std::size_t L = 2; L < 4; ++L)
         for (std::int32_t k = 0; k < d.levels[L]->chainCount; ++k)
             EXPECT_EQ(d.levels[L]->sourceParent[static_cast<std::size_t>(k)], ContourDeveloper::emittedMark);
+}
+
+// An outer cycle of level 2 enclosing a developed hole, both offset once
+// more on level 3: the hole and its offset first, then the outer offset and
+// the outer cycle it came from.
+TEST(LinkCyclesTest, OuterCycleWithADevelopedHoleStartsFromTheHole)
+{
+    ContourDeveloper d;
+    d.levels.push_back(Level(0, {Square(0, 0, 100000)}));
+    d.levels.push_back(Level(1, {Square(1000, 1000, 98000), Reversed(Square(40000, 40000, 10000))}));
+    d.levels[1]->linkedChain[0] = 1;
+    d.levels[1]->linkedChain[1] = 0;
+    d.levels.push_back(Level(2, {Square(2000, 2000, 96000), Reversed(Square(39000, 39000, 12000))}));
+    d.levels.push_back(Level(3, {Square(3000, 3000, 94000), Reversed(Square(38000, 38000, 14000))}));
+    for (std::size_t L = 2; L < 4; ++L) {
+        AccessPPList& level = *d.levels[L];
+        level.chainType[1] = ChainType::clockwise;
+        level.sourceChain[0] = 0;
+        level.sourceChain[1] = 1;
+        level.chainState[0] = level.chainState[1] = L == 2 ? 1 : 0;
+    }
+    d.LinkCycles();
+    ASSERT_EQ(d.millList.chainCount, 4);
+    std::vector<int> firstX;
+    for (int k = 0; k < 4; ++k)
+        firstX.push_back(MillXY(d.millList, k).front().first);
+    EXPECT_EQ(firstX[0], 39000) << "the hole of level 2";
+    EXPECT_EQ(firstX[1], 38000) << "its offset on level 3";
+    EXPECT_EQ(firstX[2], 3000) << "the outer offset";
+    EXPECT_EQ(firstX[3], 2000) << "the outer cycle it came from";
 }
 
 } // namespace
