@@ -174,8 +174,12 @@ std::int32_t ContourDeveloper::ConnectContoursWithInner(std::int32_t j, std::int
         outer = std::move(newOuter);
         inner = std::move(newInner);
     }
+    // The source chain of a pair on the level before; -1 when there is none
+    // there.
     const auto parentOf = [this](const Pair& p) {
-        return At(levels[static_cast<std::size_t>(p.level)]->sourceChain, p.chain);
+        const std::int32_t parent = At(levels[static_cast<std::size_t>(p.level)]->sourceChain, p.chain);
+        const AccessPPList* before = LevelAt(p.level - 1);
+        return before != nullptr && parent >= 0 && parent < before->chainCount ? parent : -1;
     };
 
     // The hole path from the deepest hole offset back up to its hole.
