@@ -4,43 +4,21 @@
 // Reports pockets per second.
 #include "Development/ContourDeveloper.h"
 #include "Figures/EngineGlobals.h"
+#include "PocketFixture.h"
 #include "Repair/JoinerLineChainJoin.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 using namespace Halvorn::Mirel;
+using namespace PocketFixture;
 
 namespace {
 
-constexpr int islandPoints = 48;
-
-void AddRing(AccessPPList& figure, const std::vector<std::pair<int, int>>& points)
-{
-    for (const auto& [x, y] : points) {
-        FigurePoint p = FigurePointXY(x, y);
-        p.typ = 0;
-        p.var1 = 0;
-        figure.AddPoint(p);
-    }
-    figure.CloseChain(true);
-}
-
 void BuildFigure(AccessPPList& figure)
 {
-    AddRing(figure, {{0, 0}, {100000, 0}, {100000, 60000}, {0, 60000}});
-    for (int i = 0; i < 10; ++i) {
-        const int cx = 15000 + (i % 5) * 17500;
-        const int cy = i < 5 ? 18000 : 42000;
-        std::vector<std::pair<int, int>> island;
-        for (int k = 0; k < islandPoints; ++k) {
-            const double a = -2 * 3.141592653589793 * k / islandPoints;
-            island.emplace_back(cx + static_cast<int>(std::lround(4000 * std::cos(a))),
-                                cy + static_cast<int>(std::lround(4000 * std::sin(a))));
-        }
-        AddRing(figure, island);
-    }
+    AddRing(figure, Rectangle(100000, 60000));
+    for (int i = 0; i < 10; ++i)
+        AddRing(figure, Island(15000 + (i % 5) * 17500, i < 5 ? 18000 : 42000, 4000));
 }
 
 void BM_PocketPasses(benchmark::State& state)

@@ -157,12 +157,10 @@ TEST(LinkCyclesTest, TwoLevelsOrFewerLeaveTheMillListAlone)
     }
 }
 
-// Level 2 holds an outer cycle developed into level 3 and, inside its
-// source's hole, an undeveloped hole: the hole is milled first on its own,
-// then the outer cycles inwards; every cycle exactly once.
-TEST(LinkCyclesTest, NestedCyclesEachOnce)
+// A pocket with a hole: levels 0 and 1, and level 2 with the outer cycle
+// (chain 0) and the hole's cycle (chain 1) offset from them.
+void PocketWithHole(ContourDeveloper& d)
 {
-    ContourDeveloper d;
     d.levels.push_back(Level(0, {Square(0, 0, 100000)}));
     d.levels.push_back(Level(1, {Square(1000, 1000, 98000), Reversed(Square(40000, 40000, 10000))}));
     d.levels[1]->linkedChain[0] = 1;
@@ -172,7 +170,16 @@ TEST(LinkCyclesTest, NestedCyclesEachOnce)
     S.chainType[1] = ChainType::clockwise;
     S.sourceChain[0] = 0;
     S.sourceChain[1] = 1;
-    S.chainState[0] = 1;
+}
+
+// Level 2 holds an outer cycle developed into level 3 and, inside its
+// source's hole, an undeveloped hole: the hole is milled first on its own,
+// then the outer cycles inwards; every cycle exactly once.
+TEST(LinkCyclesTest, NestedCyclesEachOnce)
+{
+    ContourDeveloper d;
+    PocketWithHole(d);
+    d.levels[2]->chainState[0] = 1;
     d.levels.push_back(Level(3, {Square(3000, 3000, 94000)}));
     d.levels[3]->sourceChain[0] = 0;
     d.LinkCycles();
@@ -189,19 +196,13 @@ TEST(LinkCyclesTest, NestedCyclesEachOnce)
 TEST(LinkCyclesTest, OuterCycleWithADevelopedHoleStartsFromTheHole)
 {
     ContourDeveloper d;
-    d.levels.push_back(Level(0, {Square(0, 0, 100000)}));
-    d.levels.push_back(Level(1, {Square(1000, 1000, 98000), Reversed(Square(40000, 40000, 10000))}));
-    d.levels[1]->linkedChain[0] = 1;
-    d.levels[1]->linkedChain[1] = 0;
-    d.levels.push_back(Level(2, {Square(2000, 2000, 96000), Reversed(Square(39000, 39000, 12000))}));
+    PocketWithHole(d);
     d.levels.push_back(Level(3, {Square(3000, 3000, 94000), Reversed(Square(38000, 38000, 14000))}));
-    for (std::size_t L = 2; L < 4; ++L) {
-        AccessPPList& level = *d.levels[L];
-        level.chainType[1] = ChainType::clockwise;
-        level.sourceChain[0] = 0;
-        level.sourceChain[1] = 1;
-        level.chainState[0] = level.chainState[1] = L == 2 ? 1 : 0;
-    }
+    AccessPPList& deepest = *d.levels[3];
+    deepest.chainType[1] = ChainType::clockwise;
+    deepest.sourceChain[0] = 0;
+    deepest.sourceChain[1] = 1;
+    d.levels[2]->chainState[0] = d.levels[2]->chainState[1] = 1;
     d.LinkCycles();
     ASSERT_EQ(d.millList.chainCount, 4);
     std::vector<int> firstX;

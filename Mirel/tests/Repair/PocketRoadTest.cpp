@@ -6,40 +6,14 @@
 #include "Development/ContourDeveloper.h"
 #include "Figures/EngineGlobals.h"
 #include "Figures/IntegerGeometry.h"
+#include "PocketFixture.h"
 #include "Repair/JoinerLineChainJoin.h"
 #include "Repair/RepairCornerLineSort.h"
 
 using namespace Halvorn::Mirel;
+using namespace PocketFixture;
 
 namespace {
-
-void AddRing(AccessPPList& figure, const std::vector<std::pair<int, int>>& points)
-{
-    for (const auto& [x, y] : points) {
-        FigurePoint p = FigurePointXY(x, y);
-        p.typ = 0;
-        p.var1 = 0;
-        figure.AddPoint(p);
-    }
-    figure.CloseChain(true);
-}
-
-std::vector<std::pair<int, int>> Rectangle(int w, int h)
-{
-    return {{0, 0}, {w, 0}, {w, h}, {0, h}};
-}
-
-// A clockwise polygon of 48 points round (cx, cy).
-std::vector<std::pair<int, int>> Island(int cx, int cy, int r)
-{
-    std::vector<std::pair<int, int>> points;
-    for (int i = 0; i < 48; ++i) {
-        const double a = -2 * 3.141592653589793 * i / 48;
-        points.emplace_back(cx + static_cast<int>(std::lround(r * std::cos(a))),
-                            cy + static_cast<int>(std::lround(r * std::sin(a))));
-    }
-    return points;
-}
 
 // The distance from p to the nearest line of any chain of figure.
 double DistanceToFigure(const FigurePoint& p, const AccessPPList& figure)
