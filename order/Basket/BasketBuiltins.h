@@ -1,5 +1,5 @@
 // Every built-in of the basket folder: the articles lists, EVAL-PLW,
-// LOAD-FRONTPANEL and OPEN-PLW.
+// LOAD-FRONTPANEL, OPEN-PLW and LOAD-BASKET.
 #pragma once
 
 namespace Expr {

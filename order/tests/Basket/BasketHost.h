@@ -1,8 +1,9 @@
-// The host built-ins of the basket tests: the ARTICLE form and the
-// articles-list, panel and loading built-ins, entered once per process.
+// The host built-ins of the basket tests: the ARTICLE form, the ARTICLE-
+// built-ins and the basket folder's built-ins, entered once per process.
 #pragma once
 
 #include "Articles/ArticleForm.h"
+#include "Articles/ArticleFunctions.h"
 #include "Basket/BasketBuiltins.h"
 
 #include "Interpreter/Core/Builtins.h"
@@ -15,6 +16,7 @@ inline Expr::BuiltinTable& BasketHost()
         RegisterArticleType();
         Expr::BuiltinTable t;
         RegisterArticleBuiltins(t);
+        RegisterArticleFunctions(t);
         RegisterBasketBuiltins(t);
         return t;
     }();
