@@ -332,6 +332,41 @@ TEST(HpglFile, PenColoursComeFromTheEngravingColours)
     EXPECT_EQ(child.output, "FFFFFFFF\n");
 }
 
+TEST(HpglFile, OlderRecordsKeepColourAndModeTheirWay)
+{
+    struct Case {
+        std::int32_t version;
+        std::int32_t storedColour;
+        std::int32_t width;
+        std::uint16_t storedMode;
+        std::int32_t colour;
+        std::uint16_t mode;
+    };
+    const Case cases[] = {
+        {70, 0x00010005, 300, 0, 0x00010005, 0}, // 32-bit colour numbers from format 70
+        {64, 0x00010005, 300, 0, 5, 0},          // 16 bits before
+        {31, 2, 300, 0, 2, 7},                   // 0 becomes 3, and 4 for a fine tool
+        {31, 2, 800, 1, 2, 2},                   // 1 becomes 2
+        {31, 2, 800, 9, 2, 9},
+        {32, 2, 300, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        THPGLFile file;
+        file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {1, 0}))}, 1);
+        file.PenSettings[0] = {0, c.storedColour, c.width, c.storedMode};
+        const auto bytes = TestSupport::RecordBytes([&](auto& w) { file.Save(w, false, false); });
+        Halvorn::PWCore::TCodeRead reader(bytes.data(), bytes.size(), c.version);
+        reader.ReadRecordHeader(nullptr);
+        THPGLFile back;
+        TestSupport::LogCapture quiet;
+        back.Load(reader, true);
+        ASSERT_EQ(back.PenSettings.size(), 1u);
+        EXPECT_EQ(back.PenSettings[0].ColorNumber, c.colour) << c.version;
+        EXPECT_EQ(back.PenSettings[0].Mode, c.mode) << c.version << " " << c.storedMode;
+        EXPECT_EQ(back.PenSettings[0].ToolWidth, c.width);
+    }
+}
+
 TEST(HpglFile, NameOutsideLatin1IsWrittenAsZeros)
 {
     THPGLFile file;
