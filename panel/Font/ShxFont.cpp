@@ -249,7 +249,7 @@ void TShxFont::Interpreter::Run()
                     return;
                 if (command == 9 && dx == 0 && dy == 0)
                     break;
-                Displace(Signed(dx), Signed(dy), false);
+                Displace(Signed(dx), Signed(dy), true);
                 if (command == 8)
                     break;
             }
@@ -500,11 +500,16 @@ void TShxFont::Draw(std::int32_t code, int depth)
     const double glyphStart = PenX;
     penDown_ = true;
     AreaDrawing(*this, area, *shape, scale, depth).Run();
+    Advance(glyphStart, *shape);
+    area.MoveTo(Point(Truncated(PenX), Truncated(PenY)));
+}
+
+void TShxFont::Advance(double glyphStart, const ShxShape& shape)
+{
     PenX = glyphStart + (PenX - glyphStart) * AdvanceFactor;
-    if (shape->Code == 32)
+    if (shape.Code == 32)
         PenX += (SpaceFactor - 1.0) * SpaceWidth;
     penDown_ = false;
-    area.MoveTo(Point(Truncated(PenX), Truncated(PenY)));
 }
 
 void TShxFont::DrawChar(std::int32_t code)
@@ -525,11 +530,8 @@ std::vector<Halvorn::Path> TShxFont::Paths(std::int32_t code, const Point& start
     PathCollecting collecting(*this, *shape, scale, depth);
     collecting.Run();
     std::vector<Halvorn::Path> paths = collecting.Finish();
-    PenX = start.x + (PenX - start.x) * AdvanceFactor;
-    if (shape->Code == 32)
-        PenX += (SpaceFactor - 1.0) * SpaceWidth;
+    Advance(static_cast<double>(start.x), *shape);
     end = Point(Truncated(PenX), Truncated(PenY));
-    penDown_ = false;
     return paths;
 }
 

@@ -73,6 +73,9 @@ private:
     // Height / above, or 0 when the font has no usable height.
     double BaseScale() const;
     void Draw(std::int32_t code, int depth);
+    // The glyph's advance from its start (the space's extra width
+    // included); the pen is raised.
+    void Advance(double glyphStart, const ShxShape& shape);
     std::vector<Halvorn::Path> Paths(std::int32_t code, const TDrawArea::Point& start, TDrawArea::Point& end,
                                      int depth);
 

@@ -2,8 +2,12 @@
 // commands of both languages, the post-processing, the record of the panel
 // file and the damaged records and coordinates that must not pass.
 #include "ImportFixtures.h"
+#include "SelfProcess.h"
 
+#include "Curves/SimpleLine.h"
+#include "Figures/FileCrc.h"
 #include "IO/Orders/ContourRecords.h"
+#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/LoadError.h"
 #include "Panel/Objects/HPGLFile.h"
@@ -94,6 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0}, {1.234, -0.001}}},
                  1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HpglFile, LineJoinAcrossTheReadBufferAndTheCrcOfAllBytes)
+{
+    // The mark stands on the last byte of the first 1000-byte block.
+    const std::string text = "PD10," + std::string(994, ' ') + "!\r\n  20;" + std::string(3000, ';');
+    ASSERT_EQ(text[999], '!');
+    const TestSupport::Scratch folder;
+    const wxString path = folder.Write("long.plt", text);
+    THPGLFile file;
+    file.Load(path);
+    ASSERT_EQ(file.PenCount(), 1);
+    EXPECT_EQ(Corners(file.PenAt(0).Paths.front()), (std::vector<MmPoint>{{0, 0}, {0.25, 0.5}}));
+    EXPECT_EQ(file.FileId, Halvorn::Mirel::FileCrc(std::filesystem::path(path.utf8_string())).value());
+}
 
 TEST(HpglFile, FullArcGivesTwoHalfCircles)
 {
@@ -285,6 +303,70 @@ TEST(HpglFile, RecordRoundTripsByteForByte)
     EXPECT_EQ(TestSupport::RecordBytes([&](auto& w) { back.Save(w, false, false); }), bytes);
 }
 
+// In a child started with PW_PEN_COLOUR_PROBE set: the colour a pen setting
+// of colour number 5 (white in the shipped engraving colours) reads back
+// with, written with another colour.
+const bool kPenColourProbe = [] {
+    if (std::getenv("PW_PEN_COLOUR_PROBE") == nullptr)
+        return false;
+    GlobalSettings.IniPath = PW_SHIPPED_CONFIG_DIR "/";
+    THPGLFile file;
+    file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {1, 0}))}, 1);
+    file.PenSettings[0].ColorNumber = 5;
+    file.PenSettings[0].Rgb = 0xFF123456u;
+    THPGLFile back;
+    TestSupport::RoundTrip([&](auto& w) { file.Save(w, false, false); },
+                           [&](auto& r) {
+                               r.ReadRecordHeader(nullptr);
+                               back.Load(r, true);
+                           });
+    std::printf("%08X\n", back.PenSettings[0].Rgb);
+    std::fflush(stdout);
+    std::_Exit(0);
+}();
+
+TEST(HpglFile, PenColoursComeFromTheEngravingColours)
+{
+    const TestSupport::ChildResult child = TestSupport::RunSelf({"PW_PEN_COLOUR_PROBE=1"});
+    EXPECT_EQ(child.exitCode, 0);
+    EXPECT_EQ(child.output, "FFFFFFFF\n");
+}
+
+TEST(HpglFile, OlderRecordsKeepColourAndModeTheirWay)
+{
+    struct Case {
+        std::int32_t version;
+        std::int32_t storedColour;
+        std::int32_t width;
+        std::uint16_t storedMode;
+        std::int32_t colour;
+        std::uint16_t mode;
+    };
+    const Case cases[] = {
+        {70, 0x00010005, 300, 0, 0x00010005, 0}, // 32-bit colour numbers from format 70
+        {64, 0x00010005, 300, 0, 5, 0},          // 16 bits before
+        {31, 2, 300, 0, 2, 7},                   // 0 becomes 3, and 4 for a fine tool
+        {31, 2, 800, 1, 2, 2},                   // 1 becomes 2
+        {31, 2, 800, 9, 2, 9},
+        {32, 2, 300, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        THPGLFile file;
+        file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {1, 0}))}, 1);
+        file.PenSettings[0] = {0, c.storedColour, c.width, c.storedMode};
+        const auto bytes = TestSupport::RecordBytes([&](auto& w) { file.Save(w, false, false); });
+        Halvorn::PWCore::TCodeRead reader(bytes.data(), bytes.size(), c.version);
+        reader.ReadRecordHeader(nullptr);
+        THPGLFile back;
+        TestSupport::LogCapture quiet;
+        back.Load(reader, true);
+        ASSERT_EQ(back.PenSettings.size(), 1u);
+        EXPECT_EQ(back.PenSettings[0].ColorNumber, c.colour) << c.version;
+        EXPECT_EQ(back.PenSettings[0].Mode, c.mode) << c.version << " " << c.storedMode;
+        EXPECT_EQ(back.PenSettings[0].ToolWidth, c.width);
+    }
+}
+
 TEST(HpglFile, NameOutsideLatin1IsWrittenAsZeros)
 {
     THPGLFile file;
@@ -333,6 +415,42 @@ TEST(HpglFile, DamagedRecordsAreBadData)
             EXPECT_EQ(error.GetCode(), Halvorn::PWCore::LoadErrorBadData) << c.what;
         }
     }
+}
+
+TEST(HpglFile, APenThatCannotBeConvertedEndsTheConversion)
+{
+    // Pen 4 holds an arc of radius 1 um over a chord of 10 mm, which no
+    // path can take; pen 2 before it stays.
+    THPGLFile file;
+    file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {1, 0}))}, 2);
+    file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {0, 1}))}, 4);
+    file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {2, 2}))}, 7);
+    auto bytes = TestSupport::RecordBytes([&](auto& w) { file.Save(w, false, false); });
+    Halvorn::PenPartList broken = file.MakePenContourData(file.PenAt(1));
+    broken.sortKey = 4;
+    broken.strokes[0].parts = {Halvorn::PenPart(Halvorn::PenArcRadius, {10000, 0}, {1, 0, 0, 0})};
+    const auto good = TestSupport::RecordBytes([&](auto& w) {
+        Halvorn::PenPartList record = file.MakePenContourData(file.PenAt(1));
+        Halvorn::PWCore::WriteContourData(w, record);
+    });
+    const auto bad = TestSupport::RecordBytes([&](auto& w) { Halvorn::PWCore::WriteContourData(w, broken); });
+    // The second pen record follows the head, the name, three settings and
+    // the first pen record (as long as the second).
+    const auto second = bytes.begin() + static_cast<std::ptrdiff_t>(6 + 42 + 1 + 3 * 76 + good.size());
+    bytes.insert(bytes.erase(second, second + static_cast<std::ptrdiff_t>(good.size())), bad.begin(), bad.end());
+    THPGLFile back;
+    TestSupport::LogCapture log;
+    TestSupport::RoundTrip([&](auto& w) { w.Write(bytes.data(), bytes.size()); },
+                           [&](auto& r) {
+                               r.ReadRecordHeader(nullptr);
+                               back.Load(r, true);
+                           });
+    const auto reported =
+        std::count(log.errors.begin(), log.errors.end(), "Possible Load Error: Arc: Illegal argument in constructor");
+    EXPECT_EQ(reported, 1);
+    ASSERT_EQ(back.PenCount(), 1);
+    EXPECT_EQ(back.PenAt(0).Number, 2);
+    EXPECT_EQ(back.PenSettings.size(), 3u);
 }
 
 TEST(HpglFile, AddPenPathsScaleAndClear)

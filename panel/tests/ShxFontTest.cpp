@@ -198,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ArcCutOffByTheEnd", {0x10, 11, 1, 2}, {{{0, 0}, {1, 0}, 1}}, {1000, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ShxFont, FractionalArcAddsItsEndOffset)
+{
+    // Radius 1 unit, from octant 0 over four octants and a half octant more.
+    const TestSupport::Scratch folder;
+    const auto font = Font(folder, {{100, "", {11, 0, 128, 0, 1, 0x04, 0}}});
+    Point end;
+    const std::vector<Halvorn::Path> paths = font->GetCharPaths(-100, Point(0, 0), end);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_NEAR(paths[0].Length(), M_PI * 9.0 / 8.0, 1e-9);
+    EXPECT_EQ(end, Point(static_cast<long>(std::trunc(-1000.0 + 1000.0 * std::cos(M_PI * 9.0 / 8.0))),
+                         static_cast<long>(std::trunc(1000.0 * std::sin(M_PI * 9.0 / 8.0)))));
+}
+
 TEST(ShxFont, DamagedFilesGiveEmptyShapes)
 {
     const TestSupport::Scratch folder;

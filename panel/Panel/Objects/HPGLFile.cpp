@@ -70,16 +70,20 @@ std::string NameBytes(const wxString& name)
     return std::string(bytes.data(), bytes.length());
 }
 
-std::uint32_t TemplateRgb(std::int32_t colorNumber)
+// The display colour of the engraving colour number; opaque black, and
+// unavailable set, when the engraving colours cannot be had (reported once
+// per record).
+std::uint32_t TemplateRgb(std::int32_t colorNumber, bool& unavailable)
 {
+    if (unavailable)
+        return 0xFF000000u;
     try {
         const Halvorn::PWCore::ColorValue c = Halvorn::PWCore::EngraveColors::GetRgb(colorNumber);
         return 0xFF000000u | c.red | (static_cast<std::uint32_t>(c.green) << 8) |
                (static_cast<std::uint32_t>(c.blue) << 16);
     } catch (const Halvorn::Error& error) {
-        // Without the engraving colours the pen shows black; the colour
-        // number itself is kept.
         wxLogError("%s", Halvorn::JoinTexts(error, "\n"));
+        unavailable = true;
         return 0xFF000000u;
     }
 }
@@ -333,6 +337,7 @@ void THPGLFile::Load(Halvorn::PWCore::TCodeRead& reader, bool)
     // allocates no more than the record holds.
     const bool wideColour = reader.GetVersion() >= 70;
     PenSettings.clear();
+    bool coloursUnavailable = false;
     for (std::int32_t i = 0; i < pens; ++i) {
         std::uint8_t bytes[SettingSize];
         Halvorn::PWCore::ReadExactly(reader, bytes, sizeof bytes);
@@ -349,7 +354,7 @@ void THPGLFile::Load(Halvorn::PWCore::TCodeRead& reader, bool)
             if (setting.ToolWidth < 600)
                 setting.Mode |= 4;
         }
-        setting.Rgb = TemplateRgb(setting.ColorNumber);
+        setting.Rgb = TemplateRgb(setting.ColorNumber, coloursUnavailable);
         PenSettings.push_back(setting);
     }
     std::vector<Halvorn::PenPartList> records;
