@@ -80,24 +80,6 @@ void NurbsSpanPolynomial::FindPolynomials()
     usable_ = true;
 }
 
-Point<double, 0u> NurbsSpanPolynomial::PointAt(double t) const
-{
-    if (!usable_)
-        return ActiveNurbsSegment::PointAt(t);
-    if (t == t0_)
-        return start_;
-    if (t == t1_)
-        return end_;
-    const double s = (t - t0_) * scale_;
-    double x = x_[degree_], y = y_[degree_], w = w_[degree_];
-    for (int m = degree_ - 1; m >= 0; --m) {
-        x = x * s + x_[m];
-        y = y * s + y_[m];
-        w = w * s + w_[m];
-    }
-    return {x / w, y / w};
-}
-
 std::pair<Point<double, 0u>, Point<double, 0u>> NurbsSpanPolynomial::PointAndDerivativeAt(double t) const
 {
     if (!usable_)
