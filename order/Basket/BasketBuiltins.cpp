@@ -2,9 +2,15 @@
 
 #include "Basket/ArticlesBuiltins.h"
 #include "Basket/PanelBuiltins.h"
+#include "Basket/ProfileAccessors.h"
+#include "Basket/ProfilesFile.h"
+#include "Basket/UserProfile.h"
 
 void RegisterBasketBuiltins(Expr::BuiltinTable& table)
 {
     RegisterArticlesListBuiltins(table);
     RegisterPanelBuiltins(table);
+    RegisterUserProfileBuiltins(table);
+    RegisterProfileAccessors(table);
+    RegisterProfilesFileBuiltins(table);
 }
