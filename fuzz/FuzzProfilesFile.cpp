@@ -1,0 +1,82 @@
+// The profiles file read as start-up reads it: written to a file of this
+// process (in /dev/shm when there is one), read entry by entry, and every
+// entry unpacked with the empty password (a protected one stays closed
+// unless its password is blanks), which reads its init text as data. The
+// file's and the interpreter's own errors (Expr::Exn) are answers, not
+// findings. Interpreter objects are never freed, by design.
+#include "Basket/ProfilesFile.h"
+#include "Basket/UserProfile.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+const std::string& ProfilesPath()
+{
+    static const std::string path = [] {
+        std::error_code error;
+        std::filesystem::path folder = "/dev/shm";
+        if (!std::filesystem::is_directory(folder, error))
+            folder = std::filesystem::temp_directory_path();
+        return (folder / ("pw_fuzz_profiles_" + std::to_string(::getpid()))).string();
+    }();
+    return path;
+}
+
+struct RemoveProfiles {
+    ~RemoveProfiles() { std::remove(ProfilesPath().c_str()); }
+} removeProfiles;
+
+Expr::Context& FuzzContext()
+{
+    static std::u16string input, output, errors;
+    static Expr::Stream in(input, Expr::Stream::kInput), out(output, Expr::Stream::kOutput),
+        err(errors, Expr::Stream::kOutput);
+    static Expr::Context& context = [] () -> Expr::Context& {
+        RegisterUserProfileType();
+        static Expr::Context made(&in, &out, &err);
+        made.SetVariable(u"AVAILABLE-PAYMENTS", made.ReadFromString(wxString("((CC) (BE) (PP))")));
+        made.SetVariable(u"AVAILABLE-CREDIT-CARDS", made.ReadFromString(wxString("((VISA) (MASTERCARD))")));
+        return made;
+    }();
+    SetExprContext(&context);
+    return context;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Expr::Context& context = FuzzContext();
+    const std::string& path = ProfilesPath();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return 0;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    if (std::fclose(file) != 0 || !written)
+        return 0;
+    try {
+        int current = 0;
+        for (Expr::Object* cell = ReadProfilesFile(context, current, wxString::FromUTF8(path)); Expr::IsCons(cell);
+             cell = Expr::Cdr(cell)) {
+            try {
+                AsUserProfile(Expr::Car(cell))->Unpack(context, wxString());
+            } catch (const Expr::Exn&) {
+            }
+        }
+    } catch (const Expr::Exn&) {
+    }
+    return 0;
+}
