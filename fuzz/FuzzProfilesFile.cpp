@@ -13,38 +13,20 @@
 #include "Interpreter/Core/Stream.h"
 #include "Interpreter/Text/Text.h"
 
+#include "FuzzInputFile.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
-
-const std::string& ProfilesPath()
-{
-    static const std::string path = [] {
-        std::error_code error;
-        std::filesystem::path folder = "/dev/shm";
-        if (!std::filesystem::is_directory(folder, error))
-            folder = std::filesystem::temp_directory_path();
-        return (folder / ("pw_fuzz_profiles_" + std::to_string(::getpid()))).string();
-    }();
-    return path;
-}
-
-struct RemoveProfiles {
-    ~RemoveProfiles() { std::remove(ProfilesPath().c_str()); }
-} removeProfiles;
 
 Expr::Context& FuzzContext()
 {
     static std::u16string input, output, errors;
     static Expr::Stream in(input, Expr::Stream::kInput), out(output, Expr::Stream::kOutput),
         err(errors, Expr::Stream::kOutput);
-    static Expr::Context& context = [] () -> Expr::Context& {
+    static Expr::Context& context = []() -> Expr::Context& {
         RegisterUserProfileType();
         static Expr::Context made(&in, &out, &err);
         made.SetVariable(u"AVAILABLE-PAYMENTS", made.ReadFromString(wxString("((CC) (BE) (PP))")));
@@ -60,12 +42,8 @@ Expr::Context& FuzzContext()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Expr::Context& context = FuzzContext();
-    const std::string& path = ProfilesPath();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return 0;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    if (std::fclose(file) != 0 || !written)
+    const std::string path = FuzzSupport::WriteInputFile("pw_fuzz_profiles_", "", data, size);
+    if (path.empty())
         return 0;
     try {
         int current = 0;

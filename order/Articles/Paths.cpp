@@ -100,12 +100,18 @@ wxString DistribFind(Expr::Context& context, const wxString& name, bool subfolde
     Object* path = context.FindValue(u"DISTRIB-PATH");
     if (!Expr::IsCons(path))
         Refuse(u"DISTRIB-PATH must be a list of strings (pathnames), not %S.", path);
+    // A subfolder is one folder level: an empty name or one with a separator
+    // names none.
+    const bool oneLevel = !name.empty() && name.find_first_of(wxFileName::GetPathSeparators()) == wxString::npos &&
+                          name != "." && name != "..";
     for (Object* cell = path; Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
         Object* folder = Expr::Car(cell);
         if (!IsString(folder))
             Refuse(u"DISTRIB-PATH must be a list of strings (pathnames), not %S.", path);
         wxFileName candidate = wxFileName::DirName(TextOf(folder));
         if (subfolder) {
+            if (!oneLevel)
+                continue;
             candidate.AppendDir(name);
             if (wxDirExists(candidate.GetPath()))
                 return candidate.GetPath(wxPATH_GET_SEPARATOR);

@@ -24,7 +24,8 @@ void SetupOrderPaths(Expr::Context& context);
 // The full path of the first file named like the last component of the
 // name (its folder part ignored) in the folders of DISTRIB-PATH, or with
 // subfolder set of the first folder of that name below them, ending in a
-// separator; empty when none exists. A folder is no file hit and a file no
+// separator (a subfolder name that is empty, "." or "..", or holds a
+// separator, finds none); empty when none exists. A folder is no file hit and a file no
 // folder hit; empty folder components count as absent, so "a//b" finds what
 // "a/b" does. Throws Expr::EvalError "DISTRIB-PATH must be a list of strings
 // (pathnames), not %S." when DISTRIB-PATH is not a non-empty list or an

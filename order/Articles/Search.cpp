@@ -122,6 +122,8 @@ Expr::Object* Search::ToExpr() const
 
 bool Search::DoSearch()
 {
+    if (context == nullptr)
+        return false;
     try {
         Expr::Function* construct = context->FindFunction(u"CONSTRUCT-QUERY");
         Expr::Function* exec = context->FindFunction(u"EXEC-QUERY");

@@ -100,6 +100,8 @@ TEST_F(PathsTest, LookupsAlongTheDistributionPath)
         {"(distrib-find-file \"missing\")", "NIL"},
         {"(distrib-find-subdir \"Shipping\")", Quoted(t + "/Order/Shipping/")},
         {"(distrib-find-subdir \"file-folder\")", "NIL"},
+        {"(distrib-find-subdir \"\")", "NIL"},
+        {"(distrib-find-subdir \"Order/Shipping\")", "NIL"},
         {"(distrib-find-file 'both)", "error: DISTRIB-FIND-FILE: expects a string (filename) as argument, not BOTH."},
         {"(distrib-find-subdir 3)", "error: DISTRIB-FIND-SUBDIR: expects a string (folder name) as argument, not 3."},
         {"(get-user-file-path nil)", "error: GET-USER-FILE-PATH: expects a string (filename) as argument, not NIL."},

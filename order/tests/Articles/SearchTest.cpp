@@ -9,6 +9,7 @@
 #include "Articles/ArticleForm.h"
 #include "Articles/Search.h"
 
+#include "DatabaseHost.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Text/Text.h"
@@ -23,20 +24,7 @@
 
 namespace {
 
-Expr::BuiltinTable& SearchHost()
-{
-    static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
-        RegisterArticleDbMapType();
-        RegisterArticleDbSqliteType();
-        Expr::BuiltinTable t;
-        RegisterArticleBuiltins(t);
-        RegisterArticleDbSqliteBuiltins(t);
-        RegisterArticleDbBuiltins(t);
-        return t;
-    }();
-    return table;
-}
+using TestSupport::DatabaseHost;
 
 std::string Read(const std::string& path)
 {
@@ -48,7 +36,7 @@ std::string Read(const std::string& path)
 
 class SearchTest : public ::testing::Test {
 protected:
-    TestSupport::Interpreter in{SearchHost()};
+    TestSupport::Interpreter in{DatabaseHost()};
     TestSupport::TempFolder folder;
     Search search{&in.Context()};
 

@@ -85,12 +85,7 @@ protected:
         static ChildOutput output = [] {
             TestSupport::ProgramFolder program;
             fs::copy(PW_ORDER_DATA_DIR, program.Folder() / "Order", fs::copy_options::recursive);
-            fs::create_directories(program.Folder() / "home");
-            ChildOutput out = TestSupport::RunChild("InstallationStartUp",
-                                                    {"HOME=" + program.Path() + "home",
-                                                     "XDG_CONFIG_HOME=" + program.Path() + "home/config",
-                                                     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"},
-                                                    program.Program());
+            ChildOutput out = program.RunAtHome("InstallationStartUp", false);
             out.values["profiles-file"] =
                 fs::exists(program.Folder() / "home/.Platewright/Order/profiles") ? "yes" : "no";
             return out;

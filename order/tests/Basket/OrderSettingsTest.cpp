@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <wx/config.h>
 #include <wx/init.h>
@@ -63,24 +61,13 @@ protected:
 
     void WriteSettings(const std::string& text) const { TestSupport::ProgramFolder::WriteFile(SettingsFile(), text); }
 
-    std::string SettingsText() const
-    {
-        std::ifstream in(SettingsFile());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string SettingsText() const { return program.Read("home/.Platewright/Platewright.conf"); }
 
     // The child with this process's session bus (reachable) or one that
     // cannot be reached.
     ChildOutput Run(bool reachable, std::vector<std::string> environment = {}) const
     {
-        std::filesystem::create_directories(program.Path() + "home/config");
-        environment.push_back("HOME=" + program.Path() + "home");
-        environment.push_back("XDG_CONFIG_HOME=" + program.Path() + "home/config");
-        if (!reachable)
-            environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
-        ChildOutput out = TestSupport::RunChild("OrderSettings", environment, program.Program());
+        ChildOutput out = program.RunAtHome("OrderSettings", reachable, std::move(environment));
         EXPECT_EQ(out.exitCode, 0) << out.raw;
         return out;
     }

@@ -1,0 +1,29 @@
+// The host built-ins of the article tests: the ARTICLE form and the two
+// kinds of article database with their built-ins, entered once per process.
+#pragma once
+
+#include "Articles/ArticleDbBuiltins.h"
+#include "Articles/ArticleDbMap.h"
+#include "Articles/ArticleDbSqlite.h"
+#include "Articles/ArticleForm.h"
+
+#include "Interpreter/Core/Builtins.h"
+
+namespace TestSupport {
+
+inline Expr::BuiltinTable& DatabaseHost()
+{
+    static Expr::BuiltinTable table = [] {
+        RegisterArticleType();
+        RegisterArticleDbMapType();
+        RegisterArticleDbSqliteType();
+        Expr::BuiltinTable t;
+        RegisterArticleBuiltins(t);
+        RegisterArticleDbSqliteBuiltins(t);
+        RegisterArticleDbBuiltins(t);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace TestSupport
