@@ -209,7 +209,8 @@ void UserProfile::FromExpr(Expr::Context& context, Expr::Object* arguments)
         } else if (is(keyword, u"USE-SHIPPING-ADDRESS-FOR-TECHNICAL-CONTACT")) {
             techUseShippingAddr = value != Expr::NIL;
         } else if (is(keyword, u"PAYMENT-METHOD")) {
-            if (!IsKeyOf(context, value, u"AVAILABLE-PAYMENTS"))
+            // A method is a symbol, even where the scripts' list has other keys.
+            if (!IsSymbol(value) || !IsKeyOf(context, value, u"AVAILABLE-PAYMENTS"))
                 Refuse(u"USER-PROFILE: Unrecognized payment method %S.", {value});
             paymentType = static_cast<Expr::Symbol*>(value);
         } else if (is(keyword, u"SHIPPING-METHOD")) {

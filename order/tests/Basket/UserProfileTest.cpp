@@ -71,6 +71,10 @@ TEST_F(UserProfileTest, ReaderErrorsInTheirOrder)
     for (const auto& c : cases)
         EXPECT_EQ(in.Run("(user-profile " + c.arguments + ")"), "error: " + c.error) << c.arguments;
     EXPECT_EQ(in.Run("(user-profile-to-list 5)"), "error: USER-PROFILE-TO-LIST expects a user profile as argument.");
+    // A key of another kind in the scripts' list is no payment method.
+    in.Run("(set available-payments '((\"CC\") (cc)))");
+    EXPECT_EQ(in.Run("(user-profile \"x\" 'payment-method \"CC\")"),
+              "error: USER-PROFILE: Unrecognized payment method \"CC\".");
 }
 
 TEST_F(UserProfileTest, ReadingSetsTheFields)
