@@ -8,7 +8,7 @@
 #include "Articles/ArticleForm.h"
 
 #include "Interpreter/Core/Heap.h"
-#include "DatabaseHost.h"
+#include "Support/DatabaseHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 

@@ -9,10 +9,10 @@
 #include "Articles/ArticleForm.h"
 #include "Articles/Search.h"
 
-#include "DatabaseHost.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Text/Text.h"
+#include "Support/DatabaseHost.h"
 #include "Support/Interpreter.h"
 #include "Support/LogRecorder.h"
 #include "Support/TempFolder.h"

@@ -3,29 +3,20 @@
 // profile built-ins, entered once per process.
 #pragma once
 
-#include "Articles/ArticleDbBuiltins.h"
-#include "Articles/ArticleDbMap.h"
-#include "Articles/ArticleDbSqlite.h"
-#include "Articles/ArticleForm.h"
 #include "Articles/Paths.h"
 #include "Basket/BasketBuiltins.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Builtins.h"
+#include "Support/DatabaseHost.h"
 
 namespace TestSupport {
 
 inline Expr::BuiltinTable& BasketHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
-        RegisterArticleDbMapType();
-        RegisterArticleDbSqliteType();
         RegisterUserProfileType();
         Expr::BuiltinTable t;
-        RegisterArticleBuiltins(t);
-        RegisterArticleDbSqliteBuiltins(t);
-        RegisterArticleDbBuiltins(t);
+        AddDatabaseBuiltins(t);
         RegisterPathBuiltins(t);
         RegisterBasketBuiltins(t);
         return t;

@@ -11,16 +11,22 @@
 
 namespace TestSupport {
 
+// Enters the types' operations and adds the built-ins to the table.
+inline void AddDatabaseBuiltins(Expr::BuiltinTable& table)
+{
+    RegisterArticleType();
+    RegisterArticleDbMapType();
+    RegisterArticleDbSqliteType();
+    RegisterArticleBuiltins(table);
+    RegisterArticleDbSqliteBuiltins(table);
+    RegisterArticleDbBuiltins(table);
+}
+
 inline Expr::BuiltinTable& DatabaseHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
-        RegisterArticleDbMapType();
-        RegisterArticleDbSqliteType();
         Expr::BuiltinTable t;
-        RegisterArticleBuiltins(t);
-        RegisterArticleDbSqliteBuiltins(t);
-        RegisterArticleDbBuiltins(t);
+        AddDatabaseBuiltins(t);
         return t;
     }();
     return table;
