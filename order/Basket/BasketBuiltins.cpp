@@ -1,6 +1,7 @@
 #include "Basket/BasketBuiltins.h"
 
 #include "Basket/ArticlesBuiltins.h"
+#include "Basket/Basket.h"
 #include "Basket/PanelBuiltins.h"
 #include "Basket/ProfileAccessors.h"
 #include "Basket/ProfilesFile.h"
@@ -10,6 +11,7 @@ void RegisterBasketBuiltins(Expr::BuiltinTable& table)
 {
     RegisterArticlesListBuiltins(table);
     RegisterPanelBuiltins(table);
+    RegisterBasketFileBuiltins(table);
     RegisterUserProfileBuiltins(table);
     RegisterProfileAccessors(table);
     RegisterProfilesFileBuiltins(table);

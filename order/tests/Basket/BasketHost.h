@@ -1,8 +1,9 @@
-// The host built-ins of the basket tests: the ARTICLE form, the article
-// databases, the path lookups and the articles-list, panel, loading and
-// profile built-ins, entered once per process.
+// The host built-ins of the basket tests: the ARTICLE form, the ARTICLE-
+// built-ins, the article databases, the path lookups and the basket
+// folder's built-ins with the profiles, entered once per process.
 #pragma once
 
+#include "Articles/ArticleFunctions.h"
 #include "Articles/Paths.h"
 #include "Basket/BasketBuiltins.h"
 #include "Basket/UserProfile.h"
@@ -17,6 +18,7 @@ inline Expr::BuiltinTable& BasketHost()
         RegisterUserProfileType();
         Expr::BuiltinTable t;
         AddDatabaseBuiltins(t);
+        RegisterArticleFunctions(t);
         RegisterPathBuiltins(t);
         RegisterBasketBuiltins(t);
         return t;

@@ -65,13 +65,9 @@ void StartUp()
                                   " (mapcar (function car) available-credit-cards) promo-substitutions)"));
     Report("profile", in.Run("(list (payment-type) (billing-addr-country))"));
     Report("database", in.Run("article-db"));
-    if (context.FindFunction(u"ARTICLE-NAME-DE") == nullptr) {
-        Report("search", "waits for the article built-ins");
-    } else {
-        Search(in, "search", "*", "", "knopf");
-        Search(in, "vendor", "Bossard", "", "");
-        Search(in, "category", "*", "Befestigung", "");
-    }
+    Search(in, "search", "*", "", "knopf");
+    Search(in, "vendor", "Bossard", "", "");
+    Search(in, "category", "*", "Befestigung", "");
     delete SettingsStore;
     SettingsStore = nullptr;
 }
@@ -111,8 +107,6 @@ TEST_F(InstallationScriptsTest, SearchFindsArticlesByAWordOfTheirName)
 {
     const ChildOutput& out = Output();
     ASSERT_EQ(out.exitCode, 0) << out.raw;
-    if (out["search"] == "waits for the article built-ins")
-        GTEST_SKIP() << "the query functions read articles through the article built-ins, which are not built yet";
     EXPECT_EQ(out["search"], "(\"KN-10\" \"KN-16\")");
     EXPECT_EQ(out["vendor"], "(\"AB-4\" \"SR-M3\")");
     EXPECT_EQ(out["category"], "(\"AB-4\" \"SR-M3\")");
