@@ -450,10 +450,11 @@ public:
     std::int32_t DevelopContours();
     // Whether a turn makes a corner line (|turn| >= 80 degrees).
     static bool IsSharpTurn(std::int32_t turn);
-    // The corner line at p (turn p.turn): its bisector into the corner (or
-    // from outside to p for a negative turn) 1.5 x stepoverRatio x
-    // toolDiameter / cos(turn / 2) long, at most toolDiameter beyond the
-    // farthest corner of box; its length field holds that length truncated.
+    // The corner line at p (turn p.turn): from p along the bisector towards
+    // the right of the chain (into the corner at a right turn, out of it at
+    // a left turn), 1.5 x stepoverRatio x toolDiameter / cos(turn / 2)
+    // long, at most toolDiameter beyond the farthest corner of box; its
+    // length field holds that length truncated.
     FigureLine CornerLineAt(const FigurePoint& previous, const FigurePoint& p, const FigurePoint& next,
                             const ChainBounds& box) const;
 

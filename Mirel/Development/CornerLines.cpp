@@ -1,7 +1,7 @@
 // Contour development into passes. With a coarse stepover a corner line is
-// built at every sharp corner of the inner levels, along the corner's
-// bisector towards the contour of the level before and cut where it meets
-// it; long chains of corner lines become passes of their own, the others
+// built at every sharp corner of the inner levels, from the corner along
+// its bisector towards the contour of the level before and cut where it
+// meets it; long chains of corner lines become passes of their own, the others
 // are milled as excursions from their corner points.
 #include <algorithm>
 #include <cmath>
@@ -42,6 +42,17 @@ ChainBounds LevelsBox(const std::vector<std::unique_ptr<AccessPPList>>& levels)
     return box;
 }
 
+// Whether the chain turns left at p, coming from previous and going on to
+// next.
+bool TurnsLeft(const FigurePoint& previous, const FigurePoint& p, const FigurePoint& next)
+{
+    const std::int64_t ax = static_cast<std::int64_t>(p.x) - previous.x;
+    const std::int64_t ay = static_cast<std::int64_t>(p.y) - previous.y;
+    const std::int64_t bx = static_cast<std::int64_t>(next.x) - p.x;
+    const std::int64_t by = static_cast<std::int64_t>(next.y) - p.y;
+    return static_cast<double>(ax) * static_cast<double>(by) > static_cast<double>(ay) * static_cast<double>(bx);
+}
+
 // Cuts corner line c at its crossing with line e of the contour: its end
 // moves to the crossing, or onto the crossed line's nearer end when that
 // lies within 1/30 of the crossing distance.
@@ -76,7 +87,15 @@ FigureLine ContourDeveloper::CornerLineAt(const FigurePoint& previous, const Fig
     FigureLine b1;
     FigureLine b2;
     FigureLine::CornerBisectors(FigureLine(previous, p), FigureLine(p, next), b1, b2);
-    FigureLine line = p.turn >= 0 ? b1 : b2;
+    // The level before lies to the right of a level's chains, where the tool
+    // left material: a right turn opens towards it, so the line runs into
+    // the corner; a left turn opens away from it, so the line runs out of
+    // the corner, from p towards the outer bisector's far end. The side
+    // comes from the points, not from the sign of the stored turn, which
+    // not every step writes the same way round.
+    FigureLine line = b1;
+    if (TurnsLeft(previous, p, next) && !SamePoint(b1.start, b1.end))
+        line = FigureLine(b1.start, b2.start);
     double L = 1.5 * stepoverRatio * (toolDiameter / std::cos(p.turn / 200.0 * degree));
     // Every crossing lies in the box of the levels: a longer line is cut
     // there anyway, and the length stays within integer range.

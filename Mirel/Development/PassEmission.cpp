@@ -48,12 +48,9 @@ void ContourDeveloper::EmitChildlessCycle(std::int32_t k)
     }
     millList.NewChain();
     const FigurePoint first = L.GetPoint(0);
-    // Without a last point the remembered one is a stale (0, 0): point 0
-    // goes in unconditionally so that the first edge is milled.
-    if (hasLast)
-        millList.AddDPoint(ToDPoint(first));
-    else
-        AddChainPoint(first, millList);
+    // The mill chain is new, so point 0 always goes in and the first edge is
+    // milled, wherever point 0 lies.
+    millList.AddDPoint(ToDPoint(first));
     if (IsLinkPoint(first)) {
         AddLinkMidpoint(first, millList);
         millList.AddDPoint(ToDPoint(first));

@@ -63,11 +63,13 @@ AccessMillPointList::AccessMillPointList(AccessMillPointList&& other) noexcept
       buildPointCount(other.buildPointCount), machiningTime(other.machiningTime), bounds(other.bounds),
       lastAddedDPoint(other.lastAddedDPoint), lastAddedPoint(other.lastAddedPoint), pointsAdded(other.pointsAdded),
       liftFlags(std::move(other.liftFlags)), currentLiftFlag(other.currentLiftFlag), curveRecords(other.curveRecords),
-      pointLists_(std::move(other.pointLists_)), currentPoints_(other.currentPoints_)
+      pointLists_(std::move(other.pointLists_)), currentPoints_(other.currentPoints_),
+      dPointIsLast_(other.dPointIsLast_)
 {
     other.liftFlags.clear();
     other.pointLists_.clear();
     other.currentPoints_ = nullptr;
+    other.dPointIsLast_ = false;
 }
 
 std::int32_t AccessMillPointList::Clear()
@@ -82,6 +84,7 @@ std::int32_t AccessMillPointList::Clear()
     bounds.count = 0;
     lastAddedDPoint = UnsetDPoint;
     lastAddedPoint = UnsetFigurePoint;
+    dPointIsLast_ = false;
     machiningTime = -1;
     return -99999;
 }
@@ -108,6 +111,7 @@ void AccessMillPointList::AppendBuildPoint(const FigurePoint& p)
     BuildPoints().push_back(p);
     bounds.Add(p);
     machiningTime = -1;
+    dPointIsLast_ = false;
 }
 
 std::int32_t AccessMillPointList::AppendCounted(FigurePoint& p)
@@ -128,12 +132,17 @@ std::int32_t AccessMillPointList::AddPoint(FigurePoint& p)
 std::int32_t AccessMillPointList::AddDPoint(const DPoint& d)
 {
     FigurePoint f = ToFigurePoint(d);
-    if (f.x == lastAddedPoint.x && f.y == lastAddedPoint.y)
+    // Only a remembered point that is still the last one of the chain under
+    // construction counts: a new or emptied list, a new chain or a point
+    // written another way since leave nothing to repeat.
+    if (dPointIsLast_ && f.x == lastAddedPoint.x && f.y == lastAddedPoint.y)
         return 0;
     f.turn = -99999;
     lastAddedDPoint = d;
     lastAddedPoint = f;
-    return AppendCounted(f);
+    const std::int32_t n = AppendCounted(f);
+    dPointIsLast_ = true;
+    return n;
 }
 
 std::int32_t AccessMillPointList::NewChain()
@@ -150,6 +159,7 @@ std::int32_t AccessMillPointList::NewChain()
     pointLists_.emplace_back();
     currentPoints_ = pointLists_[slot].get();
     buildPointCount = 0;
+    dPointIsLast_ = false;
     liftFlags.push_back(1);
     machiningTime = -1;
     return chainCount;

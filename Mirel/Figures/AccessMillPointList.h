@@ -43,8 +43,9 @@ public:
     // and 0 otherwise; the chain's point count before the add.
     std::int32_t AddPoint(FigurePoint& p);
     // Appends the point truncated to units unless it repeats the last one
-    // added this way (a new list remembers (0, 0)); the count before the
-    // add, 0 when skipped.
+    // added this way and no other point has been written since, in this
+    // chain: the first point of a chain always goes in. The count before
+    // the add, 0 when skipped.
     std::int32_t AddDPoint(const DPoint& d);
     // Closes the chain under construction and opens the next, with lift
     // flag 1; the new chainCount, or -1 when the chain was empty.
@@ -140,6 +141,9 @@ private:
 
     std::vector<std::unique_ptr<PointList>> pointLists_;
     PointList* currentPoints_ = nullptr;
+    // Whether lastAddedPoint is the last point of the chain under
+    // construction.
+    bool dPointIsLast_ = false;
 };
 
 } // namespace Halvorn::Mirel

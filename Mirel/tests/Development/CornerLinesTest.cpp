@@ -27,13 +27,13 @@ ChainBounds BoxOf(int x0, int y0, int x1, int y1)
     return box;
 }
 
-// The corner at (0, 0) between the legs to (1000, 1000) and (1000, -1000):
-// its bisector runs along +x.
+// The right turn at (0, 0) from (1000, -1000) on to (1000, 1000): its
+// bisector runs into the corner along +x.
 FigureLine Corner(ContourDeveloper& d, std::int32_t turn, const ChainBounds& box)
 {
     FigurePoint p = Pt(0, 0);
     p.turn = turn;
-    return d.CornerLineAt(Pt(1000, 1000), p, Pt(1000, -1000), box);
+    return d.CornerLineAt(Pt(1000, -1000), p, Pt(1000, 1000), box);
 }
 
 TEST(CornerLinesTest, LengthFromTheStepoverAndHalfTheTurn)
@@ -47,6 +47,27 @@ TEST(CornerLinesTest, LengthFromTheStepoverAndHalfTheTurn)
     EXPECT_NEAR(line.end.x, 11455, 1);
     EXPECT_EQ(line.end.y, 0);
     EXPECT_EQ(line.mark, -1);
+}
+
+// The line runs from the corner towards the right of the chain, where the
+// level before lies, whatever sign the stored turn carries.
+TEST(CornerLinesTest, RunsIntoARightTurnAndOutOfALeftTurn)
+{
+    ContourDeveloper d;
+    d.toolDiameter = 6000;
+    d.stepoverRatio = 0.9;
+    const ChainBounds box = BoxOf(-100000, -100000, 100000, 100000);
+    for (const std::int32_t turn : {9000, -9000})
+        for (const bool left : {false, true}) {
+            FigurePoint p = Pt(0, 0);
+            p.turn = turn;
+            const FigurePoint up = Pt(1000, 1000);
+            const FigurePoint down = Pt(1000, -1000);
+            const FigureLine line = d.CornerLineAt(left ? up : down, p, left ? down : up, box);
+            EXPECT_EQ(line.start.x, 0) << turn << left;
+            EXPECT_NEAR(line.end.x, left ? -11455 : 11455, 1) << turn << left;
+            EXPECT_NEAR(line.end.y, 0, 1) << turn << left;
+        }
 }
 
 // Near a full turn the cosine vanishes: the line stops a tool diameter
@@ -63,7 +84,7 @@ TEST(CornerLinesTest, NearlyFullTurnIsCappedByTheBox)
     }
 }
 
-// Three levels: the corner at (0, 0) of the level-2 triangle sends its
+// Three levels: the right turn at (0, 0) of the level-2 triangle sends its
 // corner line along +x into the level-1 rectangle whose left edge stands at
 // x = edge.
 struct CrossCase {
@@ -88,7 +109,7 @@ TEST_P(CornerLineCrossingTest, CrossingsNearTheStartDoNotCount)
     }
     auto inner = std::make_unique<AccessPPList>();
     inner->userIndex = 2;
-    std::vector<FigurePoint> triangle{Pt(0, 0), Pt(1000, -1000), Pt(1000, 1000)};
+    std::vector<FigurePoint> triangle{Pt(0, 0), Pt(1000, 1000), Pt(1000, -1000)};
     triangle[0].turn = 9000;
     triangle[1].turn = triangle[2].turn = 0;
     AddChain(*inner, triangle, ChainType::counterClockwise);

@@ -125,6 +125,25 @@ TEST(EmitChildlessCycleTest, PreviousPassEndsWithAnOpenEnd)
               (XY{{2000, 2000}, {3000, 2000}, {3000, 3000}, {2000, 3000}, {2000, 2000}, {2000, 2000}}));
 }
 
+// The previous pass was written point by point, so the list's remembered
+// (0, 0) is not its last point: point 0 at the origin still begins the
+// cycle and its first edge is milled.
+TEST(EmitChildlessCycleTest, PointZeroAtTheOriginAfterAPassOfPlainPoints)
+{
+    ContourDeveloper d;
+    d.levels.push_back(Level(2, {square}));
+    d.applContour = d.levels.back().get();
+    for (const auto& [x, y] : XY{{5000, 5000}, {6000, 5000}}) {
+        FigurePoint p = Pt(x, y);
+        d.millList.AddPoint(p);
+    }
+    d.EmitChildlessCycle(0);
+    ASSERT_EQ(d.millList.chainCount, 2);
+    EXPECT_EQ(MillXY(d.millList, 0), (XY{{5000, 5000}, {6000, 5000}, {6000, 5000}}));
+    EXPECT_EQ(MillXY(d.millList, 1), (XY{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(d.millList.ChainPoints(1)->front().typ, PointKind::chainStart);
+}
+
 TEST(AppendLineChainTest, PolylineForwardsOrBackwards)
 {
     for (const bool reverse : {false, true}) {

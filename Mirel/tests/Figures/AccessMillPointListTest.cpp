@@ -25,10 +25,8 @@ DPoint D(double x, double y)
 TEST(AccessMillPointListTest, AddingPoints)
 {
     AccessMillPointList list;
-    EXPECT_EQ(list.AddDPoint(D(0.4, 0.9)), 0); // truncates to the remembered (0, 0)
-    EXPECT_TRUE(list.ChainPoints(0)->empty());
     EXPECT_EQ(list.AddDPoint(D(10.9, 5.2)), 0);
-    EXPECT_EQ(list.AddDPoint(D(10.1, 5.7)), 0);
+    EXPECT_EQ(list.AddDPoint(D(10.1, 5.7)), 0); // truncates to the same point
     ASSERT_EQ(list.ChainPoints(0)->size(), 1u);
     EXPECT_EQ(list.GetBuildPoint(0).x, 10);
     EXPECT_EQ(list.GetBuildPoint(0).y, 5);
@@ -40,10 +38,30 @@ TEST(AccessMillPointListTest, AddingPoints)
     EXPECT_EQ(end.typ, 0); // the caller's point too
     EXPECT_EQ(list.bounds.xmin, 3);
     EXPECT_EQ(list.bounds.xmax, 10);
+    // The point written since is the last one: (10, 5) is no repeat.
+    EXPECT_EQ(list.AddDPoint(D(10.0, 5.0)), 2);
+    EXPECT_EQ(list.AddDPoint(D(10.0, 5.0)), 0);
+    EXPECT_EQ(list.ChainPoints(0)->size(), 3u);
+}
 
-    EXPECT_EQ(list.Clear(), -99999);
-    EXPECT_EQ(list.AddDPoint(D(0.0, 0.0)), 0);
-    EXPECT_TRUE(list.ChainPoints(0)->empty());
+// The first point of a chain is never a repeat, also at the origin, where a
+// new or emptied list has remembered nothing.
+TEST(AccessMillPointListTest, FirstPointOfAChainAlwaysGoesIn)
+{
+    for (const bool cleared : {false, true}) {
+        AccessMillPointList list;
+        list.AddDPoint(D(7.0, 7.0));
+        if (cleared)
+            EXPECT_EQ(list.Clear(), -99999);
+        else
+            list.NewChain();
+        EXPECT_EQ(list.AddDPoint(D(cleared ? 0.4 : 7.0, cleared ? 0.9 : 7.0)), 0);
+        const std::vector<FigurePoint>& chain = *list.ChainPoints(list.chainCount);
+        ASSERT_EQ(chain.size(), 1u) << cleared;
+        EXPECT_EQ(chain[0].x, cleared ? 0 : 7);
+        EXPECT_EQ(chain[0].typ, 128);
+    }
+    AccessMillPointList list;
     FigurePoint first = Point(1, 1, PointKind::chainEnd);
     EXPECT_EQ(list.AddPoint(first), 0);
     EXPECT_EQ(list.GetBuildPoint(0).typ, 128);

@@ -33,6 +33,16 @@ double DistanceToFigure(const FigurePoint& p, const AccessPPList& figure)
     return best;
 }
 
+// The distance from p to the nearest point of any chain of figure.
+double DistanceToVertex(const FigurePoint& p, const AccessPPList& figure)
+{
+    double best = 1e18;
+    for (std::int32_t c = 0; c < figure.chainCount; ++c)
+        for (const FigurePoint& q : *figure.ChainPoints(c))
+            best = std::min(best, std::hypot(static_cast<double>(p.x) - q.x, static_cast<double>(p.y) - q.y));
+    return best;
+}
+
 // The whole road of a pocket: outline, best development, contour tree and
 // passes, with the joiner and the line sort of the repair.
 struct Road {
@@ -41,12 +51,12 @@ struct Road {
     RepairCornerLineSort sort;
     AccessPPList figure;
 
-    Road(std::int32_t tool, double ratio, bool islands = true)
+    Road(std::int32_t tool, double ratio, bool islands = true, const Ring& outline = Rectangle(100000, 60000))
     {
         TightCornerPoints.clear();
         d.lineChainJoin = &join;
         d.cornerLineSort = &sort;
-        AddRing(figure, Rectangle(100000, 60000));
+        AddRing(figure, outline);
         if (islands) {
             AddRing(figure, Island(30000, 30000, 8000));
             AddRing(figure, Island(70000, 30000, 8000));
@@ -129,6 +139,50 @@ TEST(PocketRoadTest, NarrowStripGetsAFineLevel)
     ASSERT_EQ(d.millList.chainCount, 1);
     for (const FigurePoint& p : *d.millList.ChainPoints(0))
         EXPECT_GE(DistanceToFigure(p, figure), 3000 - 1);
+}
+
+// A square pocket with a coarse stepover: wherever a corner of a level lies
+// more than a tool diameter from the level before, the passes leave
+// material there, and the corner gets a corner line from the corner to the
+// level before, which its pass visits.
+TEST(PocketRoadTest, SquarePocketGetsACornerLineAtEveryCornerThatLeavesMaterial)
+{
+    Road road(6000, 0.9, false, Rectangle(60000, 60000));
+    ContourDeveloper& d = road.d;
+    d.maxLevels = 200;
+    ASSERT_GE(d.DevelopBest(0, 0), 4);
+    EXPECT_GE(d.LinkOffsetLevels(), 0);
+    ASSERT_EQ(d.SelectSecondLevel(), 0);
+    d.linkByPathSearch = 1;
+    EXPECT_EQ(d.DevelopContours(), 0);
+
+    std::vector<FigurePoint> pass;
+    for (std::int32_t k = 0; k < d.millList.chainCount; ++k)
+        pass.insert(pass.end(), d.millList.ChainPoints(k)->begin(), d.millList.ChainPoints(k)->end());
+    std::int32_t corners = 0;
+    for (std::size_t L = 2; L < d.levels.size(); ++L) {
+        const AccessPPList& before = *d.levels[L - 1];
+        const AccessPPList& level = *d.levels[L];
+        for (std::int32_t c = 0; c < level.chainCount; ++c)
+            for (const FigurePoint& p : *level.ChainPoints(c)) {
+                if (DistanceToVertex(p, before) <= d.toolDiameter)
+                    continue;
+                ++corners;
+                ASSERT_EQ(p.var1, ContourDeveloper::cornerLinkMark) << "level " << L << " at " << p.x << "," << p.y;
+                const FigureLine line = d.lineListA->GetLine(p.aux3);
+                const bool forwards = SamePoint(line.start, p);
+                EXPECT_TRUE(forwards || SamePoint(line.end, p)) << "the line begins at its corner";
+                EXPECT_LE(DistanceToFigure(forwards ? line.end : line.start, before), 1.0)
+                    << "and ends on the level before";
+                const FigurePoint mid = LineMidpoint(line);
+                EXPECT_TRUE(std::any_of(pass.begin(), pass.end(), [&](const FigurePoint& q) {
+                    return SamePoint(q, mid);
+                })) << "the pass visits it";
+            }
+    }
+    EXPECT_GE(corners, 12) << "four corners on each of at least three levels";
+    for (const FigurePoint& p : pass)
+        EXPECT_GE(DistanceToFigure(p, road.figure), 3000 - 1) << p.x << "," << p.y;
 }
 
 struct RoadCase {
