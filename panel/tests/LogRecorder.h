@@ -2,6 +2,7 @@
 // previous target at its end.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <wx/log.h>
@@ -22,6 +23,15 @@ public:
         for (const auto& [logged, text] : entries_)
             if (logged == level)
                 texts.push_back(text);
+        return texts;
+    }
+
+    // The texts logged as errors, in order, as UTF-8.
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> texts;
+        for (const wxString& text : At(wxLOG_Error))
+            texts.push_back(text.utf8_string());
         return texts;
     }
 

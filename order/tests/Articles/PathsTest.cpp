@@ -4,8 +4,8 @@
 #include "Articles/Paths.h"
 
 #include "Interpreter/Core/Builtins.h"
+#include "LogRecorder.h"
 #include "Support/Interpreter.h"
-#include "Support/LogRecorder.h"
 #include "Support/TempFolder.h"
 
 #include "ChildProcess.h"
@@ -136,7 +136,7 @@ TEST_F(PathsTest, UserFolderPreparedForTheUserAlone)
 {
     const fs::path user = folder.Path() / "fresh" / "home" / "Order";
     in.Run("(defvar user-data-dir \"" + user.string() + "\")");
-    TestSupport::LogRecorder log;
+    PanelTest::LogRecorder log;
     ::umask(022);
     ASSERT_TRUE(EnsureUserFilesExist(in.Context()));
     EXPECT_TRUE(log.Errors().empty());
@@ -157,7 +157,7 @@ TEST_F(PathsTest, AFolderInThePlaceOfTheProfilesFile)
     const fs::path user = folder.Path() / "user";
     fs::create_directories(user / "profiles");
     in.Run("(defvar user-data-dir \"" + user.string() + "\")");
-    TestSupport::LogRecorder log;
+    PanelTest::LogRecorder log;
     EXPECT_FALSE(EnsureUserFilesExist(in.Context()));
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"Kann Datei \"" + user.string() + "/profiles\" nicht anlegen."});
 }

@@ -12,9 +12,9 @@
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Text/Text.h"
+#include "LogRecorder.h"
 #include "Support/DatabaseHost.h"
 #include "Support/Interpreter.h"
-#include "Support/LogRecorder.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ TEST_F(SearchTest, FailuresAreCaughtLoggedAndLeaveTheResult)
         in.Run("(set last-search-expr nil)");
         in.Run(c.setup);
         search.SetText("knopf");
-        TestSupport::LogRecorder log;
+        PanelTest::LogRecorder log;
         EXPECT_FALSE(search.DoSearch()) << c.setup;
         ASSERT_EQ(log.Errors().size(), 1u) << c.setup;
         if (c.logged != nullptr)
@@ -120,7 +120,7 @@ TEST_F(SearchTest, MissingFunctionsOrCatalogue)
 {
     Expr::Context& context = in.Context();
     context.SetGlobalValue(context.Intern(u"ARTICLE-DB"), nullptr);
-    TestSupport::LogRecorder log;
+    PanelTest::LogRecorder log;
     EXPECT_FALSE(search.DoSearch());
     EXPECT_EQ(Value("last-search-expr"), "(QUERY NIL)");
     context.Intern(u"EXEC-QUERY")->function = nullptr;
@@ -180,7 +180,7 @@ TEST_F(SearchTest, PositionsInTheVendorAndCategoryLists)
 
 TEST_F(SearchTest, ListsOfSomethingElseThanACatalogue)
 {
-    TestSupport::LogRecorder log;
+    PanelTest::LogRecorder log;
     EXPECT_TRUE(search.Vendors().empty());
     EXPECT_EQ(search.VendorIndex(), 1u);
     EXPECT_TRUE(search.Subcategories("x").empty());
@@ -209,7 +209,7 @@ TEST_F(SearchTest, CategoriesTranslatedInTheUsersLanguage)
         in.Run(std::string("(defvar language '") + c.language + ")");
         EXPECT_EQ(search.TranslateCat(wxString::FromUTF8(c.name), c.toGerman).utf8_string(), c.result) << c.language;
     }
-    TestSupport::LogRecorder log;
+    PanelTest::LogRecorder log;
     in.Run("(set language nil)");
     EXPECT_EQ(search.TranslateCat("Knobs", true), "Knobs");
     in.Run("(set language 'english) (set article-db 5)");
@@ -250,7 +250,7 @@ TEST_F(SearchTest, SavedSearchesFile)
     EXPECT_TRUE(LoadSavedSearches(none, in.Context(), folder.File("missing")));
     EXPECT_TRUE(none.empty());
 
-    TestSupport::LogRecorder log;
+    PanelTest::LogRecorder log;
     EXPECT_FALSE(SaveSavedSearches(list, in.Context(), folder.File("missing-folder/searches")));
     EXPECT_EQ(log.Errors().size(), 1u);
 }

@@ -9,8 +9,8 @@
 
 #include "BasketHost.h"
 #include "ChildProcess.h"
+#include "LogRecorder.h"
 #include "Support/Interpreter.h"
-#include "Support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ void OrderSettingsChild()
     TestSupport::Report("password", OrderSettings.HttpProxyPassword);
     TestSupport::Report("language", in.Run("(list language languageuser)"));
     if (std::getenv("PW_SAVE") != nullptr) {
-        TestSupport::LogRecorder log;
+        PanelTest::LogRecorder log;
         if (const char* password = std::getenv("PW_SAVE_PASSWORD"))
             OrderSettings.HttpProxyPassword = wxString::FromUTF8(password);
         OrderSettings.OrderLanguageIndex = 2;

@@ -13,8 +13,8 @@
 #include "PWOrder/Crypto.h"
 
 #include "BasketHost.h"
+#include "LogRecorder.h"
 #include "Support/Interpreter.h"
-#include "Support/LogRecorder.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -255,7 +255,7 @@ TEST_F(ProfilesFileTest, WritingAndReadingKeepTheStoredTexts)
 
     fs::remove(Profiles());
     fs::create_directory(Profiles());
-    TestSupport::LogRecorder log;
+    PanelTest::LogRecorder log;
     EXPECT_FALSE(WriteProfilesFile(context));
     EXPECT_EQ(log.Errors().size(), 1u);
 }
