@@ -1,0 +1,64 @@
+// Pass lines and folded curves for the engine tests, built by hand.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "Engine/MirelEngine.h"
+#include "Engine/PassLine.h"
+#include "Figures/DLine.h"
+#include "Figures/EngineLog.h"
+
+namespace PassLineFixture {
+
+using Halvorn::Mirel::ChainArc;
+using Halvorn::Mirel::DLine;
+using Halvorn::Mirel::DPoint;
+
+// The plain line from (x1, y1) to (x2, y2) with the corner code at its end.
+inline DLine Line(double x1, double y1, double x2, double y2, double code = 0.0)
+{
+    DPoint s;
+    s.x = x1;
+    s.y = y1;
+    DPoint e;
+    e.x = x2;
+    e.y = y2;
+    DLine line(s, e);
+    line.Length(true);
+    Halvorn::Mirel::CornerRadius(line) = code;
+    Halvorn::Mirel::ArcMark(line) = 0;
+    return line;
+}
+
+// The closed chain of lines through the corners, each with the code.
+inline std::vector<DLine> Closed(std::initializer_list<std::pair<double, double>> corners, double code)
+{
+    std::vector<std::pair<double, double>> c(corners);
+    std::vector<DLine> lines;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const auto& [x1, y1] = c[i];
+        const auto& [x2, y2] = c[(i + 1) % c.size()];
+        lines.push_back(Line(x1, y1, x2, y2, code));
+    }
+    return lines;
+}
+
+// A placeholder line over the given chords with ChainArc index `index`.
+inline DLine Placeholder(const std::vector<DLine>& chords, std::int32_t index, double code = 0.0)
+{
+    DLine line = Line(chords.front().start.x, chords.front().start.y, chords.back().end.x, chords.back().end.y, code);
+    Halvorn::Mirel::ArcMark(line) = Halvorn::Mirel::placeholderMark;
+    Halvorn::Mirel::ArcIndex(line) = index;
+    return line;
+}
+
+// Diagnostic numbers in the engine's texts for the test's lifetime.
+struct DiagnosticTexts {
+    DiagnosticTexts() { Halvorn::Mirel::logSwitch = true; }
+    ~DiagnosticTexts() { Halvorn::Mirel::logSwitch = false; }
+};
+
+} // namespace PassLineFixture
