@@ -311,6 +311,9 @@ private:
     // that describes a circle, the input chain becomes that circle; true
     // when it did.
     bool ReplaceSplineCircle(AccessPointVector& input, AccessPPList& target);
+    // The engine's developers, or the figure builder's while none is set.
+    ContourDeveloper& FirstDeveloper();
+    ContourDeveloper& SecondDeveloper();
     // Corner i of lines by the variant its two lines need.
     std::int32_t RoundCornerOf(std::vector<DLine>& lines, std::size_t i, double leftRadius, double rightRadius);
 };

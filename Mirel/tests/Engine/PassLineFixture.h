@@ -17,7 +17,8 @@ using Halvorn::Mirel::ChainArc;
 using Halvorn::Mirel::DLine;
 using Halvorn::Mirel::DPoint;
 
-// The plain line from (x1, y1) to (x2, y2) with the corner code at its end.
+// The plain line from (x1, y1) to (x2, y2) with the corner code at its end,
+// no corner arc and no relief point.
 inline DLine Line(double x1, double y1, double x2, double y2, double code = 0.0)
 {
     DPoint s;
@@ -30,6 +31,8 @@ inline DLine Line(double x1, double y1, double x2, double y2, double code = 0.0)
     line.Length(true);
     Halvorn::Mirel::CornerRadius(line) = code;
     Halvorn::Mirel::ArcMark(line) = 0;
+    Halvorn::Mirel::CornerSense(line) = 0.0;
+    Halvorn::Mirel::ReliefX(line) = Halvorn::Mirel::noRelief;
     return line;
 }
 
