@@ -90,6 +90,24 @@ public:
     // Moves the point found last to (x, y); nothing without one.
     void MovePoint(std::int32_t x, std::int32_t y);
 
+    // Development of the accepted chains (FigureDevelopment.cpp).
+    // The first developer, reset (keeping its slant and width factor) and
+    // given the settings, builds the outer contour of chains into
+    // resultList; resultList2 none. 1.
+    std::int32_t BuildOutline();
+    // The turn of every point of developer's levels that lies between two
+    // pieces of one circle (the same arc record, or arcs whose centres are
+    // at most 5 units and radii at most 3 units apart; across a single
+    // line piece with looser limits for the far side) becomes 0. 0.
+    std::int32_t JoinArcRecords(ContourDeveloper& d);
+    // LevelChainLength of the first developer.
+    std::int32_t FirstLevelChainLength(std::int32_t chain);
+    // With an insertion pending (insertAfter, insertChain) inserts the
+    // point (x, y, kind) after it, the chain's end mark on the new last
+    // point, and linearises every chain again with tolerance 10: the number
+    // of chains linearised. Without one only pendingCount becomes 0: 0.
+    std::int32_t InsertBezierPoint(std::int32_t x, std::int32_t y, std::int32_t kind);
+
     FigurePoint referencePoint;
     std::int32_t pendingCount = 0;
     AccessMillPointList* toolPaths = nullptr;
