@@ -39,17 +39,6 @@ bool OffCircle(const ChainArc& arc, const DPoint& p, double r, double tolerance)
     return std::fabs(DPointDistance(p, arc.a) - r) > tolerance;
 }
 
-DPoint Along(const DPoint& from, const DPoint& to, double d)
-{
-    DPoint p = from;
-    const double len = std::hypot(to.x - from.x, to.y - from.y);
-    if (len > 0.0) {
-        p.x = from.x + (to.x - from.x) * d / len;
-        p.y = from.y + (to.y - from.y) * d / len;
-    }
-    return p;
-}
-
 DPoint OnCircle(const DPoint& centre, const DPoint& p, double r)
 {
     DPoint q = p;
@@ -59,12 +48,6 @@ DPoint OnCircle(const DPoint& centre, const DPoint& p, double r)
         q.y = centre.y + (p.y - centre.y) * r / len;
     }
     return q;
-}
-
-void SetXY(DPoint& target, const DPoint& source)
-{
-    target.x = source.x;
-    target.y = source.y;
 }
 
 // The foot of the perpendicular from the centre onto line's carrier.
@@ -267,7 +250,7 @@ std::int32_t MirelEngine::FitArcTransitions(std::vector<DLine>& lines, std::vect
                 while (cl >= 1.0 && length > cl) {
                     const DPoint s0 = chords.front().start;
                     const DPoint s1 = chords.front().end;
-                    const DPoint cut = OnCircle(centre, Along(s1, s0, cl), rs);
+                    const DPoint cut = OnCircle(centre, PointToward(s1, s0, cl), rs);
                     SetXY(chords.front().start, cut);
                     chords.insert(chords.begin(), DLine(s0, cut));
                     length -= cl;
@@ -307,7 +290,7 @@ std::int32_t MirelEngine::FitArcTransitions(std::vector<DLine>& lines, std::vect
                 while (cl >= 1.0 && length > cl) {
                     const DPoint s0 = chords.back().start;
                     const DPoint s1 = chords.back().end;
-                    const DPoint cut = OnCircle(centre, Along(s0, s1, cl), re);
+                    const DPoint cut = OnCircle(centre, PointToward(s0, s1, cl), re);
                     SetXY(chords.back().end, cut);
                     chords.push_back(DLine(cut, s1));
                     length -= cl;

@@ -20,12 +20,6 @@ constexpr std::int32_t markerRef = -88888;
 constexpr double notTraced = -4000.0;
 constexpr std::int32_t gapCode = -4000;
 
-double Direction(const DPoint& from, const DPoint& to)
-{
-    DLine line(from, to);
-    return line.AngleDegrees(false);
-}
-
 bool Apart(const DPoint& a, const DPoint& b)
 {
     return std::fabs(a.x - b.x) > 1.5 || std::fabs(a.y - b.y) > 1.5;
@@ -59,12 +53,6 @@ bool CornerArc(DLine& line, bool alwaysArc, ChainPoint& out)
         out.aux1 = RoundToInt(CornerEndAngle(line) * 100.0);
     }
     return true;
-}
-
-void SetXY(DPoint& target, const DPoint& source)
-{
-    target.x = source.x;
-    target.y = source.y;
 }
 
 } // namespace

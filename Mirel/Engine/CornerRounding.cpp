@@ -50,23 +50,6 @@ DLine MovedRight(const DLine& line, double h)
     return moved;
 }
 
-DPoint PointToward(const DPoint& from, const DPoint& to, double d)
-{
-    const double len = std::hypot(to.x - from.x, to.y - from.y);
-    DPoint p = from;
-    if (len <= 0.0)
-        return p;
-    p.x = from.x + (to.x - from.x) * d / len;
-    p.y = from.y + (to.y - from.y) * d / len;
-    return p;
-}
-
-void SetXY(DPoint& target, const DPoint& source)
-{
-    target.x = source.x;
-    target.y = source.y;
-}
-
 // The start of target takes the start point of source: x, y, turn, index
 // and typ; its mark stays.
 void TakeStartPoint(DLine& target, const DLine& source)

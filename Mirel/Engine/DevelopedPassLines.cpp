@@ -62,12 +62,6 @@ ChainArc ArcOf(const CurveRecord& record, bool withAngles)
     return arc;
 }
 
-double Direction(const DPoint& from, const DPoint& to)
-{
-    DLine line(from, to);
-    return line.AngleDegrees(false);
-}
-
 bool IsSense(double v)
 {
     return v == 11.0 || v == -11.0;

@@ -5,6 +5,7 @@
 // its ChainArc in the engine's curveRecords.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "Figures/DLine.h"
@@ -141,6 +142,32 @@ inline std::int32_t& KeepAngle(DLine& l)
 inline std::int32_t& OwnArc(DLine& l)
 {
     return l.engineFlags[9];
+}
+
+// Small geometry on the points of pass lines.
+// x and y of source into target; its other fields stay.
+inline void SetXY(DPoint& target, const DPoint& source)
+{
+    target.x = source.x;
+    target.y = source.y;
+}
+// The point d along the way from `from` to `to` (from itself when they
+// coincide); its other fields those of from.
+inline DPoint PointToward(const DPoint& from, const DPoint& to, double d)
+{
+    DPoint p = from;
+    const double len = std::hypot(to.x - from.x, to.y - from.y);
+    if (len > 0.0) {
+        p.x = from.x + (to.x - from.x) * d / len;
+        p.y = from.y + (to.y - from.y) * d / len;
+    }
+    return p;
+}
+// The direction from `from` to `to` in degrees (DLine::AngleDegrees).
+inline double Direction(const DPoint& from, const DPoint& to)
+{
+    DLine line(from, to);
+    return line.AngleDegrees(false);
 }
 
 } // namespace Halvorn::Mirel

@@ -11,27 +11,6 @@ using namespace PassLineFixture;
 
 namespace {
 
-struct Pt {
-    std::int32_t x, y, curve, var2;
-};
-
-void AddChain(AccessPPList& list, const std::vector<Pt>& points)
-{
-    for (const Pt& q : points) {
-        FigurePoint p;
-        p.x = q.x;
-        p.y = q.y;
-        p.typ = 0;
-        p.var1 = 0;
-        p.var2 = q.var2;
-        p.aux1 = q.curve;
-        p.turn = 4500;
-        list.AddPoint(p);
-    }
-    list.CloseChain(true);
-    list.SelectChain(list.chainCount - 1);
-}
-
 struct ContourLines : ::testing::Test {
     ContourLines()
     {
@@ -50,7 +29,10 @@ struct ContourLines : ::testing::Test {
 
 TEST_F(ContourLines, CurveOpensAtTheOpeningLinesStart)
 {
-    AddChain(figure, {{0, -5000, 0, -1}, {3536, -3536, 1, -1}, {5000, 0, 1, -1}, {0, 0, 0, -1}});
+    AddDevelopedChain(figure, {{0, -5000, 0, -1, -1, 4500},
+                               {3536, -3536, 1, -1, -1, 4500},
+                               {5000, 0, 1, -1, -1, 4500},
+                               {0, 0, 0, -1, -1, 4500}});
     figure.userIndex = 2;
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, nullptr), 0);
     ASSERT_EQ(lines.size(), 2u);
@@ -86,11 +68,16 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
                          BlankInputPointAt(4000, 3000, 3, -11), BlankInputPointAt(0, 3000, 0, 400)})
         input.AddPoint(p);
     input.CloseChain();
-    AddChain(engine.figureBuilder.chains, {{0, 0, 0, 0}, {4000, 0, 0, 1}, {4000, 3000, 0, 2}, {0, 3000, 0, 3}});
-    AddChain(engine.figureBuilder.developer.applOutline, {{0, 0, 0, 0}, {4000, 0, 0, 0}, {4000, 3000, 0, 0}});
+    AddDevelopedChain(
+        engine.figureBuilder.chains,
+        {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 1, 4500}, {4000, 3000, 0, -1, 2, 4500}, {0, 3000, 0, -1, 3, 4500}});
+    AddDevelopedChain(engine.figureBuilder.developer.applOutline,
+                      {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 0, 4500}, {4000, 3000, 0, -1, 0, 4500}});
     engine.figureBuilder.developer.applOutline.sourceChain[0] = 0;
     // The last point is untraced but lies 7 units from an input point.
-    AddChain(figure, {{0, 0, 0, 0}, {4000, 0, 0, 1}, {4000, 3000, 0, 2}, {5, 3005, 0, -1}});
+    AddDevelopedChain(
+        figure,
+        {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 1, 4500}, {4000, 3000, 0, -1, 2, 4500}, {5, 3005, 0, -1, -1, 4500}});
     figure.sourceChain[0] = 0;
     figure.userIndex = 1;
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, &input), 0);

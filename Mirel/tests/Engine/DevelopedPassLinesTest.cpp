@@ -12,35 +12,10 @@ using namespace PassLineFixture;
 
 namespace {
 
-struct Pt {
-    std::int32_t x, y, curve, radius;
-    std::int32_t var1 = 0;
-    std::int32_t var2 = -1;
-};
-
-// A developed chain of figure: curveIndex and pointRadius per point.
-void AddChain(AccessPPList& figure, const std::vector<Pt>& points)
-{
-    for (const Pt& q : points) {
-        FigurePoint p;
-        p.x = q.x;
-        p.y = q.y;
-        p.typ = 0;
-        p.var1 = q.var1;
-        p.var2 = q.var2;
-        p.aux1 = q.curve;
-        p.dir = q.radius;
-        p.turn = 0;
-        figure.AddPoint(p);
-    }
-    figure.CloseChain(true);
-    figure.SelectChain(figure.chainCount - 1);
-}
-
 // The points of a circle of radius r about (0, 0), all on curve 1.
-std::vector<Pt> Circle(double r, std::int32_t n, std::int32_t curve)
+std::vector<DevelopedPoint> Circle(double r, std::int32_t n, std::int32_t curve)
 {
-    std::vector<Pt> points;
+    std::vector<DevelopedPoint> points;
     for (std::int32_t i = 0; i < n; ++i) {
         const double a = 2.0 * M_PI * i / n;
         points.push_back({static_cast<std::int32_t>(std::lround(r * std::cos(a))),
@@ -76,7 +51,8 @@ struct Developed : ::testing::Test {
 TEST_F(Developed, ChainWithoutCurvesGivesPlainLines)
 {
     // The repeated point is a zero-length segment and is skipped.
-    AddChain(figure, {{0, 0, 0, 100}, {4000, 0, 0, 200}, {4000, 0, 0, 200}, {4000, 3000, -5, 300}, {0, 3000, 0, 400}});
+    AddDevelopedChain(figure,
+                      {{0, 0, 0, 100}, {4000, 0, 0, 200}, {4000, 0, 0, 200}, {4000, 3000, -5, 300}, {0, 3000, 0, 400}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     ASSERT_EQ(lines.size(), 4u);
     ASSERT_EQ(engine.curveRecords.size(), 1u);
@@ -94,7 +70,7 @@ TEST_F(Developed, ChainWithoutCurvesGivesPlainLines)
 
 TEST_F(Developed, ClosedCircleIsOnePlaceholder)
 {
-    AddChain(figure, Circle(5000, 36, 1));
+    AddDevelopedChain(figure, Circle(5000, 36, 1));
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(engine.curveRecords.size(), 2u);
@@ -116,7 +92,7 @@ TEST_F(Developed, ClosedCircleIsOnePlaceholder)
 
 TEST_F(Developed, CurveIndexBeyondTheTableIsNoCurve)
 {
-    AddChain(figure, {{0, 0, 0, 0}, {4000, 0, 7, 0}, {4000, 3000, 0, 0}});
+    AddDevelopedChain(figure, {{0, 0, 0, 0}, {4000, 0, 7, 0}, {4000, 3000, 0, 0}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(engine.curveRecords.size(), 1u);
@@ -125,12 +101,12 @@ TEST_F(Developed, CurveIndexBeyondTheTableIsNoCurve)
 TEST_F(Developed, ArcBetweenLinesFoldsIntoOnePlaceholder)
 {
     // A line, three points on curve 1, a line back.
-    AddChain(figure, {{0, 0, 0, 100},
-                      {5000, 0, 1, -1000},
-                      {6000, 1000, 1, -1000},
-                      {7000, 3000, 1, -1000},
-                      {7000, 6000, 0, 200},
-                      {0, 6000, 0, 300}});
+    AddDevelopedChain(figure, {{0, 0, 0, 100},
+                               {5000, 0, 1, -1000},
+                               {6000, 1000, 1, -1000},
+                               {7000, 3000, 1, -1000},
+                               {7000, 6000, 0, 200},
+                               {0, 6000, 0, 300}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     ASSERT_EQ(lines.size(), 3u);
     ASSERT_EQ(engine.curveRecords.size(), 2u);
@@ -163,7 +139,7 @@ TEST_F(Developed, ArcBetweenLinesFoldsIntoOnePlaceholder)
 TEST_F(Developed, WholeChainCurveClosedByTheWalkMakesNoEmptyArc)
 {
     // Two curves and no plain point: the walk closes both itself.
-    AddChain(figure, {{5000, 0, 1, 0}, {0, 5000, 1, 0}, {-5000, 0, 2, 0}, {0, -5000, 2, 0}});
+    AddDevelopedChain(figure, {{5000, 0, 1, 0}, {0, 5000, 1, 0}, {-5000, 0, 2, 0}, {0, -5000, 2, 0}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     ASSERT_EQ(engine.curveRecords.size(), 3u);
     for (std::size_t i = 1; i < engine.curveRecords.size(); ++i)
@@ -173,7 +149,7 @@ TEST_F(Developed, WholeChainCurveClosedByTheWalkMakesNoEmptyArc)
 
 TEST_F(Developed, EmptyOrDroppedChainGivesNothing)
 {
-    AddChain(figure, {{0, 0, 0, 0}, {4000, 0, 0, 0}, {4000, 3000, 0, 0}});
+    AddDevelopedChain(figure, {{0, 0, 0, 0}, {4000, 0, 0, 0}, {4000, 3000, 0, 0}});
     figure.chainType[0] = 6;
     EXPECT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), -1);
     EXPECT_TRUE(lines.empty());
@@ -184,7 +160,7 @@ TEST_F(Developed, CornersArePreparedAndRefinedInputWritten)
 {
     engine.cornerPass = false;
     engine.buildRefinedInput = true;
-    AddChain(figure, {{500, 500, 0, 0}, {9500, 500, 0, 0}, {9500, 9500, 0, 0}, {500, 9500, 0, 0}});
+    AddDevelopedChain(figure, {{500, 500, 0, 0}, {9500, 500, 0, 0}, {9500, 9500, 0, 0}, {500, 9500, 0, 0}});
     figure.chainType[0] = 0;
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, 2), 2);
     EXPECT_EQ(CornerSense(lines[0]), 9999); // relief at the corner of radius 0

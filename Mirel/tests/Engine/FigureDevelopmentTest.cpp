@@ -4,30 +4,12 @@
 #include <vector>
 
 #include "Engine/MirelEngine.h"
+#include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;
+using namespace PassLineFixture;
 
 namespace {
-
-struct Pt {
-    std::int32_t x, y, turn;
-    std::int32_t curve = -1;
-};
-
-void AddChain(AccessPPList& list, const std::vector<Pt>& points)
-{
-    for (const Pt& q : points) {
-        FigurePoint p;
-        p.x = q.x;
-        p.y = q.y;
-        p.typ = 0;
-        p.var1 = 0;
-        p.turn = q.turn;
-        p.aux1 = q.curve;
-        list.AddPoint(p);
-    }
-    list.CloseChain(true);
-}
 
 TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
 {
@@ -35,7 +17,10 @@ TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
     engine.toolDiameter = 1000;
     engine.markerSeen = true;
     AccessPPList figure;
-    AddChain(figure, {{0, 0, -9000}, {100, 0, -9000}, {100, 1000, -9000}, {0, 1000, -9000}});
+    AddDevelopedChain(figure, {{0, 0, -1, -1, -1, -9000},
+                               {100, 0, -1, -1, -1, -9000},
+                               {100, 1000, -1, -1, -1, -9000},
+                               {0, 1000, -1, -1, -1, -9000}});
     figure.SelectChain(0);
     AccessLineList lines;
     // The 100-unit sides; the 1000-unit sides give exactly 0.
@@ -48,8 +33,12 @@ TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
 
     // A second chain of six points is read with its own count, not with
     // that of the current chain 0.
-    AddChain(figure,
-             {{0, 0, -9000}, {50, 0, -9000}, {100, 0, -9000}, {150, 0, -9000}, {200, 0, -9000}, {250, 0, -9000}});
+    AddDevelopedChain(figure, {{0, 0, -1, -1, -1, -9000},
+                               {50, 0, -1, -1, -1, -9000},
+                               {100, 0, -1, -1, -1, -9000},
+                               {150, 0, -1, -1, -1, -9000},
+                               {200, 0, -1, -1, -1, -9000},
+                               {250, 0, -1, -1, -1, -9000}});
     figure.SelectChain(0);
     ASSERT_EQ(engine.CollectTightLines(figure, lines), 2 + 6);
     EXPECT_EQ(lines.GetLine(7).chainRef, 1);
@@ -57,7 +46,7 @@ TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
     EXPECT_EQ(lines.GetLine(7).end.x, 0);
 
     AccessPPList wide;
-    AddChain(wide, {{0, 0, 9000}, {100, 0, 9000}, {100, 100, 9000}});
+    AddDevelopedChain(wide, {{0, 0, -1, -1, -1, 9000}, {100, 0, -1, -1, -1, 9000}, {100, 100, -1, -1, -1, 9000}});
     EXPECT_EQ(engine.CollectTightLines(wide, lines), 0);
     EXPECT_FALSE(engine.markerSeen);
 }
@@ -90,7 +79,10 @@ TEST(JoinArcRecords, PointBetweenPiecesOfOneCircleLosesItsTurn)
         AccessPPList& level = *d.levels[0];
         // Two pieces of curves 1 and 2: every point has a neighbour on
         // each, the last point's next being point 0.
-        AddChain(level, {{0, 0, 500, 1}, {3000, 0, 500, 1}, {3000, 3000, 500, 2}, {0, 3000, 500, 2}});
+        AddDevelopedChain(level, {{0, 0, 1, -1, -1, 500},
+                                  {3000, 0, 1, -1, -1, 500},
+                                  {3000, 3000, 2, -1, -1, 500},
+                                  {0, 3000, 2, -1, -1, 500}});
         EXPECT_EQ(builder.JoinArcRecords(d), 0);
         level.SelectChain(0);
         for (std::int32_t i = 0; i < 4; ++i)
@@ -103,7 +95,10 @@ TEST(FigureBuilderDevelopment, OutlineAndPendingInsertion)
     FigureBuilder builder;
     builder.toolDiameter = 1000;
     builder.developerFlags = 0x40;
-    AddChain(builder.chains, {{0, 0, 9000}, {4000, 0, 9000}, {4000, 4000, 9000}, {0, 4000, 9000}});
+    AddDevelopedChain(builder.chains, {{0, 0, -1, -1, -1, 9000},
+                                       {4000, 0, -1, -1, -1, 9000},
+                                       {4000, 4000, -1, -1, -1, 9000},
+                                       {0, 4000, -1, -1, -1, 9000}});
     EXPECT_EQ(builder.BuildOutline(), 1);
     ASSERT_NE(builder.resultList, nullptr);
     EXPECT_EQ(builder.resultList, builder.developer.applContour);

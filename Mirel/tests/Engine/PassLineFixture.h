@@ -8,8 +8,10 @@
 
 #include "Engine/MirelEngine.h"
 #include "Engine/PassLine.h"
+#include "Figures/AccessPPList.h"
 #include "Figures/DLine.h"
 #include "Figures/EngineLog.h"
+#include "Figures/FigurePoint.h"
 
 namespace PassLineFixture {
 
@@ -56,6 +58,36 @@ inline DLine Placeholder(const std::vector<DLine>& chords, std::int32_t index, d
     Halvorn::Mirel::ArcMark(line) = Halvorn::Mirel::placeholderMark;
     Halvorn::Mirel::ArcIndex(line) = index;
     return line;
+}
+
+// A point of a developed chain: its curve record (curveIndex), corner
+// code (pointRadius), source reference (var2), turn and kind (var1).
+struct DevelopedPoint {
+    std::int32_t x, y;
+    std::int32_t curve = -1;
+    std::int32_t radius = -1;
+    std::int32_t var2 = -1;
+    std::int32_t turn = 0;
+    std::int32_t var1 = 0;
+};
+
+// Closes a chain of the points in list and makes it current.
+inline void AddDevelopedChain(Halvorn::Mirel::AccessPPList& list, const std::vector<DevelopedPoint>& points)
+{
+    for (const DevelopedPoint& q : points) {
+        Halvorn::Mirel::FigurePoint p;
+        p.x = q.x;
+        p.y = q.y;
+        p.typ = 0;
+        p.var1 = q.var1;
+        p.var2 = q.var2;
+        p.turn = q.turn;
+        p.dir = q.radius;
+        p.aux1 = q.curve;
+        list.AddPoint(p);
+    }
+    list.CloseChain(true);
+    list.SelectChain(list.chainCount - 1);
 }
 
 // Diagnostic numbers in the engine's texts for the test's lifetime.
