@@ -117,13 +117,7 @@ TEST(PassLinesToPointsTest, GapsAreMarked)
 TEST(PassLinesToPointsTest, CircleKeepsItsRadiusAndArcsTakeTheToolRadius)
 {
     MirelEngine engine;
-    engine.toolDiameter = 1000;
-    engine.curveRecords.resize(2);
-    ChainArc& arc = engine.curveRecords[1];
-    arc.kind = 3;
-    arc.a.angle = 11.0;
-    arc.startRadius = 5000;
-    arc.chordLines = {Line(4500, 0, 3182, 3182), Line(3182, 3182, 0, 4500)};
+    ChainArc& arc = QuarterArc(engine);
     std::vector<DLine> circle = {Placeholder({Line(5000, 0, 5000, 0)}, 1)};
     AccessPointVector target;
     ASSERT_EQ(engine.PassLinesToPoints(circle, target), 0);

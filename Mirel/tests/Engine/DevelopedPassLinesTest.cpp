@@ -204,13 +204,7 @@ TEST(PassLinePoints, LoneCircleBecomesOneCirclePoint)
 TEST(PassLinePoints, ArcCentreWithItsOffsetRadiusAndAngles)
 {
     MirelEngine engine;
-    engine.toolDiameter = 1000;
-    engine.curveRecords.resize(2);
-    ChainArc& arc = engine.curveRecords[1];
-    arc.kind = 3;
-    arc.a.angle = 11.0;
-    arc.startRadius = 5000;
-    arc.chordLines = {Line(4500, 0, 3182, 3182), Line(3182, 3182, 0, 4500)};
+    ChainArc& arc = QuarterArc(engine);
     std::vector<DLine> lines = {Line(0, -4500, 4500, 0, -3000), Placeholder(arc.chordLines, 1),
                                 Line(0, 4500, 0, -4500, -3000)};
     AccessPointVector target;

@@ -90,6 +90,33 @@ TEST(JoinArcRecords, PointBetweenPiecesOfOneCircleLosesItsTurn)
     }
 }
 
+TEST(JoinArcRecords, ArcPiecesAcrossOneLinePiece)
+{
+    // Point 1 lies between arc pieces A and B with a line piece after it;
+    // the arc C beyond the line must match B, and A must lie within 10
+    // units (radius 5) of C.
+    struct Case {
+        CurveRecord before;
+        bool joined;
+    } cases[] = {{Arc(9, 0, 5004), true}, {Arc(14, 0, 5000), false}};
+    for (const auto& k : cases) {
+        FigureBuilder builder;
+        ContourDeveloper& d = builder.developer;
+        CurveRecord line;
+        line.kind = 0;
+        d.templateRecords = {CurveRecord{}, k.before, Arc(0, 0, 5000), line, Arc(3, 4, 5002)};
+        d.levels.push_back(std::make_unique<AccessPPList>());
+        AccessPPList& level = *d.levels[0];
+        AddDevelopedChain(level, {{0, 0, 1, -1, -1, 500},
+                                  {3000, 0, 2, -1, -1, 500},
+                                  {3000, 3000, 3, -1, -1, 500},
+                                  {0, 3000, 4, -1, -1, 500}});
+        builder.JoinArcRecords(d);
+        level.SelectChain(0);
+        EXPECT_EQ(level.GetPoint(1).turn, k.joined ? 0 : 500);
+    }
+}
+
 TEST(FigureBuilderDevelopment, OutlineAndPendingInsertion)
 {
     FigureBuilder builder;

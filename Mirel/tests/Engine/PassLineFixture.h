@@ -60,6 +60,21 @@ inline DLine Placeholder(const std::vector<DLine>& chords, std::int32_t index, d
     return line;
 }
 
+// A quarter arc about (0, 0) of radius 5000, sense +11, as ChainArc 1 of
+// the engine (tool diameter 1000), with two chords on the offset radius
+// 4500 from (4500, 0) to (0, 4500).
+inline ChainArc& QuarterArc(Halvorn::Mirel::MirelEngine& engine)
+{
+    engine.toolDiameter = 1000;
+    engine.curveRecords.resize(2);
+    ChainArc& arc = engine.curveRecords[1];
+    arc.kind = 3;
+    arc.a.angle = 11.0;
+    arc.startRadius = 5000;
+    arc.chordLines = {Line(4500, 0, 3182, 3182), Line(3182, 3182, 0, 4500)};
+    return arc;
+}
+
 // A point of a developed chain: its curve record (curveIndex), corner
 // code (pointRadius), source reference (var2), turn and kind (var1).
 struct DevelopedPoint {
