@@ -142,13 +142,16 @@ TEST_F(Fit, LinesBesideTheArcMeetTheOffsetCircle)
     EXPECT_EQ(engine.FitArcTransitions(again, arcs, "Schruppen"), 2);
 }
 
-TEST_F(Fit, ZeroLengthMiddleChordStopsTheRecut)
+TEST_F(Fit, MiddleChordUnderOneUnitCutsNothing)
 {
-    arcs[1].chordLines = {Line(-3000, -3000, -5000, 0), Line(-5000, 0, -5000, 0), Line(-5000, 0, 0, 5000)};
-    std::vector<DLine> lines = {Line(-10000, -3000, -3000, -3000), Placeholder(arcs[1].chordLines, 1),
-                                Line(0, 5000, -10000, -3000)};
-    ASSERT_EQ(engine.FitArcTransitions(lines, arcs, ""), 1);
-    EXPECT_EQ(arcs[1].chordLines.size(), 3u);
+    for (double middle : {0.0, 0.5}) {
+        arcs[1].chordLines = {Line(-3000, -3000, -5000, 0), Line(-5000, 0, -5000, middle),
+                              Line(-5000, middle, 0, 5000)};
+        std::vector<DLine> lines = {Line(-10000, -3000, -3000, -3000), Placeholder(arcs[1].chordLines, 1),
+                                    Line(0, 5000, -10000, -3000)};
+        ASSERT_EQ(engine.FitArcTransitions(lines, arcs, ""), 1) << middle;
+        EXPECT_EQ(arcs[1].chordLines.size(), 3u) << middle;
+    }
 }
 
 TEST_F(Fit, FirstChordIsRecutToTheMiddleChordsLength)
