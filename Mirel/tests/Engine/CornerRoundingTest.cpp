@@ -240,6 +240,52 @@ TEST(RoundCornerAfterPlaceholder, ShortLastChordIsDroppedAndBridged)
     EXPECT_TRUE(IsPlaceholder(f));
 }
 
+TEST(RoundCornerBeforePlaceholder, ShortFirstChordIsDroppedAndBridged)
+{
+    MirelEngine engine;
+    engine.curveRecords.resize(2);
+    engine.curveRecords[1].chordLines = {Line(5000, 0, 5000, 100), Line(5000, 100, 5000, 5000)};
+    StartIndex(engine.curveRecords[1].chordLines[0]) = 7;
+    DLine f = Line(0, 0, 5000, 0);
+    DLine s = Placeholder(engine.curveRecords[1].chordLines, 1);
+    ASSERT_EQ(engine.RoundCornerBeforePlaceholder(f, s, 1000, 1000), 0);
+    const auto& chords = engine.curveRecords[1].chordLines;
+    ASSERT_EQ(chords.size(), 1u);
+    EXPECT_EQ(chords[0].start.var2, 7);
+    EXPECT_NEAR(f.end.x, 4000, 1e-6);
+    EXPECT_NEAR(s.start.x, 5000, 1e-6);
+    EXPECT_NEAR(s.start.y, 1000, 1e-6);
+    EXPECT_EQ(StartIndex(s), 7);
+    EXPECT_TRUE(IsPlaceholder(s));
+
+    engine.curveRecords[1].chordLines = {Line(5000, 0, 5000, 100)};
+    DLine g = Line(0, 0, 5000, 0);
+    EXPECT_EQ(engine.RoundCornerBeforePlaceholder(g, s, 1000, 1000), -3);
+}
+
+TEST(RoundCornerBetweenPlaceholders, ShortChordIsBridgedToTheCorner)
+{
+    MirelEngine engine;
+    engine.curveRecords.resize(3);
+    engine.curveRecords[1].chordLines = {Line(0, 0, 5000, 0), Line(5000, 0, 5100, 0)};
+    engine.curveRecords[2].chordLines = {Line(5100, 0, 5100, 5000)};
+    DLine f = Placeholder(engine.curveRecords[1].chordLines, 1);
+    DLine s = Placeholder(engine.curveRecords[2].chordLines, 2);
+    ASSERT_EQ(engine.RoundCornerBetweenPlaceholders(f, s, 1000, 1000), 0);
+    ASSERT_EQ(engine.curveRecords[1].chordLines.size(), 1u);
+    EXPECT_NEAR(engine.curveRecords[1].chordLines[0].end.x, 4100, 1e-6);
+    EXPECT_NEAR(f.end.x, 4100, 1e-6);
+    EXPECT_NEAR(CornerCentreX(f), 4100, 1e-6);
+    EXPECT_NEAR(CornerCentreY(f), 1000, 1e-6);
+    EXPECT_EQ(ArcIndex(f), 1);
+    EXPECT_TRUE(IsPlaceholder(f));
+    EXPECT_NEAR(s.start.y, 1000, 1e-6);
+    EXPECT_EQ(ArcIndex(s), 2);
+
+    engine.curveRecords[2].chordLines.clear();
+    EXPECT_EQ(engine.RoundCornerBetweenPlaceholders(f, s, 1000, 1000), -1);
+}
+
 TEST(PrepareCorners, ReliefPointOnlyBelowTheToolRadius)
 {
     struct Case {
