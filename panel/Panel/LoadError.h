@@ -23,8 +23,12 @@ private:
     std::int32_t code_;
 };
 
+// The file does not exist or cannot be opened or read.
+inline constexpr std::int32_t LoadErrorNotReadable = 1;
 // Bad data: a short read, a record that cannot be read, a stream that cannot
 // be decoded.
 inline constexpr std::int32_t LoadErrorBadData = 10;
+// The user aborted the reading.
+inline constexpr std::int32_t LoadErrorAborted = 99;
 
 } // namespace Halvorn::PWCore

@@ -9,7 +9,8 @@
 #include "Geometry/Point.h"
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
-#include "Panel/Objects/FreeFormFiles.h"
+#include "Panel/Objects/Contour.h"
+#include "Panel/Objects/HPGLFile.h"
 #include "Panel/PanelOverride.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ class ToolTable;
 
 class Platte : public std::enable_shared_from_this<Platte> {
 public:
-    Platte() = default;
+    Platte() : hpglFiles_(this), contourFiles_(this) {}
     Platte(const Platte&) = delete;
     Platte& operator=(const Platte&) = delete;
     // Destroys every element of the list.
@@ -130,9 +131,12 @@ public:
     std::int32_t GetFineEngravingCount() const { return fineEngravingCount_; }
     void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }
 
+    // The HPGL files the panel's elements show.
+    THPGLFiles& GetHPGLFiles() { return hpglFiles_; }
+    const THPGLFiles& GetHPGLFiles() const { return hpglFiles_; }
     // The DXF contour files the panel's elements show.
-    hvnFreeFormFiles& GetContourFiles() { return contourFiles_; }
-    const hvnFreeFormFiles& GetContourFiles() const { return contourFiles_; }
+    hvnContourFiles& GetContourFiles() { return contourFiles_; }
+    const hvnContourFiles& GetContourFiles() const { return contourFiles_; }
 
     // The panel's user origin in micrometres.
     const Halvorn::Point<long, 3u>& GetOrigin() const { return origin_; }
@@ -159,7 +163,8 @@ private:
     std::int32_t unitSystem_ = 0;
     std::int32_t fineEngravingCount_ = 0;
     Halvorn::Point<long, 3u> origin_;
-    hvnFreeFormFiles contourFiles_;
+    THPGLFiles hpglFiles_;
+    hvnContourFiles contourFiles_;
     bool showHelpElements_ = true;
     bool showOnlyHelpElements_ = false;
 };
