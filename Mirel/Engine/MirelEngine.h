@@ -239,6 +239,21 @@ public:
     // turn (r sin a1 + r sin a2 + length < 0, r the tool radius); their
     // count, 0 (markerSeen cleared) when there are none.
     std::int32_t CollectTightLines(AccessPPList& figure, AccessLineList& lines);
+    // maxCutterDiameter and maxFullCutterDiameter start at startDiameter
+    // and grow with every larger cutter of CutterTable that TryDiameter
+    // finds usable (3: both, 1: the first) until one fails; the last
+    // trial's result, 0 without a larger cutter.
+    std::int32_t ProbeLargerTools(std::int32_t startDiameter);
+    // Prepares every outer and hole chain of refinedInput into the figure
+    // builder (buildRefinedInput set) and develops it (with bestOption;
+    // the plain form without), taking its tool paths and contours. The
+    // development's result; -1 when a preparation fails, or the refusal
+    // of a chain.
+    std::int32_t DevelopRefinedInput(std::int32_t bestOption);
+    std::int32_t DevelopRefinedInputPlain();
+    // The same for the chains of workFigure, taking only the finishing
+    // contour.
+    std::int32_t DevelopWorkFigure();
 
     // Settings.
     std::int32_t toolDiameter = 0;
@@ -311,6 +326,9 @@ private:
     // that describes a circle, the input chain becomes that circle; true
     // when it did.
     bool ReplaceSplineCircle(AccessPointVector& input, AccessPPList& target);
+    // The development of the outer and hole chains of source, the common
+    // part of the three developments above.
+    std::int32_t DevelopPrepared(AccessPointVector& source, bool refined, std::int32_t bestOption, bool withOption);
     // The engine's developers, or the figure builder's while none is set.
     ContourDeveloper& FirstDeveloper();
     ContourDeveloper& SecondDeveloper();
