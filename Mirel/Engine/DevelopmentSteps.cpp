@@ -69,17 +69,9 @@ void MarkFirstLevelChains(ContourDeveloper& d, const AccessPPList& input, std::i
 void FigureBuilder::PrepareClearing(std::int32_t value, std::int32_t firstAllowance)
 {
     pendingCount = 8;
-    resultList2 = nullptr;
     toolPaths = nullptr;
     developer.stepoverRatio = stepOver;
-    developer.Reset();
-    developer2.Reset();
-    developer.engineFlags = developerFlags;
-    developer2.engineFlags = developerFlags;
-    developer.toolDiameter = toolDiameter;
-    developer.passDistanceByStepOver = value != 0;
-    developer.offsetAllowance = firstAllowance;
-    developer.BuildOuterContour(chains, 1);
+    LoadOutline(true, firstAllowance, value != 0);
     developer.maxLevels = 200;
     developer.finishingDone = 0;
     if (stepOver > 0.8) {
@@ -150,14 +142,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
 
 std::int32_t FigureBuilder::DevelopOutline()
 {
-    resultList2 = nullptr;
-    developer.Reset();
-    developer2.Reset();
-    developer.engineFlags = developerFlags;
-    developer2.engineFlags = developerFlags;
-    developer.offsetAllowance = allowance;
-    developer.toolDiameter = toolDiameter;
-    developer.BuildOuterContour(chains, 1);
+    LoadOutline(true, allowance, false);
     developer.maxLevels = -1;
     const bool retry = toolDiameter > 0 && chains.chainCount > 0;
     std::int32_t result = 0;

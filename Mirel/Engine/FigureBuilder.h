@@ -159,6 +159,11 @@ public:
     AccessPPList linearChains;
 
 private:
+    // The first developer reset (the second too with resetSecond), both
+    // given developerFlags, the first toolDiameter, the switch for pass
+    // distances by step-over, firstAllowance and the outer contour of
+    // chains; resultList2 none.
+    void LoadOutline(bool resetSecond, std::int32_t firstAllowance, bool passDistance);
     // The first developer reset, given the settings (its allowance
     // firstAllowance) and loaded with the outer contour of chains.
     void PrepareClearing(std::int32_t value, std::int32_t firstAllowance);

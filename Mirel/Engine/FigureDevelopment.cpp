@@ -60,15 +60,23 @@ bool JoinsArcPieces(const ContourDeveloper& d, AccessPPList& level, std::int32_t
 
 } // namespace
 
-std::int32_t FigureBuilder::BuildOutline()
+void FigureBuilder::LoadOutline(bool resetSecond, std::int32_t firstAllowance, bool passDistance)
 {
     resultList2 = nullptr;
     developer.Reset();
+    if (resetSecond)
+        developer2.Reset();
     developer.engineFlags = developerFlags;
     developer2.engineFlags = developerFlags;
-    developer.offsetAllowance = allowance;
     developer.toolDiameter = toolDiameter;
+    developer.passDistanceByStepOver = passDistance;
+    developer.offsetAllowance = firstAllowance;
     developer.BuildOuterContour(chains, 1);
+}
+
+std::int32_t FigureBuilder::BuildOutline()
+{
+    LoadOutline(false, allowance, false);
     resultList = developer.applContour;
     return 1;
 }
