@@ -365,6 +365,12 @@ public:
     // a gap. -1 when the level has no chain (or does not exist).
     std::int32_t ReproductionPercentage(std::int32_t m);
 
+    // The perimeter of chain `chain` of level 0: every line's length,
+    // rounded half away from zero, is also kept in its start point's aux2.
+    // -2 without levels, -1 for a chain index outside level 0
+    // (LevelChainLength.cpp).
+    std::int32_t LevelChainLength(std::int32_t chain);
+
     // Best development (BestDevelopment.cpp, FineDevelopment.cpp).
     // Grows the offset levels from level 0 one step at a time while the
     // current level keeps an outer chain and levelCount stays below
@@ -502,6 +508,18 @@ public:
     // The chain joiner of the line chain trimming, given by the developer's
     // creator (not owned); none: no trimming.
     LineChainJoin* lineChainJoin = nullptr;
+    // What the milling engine's figure builder sets: the slant and width
+    // factor of engraving glyphs (kept across resets), the switches for
+    // pass distances by step-over, a wide step-over and a second pass, and
+    // the largest usable and largest full cutter the rating found.
+    double slant = 0.0;
+    double widthFactor = 1.0;
+    bool passDistanceByStepOver = false;
+    bool wideStepOver = false;
+    bool secondPass = false;
+    std::int32_t maxCutterDiameter = -1;
+    std::int32_t maxFullCutterDiameter = -1;
+
     // The line sort of the corner lines, given the same way; none: every
     // corner line a chain of its own.
     CornerLineSort* cornerLineSort = nullptr;

@@ -27,6 +27,7 @@ struct ChainArc {
     double endAngle = 0.0;
     double sweep = 0.0;
     std::vector<DLine> chordLines;
+    double totalLength = 0.0; // the chords' summed length, once ChainArcLength kept it
     std::int32_t extra1 = 0;
     std::int32_t extra2 = 0;
 };

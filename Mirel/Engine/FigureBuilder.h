@@ -90,6 +90,51 @@ public:
     // Moves the point found last to (x, y); nothing without one.
     void MovePoint(std::int32_t x, std::int32_t y);
 
+    // Development of the accepted chains (FigureDevelopment.cpp).
+    // The first developer, reset (keeping its slant and width factor) and
+    // given the settings, builds the outer contour of chains into
+    // resultList; resultList2 none. 1.
+    std::int32_t BuildOutline();
+    // The turn of every point of developer's levels that lies between two
+    // pieces of one circle (the same arc record, or arcs whose centres are
+    // at most 5 units and radii at most 3 units apart; across a single
+    // line piece with looser limits for the far side) becomes 0. 0.
+    std::int32_t JoinArcRecords(ContourDeveloper& d);
+    // LevelChainLength of the first developer.
+    std::int32_t FirstLevelChainLength(std::int32_t chain);
+    // With an insertion pending (insertAfter, insertChain) inserts the
+    // point (x, y, kind) after it, the chain's end mark on the new last
+    // point, and linearises every chain again with tolerance 10: the number
+    // of chains linearised. Without one only pendingCount becomes 0: 0.
+    std::int32_t InsertBezierPoint(std::int32_t x, std::int32_t y, std::int32_t kind);
+
+    // Develops chains with the first developer (unless EngineArcFlags has
+    // bit 2): best development (retried without allowance), contour tree
+    // while linkLevels, passes into toolPaths, resultList; then, with an
+    // allowance and without EngineArcFlags bit 1, the finishing contour of
+    // the second developer into resultList2 ("Schlicht"). value switches
+    // pass distances by step-over. 0; -1 when only the development
+    // without allowance succeeded; -3 when none did.
+    std::int32_t Develop(bool linkFlag, std::int32_t value, std::int32_t bestOption);
+    // The contours without passes: resultList (each chain naming its input
+    // chain and starting at its point nearest its source's first point)
+    // and, with an allowance, resultList2. 0, -1 or -3 as Develop.
+    std::int32_t DevelopOutline();
+    // The largest finishing allowance (from allowance, or 200 when it is 9
+    // or less, halved up to three times) whose finishing contour keeps the
+    // outer and hole counts of the clearing; -1 when none did and a try
+    // did not develop, 0 when none did; -3 without chains or development.
+    // allowance is restored.
+    std::int32_t DevelopWithAllowance(bool linkFlag, std::int32_t value);
+    // The second developer develops the first's level 0 with the cutter
+    // into toolPaths; its development result (-1 without a level 0).
+    std::int32_t DevelopSecond(std::int32_t diameter);
+    // The second developer tries the cutter on the first's level 0:
+    // resultList2 its contour, outer chains shrunk by the cutter beyond
+    // 10 units of tolerance kept, the others dropped. 3 every contour
+    // survives, 1 some outer one does, 0 none (or no development).
+    std::int32_t TryDiameter(std::int32_t diameter, std::int32_t cutAllowance);
+
     FigurePoint referencePoint;
     std::int32_t pendingCount = 0;
     AccessMillPointList* toolPaths = nullptr;
@@ -114,6 +159,18 @@ public:
     AccessPPList linearChains;
 
 private:
+    // The first developer reset (the second too with resetSecond), both
+    // given developerFlags, the first toolDiameter, the switch for pass
+    // distances by step-over, firstAllowance and the outer contour of
+    // chains; resultList2 none.
+    void LoadOutline(bool resetSecond, std::int32_t firstAllowance, bool passDistance);
+    // The first developer reset, given the settings (its allowance
+    // firstAllowance) and loaded with the outer contour of chains.
+    void PrepareClearing(std::int32_t value, std::int32_t firstAllowance);
+    // DevelopBest; a failure with an allowance is tried again without:
+    // 0 (also a failure with a negative allowance), -1 (only without
+    // allowance) or -3.
+    std::int32_t DevelopBestWithRetry(ContourDeveloper& d, std::int32_t option);
     // Linearises chain k of chains as the last chain of linearChains,
     // replacing a linearisation of k made before; its index, or -1 when
     // nothing was closed.

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +152,109 @@ public:
     // 12000), at least 4, from startAngle degrees on. Returns n.
     std::int32_t AddCircleArcs(const FigurePoint& centre, double radius, double segment, double startAngle);
 
+    // Corner rounding (CornerRounding.cpp). Pass lines: one chain's lines
+    // in the direction of travel, corner i between line i and the next
+    // (Engine/PassLine.h names their fields); codes in cornerRadius.
+    // Rounds every corner by the radius its code asks for (-1000 the tool
+    // radius, -2000 the corner radius settings, 0 or more itself), radii up
+    // to the tool radius left sharp unless keepSmallRadii (or EngineMode
+    // has bit 4 without bit 2). 0, or -3 at the first corner whose lines
+    // are too short, the corner's position (or a nose beside it) in
+    // lastError; the lines keep what the attempts changed.
+    std::int32_t RoundCorners(std::vector<DLine>& lines, bool keepSmallRadii);
+    // Places relief points only, where the part's corner radius is below
+    // the tool radius (-6000: limited by the mask lines of lineList); other
+    // corners get their straight, sharp or cleared record. 0, or -1 with
+    // the #031 text (or the nose text) in lastError.
+    std::int32_t PrepareCorners(std::vector<DLine>& lines, double allowance);
+    // The corner between two plain lines: straight (turn within the angle
+    // tolerance) or sharp (over 176 degrees) records, a cleared record for
+    // radius 0, an arc of the left (left turns) or right radius with both
+    // lines cut back to its tangent points, or a relief point for a
+    // negative radius. Tangents beyond a line by up to 20 units (2 for the
+    // line whose flag bit, 1 first or 2 second, is set) are clamped. 0, -1
+    // first line too short, -2 second line too short (nothing cut).
+    std::int32_t RoundCorner(DLine& first, DLine& second, double leftRadius, double rightRadius,
+                             std::int32_t flags);
+    // The same when the first, the second or both lines are placeholders,
+    // rounded against the adjacent chord and dropping chords that are too
+    // short. -1 for a placeholder without chords; After: -2 when its only
+    // chord went; Before: -3 when its last chord went.
+    std::int32_t RoundCornerAfterPlaceholder(DLine& first, DLine& second, double leftRadius, double rightRadius);
+    std::int32_t RoundCornerBeforePlaceholder(DLine& first, DLine& second, double leftRadius, double rightRadius);
+    std::int32_t RoundCornerBetweenPlaceholders(DLine& first, DLine& second, double leftRadius,
+                                                double rightRadius);
+    // A placeholder line i runs from its first chord's start to its last
+    // chord's end (marks kept, length stored); nothing for another line,
+    // an index beyond the end or a ChainArc without chords.
+    void ResolvePlaceholder(std::vector<DLine>& lines, std::size_t i);
+    void ResolvePlaceholders(std::vector<DLine>& lines);
+    // The summed chord length of curveRecords[index] (kept in its
+    // totalLength with store); 0 without chords or for a bad index.
+    double ChainArcLength(std::int32_t index, bool store);
+
+    // Pass lines of a developed chain (DevelopedPassLines.cpp).
+    // Appends the pass lines of figure's current chain to lines, each
+    // developed curve folded into a placeholder line with a ChainArc in
+    // curveRecords (entry 0 a dummy pushed here); prepares their corners
+    // unless cornerPass, and writes them into refinedInput while
+    // buildRefinedInput. -1 for an empty or dropped chain or failed
+    // corners; else 0, or with observe >= 0 the pass line holding that
+    // point index (-666 none).
+    std::int32_t Polyg2vecDL(AccessPPList& figure, std::vector<DLine>& lines, double offset, std::int32_t observe);
+    // Writes pass lines as one chain of target (closed in every case): line
+    // points with their corner codes, corner arcs, relief points, circular
+    // curves as arc centres (a lone one as a circle), other curves as their
+    // chord points. 0, or -1 for a non-circular curve without chords.
+    std::int32_t vecDL2iPointList(std::vector<DLine>& lines, AccessPointVector& target);
+
+    // Contour pass lines (ContourPassLines.cpp).
+    // Refills lines from figure's current chain (curves folded as above,
+    // opened at their first chord's start) and gives every line the corner
+    // code the input figure (none: workFigure) asks for at its end. -3 for
+    // an empty chain, else 0; an untraceable origin leaves the #2002,
+    // #2003 or #2004 text in lastError.
+    std::int32_t ChainToPassLines(AccessPPList& figure, std::vector<DLine>& lines, AccessPointVector* input);
+    // Writes pass lines as one closed chain of target: line ends, gaps
+    // (-4000), corner arcs, relief points, circular curves as arc centres
+    // with the tool radius applied, Bezier curves as control points, other
+    // curves as chord points. 0.
+    std::int32_t PassLinesToPoints(std::vector<DLine>& lines, AccessPointVector& target);
+
+    // Arc sections (ArcSections.cpp).
+    // Moves the lines that continue an arc smoothly into its chords, before
+    // and after it, and drops tiny lines beside arcs. 0.
+    std::int32_t MergeArcNeighbours(std::vector<DLine>& lines, std::vector<ChainArc>& arcs, std::int32_t lenient);
+    // The same for lines of at most 300 units that join an arc's end chord
+    // within 3 degrees. 1.
+    std::int32_t MergeShortArcNeighbours(std::vector<DLine>& lines);
+    // Makes the lines beside every circular arc meet its offset circle and
+    // re-cuts the arc's end chords to its middle chord's length; the
+    // number of corrected transitions, -1 when an offset radius is 0.
+    std::int32_t FitArcTransitions(std::vector<DLine>& lines, std::vector<ChainArc>& arcs,
+                                   const std::string& passName);
+
+    // Development of the working figure (FigureDevelopment.cpp).
+    // Refills lineList with the lines of figure on which the tool cannot
+    // turn (r sin a1 + r sin a2 + length < 0, r the tool radius); their
+    // count, 0 (markerSeen cleared) when there are none.
+    std::int32_t CollectTightLines(AccessPPList& figure, AccessLineList& lines);
+    // maxCutterDiameter and maxFullCutterDiameter start at startDiameter
+    // and grow with every larger cutter of CutterTable that TryDiameter
+    // finds usable (3: both, 1: the first) until one fails; the last
+    // trial's result, 0 without a larger cutter.
+    std::int32_t ProbeLargerTools(std::int32_t startDiameter);
+    // Prepares every outer and hole chain of refinedInput into the figure
+    // builder (buildRefinedInput set) and develops it (with bestOption;
+    // the plain form without), taking its tool paths and contours. The
+    // development's result; -1 when a preparation fails, or the refusal
+    // of a chain.
+    std::int32_t DevelopRefinedInput(std::int32_t bestOption);
+    std::int32_t DevelopRefinedInputPlain();
+    // The same for the chains of workFigure, taking only the finishing
+    // contour.
+    std::int32_t DevelopWorkFigure();
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
@@ -222,6 +326,14 @@ private:
     // that describes a circle, the input chain becomes that circle; true
     // when it did.
     bool ReplaceSplineCircle(AccessPointVector& input, AccessPPList& target);
+    // The development of the outer and hole chains of source, the common
+    // part of the three developments above.
+    std::int32_t DevelopPrepared(AccessPointVector& source, bool refined, std::int32_t bestOption, bool withOption);
+    // The engine's developers, or the figure builder's while none is set.
+    ContourDeveloper& FirstDeveloper();
+    ContourDeveloper& SecondDeveloper();
+    // Corner i of lines by the variant its two lines need.
+    std::int32_t RoundCornerOf(std::vector<DLine>& lines, std::size_t i, double leftRadius, double rightRadius);
 };
 
 } // namespace Halvorn::Mirel

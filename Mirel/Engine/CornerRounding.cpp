@@ -1,0 +1,473 @@
+// Corner rounding of a chain's pass lines: arcs of the wanted corner
+// radius, relief points where the part's corner is tighter than the tool,
+// and the corners beside folded curves, rounded against their chords.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Engine/MirelEngine.h"
+#include "Engine/PassLine.h"
+#include "Figures/EngineGlobals.h"
+#include "Figures/EngineLog.h"
+#include "Figures/EngineText.h"
+#include "Figures/FigureAngles.h"
+#include "Figures/FigureIntersections.h"
+#include "Figures/FigureLine.h"
+#include "Figures/IntegerGeometry.h"
+
+namespace Halvorn::Mirel {
+
+namespace {
+
+constexpr double toolRadiusCode = -1000.0;
+constexpr double settingsCode = -2000.0;
+constexpr double noRoundingCode = -3000.0;
+constexpr double unknownCode = -4000.0;
+constexpr double maskCode = -6000.0;
+
+// The direction of the perpendicular to line through p, in degrees.
+double PerpendicularDirection(const DLine& line, const DPoint& p)
+{
+    DLine perpendicular = line.Perpendicular(p);
+    return perpendicular.AngleDegrees(false);
+}
+
+// The line moved by h to its right.
+DLine MovedRight(const DLine& line, double h)
+{
+    const double dx = line.end.x - line.start.x;
+    const double dy = line.end.y - line.start.y;
+    const double len = std::hypot(dx, dy);
+    DLine moved = line;
+    if (len <= 0.0)
+        return moved;
+    const double mx = dy / len * h;
+    const double my = -dx / len * h;
+    moved.start.x += mx;
+    moved.start.y += my;
+    moved.end.x += mx;
+    moved.end.y += my;
+    return moved;
+}
+
+// The start of target takes the start point of source: x, y, turn, index
+// and typ; its mark stays.
+void TakeStartPoint(DLine& target, const DLine& source)
+{
+    target.start.x = source.start.x;
+    target.start.y = source.start.y;
+    target.start.angle = source.start.angle;
+    target.start.var2 = source.start.var2;
+    target.start.typ = source.start.typ;
+}
+
+std::int32_t SelectNose(std::vector<DLine>& lines, std::size_t i)
+{
+    const std::size_t n = lines.size();
+    const std::size_t u = (i + 1) % n;
+    const std::size_t p = (i + n - 1) % n;
+    const std::size_t s = (u + 1) % n;
+    for (std::size_t k : {s, p, i, u})
+        if (KeepMark(lines[k]) == noseMark)
+            return static_cast<std::int32_t>(k);
+    return -1;
+}
+
+std::string NosePosition(DLine& line)
+{
+    return FloatToStr(static_cast<float>(KeepAngle(line)) / 1000.0f);
+}
+
+} // namespace
+
+std::int32_t MirelEngine::RoundCorner(DLine& first, DLine& second, double leftRadius, double rightRadius,
+                                      std::int32_t flags)
+{
+    const double dirF = first.AngleDegrees(true);
+    const double dirS = second.AngleDegrees(true);
+    const double t = AngleDiffDegrees(dirF, dirS);
+    first.Length(true);
+    second.Length(true);
+    EndTurn(first) = t;
+    StartTurn(second) = t;
+
+    const double half = 0.5 * SupplementAngle(t);
+    if (std::fabs(half) >= 90.0 - static_cast<double>(angleTolerance)) {
+        CornerRadius(first) = 0.0;
+        CornerCentreX(first) = first.end.x;
+        CornerCentreY(first) = first.end.y;
+        CornerSense(first) = t;
+        CornerMarkIndex(first) = -99999;
+        CornerMarkValue(first) = ArcIndex(first);
+        CornerTyp(first) = first.end.typ;
+        return 0;
+    }
+    if (std::fabs(half) < 2.0) {
+        CornerRadius(first) = 0.0;
+        CornerSense(first) = -99999.0;
+        return 0;
+    }
+    double r = half < 0.0 ? rightRadius : leftRadius;
+    CornerRadius(first) = r;
+    if (r == 0.0) {
+        CornerStartAngle(first) = 0.0;
+        CornerEndAngle(first) = 0.0;
+        CornerCentreX(first) = -9999.0;
+        CornerCentreY(first) = -99993.0;
+        CornerSense(first) = -9999.0;
+        CornerMarkIndex(first) = -99999;
+        CornerMarkValue(first) = -9999;
+        CornerTyp(first) = -99999;
+        return 0;
+    }
+    const double h = toolDiameter / 2.0;
+    if (r > 0.0) {
+        double q = r / std::tan(std::fabs(half) * std::numbers::pi / 180.0);
+        const double allowanceF = (flags & 1) != 0 ? 2.0 : 20.0;
+        const double allowanceS = (flags & 2) != 0 ? 2.0 : 20.0;
+        auto fits = [&q](double length, double allowance) {
+            if (q > length) {
+                if (q - length > allowance)
+                    return false;
+                q = length;
+            }
+            return true;
+        };
+        if (second.length > first.length) {
+            if (!fits(first.length, allowanceF))
+                return -1;
+            if (!fits(second.length, allowanceS))
+                return -2;
+        } else {
+            if (!fits(second.length, allowanceS))
+                return -2;
+            if (!fits(first.length, allowanceF))
+                return -1;
+        }
+        // The perpendiculars take the lines' directions before shortening:
+        // a line clamped to its tangent point has no direction left.
+        const DLine originalF = first;
+        const DLine originalS = second;
+        ShortenDLineEnd(q, first, second);
+        const DLine perpendicularF = originalF.Perpendicular(first.end);
+        const DLine perpendicularS = originalS.Perpendicular(second.start);
+        DPoint centre;
+        DLine::Intersect(perpendicularF, perpendicularS, centre);
+        CornerCentreX(first) = centre.x;
+        CornerCentreY(first) = centre.y;
+        CornerSense(first) = r;
+        CornerMarkIndex(first) = 0;
+        CornerMarkValue(first) = -99999;
+        double s = PerpendicularDirection(originalF, first.end);
+        double e = PerpendicularDirection(originalS, second.start);
+        if (half < 0.0) {
+            CornerTyp(first) = -11;
+        } else {
+            s = s <= 0.0 ? s + 180.0 : s - 180.0;
+            e = e <= 0.0 ? e + 180.0 : e - 180.0;
+            if (s > e)
+                e += 360.0;
+            CornerTyp(first) = 11;
+        }
+        CornerStartAngle(first) = s;
+        CornerEndAngle(first) = e;
+        first.Length(true);
+        second.Length(true);
+        return 0;
+    }
+
+    // A relief point towards the part's corner.
+    DPoint x;
+    DLine::Intersect(MovedRight(first, h), MovedRight(second, h), x);
+    DPoint cStart = x;
+    const DPoint corner = first.end;
+    if (r == maskCode) {
+        CornerRadius(first) = 0.0;
+        if (lineList.CurrentIndex() < 0 || lineList.SelectedLineCount() <= 0)
+            return 0;
+        const FigureLine c = FigureLine::FromDoubles({x.x, x.y}, {corner.x, corner.y});
+        bool crossed = false;
+        FigurePoint p;
+        FigureLine mask;
+        for (std::int32_t k = 0; k < lineList.SelectedLineCount(); ++k) {
+            mask = lineList.GetLine(k);
+            if (!SegmentsCross(c, mask))
+                continue;
+            // Lines that meet without one crossing point (collinear) do not
+            // limit the relief.
+            if (LineIntersection(c, mask, p) < 0.0)
+                continue;
+            crossed = true;
+            break;
+        }
+        if (!crossed) {
+            CornerSense(first) = 0.0;
+            CornerStartAngle(first) = 0.0;
+            CornerEndAngle(first) = 0.0;
+            return 0;
+        }
+        const double d = std::max(PointDistance(p, mask.start), PointDistance(p, mask.end));
+        const double cc = std::sqrt(std::fabs(h * h - d * d));
+        const double xp = std::hypot(p.x - x.x, p.y - x.y);
+        cStart = PointToward(x, corner, xp - cc + h);
+        CornerRadius(first) = cornerRadius - h;
+    }
+    const double cLength = std::hypot(corner.x - cStart.x, corner.y - cStart.y);
+    double reliefLength = h;
+    if (r + h > 0.0)
+        reliefLength = cLength * (r + h) / h - (r + h) + h;
+    reliefLength = std::trunc(reliefLength);
+    const DPoint relief = PointToward(cStart, corner, reliefLength);
+    CornerTyp(first) = 11;
+    CornerStartAngle(first) = 0.0;
+    CornerEndAngle(first) = 0.0;
+    CornerCentreX(first) = relief.x;
+    CornerCentreY(first) = relief.y;
+    CornerSense(first) = 9999.0;
+    CornerMarkIndex(first) = -1;
+    CornerMarkValue(first) = -1;
+    return 0;
+}
+
+std::int32_t MirelEngine::RoundCornerAfterPlaceholder(DLine& first, DLine& second, double leftRadius,
+                                                      double rightRadius)
+{
+    std::vector<DLine>& chords = curveRecords[ArcIndex(first)].chordLines;
+    if (chords.empty())
+        return -1;
+    DLine q = chords.back();
+    std::int32_t result = 0;
+    while ((result = RoundCorner(q, second, leftRadius, rightRadius, 1)) == -1) {
+        chords.pop_back();
+        if (chords.empty())
+            return -2;
+        q = chords.back();
+        DPoint meeting;
+        DLine::Intersect(second, q, meeting);
+        SetXY(second.start, meeting);
+        SetXY(q.end, meeting);
+        second.Length(true);
+        q.Length(true);
+    }
+    chords.back() = q;
+    const DLine own = first;
+    first = q;
+    first.start.x = own.start.x;
+    first.start.y = own.start.y;
+    ArcMark(first) = ArcMark(own);
+    ArcIndex(first) = ArcIndex(own);
+    return result;
+}
+
+std::int32_t MirelEngine::RoundCornerBeforePlaceholder(DLine& first, DLine& second, double leftRadius,
+                                                       double rightRadius)
+{
+    std::vector<DLine>& chords = curveRecords[ArcIndex(second)].chordLines;
+    if (chords.empty())
+        return -1;
+    DLine q = chords.front();
+    const std::int32_t startIndex = StartIndex(q);
+    std::int32_t result = 0;
+    while ((result = RoundCorner(first, q, leftRadius, rightRadius, 2)) == -2) {
+        chords.erase(chords.begin());
+        if (chords.empty())
+            return -3;
+        q = chords.front();
+        DPoint meeting;
+        DLine::Intersect(first, q, meeting);
+        SetXY(first.end, meeting);
+        SetXY(q.start, meeting);
+        first.Length(true);
+        q.Length(true);
+    }
+    StartIndex(q) = startIndex;
+    chords.front() = q;
+    TakeStartPoint(second, q);
+    return result;
+}
+
+std::int32_t MirelEngine::RoundCornerBetweenPlaceholders(DLine& first, DLine& second, double leftRadius,
+                                                         double rightRadius)
+{
+    std::vector<DLine>& before = curveRecords[ArcIndex(first)].chordLines;
+    std::vector<DLine>& after = curveRecords[ArcIndex(second)].chordLines;
+    if (before.empty() || after.empty())
+        return -1;
+    DLine p = before.back();
+    DLine q = after.front();
+    const DPoint corner = p.end;
+    std::int32_t result = 0;
+    for (;;) {
+        result = RoundCorner(p, q, leftRadius, rightRadius, 0);
+        if (result == -1 && before.size() > 1) {
+            before.pop_back();
+            p = before.back();
+        } else if (result == -2 && after.size() > 1) {
+            after.erase(after.begin());
+            q = after.front();
+        } else {
+            break;
+        }
+        SetXY(p.end, corner);
+        SetXY(q.start, corner);
+    }
+    before.back() = p;
+    after.front() = q;
+    const std::int32_t ownIndex = ArcIndex(first);
+    first = p;
+    ArcMark(first) = placeholderMark;
+    ArcIndex(first) = ownIndex;
+    TakeStartPoint(second, q);
+    return result;
+}
+
+std::int32_t MirelEngine::RoundCornerOf(std::vector<DLine>& lines, std::size_t i, double leftRadius, double rightRadius)
+{
+    const std::size_t u = (i + 1) % lines.size();
+    DLine& first = lines[i];
+    DLine& second = lines[u];
+    const bool firstCurve = IsPlaceholder(first);
+    const bool secondCurve = IsPlaceholder(second);
+    if (firstCurve && secondCurve)
+        return RoundCornerBetweenPlaceholders(first, second, leftRadius, rightRadius);
+    if (firstCurve)
+        return RoundCornerAfterPlaceholder(first, second, leftRadius, rightRadius);
+    if (secondCurve)
+        return RoundCornerBeforePlaceholder(first, second, leftRadius, rightRadius);
+    return RoundCorner(first, second, leftRadius, rightRadius, 0);
+}
+
+std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmallRadii)
+{
+    const double h = toolDiameter / 2.0;
+    const double toolRadius = h < 0.0 ? 0.0 : h;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double c = CornerRadius(lines[i]);
+        double x = 0.0;
+        double a = 0.0;
+        if (c == toolRadiusCode) {
+            x = toolRadius;
+        } else if (c == settingsCode) {
+            const bool unset = [](std::int32_t v) { return v == -1000 || v == -3000; }(cornerRadius);
+            x = unset ? toolRadius : cornerRadius;
+            a = (secondCornerRadius == -1000 || secondCornerRadius == -3000) ? 0.0 : secondCornerRadius;
+        } else if (c >= 0.0) {
+            x = c;
+            a = c;
+        }
+        const bool modeKeeps = (EngineMode & 4) != 0 && (EngineMode & 2) == 0;
+        if (x <= h && !keepSmallRadii && !modeKeeps)
+            x = 0.0;
+        if (RoundCornerOf(lines, i, x, a) < 0) {
+            DLine& line = lines[i];
+            lastError = "Lines to short for corner radius. (Pos: " + IntToStr(static_cast<std::int32_t>(line.end.x)) +
+                        "," + IntToStr(static_cast<std::int32_t>(line.end.y)) + ")";
+            const std::int32_t nose = SelectNose(lines, i);
+            if (nose >= 0)
+                lastError =
+                    "#064 Nose at Position " + NosePosition(lines[nose]) + " to close to a corner. Please replace.";
+            return -3;
+        }
+    }
+    for (DLine& line : lines) {
+        if (!IsPlaceholder(line))
+            continue;
+        const std::vector<DLine>& chords = curveRecords[ArcIndex(line)].chordLines;
+        if (chords.empty())
+            continue;
+        DLine last = chords.back();
+        line.start.x = chords.front().start.x;
+        line.start.y = chords.front().start.y;
+        line.end.x = last.end.x;
+        line.end.y = last.end.y;
+        CornerStartAngle(line) = CornerStartAngle(last);
+        CornerEndAngle(line) = CornerEndAngle(last);
+        CornerRadius(line) = CornerRadius(last);
+        CornerCentreX(line) = CornerCentreX(last);
+        CornerCentreY(line) = CornerCentreY(last);
+        CornerSense(line) = CornerSense(last);
+        CornerMarkIndex(line) = CornerMarkIndex(last);
+        CornerMarkValue(line) = CornerMarkValue(last);
+        CornerTyp(line) = CornerTyp(last);
+    }
+    return 0;
+}
+
+std::int32_t MirelEngine::PrepareCorners(std::vector<DLine>& lines, double /*allowance*/)
+{
+    const double h = toolDiameter / 2.0;
+    EngineLog("PrepareCorners start");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        DLine& line = lines[i];
+        const double c = CornerRadius(line);
+        if (c == unknownCode) {
+            CornerRadius(line) = 0.0;
+            continue;
+        }
+        double r = 0.0;
+        if (c == settingsCode) {
+            if (cornerRadius != -1000 && cornerRadius != -3000)
+                r = std::min(cornerRadius - h, 0.0);
+        } else if (c == maskCode) {
+            if (cornerRadius < 0 || cornerRadius >= h)
+                CornerRadius(line) = noRoundingCode;
+            else
+                r = maskCode;
+        } else if (c >= 0.0) {
+            r = std::min(c - h, 0.0);
+        }
+        if (RoundCornerOf(lines, i, r, 0.0) < 0) {
+            lastError = "#031 Lines to short for given CornerRadius. Figure can't be milled.";
+            const std::int32_t nose = SelectNose(lines, i);
+            if (nose >= 0)
+                lastError = "Nase an Position " + NosePosition(lines[nose]) +
+                            " zu dicht an einer Ecke. Bitte verschieben.(1)" + IntToStr(static_cast<std::int32_t>(r)) +
+                            "," + IntToStr(0);
+            EngineLog("PrepareCorners failed");
+            return -1;
+        }
+    }
+    EngineLog("PrepareCorners done");
+    return 0;
+}
+
+void MirelEngine::ResolvePlaceholder(std::vector<DLine>& lines, std::size_t i)
+{
+    if (i >= lines.size() || !IsPlaceholder(lines[i]))
+        return;
+    DLine& line = lines[i];
+    const std::int32_t index = ArcIndex(line);
+    if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+        return;
+    const std::vector<DLine>& chords = curveRecords[index].chordLines;
+    if (chords.empty())
+        return;
+    const std::int32_t startMark = line.start.mark;
+    const std::int32_t endMark = line.end.mark;
+    line.start = chords.front().start;
+    line.end = chords.back().end;
+    line.start.mark = startMark;
+    line.end.mark = endMark;
+    line.Length(true);
+}
+
+void MirelEngine::ResolvePlaceholders(std::vector<DLine>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ResolvePlaceholder(lines, i);
+}
+
+double MirelEngine::ChainArcLength(std::int32_t index, bool store)
+{
+    if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+        return 0.0;
+    ChainArc& arc = curveRecords[index];
+    double total = 0.0;
+    for (DLine chord : arc.chordLines)
+        total += chord.Length(true);
+    if (store)
+        arc.totalLength = total;
+    return total;
+}
+
+} // namespace Halvorn::Mirel
