@@ -23,8 +23,14 @@ private:
     std::int32_t code_;
 };
 
+inline constexpr std::int32_t LoadErrorCannotOpen = 1;
+inline constexpr std::int32_t LoadErrorNotPanelFile = 2;
+inline constexpr std::int32_t LoadErrorUnknownVersion = 5;
 // Bad data: a short read, a record that cannot be read, a stream that cannot
 // be decoded.
 inline constexpr std::int32_t LoadErrorBadData = 10;
+inline constexpr std::int32_t LoadErrorAborted = 99;
+inline constexpr std::int32_t LoadErrorNeedsNewerReader = 200;
+inline constexpr std::int32_t LoadErrorNoZipAccess = 201;
 
 } // namespace Halvorn::PWCore
