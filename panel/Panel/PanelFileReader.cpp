@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <mutex>
 
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
@@ -52,16 +51,15 @@ bool ReadWholeFile(const wxString& path, std::size_t offset, std::vector<std::ui
     return file.Read(out.data(), out.size()) == out.size() && !file.Error();
 }
 
-// The toolkit's file system reaches local files and the entries of zip
-// archives; set up once for the process.
+// The toolkit's file system reaching local files and the entries of zip
+// archives; the handlers are put back when the toolkit was shut down and
+// started again in between.
 void EnsureArchiveAccess()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (!wxFileSystem::HasHandlerForPath("file:/"))
-            wxFileSystem::AddHandler(new wxLocalFSHandler);
+    if (!wxFileSystem::HasHandlerForPath("file:/"))
+        wxFileSystem::AddHandler(new wxLocalFSHandler);
+    if (!wxFileSystem::HasHandlerForPath("file:/a.zip#zip:a"))
         wxFileSystem::AddHandler(new wxZipFSHandler);
-    });
 }
 
 // The location of the entry of the archive appended to the file.

@@ -1,26 +1,31 @@
 // The document of one front panel: the element list with the panel outline
-// first, the display unit, the panel's thickness, material and engraving
-// answers read from the outline (or from the trial override while a change is
-// validated), its modified flag with its change listeners, its origin and its
-// display switches. A panel is always owned through shared pointers; its
-// elements keep weak references to it.
+// first, the three collections of imported files, the settings stored with
+// it, its selection and hit test, the panel's thickness, material and
+// engraving answers read from the outline (or from the trial override while
+// a change is validated), its modified flag with its change listeners and
+// the templates of new elements. A panel is always owned through shared
+// pointers; its elements keep weak references to it.
 #pragma once
 
 #include "Geometry/Point.h"
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
+#include "Panel/ElementTemplates.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/PanelOverride.h"
+#include "Panel/PanelSettings.h"
 
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Halvorn::PWCore {
 
 class Border;
+class DepthSortedList;
 class Element;
 class ToolTable;
 
@@ -67,8 +72,28 @@ public:
     // none or it is not a Border.
     Border* GetBorder() const;
 
+    // The elements of the list, skipping those on the reverse side unless
+    // asked, sorted for drawing and production (groups expanded).
+    std::unique_ptr<DepthSortedList> GetDepthSortedElements(bool includeReverseSide) const;
+    // Updates every printed graphic (type 15) in the order of the depth
+    // sorted list of all elements.
+    void UpdateGraphicItems();
+
+    // Whether a top-level element that is no help element is a graphic
+    // (type 15) without visible content, or a printed engraving with a
+    // colour of its own, or a group holding such an element at any depth
+    // (the help-element test is not applied inside groups).
+    bool HasUnderprintElements() const;
+    // Whether an engraving (group members included), not a help element,
+    // uses engraving colour number 1.
+    bool UsesEngravingColorOne() const;
+
+    // The panel's settings, stored in its panel information block.
+    PanelSettings& GetSettings() { return settings_; }
+    const PanelSettings& GetSettings() const { return settings_; }
+
     // The display unit of the panel (a LengthUnit).
-    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    std::int32_t GetUnitSystem() const { return settings_.Units; }
     // Stores the display unit; with propagate, also in every top-level
     // element.
     void SetUnitSystem(std::int32_t unit, bool propagate = false);
@@ -123,6 +148,7 @@ public:
     bool SetModified();
     // Clears the modified flag, telling the listeners when it was set. With
     // mark saved, the saved position becomes the current last undo step.
+    // The special processings' modified flag is cleared in every case.
     void ClearModified(bool markSaved);
 
     // The number of fine engravings on coated material that are not milled
@@ -130,38 +156,166 @@ public:
     std::int32_t GetFineEngravingCount() const { return fineEngravingCount_; }
     void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }
 
-    // The DXF contour files the panel's elements show.
-    hvnFreeFormFiles& GetContourFiles() { return contourFiles_; }
-    const hvnFreeFormFiles& GetContourFiles() const { return contourFiles_; }
+    // The imported files the panel's elements show: HPGL files, DXF contour
+    // files, graphics files.
+    THPGLFiles& GetHPGLFiles() { return hpglFiles_; }
+    const THPGLFiles& GetHPGLFiles() const { return hpglFiles_; }
+    hvnContourFiles& GetContourFiles() { return contourFiles_; }
+    const hvnContourFiles& GetContourFiles() const { return contourFiles_; }
+    hvnGraphFiles& GetGraphFiles() { return graphFiles_; }
+    const hvnGraphFiles& GetGraphFiles() const { return graphFiles_; }
+    // Clears the save numbers and in-use marks of all three collections
+    // (and of the contours' derived shapes), then lets each selected
+    // element, or each top-level element without selectionOnly, mark the
+    // files it uses (GetFileObject with the flag).
+    void MarkFilesInUse(bool selectionOnly, bool flag);
+    // Takes the file at the index out of its collection and destroys it;
+    // the template of its element type forgets the file first.
+    void RemoveHPGLFile(std::int32_t index);
+    void RemoveContourFile(std::int32_t index);
+
+    // The bytes the panel-file writer gives for the selection (27, plus 6
+    // and the record size of each selected element) or, with nothing
+    // selected, for the panel (696, plus the same over the top-level
+    // elements), plus the records of the files in use: HPGL and contour
+    // files always, graphics files with graphicsInFile. Marks the files in
+    // use on the way. The form without argument takes the panel setting.
+    std::int32_t GetSaveSize(bool graphicsInFile);
+    std::int32_t GetSaveSize() { return GetSaveSize(settings_.GraphicsInFile); }
+
+    // The templates of new elements, one per creatable type.
+    ElementTemplates& GetTemplates() { return templates_; }
+
+    // The path of the panel file last loaded into the panel.
+    const wxString& GetFileName() const { return fileName_; }
+    void SetFileName(const wxString& name) { fileName_ = name; }
+
+    // The ids of the panel's elements, kept unique on insertion.
+    std::set<std::uint32_t>& GetElementIds() { return elementIds_; }
+
+    // Called when an element is created interactively: 1 the user changed
+    // it and confirmed, 0 confirmed without change or no dialog, 2
+    // cancelled. Empty until the canvas installs it.
+    std::function<std::int32_t(Element&)> EditHook;
 
     // The panel's user origin in micrometres.
-    const Halvorn::Point<long, 3u>& GetOrigin() const { return origin_; }
-    void SetOrigin(const Halvorn::Point<long, 3u>& origin) { origin_ = origin; }
+    const Halvorn::Point<long, 3u>& GetOrigin() const { return settings_.Origin; }
+    void SetOrigin(const Halvorn::Point<long, 3u>& origin) { settings_.Origin = origin; }
 
     // Help elements shown ("Hilfselemente darstellen"), only help elements
     // shown ("Nur Hilfselemente darstellen").
-    bool GetShowHelpElements() const { return showHelpElements_; }
-    void SetShowHelpElements(bool show) { showHelpElements_ = show; }
-    bool GetShowOnlyHelpElements() const { return showOnlyHelpElements_; }
-    void SetShowOnlyHelpElements(bool only) { showOnlyHelpElements_ = only; }
+    bool GetShowHelpElements() const { return settings_.ShowHelpElements; }
+    void SetShowHelpElements(bool show) { settings_.ShowHelpElements = show; }
+    bool GetShowOnlyHelpElements() const { return settings_.HelpElementsOnly; }
+    void SetShowOnlyHelpElements(bool only) { settings_.HelpElementsOnly = only; }
+
+    // The selection, in selection order; each element at most once.
+    const std::vector<Element*>& GetSelection() const { return selection_; }
+    std::int32_t GetSelectionCount() const { return static_cast<std::int32_t>(selection_.size()); }
+    bool IsSelected(const Element* element) const;
+    // With skipOutline an outline is ignored. A selected element is removed
+    // with toggle and else left; another is appended. With update the boxes
+    // are recomputed afterwards.
+    void SelectElement(Element* element, bool toggle, bool update, bool skipOutline);
+    // Appends every top-level element not yet selected, the outline only
+    // with includeOutline, and recomputes the boxes.
+    void SelectAll(bool includeOutline);
+    // 0 empties the selection, the boxes left as they are; 1 removes the
+    // help elements, 2 keeps only them, both keeping the order and
+    // recomputing the boxes; any other mode only recomputes them.
+    void ClearSelection(std::int32_t mode);
+    // Selects exactly the listed elements that are neither the panel's
+    // first element nor an outline, each once, and recomputes the boxes.
+    void SetSelection(const std::vector<Element*>& elements);
+    // Removes the element from the selection; the boxes stay.
+    void Deselect(const Element* element);
+    // Removes every group holding the element at any depth; the boxes stay.
+    void DeselectAncestors(const Element* element);
+    // Removes every member of the group at any depth; the boxes stay.
+    void DeselectMembers(const Element* group);
+    // Recomputes the selection box, the group-context box (the parent
+    // groups of nested selected elements taken in), the turned box and the
+    // two scalable flags. Without selection the group-context box becomes
+    // the selection box, which keeps its last value.
+    void UpdateSelection();
+    // (0, 0) without selection; the position of a single selected element
+    // unless boxCentre; else the centre of the selection box (half the
+    // size, rounded toward zero).
+    Halvorn::Point<long, 3u> GetSelectionRefPoint(bool boxCentre) const;
+    // The corners of the selection box or of the group-context box.
+    void GetSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second,
+                            bool groupContext) const;
+    // The corners of the union of the selected elements' turned bounds.
+    void GetRotatedSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second) const;
+    // Whether the point lies in the selection box, edges included; false
+    // without selection.
+    bool IsInSelectionBox(const Halvorn::Point<long, 3u>& point) const;
+    // Whether a selected element is not a top-level element.
+    bool SelectionHasNestedElements() const;
+    // The AND of the flags words of the selected elements (of the outline
+    // alone without selection; 0 without outline, priority untouched); the
+    // common priority (0-3) or -1 when they differ goes to priority.
+    std::int32_t GetSelectionPriority(std::int32_t* priority = nullptr) const;
+    // SetFlags (mask, value) on every selected element, or on the outline
+    // alone without selection.
+    void SetSelectionFlags(std::int32_t mask, std::int32_t value);
+    // Whether every selected element can be mirrored; false without
+    // selection.
+    bool SelectionCanMirror() const;
+    // The type of the first selected element; 0 without selection.
+    std::uint32_t GetFirstSelectedType() const;
+    bool IsSelectionScalable() const { return selectionScalable_; }
+    bool IsSelectionFreelyScalable() const { return selectionFreelyScalable_; }
+
+    // Fills the hit list with the elements of the chain from first (an
+    // outline first in the chain is skipped) that may be hit under the
+    // help-element settings and contain the point; with expandGroups a hit
+    // group gives way to the groups nested in it and then its leaf members
+    // that are hit; with single only the hit of the smallest box (the first
+    // of equal ones) is kept. Gives the number of hits.
+    std::int32_t HitTest(Element* first, const Halvorn::Point<long, 3u>& point, bool single, bool expandGroups);
+    const std::vector<Element*>& GetHitList() const { return hitList_; }
 
 private:
     // The override record when the kind in force is one of those given.
     const PanelOverride* OverrideOf(std::int32_t kind) const;
     void Notify(bool modified) const;
 
+    // The box of the elements: from the first one's position over each
+    // one's box, and the union of their turned bounds.
+    void ComputeBox(const std::vector<Element*>& elements, Halvorn::Point<long, 3u>& min,
+                    Halvorn::Point<long, 3u>& max, Halvorn::Point<long, 3u>* turnedMin,
+                    Halvorn::Point<long, 3u>* turnedMax) const;
+    // Whether the help-element settings let the element be hit.
+    bool MayBeHit(const Element& element) const;
+
     std::list<Closure<void, bool>*> observers_;
     Element* first_ = nullptr;
     Element* last_ = nullptr;
+    THPGLFiles hpglFiles_;
+    hvnContourFiles contourFiles_;
+    hvnGraphFiles graphFiles_;
+    std::vector<Element*> selection_;
+    std::vector<Element*> hitList_;
     std::int32_t defaultThickness_ = 2500;
+    PanelSettings settings_;
+    wxString fileName_;
     bool modified_ = false;
+    // The last undo step at the last save; none until the undo history is
+    // kept.
+    const void* savedPosition_ = nullptr;
+    Halvorn::Point<long, 3u> selectionSize_;
+    Halvorn::Point<long, 3u> selectionOrigin_;
+    Halvorn::Point<long, 3u> groupBoxSize_;
+    Halvorn::Point<long, 3u> groupBoxOrigin_;
+    Halvorn::Point<long, 3u> turnedSelectionMin_;
+    Halvorn::Point<long, 3u> turnedSelectionMax_;
     std::unique_ptr<PanelOverride> override_;
-    std::int32_t unitSystem_ = 0;
+    ElementTemplates templates_;
+    bool selectionScalable_ = false;
+    bool selectionFreelyScalable_ = false;
+    std::set<std::uint32_t> elementIds_;
     std::int32_t fineEngravingCount_ = 0;
-    Halvorn::Point<long, 3u> origin_;
-    hvnFreeFormFiles contourFiles_;
-    bool showHelpElements_ = true;
-    bool showOnlyHelpElements_ = false;
 };
 
 // The panel's elements in list order, group members expanded at every depth;

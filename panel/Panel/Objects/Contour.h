@@ -61,6 +61,12 @@ public:
     // entry of the same key; gives the entry.
     DerivedContour& SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces);
     const std::vector<DerivedContour>& GetDerivedContours() const { return derived_; }
+    // Clears the in-use mark of every derived contour.
+    void ClearCacheMarks()
+    {
+        for (DerivedContour& contour : derived_)
+            contour.InUse = false;
+    }
 
 private:
     std::vector<DerivedContour> derived_;

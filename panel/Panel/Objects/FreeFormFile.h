@@ -10,6 +10,13 @@
 
 #include <wx/string.h>
 
+class wxOutputStream;
+
+namespace Halvorn::PWCore {
+class TCodeRead;
+class TCodeWrite;
+} // namespace Halvorn::PWCore
+
 class hvnFreeFormFile {
 public:
     virtual ~hvnFreeFormFile() = default;
@@ -33,6 +40,9 @@ public:
     std::int32_t LoadNumber = 0;
     // An element that is being saved refers to the file.
     bool InUse = false;
+    // The file's data go into the archive written beside the panel file
+    // rather than into the panel file.
+    bool External = false;
     // The identity of the file's content, chosen by the kind.
     std::uint32_t FileId = 0;
     // A second identity of the content; 0 unless the kind sets one.
@@ -44,6 +54,20 @@ public:
     {
         return candidate.ContentHash != 0 ? candidate.ContentHash == ContentHash : candidate.FileId == FileId;
     }
+
+    // The whole record of the file in a panel file, 6-byte header
+    // included, for the two flags of the collection's save; 0 for a kind
+    // whose record is not written.
+    virtual std::int32_t GetRecordSize(bool flag1, bool flag2) const { return 0; }
+    // Writes the whole record (header with the kind's record type and
+    // GetRecordSize, then the body); nothing for a kind without record.
+    virtual void Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2) const {}
+    // Reads the body of the file's record, its header consumed. Throws
+    // TLoadError 10 for a kind whose record cannot be read.
+    virtual void Load(Halvorn::PWCore::TCodeRead& reader, bool flag);
+    // Writes the bytes of the imported file itself; nothing for kinds that
+    // keep none.
+    virtual void WriteRawData(wxOutputStream& out) const {}
 
 protected:
     hvnFreeFormFile() : instanceId_(NextInstanceId()) {}

@@ -1,8 +1,13 @@
 #include "Panel/Objects/FreeFormFiles.h"
 
+#include "Panel/LoadError.h"
+#include "Panel/Objects/Contour.h"
+
 #include <atomic>
 
+#include <wx/datetime.h>
 #include <wx/intl.h>
+#include <wx/zipstrm.h>
 
 wxString MakeAutoFileName()
 {
@@ -59,4 +64,114 @@ void hvnFreeFormFiles::UpdateNameList()
         shown = shown.AfterLast('\\');
         nameList_ += shown;
     }
+}
+
+void hvnFreeFormFile::Load(Halvorn::PWCore::TCodeRead&, bool)
+{
+    throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorBadData);
+}
+
+hvnFreeFormFile* hvnFreeFormFiles::FindById(std::uint32_t id) const
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        if (file->FileId == id)
+            return file.get();
+    return nullptr;
+}
+
+std::unique_ptr<hvnFreeFormFile> hvnFreeFormFiles::RemoveAt(std::int32_t index)
+{
+    if (files_.empty() || index >= GetCount())
+        return nullptr;
+    const auto at = files_.begin() + (index > 0 ? index : 0);
+    std::unique_ptr<hvnFreeFormFile> file = std::move(*at);
+    files_.erase(at);
+    UpdateNameList();
+    return file;
+}
+
+std::int32_t hvnFreeFormFiles::CountExternal() const
+{
+    std::int32_t count = 0;
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        count += file->External ? 1 : 0;
+    return count;
+}
+
+void hvnFreeFormFiles::ClearSaveNumbers()
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
+        file->SaveNumber = 0;
+        file->InUse = false;
+        file->External = false;
+    }
+}
+
+void hvnContourFiles::ClearSaveNumbers()
+{
+    hvnFreeFormFiles::ClearSaveNumbers();
+    for (std::int32_t i = 0; i < GetCount(); ++i)
+        if (auto* contour = dynamic_cast<hvnContour*>(GetFile(i)))
+            contour->ClearCacheMarks();
+}
+
+std::int32_t hvnFreeFormFiles::GetSaveSize(bool embed, bool copy) const
+{
+    std::int32_t size = 0;
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
+        if (!file->InUse)
+            continue;
+        const bool flag = embed || (copy && file->External);
+        size += file->GetRecordSize(flag, flag);
+    }
+    return size;
+}
+
+void hvnFreeFormFiles::SaveAll(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2)
+{
+    std::int32_t number = 0;
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
+        if (!file->InUse)
+            continue;
+        file->SaveNumber = ++number;
+        file->Save(writer, flag1, flag2);
+    }
+}
+
+void hvnFreeFormFiles::WriteExternalArchive(wxZipOutputStream& archive) const
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
+        if (!file->External)
+            continue;
+        archive.PutNextEntry(file->Name, wxDateTime::Now());
+        file->WriteRawData(archive);
+    }
+}
+
+void hvnFreeFormFiles::ResetLoadIndices()
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        file->LoadNumber = 0;
+    nextLoadNumber_ = 1;
+}
+
+void hvnFreeFormFiles::ReadRecord(Halvorn::PWCore::TCodeRead& reader, bool flag)
+{
+    std::unique_ptr<hvnFreeFormFile> made = NewFile();
+    if (!made)
+        throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorBadData);
+    hvnFreeFormFile* file = made.get();
+    files_.push_back(std::move(made));
+    file->Load(reader, flag);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (!files_[i]->IsSameFile(*file))
+            continue;
+        if (files_[i].get() != file) {
+            files_.pop_back();
+            file = files_[i].get();
+        }
+        break;
+    }
+    file->LoadNumber = nextLoadNumber_++;
+    UpdateNameList();
 }

@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+class wxZipOutputStream;
+
 // The next automatic file name, "Datei0001", "Datei0002", ... (translated
 // pattern "Datei%04d"), from one counter of the whole process.
 wxString MakeAutoFileName();
@@ -40,6 +42,36 @@ public:
     // answers its index. Null files are refused with -1.
     std::int32_t Add(std::unique_ptr<hvnFreeFormFile> file);
 
+    // The first file whose file id is the id; null when there is none.
+    hvnFreeFormFile* FindById(std::uint32_t id) const;
+    // Takes the file at the index (the first for an index of 0 or below)
+    // out of the collection without destroying it, hands it to the caller
+    // and rebuilds the name list; null for an index beyond the last file.
+    std::unique_ptr<hvnFreeFormFile> RemoveAt(std::int32_t index);
+    // The number of files whose data go beside the panel file.
+    std::int32_t CountExternal() const;
+
+    // Before the elements mark the files a save uses: every save number 0,
+    // every in-use and external mark cleared.
+    virtual void ClearSaveNumbers();
+    // The bytes the records of the files in use take: GetRecordSize (f, f)
+    // of each, f set with embed, or with copy for an external file.
+    std::int32_t GetSaveSize(bool embed, bool copy) const;
+    // Numbers the files in use 1, 2, ... in collection order and writes
+    // each one's record; files not in use keep their save number.
+    void SaveAll(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2);
+    // Every file flagged external as one entry of the archive, named by the
+    // file's name and stamped with the current time, holding its data.
+    void WriteExternalArchive(wxZipOutputStream& archive) const;
+
+    // Before a panel file is read: every load number 0, the next one 1.
+    void ResetLoadIndices();
+    // Reads one file record whose header has been consumed with a new file
+    // of the kind; a file the collection already holds is dropped and the
+    // one there takes the next load number. Throws TLoadError 10 for a kind
+    // whose files cannot be read from records.
+    void ReadRecord(Halvorn::PWCore::TCodeRead& reader, bool flag);
+
     // Rebuilds the name list: each file's name after its last "/" and then
     // after its last "\"; a file without name first gets MakeAutoFileName
     // as its name for good.
@@ -49,7 +81,24 @@ public:
     // only while a library element's contents are read.
     std::int32_t LoadNumberOffset = 0;
 
+protected:
+    // A new empty file of the collection's kind; null for a kind that is
+    // not read from records here.
+    virtual std::unique_ptr<hvnFreeFormFile> NewFile() { return nullptr; }
+
 private:
     std::vector<std::unique_ptr<hvnFreeFormFile>> files_;
+    std::int32_t nextLoadNumber_ = 1;
     wxString nameList_;
 };
+
+// The panel's collections of HPGL files, DXF contour files and graphics
+// files; each kind's file records come with the kind.
+class THPGLFiles : public hvnFreeFormFiles {};
+class hvnContourFiles : public hvnFreeFormFiles {
+public:
+    // Clears the save numbers and marks of every file and the in-use marks
+    // of the derived contours the files keep.
+    void ClearSaveNumbers() override;
+};
+class hvnGraphFiles : public hvnFreeFormFiles {};
