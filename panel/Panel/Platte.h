@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Geometry/Rect.h"
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
 #include "Panel/ElementTemplates.h"
@@ -58,6 +59,14 @@ public:
     // distance (micrometres) among every element's snap points, groups'
     // own included.
     SnapSearch FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t catchDistance) const;
+    // The snap search of the mode: 3 and 4 offer every element's snap
+    // points (groups' own included) within 20 pixels, 5 the corners, edge
+    // midpoints and centre of the first element (the outline) within 100
+    // pixels, as kind 1 with value 2; other modes search nothing. True with
+    // the outputs set when a candidate was caught.
+    bool FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t mode, Halvorn::Point<long, 3u>& position,
+                       std::int32_t& kind, Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second,
+                       std::int32_t& value) const;
     // Takes the element out of the list, or out of the group that holds it,
     // and hands it back; null when the panel does not hold it.
     std::unique_ptr<Element> UnlinkElement(const Element* element);
@@ -131,6 +140,54 @@ public:
     // when all produced engravings are milled afterwards, false when none is,
     // otherwise (none or mixed) IsMaterialCoated.
     bool IsMilledAfterCoating() const;
+
+    // The view mapping between panel micrometres (y up) and window pixels
+    // (y down): pixel (lround(x / scale + ox), lround(H - y / scale - oy)).
+    Halvorn::Point<long, 3u> ToScreen(const Halvorn::Point<long, 3u>& point) const;
+    // Panel point (lround((px - ox) * scale), lround((H - py - oy) * scale)),
+    // the differences taken in integers first.
+    Halvorn::Point<long, 3u> ToPanel(const Halvorn::Point<long, 3u>& pixel) const;
+    // Stores the window size and the margin, clears the fixed scale and
+    // fits the view.
+    void SetViewSize(const Halvorn::Point<long, 3u>& size, const Halvorn::Point<long, 3u>& margin);
+    // Stores the window size, the offsets and the scale (a scale of 0 or
+    // below keeps the old one), clears the margin, fixes the scale and fits
+    // the view.
+    void SetViewScale(const Halvorn::Point<long, 3u>& size, std::int32_t offsetX, std::int32_t offsetY,
+                      double scale);
+    // Fits the mapping to the extents: nothing for an extent of no width or
+    // a window no larger than its margins; with fixed scale only the
+    // offsets (-1, -1) are replaced by centred ones; else the extents fill
+    // the window within the margins, centred where there is room to spare.
+    void FitView();
+    // The box in millimetres from the first element's position over the
+    // boxes of the top-level elements: flags bit 0 leaves out printed
+    // elements (never the outline), bit 1 help elements, bit 2 takes
+    // outlines only. (0, 0)-(0, 0) without elements.
+    Halvorn::Box GetPanelExtents(std::int32_t flags) const;
+    // The extents from GetPanelExtents, grown by the extra box when it has
+    // a width and a height; then the files in use are marked and the view
+    // is fitted.
+    virtual void UpdateExtents(bool skipPrinted, bool skipHelp, const Halvorn::Box& extra);
+    void UpdateExtents(const Halvorn::Box& extra) { UpdateExtents(false, false, extra); }
+    // The extents' size in micrometres; withOutline takes for each side at
+    // least twice the outline's size.
+    Halvorn::Point<long, 3u> GetPanelSize(bool withOutline) const;
+    // The box in millimetres from the first element's position over the
+    // boxes of the chain's outlines that are no help elements.
+    static Halvorn::Box GetOutlineExtents(const Element* first);
+    // Moves the point to the nearest grid line of the grid size, offset and
+    // origin; halfway points move away from offset + origin. Nothing for a
+    // grid size of 0.
+    void SnapToGrid(Halvorn::Point<long, 3u>& point) const;
+
+    double GetViewScale() const { return viewScale_; }
+    std::int32_t GetViewOffsetX() const { return viewOffsetX_; }
+    std::int32_t GetViewOffsetY() const { return viewOffsetY_; }
+    const Halvorn::Point<long, 3u>& GetWindowSize() const { return windowSize_; }
+    const Halvorn::Box& GetExtents() const { return extents_; }
+    void SetExtents(const Halvorn::Box& extents) { extents_ = extents; }
+    bool IsScaleFixed() const { return fixedScale_; }
 
     // The trial override record, made with kind 7 (none) on first use; it
     // lives as long as the panel. The caller keeps and restores its value
@@ -290,6 +347,7 @@ private:
     bool MayBeHit(const Element& element) const;
 
     std::list<Closure<void, bool>*> observers_;
+    double viewScale_ = 1.0;
     Element* first_ = nullptr;
     Element* last_ = nullptr;
     THPGLFiles hpglFiles_;
@@ -300,6 +358,8 @@ private:
     std::int32_t defaultThickness_ = 2500;
     PanelSettings settings_;
     wxString fileName_;
+    Halvorn::Point<long, 3u> windowSize_{10000, 10000};
+    Halvorn::Box extents_;
     bool modified_ = false;
     // The last undo step at the last save; none until the undo history is
     // kept.
@@ -310,8 +370,12 @@ private:
     Halvorn::Point<long, 3u> groupBoxOrigin_;
     Halvorn::Point<long, 3u> turnedSelectionMin_;
     Halvorn::Point<long, 3u> turnedSelectionMax_;
+    std::int32_t viewOffsetX_ = 0;
+    std::int32_t viewOffsetY_ = 0;
+    Halvorn::Point<long, 3u> viewMargin_;
     std::unique_ptr<PanelOverride> override_;
     ElementTemplates templates_;
+    bool fixedScale_ = false;
     bool selectionScalable_ = false;
     bool selectionFreelyScalable_ = false;
     std::set<std::uint32_t> elementIds_;
