@@ -28,6 +28,8 @@ namespace Halvorn::PWCore {
 class Border;
 class DepthSortedList;
 class Element;
+class TCodeRead;
+class TCodeWrite;
 class ToolTable;
 
 class Platte : public std::enable_shared_from_this<Platte> {
@@ -70,6 +72,50 @@ public:
     // Takes the element out of the list, or out of the group that holds it,
     // and hands it back; null when the panel does not hold it.
     std::unique_ptr<Element> UnlinkElement(const Element* element);
+
+    // Loading a panel file into this new, empty panel: remembers the path,
+    // reads the file (ReadElements) and gives the first element read, null
+    // for a file without elements. Throws the reader's TLoadError.
+    Element* LoadFromFile(const wxString& path, PanelInfoBlock& block);
+    // The load loop: the panel information into the block (the graphics
+    // flag taken from its byte 32), the header's count of elements read and
+    // appended, all moved so that the first one's box starts at (0, 0) (the
+    // block's origin moved alike), then the selection cleared, unused
+    // contour files of several contours removed, the extents refitted and
+    // every id made unique. Throws TLoadError 10 for bad data and 99 when
+    // the progress report asks to stop; the elements read stay.
+    Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block);
+    // The element of the record type loaded from the reader; TLoadError 10
+    // for a type the panel cannot make.
+    virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);
+    // Splits a free contour of several contours into a group; the element
+    // to use in its place. Kept as it is for now.
+    virtual std::unique_ptr<Element> SplitMultiContours(std::unique_ptr<Element> element, bool fitTools,
+                                                        bool dropUndoHistory);
+
+    // Writes the panel file: unencrypted (neither compressed nor
+    // scrambled) when the outline says so, else scrambled and compressed as
+    // asked; "PT70" when the panel uses special colours, else "PT64"; the
+    // block (zeros without one), the files in use, the separate archive of
+    // external graphics files at archivePath (emptied when none is
+    // written), the elements and "Sysinfo". The file replaces the target
+    // only when complete, and only then is the panel marked saved. Throws
+    // PlwSaveError (the target left as it was) or Halvorn::Error.
+    bool SaveToFile(const wxString& path, const PanelInfoBlock* block, wxString& archivePath, bool loadFiles,
+                    bool compress);
+    // The selection, or the whole panel without selection, as a scrambled
+    // memory image in the buffer (sized by GetSaveSize); the bytes written,
+    // the 8 closing zeros that follow not counted. Throws PlwSaveError 10
+    // when the buffer is too small.
+    std::size_t SaveToMemory(std::uint8_t* buffer, std::size_t size, const PanelInfoBlock* block, bool compress);
+    // The block of the panel's settings and outline values; with convert
+    // and an outline grinding its edges, with the entry ("EDGR", 1000)
+    // while the panel's own list stays without it.
+    static void FillPanelInfo(Platte& panel, PanelInfoBlock& block, bool convert);
+    // Takes the block's settings and, with an outline, its outline values;
+    // with convert each "EDGR" entry leaves the list and sets the outline's
+    // edge grinding.
+    static void ApplyPanelInfo(Platte& panel, const PanelInfoBlock& block, bool convert);
 
     // The one tool table of the system: built on the first call from the tool
     // file "Werkzeug" of the configuration folder, read as UTF-8, under a
@@ -388,6 +434,29 @@ private:
 std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, bool includeGroups);
 // The same list.
 std::vector<Element*> GetElementList(const Platte* panel, bool includeOutline, bool includeGroups);
+
+// Reads records until an element record was read: file records go to the
+// panel's collections, element records to CreateElementFromRecord. An
+// unset unit system (-1) becomes 0. Throws TLoadError 10 when no record
+// header can be read.
+std::unique_ptr<Element> ReadElement(Platte& panel, TCodeRead& reader);
+// The entry "Sysinfo" of the file's archive with the system description.
+// Throws Halvorn::IOError when the entry cannot be started.
+void WriteSysinfo(const Platte& panel, TCodeWrite& writer);
+// The distinct special colours (bit 27 set, bit 31 clear) the panel's
+// outline and elements (group members included) use, ascending.
+std::vector<std::uint32_t> CollectSpecialColors(const Platte& panel);
+// The elements with each group replaced by its leaf members.
+std::vector<Element*> CollectSelectedElements(const std::vector<Element*>& elements);
+// Whether an element of the list has one of the types; with skipHelp help
+// elements do not count.
+bool ListHasElementType(const std::vector<Element*>& elements, const std::vector<std::uint32_t>& types,
+                        bool skipHelp);
+// A scrambled, uncompressed memory image of the elements (none when
+// null): count, no block, with files the records of the files in
+// use, then the records with the record flag clear when recordFlagClear.
+std::vector<std::uint8_t> SaveElementsToMemory(const std::vector<Element*>* elements, Platte& panel,
+                                               bool recordFlagClear, bool withFiles);
 
 // For each id in order, the first element of the panel with that id (the
 // outline, groups and group members included); unknown ids are skipped.
