@@ -18,7 +18,6 @@ namespace {
 constexpr std::uint16_t HPGLFileRecord = 100;
 constexpr std::uint16_t ContourFileRecord = 101;
 constexpr std::uint16_t GraphicsFileRecord = 102;
-constexpr std::size_t OriginAt = 649;
 
 // Gives the element an id the panel does not hold yet, and enters it.
 void MakeIdsUnique(Element& element, std::set<std::uint32_t>& ids)
@@ -100,11 +99,11 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block)
             const Element::Position position = element->GetPosition();
             const Element::Position offset = element->GetRefOffset();
             shift = Element::Position(offset.x - position.x, offset.y - position.y);
-            PutLittleEndian<std::int32_t>(block.data() + OriginAt,
-                                          GetLittleEndian<std::int32_t>(block.data() + OriginAt) +
+            PutLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt,
+                                          GetLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt) +
                                               static_cast<std::int32_t>(shift.x));
-            PutLittleEndian<std::int32_t>(block.data() + OriginAt + 4,
-                                          GetLittleEndian<std::int32_t>(block.data() + OriginAt + 4) +
+            PutLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt + 4,
+                                          GetLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt + 4) +
                                               static_cast<std::int32_t>(shift.y));
         }
         const Element::Position position = element->GetPosition();

@@ -13,7 +13,6 @@ constexpr std::size_t SpecialCountAt = 51;
 constexpr std::size_t SpecialEntriesAt = 53;
 constexpr std::size_t SpecialEntrySize = 8;
 constexpr std::size_t SerialTextAt = 599;
-constexpr std::size_t OriginAt = 649;
 
 std::int32_t Int32At(const PanelInfoBlock& block, std::size_t at)
 {
@@ -63,8 +62,8 @@ void PanelSettings::WriteToBlock(PanelInfoBlock& block) const
             break;
         block[SerialTextAt + length++] = (*c).GetValue() < 0x100 ? static_cast<std::uint8_t>((*c).GetValue()) : '?';
     }
-    PutInt32(block, OriginAt, Origin.x);
-    PutInt32(block, OriginAt + 4, Origin.y);
+    PutInt32(block, PanelInfoOriginAt, Origin.x);
+    PutInt32(block, PanelInfoOriginAt + 4, Origin.y);
 }
 
 void PanelSettings::ReadFromBlock(const PanelInfoBlock& block)
@@ -92,7 +91,7 @@ void PanelSettings::ReadFromBlock(const PanelInfoBlock& block)
                            GetLittleEndian<std::int32_t>(entry + 4)});
     }
     SpecialProcessings.Replace(std::move(entries));
-    Origin = {Int32At(block, OriginAt), Int32At(block, OriginAt + 4)};
+    Origin = {Int32At(block, PanelInfoOriginAt), Int32At(block, PanelInfoOriginAt + 4)};
 }
 
 } // namespace Halvorn::PWCore

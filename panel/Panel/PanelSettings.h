@@ -18,6 +18,8 @@ namespace Halvorn::PWCore {
 // this many bytes of serial text before its terminating zero (599-648).
 inline constexpr std::int32_t MaxBlockSpecialProcessings = 68;
 inline constexpr std::size_t MaxBlockSerialBytes = 49;
+// Where the block holds the origin: two 32-bit micrometre values.
+inline constexpr std::size_t PanelInfoOriginAt = 649;
 
 struct PanelSettings {
     Halvorn::Point<long, 3u> GridSize{500, 500};

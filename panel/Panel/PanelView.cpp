@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Halvorn::PWCore {
 
@@ -17,16 +16,8 @@ namespace {
 
 using Position = Halvorn::Point<long, 3u>;
 
-// The value truncated toward zero, kept within 32 bits.
-std::int32_t Truncate(double value)
-{
-    const double t = std::trunc(value);
-    if (!(t > std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    if (!(t < std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(t);
-}
+// Truncated toward zero, kept within 32 bits.
+using Halvorn::Detail::TruncateToInt32;
 
 // The element's unturned box in millimetres, added to the box.
 void ExtendByElement(Halvorn::Box& box, const Element& element)
@@ -97,13 +88,15 @@ void Platte::FitView()
     const double height = std::fabs(y1 - y0) * 1000.0;
     if (fixedScale_) {
         if (viewOffsetX_ == -1 && viewOffsetY_ == -1) {
-            viewOffsetX_ = Truncate((w - width / viewScale_) * 0.5) - Truncate(std::min(x0, x1) * 1000.0 / viewScale_);
-            viewOffsetY_ = Truncate((h - height / viewScale_) * 0.5) - Truncate(std::min(y0, y1) * 1000.0 / viewScale_);
+            viewOffsetX_ = TruncateToInt32((w - width / viewScale_) * 0.5) -
+                           TruncateToInt32(std::min(x0, x1) * 1000.0 / viewScale_);
+            viewOffsetY_ = TruncateToInt32((h - height / viewScale_) * 0.5) -
+                           TruncateToInt32(std::min(y0, y1) * 1000.0 / viewScale_);
         }
         return;
     }
-    const long marginX = std::max<long>(std::min(Truncate(w * 0.05 * 0.5), 10), viewMargin_.x / 2);
-    const long marginY = std::max<long>(std::min(Truncate(h * 0.05 * 0.5), 10), viewMargin_.y / 2);
+    const long marginX = std::max<long>(std::min(TruncateToInt32(w * 0.05 * 0.5), 10), viewMargin_.x / 2);
+    const long marginY = std::max<long>(std::min(TruncateToInt32(h * 0.05 * 0.5), 10), viewMargin_.y / 2);
     const double usableW = w - 2.0 * marginX;
     const double usableH = h - 2.0 * marginY;
     // A window no larger than its margins has no room to map into.
@@ -116,14 +109,14 @@ void Platte::FitView()
     if (rx > ry) {
         viewScale_ = rx == 0 ? 1.0 : rx;
         offsetX = static_cast<double>(marginX);
-        offsetY = marginY + Truncate((usableH - height / viewScale_) * 0.5);
+        offsetY = marginY + TruncateToInt32((usableH - height / viewScale_) * 0.5);
     } else {
         viewScale_ = ry == 0 ? 1.0 : ry;
         offsetY = static_cast<double>(marginY);
-        offsetX = marginX + Truncate((usableW - width / viewScale_) * 0.5);
+        offsetX = marginX + TruncateToInt32((usableW - width / viewScale_) * 0.5);
     }
-    viewOffsetX_ = Truncate(offsetX) - Truncate(std::min(x0, x1) * 1000.0 / viewScale_);
-    viewOffsetY_ = Truncate(offsetY) - Truncate(std::min(y0, y1) * 1000.0 / viewScale_);
+    viewOffsetX_ = TruncateToInt32(offsetX) - TruncateToInt32(std::min(x0, x1) * 1000.0 / viewScale_);
+    viewOffsetY_ = TruncateToInt32(offsetY) - TruncateToInt32(std::min(y0, y1) * 1000.0 / viewScale_);
 }
 
 Halvorn::Box Platte::GetPanelExtents(std::int32_t flags) const
@@ -203,10 +196,10 @@ bool Platte::FindSnapPoint(const Position& target, std::int32_t mode, Position& 
 {
     SnapSearch search;
     if (mode == 3 || mode == 4) {
-        search.Init(target, Truncate(viewScale_ * 20));
+        search.Init(target, TruncateToInt32(viewScale_ * 20));
         ForEachElement([&search](Element& element) { VisitSnapPoints(search, element); }, true);
     } else if (mode == 5) {
-        search.Init(target, Truncate(viewScale_ * 100));
+        search.Init(target, TruncateToInt32(viewScale_ * 100));
         const auto* outline = dynamic_cast<const Border*>(first_);
         if (!outline)
             return false;

@@ -3,7 +3,7 @@
 // saved with, a failed save, the edge grinding in the information block,
 // the memory image of a selection and a stopped load.
 #include "PanelConfiguration.h"
-#include "TestElement.h"
+#include "PlacedElement.h"
 
 #include "Other/Hooks.h"
 #include "Panel/ElementFlags.h"
@@ -31,44 +31,14 @@ using Position = Element::Position;
 
 namespace {
 
-constexpr std::uint32_t PlacedType = 11;
-
-// A test element that stores its position and may show one colour; its box
-// is (-2, -1)-(2, 1) mm around its reference point.
-class PlacedElement : public PanelTest::TestElement {
-public:
-    explicit PlacedElement(std::weak_ptr<Platte> panel, std::uint32_t type = PlacedType)
-        : TestElement(std::move(panel), type)
-    {
-        surfaces = {PanelTest::RectangleSurface(-2, -1, 2, 1)};
-        Update();
-    }
-    void DoSave(TCodeWrite& writer, std::uint8_t) const override
-    {
-        std::uint8_t bytes[8];
-        PutLittleEndian<std::int32_t>(bytes, static_cast<std::int32_t>(position_.x));
-        PutLittleEndian<std::int32_t>(bytes + 4, static_cast<std::int32_t>(position_.y));
-        writer.Write(bytes, sizeof bytes);
-    }
-    void DoLoad(TCodeRead& reader, std::uint8_t) override
-    {
-        std::uint8_t bytes[8];
-        ReadExactly(reader, bytes, sizeof bytes);
-        position_ = Position(GetLittleEndian<std::int32_t>(bytes), GetLittleEndian<std::int32_t>(bytes + 4));
-    }
-    std::uint32_t DoGetSaveSize(std::uint8_t) const override { return 8; }
-    std::vector<std::uint32_t> GetUsedColors() const override { return {colour}; }
-
-    std::uint32_t colour = 0;
-};
+using PanelTest::PlacedElement;
+using PanelTest::PlacedType;
 
 struct PanelFile : testing::Test {
     PanelFile()
     {
         PanelTest::UseConfiguration();
-        RegisterElementClass(PlacedType, [](std::weak_ptr<Platte> p) -> std::unique_ptr<Element> {
-            return std::make_unique<PlacedElement>(std::move(p));
-        });
+        PanelTest::RegisterPlacedElement();
         std::string pattern = (std::filesystem::temp_directory_path() / "pw-panelfile-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             folder = pattern;
