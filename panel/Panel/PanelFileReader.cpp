@@ -191,6 +191,13 @@ bool TCodeRead::NextBlock()
 {
     if (ended_)
         return false;
+    // The memory form closes with 8 zero bytes that are not scrambled: read
+    // as a scrambled header they would be noise.
+    if (IsMemory() && size_ - position_ >= 8 &&
+        std::all_of(data_ + position_, data_ + position_ + 8, [](std::uint8_t b) { return b == 0; })) {
+        ended_ = true;
+        return false;
+    }
     std::uint8_t header[8];
     if (ReadRaw(header, sizeof header) < sizeof header) {
         ended_ = true;

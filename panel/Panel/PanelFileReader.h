@@ -68,7 +68,8 @@ public:
     // Copies up to count bytes of the decoded stream: first a held record
     // header, then the bytes that follow. Gives the number copied, smaller
     // than count when the stream ends (at the end block of a compressed
-    // stream, at the end of the data otherwise). Throws TLoadError 10 when a
+    // stream, or the memory form's closing zeros, at the end of the data
+    // otherwise). Throws TLoadError 10 when a
     // header is held and fewer than 6 bytes are asked for, and for a block
     // that is bad data: a stored size below 0 or above what compressing its
     // raw size can give, a raw size above 1 MiB, data cut short or a block

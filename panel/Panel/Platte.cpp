@@ -28,6 +28,8 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
     element->SetPanel(std::weak_ptr<Platte>(shared_from_this()));
     Element* added = element.release();
     added->SetNext(nullptr);
+    if (dynamic_cast<const Group*>(added))
+        ++topLevelGroups_;
     if (last_)
         last_->SetNext(added);
     else
@@ -58,6 +60,10 @@ bool Platte::ContainsElement(const Element* element) const
 
 Element* Platte::FindParentGroup(const Element* element) const
 {
+    // Every element asks this on each change: without groups in the list no
+    // element is nested.
+    if (topLevelGroups_ == 0)
+        return nullptr;
     for (Element* e = first_; e && e != element; e = e->GetNext())
         if (auto* group = dynamic_cast<Group*>(e))
             if (Group* parent = group->FindParentOf(element))
@@ -83,6 +89,8 @@ std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
         if (last_ == e)
             last_ = previous;
         e->SetNext(nullptr);
+        if (dynamic_cast<const Group*>(e))
+            --topLevelGroups_;
         return std::unique_ptr<Element>(e);
     }
     if (auto* group = dynamic_cast<Group*>(FindParentGroup(element)))

@@ -396,6 +396,8 @@ private:
     double viewScale_ = 1.0;
     Element* first_ = nullptr;
     Element* last_ = nullptr;
+    // The groups among the elements of the list.
+    std::int32_t topLevelGroups_ = 0;
     THPGLFiles hpglFiles_;
     hvnContourFiles contourFiles_;
     hvnGraphFiles graphFiles_;

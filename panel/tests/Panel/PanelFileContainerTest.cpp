@@ -239,11 +239,12 @@ TEST(PanelFileContainer, RoundTripInBothForms)
         Bytes rest(payload.size());
         ASSERT_EQ(reader->Read(rest.data(), rest.size()), rest.size());
         EXPECT_EQ(rest, payload);
-        if (c.compress && (c.file || !c.scramble)) {
-            // The end block; the memory form's closing zeros are not
-            // scrambled, so only a reader that stops at the count reads it.
+        if (c.compress) {
+            // The end block, or the memory form's closing zeros, which are
+            // not scrambled.
             std::uint8_t more;
-            EXPECT_EQ(reader->Read(&more, 1), 0u);
+            for (int peek = 0; peek < 2; ++peek)
+                EXPECT_EQ(reader->Read(&more, 1), 0u);
         }
     }
 }
