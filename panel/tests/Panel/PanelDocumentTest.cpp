@@ -2,6 +2,7 @@
 // from its outline and its trial override, the engraving mill order, and the
 // modified flag with its listeners.
 #include "PanelConfiguration.h"
+#include "TestFiles.h"
 #include "TestElement.h"
 
 #include "IO/MaterialList.h"
@@ -59,32 +60,8 @@ private:
     bool visible_;
 };
 
-// An imported file whose record takes the given bytes.
-class TestFile : public hvnFreeFormFile {
-public:
-    TestFile(std::uint32_t id, std::int32_t recordSize) : recordSize_(recordSize) { FileId = id; }
-    std::int32_t GetRecordSize(bool, bool) const override { return recordSize_; }
-
-private:
-    std::int32_t recordSize_;
-};
-
-// An element that uses one imported file.
-class FileUser : public TestElement {
-public:
-    FileUser(std::weak_ptr<Platte> panel, hvnFreeFormFile* file) : TestElement(std::move(panel), 13), file(file) {}
-    void GetFileObject(bool) override
-    {
-        if (file)
-            file->InUse = true;
-    }
-    void ForgetFile(const hvnFreeFormFile& gone) override
-    {
-        if (file == &gone)
-            file = nullptr;
-    }
-    hvnFreeFormFile* file;
-};
+using PanelTest::FileUser;
+using PanelTest::TestFile;
 
 struct PanelDocument : testing::Test {
     PanelDocument() { UseConfiguration(); }

@@ -4,6 +4,7 @@
 // the memory image of a selection and a stopped load.
 #include "PanelConfiguration.h"
 #include "PlacedElement.h"
+#include "TestFiles.h"
 
 #include "Other/Hooks.h"
 #include "Panel/ElementFlags.h"
@@ -226,6 +227,34 @@ TEST_F(PanelFile, EdgeGrindingTravelsAsASpecialProcessing)
     reader.ReadPanelInfo(&back);
     Platte::ApplyPanelInfo(*loaded, back, false);
     EXPECT_EQ(loaded->GetSettings().SpecialProcessings.Count(), 0);
+}
+
+TEST_F(PanelFile, ExternalGraphicsGoToTheirOwnArchive)
+{
+    panel->GetGraphFiles().Add(std::make_unique<PanelTest::TestFile>(1, 0, "/images/logo.png"));
+    hvnFreeFormFile* logo = panel->GetGraphFiles().GetFile(0);
+    panel->AppendElement(std::make_unique<PanelTest::FileUser>(panel, logo, true));
+    PanelInfoBlock block;
+    Platte::FillPanelInfo(*panel, block, false);
+    wxString archive = File("graphics.zip");
+
+    block[32] = 1;
+    panel->SaveToFile(File("inside.plw"), &block, archive, false, true);
+    EXPECT_TRUE(archive.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "graphics.zip"));
+
+    block[32] = 0;
+    archive = File("graphics.zip");
+    panel->SaveToFile(File("beside.plw"), &block, archive, false, true);
+    EXPECT_EQ(archive, File("graphics.zip"));
+    const Bytes bytes = Read(archive);
+    wxMemoryInputStream memory(bytes.data(), bytes.size());
+    wxZipInputStream zip(memory);
+    std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->GetName(wxPATH_UNIX), "images/logo.png");
+    EXPECT_EQ(entry->GetMethod(), wxZIP_METHOD_STORE);
+    EXPECT_EQ(std::unique_ptr<wxZipEntry>(zip.GetNextEntry()), nullptr);
 }
 
 TEST_F(PanelFile, SelectionImageIsSizedByTheSaveSize)
