@@ -28,9 +28,13 @@ void RemoveFile(hvnFreeFormFiles& files, std::int32_t index, Element* owner)
 
 void Platte::MarkFilesInUse(bool selectionOnly, bool flag)
 {
-    hpglFiles_.ClearSaveNumbers();
-    contourFiles_.ClearSaveNumbers();
-    graphFiles_.ClearSaveNumbers();
+    for (hvnFreeFormFiles* files :
+         {static_cast<hvnFreeFormFiles*>(&hpglFiles_), static_cast<hvnFreeFormFiles*>(&contourFiles_),
+          static_cast<hvnFreeFormFiles*>(&graphFiles_)}) {
+        files->ClearSaveNumbers();
+        files->ClearInUse();
+    }
+    contourFiles_.ClearCacheMarks();
     if (selectionOnly) {
         for (Element* e : selection_)
             e->GetFileObject(flag);

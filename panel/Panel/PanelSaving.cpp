@@ -199,6 +199,7 @@ std::vector<std::uint8_t> SaveElementsToMemory(const std::vector<Element*>* elem
     panel.GetHPGLFiles().ClearSaveNumbers();
     panel.GetContourFiles().ClearSaveNumbers();
     panel.GetGraphFiles().ClearSaveNumbers();
+    panel.GetContourFiles().ClearCacheMarks();
     const std::vector<Element*> none;
     const std::vector<Element*>& list = elements ? *elements : none;
     std::size_t size = 27;

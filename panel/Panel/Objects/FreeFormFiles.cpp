@@ -100,16 +100,20 @@ std::int32_t hvnFreeFormFiles::CountExternal() const
 
 void hvnFreeFormFiles::ClearSaveNumbers()
 {
-    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
         file->SaveNumber = 0;
+}
+
+void hvnFreeFormFiles::ClearInUse()
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
         file->InUse = false;
         file->External = false;
     }
 }
 
-void hvnContourFiles::ClearSaveNumbers()
+void hvnContourFiles::ClearCacheMarks()
 {
-    hvnFreeFormFiles::ClearSaveNumbers();
     for (std::int32_t i = 0; i < GetCount(); ++i)
         if (auto* contour = dynamic_cast<hvnContour*>(GetFile(i)))
             contour->ClearCacheMarks();

@@ -51,9 +51,11 @@ public:
     // The number of files whose data go beside the panel file.
     std::int32_t CountExternal() const;
 
-    // Before the elements mark the files a save uses: every save number 0,
-    // every in-use and external mark cleared.
-    virtual void ClearSaveNumbers();
+    // Every save number 0.
+    void ClearSaveNumbers();
+    // Before the elements mark the files a save uses: every in-use and
+    // external mark cleared.
+    void ClearInUse();
     // The bytes the records of the files in use take: GetRecordSize (f, f)
     // of each, f set with embed, or with copy for an external file.
     std::int32_t GetSaveSize(bool embed, bool copy) const;
@@ -97,8 +99,7 @@ private:
 class THPGLFiles : public hvnFreeFormFiles {};
 class hvnContourFiles : public hvnFreeFormFiles {
 public:
-    // Clears the save numbers and marks of every file and the in-use marks
-    // of the derived contours the files keep.
-    void ClearSaveNumbers() override;
+    // Clears the in-use marks of the derived contours the files keep.
+    void ClearCacheMarks();
 };
 class hvnGraphFiles : public hvnFreeFormFiles {};

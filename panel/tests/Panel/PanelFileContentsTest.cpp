@@ -279,6 +279,23 @@ TEST_F(PanelFile, SelectionImageIsSizedByTheSaveSize)
     EXPECT_THROW(panel->SaveToMemory(small.data(), small.size(), nullptr, false), PlwSaveError);
 }
 
+TEST_F(PanelFile, ElementSnapshotsReadBack)
+{
+    std::vector<Element*> elements = {Place(1000, 2000), Place(3000, 4000)};
+    const Bytes image = SaveElementsToMemory(&elements, *panel, true, false);
+    EXPECT_EQ(image.size(), 27 + 2 * (6 + elements[0]->GetSaveSize(0)));
+    EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "PT70");
+    EXPECT_EQ(image[8], 0);
+    EXPECT_EQ(image[9], 1);
+    TCodeRead reader(image.data(), image.size());
+    ASSERT_EQ(reader.GetCount(), 2);
+    reader.ReadPanelInfo(nullptr);
+    const auto target = PanelTest::MakePanel();
+    for (Element* original : elements)
+        EXPECT_EQ(ReadElement(*target, reader)->GetPosition(), original->GetPosition());
+    EXPECT_EQ(SaveElementsToMemory(nullptr, *panel, true, false).size(), 27u);
+}
+
 TEST_F(PanelFile, StoppedLoadIsAborted)
 {
     Place(0, 0);
