@@ -62,6 +62,17 @@ struct PanelFile : testing::Test {
         e->Update();
         return e;
     }
+    // The load error of loading the file into the panel; 0 when it loads.
+    static std::int32_t LoadErrorOf(Platte& into, const wxString& path)
+    {
+        PanelInfoBlock block{};
+        try {
+            into.LoadFromFile(path, block);
+        } catch (const TLoadError& error) {
+            return error.GetCode();
+        }
+        return 0;
+    }
     void Save(const wxString& path, const PanelInfoBlock* block = nullptr, bool compress = true)
     {
         wxString archive = File("external.zip");
@@ -144,13 +155,7 @@ TEST_F(PanelFile, AnElementRecordOfAnUnknownTypeIsBadData)
     const wxString path = File("unknown.plw");
     Save(path);
     const auto loaded = PanelTest::MakePanel();
-    PanelInfoBlock block{};
-    try {
-        loaded->LoadFromFile(path, block);
-        ADD_FAILURE() << "loaded";
-    } catch (const TLoadError& error) {
-        EXPECT_EQ(error.GetCode(), LoadErrorBadData);
-    }
+    EXPECT_EQ(LoadErrorOf(*loaded, path), LoadErrorBadData);
     EXPECT_NE(loaded->GetFirstElement(), nullptr); // what was read stays
 }
 
@@ -303,14 +308,7 @@ TEST_F(PanelFile, StoppedLoadIsAborted)
     Save(path);
     InstallProgressHandlers(
         nullptr, [](int, int, const wxString&) { return true; }, nullptr);
-    const auto loaded = PanelTest::MakePanel();
-    PanelInfoBlock block{};
-    try {
-        loaded->LoadFromFile(path, block);
-        ADD_FAILURE() << "loaded";
-    } catch (const TLoadError& error) {
-        EXPECT_EQ(error.GetCode(), LoadErrorAborted);
-    }
+    EXPECT_EQ(LoadErrorOf(*PanelTest::MakePanel(), path), LoadErrorAborted);
     InstallProgressHandlers(nullptr, nullptr, nullptr);
 }
 
