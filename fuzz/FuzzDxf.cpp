@@ -5,42 +5,16 @@
 #include "Dxf/CadFile.h"
 #include "Support/Goof.h"
 
+#include "FuzzInputFile.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
-
-namespace {
-
-const std::string& DrawingPath()
-{
-    static const std::string path = [] {
-        std::error_code error;
-        std::filesystem::path folder = "/dev/shm";
-        if (!std::filesystem::is_directory(folder, error))
-            folder = std::filesystem::temp_directory_path();
-        return (folder / ("pw_fuzz_dxf_" + std::to_string(::getpid()) + ".dxf")).string();
-    }();
-    return path;
-}
-
-struct RemoveDrawing {
-    ~RemoveDrawing() { std::remove(DrawingPath().c_str()); }
-} removeDrawing;
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string& path = DrawingPath();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return 0;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    if (std::fclose(file) != 0 || !written)
+    const std::string path = FuzzSupport::WriteInputFile("pw_fuzz_dxf_", ".dxf", data, size);
+    if (path.empty())
         return 0;
     try {
         Halvorn::CadFile drawing(wxString::FromUTF8(path));

@@ -122,7 +122,12 @@ Point<double, 0u> ActiveNurbsSegment::PointAt(double t) const
         return {};
     BasisScratch scratch(degree, 1);
     Detail::NurbsBasisInto(knots.data(), degree, t, scratch.Array(0), nullptr);
-    const WeightedSum a = Accumulate(controlPoints, scratch.Array(0));
+    return PointFromBasis(scratch.Array(0));
+}
+
+Point<double, 0u> ActiveNurbsSegment::PointFromBasis(const double* basis) const
+{
+    const WeightedSum a = Accumulate(controlPoints, basis);
     return {static_cast<double>(a.x / a.w), static_cast<double>(a.y / a.w)};
 }
 

@@ -95,6 +95,12 @@ public:
     // of the previous one. Empty for an empty segment.
     std::list<double> FindDerivativeMinima(double tolerance) const;
 
+protected:
+    // The rational point from the p + 1 basis values at its parameter, as
+    // Detail::NurbsBasisInto gives them for the segment's knots and degree:
+    // what PointAt gives there.
+    Point<double, 0u> PointFromBasis(const double* basis) const;
+
 private:
     // The span as a NURBS curve of its own: its parameter range is exactly the span.
     Nurbs AsCurve() const;

@@ -1,5 +1,7 @@
 #include "Curves/LinearizerDerivationBased.h"
 
+#include "Support/FloatMinMax.h"
+
 #include <cmath>
 
 namespace Halvorn {
@@ -30,8 +32,8 @@ constexpr double clearlyNonZero = 1e-6;
 
 VectorTurn Turn(const Point<double, 0u>& u, const Point<double, 0u>& v)
 {
-    if (std::fmax(std::fabs(u.x), std::fabs(u.y)) < clearlyNonZero ||
-        std::fmax(std::fabs(v.x), std::fabs(v.y)) < clearlyNonZero)
+    if (GreaterOf(std::fabs(u.x), std::fabs(u.y)) < clearlyNonZero ||
+        GreaterOf(std::fabs(v.x), std::fabs(v.y)) < clearlyNonZero)
         return Point<double, 0u>::TurnTo(u, v);
     return {true, 1.0 - Dot(u, v) / std::sqrt(SquaredLength(u) * SquaredLength(v))};
 }

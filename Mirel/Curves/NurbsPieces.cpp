@@ -51,7 +51,7 @@ CurveSamples SampleSpan(const ActiveNurbsSegment& segment, double t0, double t1,
 
 // Appends b, after the points that halving the chord a-b needs wherever a
 // probe of the span lies farther than the tolerance from it.
-void AppendChecked(const ActiveNurbsSegment& segment, const CurveSample& a, const CurveSample& b, double tolerance,
+void AppendChecked(const NurbsSpanPolynomial& segment, const CurveSample& a, const CurveSample& b, double tolerance,
                    double minimumStep, int depth, std::vector<Point<double, 0u>>& points)
 {
     bool fine = true;
@@ -73,7 +73,7 @@ void AppendChecked(const ActiveNurbsSegment& segment, const CurveSample& a, cons
 // The points of the span after the point at t0: the sampler's points, each
 // chord checked against the tolerance. No chord keeps within a tolerance of
 // 0 or less: the sampler's own minimum step decides there.
-std::vector<Point<double, 0u>> SpanPoints(const ActiveNurbsSegment& segment, double t0, double t1,
+std::vector<Point<double, 0u>> SpanPoints(const NurbsSpanPolynomial& segment, double t0, double t1,
                                           const LinearizeOptions& options, LinearizeMethod linearizerChoice)
 {
     const CurveSamples samples = SampleSpan(segment, t0, t1, options, linearizerChoice);

@@ -2,6 +2,7 @@
 
 #include "Curves/NurbsBasis.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Halvorn {
@@ -27,17 +28,27 @@ void NurbsSpanPolynomial::FindPolynomials()
         return;
     degree_ = p;
     scale_ = 1.0 / (t1_ - t0_);
-    start_ = ActiveNurbsSegment::PointAt(t0_);
-    end_ = ActiveNurbsSegment::PointAt(t1_);
-
     // The sums at s = j / p, then the polynomial through them: Newton's
     // forward differences, expanded into powers of s.
     std::array<std::array<double, maxDegree + 1>, 3> f{};
     std::array<double, maxDegree + 1> basis{};
     const std::vector<WeightedPoint>& points = ControlPoints();
+    // The ends of the span are the segment's own points: from the basis
+    // values of the first and the last node where the node is the end
+    // itself, else worked out anew.
+    auto same = [](double a, double b) { return a == b && std::signbit(a) == std::signbit(b); };
+    bool haveStart = false, haveEnd = false;
     for (int j = 0; j <= p; ++j) {
         const double t = p == 0 ? t0_ : t0_ + (t1_ - t0_) * j / p;
         Detail::NurbsBasisInto(Knots().data(), p, t, basis.data(), nullptr);
+        if (j == 0 && same(t, t0_)) {
+            start_ = PointFromBasis(basis.data());
+            haveStart = true;
+        }
+        if (j == p && same(t, t1_)) {
+            end_ = PointFromBasis(basis.data());
+            haveEnd = true;
+        }
         for (int k = 0; k <= p; ++k) {
             const double nw = basis[k] * points[k].weight;
             f[0][j] += nw * points[k].point.x;
@@ -45,6 +56,10 @@ void NurbsSpanPolynomial::FindPolynomials()
             f[2][j] += nw;
         }
     }
+    if (!haveStart)
+        start_ = ActiveNurbsSegment::PointAt(t0_);
+    if (!haveEnd)
+        end_ = ActiveNurbsSegment::PointAt(t1_);
     for (int c = 0; c < 3; ++c) {
         std::array<double, maxDegree + 1> dd = f[c];
         // dd[k] becomes the k-th divided difference over the nodes 0 ... k.
@@ -63,24 +78,6 @@ void NurbsSpanPolynomial::FindPolynomials()
         (c == 0 ? x_ : c == 1 ? y_ : w_) = coefficients;
     }
     usable_ = true;
-}
-
-Point<double, 0u> NurbsSpanPolynomial::PointAt(double t) const
-{
-    if (!usable_)
-        return ActiveNurbsSegment::PointAt(t);
-    if (t == t0_)
-        return start_;
-    if (t == t1_)
-        return end_;
-    const double s = (t - t0_) * scale_;
-    double x = x_[degree_], y = y_[degree_], w = w_[degree_];
-    for (int m = degree_ - 1; m >= 0; --m) {
-        x = x * s + x_[m];
-        y = y * s + y_[m];
-        w = w * s + w_[m];
-    }
-    return {x / w, y / w};
 }
 
 std::pair<Point<double, 0u>, Point<double, 0u>> NurbsSpanPolynomial::PointAndDerivativeAt(double t) const

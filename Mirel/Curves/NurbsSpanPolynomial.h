@@ -15,7 +15,7 @@
 
 namespace Halvorn {
 
-class NurbsSpanPolynomial : public ActiveNurbsSegment {
+class NurbsSpanPolynomial final : public ActiveNurbsSegment {
 public:
     // The polynomials of the segment's span; a segment of degree above 5
     // (or an empty one) is evaluated as the segment itself.
@@ -24,7 +24,25 @@ public:
     explicit NurbsSpanPolynomial(ActiveNurbsSegment&& segment);
 
     // A(s) / W(s); the segment's own points at the two ends of the span.
-    Point<double, 0u> PointAt(double t) const override;
+    // Inline: the checks of the sampled chords probe every chord at its
+    // eighths through it.
+    Point<double, 0u> PointAt(double t) const override
+    {
+        if (!usable_)
+            return ActiveNurbsSegment::PointAt(t);
+        if (t == t0_)
+            return start_;
+        if (t == t1_)
+            return end_;
+        const double s = (t - t0_) * scale_;
+        double x = x_[degree_], y = y_[degree_], w = w_[degree_];
+        for (int m = degree_ - 1; m >= 0; --m) {
+            x = x * s + x_[m];
+            y = y * s + y_[m];
+            w = w * s + w_[m];
+        }
+        return {x / w, y / w};
+    }
     // The point as PointAt and the derivative (A' W - A W') / W^2 with respect to t.
     std::pair<Point<double, 0u>, Point<double, 0u>> PointAndDerivativeAt(double t) const override;
 

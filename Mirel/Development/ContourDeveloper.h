@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,6 +39,7 @@ inline constexpr std::int32_t firstLevelMark = 9999; // secondParent of input ch
 inline constexpr std::int32_t degenerate = -418;     // DevelopChain of a chain that runs over itself
 } // namespace DevelopedChain
 
+class CornerLineSort;
 class LineChainJoin;
 struct SearchNode;
 
@@ -363,6 +365,102 @@ public:
     // a gap. -1 when the level has no chain (or does not exist).
     std::int32_t ReproductionPercentage(std::int32_t m);
 
+    // Best development (BestDevelopment.cpp, FineDevelopment.cpp).
+    // Grows the offset levels from level 0 one step at a time while the
+    // current level keeps an outer chain and levelCount stays below
+    // maxLevels (-1: the first offset step only), rating each new level and,
+    // while engineFlags allows redevelopment (0x80), building a badly rated
+    // one again under the options 1 to 4 (and once more with the parent's
+    // short segments removed) to keep the best. A top-level run (depth 0)
+    // ends with the fine development, removes a tiny last level of one
+    // chain or replaces it by one built at a reduced ratio, and leaves var1
+    // -1 in every point. The number of levels; -418 when the first offset
+    // level cannot be built.
+    std::int32_t DevelopBest(std::int32_t depth, std::int32_t finishDistance);
+    // With a stepover ratio above 0.5, once per run (finishingDone): every
+    // closed-off outer chain of applBase wider and higher than 2/5 of half
+    // the tool diameter is developed at half the tool diameter, and the
+    // chains of these fine levels join the levels behind the chain's level,
+    // every two fine levels one level, linked to the chains of the level
+    // before. applBase is emptied. 0; -1 when the step has run already.
+    std::int32_t BuildFineFromLast();
+
+    // Contour tree (ContourTree.cpp).
+    // The closed contours of levels 1 on as contourTree: roots the outer
+    // chains of level 1, outer children the outer chains offset from them,
+    // and below every outer contour of a level the island contours that
+    // stop growing there, back up to level 1. Siblings are ordered, every
+    // path from a deep contour up is connected and the connection points
+    // get var1 -668. 0; -1 (the tree one empty level) for fewer than two
+    // levels or no outer chain on level 1, or when a path cannot be
+    // connected.
+    std::int32_t LinkOffsetLevels();
+    // The children of every node stably sorted by sortKey, the parent
+    // positions of their own children following them. 0.
+    std::int32_t SortTreeChildren();
+    // The entry of the path's first contour (the point, of those without a
+    // curve, whose shortest line to the nearest plain point of the last
+    // contour crosses no chain of level 1) and where each contour's pass
+    // passes over into the next. 0; -1 when no such line exists.
+    std::int32_t ConnectTreePath(const TreePath& path);
+    // Walks root's tree from the deepest contours up and hands each path to
+    // connect: a node's path ends at its parent when the parent has two or
+    // more children, the first child's path running on to the grandparent
+    // (the parent's entry then fixed as its startIndex), and the path that
+    // goes on upwards starts at that parent. 0; -1 as soon as connect
+    // answers a negative value.
+    std::int32_t WalkTreePaths(std::int32_t root, const std::function<std::int32_t(const TreePath&)>& connect);
+
+    // Passes (PassEmission.cpp, CycleLinking.cpp). A point with var1 156
+    // takes an excursion to the midpoint of line aux3 of lineListA. An
+    // emitted chain's sourceParent becomes -939393.
+    // Chain k of applContour as a mill chain of its own from point 0 round
+    // to point 0 (entered on a line), closing the mill chain before with
+    // typ 64.
+    void EmitChildlessCycle(std::int32_t k);
+    // Chain k of L (not of level 1) as a new mill chain, entered at its
+    // point nearest the mill list's last point.
+    void EmitChainNearest(AccessPPList& L, std::int32_t k, AccessMillPointList& mill);
+    // Points s + 1, ..., n - 1, 0, ..., s of chain k of L into mill's chain
+    // under construction. 0; -1 when s is not below the point count.
+    std::int32_t EmitChainFrom(std::int32_t k, std::int32_t s, AccessPPList& L, AccessMillPointList& mill);
+    // The cycles of levels 2 on as passes of millList, nested ones after
+    // each other, then sorted by shortest moves; nothing with two levels or
+    // fewer.
+    void LinkCycles();
+    // Chain j of level startLevel and the outer chains offset from it,
+    // level by level inwards.
+    void ConnectFromInnermostOuter(std::int32_t j, std::int32_t startLevel);
+    // Outer chain j of level startLevel with the holes it encloses: the
+    // deepest hole offset first, then the outer offsets from near it, then
+    // what is left. 0; -1 when the hole path emitted nothing.
+    std::int32_t ConnectContoursWithInner(std::int32_t j, std::int32_t startLevel);
+    // The selected line chain's polyline into millList, forwards or
+    // reversed; its line count.
+    std::int32_t AppendLineChain(AccessLineList& lines, bool reverse);
+    // Closes millList's chain under construction. 0.
+    std::int32_t CloseMillChain();
+
+    // Corner lines (CornerLines.cpp).
+    // The passes of the levels into millList; with linkByPathSearch >= 1
+    // first a corner line at every turn of 80 degrees or more of levels 2
+    // on, cut at the contour of the level before: chains of more than 3
+    // corner lines become passes of their own when EngineMode has bit 0x80,
+    // the others excursions from their corners. 0.
+    std::int32_t DevelopContours();
+    // Whether a turn makes a corner line (|turn| >= 80 degrees).
+    static bool IsSharpTurn(std::int32_t turn);
+    // The corner line at p (turn p.turn): its bisector into the corner (or
+    // from outside to p for a negative turn) 1.5 x stepoverRatio x
+    // toolDiameter / cos(turn / 2) long, at most toolDiameter beyond the
+    // farthest corner of box; its length field holds that length truncated.
+    FigureLine CornerLineAt(const FigurePoint& previous, const FigurePoint& p, const FigurePoint& next,
+                            const ChainBounds& box) const;
+
+    // Markers of the passes.
+    static constexpr std::int32_t emittedMark = -939393;
+    static constexpr std::int32_t cornerLinkMark = 156;
+
     std::int32_t reproductionPercent = 0;
     std::int32_t offsetSum = 0;
     bool offsetInward = false;
@@ -403,8 +501,39 @@ public:
     // The chain joiner of the line chain trimming, given by the developer's
     // creator (not owned); none: no trimming.
     LineChainJoin* lineChainJoin = nullptr;
+    // The line sort of the corner lines, given the same way; none: every
+    // corner line a chain of its own.
+    CornerLineSort* cornerLineSort = nullptr;
 
 private:
+    // The option a level starts from: 0 when engineFlags is exactly 0x80,
+    // else engineFlags; and setting it.
+    std::int32_t BaseOption() const;
+    void ApplyBaseOption();
+    // The first offset level rated and redeveloped: 0 to go on, 1 to
+    // return the level count, -418.
+    std::int32_t DevelopFirstLevel(std::int32_t finishDistance);
+    // The end of a run: fine development, pruning, var1 reset.
+    std::int32_t FinishDevelopment(std::int32_t depth);
+    // Frees the last level; applContour moves to the one before.
+    void RemoveLastLevel();
+    // The fine levels built for chain sourceIndex of level s merged into
+    // the levels behind it, then freed.
+    void MergeFineLevels(std::vector<std::unique_ptr<AccessPPList>>& fineLevels, std::int32_t s,
+                         std::int32_t sourceIndex);
+    ContourNode& TreeNode(std::int32_t treeLevel, std::int32_t index);
+    // A post-order walk of root's tree: down(P, C) before going down to C,
+    // up(C, P) after coming back up.
+    template <class Down, class Up>
+    void WalkTree(std::int32_t root, Down down, Up up);
+    static bool IsLinkPoint(const FigurePoint& p);
+    void AddLinkMidpoint(const FigurePoint& p, AccessMillPointList& mill);
+    static void AddChainPoint(const FigurePoint& p, AccessMillPointList& mill);
+    AccessPPList* LevelAt(std::int32_t L);
+    // Chain k of level L by EmitChainNearest unless it was emitted already.
+    void EmitLevelChain(std::int32_t L, std::int32_t k);
+    // Chain k of applContour by EmitChildlessCycle unless emitted already.
+    void EmitUnlinkedCycle(std::int32_t k);
     // Frees the levels (and the lists kept for CollectChains) but the
     // designated one, which the developer keeps; its chains go unless keep.
     void ReleaseLevels(bool keepContour);

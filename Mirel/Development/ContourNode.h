@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Figures/FigurePoint.h"
@@ -36,5 +37,9 @@ struct ContourNode {
 
 // The tree: one separately held vector of nodes per tree level, roots first.
 using ContourTree = std::vector<std::unique_ptr<std::vector<ContourNode>>>;
+
+// A path through the tree: (tree level, index in it) pairs from a deep node
+// up through its ancestors.
+using TreePath = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 } // namespace Halvorn::Mirel

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Figures/EngineLog.h"
 #include "Figures/IntegerGeometry.h"
@@ -15,13 +16,6 @@ namespace Halvorn::Mirel {
 namespace {
 
 constexpr float extraLoopArea = 30.0f;
-constexpr std::int32_t linkChainFactor = 1048576;
-
-template <class V>
-auto& At(V& v, std::int32_t i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
 
 } // namespace
 

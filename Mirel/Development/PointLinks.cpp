@@ -111,7 +111,7 @@ void ContourDeveloper::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
         const std::int32_t source = N.sourceChain[static_cast<std::size_t>(i)];
         const std::int32_t n = IsChain(S, source) && S.SelectChain(source) >= 0 ? S.currentPointCount : 0;
 
-        const auto link = [&](std::int32_t p) {
+        const auto link = [&, i = i, j = j](std::int32_t p) {
             SetVar1(S, p, source, j);
             cur.var2 = source * linkFactor + p;
             N.SetPoint(cur, j, i);

@@ -157,11 +157,15 @@ bool DL_Dxf::in(std::FILE* stream, DL_CreationInterface* creationInterface)
     }
 }
 
-bool DL_Dxf::readTrimmedLine(char* buffer, std::size_t size, std::FILE* stream)
+void DL_Dxf::readTrimmedLine(char* buffer, std::size_t size, std::FILE* stream)
 {
     char line[LineLength + 1];
-    if (std::fgets(line, static_cast<int>(sizeof line), stream) == nullptr || line[0] == '\0')
-        return true;
+    if (std::fgets(line, static_cast<int>(sizeof line), stream) == nullptr || line[0] == '\0') {
+        // Nothing read: an empty line, never what the buffer held before.
+        if (size > 0)
+            buffer[0] = '\0';
+        return;
+    }
     std::size_t end = std::strlen(line);
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r' || line[end - 1] == '\n'))
         --end;
@@ -170,7 +174,6 @@ bool DL_Dxf::readTrimmedLine(char* buffer, std::size_t size, std::FILE* stream)
     while (line[begin] == ' ' || line[begin] == '\t')
         ++begin;
     CopyBounded(buffer, line + begin, size);
-    return true;
 }
 
 bool DL_Dxf::readGroupPair(std::FILE* stream, DL_CreationInterface* creationInterface, Reading& reading)

@@ -81,9 +81,9 @@ public:
 
     // Reads one line of at most LineLength bytes into the buffer: trailing
     // blanks, tabs, carriage returns and line feeds removed, then leading
-    // blanks and tabs skipped. The buffer keeps its contents when nothing
-    // could be read or the line read is empty. Always true.
-    static bool readTrimmedLine(char* buffer, std::size_t size, std::FILE* stream);
+    // blanks and tabs skipped. The buffer is left empty when nothing could be
+    // read or the line read is empty.
+    static void readTrimmedLine(char* buffer, std::size_t size, std::FILE* stream);
 
     // The version number of a text of four parts separated by full stops
     // (1.2.3.4 gives 0x01020304); 0 and a message on the standard error

@@ -230,7 +230,7 @@ std::int32_t AccessPointVector::SetPoint(const ChainPoint& p, std::int32_t i, st
     return 1;
 }
 
-std::int32_t AccessPointVector::CopyCurrentChainFrom(const AccessPointVector& other)
+std::int32_t AccessPointVector::ReplaceChainPoints(const AccessPointVector& other)
 {
     if (!current_)
         return -1;
@@ -244,6 +244,14 @@ std::int32_t AccessPointVector::CopyCurrentChainFrom(const AccessPointVector& ot
         current_->assign(other.current_->begin(), other.current_->begin() + n);
     pointCount[static_cast<std::size_t>(currentIndex_)] = n;
     selectedCount_ = n;
+    return n;
+}
+
+std::int32_t AccessPointVector::CopyCurrentChainFrom(const AccessPointVector& other)
+{
+    const std::int32_t n = ReplaceChainPoints(other);
+    if (n < 0)
+        return -1;
     if (other.currentIndex_ >= 0 && static_cast<std::size_t>(other.currentIndex_) < other.attributes.size())
         currentAttributes = other.attributes[static_cast<std::size_t>(other.currentIndex_)];
     return n;

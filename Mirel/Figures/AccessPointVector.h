@@ -73,6 +73,8 @@ public:
     // points, or -1 (the current chain left empty) when the current index is
     // not a closed chain.
     std::int32_t CopyCurrentChainFrom(const AccessPointVector& other);
+    // The same for the points alone: the current chain's attributes stay.
+    std::int32_t ReplaceChainPoints(const AccessPointVector& other);
     // Appends other's closed chains start .. end - 1 (end -1: to other's
     // count) with their types, levels, parents, marks and attributes; with
     // skipRepeats a line point equal to the line point added last is left

@@ -26,17 +26,28 @@ struct FileCloser {
 };
 } // namespace
 
+void Crc32Init(std::uint32_t& crc)
+{
+    crc = 0xFFFFFFFFu;
+}
+
+void Crc32Update(std::uint32_t& crc, const unsigned char* bytes, std::int64_t count)
+{
+    for (std::int64_t i = 0; i < count; ++i)
+        crc = (crc << 8) ^ crcTable[((crc >> 24) ^ bytes[i]) & 0xFFu];
+}
+
 std::optional<std::uint32_t> FileCrc(const std::filesystem::path& path)
 {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
     if (!file)
         return std::nullopt;
-    std::uint32_t crc = 0xFFFFFFFFu;
+    std::uint32_t crc;
+    Crc32Init(crc);
     unsigned char block[2000];
     for (;;) {
         const std::size_t n = std::fread(block, 1, sizeof block, file.get());
-        for (std::size_t i = 0; i < n; ++i)
-            crc = (crc << 8) ^ crcTable[((crc >> 24) ^ block[i]) & 0xFFu];
+        Crc32Update(crc, block, static_cast<std::int64_t>(n));
         if (n < sizeof block)
             break;
     }

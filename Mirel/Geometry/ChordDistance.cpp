@@ -1,5 +1,7 @@
 #include "Geometry/ChordDistance.h"
 
+#include "Support/FloatMinMax.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -16,7 +18,7 @@ constexpr double zeroVector = 1e-7;
 
 bool CountsAsZero(const Point<double, 0u>& v)
 {
-    return std::fmax(std::fabs(v.x), std::fabs(v.y)) < zeroVector;
+    return GreaterOf(std::fabs(v.x), std::fabs(v.y)) < zeroVector;
 }
 
 double SquaredDistanceFromFirstEnd(const Point<double, 0u>& a, const Point<double, 0u>& p)

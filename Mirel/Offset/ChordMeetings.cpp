@@ -3,6 +3,7 @@
 #include "Offset/Edge.h"
 #include "Offset/IntersectionTable.h"
 #include "Offset/TiePath.h"
+#include "Support/FloatMinMax.h"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +79,7 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
     const double turn = std::fabs(piece.sweep), step = std::fabs(piece.step);
     double u = piece.sweep > 0.0 ? alpha - piece.angle0 : piece.angle0 - beta;
     const double width = beta - alpha;
-    u = std::fmod(u, 2.0 * pi);
+    u = RemainderOf(u, 2.0 * pi);
     if (u < 0.0)
         u += 2.0 * pi;
     const std::int32_t last = piece.chords - 1;

@@ -3,6 +3,7 @@
 #include "Curves/Arc.h"
 #include "Curves/ArcStep.h"
 #include "Offset/TieSubPath.h"
+#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void ArcBox(ChordPiece& piece)
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double direction = quarter * pi / 2.0;
         double local = piece.sweep > 0.0 ? direction - piece.angle0 : piece.angle0 - direction;
-        local = std::fmod(local, 2.0 * pi);
+        local = RemainderOf(local, 2.0 * pi);
         if (local < 0.0)
             local += 2.0 * pi;
         if (local > turn)

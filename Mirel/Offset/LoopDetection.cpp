@@ -7,6 +7,7 @@
 #include "Offset/TieSubPath.h"
 #include "Regions/RegionArea.h"
 #include "Regions/SymmetricDifferenceArea.h"
+#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ WindowEnds EndsOf(const ParameterRangeSet& set, std::initializer_list<SetWindow>
         for (const SetWindow& w : windows) {
             if (k < w.end - w.begin) {
                 const Interval& i = set[w.begin + k];
-                return Interval(std::fmax(i.Lower(), w.a), std::fmin(i.Upper(), w.b));
+                return Interval(GreaterOf(i.Lower(), w.a), LesserOf(i.Upper(), w.b));
             }
             k -= w.end - w.begin;
         }
@@ -409,6 +410,9 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
 
 void LoopDetection::SortLoops()
 {
+    // One loop or none: nothing to order, nothing repeated.
+    if (loops_.size() < 2)
+        return;
     // Sorted by their keys, which are small to move, in a stable order: by
     // size, loops of about the same size by their interval. Then a loop
     // whose interval is about that of the one kept before it is dropped.

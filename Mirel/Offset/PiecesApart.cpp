@@ -1,6 +1,7 @@
 #include "Offset/PiecesApart.h"
 
 #include "Curves/Arc.h"
+#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -40,8 +41,8 @@ struct Piece {
 
 void Widen(Piece& piece, const Spot& p)
 {
-    piece.lower = {std::fmin(piece.lower.x, p.x), std::fmin(piece.lower.y, p.y)};
-    piece.upper = {std::fmax(piece.upper.x, p.x), std::fmax(piece.upper.y, p.y)};
+    piece.lower = {LesserOf(piece.lower.x, p.x), LesserOf(piece.lower.y, p.y)};
+    piece.upper = {GreaterOf(piece.upper.x, p.x), GreaterOf(piece.upper.y, p.y)};
 }
 
 Piece StraightPiece(const Spot& a, const Spot& b)

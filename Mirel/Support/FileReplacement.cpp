@@ -30,11 +30,11 @@ wxString TemporaryName(const wxFileName& target, unsigned attempt)
 
 // Opens a new temporary file exclusively; an existing file of that name is
 // never reused.
-bool CreateTemporary(const wxFileName& target, wxFile& file, wxString& path)
+bool CreateTemporary(const wxFileName& target, wxFile& file, wxString& path, int permissions)
 {
     for (unsigned attempt = 0; attempt < 16; ++attempt) {
         path = TemporaryName(target, attempt);
-        if (file.Create(path, false, wxS_DEFAULT))
+        if (file.Create(path, false, permissions))
             return true;
         if (!wxFileExists(path))
             return false; // the folder cannot take the file
@@ -93,10 +93,8 @@ void Discard(wxFile& file, const wxString& path)
     wxRemoveFile(path);
 }
 
-} // namespace
-
-FileReplacement ReplaceFileContents(const wxString& target,
-                                    const std::function<void(wxOutputStream&)>& write)
+FileReplacement Replace(const wxString& target, const std::function<void(wxOutputStream&)>& write,
+                        int permissions)
 {
     if (target.empty())
         return FileReplacement::WriteFailed;
@@ -106,9 +104,10 @@ FileReplacement ReplaceFileContents(const wxString& target,
     const wxFileName targetName(target);
     wxFile file;
     wxString tempPath;
-    if (!CreateTemporary(targetName, file, tempPath))
+    if (!CreateTemporary(targetName, file, tempPath, permissions < 0 ? wxS_DEFAULT : permissions))
         return FileReplacement::WriteFailed;
-    KeepPermissions(target, file);
+    if (permissions < 0)
+        KeepPermissions(target, file);
 
     bool written = false;
     try {
@@ -133,6 +132,20 @@ FileReplacement ReplaceFileContents(const wxString& target,
         return FileReplacement::RenameFailed;
     }
     return FileReplacement::Replaced;
+}
+
+} // namespace
+
+FileReplacement ReplaceFileContents(const wxString& target,
+                                    const std::function<void(wxOutputStream&)>& write)
+{
+    return Replace(target, write, -1);
+}
+
+FileReplacement ReplaceFileContents(const wxString& target,
+                                    const std::function<void(wxOutputStream&)>& write, int permissions)
+{
+    return Replace(target, write, permissions);
 }
 
 } // namespace Halvorn

@@ -25,4 +25,9 @@ enum class FileReplacement {
 FileReplacement ReplaceFileContents(const wxString& target,
                                     const std::function<void(wxOutputStream&)>& write);
 
+// The same, with the new file made with the given permissions (such as
+// 0600 for a file of private data) from the start, whatever the target had.
+FileReplacement ReplaceFileContents(const wxString& target,
+                                    const std::function<void(wxOutputStream&)>& write, int permissions);
+
 } // namespace Halvorn

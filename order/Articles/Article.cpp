@@ -13,24 +13,9 @@ using Expr::Symbol;
 
 namespace {
 
-bool IsString(const Object* o)
-{
-    return o != nullptr && Expr::Is(o, Expr::kStringType);
-}
-
 bool IsSymbol(const Object* o)
 {
     return o != nullptr && Expr::Is(o, Expr::kSymbolType);
-}
-
-wxString TextOf(Object* o)
-{
-    return Expr::ToWxString(static_cast<Expr::StringObject*>(o)->text);
-}
-
-Expr::StringObject* NewText(const wxString& text)
-{
-    return Expr::NewString(Expr::ToUtf16(text));
 }
 
 [[noreturn]] void Fail(std::u16string_view format, std::initializer_list<Object*> arguments)
@@ -364,6 +349,29 @@ void Article::UpdateEditorList()
         if (parameter.GetProperty(editor) != nullptr)
             list = Expr::NewCons(parameter.name, list);
     editorList = list;
+}
+
+bool IsString(const Object* o)
+{
+    return o != nullptr && Expr::Is(o, Expr::kStringType);
+}
+
+wxString TextOf(const Object* o)
+{
+    return Expr::ToWxString(static_cast<const Expr::StringObject*>(o)->text);
+}
+
+Expr::StringObject* NewText(const wxString& text)
+{
+    return Expr::NewString(Expr::ToUtf16(text));
+}
+
+Object* TextList(const std::vector<wxString>& texts)
+{
+    Expr::ListBuilder list;
+    for (const wxString& text : texts)
+        list.Add(NewText(text));
+    return list.List();
 }
 
 Article* AsArticle(Object* o)

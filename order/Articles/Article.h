@@ -117,3 +117,15 @@ private:
 
 // The object as an article, or null when it is none.
 Article* AsArticle(Expr::Object* o);
+
+// Texts of the interpreter's STRING objects, as the article code reads and
+// makes them.
+
+// Whether the object is a STRING; false for null.
+bool IsString(const Expr::Object* o);
+// The text of a STRING object (the caller has tested it with IsString).
+wxString TextOf(const Expr::Object* o);
+// A new STRING of the text.
+Expr::StringObject* NewText(const wxString& text);
+// A new list of new STRINGs of the texts, in order; NIL for none.
+Expr::Object* TextList(const std::vector<wxString>& texts);

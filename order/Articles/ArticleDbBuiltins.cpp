@@ -29,16 +29,6 @@ Expr::Object* Arg(Expr::Context& context, const char16_t* name)
     return value != nullptr ? value : Expr::NIL;
 }
 
-bool IsString(Object* o)
-{
-    return Expr::Is(o, Expr::kStringType);
-}
-
-wxString TextOf(Object* o)
-{
-    return Expr::ToWxString(static_cast<Expr::StringObject*>(o)->text);
-}
-
 bool IsDatabase(Object* o)
 {
     return AsArticleDbMap(o) != nullptr || AsArticleDbSqlite(o) != nullptr;
@@ -73,14 +63,6 @@ Object* ExpectDatabase(Expr::Context& context, const char16_t* format)
     if (!IsDatabase(db))
         Refuse(format, db);
     return db;
-}
-
-Object* TextList(const std::vector<wxString>& texts)
-{
-    Expr::ListBuilder list;
-    for (const wxString& text : texts)
-        list.Add(Expr::NewString(Expr::ToUtf16(text)));
-    return list.List();
 }
 
 // The text of CAT, refused before anything happens when it is none.

@@ -39,33 +39,20 @@ const char16_t* ReopenModeText(std::int32_t mode)
     return mode == ArticleDB_Map::kOutput ? u"w" : u"w+";
 }
 
-Expr::StringObject* Text(const wxString& text)
-{
-    return Expr::NewString(Expr::ToUtf16(text));
-}
-
-Expr::Object* TextList(const std::vector<wxString>& texts)
-{
-    Expr::ListBuilder list;
-    for (const wxString& text : texts)
-        list.Add(Text(text));
-    return list.List();
-}
-
 // The category and its subcategories of a (CATEGORY-SUBTREE name sub ...)
 // list; false when the name is missing or anything but strings follows.
 bool ParseCategorySubtree(Expr::Object* value, wxString& name, std::vector<wxString>& subcategories)
 {
     Expr::Object* rest = Expr::Cdr(value);
-    if (!Expr::IsCons(rest) || !Expr::Is(static_cast<Expr::Cons*>(rest)->car, Expr::kStringType))
+    if (!Expr::IsCons(rest) || !IsString(static_cast<Expr::Cons*>(rest)->car))
         return false;
-    name = Expr::ToWxString(static_cast<Expr::StringObject*>(static_cast<Expr::Cons*>(rest)->car)->text);
+    name = TextOf(static_cast<Expr::Cons*>(rest)->car);
     subcategories.clear();
     for (rest = static_cast<Expr::Cons*>(rest)->cdr; Expr::IsCons(rest); rest = static_cast<Expr::Cons*>(rest)->cdr) {
         Expr::Object* element = static_cast<Expr::Cons*>(rest)->car;
-        if (!Expr::Is(element, Expr::kStringType))
+        if (!IsString(element))
             return false;
-        subcategories.push_back(Expr::ToWxString(static_cast<Expr::StringObject*>(element)->text));
+        subcategories.push_back(TextOf(element));
     }
     return true;
 }
@@ -113,7 +100,7 @@ void ArticleDB_Map::open()
     wxLogNull quiet; // the failure is reported by the exception
     if (!file->Open(fileName, Expr::ToWxString(OpenModeText(mode))))
         throw Expr::StreamError(Expr::FormatToString(u"Couldn't open %s in mode %s",
-                                                     {Text(fileName), Expr::NewString(OpenModeText(mode))}));
+                                                     {NewText(fileName), Expr::NewString(OpenModeText(mode))}));
     file_ = std::move(file);
     isOpen = true;
 }
@@ -142,7 +129,7 @@ void ArticleDB_Map::readFile()
             if (found != articles_.end()) {
                 errors->Printf(u"ArticleDB_Map: Warning: duplicate article \"%s\" read from file %s, this replaces "
                                u"the existing one.\n",
-                               {Text(article->id), Text(fileName)});
+                               {NewText(article->id), NewText(fileName)});
                 found->second = article;
             } else {
                 articles_.emplace(std::move(id), article);
@@ -160,7 +147,7 @@ void ArticleDB_Map::readFile()
             errors->Printf(u"Warning: unexpected object (type %s) read from article file %s:\n          %S\n"
                            u"         is being ignored (can read only articles and category lists from an article "
                            u"map file.\n",
-                           {Expr::TypeName(value), Text(fileName), value});
+                           {Expr::TypeName(value), NewText(fileName), value});
         }
     }
     changed = false;
@@ -172,9 +159,9 @@ void ArticleDB_Map::ReadCategoryNames(Expr::Object* value)
     Expr::Object* rest = Expr::Cdr(value);
     for (wxString& name : names) {
         Expr::Object* element = Expr::IsCons(rest) ? static_cast<Expr::Cons*>(rest)->car : nullptr;
-        if (element == nullptr || !Expr::Is(element, Expr::kStringType))
+        if (!IsString(element))
             throw Expr::StreamError(Expr::FormatToString(u"Malformed CATEGORY-NAMES definition: %S", {value}));
-        name = Expr::ToWxString(static_cast<Expr::StringObject*>(element)->text);
+        name = TextOf(element);
         rest = static_cast<Expr::Cons*>(rest)->cdr;
     }
     auto triple = std::make_shared<NameTriple>(names);
@@ -225,7 +212,7 @@ void ArticleDB_Map::save()
     }
     if (result != Halvorn::FileReplacement::Replaced)
         throw Expr::StreamError(Expr::FormatToString(u"Couldn't reopen %s in mode %s",
-                                                     {Text(fileName), Expr::NewString(ReopenModeText(mode))}));
+                                                     {NewText(fileName), Expr::NewString(ReopenModeText(mode))}));
     // The file object still reads the replaced file; close it now.
     file_->Close();
     changed = false;

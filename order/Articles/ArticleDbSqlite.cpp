@@ -55,11 +55,6 @@ wxString ColumnText(sqlite3_stmt* statement, int column)
     return wxString::FromUTF8(reinterpret_cast<const char*>(text));
 }
 
-Expr::StringObject* Text(const wxString& text)
-{
-    return Expr::NewString(Expr::ToUtf16(text));
-}
-
 [[noreturn]] void Fail(const char16_t* message, sqlite3* handle)
 {
     throw Expr::EvalError(Expr::FormatToString(message, {Expr::NewString(Expr::FromUtf8(sqlite3_errmsg(handle)))}));
@@ -134,7 +129,7 @@ ArticleDB_SQLite::ArticleDB_SQLite(Expr::Context* context_, const wxString& file
         sqlite3_close(handle);
         throw Expr::StreamError(
             Expr::FormatToString(u"Couldn't open database %s for %s: %s",
-                                 {Text(fileName), Expr::NewString(mode == kInput ? u"reading" : u"reading+writing"),
+                                 {NewText(fileName), Expr::NewString(mode == kInput ? u"reading" : u"reading+writing"),
                                   Expr::NewString(message)}));
     }
     connection_ = std::make_shared<Connection>();
@@ -163,7 +158,7 @@ void ArticleDB_SQLite::close()
     if (sqlite3_close(connection_->handle) != SQLITE_OK)
         throw Expr::StreamError(Expr::FormatToString(
             u"Couldn't close database %s: %s",
-            {Text(fileName), Expr::NewString(Expr::FromUtf8(sqlite3_errmsg(connection_->handle)))}));
+            {NewText(fileName), Expr::NewString(Expr::FromUtf8(sqlite3_errmsg(connection_->handle)))}));
     connection_->handle = nullptr;
     isOpen = false;
 }
@@ -365,9 +360,9 @@ ArticleDB_SQLite& DatabaseArgument(Expr::Context& context, const char16_t* text)
 wxString QueryArgument(Expr::Context& context, const char16_t* text)
 {
     Expr::Object* q = context.GetVar(u"Q");
-    if (q == nullptr || !Expr::Is(q, Expr::kStringType))
+    if (!IsString(q))
         throw Expr::EvalError(std::u16string(text));
-    return Expr::ToWxString(static_cast<Expr::StringObject*>(q)->text);
+    return TextOf(q);
 }
 
 Expr::Object* QueryArticlesBuiltin(Expr::Context& context)

@@ -100,6 +100,8 @@ public:
 
     Expr::Context* context;
     bool isOpen = false;
+    // The flag both kinds carry; every change goes to the file at once, so
+    // the content never differs from the file and it stays false here.
     bool changed = false;
     std::int32_t mode;
     wxString fileName;

@@ -29,7 +29,7 @@ bool EqualArticles(const Expr::Object* a, const Expr::Object* b)
 Expr::Object* ArticleForm(Expr::Context& context, Expr::Object* arguments)
 {
     Expr::Object* first = Expr::Car(arguments);
-    if (Expr::Is(first, Expr::kStringType))
+    if (IsString(first))
         return Expr::New<Article>(&context, arguments);
     if (Article* article = AsArticle(context.eval(first)))
         return Expr::New<Article>(*article);

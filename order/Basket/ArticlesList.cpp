@@ -363,6 +363,14 @@ void ArticlesList::TidyUp()
     list_ = tidied.List();
 }
 
+std::vector<ArticlesEntry> ArticlesList::Entries() const
+{
+    std::vector<ArticlesEntry> entries;
+    for (Object* c = Expr::Cdr(list_); Expr::IsCons(c); c = Expr::Cdr(c))
+        entries.push_back({EntryArticle(Expr::Car(c)), EntryCount(Expr::Car(c))});
+    return entries;
+}
+
 bool ArticlesList::Read(Expr::Context& cx, Expr::Stream& stream)
 {
     Object* datum = cx.Read(stream);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Expr {
 class Context;
@@ -19,6 +20,13 @@ struct Object;
 } // namespace Expr
 
 class Article;
+
+// One entry of an articles list: its article (null when the entry holds
+// none) and its quantity.
+struct ArticlesEntry {
+    Article* article = nullptr;
+    std::int32_t quantity = 0;
+};
 
 class ArticlesList {
 public:
@@ -30,6 +38,9 @@ public:
 
     // The handle gets a new empty list (0).
     void Clear();
+    // Every entry in list order, the shared special-processing entries
+    // included.
+    std::vector<ArticlesEntry> Entries() const;
     // The first entry whose id is the given one; null when there is none.
     Expr::Object* Find(std::int32_t id) const;
     // Removes the entries with that id (the article of the last one counts

@@ -22,9 +22,9 @@ namespace {
 wxString PathArgument(Expr::Context& context, const char16_t* name, const char16_t* message)
 {
     Expr::Object* o = context.GetVar(name);
-    if (o == nullptr || !Expr::Is(o, Expr::kStringType))
+    if (!IsString(o))
         Fail(message);
-    return Expr::ToWxString(static_cast<Expr::StringObject*>(o)->text);
+    return TextOf(o);
 }
 
 // (EVAL-PLW f gm): (result text message); panels with element errors are
@@ -36,8 +36,7 @@ Expr::Object* EvalPlw(Expr::Context& context)
     wxString text;
     wxString message;
     const bool evaluated = EvalPLW(path, text, message, acceptWithErrors);
-    return Expr::MakeList(3, Expr::Truth(evaluated), Expr::NewString(Expr::ToUtf16(text)),
-                          Expr::NewString(Expr::ToUtf16(message)));
+    return Expr::MakeList(3, Expr::Truth(evaluated), NewText(text), NewText(message));
 }
 
 Expr::Object* LoadFrontpanelBuiltin(Expr::Context& context)

@@ -1,6 +1,7 @@
 #include "Other/ShopCredentials.h"
 
 #include "Other/GlobalSettings.h"
+#include "Other/ProtectedSecrets.h"
 #include "Support/EncipheredText.h"
 #include "Support/Goof.h"
 #include "Support/TextConversion.h"
@@ -9,54 +10,21 @@
 
 #include <wx/config.h>
 
-#include <libsecret/secret.h>
-
 namespace {
 
-// The program's one schema: the entry is found by the program's name; its
-// secret is the e-mail, a line feed and the password, in UTF-8.
-const SecretSchema& LoginSchema()
-{
-    static const SecretSchema schema = {
-        "org.halvorn.Platewright.WebshopLogin",
-        SECRET_SCHEMA_NONE,
-        {{"program", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr};
-    return schema;
-}
-
-constexpr const char* kProgram = "Platewright";
-
-// Takes the error and gives its message.
-wxString TakeMessage(GError* error)
-{
-    const wxString message = error != nullptr ? wxString::FromUTF8(error->message) : wxString();
-    if (error != nullptr)
-        g_error_free(error);
-    return message;
-}
+// The program's one login entry; its secret is the e-mail, a line feed and
+// the password.
+const ProtectedEntry kLoginEntry = {"org.halvorn.Platewright.WebshopLogin", "Platewright",
+                                    "Platewright web-shop login"};
 
 } // namespace
 
 std::optional<ShopLogin> LookupProtectedShopLogin()
 {
-    GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(&LoginSchema(), nullptr, &error, "program", kProgram, nullptr);
-    if (error != nullptr) {
-        TakeMessage(error);
+    const std::optional<std::string> secret = LookupProtectedSecret(kLoginEntry);
+    if (!secret)
         return std::nullopt;
-    }
-    if (secret == nullptr)
-        return std::nullopt;
-    const std::string text(secret);
-    secret_password_free(secret);
+    const std::string& text = *secret;
 
     const std::size_t split = text.find('\n');
     ShopLogin login;
@@ -97,18 +65,12 @@ void StoreShopCredentials(const wxString& email, const wxString& password)
     if (email.find_first_of("\r\n") != wxString::npos)
         throw Halvorn::ValueError("The web-shop e-mail has a line break.");
 
-    GError* error = nullptr;
-    bool stored = true;
-    if (email.empty() && password.empty()) {
-        // Removing an entry that is not there is no failure.
-        secret_password_clear_sync(&LoginSchema(), nullptr, &error, "program", kProgram, nullptr);
-    } else {
-        const std::string secret = (email + "\n" + password).utf8_string();
-        stored = secret_password_store_sync(&LoginSchema(), SECRET_COLLECTION_DEFAULT, "Platewright web-shop login",
-                                            secret.c_str(), nullptr, &error, "program", kProgram, nullptr);
-    }
-    if (error != nullptr || !stored)
-        throw Halvorn::NotAvailableError("The protected credential store is not available: " + TakeMessage(error));
+    // Removing an entry that is not there is no failure.
+    const std::string secret = email.empty() && password.empty() ? std::string() : (email + "\n" + password).utf8_string();
+    std::string message;
+    if (!StoreProtectedSecret(kLoginEntry, secret, &message))
+        throw Halvorn::NotAvailableError("The protected credential store is not available: " +
+                                         wxString::FromUTF8(message));
 
     GlobalSettings.ShopUser = email;
     GlobalSettings.ShopPass = password;

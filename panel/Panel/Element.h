@@ -381,6 +381,13 @@ protected:
     // the committed state is not active. False, with an error logged, for a
     // number outside the class's table.
     bool MarkRaised(unsigned number);
+    // The first 13 bytes of the records of the elements with an automatic
+    // tool: position x and y, the flags with bit 0x100 set while AutoTool is
+    // on and cleared otherwise (the element keeps the flags so written), and
+    // the unit system as a signed byte.
+    void PutAutoToolRecordHead(std::uint8_t* block) const;
+    // Reads those bytes back: AutoTool is bit 0x100 of the flags.
+    void GetAutoToolRecordHead(const std::uint8_t* block);
 
     Element* next_ = nullptr;
     std::uint32_t type_ = 0;

@@ -1,5 +1,6 @@
 #include "Panel/ElementHelpers.h"
 
+#include "IO/ToolTable.h"
 #include "Panel/Element.h"
 #include "Panel/ElementProperties.h"
 #include "Panel/Platte.h"
@@ -20,6 +21,33 @@ std::int32_t GetEffectiveDepth(const Element& element)
         return depth;
     const std::shared_ptr<Platte> panel = element.GetPanel();
     return panel ? panel->GetThickness() + ThroughAllowance : -1;
+}
+
+std::int32_t GetPanelThickness(const Element& element)
+{
+    const std::shared_ptr<Platte> panel = element.GetPanel();
+    if (panel)
+        return panel->GetThickness();
+    static const std::int32_t withoutOutline = Platte().GetThickness();
+    return withoutOutline;
+}
+
+void ChoosePanelAutoTool(Element& element)
+{
+    if (element.IsAutoTool() && element.GetPanel())
+        element.SetTool(element.FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
+}
+
+PropertyInfo MakePanelToolProperty(const Element& element)
+{
+    static const ToolTable none;
+    const bool inPanel = element.GetPanel() != nullptr;
+    const ToolTable& tools = inPanel ? Platte::GetDefaultToolTable() : none;
+    PropertyInfo info =
+        MakeToolProperty(L"Tool", tools, ToolKind::Cutter, element.GetToolDiameter(), GetEffectiveDepth(element));
+    if (!inPanel)
+        info.value = -1;
+    return info;
 }
 
 std::int32_t GetLengthUnit(const Element& element)

@@ -2,9 +2,12 @@
 
 #include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/DHole.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Elements/SlotCircle.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
 
@@ -38,12 +41,30 @@ std::unique_ptr<Element> CreateRectHole(std::weak_ptr<Platte> panel)
     return std::make_unique<RectHole>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreatePlane(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<Plane>(std::move(panel));
+}
+
+std::unique_ptr<Element> CreateDHole(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<DHole>(std::move(panel));
+}
+
+std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<SlotCircle>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
                                                             {ElementTypeNumber::Border, &CreateBorder},
                                                             {ElementTypeNumber::Hole, &CreateHole},
-                                                            {ElementTypeNumber::RectHole, &CreateRectHole}};
+                                                            {ElementTypeNumber::RectHole, &CreateRectHole},
+                                                            {ElementTypeNumber::Plane, &CreatePlane},
+                                                            {ElementTypeNumber::DHole, &CreateDHole},
+                                                            {ElementTypeNumber::SlotCircle, &CreateSlotCircle}};
     return creators;
 }
 

@@ -15,7 +15,8 @@ class TCodeRead;
 using ElementCreator = std::unique_ptr<Element> (*)(std::weak_ptr<Platte> panel);
 
 // Enters the class of the type number; a later entry replaces an earlier
-// one. Groups (type 1) and drill holes (type 3) are known from the start.
+// one. Groups, panel outlines, drill holes, cut-outs, pockets, D-holes and
+// curved slots are known from the start.
 void RegisterElementClass(std::uint32_t type, ElementCreator creator);
 
 // A new element of the type number's class for the panel; null for a type

@@ -73,7 +73,7 @@ wxString ArchiveEntryLocation(const wxString& path, const wxString& name)
 TCodeRead::TCodeRead(const wxString& path, std::size_t offset) : path_(path)
 {
     if (!ReadWholeFile(path, offset, fileData_))
-        throw TLoadError(LoadErrorCannotOpen);
+        throw TLoadError(LoadErrorNotReadable);
     data_ = fileData_.data();
     size_ = fileData_.size();
     ReadHeader(true);

@@ -31,11 +31,11 @@ bool IsSpecialColor(std::uint32_t colour)
 
 // The separate archive of the graphics files flagged external, stored
 // without compression; it replaces the target only when complete.
-void WriteExternalGraphics(const hvnGraphFiles& files, const wxString& path)
+void WriteExternalGraphics(hvnGraphFiles& files, const wxString& path)
 {
     const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(path, [&files](wxOutputStream& out) {
         wxZipOutputStream zip(out, 0, wxConvUTF8);
-        files.WriteExternalArchive(zip);
+        files.WriteExternalFiles(zip);
         if (!zip.Close())
             throw PlwSaveError(SaveErrorShortWrite);
     });

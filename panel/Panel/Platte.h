@@ -12,7 +12,9 @@
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
 #include "Panel/ElementTemplates.h"
-#include "Panel/Objects/FreeFormFiles.h"
+#include "Panel/Objects/Contour.h"
+#include "Panel/Objects/GraphFiles.h"
+#include "Panel/Objects/HPGLFile.h"
 #include "Panel/PanelOverride.h"
 #include "Panel/PanelSettings.h"
 
@@ -34,7 +36,7 @@ class ToolTable;
 
 class Platte : public std::enable_shared_from_this<Platte> {
 public:
-    Platte() = default;
+    Platte() : hpglFiles_(this), contourFiles_(this), graphFiles_(this) {}
     Platte(const Platte&) = delete;
     Platte& operator=(const Platte&) = delete;
     // Destroys every element of the list.

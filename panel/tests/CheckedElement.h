@@ -141,4 +141,16 @@ inline Halvorn::PWCore::ToolInfo Tool(std::int32_t diameter, std::int32_t maxDep
     return tool;
 }
 
+// A table of milling cutters (diameter, greatest depth), in that order.
+inline Halvorn::PWCore::ToolTable Cutters(const std::vector<std::pair<std::int32_t, std::int32_t>>& diameterAndDepth)
+{
+    std::vector<Halvorn::PWCore::ToolInfo> tools;
+    for (const auto& [diameter, depth] : diameterAndDepth) {
+        Halvorn::PWCore::ToolInfo tool = Tool(diameter, depth, "Fräser");
+        tool.Art = Halvorn::PWCore::ToolKind::Cutter;
+        tools.push_back(tool);
+    }
+    return Halvorn::PWCore::ToolTable(tools);
+}
+
 } // namespace PanelTest

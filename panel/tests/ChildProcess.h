@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <system_error>
@@ -156,6 +157,28 @@ public:
 
     // Writes the text into the file below the folder, making its folders.
     void Write(const std::string& relative, const std::string& text) const { WriteFile(folder_ / relative, text); }
+
+    // The bytes of the file below the folder; empty when it cannot be read.
+    std::string Read(const std::string& relative) const
+    {
+        std::ifstream in(folder_ / relative, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text;
+    }
+
+    // Runs the child body of the name in the folder's program with a home
+    // of its own, "home" below the folder (HOME, and XDG_CONFIG_HOME below
+    // it), and the session bus of this process or, when reachableBus is
+    // false, one that cannot be reached.
+    ChildOutput RunAtHome(const std::string& name, bool reachableBus, std::vector<std::string> environment = {}) const
+    {
+        std::filesystem::create_directories(folder_ / "home" / "config");
+        environment.push_back("HOME=" + Path() + "home");
+        environment.push_back("XDG_CONFIG_HOME=" + Path() + "home/config");
+        if (!reachableBus)
+            environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
+        return RunChild(name, std::move(environment), Program());
+    }
 
     static void WriteFile(const std::filesystem::path& path, const std::string& text)
     {

@@ -3,7 +3,7 @@
 #include "IO/ToolTable.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/Elements/Bevel.h"
-#include "Panel/Objects/FreeFormFile.h"
+#include "Panel/Objects/HPGLFile.h"
 #include "Panel/RefPointChanger.h"
 #include "Support/Goof.h"
 
@@ -236,7 +236,7 @@ public:
     const hvnFreeFormFile* file = nullptr;
 };
 
-class TestFile : public hvnFreeFormFile {};
+using TestFile = THPGLFile;
 
 TEST(RefPointChanger, FileBoundsNeedTheFileAndOffsetFromTheElementIsRefused)
 {

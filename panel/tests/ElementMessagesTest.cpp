@@ -3,6 +3,7 @@
 // and what messages say after their panel or element is gone.
 #include "CatalogueLoader.h"
 #include "CheckedElement.h"
+#include "LogRecorder.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/ElementValidation.h"
@@ -21,24 +22,6 @@ using PanelTest::MakePanel;
 using PanelTest::Tool;
 
 namespace {
-
-// Collects what is logged while it lives.
-class LogRecorder : public wxLog {
-public:
-    LogRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~LogRecorder() override { wxLog::SetActiveTarget(previous_); }
-    std::vector<wxString> errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level == wxLOG_Error)
-            errors.push_back(text);
-    }
-
-private:
-    wxLog* previous_;
-};
 
 std::vector<std::uint32_t> Ids(const MessageList& messages)
 {
@@ -84,11 +67,11 @@ TEST(ElementMessages, NumberOutsideTheTableIsLoggedAndIgnored)
 {
     CheckedElement element(MakePanel());
     element.raise = {13, 4000000000u, 7};
-    LogRecorder log;
+    PanelTest::LogRecorder log;
     const MessageList messages = element.Validate(ToolTable(), false, false);
     EXPECT_EQ(Ids(messages), (std::vector<std::uint32_t>{7}));
     EXPECT_EQ(element.GetWorkingMessages().size(), 13u);
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.At(wxLOG_Error).size(), 2u);
 }
 
 TEST(ElementMessages, UnknownToolAtThePanelsThickness)

@@ -1,5 +1,12 @@
+#include "ImportFixtures.h"
+#include "SelfProcess.h"
+
+#include "Curves/SimpleLine.h"
+#include "Other/Hooks.h"
+#include "Panel/LoadError.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/FreeFormFiles.h"
+#include "Panel/Objects/HPGLFile.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
 
@@ -19,7 +26,7 @@ std::unique_ptr<hvnContour> ContourFile(const wxString& name, std::uint32_t id)
 
 TEST(FreeFormFiles, AddKeepsOneOfTheSameFileAndListsNames)
 {
-    hvnFreeFormFiles files;
+    hvnContourFiles files;
     EXPECT_EQ(files.FindByLoadIndex(1), nullptr);
     EXPECT_EQ(files.Add(ContourFile("C:\\Daten\\front.dxf", 7)), 0);
     EXPECT_EQ(files.Add(ContourFile("", 8)), 1);
@@ -79,6 +86,192 @@ TEST(FreeFormFile, EveryFileObjectHasItsOwnIdentity)
     EXPECT_NE(a.GetInstanceId(), b.GetInstanceId());
     EXPECT_EQ(FileIdentity(nullptr), 0u);
     EXPECT_EQ(FileIdentity(&a), a.GetInstanceId());
+}
+
+} // namespace
+
+namespace {
+
+using TestSupport::LogCapture;
+using TestSupport::Scratch;
+
+const wxString AlreadyRead = "Diese Datei wurde bereits eingelesen. Verwende die schon vorhandene Version.";
+
+TEST(HPGLFiles, TheSameFileReadTwiceIsKeptOnce)
+{
+    const Scratch folder;
+    const wxString first = folder.Write("a.plt", "PD40,0;");
+    const wxString copy = folder.Write("copy.plt", "PD40,0;");
+    THPGLFiles files;
+    LogCapture log;
+    hvnFreeFormFile* added = files.Add(first);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(files.Add(copy), added);
+    EXPECT_EQ(files.GetCount(), 1);
+    EXPECT_EQ(log.warnings, std::vector<wxString>{AlreadyRead});
+    EXPECT_EQ(files.GetNameList(), "a.plt");
+    EXPECT_EQ(files.FindById(added->FileId), added);
+    EXPECT_EQ(files.FindById(added->FileId + 1), nullptr);
+}
+
+wxArrayString Choice(std::initializer_list<wxString> paths)
+{
+    wxArrayString chosen;
+    for (const wxString& path : paths)
+        chosen.push_back(path);
+    return chosen;
+}
+
+TEST(HPGLFiles, AskAndLoadGivesTheFirstChoice)
+{
+    const Scratch folder;
+    const wxString missing = wxString::FromUTF8((folder.path() / "none.plt").string());
+    const wxString a = folder.Write("a.plt", "PD40,0;");
+    const wxString b = folder.Write("b.plt", "PD80,0;");
+    THPGLFiles files;
+    wxString title;
+    wxString filter;
+    wxArrayString chosen;
+    FileChooserHook = [&](const wxString& t, const wxString&, const wxString& f) {
+        title = t;
+        filter = f;
+        return chosen;
+    };
+    EXPECT_EQ(files.AskAndLoad("/tmp", false), nullptr); // cancelled
+    EXPECT_EQ(title, "HPGL-Datei laden");
+    EXPECT_EQ(filter, "HPGL-Dateien (*.plt)|*.plt;*.cnc|Alle Dateien (*.*)|*");
+    chosen = Choice({missing, a, b});
+    LogCapture log;
+    EXPECT_EQ(files.AskAndLoad("/tmp", false), nullptr);
+    EXPECT_EQ(files.GetCount(), 2);
+    EXPECT_TRUE(log.errors.empty()); // a missing file is not reported here
+    chosen = Choice({b});
+    EXPECT_EQ(files.AskAndLoad("/tmp", false), files.GetFile(1));
+    FileChooserHook = nullptr;
+}
+
+TEST(HPGLFiles, AUserAbortIsReportedAndDropsTheFile)
+{
+    const Scratch folder;
+    InstallProgressHandlers({}, [](int, int, const wxString&) { return true; }, {});
+    THPGLFiles files;
+    LogCapture log;
+    EXPECT_EQ(files.Add(folder.Write("a.plt", "PD40,0;")), nullptr);
+    InstallProgressHandlers({}, {}, {});
+    EXPECT_EQ(files.GetCount(), 0);
+    EXPECT_EQ(log.errors, std::vector<wxString>{"Abbruch durch Benutzer!"});
+}
+
+// An HPGL file of one pen drawing a line of the length (plotter units).
+std::unique_ptr<THPGLFile> LineFile(const wxString& name, int length)
+{
+    auto file = std::make_unique<THPGLFile>();
+    file->AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {length / 40.0, 0}))}, 1);
+    file->Name = name;
+    file->FileId = static_cast<std::uint32_t>(length);
+    return file;
+}
+
+TEST(HPGLFiles, SaveNumbersOnlyTheFilesInUseAndReadsThemBack)
+{
+    THPGLFiles files;
+    for (int i = 1; i <= 3; ++i)
+        files.Add(LineFile(wxString::Format("f%d.plt", i), 40 * i));
+    files.GetFile(0)->SaveNumber = 7;
+    files.ClearSaveNumbers();
+    files.ClearInUse();
+    files.GetFile(1)->InUse = true;
+    files.GetFile(2)->InUse = true;
+    const std::int32_t size = files.GetSaveSize(false, false);
+    const auto bytes = TestSupport::RecordBytes([&](auto& w) { files.SaveAll(w, false, false); });
+    EXPECT_EQ(static_cast<std::int32_t>(bytes.size()), size);
+    EXPECT_EQ(files.GetFile(0)->SaveNumber, 0);
+    EXPECT_EQ(files.GetFile(1)->SaveNumber, 1);
+    EXPECT_EQ(files.GetFile(2)->SaveNumber, 2);
+
+    // Read into a collection that holds the third file already: the record
+    // of that file gives its number to the file there.
+    THPGLFiles target;
+    target.Add(LineFile("mine.plt", 120));
+    target.GetFile(0)->LoadNumber = 4;
+    TestSupport::RoundTrip([&](auto& w) { files.SaveAll(w, false, false); },
+                           [&](auto& r) {
+                               target.NextLoadNumber = 5;
+                               target.LoadNumberOffset = 4;
+                               for (int i = 0; i < 2; ++i) {
+                                   ASSERT_TRUE(r.ReadRecordHeader(nullptr));
+                                   target.ReadRecord(r, true);
+                               }
+                           });
+    ASSERT_EQ(target.GetCount(), 2);
+    EXPECT_EQ(target.GetNameList(), "mine.plt\nf2.plt");
+    EXPECT_EQ(target.FindByLoadIndex(1), target.GetFile(1));
+    EXPECT_EQ(target.FindByLoadIndex(2), target.GetFile(0));
+    EXPECT_EQ(target.GetFile(0)->PreviousLoadNumber, 4);
+    target.EndNestedLoad();
+    EXPECT_EQ(target.GetFile(0)->LoadNumber, 4);
+    EXPECT_EQ(target.GetFile(1)->LoadNumber, 0);
+    EXPECT_EQ(target.LoadNumberOffset, 0);
+    target.ResetLoadIndices();
+    EXPECT_EQ(target.GetFile(0)->LoadNumber, 0);
+    EXPECT_EQ(target.NextLoadNumber, 1);
+}
+
+TEST(HPGLFiles, AHalfReadRecordLeavesNoFile)
+{
+    THPGLFile file;
+    file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {1, 0}))}, 1);
+    file.Name = "cut.plt";
+    auto bytes = TestSupport::RecordBytes([&](auto& w) { file.Save(w, false, false); });
+    bytes.resize(bytes.size() - 10);
+    THPGLFiles files;
+    EXPECT_THROW(TestSupport::RoundTrip([&](auto& w) { w.Write(bytes.data(), bytes.size()); },
+                                        [&](auto& r) {
+                                            r.ReadRecordHeader(nullptr);
+                                            files.ReadRecord(r, true);
+                                        }),
+                 Halvorn::PWCore::TLoadError);
+    EXPECT_EQ(files.GetCount(), 0);
+    EXPECT_EQ(files.NextLoadNumber, 1);
+}
+
+TEST(HPGLFiles, RemoveAtHandsTheFileOver)
+{
+    THPGLFiles files;
+    files.Add(LineFile("a.plt", 40));
+    files.Add(LineFile("b.plt", 80));
+    EXPECT_EQ(files.RemoveAt(2), nullptr);
+    EXPECT_EQ(files.GetCount(), 2);
+    const std::unique_ptr<hvnFreeFormFile> first = files.RemoveAt(-1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name, "a.plt");
+    EXPECT_EQ(files.GetNameList(), "b.plt");
+    wxArrayString names;
+    names.push_back("old");
+    files.CollectNames(names);
+    EXPECT_EQ(names.size(), 1u);
+    files.GetFile(0)->External = true;
+    EXPECT_EQ(files.CountExternal(), 1);
+    files.MarkExternalStored();
+    EXPECT_TRUE(files.GetFile(0)->ExternalStored);
+}
+
+// In a child started with PW_AUTONAME_PROBE set: the first two automatic
+// names of the process.
+const bool kAutoNameProbe = [] {
+    if (std::getenv("PW_AUTONAME_PROBE") == nullptr)
+        return false;
+    const wxString first = MakeAutoFileName();
+    std::printf("%s %s\n", first.utf8_str().data(), MakeAutoFileName().utf8_str().data());
+    std::fflush(stdout);
+    std::_Exit(0);
+}();
+
+TEST(FreeFormFiles, AutomaticNamesCountForTheWholeProcess)
+{
+    const TestSupport::ChildResult child = TestSupport::RunSelf({"PW_AUTONAME_PROBE=1"});
+    EXPECT_EQ(child.exitCode, 0);
+    EXPECT_EQ(child.output, "Datei0001 Datei0002\n");
 }
 
 } // namespace

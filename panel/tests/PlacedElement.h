@@ -1,8 +1,8 @@
 // A test element that stores its position in its record (8 bytes) and may
 // show one colour, so that panels of test elements can be saved and read
-// back; its box is (-2, -1)-(2, 1) mm around its reference point. Type 11
-// unless told otherwise; RegisterPlacedElement makes the panel reader know
-// it.
+// back; its box is (-2, -1)-(2, 1) mm around its reference point. Type 200
+// (no element class of the system) unless told otherwise;
+// RegisterPlacedElement makes the panel reader know it.
 #pragma once
 
 #include "TestElement.h"
@@ -17,7 +17,7 @@
 
 namespace PanelTest {
 
-inline constexpr std::uint32_t PlacedType = 11;
+inline constexpr std::uint32_t PlacedType = 200;
 
 class PlacedElement : public TestElement {
 public:

@@ -2,7 +2,7 @@
 // of the reference point of an imported file.
 #include "TestElement.h"
 
-#include "Panel/Objects/FreeFormFile.h"
+#include "Panel/Objects/HPGLFile.h"
 #include "Panel/PropertyList.h"
 #include "Panel/RefPointChanger.h"
 #include "Support/Goof.h"
@@ -116,7 +116,7 @@ TEST(PropertyList, SplitByTheTranslationPattern)
     EXPECT_EQ(second, "X");
 }
 
-class ImportedFile : public hvnFreeFormFile {};
+using ImportedFile = THPGLFile;
 
 class FileElement : public RefPointChanger {
 public:

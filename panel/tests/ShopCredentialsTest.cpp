@@ -83,23 +83,13 @@ protected:
                                               "[GlobalOptions]\nShopUser=" + user + "\nShopPass=" + pass + "\n");
     }
 
-    std::string SettingsText() const
-    {
-        std::ifstream in(SettingsFile());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string SettingsText() const { return program.Read("home/.Platewright/Platewright.conf"); }
 
     // The child with the session bus of this process (reachable: the Secret
     // Service run) or with one that cannot be reached.
     ChildOutput Run(bool reachable, std::vector<std::string> environment = {}) const
     {
-        std::filesystem::create_directories(program.Path() + "home");
-        environment.push_back("HOME=" + program.Path() + "home");
-        if (!reachable)
-            environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
-        ChildOutput out = TestSupport::RunChild("Credentials", environment, program.Program());
+        ChildOutput out = program.RunAtHome("Credentials", reachable, std::move(environment));
         EXPECT_EQ(out.exitCode, 0) << out.raw;
         return out;
     }

@@ -82,4 +82,18 @@ TEST_F(FileReplacementTest, FolderInTheTargetsPlaceCannotBeReplaced)
     EXPECT_EQ(folder_.FileCount(), 2u);
 }
 
+TEST_F(FileReplacementTest, GivenPermissionsReplaceTheTargets)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read | fs::perms::others_write);
+    const auto fresh = folder_.path() / "fresh.ini";
+    for (const fs::path& file : {target_, fresh}) {
+        EXPECT_EQ(ReplaceFileContents(IniTest::Path(file), [](wxOutputStream& out) { Put(out, "x"); }, 0600),
+                  FileReplacement::Replaced);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+    }
+}
+
 } // namespace

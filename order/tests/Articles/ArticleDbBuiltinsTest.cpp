@@ -8,6 +8,7 @@
 #include "Articles/ArticleForm.h"
 
 #include "Interpreter/Core/Heap.h"
+#include "Support/DatabaseHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 
@@ -15,20 +16,7 @@
 
 namespace {
 
-Expr::BuiltinTable& DatabaseHost()
-{
-    static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
-        RegisterArticleDbMapType();
-        RegisterArticleDbSqliteType();
-        Expr::BuiltinTable t;
-        RegisterArticleBuiltins(t);
-        RegisterArticleDbSqliteBuiltins(t);
-        RegisterArticleDbBuiltins(t);
-        return t;
-    }();
-    return table;
-}
+using TestSupport::DatabaseHost;
 
 class ArticleDbBuiltinsTest : public ::testing::Test {
 protected:

@@ -1,20 +1,25 @@
-// The host built-ins of the basket tests: the ARTICLE form and the
-// articles-list, panel and loading built-ins, entered once per process.
+// The host built-ins of the basket tests: the ARTICLE form, the ARTICLE-
+// built-ins, the article databases, the path lookups and the basket
+// folder's built-ins with the profiles, entered once per process.
 #pragma once
 
-#include "Articles/ArticleForm.h"
+#include "Articles/ArticleFunctions.h"
+#include "Articles/Paths.h"
 #include "Basket/BasketBuiltins.h"
+#include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Builtins.h"
+#include "Support/DatabaseHost.h"
 
 namespace TestSupport {
 
 inline Expr::BuiltinTable& BasketHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
+        RegisterUserProfileType();
         Expr::BuiltinTable t;
-        RegisterArticleBuiltins(t);
+        AddDatabaseBuiltins(t);
+        RegisterArticleFunctions(t);
+        RegisterPathBuiltins(t);
         RegisterBasketBuiltins(t);
         return t;
     }();

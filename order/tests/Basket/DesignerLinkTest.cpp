@@ -4,6 +4,7 @@
 #include "Basket/DesignerLink.h"
 
 #include "BasketHost.h"
+#include "DesignerFolders.h"
 #include "SelfProcess.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
@@ -44,27 +45,7 @@ public:
     }
 };
 
-// The folders of one test in GlobalSettings while it lives: the user data
-// folder (where the service's socket lies) and the program folder.
-class Folders {
-public:
-    Folders() : savedData_(GlobalSettings.UserDataPath), savedProgram_(GlobalSettings.ProgramDir)
-    {
-        GlobalSettings.UserDataPath = wxString::FromUTF8(data.Path().string()) + "/";
-        GlobalSettings.ProgramDir = wxString::FromUTF8(program.Path().string()) + "/";
-    }
-    ~Folders()
-    {
-        GlobalSettings.UserDataPath = savedData_;
-        GlobalSettings.ProgramDir = savedProgram_;
-    }
-    TestSupport::TempFolder data;
-    TestSupport::TempFolder program;
-
-private:
-    wxString savedData_;
-    wxString savedProgram_;
-};
+using Folders = TestSupport::DesignerFolders;
 
 // The design program, when the parent started this process to serve.
 TEST(DesignerLink, ServeAsDesigner)
@@ -72,17 +53,8 @@ TEST(DesignerLink, ServeAsDesigner)
     const char* folder = std::getenv(ServeVariable);
     if (!folder)
         GTEST_SKIP() << "runs only as the serving child";
-    const wxInitializer toolkit;
-    GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::seconds(30));
-        _exit(3);
-    }).detach();
     PrintingDesigner handler;
-    InstanceIPC designer(DesignServiceName, DesignServiceName, &handler);
-    designer.ProcessCmdLine({});
-    wxConsoleEventLoop loop;
-    loop.Run();
+    TestSupport::ServeAsDesigner(folder, handler);
 }
 
 TEST(DesignerLink, RunningDesignerGetsExactlyTheFileAsOneArgument)
@@ -95,9 +67,7 @@ TEST(DesignerLink, RunningDesignerGetsExactlyTheFileAsOneArgument)
         child = TestSupport::RunProgram(TestSupport::SelfPath(), {"--gtest_filter=DesignerLink.ServeAsDesigner"},
                                         {std::string(ServeVariable) + "=" + folders.data.Path().string()});
     });
-    const wxString socket = GetIpcServicePath(DesignServiceName);
-    for (int i = 0; i < 500 && !wxFileName::Exists(socket, wxFILE_EXISTS_ANY); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    TestSupport::WaitForFile(GetIpcServicePath(DesignServiceName));
 
     TestSupport::Interpreter in(TestSupport::BasketHost());
     // A missing file and a folder are not sent.

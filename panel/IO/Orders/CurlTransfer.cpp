@@ -41,3 +41,12 @@ std::size_t CollectReply(char* data, std::size_t size, std::size_t count, void* 
         reply->bytes.append(data, std::min(bytes, reply->limit - reply->bytes.size()));
     return bytes;
 }
+
+void AddFormText(curl_mime* form, const char* name, const std::string& value, const char* type)
+{
+    curl_mimepart* part = curl_mime_addpart(form);
+    curl_mime_name(part, name);
+    curl_mime_data(part, value.data(), value.size());
+    if (type != nullptr)
+        curl_mime_type(part, type);
+}

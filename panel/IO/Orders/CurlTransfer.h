@@ -35,3 +35,7 @@ struct ReplyBuffer {
 // The write function of a ReplyBuffer: appends the chunk up to the limit and
 // accepts it whole.
 std::size_t CollectReply(char* data, std::size_t size, std::size_t count, void* buffer);
+
+// Adds a text part named name with the value's bytes to the form, with the
+// content type when one is given (none otherwise).
+void AddFormText(curl_mime* form, const char* name, const std::string& value, const char* type = nullptr);

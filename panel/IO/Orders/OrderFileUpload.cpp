@@ -14,15 +14,6 @@ namespace {
 // server, never the whole of an unexpected page.
 constexpr std::size_t kReplyLimit = 64 * 1024;
 
-void AddText(curl_mime* form, const char* name, const std::string& value, const char* type)
-{
-    curl_mimepart* part = curl_mime_addpart(form);
-    curl_mime_name(part, name);
-    curl_mime_data(part, value.data(), value.size());
-    if (type != nullptr)
-        curl_mime_type(part, type);
-}
-
 void AddFile(curl_mime* form, const char* name, const wxString& path)
 {
     curl_mimepart* part = curl_mime_addpart(form);
@@ -43,11 +34,11 @@ wxString UploadOrderFiles(const wxString& firstFile, const wxString& orderName, 
         return _(L"Konnte die Datei nicht hochladen:\n") + wxString::FromUTF8(curl_easy_strerror(CURLE_FAILED_INIT));
     const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(handle.get()), &curl_mime_free);
 
-    AddText(form.get(), "user_name", Utf8OrEmpty(userName), "text/plain;charset=UTF-8");
-    AddText(form.get(), "reason", Utf8OrEmpty(reason), "text/plain;charset=UTF-8");
-    AddText(form.get(), "plw_order_name", Utf8OrEmpty(orderName), "text/plain;charset=UTF-8");
-    AddText(form.get(), "test", std::to_string(testLevel), "text/plain");
-    AddText(form.get(), "MAX_FILE_SIZE", "2147483647", nullptr);
+    AddFormText(form.get(), "user_name", Utf8OrEmpty(userName), "text/plain;charset=UTF-8");
+    AddFormText(form.get(), "reason", Utf8OrEmpty(reason), "text/plain;charset=UTF-8");
+    AddFormText(form.get(), "plw_order_name", Utf8OrEmpty(orderName), "text/plain;charset=UTF-8");
+    AddFormText(form.get(), "test", std::to_string(testLevel), "text/plain");
+    AddFormText(form.get(), "MAX_FILE_SIZE", "2147483647", nullptr);
     AddFile(form.get(), "file1", firstFile);
     if (!secondFile.empty())
         AddFile(form.get(), "file2", secondFile);

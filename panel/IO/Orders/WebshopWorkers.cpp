@@ -50,28 +50,21 @@ const char* LanguageCode(std::int32_t language)
     return language >= 0 && language < 6 ? codes[language] : "";
 }
 
-void AddText(curl_mime* form, const std::string& name, const std::string& value)
-{
-    curl_mimepart* part = curl_mime_addpart(form);
-    curl_mime_name(part, name.c_str());
-    curl_mime_data(part, value.data(), value.size());
-}
-
 void AddClientSystem(curl_mime* form)
 {
     const SystemDescription& system = GetOsDescription();
-    AddText(form, "cpuCore", Utf8OrEmpty(system.cpuCore));
-    AddText(form, "graPpi", Utf8OrEmpty(system.graPpi));
-    AddText(form, "graResX", Utf8OrEmpty(system.graResX));
-    AddText(form, "graResY", Utf8OrEmpty(system.graResY));
-    AddText(form, "os", Utf8OrEmpty(system.os));
-    AddText(form, "osPlattform", Utf8OrEmpty(system.osPlattform));
-    AddText(form, "osVersion", Utf8OrEmpty(system.osVersion));
-    AddText(form, "cpuName", "");
-    AddText(form, "cpuSpeed", "-1");
-    AddText(form, "cpuVendor", "");
-    AddText(form, "graColorBits", "-1");
-    AddText(form, "ram", "-1");
+    AddFormText(form, "cpuCore", Utf8OrEmpty(system.cpuCore));
+    AddFormText(form, "graPpi", Utf8OrEmpty(system.graPpi));
+    AddFormText(form, "graResX", Utf8OrEmpty(system.graResX));
+    AddFormText(form, "graResY", Utf8OrEmpty(system.graResY));
+    AddFormText(form, "os", Utf8OrEmpty(system.os));
+    AddFormText(form, "osPlattform", Utf8OrEmpty(system.osPlattform));
+    AddFormText(form, "osVersion", Utf8OrEmpty(system.osVersion));
+    AddFormText(form, "cpuName", "");
+    AddFormText(form, "cpuSpeed", "-1");
+    AddFormText(form, "cpuVendor", "");
+    AddFormText(form, "graColorBits", "-1");
+    AddFormText(form, "ram", "-1");
 }
 
 std::size_t ReceiveReply(char* data, std::size_t size, std::size_t count, void* bytes)
@@ -122,11 +115,11 @@ wxThread::ExitCode WebshopCurlPrepare::Entry()
     }
     switch (action_) {
     case WebshopAccess::UploadAction:
-        AddText(form, "MAX_FILE_SIZE", "2147483647");
+        AddFormText(form, "MAX_FILE_SIZE", "2147483647");
         break;
     case WebshopAccess::CreateUserAction:
-        AddText(form, "location", Utf8OrEmpty(LocationCode()));
-        AddText(form, "language", LanguageCode(GlobalSettings.Language));
+        AddFormText(form, "location", Utf8OrEmpty(LocationCode()));
+        AddFormText(form, "language", LanguageCode(GlobalSettings.Language));
         AddClientSystem(form);
         break;
     case WebshopAccess::LoginAction:
@@ -136,8 +129,8 @@ wxThread::ExitCode WebshopCurlPrepare::Entry()
         break;
     }
     if (action_ != WebshopAccess::CreateUserAction)
-        AddText(form, "token", Utf8OrEmpty(client.token_));
-    AddText(form, "cmd", ActionName(action_));
+        AddFormText(form, "token", Utf8OrEmpty(client.token_));
+    AddFormText(form, "cmd", ActionName(action_));
 
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
     auto* worker = new WebshopCurlThread(handle, form, headers, action_, &client);

@@ -8,10 +8,12 @@
 #include "Panel/ElementHelpers.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/Elements/HoleSizeTables.h"
+#include "Panel/Elements/Plane.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/Platte.h"
 #include "Panel/RecordFields.h"
+#include "Support/Goof.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -57,6 +59,29 @@ Hole::Hole(std::weak_ptr<Platte> panel, const Element* source) : Element(Element
 Hole::Hole(std::weak_ptr<Platte> panel, TCodeRead& reader) : Element(ElementTypeNumber::Hole, std::move(panel))
 {
     Load(reader, 0);
+}
+
+namespace {
+
+// The pocket's shape, checked before the element is built.
+const Plane& RoundPocket(const Plane& pocket)
+{
+    if (!PlaneShape::HasRoundOuter(pocket.Shape))
+        throw Halvorn::RuntimeError("Need to check if this is correct!");
+    return pocket;
+}
+
+} // namespace
+
+Hole::Hole(const Plane& pocket) : Element(ElementTypeNumber::Hole, RoundPocket(pocket).GetPanel())
+{
+    unitSystem_ = pocket.GetUnitSystem();
+    Diameter = pocket.Height;
+    position_ = pocket.GetPosition();
+    Depth = 1000;
+    if (pocket.HasActiveBevel())
+        CreateBevel(pocket.GetBevel());
+    Update();
 }
 
 bool Hole::CopyData(const Element& source)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Panel/Element.h"
+#include "Panel/Elements/Plane.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,12 @@ public:
     explicit Hole(std::weak_ptr<Platte> panel, const Element* source = nullptr);
     // A hole read from its record (the element base's Load).
     Hole(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    // A plain hole of the diameter and place of a pocket with a round outer
+    // contour, in its panel, with blind depth 1 mm (not used: the hole goes
+    // through) and a copy of its active edge machining; angle, tool and
+    // depth are not taken. Throws Halvorn::RuntimeError "Need to check if
+    // this is correct!" for any other pocket.
+    explicit Hole(const Plane& pocket);
 
     // False for another type; else the twelve stored fields (not the
     // derived cone depth and core diameter).

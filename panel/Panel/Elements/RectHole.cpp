@@ -6,10 +6,12 @@
 #include "Other/LengthUnits.h"
 #include "Panel/ElementHelpers.h"
 #include "Panel/ElementProperties.h"
+#include "Panel/Elements/Plane.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/Platte.h"
 #include "Panel/RecordFields.h"
+#include "Support/Goof.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,7 +25,6 @@ const wchar_t* const RectHoleKeys[] = {
     L"$AutoTool",    L"$Tool",     L"$Triangle", L"$AngleLeft", L"$AngleRight", L"$MillAfterwards",
     L"$HelpElement", L"$ObjectID", L"*"};
 
-constexpr std::int32_t AutoToolFlag = 0x100;
 constexpr std::int32_t DefaultTool = 3000;
 // The automatic cutter stays this much below the smaller side.
 constexpr std::int32_t SideClearance = 400;
@@ -60,6 +61,36 @@ RectHole::RectHole(std::weak_ptr<Platte> panel, TCodeRead& reader)
     Load(reader, 0);
 }
 
+namespace {
+
+// The pocket's shape, checked before the element is built.
+const Plane& RectangularPocket(const Plane& pocket)
+{
+    if (!PlaneShape::HasRectangularOuter(pocket.Shape))
+        throw Halvorn::RuntimeError("Need to check if this is correct!");
+    return pocket;
+}
+
+} // namespace
+
+RectHole::RectHole(const Plane& pocket) : RoundRect(ElementTypeNumber::RectHole, RectangularPocket(pocket).GetPanel())
+{
+    unitSystem_ = pocket.GetUnitSystem();
+    angle_ = pocket.GetAngle();
+    Height = pocket.Height;
+    Width = pocket.Width;
+    position_ = pocket.GetPosition();
+    CornerR = pocket.CornerR;
+    toolDiameter_ = 2 * CornerR;
+    autoTool_ = pocket.IsAutoTool();
+    AngleLeft = AngleRight = 0;
+    Triangle = false;
+    ChoosePanelAutoTool(*this);
+    if (pocket.HasActiveBevel())
+        CreateBevel(pocket.GetBevel());
+    Update();
+}
+
 bool RectHole::CopyData(const Element& source)
 {
     if (source.GetType() != GetType())
@@ -80,14 +111,8 @@ bool RectHole::CopyData(const Element& source)
 
 void RectHole::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
-    const std::int32_t flags = autoTool_ ? (flags_ | AutoToolFlag) : (flags_ & ~AutoToolFlag);
-    // The element keeps the flags as they were written.
-    const_cast<RectHole*>(this)->flags_ = flags;
     std::uint8_t block[SaveSize] = {};
-    PutLittleEndian<std::int32_t>(block, static_cast<std::int32_t>(position_.x));
-    PutLittleEndian<std::int32_t>(block + 4, static_cast<std::int32_t>(position_.y));
-    PutLittleEndian<std::int32_t>(block + 8, flags);
-    PutLittleEndian<std::int8_t>(block + 12, static_cast<std::int8_t>(unitSystem_));
+    PutAutoToolRecordHead(block);
     PutLittleEndian<std::int32_t>(block + 13, Height);
     PutLittleEndian<std::int32_t>(block + 17, Width);
     PutLittleEndian<std::int32_t>(block + 21, CornerR);
@@ -102,9 +127,7 @@ void RectHole::DoLoad(TCodeRead& reader, std::uint8_t)
 {
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
-    position_ = Position(GetLittleEndian<std::int32_t>(block), GetLittleEndian<std::int32_t>(block + 4));
-    flags_ = GetLittleEndian<std::int32_t>(block + 8);
-    unitSystem_ = GetLittleEndian<std::int8_t>(block + 12);
+    GetAutoToolRecordHead(block);
     Height = GetLittleEndian<std::int32_t>(block + 13);
     Width = GetLittleEndian<std::int32_t>(block + 17);
     CornerR = GetLittleEndian<std::int32_t>(block + 21);
@@ -113,7 +136,6 @@ void RectHole::DoLoad(TCodeRead& reader, std::uint8_t)
     AngleLeft = GetLittleEndian<std::int32_t>(block + 33);
     AngleRight = GetLittleEndian<std::int32_t>(block + 37);
     Triangle = AngleRight == TriangleMarker;
-    autoTool_ = (flags_ & AutoToolFlag) != 0;
     Update();
 }
 
@@ -161,12 +183,6 @@ std::int32_t RectHole::FindAutoTool(const ToolTable& tools) const
     return tools.FindTool(0, smaller, MillingTools, depth);
 }
 
-void RectHole::ChooseAutoTool()
-{
-    if (autoTool_ && GetPanel())
-        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
-}
-
 bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
 {
     if (!Element::IsEqual(other, tolerance))
@@ -174,9 +190,7 @@ bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto* hole = dynamic_cast<const RectHole*>(&other);
     if (!hole)
         return false;
-    const auto near = [tolerance](std::int32_t a, std::int32_t b) {
-        return std::llabs(static_cast<long long>(a) - b) <= tolerance;
-    };
+    const auto near = [tolerance](std::int32_t a, std::int32_t b) { return WithinTolerance(a, b, tolerance); };
     if (!near(Width, hole->Width) || !near(Height, hole->Height) || !near(CornerR, hole->CornerR) ||
         !near(toolDiameter_, hole->toolDiameter_) || !near(AngleLeft, hole->AngleLeft) ||
         !near(AngleRight, hole->AngleRight))
@@ -233,12 +247,7 @@ std::optional<PropertyInfo> RectHole::GetProperty(const wxString& key, bool incl
     } else if (IsKey(key, L"AutoTool")) {
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     } else if (IsKey(key, L"Tool")) {
-        // Without a panel there is no table to choose from: an empty choice.
-        static const ToolTable none;
-        const ToolTable& tools = GetPanel() ? Platte::GetDefaultToolTable() : none;
-        info = MakeToolProperty(L"Tool", tools, MillingTools, toolDiameter_, GetEffectiveDepth(*this));
-        if (!GetPanel())
-            info->value = -1;
+        info = MakePanelToolProperty(*this);
         readOnly = autoTool_;
     } else if (info) {
         return info;
@@ -267,7 +276,7 @@ bool RectHole::SetProperty(const PropertyInfo& descriptor)
         autoTool_ = value != 0;
     else if (IsKey(key, L"Tool"))
         toolDiameter_ = value;
-    ChooseAutoTool();
+    ChoosePanelAutoTool(*this);
     return true;
 }
 

@@ -11,6 +11,7 @@
 // points of their corner roundings.
 #pragma once
 
+#include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RoundRect.h"
 
 #include <cstdint>
@@ -26,6 +27,13 @@ public:
     explicit RectHole(std::weak_ptr<Platte> panel, const Element* source = nullptr);
     // A cut-out read from its record (the element base's Load).
     RectHole(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    // A through cut-out of the size, corner radius, place and angle of a
+    // pocket with a rectangular outer contour, in its panel, with a cutter
+    // of twice the corner radius (the automatic one when the pocket's
+    // AutoTool is on and it has a panel) and a copy of its active edge
+    // machining. Throws Halvorn::RuntimeError "Need to check if this is
+    // correct!" for any other pocket.
+    explicit RectHole(const Plane& pocket);
 
     // False for another type; else the sizes, side angles, Triangle and
     // AutoTool.
@@ -98,10 +106,6 @@ public:
     bool Apex = false;
     Position TL, BL, BR, TR;
     Position TL1, TL2, BL1, BL2, BR1, BR2, TR1, TR2;
-
-private:
-    // The tool again while AutoTool is on and there is a panel.
-    void ChooseAutoTool();
 };
 
 } // namespace Halvorn::PWCore

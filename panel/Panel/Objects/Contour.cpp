@@ -1,8 +1,11 @@
 #include "Panel/Objects/Contour.h"
 
 #include "Geometry/Point.h"
+#include "Panel/LoadError.h"
 
 #include <algorithm>
+
+#include <wx/intl.h>
 
 std::int32_t hvnContour::GetContourCount() const
 {
@@ -43,4 +46,46 @@ DerivedContour& hvnContour::SetDerivedContour(const DerivedContourKey& key, std:
         entry = &derived_.emplace_back(DerivedContour{key, false, {}});
     entry->Surfaces = std::move(surfaces);
     return *entry;
+}
+
+void hvnContour::Load(const wxString&)
+{
+    throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorNotReadable);
+}
+
+void hvnContour::Load(Halvorn::PWCore::TCodeRead&, bool)
+{
+    throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorBadData, "DXF contour records cannot be read yet");
+}
+
+void hvnContour::Save(Halvorn::PWCore::TCodeWrite&, bool, bool)
+{
+    throw Halvorn::NotAvailableError("DXF contour records cannot be written yet");
+}
+
+std::int32_t hvnContour::GetRecordSize(bool, bool)
+{
+    return 0;
+}
+
+std::unique_ptr<hvnFreeFormFile> hvnContourFiles::NewFile(Halvorn::PWCore::Platte*)
+{
+    return std::make_unique<hvnContour>();
+}
+
+wxString hvnContourFiles::GetDialogTitle() const
+{
+    return wxGetTranslation("DXF-Datei laden");
+}
+
+wxString hvnContourFiles::GetFileFilter() const
+{
+    return wxGetTranslation("DXF-Dateien (*.dxf)|*.dxf|Alle Dateien (*.*)|*");
+}
+
+void hvnContourFiles::ClearCacheMarks()
+{
+    for (std::int32_t i = 0; i < GetCount(); ++i)
+        if (auto* contour = dynamic_cast<hvnContour*>(GetFile(i)))
+            contour->ClearCacheMarks();
 }

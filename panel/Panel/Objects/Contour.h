@@ -35,6 +35,16 @@ class hvnContour : public hvnFreeFormFile {
 public:
     hvnContour() = default;
 
+    // Contour files are not yet read from DXF drawings nor kept in panel
+    // files: reading throws TLoadError 1 (a file) or 10 (a record), saving
+    // throws Halvorn::NotAvailableError rather than leave a record out.
+    void Load(const wxString& path) override;
+    void Load(Halvorn::PWCore::TCodeRead& reader, bool flag) override;
+    void Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2) override;
+    // Nothing: a contour file keeps no bytes of its own.
+    void WriteRawData(wxOutputStream&) override {}
+    std::int32_t GetRecordSize(bool flag1, bool flag2) override;
+
     // The outlines, one list of surfaces per layer.
     using Layer = std::vector<Halvorn::SurfaceUnion>;
 
@@ -70,4 +80,19 @@ public:
 
 private:
     std::vector<DerivedContour> derived_;
+};
+
+// The panel's collection of DXF contour files.
+class hvnContourFiles : public hvnFreeFormFiles {
+public:
+    using hvnFreeFormFiles::hvnFreeFormFiles;
+
+    // A new empty contour file without owner.
+    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte* owner) override;
+    // The translated "DXF-Datei laden".
+    wxString GetDialogTitle() const override;
+    // The translated "DXF-Dateien (*.dxf)|*.dxf|Alle Dateien (*.*)|*".
+    wxString GetFileFilter() const override;
+    // Clears the in-use marks of the derived contours every file keeps.
+    void ClearCacheMarks();
 };

@@ -3,8 +3,10 @@
 #include <atomic>
 
 hvnFreeFormFile::hvnFreeFormFile(const hvnFreeFormFile& other)
-    : Name(other.Name), BoundsMin(other.BoundsMin), BoundsMax(other.BoundsMax), SaveNumber(other.SaveNumber),
-      LoadNumber(other.LoadNumber), InUse(other.InUse), FileId(other.FileId), ContentHash(other.ContentHash),
+    : Name(other.Name), ExternalName(other.ExternalName), BoundsMin(other.BoundsMin), BoundsMax(other.BoundsMax),
+      SaveNumber(other.SaveNumber), LoadNumber(other.LoadNumber), PreviousLoadNumber(other.PreviousLoadNumber),
+      InUse(other.InUse), External(other.External), ExternalStored(other.ExternalStored), FileId(other.FileId),
+      ContentHash(other.ContentHash), ContentHashValid(other.ContentHashValid), Owner(other.Owner),
       instanceId_(NextInstanceId())
 {
 }
@@ -12,13 +14,19 @@ hvnFreeFormFile::hvnFreeFormFile(const hvnFreeFormFile& other)
 hvnFreeFormFile& hvnFreeFormFile::operator=(const hvnFreeFormFile& other)
 {
     Name = other.Name;
+    ExternalName = other.ExternalName;
     BoundsMin = other.BoundsMin;
     BoundsMax = other.BoundsMax;
     SaveNumber = other.SaveNumber;
     LoadNumber = other.LoadNumber;
+    PreviousLoadNumber = other.PreviousLoadNumber;
     InUse = other.InUse;
+    External = other.External;
+    ExternalStored = other.ExternalStored;
     FileId = other.FileId;
     ContentHash = other.ContentHash;
+    ContentHashValid = other.ContentHashValid;
+    Owner = other.Owner;
     return *this;
 }
 

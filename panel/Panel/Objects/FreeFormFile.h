@@ -13,6 +13,7 @@
 class wxOutputStream;
 
 namespace Halvorn::PWCore {
+class Platte;
 class TCodeRead;
 class TCodeWrite;
 } // namespace Halvorn::PWCore
@@ -20,6 +21,22 @@ class TCodeWrite;
 class hvnFreeFormFile {
 public:
     virtual ~hvnFreeFormFile() = default;
+
+    // Reads the external file at the path into the object. Throws
+    // TLoadError: 1 when it cannot be opened or read, 99 when the user
+    // aborted the reading, further codes of the kind.
+    virtual void Load(const wxString& path) = 0;
+    // Reads the body of the file's panel-file record (its head has been
+    // consumed); the flag is the panel's and means what the kind defines.
+    virtual void Load(Halvorn::PWCore::TCodeRead& reader, bool flag) = 0;
+    // Writes the whole record, its 6-byte head (the kind's record type and
+    // GetRecordSize) and the body.
+    virtual void Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2) = 0;
+    // Writes the bytes of the imported file itself (for the external-files
+    // archive); kinds without such bytes write nothing.
+    virtual void WriteRawData(wxOutputStream& stream) = 0;
+    // The record length Save writes for the same flags, head included.
+    virtual std::int32_t GetRecordSize(bool flag1, bool flag2) = 0;
 
     // The identity of this file object, unique in the process: a file made
     // later never has the identity of one destroyed before, even at the
@@ -29,6 +46,9 @@ public:
 
     // The path the file was read from, or the name stored in the panel file.
     wxString Name;
+    // The name of the file's copy in the external-files archive; empty
+    // unless the kind sets it.
+    wxString ExternalName;
     // The bounding box of the file's geometry in micrometres.
     Halvorn::Point<long, 3u> BoundsMin;
     Halvorn::Point<long, 3u> BoundsMax;
@@ -38,15 +58,23 @@ public:
     // The number the file got while a panel file was read; elements being
     // read find their file by it. 0 when not assigned.
     std::int32_t LoadNumber = 0;
+    // The LoadNumber the file had before a duplicate record took it over;
+    // 0 otherwise.
+    std::int32_t PreviousLoadNumber = 0;
     // An element that is being saved refers to the file.
     bool InUse = false;
-    // The file's data go into the archive written beside the panel file
-    // rather than into the panel file.
+    // The file's data goes into the external-files archive.
     bool External = false;
+    // The file's data is known to be in the external-files archive.
+    bool ExternalStored = false;
     // The identity of the file's content, chosen by the kind.
     std::uint32_t FileId = 0;
     // A second identity of the content; 0 unless the kind sets one.
     std::uint64_t ContentHash = 0;
+    // ContentHash has been computed.
+    bool ContentHashValid = false;
+    // The panel that holds the file, for the kinds that use it; not owned.
+    Halvorn::PWCore::Platte* Owner = nullptr;
 
     // Whether the candidate is the same file as this one: by content hash
     // when the candidate has one, else by file id.
@@ -54,20 +82,6 @@ public:
     {
         return candidate.ContentHash != 0 ? candidate.ContentHash == ContentHash : candidate.FileId == FileId;
     }
-
-    // The whole record of the file in a panel file, 6-byte header
-    // included, for the two flags of the collection's save; 0 for a kind
-    // whose record is not written.
-    virtual std::int32_t GetRecordSize(bool flag1, bool flag2) const { return 0; }
-    // Writes the whole record (header with the kind's record type and
-    // GetRecordSize, then the body); nothing for a kind without record.
-    virtual void Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2) const {}
-    // Reads the body of the file's record, its header consumed. Throws
-    // TLoadError 10 for a kind whose record cannot be read.
-    virtual void Load(Halvorn::PWCore::TCodeRead& reader, bool flag);
-    // Writes the bytes of the imported file itself; nothing for kinds that
-    // keep none.
-    virtual void WriteRawData(wxOutputStream& out) const {}
 
 protected:
     hvnFreeFormFile() : instanceId_(NextInstanceId()) {}

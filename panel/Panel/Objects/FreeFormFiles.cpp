@@ -1,18 +1,53 @@
 #include "Panel/Objects/FreeFormFiles.h"
 
 #include "Panel/LoadError.h"
-#include "Panel/Objects/Contour.h"
 
 #include <atomic>
 
 #include <wx/datetime.h>
+#include <wx/filedlg.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/zipstrm.h>
+
+namespace {
+
+wxArrayString ShowFileDialog(const wxString& title, const wxString& folder, const wxString& filter)
+{
+    wxFileDialog dialog(nullptr, title, folder, wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    wxArrayString paths;
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetPaths(paths);
+    return paths;
+}
+
+} // namespace
+
+FileChooser FileChooserHook;
 
 wxString MakeAutoFileName()
 {
     static std::atomic<int> counter{0};
     return wxString::Format(wxGetTranslation("Datei%04d"), ++counter);
+}
+
+hvnFreeFormFile* hvnFreeFormFiles::AskAndLoad(const wxString& startFolder, bool)
+{
+    const wxArrayString paths = FileChooserHook ? FileChooserHook(GetDialogTitle(), startFolder, GetFileFilter())
+                                                : ShowFileDialog(GetDialogTitle(), startFolder, GetFileFilter());
+    hvnFreeFormFile* first = nullptr;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        hvnFreeFormFile* file = Add(paths[i]);
+        if (i == 0)
+            first = file;
+    }
+    return first;
+}
+
+wxString hvnFreeFormFiles::GetDialogTitle() const
+{
+    return wxGetTranslation(wxString::FromUTF8("Datei auswählen"));
 }
 
 hvnFreeFormFile* hvnFreeFormFiles::GetFile(std::int32_t index) const
@@ -30,6 +65,14 @@ std::int32_t hvnFreeFormFiles::IndexOf(const hvnFreeFormFile* file) const
     return -1;
 }
 
+hvnFreeFormFile* hvnFreeFormFiles::FindById(std::uint32_t id) const
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        if (file->FileId == id)
+            return file.get();
+    return nullptr;
+}
+
 hvnFreeFormFile* hvnFreeFormFiles::FindByLoadIndex(std::int32_t number) const
 {
     const long long wanted = static_cast<long long>(number) + LoadNumberOffset;
@@ -39,16 +82,78 @@ hvnFreeFormFile* hvnFreeFormFiles::FindByLoadIndex(std::int32_t number) const
     return nullptr;
 }
 
+void hvnFreeFormFiles::CollectNames(wxArrayString& names) const
+{
+    names.clear();
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        names.push_back(file->Name);
+}
+
+std::int32_t hvnFreeFormFiles::CountExternal() const
+{
+    std::int32_t count = 0;
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        count += file->External ? 1 : 0;
+    return count;
+}
+
+void hvnFreeFormFiles::MarkExternalStored()
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        if (file->External)
+            file->ExternalStored = true;
+}
+
+std::unique_ptr<hvnFreeFormFile> hvnFreeFormFiles::RemoveAt(std::int32_t index)
+{
+    if (files_.empty() || index >= GetCount())
+        return nullptr;
+    const auto at = files_.begin() + (index < 0 ? 0 : index);
+    std::unique_ptr<hvnFreeFormFile> file = std::move(*at);
+    files_.erase(at);
+    UpdateNameList();
+    return file;
+}
+
+std::size_t hvnFreeFormFiles::FirstSameFile(const hvnFreeFormFile& candidate) const
+{
+    std::size_t i = 0;
+    while (i < files_.size() && !files_[i]->IsSameFile(candidate))
+        ++i;
+    return i;
+}
+
 std::int32_t hvnFreeFormFiles::Add(std::unique_ptr<hvnFreeFormFile> file)
 {
     if (!file)
         return -1;
-    for (std::size_t i = 0; i < files_.size(); ++i)
-        if (files_[i]->IsSameFile(*file))
-            return static_cast<std::int32_t>(i);
+    const std::size_t same = FirstSameFile(*file);
+    if (same < files_.size())
+        return static_cast<std::int32_t>(same);
     files_.push_back(std::move(file));
     UpdateNameList();
     return GetCount() - 1;
+}
+
+hvnFreeFormFile* hvnFreeFormFiles::Add(const wxString& path)
+{
+    std::unique_ptr<hvnFreeFormFile> file = NewFile(Owner);
+    try {
+        file->Load(path);
+    } catch (const Halvorn::PWCore::TLoadError& error) {
+        if (error.GetCode() == Halvorn::PWCore::LoadErrorAborted)
+            wxLogError("%s", wxGetTranslation("Abbruch durch Benutzer!"));
+        return nullptr;
+    }
+    const std::size_t same = FirstSameFile(*file);
+    if (same == files_.size()) {
+        files_.push_back(std::move(file));
+        UpdateNameList();
+        return files_.back().get();
+    }
+    wxLogWarning("%s",
+                 wxGetTranslation("Diese Datei wurde bereits eingelesen. Verwende die schon vorhandene Version."));
+    return files_[same].get();
 }
 
 void hvnFreeFormFiles::UpdateNameList()
@@ -66,38 +171,6 @@ void hvnFreeFormFiles::UpdateNameList()
     }
 }
 
-void hvnFreeFormFile::Load(Halvorn::PWCore::TCodeRead&, bool)
-{
-    throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorBadData);
-}
-
-hvnFreeFormFile* hvnFreeFormFiles::FindById(std::uint32_t id) const
-{
-    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
-        if (file->FileId == id)
-            return file.get();
-    return nullptr;
-}
-
-std::unique_ptr<hvnFreeFormFile> hvnFreeFormFiles::RemoveAt(std::int32_t index)
-{
-    if (files_.empty() || index >= GetCount())
-        return nullptr;
-    const auto at = files_.begin() + (index > 0 ? index : 0);
-    std::unique_ptr<hvnFreeFormFile> file = std::move(*at);
-    files_.erase(at);
-    UpdateNameList();
-    return file;
-}
-
-std::int32_t hvnFreeFormFiles::CountExternal() const
-{
-    std::int32_t count = 0;
-    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
-        count += file->External ? 1 : 0;
-    return count;
-}
-
 void hvnFreeFormFiles::ClearSaveNumbers()
 {
     for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
@@ -112,70 +185,76 @@ void hvnFreeFormFiles::ClearInUse()
     }
 }
 
-void hvnContourFiles::ClearCacheMarks()
-{
-    for (std::int32_t i = 0; i < GetCount(); ++i)
-        if (auto* contour = dynamic_cast<hvnContour*>(GetFile(i)))
-            contour->ClearCacheMarks();
-}
-
-std::int32_t hvnFreeFormFiles::GetSaveSize(bool embed, bool copy) const
-{
-    std::int32_t size = 0;
-    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
-        if (!file->InUse)
-            continue;
-        const bool flag = embed || (copy && file->External);
-        size += file->GetRecordSize(flag, flag);
-    }
-    return size;
-}
-
 void hvnFreeFormFiles::SaveAll(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2)
 {
     std::int32_t number = 0;
-    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
-        if (!file->InUse)
-            continue;
-        file->SaveNumber = ++number;
-        file->Save(writer, flag1, flag2);
-    }
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        if (file->InUse) {
+            file->SaveNumber = ++number;
+            file->Save(writer, flag1, flag2);
+        }
 }
 
-void hvnFreeFormFiles::WriteExternalArchive(wxZipOutputStream& archive) const
+void hvnFreeFormFiles::WriteExternalFiles(wxZipOutputStream& archive)
 {
-    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
-        if (!file->External)
-            continue;
-        archive.PutNextEntry(file->Name, wxDateTime::Now());
-        file->WriteRawData(archive);
-    }
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        if (file->External) {
+            archive.PutNextEntry(file->ExternalName, wxDateTime::Now());
+            file->WriteRawData(archive);
+        }
+}
+
+std::int32_t hvnFreeFormFiles::GetSaveSize(bool flagA, bool flagB) const
+{
+    std::int32_t size = 0;
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        if (file->InUse) {
+            const bool f = flagA || (flagB && file->External);
+            size += file->GetRecordSize(f, f);
+        }
+    return size;
 }
 
 void hvnFreeFormFiles::ResetLoadIndices()
 {
-    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
         file->LoadNumber = 0;
-    nextLoadNumber_ = 1;
+        file->PreviousLoadNumber = 0;
+    }
+    NextLoadNumber = 1;
 }
 
 void hvnFreeFormFiles::ReadRecord(Halvorn::PWCore::TCodeRead& reader, bool flag)
 {
-    std::unique_ptr<hvnFreeFormFile> made = NewFile();
-    if (!made)
-        throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorBadData);
-    hvnFreeFormFile* file = made.get();
-    files_.push_back(std::move(made));
-    file->Load(reader, flag);
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (!files_[i]->IsSameFile(*file))
-            continue;
-        if (files_[i].get() != file) {
-            files_.pop_back();
-            file = files_[i].get();
-        }
-        break;
+    files_.push_back(NewFile(Owner));
+    hvnFreeFormFile& file = *files_.back();
+    try {
+        file.Load(reader, flag);
+    } catch (...) {
+        // A half-read file must not stay behind for the elements to find.
+        files_.pop_back();
+        throw;
     }
-    file->LoadNumber = nextLoadNumber_++;
-    UpdateNameList();
+    const std::size_t same = FirstSameFile(file);
+    if (same == files_.size() - 1) {
+        file.LoadNumber = NextLoadNumber++;
+        UpdateNameList();
+        return;
+    }
+    files_.pop_back();
+    hvnFreeFormFile& existing = *files_[same];
+    if (existing.LoadNumber != 0)
+        existing.PreviousLoadNumber = existing.LoadNumber;
+    existing.LoadNumber = NextLoadNumber++;
+}
+
+void hvnFreeFormFiles::EndNestedLoad()
+{
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_) {
+        if (file->PreviousLoadNumber != 0)
+            file->LoadNumber = file->PreviousLoadNumber;
+        if (file->LoadNumber > LoadNumberOffset)
+            file->LoadNumber = 0;
+    }
+    LoadNumberOffset = 0;
 }

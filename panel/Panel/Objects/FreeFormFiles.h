@@ -1,14 +1,18 @@
 // A panel's collection of imported files of one kind: it owns its files in
 // the order they were added, keeps the list of their names for the file
-// choices of elements and finds the file an element record refers to.
+// choices of elements, adds files with duplicate detection, numbers the
+// files in use when the panel is saved and reads the file records of panel
+// files, clipboard data and library elements.
 #pragma once
 
 #include "Panel/Objects/FreeFormFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class wxZipOutputStream;
@@ -17,89 +21,120 @@ class wxZipOutputStream;
 // pattern "Datei%04d"), from one counter of the whole process.
 wxString MakeAutoFileName();
 
+// Asks the user for files to read in: dialog title, start folder, wildcard
+// filter; gives the chosen paths in the dialog's order, none when the user
+// cancelled. The default shows the toolkit's file-open dialog.
+using FileChooser = std::function<wxArrayString(const wxString& title, const wxString& folder, const wxString& filter)>;
+// The chooser AskAndLoad uses; assigning replaces it, an empty one restores
+// the dialog.
+extern FileChooser FileChooserHook;
+
 class hvnFreeFormFiles {
 public:
-    hvnFreeFormFiles() = default;
+    explicit hvnFreeFormFiles(Halvorn::PWCore::Platte* owner = nullptr) : Owner(owner) {}
     hvnFreeFormFiles(const hvnFreeFormFiles&) = delete;
     hvnFreeFormFiles& operator=(const hvnFreeFormFiles&) = delete;
     // Destroys every file of the collection.
     virtual ~hvnFreeFormFiles() = default;
+
+    // A new empty file of the collection's kind.
+    virtual std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte* owner) = 0;
+    // Shows the file chooser (FileChooserHook) with GetDialogTitle, the
+    // start folder and GetFileFilter and adds every chosen path in order
+    // (Add with a path). Gives the result for the first path: none when the
+    // user cancelled or that path failed, even when later ones were added.
+    // The flag is not used.
+    virtual hvnFreeFormFile* AskAndLoad(const wxString& startFolder, bool flag);
+    // Add with the path.
+    virtual hvnFreeFormFile* AddFromPath(const wxString& path) { return Add(path); }
+    // The translated "Datei auswählen".
+    virtual wxString GetDialogTitle() const;
+    // "*".
+    virtual wxString GetFileFilter() const { return "*"; }
 
     std::int32_t GetCount() const { return static_cast<std::int32_t>(files_.size()); }
     // The file at the index; null outside 0 to count - 1.
     hvnFreeFormFile* GetFile(std::int32_t index) const;
     // The position of the file object; -1 when it is not in the collection.
     std::int32_t IndexOf(const hvnFreeFormFile* file) const;
+    // The first file with the FileId; null when there is none.
+    hvnFreeFormFile* FindById(std::uint32_t id) const;
     // The first file whose load number is the number plus the load offset;
     // null when there is none.
     hvnFreeFormFile* FindByLoadIndex(std::int32_t number) const;
+    // Empties the list and appends every file's full Name in order.
+    void CollectNames(wxArrayString& names) const;
     // The files' display names, "\n" between them.
     wxString GetNameList() const { return nameList_; }
+    // The number of files with External set.
+    std::int32_t CountExternal() const;
+    // Sets ExternalStored on every file with External set.
+    void MarkExternalStored();
+    // Takes the file at the index out of the collection and hands it to the
+    // caller, then rebuilds the name list; an index of 0 or below takes the
+    // first file. Null, and nothing changes, when the index lies past the
+    // last file.
+    std::unique_ptr<hvnFreeFormFile> RemoveAt(std::int32_t index);
 
     // When the collection holds the same file already (IsSameFile), the
     // index of the first such file, and the given file is destroyed;
     // otherwise the collection takes the file, rebuilds the name list and
     // answers its index. Null files are refused with -1.
     std::int32_t Add(std::unique_ptr<hvnFreeFormFile> file);
-
-    // The first file whose file id is the id; null when there is none.
-    hvnFreeFormFile* FindById(std::uint32_t id) const;
-    // Takes the file at the index (the first for an index of 0 or below)
-    // out of the collection without destroying it, hands it to the caller
-    // and rebuilds the name list; null for an index beyond the last file.
-    std::unique_ptr<hvnFreeFormFile> RemoveAt(std::int32_t index);
-    // The number of files whose data go beside the panel file.
-    std::int32_t CountExternal() const;
-
-    // Every save number 0.
-    void ClearSaveNumbers();
-    // Before the elements mark the files a save uses: every in-use and
-    // external mark cleared.
-    void ClearInUse();
-    // The bytes the records of the files in use take: GetRecordSize (f, f)
-    // of each, f set with embed, or with copy for an external file.
-    std::int32_t GetSaveSize(bool embed, bool copy) const;
-    // Numbers the files in use 1, 2, ... in collection order and writes
-    // each one's record; files not in use keep their save number.
-    void SaveAll(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2);
-    // Every file flagged external as one entry of the archive, named by the
-    // file's name and stamped with the current time, holding its data.
-    void WriteExternalArchive(wxZipOutputStream& archive) const;
-
-    // Before a panel file is read: every load number 0, the next one 1.
-    void ResetLoadIndices();
-    // Reads one file record whose header has been consumed with a new file
-    // of the kind; a file the collection already holds is dropped and the
-    // one there takes the next load number. Throws TLoadError 10 for a kind
-    // whose files cannot be read from records.
-    void ReadRecord(Halvorn::PWCore::TCodeRead& reader, bool flag);
+    // Reads the file at the path into a new file of the kind. A file that
+    // cannot be read gives null (a user abort, TLoadError 99, is logged as
+    // "Abbruch durch Benutzer!"; other causes are the kind's to report).
+    // When the collection already holds the same file, the new one is
+    // dropped, the warning "Diese Datei wurde bereits eingelesen. Verwende
+    // die schon vorhandene Version." is logged and the file there is given.
+    // Errors other than TLoadError pass through.
+    hvnFreeFormFile* Add(const wxString& path);
 
     // Rebuilds the name list: each file's name after its last "/" and then
     // after its last "\"; a file without name first gets MakeAutoFileName
     // as its name for good.
     void UpdateNameList();
 
+    // Saving, in this order: SaveNumber 0 on every file; InUse and External
+    // cleared on every file; (the elements mark their files); SaveAll
+    // numbers the files in use 1, 2, ... in collection order and saves each
+    // right after numbering it; files not in use keep their number.
+    void ClearSaveNumbers();
+    void ClearInUse();
+    void SaveAll(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2);
+    // For every file with External set, an archive entry named ExternalName
+    // holding WriteRawData.
+    void WriteExternalFiles(wxZipOutputStream& archive);
+    // The sum of GetRecordSize (f, f) over the files in use: f is flagA, or
+    // flagB when the file is External.
+    std::int32_t GetSaveSize(bool flagA, bool flagB) const;
+
+    // Reading: LoadNumber and PreviousLoadNumber 0 on every file, the next
+    // load number 1.
+    void ResetLoadIndices();
+    // Reads one file record into a new file. A new file gets the next load
+    // number; a file that the collection already holds is dropped and the
+    // file there takes the number (keeping its previous one). A read that
+    // fails removes and destroys the half-read file, then passes the error
+    // on.
+    void ReadRecord(Halvorn::PWCore::TCodeRead& reader, bool flag);
+    // After a nested read (a library element's contents): previous load
+    // numbers come back, numbers given by the nested read are cleared and
+    // the load offset is 0 again.
+    void EndNestedLoad();
+
+    // The load number the next file record read receives.
+    std::int32_t NextLoadNumber = 1;
     // Added to an element's stored file number by FindByLoadIndex; not 0
     // only while a library element's contents are read.
     std::int32_t LoadNumberOffset = 0;
-
-protected:
-    // A new empty file of the collection's kind; null for a kind that is
-    // not read from records here.
-    virtual std::unique_ptr<hvnFreeFormFile> NewFile() { return nullptr; }
+    // The panel; handed to NewFile.
+    Halvorn::PWCore::Platte* Owner = nullptr;
 
 private:
+    // The index of the first file that is the same file as the candidate.
+    std::size_t FirstSameFile(const hvnFreeFormFile& candidate) const;
+
     std::vector<std::unique_ptr<hvnFreeFormFile>> files_;
-    std::int32_t nextLoadNumber_ = 1;
     wxString nameList_;
 };
-
-// The panel's collections of HPGL files, DXF contour files and graphics
-// files; each kind's file records come with the kind.
-class THPGLFiles : public hvnFreeFormFiles {};
-class hvnContourFiles : public hvnFreeFormFiles {
-public:
-    // Clears the in-use marks of the derived contours the files keep.
-    void ClearCacheMarks();
-};
-class hvnGraphFiles : public hvnFreeFormFiles {};

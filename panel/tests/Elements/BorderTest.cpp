@@ -3,6 +3,7 @@
 #include "TestElement.h"
 
 #include "CheckedElement.h"
+#include "LogRecorder.h"
 #include "IO/MaterialList.h"
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
@@ -100,27 +101,6 @@ void UseConfiguration()
     }();
     ASSERT_TRUE(done);
 }
-
-// The texts logged while it lives, by level.
-class LogRecorder : public wxLog {
-public:
-    LogRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~LogRecorder() override { wxLog::SetActiveTarget(previous_); }
-    std::vector<wxString> warnings;
-    std::vector<wxString> errors;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Warning)
-            warnings.push_back(text);
-        else if (level == wxLOG_Error)
-            errors.push_back(text);
-    }
-
-private:
-    wxLog* previous_;
-};
 
 struct BorderFixture : testing::Test {
     BorderFixture() { UseConfiguration(); }
@@ -418,15 +398,15 @@ TEST_F(BorderFixture, MaterialResolution)
         outline.MaterialName = c.materialName;
         outline.ColorName = "stored";
         outline.Thickness = c.thickness;
-        LogRecorder log;
+        PanelTest::LogRecorder log;
         outline.UpdateMat(-1, c.color);
         EXPECT_EQ(outline.Material, c.endMaterial);
         EXPECT_EQ(outline.MatColor, c.endColor);
         EXPECT_EQ(outline.Thickness, c.endThickness);
         EXPECT_EQ(outline.ReplacedMaterialName, c.replacedMaterial);
         EXPECT_EQ(outline.ReplacedColorName, c.replacedColor);
-        EXPECT_EQ(log.warnings.size(), c.warnings);
-        EXPECT_EQ(log.errors.size(), c.errors);
+        EXPECT_EQ(log.At(wxLOG_Warning).size(), c.warnings);
+        EXPECT_EQ(log.At(wxLOG_Error).size(), c.errors);
     }
 }
 
@@ -447,11 +427,11 @@ TEST_F(BorderFixture, ThicknessWarningNamesBothValues)
 {
     Border& outline = Outline();
     outline.Thickness = 1600;
-    LogRecorder log;
+    PanelTest::LogRecorder log;
     outline.UpdateMat(-1, -1);
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_NE(log.warnings[0].Find("1.60"), wxNOT_FOUND);
-    EXPECT_NE(log.warnings[0].Find("1.50"), wxNOT_FOUND);
+    ASSERT_EQ(log.At(wxLOG_Warning).size(), 1u);
+    EXPECT_NE(log.At(wxLOG_Warning)[0].Find("1.60"), wxNOT_FOUND);
+    EXPECT_NE(log.At(wxLOG_Warning)[0].Find("1.50"), wxNOT_FOUND);
     ASSERT_NE(outline.ThicknessRecord, nullptr);
     EXPECT_EQ(outline.ThicknessRecord->Dicke, 1500);
 }

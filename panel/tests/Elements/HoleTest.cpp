@@ -1,6 +1,7 @@
 #include "TestElement.h"
 
 #include "CheckedElement.h"
+#include "LogRecorder.h"
 #include "IO/ToolTable.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/ElementReading.h"
@@ -22,24 +23,6 @@ using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-// The warnings logged while it lives.
-class WarningRecorder : public wxLog {
-public:
-    WarningRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~WarningRecorder() override { wxLog::SetActiveTarget(previous_); }
-    std::vector<wxString> warnings;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Warning)
-            warnings.push_back(text);
-    }
-
-private:
-    wxLog* previous_;
-};
 
 // A panel of 2 mm and the tool table of the hole checks: a 2.96 mm drill
 // reaching 5 mm, a 2 mm cutter reaching 30 mm and a 2.7 mm thread mill for
@@ -196,15 +179,15 @@ TEST_F(HoleFixture, ZeroConeAngleOfAVersion41RecordIsMendedAndReportedToAdminist
     } const cases[] = {{41, 0x1, 1}, {41, 0, 0}, {40, 0x1, 0}};
     for (const Case& c : cases) {
         PanelTest::AdminFlagsScope admin(c.admin);
-        WarningRecorder log;
+        PanelTest::LogRecorder log;
         Hole hole(panel);
         TCodeRead reader(stream.data(), stream.size(), c.version);
         hole.DoLoad(reader, 0);
         EXPECT_EQ(hole.ConeAngle, 180000) << c.version;
         EXPECT_EQ(hole.HoleDia, 3200) << c.version;
-        ASSERT_EQ(log.warnings.size(), c.warnings) << c.version << " " << c.admin;
+        ASSERT_EQ(log.At(wxLOG_Warning).size(), c.warnings) << c.version << " " << c.admin;
         if (c.warnings) {
-            EXPECT_TRUE(log.warnings[0].EndsWith("Position der Bohrung: 1.00 / 2.00 mm")) << log.warnings[0];
+            EXPECT_TRUE(log.At(wxLOG_Warning)[0].EndsWith("Position der Bohrung: 1.00 / 2.00 mm")) << log.At(wxLOG_Warning)[0];
         }
     }
 }
@@ -283,14 +266,14 @@ TEST_F(HoleFixture, SelectingAThreadSnapsToTheNearestSize)
             h.Diameter = c.diameter;
             h.Countersunk = 2;
         });
-        WarningRecorder log;
+        PanelTest::LogRecorder log;
         hole.SetPropertyInt("Thread", 1);
         EXPECT_EQ(hole.Diameter, 3000) << c.diameter;
         EXPECT_EQ(hole.Pitch, 500) << c.diameter;
         EXPECT_EQ(hole.Countersunk, 0) << c.diameter;
-        ASSERT_EQ(log.warnings.size(), c.warnings) << c.diameter;
+        ASSERT_EQ(log.At(wxLOG_Warning).size(), c.warnings) << c.diameter;
         if (c.warnings) {
-            EXPECT_EQ(log.warnings[0], wxString(L"Durchmesser wurde an das nächstmögliche Gewinde angepasst!"));
+            EXPECT_EQ(log.At(wxLOG_Warning)[0], wxString(L"Durchmesser wurde an das nächstmögliche Gewinde angepasst!"));
         }
     }
 }

@@ -24,20 +24,10 @@
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
 using Halvorn::Point;
+using PanelTest::Cutters;
 using PanelTest::RecordPart;
 
 namespace {
-
-ToolTable Cutters(std::vector<std::pair<std::int32_t, std::int32_t>> diameterAndDepth)
-{
-    std::vector<ToolInfo> tools;
-    for (const auto& [diameter, depth] : diameterAndDepth) {
-        ToolInfo tool = PanelTest::Tool(diameter, depth, "Fräser");
-        tool.Art = ToolKind::Cutter;
-        tools.push_back(tool);
-    }
-    return ToolTable(tools);
-}
 
 struct RectHoleFixture : testing::Test {
     // A cut-out without panel, changed by the callable and updated.

@@ -95,7 +95,7 @@ TEST(PanelFileReader, HeaderCasesOfFiles)
     const std::vector<HeaderCase> cases = {
         {"unknown version", HeaderFile("PT65"), LoadErrorUnknownVersion},
         {"not a panel file", HeaderFile("XY64"), LoadErrorNotPanelFile},
-        {"missing file", {}, LoadErrorCannotOpen},
+        {"missing file", {}, LoadErrorNotReadable},
         {"version 21", HeaderFile("PT21"), 0},
         {"version 61", HeaderFile("PT61"), 0},
         {"version 64 cut before its archive", HeaderFile("PT64"), LoadErrorBadData},

@@ -1,6 +1,6 @@
 // Imported files and an element that uses one, for the tests of the
-// panel's file bookkeeping: a file whose record takes the given bytes and
-// whose data are a short text, and an element that marks its file in use
+// panel's file bookkeeping: a file whose record takes the given bytes (and
+// writes none) and whose data are a short text, and an element that marks its file in use
 // (and external when told) and forgets it when asked.
 #pragma once
 
@@ -21,9 +21,13 @@ public:
     {
         FileId = id;
         Name = name;
+        ExternalName = name;
     }
-    std::int32_t GetRecordSize(bool, bool) const override { return recordSize_; }
-    void WriteRawData(wxOutputStream& out) const override
+    void Load(const wxString&) override {}
+    void Load(Halvorn::PWCore::TCodeRead&, bool) override {}
+    void Save(Halvorn::PWCore::TCodeWrite&, bool, bool) override {}
+    std::int32_t GetRecordSize(bool, bool) override { return recordSize_; }
+    void WriteRawData(wxOutputStream& out) override
     {
         const std::string data = "data of " + Name.utf8_string();
         out.Write(data.data(), data.size());

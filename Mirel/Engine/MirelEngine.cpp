@@ -1,0 +1,95 @@
+#include "Engine/MirelEngine.h"
+
+#include <numbers>
+
+#include "Engine/MachiningTimeEstimator.h"
+#include "Figures/EngineGlobals.h"
+
+namespace Halvorn::Mirel {
+
+MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
+{
+    ResetResults();
+    lastError.clear();
+    cornerPass = false;
+    maxCutterDiameter = -1;
+    maxFullCutterDiameter = -1;
+    EngineErrorList = nullptr;
+    CutterTable.clear();
+    EngineArcFlags = 0;
+    EngineMode = 0;
+    DegreeToRadian = std::numbers::pi / 180.0;
+}
+
+MirelEngine::~MirelEngine()
+{
+    CutterTable.clear();
+    ResetResults();
+}
+
+void MirelEngine::ResetWorkState()
+{
+    figureBuilder.Reset();
+    developer = &figureBuilder.developer;
+    developer2 = &figureBuilder.developer2;
+    currentToolPaths = &developer->millList;
+    chainLines.clear();
+    cornerLines.clear();
+    for (ChainArc& arc : curveRecords)
+        arc.chordLines.clear();
+    curveRecords.clear();
+    cornerPass = false;
+    splineOutput.Reset();
+    refinedInput.Reset();
+    nosePerimeter = -1;
+}
+
+void MirelEngine::ResetResults()
+{
+    workFigure.Reset();
+    ResetWorkState();
+    lastInputPoint = BlankInputPoint;
+    finishAllowance = 0;
+    markerPoints.Reset();
+    figure.Reset();
+    curveRecords.clear();
+    chainLines.clear();
+    cornerLines.clear();
+    ArcAnalysisSwitch = false;
+    EngineArcFlags = 0;
+    offsetCorrection = -1;
+    developerOption = 0;
+    TimeEstimator().resultTime = 0;
+    simulationResults = SimulationResults{};
+    millList.Clear();
+    simulationPoints.clear();
+}
+
+void MirelEngine::ClearWorkLists()
+{
+    outlineParts.Reset();
+    millOutline.Reset();
+    firstContour.Reset();
+    preview.Reset();
+    offsetOutput.Reset();
+    finishAllowance = 0;
+    workFigure.Reset();
+    maxCutterDiameter = -1;
+    maxFullCutterDiameter = -1;
+}
+
+std::int32_t MirelEngine::SetWorkChainState(std::int32_t state)
+{
+    const std::int32_t k = workFigure.Count();
+    workFigure.type[static_cast<std::size_t>(k)] = state;
+    return k;
+}
+
+std::int32_t MirelEngine::ResetForChain(std::int32_t state)
+{
+    ResetResults();
+    lastInputPoint = BlankInputPoint;
+    return SetWorkChainState(state);
+}
+
+} // namespace Halvorn::Mirel

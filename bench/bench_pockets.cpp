@@ -1,0 +1,44 @@
+// Update and GetShape of 10,000 pockets with a rectangular island in a
+// rectangle and a chamfer on the front edge, in a 5 mm panel.
+#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/Plane.h"
+#include "Panel/Platte.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+void PocketUpdateAndShape(benchmark::State& state)
+{
+    const auto panel = std::make_shared<Platte>();
+    panel->SetDefaultThickness(5000);
+    std::vector<std::unique_ptr<Plane>> pockets;
+    for (int i = 0; i < 10000; ++i) {
+        auto pocket = std::make_unique<Plane>(panel);
+        pocket->Shape = PlaneShape::RectangleInRectangle;
+        pocket->Height = 20000 + (i % 10) * 1000;
+        pocket->Width = 30000;
+        pocket->CornerR = 3000;
+        pocket->InnerH = pocket->InnerW = 10000;
+        pocket->InnerR = 2000;
+        pocket->Depth = 1000;
+        pocket->GetBevel()->SetFrontShape(45);
+        pocket->GetBevel()->SetFrontDepth(500);
+        pocket->SetPosition({(i % 100) * 40000, (i / 100) * 40000});
+        pockets.push_back(std::move(pocket));
+    }
+    for (auto _ : state)
+        for (const std::unique_ptr<Plane>& pocket : pockets) {
+            pocket->Update();
+            benchmark::DoNotOptimize(pocket->GetShape());
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pockets.size()));
+}
+BENCHMARK(PocketUpdateAndShape)->Unit(benchmark::kMillisecond);
+
+} // namespace

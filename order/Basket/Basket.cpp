@@ -1,0 +1,387 @@
+#include "Basket/Basket.h"
+
+#include "Articles/Article.h"
+#include "Articles/ArticleDbMap.h"
+#include "Articles/ArticleDbSqlite.h"
+#include "Basket/PanelLoading.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/List.h"
+#include "Interpreter/Core/Stream.h"
+
+#include "Support/FileReplacement.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+using Expr::Object;
+
+const char16_t* const kMagic1 = u"PLATEWRIGHT-ORDER-BASKET-FILE-1";
+const char16_t* const kMagic2 = u"PLATEWRIGHT-ORDER-BASKET-FILE-2";
+const char* const kPlaceholderId = "~~dummy-article~~";
+
+Expr::Symbol* BasketSymbol(Expr::Context& context)
+{
+    return context.Intern(u"BASKET");
+}
+
+// BASKET := the list, as its global value.
+void SetBasket(Expr::Context& context, Object* list)
+{
+    context.SetGlobalValue(BasketSymbol(context), list);
+}
+
+Object* EmptyList()
+{
+    ArticlesList list(Expr::NIL);
+    return list.List();
+}
+
+// A value a file may give a property: a string, a number, a symbol or a
+// quoted datum (a symbol written with a leading quote reads as one),
+// nothing that evaluates into a call.
+bool IsPlainValue(Object* value, const Expr::Symbol* quote)
+{
+    if (value == nullptr)
+        return false;
+    if (Expr::IsCons(value))
+        return Expr::Car(value) == quote && Expr::IsCons(Expr::Cdr(value)) &&
+               Expr::Cdr(Expr::Cdr(value)) == Expr::NIL;
+    return Expr::Is(value, Expr::kStringType) || Expr::Is(value, Expr::kIntegerType) ||
+           Expr::Is(value, Expr::kFloatType) || Expr::Is(value, Expr::kFixpointType) ||
+           Expr::Is(value, Expr::kSymbolType);
+}
+
+std::vector<std::pair<Expr::Symbol*, Object*>> PlainProperties(Expr::Context& context,
+                                                               const ArticleParameter& parameter)
+{
+    const Expr::Symbol* quote = context.Intern(u"QUOTE");
+    std::vector<std::pair<Expr::Symbol*, Object*>> kept;
+    for (const auto& property : parameter.properties)
+        if (IsPlainValue(property.second, quote))
+            kept.push_back(property);
+    return kept;
+}
+
+// A stored article as it may stay in the basket: without the expressions
+// the program never writes into a basket file, and with plain properties.
+Article* AsStored(Expr::Context& context, Article* stored, bool valid)
+{
+    stored->price = nullptr;
+    stored->rebate = nullptr;
+    stored->onlyIf = nullptr;
+    stored->weight = nullptr;
+    stored->surcharge = nullptr;
+    for (ArticleParameter& parameter : stored->parameters)
+        parameter.properties = PlainProperties(context, parameter);
+    stored->UpdateEditorList();
+    stored->valid = valid;
+    return stored;
+}
+
+const ArticleParameter* FindParameter(const Article& article, const Expr::Symbol* name)
+{
+    for (const ArticleParameter& parameter : article.parameters)
+        if (parameter.name == name)
+            return &parameter;
+    return nullptr;
+}
+
+// The catalogue article of the id in ARTICLE-DB; null without a database
+// or such an article.
+Article* CatalogueArticle(Expr::Context& context, const wxString& id)
+{
+    Object* db = context.FindValue(u"ARTICLE-DB");
+    if (db == nullptr)
+        return nullptr;
+    if (ArticleDB_Map* map = AsArticleDbMap(db))
+        return map->lookupArticle(id);
+    if (ArticleDB_SQLite* sqlite = AsArticleDbSqlite(db))
+        return AsArticle(sqlite->lookupArticle(id));
+    return nullptr;
+}
+
+Article* RestoreCatalogueArticle(Expr::Context& context, Article* stored)
+{
+    Article* found = CatalogueArticle(context, stored->id);
+    if (found == nullptr)
+        return AsStored(context, stored, false);
+    Article* restored = AsArticle(Expr::Context::copy(found));
+    std::vector<ArticleParameter> parameters;
+    for (const ArticleParameter& own : stored->parameters) {
+        ArticleParameter parameter{own.name, own.value, {}};
+        if (const ArticleParameter* catalogue = FindParameter(*found, own.name))
+            parameter.properties = catalogue->properties;
+        else
+            parameter.properties = PlainProperties(context, own);
+        parameters.push_back(std::move(parameter));
+    }
+    restored->parameters = std::move(parameters);
+    restored->UpdateEditorList();
+    restored->valid = true;
+    return restored;
+}
+
+// The last component of a path after either separator, so that baskets
+// written on Windows find their panels too.
+wxString LastComponent(const wxString& path)
+{
+    const size_t at = path.find_last_of(wxS("/\\"));
+    return at == wxString::npos ? path : path.substr(at + 1);
+}
+
+// Whether the path names an existing regular file that can be read.
+bool IsReadableFile(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    struct stat info {};
+    const wxScopedCharBuffer name = path.fn_str();
+    return stat(name.data(), &info) == 0 && S_ISREG(info.st_mode) && access(name.data(), R_OK) == 0;
+}
+
+// The panel file of a stored position: its own path, else the file of its
+// name beside the basket file; empty when neither counts.
+wxString FindPanelFile(const wxString& stored, const wxString& basketPath)
+{
+    if (IsReadableFile(stored))
+        return stored;
+    wxString folder = basketPath.empty() ? wxString() : wxFileName(basketPath).GetPath();
+    if (folder.empty())
+        folder = wxGetCwd();
+    const wxString beside = wxFileName(folder, LastComponent(stored)).GetFullPath();
+    return IsReadableFile(beside) ? beside : wxString();
+}
+
+Article* RestorePanelPosition(Expr::Context& context, Article* stored, const wxString& basketPath)
+{
+    Object* storedPath = stored->GetParameterValue(context.Intern(u"FRONTPANEL-PATHNAME"));
+    if (!IsString(storedPath))
+        return AsStored(context, stored, false);
+    const wxString file = FindPanelFile(TextOf(storedPath), basketPath);
+    if (file.empty())
+        return AsStored(context, stored, false);
+    Article* restored = LoadFrontpanel(context, file);
+    if (restored == nullptr)
+        return AsStored(context, stored, false);
+    {
+        const wxLogNull quiet;
+        restored->panelFileTime = wxFileName(file).GetModificationTime();
+    }
+    Expr::Symbol* attached = context.Intern(u"ATTACHED-FILES");
+    Object* attachments = stored->GetParameterValue(attached);
+    if (attachments != Expr::NIL)
+        restored->parameters.push_back(ArticleParameter{attached, attachments, {}});
+    restored->valid = true;
+    return restored;
+}
+
+// Whether the output stream took everything written so far.
+bool StreamWrote(wxOutputStream& stream)
+{
+    return stream.IsOk() && stream.GetLastError() == wxSTREAM_NO_ERROR;
+}
+
+} // namespace
+
+void ResetBasket(Expr::Context& context)
+{
+    context.DefineVariable(BasketSymbol(context), EmptyList(), 1);
+}
+
+std::optional<ArticlesList> GetBasketList(Expr::Context& context)
+{
+    Object* value = context.FindValue(u"BASKET");
+    if (value == nullptr || !Expr::IsCons(value))
+        return std::nullopt;
+    return ArticlesList(value);
+}
+
+std::int32_t GetBasketEntryCounter(Expr::Context& context)
+{
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    if (!basket)
+        return -1;
+    Object* counter = Expr::Car(basket->List());
+    return Expr::Is(counter, Expr::kIntegerType) ? static_cast<Expr::Integer*>(counter)->value : -1;
+}
+
+bool BasketArticlesValid(Expr::Context& context)
+{
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    if (!basket)
+        return true;
+    for (const ArticlesEntry& entry : basket->Entries())
+        if (entry.article != nullptr && !entry.article->valid)
+            return false;
+    return true;
+}
+
+bool WriteBasketFile(Expr::Context& context, wxOutputStream& stream)
+{
+    Object* value = context.FindValue(u"BASKET");
+    if (value == nullptr || (value != Expr::NIL && !Expr::IsCons(value)))
+        return false;
+    if (!stream.IsOk())
+        return false;
+    const ArticlesList basket(value);
+    Expr::Stream out(stream, false, wxConvUTF8);
+    out.Print(context.Intern(kMagic2), false);
+    out.PutString(u"\n");
+    const bool written = basket.Write(context, out, true);
+    out.Flush();
+    out.Close();
+    return written && StreamWrote(stream);
+}
+
+bool SaveBasketToFile(Expr::Context& context, const wxString& path)
+{
+    if (context.FindValue(u"BASKET") == nullptr)
+        return false;
+    struct WriteFailed {};
+    try {
+        const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(path, [&](wxOutputStream& out) {
+            if (!WriteBasketFile(context, out))
+                throw WriteFailed{};
+        });
+        return result == Halvorn::FileReplacement::Replaced;
+    } catch (const WriteFailed&) {
+        return false;
+    }
+}
+
+bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, const wxString& basketPath)
+{
+    // An empty file is at its end from the start, which is no failure.
+    if (!stream.IsOk() && stream.GetLastError() != wxSTREAM_EOF) {
+        SetBasket(context, EmptyList());
+        return false;
+    }
+    ArticlesList read(Expr::NIL);
+    {
+        const wxMBConv& conversion = mode == 1 ? static_cast<const wxMBConv&>(wxConvISO8859_1) : wxConvUTF8;
+        Expr::Stream in(stream, false, conversion);
+        Object* magic = context.Read(in);
+        const bool version2 = magic == context.Intern(kMagic2);
+        if (!version2 && magic != context.Intern(kMagic1))
+            return false;
+        if (!version2 && mode != 1) {
+            in.Close();
+            stream.Reset();
+            if (stream.SeekI(0) == wxInvalidOffset)
+                return false;
+            return ReadBasketFile(context, stream, 1, wxString());
+        }
+        if (!read.Read(context, in)) {
+            SetBasket(context, EmptyList());
+            return false;
+        }
+    }
+
+    ArticlesList basket(Expr::NIL);
+    SetBasket(context, basket.List());
+    for (const ArticlesEntry& entry : read.Entries()) {
+        AddArticleEntry(basket, RestoreBasketEntry(context, entry.article, basketPath), entry.quantity);
+        SetBasket(context, basket.List());
+    }
+    return true;
+}
+
+bool LoadBasketFromFile(Expr::Context& context, const wxString& path, int mode)
+{
+    const wxLogNull quiet;
+    wxFFileInputStream stream(path, wxS("rb"));
+    return ReadBasketFile(context, stream, mode, path);
+}
+
+Article* RestoreBasketEntry(Expr::Context& context, Article* stored, const wxString& basketPath)
+{
+    if (stored->id == kPlaceholderId)
+        return AsStored(context, stored, true);
+    if (stored->GetParameterValue(context.Intern(u"FRONTPANEL")) == Expr::NIL)
+        return RestoreCatalogueArticle(context, stored);
+    return RestorePanelPosition(context, stored, basketPath);
+}
+
+namespace {
+
+Article* PanelLine(Expr::Context& context, const ProjectLine& line)
+{
+    Article* article = Expr::New<Article>(&context, static_cast<Object*>(nullptr));
+    const wxString name = LastComponent(line.panelPath);
+    article->id = wxFileName(name).GetName();
+    article->nameDe = article->nameEn = article->nameFr = name;
+    article->SetParameterValue(context.Intern(u"FRONTPANEL"), Expr::T);
+    article->SetParameterValue(context.Intern(u"FRONTPANEL-PATHNAME"), NewText(line.panelPath));
+    return article;
+}
+
+Article* ArticleLine(Expr::Context& context, const ProjectLine& line)
+{
+    Article* article = Expr::New<Article>(&context, static_cast<Object*>(nullptr));
+    article->id = line.articleNumber;
+    if (line.firstValue) {
+        ArticleParameter length{context.Intern(u"LENGTH"), Expr::NewFloat(*line.firstValue), {}};
+        auto add = [&](const char16_t* key, Object* value) {
+            length.properties.emplace_back(context.Intern(key), value);
+        };
+        add(u"NAME_DE", NewText(wxString::FromUTF8("Länge")));
+        add(u"DESC_DE", NewText(wxString::FromUTF8("Länge")));
+        add(u"NAME_EN", NewText("Length"));
+        add(u"DESC_EN", NewText("Length"));
+        add(u"NAME_FR", NewText("Longueur"));
+        add(u"DESC_FR", NewText("Longueur"));
+        add(u"MIN-VALUE", Expr::NewFloat(0.1));
+        add(u"MAX-VALUE", Expr::NewFloat(10000.0));
+        add(u"STEP", Expr::NewInteger(-1));
+        add(u"NDIGITS", Expr::NewInteger(1));
+        add(u"UNIT", context.Intern(u"'MM"));
+        add(u"EXPORT", Expr::T);
+        add(u"EDITOR", context.Intern(u"SPINCTRLDBL"));
+        article->parameters.insert(article->parameters.begin(), std::move(length));
+    }
+    return article;
+}
+
+Object* LoadBasketBuiltin(Expr::Context& context)
+{
+    Object* fname = context.GetVar(u"FNAME");
+    if (!IsString(fname))
+        throw Expr::EvalError(std::u16string(u"LOAD-BASKET expects a string as argument (filename)"));
+    return Expr::Truth(LoadBasketFromFile(context, TextOf(fname), 2));
+}
+
+} // namespace
+
+bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& lines, const wxString& path)
+{
+    ArticlesList list(Expr::NIL);
+    for (const ProjectLine& line : lines) {
+        Article* article = nullptr;
+        if (line.kind == ProjectLine::kPanelFile)
+            article = PanelLine(context, line);
+        else if (line.kind == ProjectLine::kArticle)
+            article = ArticleLine(context, line);
+        else
+            continue;
+        AddArticleEntry(list, RestoreBasketEntry(context, article, path), line.quantity);
+    }
+    SetBasket(context, list.List());
+    return true;
+}
+
+void RegisterBasketFileBuiltins(Expr::BuiltinTable& table)
+{
+    table.AddNative(u"LOAD-BASKET", u"(fname)", LoadBasketBuiltin);
+}

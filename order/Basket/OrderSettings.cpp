@@ -1,0 +1,96 @@
+#include "Basket/OrderSettings.h"
+
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
+
+#include "Other/GlobalSettings.h"
+#include "Other/ProtectedSecrets.h"
+#include "PWOrder/Crypto.h"
+
+#include <optional>
+#include <string>
+
+#include <wx/config.h>
+#include <wx/log.h>
+
+OrderSettingsRecord OrderSettings;
+
+namespace {
+
+const ProtectedEntry kProxyEntry = {"org.halvorn.Platewright.OrderProxy", "Platewright-Order",
+                                    "Platewright-Order HTTP proxy password"};
+
+wxString Key(const char* name)
+{
+    return SettingsRoot + "/Order/" + name;
+}
+
+wxString ReadText(const char* name, const wxString& defaultValue)
+{
+    if (SettingsStore == nullptr)
+        return defaultValue;
+    return SettingsStore->Read(Key(name), defaultValue);
+}
+
+} // namespace
+
+bool LoadSettings(Expr::Context& context)
+{
+    OrderSettings.UseHttpProxy = ReadText("UseHttpProxy", "NIL") != "NIL";
+    OrderSettings.HttpProxy = ReadText("HttpProxy", "");
+    OrderSettings.HttpProxyPort = ReadText("HttpProxyPort", "80");
+    OrderSettings.HttpProxyUser = ReadText("HttpProxyUser", "");
+    if (const std::optional<std::string> secret = LookupProtectedSecret(kProxyEntry)) {
+        OrderSettings.HttpProxyPassword = wxString::FromUTF8(*secret);
+    } else {
+        OrderSettings.HttpProxyPassword = ReadText("HttpProxyPasswd", "");
+        if (OrderSettings.HttpProxyPassword.empty())
+            OrderSettings.HttpProxyPassword = Base64ToText(ReadText("HttpProxyPasswd2", ""));
+    }
+    OrderSettings.OrderLanguageIndex = GlobalSettings.Language;
+    SetLanguageVariables(context);
+    return true;
+}
+
+bool SaveSettings(Expr::Context& context)
+{
+    (void)context;
+    std::string message;
+    const bool protectedStored =
+        StoreProtectedSecret(kProxyEntry, OrderSettings.HttpProxyPassword.utf8_string(), &message);
+    if (!protectedStored) {
+        wxLogWarning("The proxy password could not be put into the protected credential store (%s); it is kept "
+                     "for this session only.",
+                     wxString::FromUTF8(message));
+    }
+    if (SettingsStore == nullptr)
+        return true;
+    SettingsStore->Write(Key("UseHttpProxy"), wxString(OrderSettings.UseHttpProxy ? "T" : "NIL"));
+    SettingsStore->Write(Key("HttpProxy"), OrderSettings.HttpProxy);
+    SettingsStore->Write(Key("HttpProxyPort"), OrderSettings.HttpProxyPort);
+    SettingsStore->Write(Key("HttpProxyUser"), OrderSettings.HttpProxyUser);
+    if (protectedStored) {
+        SettingsStore->DeleteEntry(Key("HttpProxyPasswd"), false);
+        SettingsStore->DeleteEntry(Key("HttpProxyPasswd2"), false);
+    }
+    SettingsStore->Write(SettingsRoot + "/GlobalOptions/Language", static_cast<long>(OrderSettings.OrderLanguageIndex));
+    SettingsStore->Flush();
+    return true;
+}
+
+void SetLanguageVariables(Expr::Context& context)
+{
+    static const char16_t* const kRows[][2] = {
+        {u"DEUTSCH", u"DEUTSCH"}, {u"ENGLISH", u"ENGLISH"},   {u"FRANCAIS", u"FRANCAIS"},
+        {u"ENGLISH", u"ESPANOL"}, {u"ENGLISH", u"ESPANOLMX"},
+    };
+    const std::int32_t index = OrderSettings.OrderLanguageIndex;
+    Expr::Object* language = Expr::NIL;
+    Expr::Object* user = Expr::NIL;
+    if (index >= 0 && index < 5) {
+        language = context.Intern(kRows[index][0]);
+        user = context.Intern(kRows[index][1]);
+    }
+    context.SetGlobalValue(context.Intern(u"LANGUAGE"), language);
+    context.SetGlobalValue(context.Intern(u"LANGUAGEUSER"), user);
+}

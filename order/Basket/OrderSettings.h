@@ -1,0 +1,46 @@
+// The ordering program's own settings: the HTTP proxy of its transfers and
+// the language of its user interface. The proxy keys lie in the group
+// "/Order/" of the settings store shared with the design program, the
+// language under "/GlobalOptions/Language" (the design program's key too);
+// the proxy password lives in the protected credential store, never in the
+// settings store.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+namespace Expr {
+class Context;
+}
+
+struct OrderSettingsRecord {
+    bool UseHttpProxy = false;
+    wxString HttpProxy;            // host name or address
+    wxString HttpProxyPort = "80"; // decimal
+    wxString HttpProxyUser;        // empty: no credentials
+    wxString HttpProxyPassword;
+    std::int32_t OrderLanguageIndex = -1; // 0 German, 1 English, 2 French, 3 Spanish, 4 Mexican Spanish
+};
+
+// The settings of the process.
+extern OrderSettingsRecord OrderSettings;
+
+// Reads the settings from the store (absent keys give their defaults):
+// UseHttpProxy is on unless its text is exactly "NIL"; the password comes
+// from the protected store, else from the former key "HttpProxyPasswd"
+// (plain), else from "HttpProxyPasswd2" (Base64 of UTF-8); the language is
+// the global options' index. Then SetLanguageVariables. Always true.
+bool LoadSettings(Expr::Context& context);
+
+// Writes the proxy keys ("T" or "NIL" for UseHttpProxy) and the language
+// index, and puts the password into the protected store. The former password
+// keys are deleted only once the protected store took the password; when it
+// refuses they stay, a warning is logged and the password stays in memory.
+// Always true.
+bool SaveSettings(Expr::Context& context);
+
+// Sets the global values of LANGUAGE and LANGUAGEUSER from the language
+// index: 0 DEUTSCH DEUTSCH, 1 ENGLISH ENGLISH, 2 FRANCAIS FRANCAIS, 3
+// ENGLISH ESPANOL, 4 ENGLISH ESPANOLMX, any other NIL NIL.
+void SetLanguageVariables(Expr::Context& context);

@@ -1,0 +1,339 @@
+#include "Basket/ProfilesFile.h"
+
+#include "Articles/Paths.h"
+#include "Basket/UserProfile.h"
+
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/List.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Syntax/Printer.h"
+#include "Interpreter/Text/Text.h"
+
+#include "PWOrder/Crypto.h"
+#include "Support/FileReplacement.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/wfstream.h>
+
+int StartupProfileIndex = 0;
+
+namespace {
+
+using Expr::Object;
+
+constexpr const char* kMagic = "PLATEWRIGHT-ORDER-PROFILES-FILE-1";
+constexpr int kPrivate = 0600;
+
+wxString TextOf(Object* o)
+{
+    return Expr::ToWxString(static_cast<Expr::StringObject*>(o)->text);
+}
+
+bool IsString(Object* o)
+{
+    return o != nullptr && Expr::Is(o, Expr::kStringType);
+}
+
+ProfileLoadReporter& Reporter()
+{
+    static ProfileLoadReporter reporter;
+    return reporter;
+}
+
+wxString ProfilesPath(Expr::Context& context, const wxString& path)
+{
+    return path.empty() ? UserFilePath(context, "profiles") : path;
+}
+
+// The entry's elements when it is a list of four strings and a symbol.
+bool EntryElements(Object* entry, Object* (&elements)[5])
+{
+    Object* cell = entry;
+    for (int i = 0; i < 5; ++i) {
+        if (!Expr::IsCons(cell))
+            return false;
+        elements[i] = Expr::Car(cell);
+        if (i < 4 ? !IsString(elements[i]) : !Expr::Is(elements[i], Expr::kSymbolType))
+            return false;
+        cell = Expr::Cdr(cell);
+    }
+    return true;
+}
+
+// Decodes the text into a buffer as long as the text; true when it gives
+// exactly the bytes of the target.
+template <std::size_t N>
+bool DecodeExactly(const wxString& text, std::array<std::uint8_t, N>& target)
+{
+    std::vector<std::uint8_t> bytes(text.length() + 1);
+    const int count = Base64ToBytes(text, bytes.data(), static_cast<int>(bytes.size()));
+    if (count != static_cast<int>(N))
+        return false;
+    std::copy(bytes.begin(), bytes.begin() + N, target.begin());
+    return true;
+}
+
+// Copies the unreadable file beside it as "profiles.broken", for the user
+// alone.
+void KeepBrokenCopy(Expr::Context& context)
+{
+    wxLogNull quiet;
+    wxFFileInputStream in(UserFilePath(context, "profiles"));
+    if (!in.IsOk())
+        return;
+    Halvorn::ReplaceFileContents(
+        UserFilePath(context, "profiles.broken"),
+        [&in](wxOutputStream& out) {
+            char chunk[1024];
+            while (!in.Eof()) {
+                in.Read(chunk, sizeof chunk);
+                const size_t count = in.LastRead();
+                if (count == 0)
+                    break;
+                out.Write(chunk, count);
+            }
+        },
+        kPrivate);
+}
+
+void ReportLoadFailure(const wxString& message)
+{
+    const wxString title = _("Profilfehler");
+    const wxString text = wxString::Format(_("Konnte Profildaten nicht laden:\n%s"), message);
+    if (Reporter())
+        Reporter()(title, text);
+    else
+        wxMessageBox(text, title, wxOK | wxICON_WARNING, nullptr);
+}
+
+UserProfile* CurrentProfile(Expr::Context& context)
+{
+    return AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+}
+
+Object* AddProfileBuiltin(Expr::Context& context)
+{
+    Object* name = context.GetVar(u"N");
+    if (!IsString(name))
+        throw Expr::EvalError(u"ADD-PROFILE expects a string as argument.");
+    UserProfile* profile = NewUserProfile(context, TextOf(name));
+    StoreProfile(context, *profile);
+    return profile;
+}
+
+Object* NotAvailable(Expr::Context&)
+{
+    throw Expr::EvalError(u"Not available in release version.");
+}
+
+} // namespace
+
+ProfileError::ProfileError(const wxString& message) : Expr::Exn(Expr::ToUtf16(message))
+{
+}
+
+Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxString& path)
+{
+    const wxString file = ProfilesPath(context, path);
+    current = 0;
+    wxLogNull quiet;
+    wxFFileInputStream in(file);
+    if (!in.IsOk()) {
+        throw Expr::StreamError(Expr::FormatToString(u"Couldn't create input stream for reading profiles from file %s.",
+                                                     {Expr::NewString(Expr::ToUtf16(file))}));
+    }
+    Expr::Stream stream(in, false, wxConvUTF8);
+    Object* first = context.Read(stream);
+    if (first == context.EofObject())
+        return Expr::NIL;
+    if (!Expr::Is(first, Expr::kSymbolType) ||
+        Expr::ToWxString(static_cast<Expr::Symbol*>(first)->name).Upper() != kMagic)
+        throw ProfileError(_("Datei ist keine Profildatei."));
+
+    Expr::ListBuilder profiles;
+    int count = 0;
+    for (Object* entry = context.Read(stream); entry != context.EofObject(); entry = context.Read(stream)) {
+        ++count;
+        Object* elements[5];
+        if (!EntryElements(entry, elements))
+            throw ProfileError(_("Defekte Profildatei (ist kein Profileintrag)."));
+        const wxString name = TextOf(elements[0]);
+        if (Expr::ToWxString(static_cast<Expr::Symbol*>(elements[4])->name).Upper() == "T")
+            current = count;
+        UserProfile* profile = NewUserProfile(context, name);
+        const wxString broken = wxString::Format(_("Defekte Profildatei (beim Lesen von Profil %s)."), name);
+        profile->keystring = TextOf(elements[1]);
+        profile->ivstring = TextOf(elements[2]);
+        profile->initstring = TextOf(elements[3]);
+        if (!profile->keystring.empty()) {
+            profile->has_key = true;
+            profile->key_decrypted = false;
+            if (!DecodeExactly(profile->keystring, profile->key) || !DecodeExactly(profile->ivstring, profile->iv))
+                throw ProfileError(broken);
+            profile->key_enc = profile->key;
+        }
+        if (profile->initstring.empty())
+            throw ProfileError(broken);
+        profiles.Add(profile);
+    }
+    return profiles.List();
+}
+
+void SetProfileLoadReporter(ProfileLoadReporter reporter)
+{
+    Reporter() = std::move(reporter);
+}
+
+void LoadProfiles(Expr::Context& context)
+{
+    Object* list = Expr::NIL;
+    int current = 0;
+    try {
+        list = ReadProfilesFile(context, current, UserFilePath(context, "profiles"));
+    } catch (const Expr::Exn& error) {
+        ReportLoadFailure(Expr::ToWxString(error.Message()));
+        KeepBrokenCopy(context);
+        list = Expr::NIL;
+        current = 0;
+    }
+    context.DefineVariable(u"STORED-PROFILES", list, 1);
+    context.DefineVariable(u"CURRENT-PROFILE", NewUserProfile(context, wxString()), 1);
+    StartupProfileIndex = current;
+}
+
+bool WriteProfilesFile(Expr::Context& context, const wxString& path)
+{
+    const UserProfile* current = CurrentProfile(context);
+    std::u16string text = u"; This file contains your front panel order program user profiles,\n"
+                          u"; possibly encrypted. No user-servicable parts inside --\n"
+                          u"; don't edit or otherwise change this file manually.\n"
+                          u"PLATEWRIGHT-ORDER-PROFILES-FILE-1\n";
+    for (Object* cell = context.FindValue(u"STORED-PROFILES"); Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
+        UserProfile* profile = AsUserProfile(Expr::Car(cell));
+        if (profile == nullptr)
+            continue;
+        if (profile->initstring.empty())
+            profile->Pack(context);
+        text += u"(";
+        text += Expr::WriteToString(Expr::NewString(Expr::ToUtf16(profile->profileName)))->text;
+        for (const wxString* stored : {&profile->keystring, &profile->ivstring, &profile->initstring})
+            text += u" \"" + Expr::ToUtf16(*stored) + u"\"";
+        text += current != nullptr && current->profileName == profile->profileName ? u" t" : u" nil";
+        text += u")\n";
+    }
+    const std::string bytes = Expr::ToUtf8(text);
+    const wxString file = ProfilesPath(context, path);
+    const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(
+        file, [&bytes](wxOutputStream& out) { out.Write(bytes.data(), bytes.size()); }, kPrivate);
+    if (result != Halvorn::FileReplacement::Replaced) {
+        wxLogError("Can't write the profiles file \"%s\"; it keeps its former contents.", file);
+        return false;
+    }
+    return true;
+}
+
+int StoreProfile(Expr::Context& context, UserProfile& profile)
+{
+    profile.dirty = false;
+    profile.Pack(context);
+    Object* stored = context.FindValue(u"STORED-PROFILES");
+    int index = 0;
+    for (Object* cell = stored; Expr::IsCons(cell); cell = Expr::Cdr(cell), ++index) {
+        UserProfile* entry = AsUserProfile(Expr::Car(cell));
+        if (entry != nullptr && entry->profileName == profile.profileName) {
+            if (entry != &profile)
+                *entry = profile;
+            return index;
+        }
+    }
+    Object* copy = Expr::New<UserProfile>(profile);
+    context.SetGlobalValue(context.Intern(u"STORED-PROFILES"),
+                           Expr::NewCons(copy, stored != nullptr ? stored : Expr::NIL));
+    context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), NewUserProfile(context, wxString()));
+    return 0;
+}
+
+wxString NewProfileName(Expr::Context& context)
+{
+    std::set<wxString> taken;
+    for (Object* cell = context.FindValue(u"STORED-PROFILES"); Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
+        if (const UserProfile* profile = AsUserProfile(Expr::Car(cell)))
+            taken.insert(profile->profileName);
+    }
+    const wxString stem = _("Profil");
+    wxString name;
+    for (int n = 1; n <= 1000; ++n) {
+        name = wxString::Format("%s %d", stem, n);
+        if (taken.count(name) == 0)
+            return name;
+    }
+    return name;
+}
+
+void diff_profiles(const UserProfile& a, const UserProfile& b)
+{
+    auto field = [](bool differs, const std::string& name, const char* note = "") {
+        if (differs)
+            std::printf("diff_profiles(): %s differs%s\n", name.c_str(), note);
+    };
+    auto address = [&field](const ProfileAddress& x, const ProfileAddress& y, const char* prefix) {
+        for (std::size_t i = 0; i < 15; ++i)
+            field(x.*ProfileAddress::kFields[i] != y.*ProfileAddress::kFields[i],
+                  std::string(prefix) + ProfileAddress::kFieldNames[i]);
+    };
+    field(a.profileName != b.profileName, "profileName");
+    field(a.has_key != b.has_key, "has_key");
+    if (a.has_key) {
+        field(a.key != b.key, "key", " (binary comp)");
+        field(a.key_enc != b.key_enc, "key_enc", " (binary comp)");
+        field(a.iv != b.iv, "iv", " (binary comp)");
+    }
+    field(a.key_decrypted != b.key_decrypted, "key_decrypted");
+    field(a.dirty != b.dirty, "dirty");
+    field(a.initstring != b.initstring, "initstring");
+    field(a.keystring != b.keystring, "keystring");
+    field(a.ivstring != b.ivstring, "ivstring");
+    address(a.shippingAddr, b.shippingAddr, "shippingAddr.");
+    address(a.billingAddr, b.billingAddr, "billingAddr.");
+    address(a.techAddr, b.techAddr, "techAddr.");
+    field(a.shippingUseBillingAddr != b.shippingUseBillingAddr, "shippingUseBillingAddr");
+    field(a.techUseShippingAddr != b.techUseShippingAddr, "techUseShippingAddr");
+    field(a.shippingMethod != b.shippingMethod, "shippingMethod");
+    field(a.shippingCustId != b.shippingCustId, "shippingCustId");
+    field(a.shippingCustIdEnabled != b.shippingCustIdEnabled, "shippingCustIdEnabled");
+    field(a.paymentType != b.paymentType, "paymentType");
+    field(a.CC_issuer != b.CC_issuer, "CC_issuer");
+    field(a.CC_holder != b.CC_holder, "CC_holder");
+    field(a.CC_cardNo != b.CC_cardNo, "CC_cardNo");
+    field(a.CC_ccv != b.CC_ccv, "CC_ccv");
+    field(a.CC_validityMonth != b.CC_validityMonth, "CC_validityMonth");
+    field(a.CC_validityYear != b.CC_validityYear, "CC_validityYear");
+    field(a.CC_useBillingAddr != b.CC_useBillingAddr, "CC_useBillingAddr");
+    address(a.CC_Addr, b.CC_Addr, "CC_Addr.");
+    field(a.DD_institute != b.DD_institute, "DD_institute");
+    field(a.DD_holder != b.DD_holder, "DD_holder");
+    field(a.DD_accountNo != b.DD_accountNo, "DD_accountNo");
+    field(a.DD_bankCode != b.DD_bankCode, "DD_bankCode");
+    field(a.DD_useBicIbanInstead != b.DD_useBicIbanInstead, "DD_useBicIbanInstead");
+    field(a.DD_bic != b.DD_bic, "DD_bic");
+    field(a.DD_iban != b.DD_iban, "DD_iban");
+    std::fflush(stdout);
+}
+
+void RegisterProfilesFileBuiltins(Expr::BuiltinTable& table)
+{
+    table.AddNative(u"ADD-PROFILE", u"(n)", AddProfileBuiltin);
+    table.AddNative(u"LOAD-RSA-KEYS", u"(pubkfnam privkfnam)", NotAvailable);
+    table.AddNative(u"MAKE-CIPHER-BF", u"(&rest r)", NotAvailable);
+    table.AddNative(u"MAKE-CIPHER-RSA", u"(pubkfname privkfname)", NotAvailable);
+}

@@ -1,0 +1,84 @@
+// The profiles file "profiles" of the user folder: the stored profiles in
+// list order, each with its key, IV and (possibly enciphered) init text, and
+// a mark on the entry of the current profile's name:
+//
+//   ; This file contains your front panel order program user profiles,
+//   ; possibly encrypted. No user-servicable parts inside --
+//   ; don't edit or otherwise change this file manually.
+//   PLATEWRIGHT-ORDER-PROFILES-FILE-1
+//   ("name" "keytext" "ivtext" "inittext" t)
+//
+// It is written for the user alone (0600) and replaced only once the new
+// contents are complete.
+#pragma once
+
+#include "Interpreter/Core/Error.h"
+
+#include <functional>
+
+#include <wx/string.h>
+
+namespace Expr {
+class BuiltinTable;
+class Context;
+struct Object;
+} // namespace Expr
+
+class UserProfile;
+
+// A profiles file that cannot be used.
+class ProfileError : public Expr::Exn {
+public:
+    explicit ProfileError(const wxString& message);
+};
+
+// The 1-based position of the file entry marked current at start-up; 0 for
+// none.
+extern int StartupProfileIndex;
+
+// The packed profiles of the file (empty path: the user file "profiles") in
+// file order, NIL for none; current becomes the position of the last entry
+// marked t (0 for none). Throws Expr::StreamError "Couldn't create input
+// stream for reading profiles from file %s." when it does not open,
+// ProfileError "Datei ist keine Profildatei." when the first datum is not
+// the file's symbol, "Defekte Profildatei (ist kein Profileintrag)." for an
+// entry not of four strings and a symbol, "Defekte Profildatei (beim Lesen
+// von Profil %s)." for a key text of other than 16 bytes, an IV text of
+// other than 8 bytes or an empty init text, and the reader's errors.
+Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxString& path = wxString());
+
+// What LoadProfiles shows when the file cannot be read: a title and a text.
+using ProfileLoadReporter = std::function<void(const wxString& title, const wxString& message)>;
+// Replaces the reporter (an empty one restores the message box without
+// parent window).
+void SetProfileLoadReporter(ProfileLoadReporter reporter);
+
+// Start-up: STORED-PROFILES := the profiles of the user file, CURRENT-PROFILE
+// := a new anonymous profile, StartupProfileIndex := the marked position.
+// A file that cannot be read is reported ("Profilfehler", "Konnte
+// Profildaten nicht laden:\n%s"), copied to "profiles.broken" and taken as
+// empty; nothing is thrown for it.
+void LoadProfiles(Expr::Context& context);
+
+// Writes the file (empty path: the user file) from STORED-PROFILES, packing
+// the unpacked ones first, marking the entries of the current profile's
+// name. A failure is logged and leaves the old file; then false.
+bool WriteProfilesFile(Expr::Context& context, const wxString& path = wxString());
+
+// Packs the profile and copies it into the first stored entry of its name,
+// giving that entry's 0-based position; a new name is put first as a copy,
+// CURRENT-PROFILE becomes a new anonymous profile and the result is 0.
+int StoreProfile(Expr::Context& context, UserProfile& profile);
+
+// "Profil 1", "Profil 2", ... (translated): the first that no stored profile
+// bears; "Profil 1000" when all up to it are taken.
+wxString NewProfileName(Expr::Context& context);
+
+// Writes "diff_profiles(): <field> differs\n" to the standard output for each
+// field in which the two differ, in declaration order; key, key_enc and iv
+// (" differs (binary comp)") only when a has a key.
+void diff_profiles(const UserProfile& a, const UserProfile& b);
+
+// Enters ADD-PROFILE (n) and LOAD-RSA-KEYS, MAKE-CIPHER-BF and
+// MAKE-CIPHER-RSA, which fail with "Not available in release version.".
+void RegisterProfilesFileBuiltins(Expr::BuiltinTable& table);

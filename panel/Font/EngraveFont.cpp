@@ -1,0 +1,143 @@
+#include "Font/EngraveFont.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include <wx/log.h>
+
+namespace {
+
+constexpr long MeasureStart = 2000000;
+
+// The text as UTF-16 units.
+std::vector<std::uint16_t> Utf16Units(const wxString& text)
+{
+    std::vector<std::uint16_t> units;
+    for (const wxUniChar c : text) {
+        const std::uint32_t value = c.GetValue();
+        if (value < 0x10000) {
+            units.push_back(static_cast<std::uint16_t>(value));
+        } else {
+            units.push_back(static_cast<std::uint16_t>(0xD800 + ((value - 0x10000) >> 10)));
+            units.push_back(static_cast<std::uint16_t>(0xDC00 + ((value - 0x10000) & 0x3FF)));
+        }
+    }
+    return units;
+}
+
+bool IsDigit(std::uint16_t unit)
+{
+    return unit >= '0' && unit <= '9';
+}
+
+void WarnOfSuspiciousEscape()
+{
+    static std::atomic<bool> warned{false};
+    if (IsAdminMode() && !warned.exchange(true))
+        wxLogWarning("%s", SuspiciousEscapeWarning);
+}
+
+void PrepareMeasuring(TDrawArea& area)
+{
+    area.SetExtentMin(TDrawArea::Point(-MeasureStart, -MeasureStart));
+    area.SetExtentMax(TDrawArea::Point(MeasureStart, MeasureStart));
+    area.SetColorIndex(true);
+}
+
+} // namespace
+
+void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t refY, TDrawArea& area,
+                           std::int32_t maxEscapeDigits)
+{
+    Area = &area;
+    PenX = PenY = 0.0;
+    // Every line starts at the area's origin, wherever an earlier drawing
+    // left its current point.
+    area.MoveTo(TDrawArea::Point(0, 0));
+    BeginText(text, refX, refY);
+    const std::vector<std::uint16_t> units = Utf16Units(text);
+    std::size_t i = 0;
+    while (i < units.size()) {
+        if (units[i] != '\\' || i + 1 == units.size()) {
+            DrawChar(units[i]);
+            ++i;
+            continue;
+        }
+        ++i;
+        const std::size_t limit =
+            std::min<std::size_t>({static_cast<std::size_t>(std::max(maxEscapeDigits, 0)), units.size() - i, 6});
+        std::int32_t number = 0;
+        std::size_t digits = 0;
+        while (digits < limit && IsDigit(units[i + digits])) {
+            number = number * 10 + (units[i + digits] - '0');
+            ++digits;
+        }
+        const std::int32_t glyph = digits > 0 ? -number : -92;
+        i += digits;
+        if (i < units.size() && units[i] == '\\')
+            ++i;
+        if (i < units.size() && IsDigit(units[i]))
+            WarnOfSuspiciousEscape();
+        DrawChar(glyph);
+    }
+}
+
+TDrawArea::Point TEngraveFont::GetTextExtent(const wxString& text, TDrawArea& area)
+{
+    PrepareMeasuring(area);
+    DrawStr(text, 0, 0, area, 3);
+    const TDrawArea::Point upper = area.GetExtentMin();
+    const TDrawArea::Point lower = area.GetExtentMax();
+    const long width = upper.x == -MeasureStart ? 0 : upper.x - lower.x;
+    const long height = upper.y == -MeasureStart ? 0 : upper.y - lower.y;
+    return TDrawArea::Point(width, height);
+}
+
+void TEngraveFont::DrawStrMeasured(const wxString& text, const TDrawArea::Point& ref, TDrawArea::Point& lower,
+                                   TDrawArea::Point& upper, std::int32_t& length, TDrawArea& area,
+                                   std::int32_t maxEscapeDigits)
+{
+    PrepareMeasuring(area);
+    DrawStr(text, static_cast<std::int32_t>(ref.x), static_cast<std::int32_t>(ref.y), area, maxEscapeDigits);
+    upper = area.GetExtentMin();
+    lower = area.GetExtentMax();
+    if (upper.x == -MeasureStart)
+        upper.x = 0;
+    if (upper.y == -MeasureStart)
+        upper.y = 0;
+    if (lower.x == MeasureStart)
+        lower.x = 0;
+    if (lower.y == MeasureStart)
+        lower.y = 0;
+    area.SetExtentMin(upper);
+    area.SetExtentMax(lower);
+    length = static_cast<std::int32_t>(std::round(area.GetColorValue()));
+}
+
+void TEngraveFont::SetHeight(std::int32_t height)
+{
+    Height = height;
+    UpdateMetrics();
+}
+
+void TEngraveFont::DrawChar(std::int32_t)
+{
+}
+
+std::vector<Halvorn::Path> TEngraveFont::GetCharPaths(std::int32_t, const TDrawArea::Point& start,
+                                                      TDrawArea::Point& end)
+{
+    end = start;
+    return {};
+}
+
+void TEngraveFont::UpdateMetrics()
+{
+}
+
+void TEngraveFont::BeginText(const wxString&, std::int32_t, std::int32_t)
+{
+}

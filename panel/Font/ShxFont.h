@@ -1,0 +1,87 @@
+// Engraving fonts in the SHX shape format (shapes files and big fonts):
+// the shape table read from the file and the interpretation of the shape
+// byte codes, drawn onto a drawing area or turned into paths.
+#pragma once
+
+#include "Font/EngraveFont.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// One shape of the file.
+struct ShxShape {
+    // The shape number.
+    std::uint32_t Code = 0;
+    // The bytes of the definition, without the name; 0 for a shape without
+    // definition.
+    std::int32_t ByteCount = 0;
+    // Where the shape's bytes start in the file (big fonts).
+    std::int32_t FileOffset = 0;
+    // The zero-terminated name followed by the definition bytes.
+    std::vector<std::uint8_t> Buffer;
+    // The position of the first definition byte in Buffer.
+    std::size_t Definition = 0;
+
+    // The definition bytes.
+    const std::uint8_t* Bytes() const { return Buffer.data() + Definition; }
+    // The shape's name bytes (code page 850), without the zero.
+    std::string NameBytes() const;
+};
+
+class TShxFont : public TEngraveFont {
+public:
+    // Reads the font file. A file that cannot be opened gives a font without
+    // shapes. A shape whose name has no closing zero or whose bytes lie
+    // outside the file is kept without definition.
+    explicit TShxFont(const wxString& path);
+
+    // Draws the glyph (code page 850 for characters) onto Area, truncating
+    // every position to whole micrometres, and advances the pen. A glyph
+    // the font lacks, a font without shape 0 or with height 0 ("above")
+    // draws nothing and does not advance. Reading stops at the shape's last
+    // byte; sub-shapes nest at most 10 deep.
+    void DrawChar(std::int32_t code) override;
+    // The glyph's strokes as paths in millimetres from the start; the end
+    // point is the advanced pen, truncated.
+    std::vector<Halvorn::Path> GetCharPaths(std::int32_t code, const TDrawArea::Point& start,
+                                            TDrawArea::Point& end) override;
+    // The position of the shape number in the table; Halvorn::KeyError
+    // (empty texts) when the font has no such shape.
+    unsigned GlyphIndex(std::int32_t code) const override;
+    // SpaceWidth: the advance of the space glyph at the current height and
+    // advance factor.
+    void UpdateMetrics() override;
+
+    // The shape of the number; null when there is none.
+    const ShxShape* GetShape(std::int32_t code) const;
+    // The name of shape 0; the file path when there is none.
+    wxString GetFontName() const;
+    std::int32_t GetShapeCount() const { return static_cast<std::int32_t>(shapes_.size()); }
+    bool IsBigFont() const { return bigFont_; }
+
+    // The advance of a space at the current height and advance factor.
+    double SpaceWidth = 0.0;
+
+private:
+    class Interpreter;
+    class AreaDrawing;
+    class PathCollecting;
+    // The shape of a glyph code: -code for a raw number, else the code
+    // page's byte.
+    const ShxShape* ShapeOfCode(std::int32_t code) const;
+    // Height / above, or 0 when the font has no usable height.
+    double BaseScale() const;
+    void Draw(std::int32_t code, int depth);
+    // The glyph's advance from its start (the space's extra width
+    // included); the pen is raised.
+    void Advance(double glyphStart, const ShxShape& shape);
+    std::vector<Halvorn::Path> Paths(std::int32_t code, const TDrawArea::Point& start, TDrawArea::Point& end,
+                                     int depth);
+
+    std::vector<ShxShape> shapes_;
+    std::map<std::uint32_t, unsigned> index_;
+    wxString path_;
+    bool bigFont_ = false;
+    bool penDown_ = false;
+};

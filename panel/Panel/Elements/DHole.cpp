@@ -1,0 +1,232 @@
+// The D-hole's data: construction, copying, its record, its properties, the
+// automatic tool, comparison, scaling and mirroring.
+#include "Panel/Elements/DHole.h"
+
+#include "IO/ToolTable.h"
+#include "Other/LengthUnits.h"
+#include "Panel/ElementHelpers.h"
+#include "Panel/ElementProperties.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/PanelFileWriter.h"
+#include "Panel/RecordFields.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+const wchar_t* const DHoleKeys[] = {L"$X",           L"$Y",        L"$Shape",    L"$Diameter", L"$Width",
+                                    L"$Height",      L"$Angle",    L"$AutoTool", L"$Tool",     L"$MillAfterwards",
+                                    L"$HelpElement", L"$ObjectID", L"*"};
+
+constexpr std::int32_t ShapeChoices[] = {0, 1, 3};
+
+constexpr std::int32_t DefaultTool = 3000;
+constexpr std::int32_t HalfTurn = 180000;
+constexpr std::int32_t QuarterTurn = 90000;
+constexpr std::int32_t FullTurn = 360000;
+// Above this narrowest measure the largest automatic cutter is searched
+// whatever the flats leave of the circle.
+constexpr std::int32_t WideOpening = 8001;
+
+std::int32_t Round(double value)
+{
+    return Halvorn::Detail::RoundToInt32(value);
+}
+
+} // namespace
+
+DHole::DHole(std::weak_ptr<Platte> panel, const Element* source) : Element(ElementTypeNumber::DHole, std::move(panel))
+{
+    if (source) {
+        CopyFrom(*source);
+        return;
+    }
+    autoTool_ = true;
+    toolDiameter_ = DefaultTool;
+    angle_ = 0;
+    SetDefaultSize();
+    Update();
+}
+
+DHole::DHole(std::weak_ptr<Platte> panel, TCodeRead& reader) : Element(ElementTypeNumber::DHole, std::move(panel))
+{
+    Load(reader, 0);
+}
+
+bool DHole::CopyData(const Element& source)
+{
+    if (source.GetType() != GetType())
+        return false;
+    const auto* other = dynamic_cast<const DHole*>(&source);
+    if (!other)
+        return false;
+    Diameter = other->Diameter;
+    Width = other->Width;
+    Height = other->Height;
+    Shape = other->Shape;
+    autoTool_ = other->autoTool_;
+    return true;
+}
+
+void DHole::DoSave(TCodeWrite& writer, std::uint8_t) const
+{
+    std::uint8_t block[SaveSize] = {};
+    PutAutoToolRecordHead(block);
+    PutLittleEndian<std::int32_t>(block + 13, Diameter);
+    PutLittleEndian<std::int32_t>(block + 17, Width);
+    PutLittleEndian<std::int32_t>(block + 21, angle_);
+    PutLittleEndian<std::int8_t>(block + 25, static_cast<std::int8_t>(Shape));
+    PutLittleEndian<std::int32_t>(block + 27, toolDiameter_);
+    PutLittleEndian<std::int32_t>(block + 31, Height);
+    writer.Write(block, sizeof block);
+}
+
+void DHole::DoLoad(TCodeRead& reader, std::uint8_t)
+{
+    std::uint8_t block[SaveSize];
+    ReadExactly(reader, block, sizeof block);
+    GetAutoToolRecordHead(block);
+    Diameter = GetLittleEndian<std::int32_t>(block + 13);
+    Width = GetLittleEndian<std::int32_t>(block + 17);
+    angle_ = GetLittleEndian<std::int32_t>(block + 21);
+    Shape = GetLittleEndian<std::int8_t>(block + 25);
+    toolDiameter_ = GetLittleEndian<std::int32_t>(block + 27);
+    Height = GetLittleEndian<std::int32_t>(block + 31);
+    Update();
+}
+
+void DHole::MirrorX()
+{
+    SetAngle(HalfTurn - angle_);
+}
+
+void DHole::Update()
+{
+    UpdateForTool();
+    Element::Update();
+}
+
+void DHole::SetDefaultSize()
+{
+    if (unitSystem_ == UnitInch) {
+        Diameter = 10160;
+        Width = 7620;
+    } else {
+        Diameter = 10000;
+        Width = 8000;
+    }
+}
+
+std::int32_t DHole::FindAutoTool(const ToolTable& tools) const
+{
+    if (Diameter == 0)
+        return -1;
+    std::int32_t m = std::min(Diameter, Width);
+    if (Shape == 3)
+        m = std::min(m, Height);
+    // What the flats leave of the circle: the distance from a flat to the
+    // far side over the diameter.
+    const double ratio = static_cast<double>(m) / Diameter;
+    const double q = Shape <= 0 ? ratio : 0.5 + 0.5 * ratio;
+    std::int32_t largest = q >= 0.8 ? 3000 : q >= 0.7 ? 2500 : 2000;
+    if (m >= WideOpening)
+        largest = 3000;
+    largest = std::min(largest, m);
+    return tools.FindTool(0, largest, ToolKind::Cutter, GetEffectiveDepth(*this));
+}
+
+bool DHole::IsEqual(const Element& other, std::int32_t tolerance) const
+{
+    if (!Element::IsEqual(other, tolerance))
+        return false;
+    const auto* hole = dynamic_cast<const DHole*>(&other);
+    if (!hole || Shape != hole->Shape)
+        return false;
+    if (!WithinTolerance(Width, hole->Width, tolerance) || !WithinTolerance(Diameter, hole->Diameter, tolerance) ||
+        !WithinTolerance(toolDiameter_, hole->toolDiameter_, tolerance))
+        return false;
+    long long d = std::llabs(static_cast<long long>(angle_) - hole->angle_);
+    // Two and four flats look the same after half a turn, one flat only
+    // after a whole turn.
+    const long long period = Shape == 1 || Shape == 3 ? HalfTurn : Shape == 0 ? FullTurn : 0;
+    while (period != 0 && d > period)
+        d -= period;
+    return d <= tolerance;
+}
+
+void DHole::Scale(double xFactor, double yFactor)
+{
+    const double mean = (xFactor + yFactor) / 2.0;
+    if (IsFreelyScalable()) {
+        const bool quarter = angle_ % HalfTurn != 0;
+        const double fx = quarter ? yFactor : xFactor;
+        const double fy = quarter ? xFactor : yFactor;
+        Width = Round(Width * fx);
+        if (Shape == 3) {
+            Height = Round(Height * fy);
+            Diameter = Round(Diameter * (fx + fy) / 2.0);
+        } else {
+            Diameter = Round(Diameter * fy);
+        }
+    } else {
+        Width = Round(Width * mean);
+        Height = Round(Height * mean);
+        Diameter = Round(Diameter * mean);
+    }
+}
+
+const std::vector<wxString>* DHole::GetPropertyNames(bool exchangeOnly) const
+{
+    static const PropertyKeyList keys(DHoleKeys);
+    return SelectPropertyNames(&keys, exchangeOnly);
+}
+
+std::optional<PropertyInfo> DHole::GetProperty(const wxString& key, bool includeReadOnly) const
+{
+    using PropertyKind::LengthValue;
+    std::optional<PropertyInfo> info = Element::GetProperty(key, includeReadOnly);
+    const wxString unit = FormatInt(GetLengthUnit(*this));
+    bool readOnly = false;
+    if (IsKey(key, L"Diameter")) {
+        info = PropertyInfo(L"Diameter", LengthValue, Diameter, unit, wxString());
+    } else if (IsKey(key, L"Width")) {
+        info = PropertyInfo(L"Width", LengthValue, Width, unit, wxString());
+    } else if (IsKey(key, L"Height")) {
+        info = PropertyInfo(L"Height", LengthValue, Height, unit, wxString());
+        readOnly = Shape <= 1;
+    } else if (IsKey(key, L"Shape")) {
+        info = MakeChoiceProperty(L"Shape", Shape, ShapeChoices, GetPropertyDisplayName(L"DHoleShape"), wxString());
+    } else if (IsKey(key, L"AutoTool")) {
+        info = PropertyInfo(L"AutoTool", autoTool_, wxString());
+    } else if (IsKey(key, L"Tool")) {
+        info = MakePanelToolProperty(*this);
+        readOnly = autoTool_;
+    }
+    return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
+}
+
+bool DHole::SetProperty(const PropertyInfo& descriptor)
+{
+    Element::SetProperty(descriptor);
+    const wxString& key = descriptor.key;
+    const std::int32_t value = descriptor.GetInt();
+    if (IsKey(key, L"Diameter"))
+        Diameter = value;
+    if (IsKey(key, L"Width"))
+        Width = value;
+    if (IsKey(key, L"Height"))
+        Height = value;
+    if (IsKey(key, L"Shape"))
+        Shape = value;
+    if (IsKey(key, L"AutoTool"))
+        autoTool_ = value != 0;
+    if (IsKey(key, L"Tool"))
+        toolDiameter_ = value;
+    ChoosePanelAutoTool(*this);
+    return true;
+}
+
+} // namespace Halvorn::PWCore
