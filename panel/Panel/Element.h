@@ -35,6 +35,8 @@
 
 #include <wx/string.h>
 
+class hvnFreeFormFile;
+
 namespace Halvorn::PWCore {
 
 class Bevel;
@@ -182,6 +184,17 @@ public:
                                                        bool includeReadOnly, bool readOnly) const;
     // The file the element's geometry comes from; empty for the base.
     virtual wxString GetFileName() const { return wxString(); }
+    // Marks the imported files the element uses as in use (with the flag as
+    // the save passes it); the base uses none.
+    virtual void GetFileObject(bool flag) {}
+    // Drops the element's reference to the file when it refers to it, before
+    // the file leaves its collection; the base refers to none.
+    virtual void ForgetFile(const hvnFreeFormFile& file) {}
+    // The 32-bit colour values the element shows (engraving colours, pen
+    // colours); none in the base.
+    virtual std::vector<std::uint32_t> GetUsedColors() const { return {}; }
+    // Whether a printed graphic has something to show; true in the base.
+    virtual bool HasVisibleContent() const { return true; }
     virtual bool IsScalable() const { return false; }
     // True when the angle is a whole multiple of 90 degrees.
     virtual bool IsFreelyScalable() const;

@@ -25,10 +25,18 @@ private:
 
 // The file does not exist or cannot be opened or read.
 inline constexpr std::int32_t LoadErrorNotReadable = 1;
+// The file does not begin with "PT".
+inline constexpr std::int32_t LoadErrorNotPanelFile = 2;
+// A panel file of a version this reader does not know.
+inline constexpr std::int32_t LoadErrorUnknownVersion = 5;
 // Bad data: a short read, a record that cannot be read, a stream that cannot
 // be decoded.
 inline constexpr std::int32_t LoadErrorBadData = 10;
 // The user aborted the reading.
 inline constexpr std::int32_t LoadErrorAborted = 99;
+// The file needs a newer reader ("FailAt" in its entry "INFO").
+inline constexpr std::int32_t LoadErrorNeedsNewerReader = 200;
+// The archive appended to the file cannot be reached.
+inline constexpr std::int32_t LoadErrorNoZipAccess = 201;
 
 } // namespace Halvorn::PWCore

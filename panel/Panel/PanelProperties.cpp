@@ -7,6 +7,9 @@
 #include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/EngravedElement.h"
+#include "Panel/Elements/Group.h"
+
+#include <algorithm>
 
 namespace Halvorn::PWCore {
 
@@ -136,6 +139,46 @@ std::int32_t Platte::GetEngravingMillOrder() const
     if (!anyBefore)
         return 2;
     return anyAfterwards ? 1 : 3;
+}
+
+namespace {
+
+// A graphic without visible content, or a printed engraving with a colour of
+// its own.
+bool NeedsUnderprint(const Element& element)
+{
+    if (element.GetType() == ElementTypeNumber::GraphItem)
+        return !element.HasVisibleContent();
+    const auto* engraving = dynamic_cast<const EngravedElement*>(&element);
+    return engraving && element.IsPrinted() && !engraving->IsColorUnset();
+}
+
+} // namespace
+
+bool Platte::HasUnderprintElements() const
+{
+    for (Element* e = first_; e; e = e->GetNext()) {
+        if (e->GetFlags() & ElementFlags::HelpElement)
+            continue;
+        if (const auto* group = dynamic_cast<const Group*>(e)) {
+            const std::vector<Element*> members = group->GetAllMembers(false);
+            if (std::any_of(members.begin(), members.end(), [](Element* m) { return NeedsUnderprint(*m); }))
+                return true;
+        } else if (NeedsUnderprint(*e)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Platte::UsesEngravingColorOne() const
+{
+    for (Element* e : CollectElements(this, false, false)) {
+        const auto* engraving = dynamic_cast<const EngravedElement*>(e);
+        if (engraving && !(e->GetFlags() & ElementFlags::HelpElement) && engraving->UsesEngravingColorOne())
+            return true;
+    }
+    return false;
 }
 
 bool Platte::IsMilledAfterCoating() const

@@ -1,5 +1,6 @@
 #include "Panel/Platte.h"
 
+#include "Panel/DepthSortedList.h"
 #include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
@@ -11,6 +12,8 @@ namespace Halvorn::PWCore {
 
 Platte::~Platte()
 {
+    selection_.clear();
+    hitList_.clear();
     Element* element = first_;
     while (element) {
         Element* next = element->GetNext();
@@ -25,6 +28,8 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
     element->SetPanel(std::weak_ptr<Platte>(shared_from_this()));
     Element* added = element.release();
     added->SetNext(nullptr);
+    if (dynamic_cast<const Group*>(added))
+        ++topLevelGroups_;
     if (last_)
         last_->SetNext(added);
     else
@@ -55,6 +60,10 @@ bool Platte::ContainsElement(const Element* element) const
 
 Element* Platte::FindParentGroup(const Element* element) const
 {
+    // Every element asks this on each change: without groups in the list no
+    // element is nested.
+    if (topLevelGroups_ == 0)
+        return nullptr;
     for (Element* e = first_; e && e != element; e = e->GetNext())
         if (auto* group = dynamic_cast<Group*>(e))
             if (Group* parent = group->FindParentOf(element))
@@ -80,6 +89,8 @@ std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
         if (last_ == e)
             last_ = previous;
         e->SetNext(nullptr);
+        if (dynamic_cast<const Group*>(e))
+            --topLevelGroups_;
         return std::unique_ptr<Element>(e);
     }
     if (auto* group = dynamic_cast<Group*>(FindParentGroup(element)))
@@ -87,9 +98,26 @@ std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
     return nullptr;
 }
 
+std::unique_ptr<DepthSortedList> Platte::GetDepthSortedElements(bool includeReverseSide) const
+{
+    auto sorted = std::make_unique<DepthSortedList>();
+    for (Element* e = first_; e; e = e->GetNext())
+        if (includeReverseSide || !(e->GetFlags() & ElementFlags::ReverseSide))
+            sorted->Insert(e);
+    return sorted;
+}
+
+void Platte::UpdateGraphicItems()
+{
+    const std::unique_ptr<DepthSortedList> sorted = GetDepthSortedElements(true);
+    for (Element* e : *sorted)
+        if (e->GetType() == ElementTypeNumber::GraphItem)
+            e->Update();
+}
+
 void Platte::SetUnitSystem(std::int32_t unit, bool propagate)
 {
-    unitSystem_ = unit;
+    settings_.Units = unit;
     if (propagate)
         for (Element* e = first_; e; e = e->GetNext())
             e->SetUnitSystem(unit);
@@ -126,11 +154,13 @@ void Platte::ClearModified(bool markSaved)
 {
     // The saved position follows the undo history, which the panel does not
     // keep yet: there is no last undo step to remember.
-    (void)markSaved;
+    if (markSaved)
+        savedPosition_ = nullptr;
     const bool previous = modified_;
     modified_ = false;
     if (previous)
         Notify(false);
+    settings_.SpecialProcessings.SetModified(false);
 }
 
 std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, bool includeGroups)

@@ -1,33 +1,42 @@
 // The document of one front panel: the element list with the panel outline
-// first, the display unit, the panel's thickness, material and engraving
-// answers read from the outline (or from the trial override while a change is
-// validated), its modified flag with its change listeners, its origin and its
-// display switches. A panel is always owned through shared pointers; its
-// elements keep weak references to it.
+// first, the three collections of imported files, the settings stored with
+// it, its selection and hit test, the panel's thickness, material and
+// engraving answers read from the outline (or from the trial override while
+// a change is validated), its modified flag with its change listeners and
+// the templates of new elements. A panel is always owned through shared
+// pointers; its elements keep weak references to it.
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Geometry/Rect.h"
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
+#include "Panel/ElementTemplates.h"
 #include "Panel/Objects/Contour.h"
+#include "Panel/Objects/GraphFiles.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/PanelOverride.h"
+#include "Panel/PanelSettings.h"
 
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Halvorn::PWCore {
 
 class Border;
+class DepthSortedList;
 class Element;
+class TCodeRead;
+class TCodeWrite;
 class ToolTable;
 
 class Platte : public std::enable_shared_from_this<Platte> {
 public:
-    Platte() : hpglFiles_(this), contourFiles_(this) {}
+    Platte() : hpglFiles_(this), contourFiles_(this), graphFiles_(this) {}
     Platte(const Platte&) = delete;
     Platte& operator=(const Platte&) = delete;
     // Destroys every element of the list.
@@ -54,9 +63,61 @@ public:
     // distance (micrometres) among every element's snap points, groups'
     // own included.
     SnapSearch FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t catchDistance) const;
+    // The snap search of the mode: 3 and 4 offer every element's snap
+    // points (groups' own included) within 20 pixels, 5 the corners, edge
+    // midpoints and centre of the first element (the outline) within 100
+    // pixels, as kind 1 with value 2; other modes search nothing. True with
+    // the outputs set when a candidate was caught.
+    bool FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t mode, Halvorn::Point<long, 3u>& position,
+                       std::int32_t& kind, Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second,
+                       std::int32_t& value) const;
     // Takes the element out of the list, or out of the group that holds it,
     // and hands it back; null when the panel does not hold it.
     std::unique_ptr<Element> UnlinkElement(const Element* element);
+
+    // Loading a panel file into this new, empty panel: remembers the path,
+    // reads the file (ReadElements) and gives the first element read, null
+    // for a file without elements. Throws the reader's TLoadError.
+    Element* LoadFromFile(const wxString& path, PanelInfoBlock& block);
+    // The load loop: the panel information into the block (the graphics
+    // flag taken from its byte 32), the header's count of elements read and
+    // appended, all moved so that the first one's box starts at (0, 0) (the
+    // block's origin moved alike), then the selection cleared, unused
+    // contour files of several contours removed, the extents refitted and
+    // every id made unique. Throws TLoadError 10 for bad data and 99 when
+    // the progress report asks to stop; the elements read stay.
+    Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block);
+    // The element of the record type loaded from the reader; TLoadError 10
+    // for a type the panel cannot make.
+    virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);
+    // Splits a free contour of several contours into a group; the element
+    // to use in its place. Kept as it is for now.
+    virtual std::unique_ptr<Element> SplitMultiContours(std::unique_ptr<Element> element, bool fitTools,
+                                                        bool dropUndoHistory);
+
+    // Writes the panel file: unencrypted (neither compressed nor
+    // scrambled) when the outline says so, else scrambled and compressed as
+    // asked; "PT70" when the panel uses special colours, else "PT64"; the
+    // block (zeros without one), the files in use, the separate archive of
+    // external graphics files at archivePath (emptied when none is
+    // written), the elements and "Sysinfo". The file replaces the target
+    // only when complete, and only then is the panel marked saved. Throws
+    // PlwSaveError (the target left as it was) or Halvorn::Error.
+    bool SaveToFile(const wxString& path, const PanelInfoBlock* block, wxString& archivePath, bool loadFiles,
+                    bool compress);
+    // The selection, or the whole panel without selection, as a scrambled
+    // memory image in the buffer (sized by GetSaveSize); the bytes written,
+    // the 8 closing zeros that follow not counted. Throws PlwSaveError 10
+    // when the buffer is too small.
+    std::size_t SaveToMemory(std::uint8_t* buffer, std::size_t size, const PanelInfoBlock* block, bool compress);
+    // The block of the panel's settings and outline values; with convert
+    // and an outline grinding its edges, with the entry ("EDGR", 1000)
+    // while the panel's own list stays without it.
+    static void FillPanelInfo(Platte& panel, PanelInfoBlock& block, bool convert);
+    // Takes the block's settings and, with an outline, its outline values;
+    // with convert each "EDGR" entry leaves the list and sets the outline's
+    // edge grinding.
+    static void ApplyPanelInfo(Platte& panel, const PanelInfoBlock& block, bool convert);
 
     // The one tool table of the system: built on the first call from the tool
     // file "Werkzeug" of the configuration folder, read as UTF-8, under a
@@ -68,8 +129,28 @@ public:
     // none or it is not a Border.
     Border* GetBorder() const;
 
+    // The elements of the list, skipping those on the reverse side unless
+    // asked, sorted for drawing and production (groups expanded).
+    std::unique_ptr<DepthSortedList> GetDepthSortedElements(bool includeReverseSide) const;
+    // Updates every printed graphic (type 15) in the order of the depth
+    // sorted list of all elements.
+    void UpdateGraphicItems();
+
+    // Whether a top-level element that is no help element is a graphic
+    // (type 15) without visible content, or a printed engraving with a
+    // colour of its own, or a group holding such an element at any depth
+    // (the help-element test is not applied inside groups).
+    bool HasUnderprintElements() const;
+    // Whether an engraving (group members included), not a help element,
+    // uses engraving colour number 1.
+    bool UsesEngravingColorOne() const;
+
+    // The panel's settings, stored in its panel information block.
+    PanelSettings& GetSettings() { return settings_; }
+    const PanelSettings& GetSettings() const { return settings_; }
+
     // The display unit of the panel (a LengthUnit).
-    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    std::int32_t GetUnitSystem() const { return settings_.Units; }
     // Stores the display unit; with propagate, also in every top-level
     // element.
     void SetUnitSystem(std::int32_t unit, bool propagate = false);
@@ -108,6 +189,54 @@ public:
     // otherwise (none or mixed) IsMaterialCoated.
     bool IsMilledAfterCoating() const;
 
+    // The view mapping between panel micrometres (y up) and window pixels
+    // (y down): pixel (lround(x / scale + ox), lround(H - y / scale - oy)).
+    Halvorn::Point<long, 3u> ToScreen(const Halvorn::Point<long, 3u>& point) const;
+    // Panel point (lround((px - ox) * scale), lround((H - py - oy) * scale)),
+    // the differences taken in integers first.
+    Halvorn::Point<long, 3u> ToPanel(const Halvorn::Point<long, 3u>& pixel) const;
+    // Stores the window size and the margin, clears the fixed scale and
+    // fits the view.
+    void SetViewSize(const Halvorn::Point<long, 3u>& size, const Halvorn::Point<long, 3u>& margin);
+    // Stores the window size, the offsets and the scale (a scale of 0 or
+    // below keeps the old one), clears the margin, fixes the scale and fits
+    // the view.
+    void SetViewScale(const Halvorn::Point<long, 3u>& size, std::int32_t offsetX, std::int32_t offsetY,
+                      double scale);
+    // Fits the mapping to the extents: nothing for an extent of no width or
+    // a window no larger than its margins; with fixed scale only the
+    // offsets (-1, -1) are replaced by centred ones; else the extents fill
+    // the window within the margins, centred where there is room to spare.
+    void FitView();
+    // The box in millimetres from the first element's position over the
+    // boxes of the top-level elements: flags bit 0 leaves out printed
+    // elements (never the outline), bit 1 help elements, bit 2 takes
+    // outlines only. (0, 0)-(0, 0) without elements.
+    Halvorn::Box GetPanelExtents(std::int32_t flags) const;
+    // The extents from GetPanelExtents, grown by the extra box when it has
+    // a width and a height; then the files in use are marked and the view
+    // is fitted.
+    virtual void UpdateExtents(bool skipPrinted, bool skipHelp, const Halvorn::Box& extra);
+    void UpdateExtents(const Halvorn::Box& extra) { UpdateExtents(false, false, extra); }
+    // The extents' size in micrometres; withOutline takes for each side at
+    // least twice the outline's size.
+    Halvorn::Point<long, 3u> GetPanelSize(bool withOutline) const;
+    // The box in millimetres from the first element's position over the
+    // boxes of the chain's outlines that are no help elements.
+    static Halvorn::Box GetOutlineExtents(const Element* first);
+    // Moves the point to the nearest grid line of the grid size, offset and
+    // origin; halfway points move away from offset + origin. Nothing for a
+    // grid size of 0.
+    void SnapToGrid(Halvorn::Point<long, 3u>& point) const;
+
+    double GetViewScale() const { return viewScale_; }
+    std::int32_t GetViewOffsetX() const { return viewOffsetX_; }
+    std::int32_t GetViewOffsetY() const { return viewOffsetY_; }
+    const Halvorn::Point<long, 3u>& GetWindowSize() const { return windowSize_; }
+    const Halvorn::Box& GetExtents() const { return extents_; }
+    void SetExtents(const Halvorn::Box& extents) { extents_ = extents; }
+    bool IsScaleFixed() const { return fixedScale_; }
+
     // The trial override record, made with kind 7 (none) on first use; it
     // lives as long as the panel. The caller keeps and restores its value
     // and kind around a validation.
@@ -124,6 +253,7 @@ public:
     bool SetModified();
     // Clears the modified flag, telling the listeners when it was set. With
     // mark saved, the saved position becomes the current last undo step.
+    // The special processings' modified flag is cleared in every case.
     void ClearModified(bool markSaved);
 
     // The number of fine engravings on coated material that are not milled
@@ -131,42 +261,175 @@ public:
     std::int32_t GetFineEngravingCount() const { return fineEngravingCount_; }
     void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }
 
-    // The HPGL files the panel's elements show.
+    // The imported files the panel's elements show: HPGL files, DXF contour
+    // files, graphics files.
     THPGLFiles& GetHPGLFiles() { return hpglFiles_; }
     const THPGLFiles& GetHPGLFiles() const { return hpglFiles_; }
-    // The DXF contour files the panel's elements show.
     hvnContourFiles& GetContourFiles() { return contourFiles_; }
     const hvnContourFiles& GetContourFiles() const { return contourFiles_; }
+    hvnGraphFiles& GetGraphFiles() { return graphFiles_; }
+    const hvnGraphFiles& GetGraphFiles() const { return graphFiles_; }
+    // Clears the save numbers and in-use marks of all three collections
+    // (and of the contours' derived shapes), then lets each selected
+    // element, or each top-level element without selectionOnly, mark the
+    // files it uses (GetFileObject with the flag).
+    void MarkFilesInUse(bool selectionOnly, bool flag);
+    // Takes the file at the index out of its collection and destroys it;
+    // the template of its element type forgets the file first.
+    void RemoveHPGLFile(std::int32_t index);
+    void RemoveContourFile(std::int32_t index);
+
+    // The bytes the panel-file writer gives for the selection (27, plus 6
+    // and the record size of each selected element) or, with nothing
+    // selected, for the panel (696, plus the same over the top-level
+    // elements), plus the records of the files in use: HPGL and contour
+    // files always, graphics files with graphicsInFile. Marks the files in
+    // use on the way. The form without argument takes the panel setting.
+    std::int32_t GetSaveSize(bool graphicsInFile);
+    std::int32_t GetSaveSize() { return GetSaveSize(settings_.GraphicsInFile); }
+
+    // The templates of new elements, one per creatable type.
+    ElementTemplates& GetTemplates() { return templates_; }
+
+    // The path of the panel file last loaded into the panel.
+    const wxString& GetFileName() const { return fileName_; }
+    void SetFileName(const wxString& name) { fileName_ = name; }
+
+    // The ids of the panel's elements, kept unique on insertion.
+    std::set<std::uint32_t>& GetElementIds() { return elementIds_; }
+
+    // Called when an element is created interactively: 1 the user changed
+    // it and confirmed, 0 confirmed without change or no dialog, 2
+    // cancelled. Empty until the canvas installs it.
+    std::function<std::int32_t(Element&)> EditHook;
 
     // The panel's user origin in micrometres.
-    const Halvorn::Point<long, 3u>& GetOrigin() const { return origin_; }
-    void SetOrigin(const Halvorn::Point<long, 3u>& origin) { origin_ = origin; }
+    const Halvorn::Point<long, 3u>& GetOrigin() const { return settings_.Origin; }
+    void SetOrigin(const Halvorn::Point<long, 3u>& origin) { settings_.Origin = origin; }
 
     // Help elements shown ("Hilfselemente darstellen"), only help elements
     // shown ("Nur Hilfselemente darstellen").
-    bool GetShowHelpElements() const { return showHelpElements_; }
-    void SetShowHelpElements(bool show) { showHelpElements_ = show; }
-    bool GetShowOnlyHelpElements() const { return showOnlyHelpElements_; }
-    void SetShowOnlyHelpElements(bool only) { showOnlyHelpElements_ = only; }
+    bool GetShowHelpElements() const { return settings_.ShowHelpElements; }
+    void SetShowHelpElements(bool show) { settings_.ShowHelpElements = show; }
+    bool GetShowOnlyHelpElements() const { return settings_.HelpElementsOnly; }
+    void SetShowOnlyHelpElements(bool only) { settings_.HelpElementsOnly = only; }
+
+    // The selection, in selection order; each element at most once.
+    const std::vector<Element*>& GetSelection() const { return selection_; }
+    std::int32_t GetSelectionCount() const { return static_cast<std::int32_t>(selection_.size()); }
+    bool IsSelected(const Element* element) const;
+    // With skipOutline an outline is ignored. A selected element is removed
+    // with toggle and else left; another is appended. With update the boxes
+    // are recomputed afterwards.
+    void SelectElement(Element* element, bool toggle, bool update, bool skipOutline);
+    // Appends every top-level element not yet selected, the outline only
+    // with includeOutline, and recomputes the boxes.
+    void SelectAll(bool includeOutline);
+    // 0 empties the selection, the boxes left as they are; 1 removes the
+    // help elements, 2 keeps only them, both keeping the order and
+    // recomputing the boxes; any other mode only recomputes them.
+    void ClearSelection(std::int32_t mode);
+    // Selects exactly the listed elements that are neither the panel's
+    // first element nor an outline, each once, and recomputes the boxes.
+    void SetSelection(const std::vector<Element*>& elements);
+    // Removes the element from the selection; the boxes stay.
+    void Deselect(const Element* element);
+    // Removes every group holding the element at any depth; the boxes stay.
+    void DeselectAncestors(const Element* element);
+    // Removes every member of the group at any depth; the boxes stay.
+    void DeselectMembers(const Element* group);
+    // Recomputes the selection box, the group-context box (the parent
+    // groups of nested selected elements taken in), the turned box and the
+    // two scalable flags. Without selection the group-context box becomes
+    // the selection box, which keeps its last value.
+    void UpdateSelection();
+    // (0, 0) without selection; the position of a single selected element
+    // unless boxCentre; else the centre of the selection box (half the
+    // size, rounded toward zero).
+    Halvorn::Point<long, 3u> GetSelectionRefPoint(bool boxCentre) const;
+    // The corners of the selection box or of the group-context box.
+    void GetSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second,
+                            bool groupContext) const;
+    // The corners of the union of the selected elements' turned bounds.
+    void GetRotatedSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second) const;
+    // Whether the point lies in the selection box, edges included; false
+    // without selection.
+    bool IsInSelectionBox(const Halvorn::Point<long, 3u>& point) const;
+    // Whether a selected element is not a top-level element.
+    bool SelectionHasNestedElements() const;
+    // The AND of the flags words of the selected elements (of the outline
+    // alone without selection; 0 without outline, priority untouched); the
+    // common priority (0-3) or -1 when they differ goes to priority.
+    std::int32_t GetSelectionPriority(std::int32_t* priority = nullptr) const;
+    // SetFlags (mask, value) on every selected element, or on the outline
+    // alone without selection.
+    void SetSelectionFlags(std::int32_t mask, std::int32_t value);
+    // Whether every selected element can be mirrored; false without
+    // selection.
+    bool SelectionCanMirror() const;
+    // The type of the first selected element; 0 without selection.
+    std::uint32_t GetFirstSelectedType() const;
+    bool IsSelectionScalable() const { return selectionScalable_; }
+    bool IsSelectionFreelyScalable() const { return selectionFreelyScalable_; }
+
+    // Fills the hit list with the elements of the chain from first (an
+    // outline first in the chain is skipped) that may be hit under the
+    // help-element settings and contain the point; with expandGroups a hit
+    // group gives way to the groups nested in it and then its leaf members
+    // that are hit; with single only the hit of the smallest box (the first
+    // of equal ones) is kept. Gives the number of hits.
+    std::int32_t HitTest(Element* first, const Halvorn::Point<long, 3u>& point, bool single, bool expandGroups);
+    const std::vector<Element*>& GetHitList() const { return hitList_; }
 
 private:
     // The override record when the kind in force is one of those given.
     const PanelOverride* OverrideOf(std::int32_t kind) const;
     void Notify(bool modified) const;
 
+    // The box of the elements: from the first one's position over each
+    // one's box, and the union of their turned bounds.
+    void ComputeBox(const std::vector<Element*>& elements, Halvorn::Point<long, 3u>& min,
+                    Halvorn::Point<long, 3u>& max, Halvorn::Point<long, 3u>* turnedMin,
+                    Halvorn::Point<long, 3u>* turnedMax) const;
+    // Whether the help-element settings let the element be hit.
+    bool MayBeHit(const Element& element) const;
+
     std::list<Closure<void, bool>*> observers_;
+    double viewScale_ = 1.0;
     Element* first_ = nullptr;
     Element* last_ = nullptr;
-    std::int32_t defaultThickness_ = 2500;
-    bool modified_ = false;
-    std::unique_ptr<PanelOverride> override_;
-    std::int32_t unitSystem_ = 0;
-    std::int32_t fineEngravingCount_ = 0;
-    Halvorn::Point<long, 3u> origin_;
+    // The groups among the elements of the list.
+    std::int32_t topLevelGroups_ = 0;
     THPGLFiles hpglFiles_;
     hvnContourFiles contourFiles_;
-    bool showHelpElements_ = true;
-    bool showOnlyHelpElements_ = false;
+    hvnGraphFiles graphFiles_;
+    std::vector<Element*> selection_;
+    std::vector<Element*> hitList_;
+    std::int32_t defaultThickness_ = 2500;
+    PanelSettings settings_;
+    wxString fileName_;
+    Halvorn::Point<long, 3u> windowSize_{10000, 10000};
+    Halvorn::Box extents_;
+    bool modified_ = false;
+    // The last undo step at the last save; none until the undo history is
+    // kept.
+    const void* savedPosition_ = nullptr;
+    Halvorn::Point<long, 3u> selectionSize_;
+    Halvorn::Point<long, 3u> selectionOrigin_;
+    Halvorn::Point<long, 3u> groupBoxSize_;
+    Halvorn::Point<long, 3u> groupBoxOrigin_;
+    Halvorn::Point<long, 3u> turnedSelectionMin_;
+    Halvorn::Point<long, 3u> turnedSelectionMax_;
+    std::int32_t viewOffsetX_ = 0;
+    std::int32_t viewOffsetY_ = 0;
+    Halvorn::Point<long, 3u> viewMargin_;
+    std::unique_ptr<PanelOverride> override_;
+    ElementTemplates templates_;
+    bool fixedScale_ = false;
+    bool selectionScalable_ = false;
+    bool selectionFreelyScalable_ = false;
+    std::set<std::uint32_t> elementIds_;
+    std::int32_t fineEngravingCount_ = 0;
 };
 
 // The panel's elements in list order, group members expanded at every depth;
@@ -175,6 +438,29 @@ private:
 std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, bool includeGroups);
 // The same list.
 std::vector<Element*> GetElementList(const Platte* panel, bool includeOutline, bool includeGroups);
+
+// Reads records until an element record was read: file records go to the
+// panel's collections, element records to CreateElementFromRecord. An
+// unset unit system (-1) becomes 0. Throws TLoadError 10 when no record
+// header can be read.
+std::unique_ptr<Element> ReadElement(Platte& panel, TCodeRead& reader);
+// The entry "Sysinfo" of the file's archive with the system description.
+// Throws Halvorn::IOError when the entry cannot be started.
+void WriteSysinfo(const Platte& panel, TCodeWrite& writer);
+// The distinct special colours (bit 27 set, bit 31 clear) the panel's
+// outline and elements (group members included) use, ascending.
+std::vector<std::uint32_t> CollectSpecialColors(const Platte& panel);
+// The elements with each group replaced by its leaf members.
+std::vector<Element*> CollectSelectedElements(const std::vector<Element*>& elements);
+// Whether an element of the list has one of the types; with skipHelp help
+// elements do not count.
+bool ListHasElementType(const std::vector<Element*>& elements, const std::vector<std::uint32_t>& types,
+                        bool skipHelp);
+// A scrambled, uncompressed memory image of the elements (none when
+// null): count, no block, with files the records of the files in
+// use, then the records with the record flag clear when recordFlagClear.
+std::vector<std::uint8_t> SaveElementsToMemory(const std::vector<Element*>* elements, Platte& panel,
+                                               bool recordFlagClear, bool withFiles);
 
 // For each id in order, the first element of the panel with that id (the
 // outline, groups and group members included); unknown ids are skipped.

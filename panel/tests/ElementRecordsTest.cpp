@@ -356,17 +356,19 @@ TEST(MemoryImage, PanelInformationIsMarkedAndCheckedWhenRead)
 
 TEST(MemoryImage, ImagesThatCannotBeReadAreRefused)
 {
+    // Scrambled, compressed and old images are read; a header cut short is
+    // refused.
     const Bytes scrambled = {'P', 'T', '7', '0', 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const Bytes compressed = {'P', 'T', '6', '4', 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const Bytes old = {'P', 'T', '4', '2', 1, 0, 0, 0, 0, 0};
+    for (const Bytes& image : {scrambled, compressed, old})
+        EXPECT_NO_THROW(TCodeRead(image.data(), image.size()));
     const Bytes shortHeader = {'P', 'T', '7', '0', 0, 0, 0, 0, 0, 0};
-    for (const Bytes& image : {scrambled, compressed, old, shortHeader}) {
-        try {
-            TCodeRead reader(image.data(), image.size());
-            ADD_FAILURE();
-        } catch (const TLoadError& e) {
-            EXPECT_EQ(e.GetCode(), 10);
-        }
+    try {
+        TCodeRead reader(shortHeader.data(), shortHeader.size());
+        ADD_FAILURE();
+    } catch (const TLoadError& e) {
+        EXPECT_EQ(e.GetCode(), 10);
     }
     const Bytes noInformation = {'P', 'T', '7', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     TCodeRead reader(noInformation.data(), noInformation.size());

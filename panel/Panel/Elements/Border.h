@@ -144,6 +144,9 @@ public:
     // Before a save: a contour outline marks its file as used and, unless
     // SkipDerivedContour, the file's derived contour of the outline too.
     void GetFileObject();
+    void GetFileObject(bool flag) override { GetFileObject(); }
+    // The special colours' candidate: the material colour.
+    std::vector<std::uint32_t> GetUsedColors() const override { return {static_cast<std::uint32_t>(MatColor)}; }
     // Loads the textures of the material for the brushing direction from
     // the data folder's "mattexture"; nothing when name and direction are
     // those of the last load. Files that do not load are skipped.

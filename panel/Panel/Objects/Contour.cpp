@@ -82,3 +82,10 @@ wxString hvnContourFiles::GetFileFilter() const
 {
     return wxGetTranslation("DXF-Dateien (*.dxf)|*.dxf|Alle Dateien (*.*)|*");
 }
+
+void hvnContourFiles::ClearCacheMarks()
+{
+    for (std::int32_t i = 0; i < GetCount(); ++i)
+        if (auto* contour = dynamic_cast<hvnContour*>(GetFile(i)))
+            contour->ClearCacheMarks();
+}

@@ -71,6 +71,12 @@ public:
     // entry of the same key; gives the entry.
     DerivedContour& SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces);
     const std::vector<DerivedContour>& GetDerivedContours() const { return derived_; }
+    // Clears the in-use mark of every derived contour.
+    void ClearCacheMarks()
+    {
+        for (DerivedContour& contour : derived_)
+            contour.InUse = false;
+    }
 
 private:
     std::vector<DerivedContour> derived_;
@@ -87,4 +93,6 @@ public:
     wxString GetDialogTitle() const override;
     // The translated "DXF-Dateien (*.dxf)|*.dxf|Alle Dateien (*.*)|*".
     wxString GetFileFilter() const override;
+    // Clears the in-use marks of the derived contours every file keeps.
+    void ClearCacheMarks();
 };

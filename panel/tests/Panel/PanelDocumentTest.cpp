@@ -1,11 +1,14 @@
 // The panel document: its element walks and lookups, the properties read
 // from its outline and its trial override, the engraving mill order, and the
 // modified flag with its listeners.
+#include "PanelConfiguration.h"
+#include "TestFiles.h"
 #include "TestElement.h"
 
 #include "IO/MaterialList.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
+#include "Panel/DepthSortedList.h"
 #include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/EngravedElement.h"
@@ -19,57 +22,46 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 using namespace Halvorn::PWCore;
 using PanelTest::MakePanel;
 using PanelTest::TestElement;
+using PanelTest::UseConfiguration;
 
 namespace {
-
-// Material 1 uncoated, 2 coated (1), 3 with another coating (2); one colour
-// each.
-const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"
-                                 "[M2]\nNummer=2\nName=Eloxiert\nBeschichtet=1\n"
-                                 "[M2.c1]\nRefMat=M2\nNummer=1\nName=schwarz\nDicken=2\n"
-                                 "[M3]\nNummer=3\nName=Pulver\nBeschichtet=2\n"
-                                 "[M3.c1]\nRefMat=M3\nNummer=1\nName=weiss\nDicken=2\n";
-
-// The process's configuration folder with the material file, set before the
-// material list is first loaded.
-void UseConfiguration()
-{
-    static const bool done = [] {
-        wxInitialize();
-        std::string pattern = (std::filesystem::temp_directory_path() / "pw-panel-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            return false;
-        const std::filesystem::path folder = pattern;
-        std::filesystem::create_directories(folder / "Config");
-        std::filesystem::create_directories(folder / "home");
-        std::ofstream(folder / "Config" / "Material.ini", std::ios::binary) << MaterialFile;
-        setenv("HOME", (folder / "home").c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
-        return true;
-    }();
-    ASSERT_TRUE(done);
-}
 
 // An engraving whose print switch the test sets.
 class TestEngraving : public EngravedElement {
 public:
-    explicit TestEngraving(std::weak_ptr<Platte> panel, std::int32_t flags, bool printed = false)
-        : EngravedElement(6, std::move(panel)), printed_(printed)
+    explicit TestEngraving(std::weak_ptr<Platte> panel, std::int32_t flags, bool printed = false,
+                           bool ownColour = false)
+        : EngravedElement(6, std::move(panel)), printed_(printed), ownColour_(ownColour)
     {
         SetFlags(-1, flags);
     }
     bool IsPrinted() const override { return printed_; }
+    bool IsColorUnset() const override { return !ownColour_; }
 
 private:
     bool printed_;
+    bool ownColour_;
 };
+
+// A printed graphic whose content the test sets.
+class TestGraphic : public TestElement {
+public:
+    TestGraphic(std::weak_ptr<Platte> panel, bool visible) : TestElement(std::move(panel), 15), visible_(visible) {}
+    bool HasVisibleContent() const override { return visible_; }
+
+private:
+    bool visible_;
+};
+
+using PanelTest::FileUser;
+using PanelTest::TestFile;
 
 struct PanelDocument : testing::Test {
     PanelDocument() { UseConfiguration(); }
@@ -286,6 +278,103 @@ TEST_F(PanelDocument, ListenersHearOnlyChangesOfTheModifiedFlagNewestFirst)
     panel->ClearModified(true);
     EXPECT_FALSE(panel->IsModified());
     EXPECT_EQ(calls, (std::vector<std::string>{"b+", "a+", "a-"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelDocument, SaveSizeCountsTheBlockOrTheSelectionAndTheFilesInUse)
+{
+    EXPECT_EQ(panel->GetSaveSize(), 696);
+    Element* first = AddTest(1);
+    const std::int32_t record = 6 + static_cast<std::int32_t>(first->GetSaveSize(0));
+    EXPECT_EQ(panel->GetSaveSize(), 696 + record);
+
+    panel->GetContourFiles().Add(std::make_unique<TestFile>(1, 100));
+    panel->GetContourFiles().Add(std::make_unique<TestFile>(2, 40));
+    hvnFreeFormFile* used = panel->GetContourFiles().GetFile(1);
+    Element* user = Add<FileUser>(used);
+    const std::int32_t userRecord = 6 + static_cast<std::int32_t>(user->GetSaveSize(0));
+    EXPECT_EQ(panel->GetSaveSize(), 696 + record + userRecord + 40);
+    EXPECT_FALSE(panel->GetContourFiles().GetFile(0)->InUse);
+
+    panel->SelectElement(first, false, true, true);
+    EXPECT_EQ(panel->GetSaveSize(), 27 + record); // the selection uses no file
+    EXPECT_FALSE(used->InUse);
+}
+
+TEST_F(PanelDocument, RemovingAFileClearsTheTemplatesReference)
+{
+    panel->GetContourFiles().Add(std::make_unique<TestFile>(1, 10));
+    panel->GetContourFiles().Add(std::make_unique<TestFile>(2, 10));
+    hvnFreeFormFile* second = panel->GetContourFiles().GetFile(1);
+    panel->GetTemplates().Set(std::make_unique<FileUser>(panel, second));
+    panel->RemoveContourFile(1);
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
+    EXPECT_EQ(static_cast<FileUser*>(panel->GetTemplates().Get(13))->file, nullptr);
+}
+
+TEST_F(PanelDocument, UnderprintElements)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PanelDocument&)> add;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"graphic without content", [](PanelDocument& t) { t.Add<TestGraphic>(false); }, true},
+        {"graphic with content", [](PanelDocument& t) { t.Add<TestGraphic>(true); }, false},
+        {"printed engraving with its own colour", [](PanelDocument& t) { t.Add<TestEngraving>(0, true, true); }, true},
+        {"printed engraving without colour", [](PanelDocument& t) { t.Add<TestEngraving>(0, true, false); }, false},
+        {"engraved, not printed", [](PanelDocument& t) { t.Add<TestEngraving>(0, false, true); }, false},
+        {"help element", [](PanelDocument& t) { t.Add<TestGraphic>(false)->SetFlags(-1, ElementFlags::HelpElement); },
+         false},
+        {"in a group, help inside",
+         [](PanelDocument& t) {
+             std::vector<std::unique_ptr<Element>> members;
+             members.push_back(std::make_unique<TestEngraving>(t.panel, ElementFlags::HelpElement, true, true));
+             members.push_back(std::make_unique<TestElement>(t.panel));
+             t.Add<Group>()->SetMembers(std::move(members));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel = MakePanel();
+        c.add(*this);
+        EXPECT_EQ(panel->HasUnderprintElements(), c.expected);
+    }
+}
+
+TEST_F(PanelDocument, EngravingColourOneFromThePanelUnlessHelp)
+{
+    Border* outline = AddOutline(2000, 1);
+    outline->Engraving = 2;
+    Add<TestEngraving>(0);
+    EXPECT_FALSE(panel->UsesEngravingColorOne());
+    outline->Engraving = 1;
+    EXPECT_TRUE(panel->UsesEngravingColorOne());
+    panel = MakePanel();
+    AddOutline(2000, 1)->Engraving = 1;
+    Add<TestEngraving>(ElementFlags::HelpElement);
+    Add<TestEngraving>(0, false, true); // its own colour
+    EXPECT_FALSE(panel->UsesEngravingColorOne());
+}
+
+TEST_F(PanelDocument, ClearModifiedAlsoClearsTheSpecialProcessings)
+{
+    panel->GetSettings().SpecialProcessings.Append({"EDGR", 1000});
+    panel->ClearModified(true);
+    EXPECT_FALSE(panel->GetSettings().SpecialProcessings.IsModified());
+}
+
+TEST_F(PanelDocument, DepthSortedElementsSkipTheReverseSideUnlessAsked)
+{
+    AddTest(1);
+    AddTest(2)->SetFlags(-1, ElementFlags::ReverseSide);
+    EXPECT_EQ(panel->GetDepthSortedElements(false)->size(), 1u);
+    EXPECT_EQ(panel->GetDepthSortedElements(true)->size(), 2u);
 }
 
 } // namespace

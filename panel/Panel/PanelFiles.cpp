@@ -1,0 +1,76 @@
+// The panel's imported-file bookkeeping and the size of its panel-file
+// image.
+#include "Panel/Platte.h"
+
+#include "Panel/Element.h"
+#include "Panel/ElementFlags.h"
+#include "Panel/PanelFileWriter.h"
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+// Header (18), presence byte and closing zeros (8) of every image.
+constexpr std::int32_t ImageFrameSize = 27;
+
+// Removes the file at the index after the template of the type forgot it.
+void RemoveFile(hvnFreeFormFiles& files, std::int32_t index, Element* owner)
+{
+    hvnFreeFormFile* file = files.GetFile(index);
+    if (!file)
+        return;
+    if (owner)
+        owner->ForgetFile(*file);
+    files.RemoveAt(index);
+}
+
+} // namespace
+
+void Platte::MarkFilesInUse(bool selectionOnly, bool flag)
+{
+    for (hvnFreeFormFiles* files :
+         {static_cast<hvnFreeFormFiles*>(&hpglFiles_), static_cast<hvnFreeFormFiles*>(&contourFiles_),
+          static_cast<hvnFreeFormFiles*>(&graphFiles_)}) {
+        files->ClearSaveNumbers();
+        files->ClearInUse();
+    }
+    contourFiles_.ClearCacheMarks();
+    if (selectionOnly) {
+        for (Element* e : selection_)
+            e->GetFileObject(flag);
+        return;
+    }
+    for (Element* e = first_; e; e = e->GetNext())
+        e->GetFileObject(flag);
+}
+
+void Platte::RemoveHPGLFile(std::int32_t index)
+{
+    RemoveFile(hpglFiles_, index, templates_.Get(ElementTypeNumber::HPGLGravur));
+}
+
+void Platte::RemoveContourFile(std::int32_t index)
+{
+    RemoveFile(contourFiles_, index, templates_.Get(ElementTypeNumber::DXFContour));
+}
+
+std::int32_t Platte::GetSaveSize(bool graphicsInFile)
+{
+    std::int64_t size = ImageFrameSize;
+    if (!selection_.empty()) {
+        MarkFilesInUse(true, false);
+        for (const Element* e : selection_)
+            size += RecordHeaderSize + e->GetSaveSize(0);
+    } else {
+        MarkFilesInUse(false, false);
+        size += static_cast<std::int64_t>(PanelInfoSize);
+        for (const Element* e = first_; e; e = e->GetNext())
+            size += RecordHeaderSize + e->GetSaveSize(0);
+    }
+    size += hpglFiles_.GetSaveSize(true, false) + contourFiles_.GetSaveSize(true, false);
+    if (graphicsInFile)
+        size += graphFiles_.GetSaveSize(true, false);
+    return static_cast<std::int32_t>(size);
+}
+
+} // namespace Halvorn::PWCore

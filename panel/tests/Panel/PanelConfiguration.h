@@ -1,0 +1,56 @@
+// The configuration folder of the panel document tests: a material file
+// with an uncoated, a coated and an otherwise coated material and a
+// catalogue of special processings, set up once per process before either
+// is first loaded.
+#pragma once
+
+#include "Other/GlobalSettings.h"
+#include "Other/InstallationFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace PanelTest {
+
+// Material 1 uncoated, 2 coated (1), 3 with another coating (2); one colour
+// each.
+inline const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"
+                                        "[M2]\nNummer=2\nName=Eloxiert\nBeschichtet=1\n"
+                                        "[M2.c1]\nRefMat=M2\nNummer=1\nName=schwarz\nDicken=2\n"
+                                        "[M3]\nNummer=3\nName=Pulver\nBeschichtet=2\n"
+                                        "[M3.c1]\nRefMat=M3\nNummer=1\nName=weiss\nDicken=2\n";
+
+// The special processings: a priced "EDGR", one without name and price,
+// one whose name is too long for a code.
+inline const char* const SpecialProcessingFile = "[EDGR]\nName=Kanten schleifen\nPrice=PW * 2 + PH * 2\n"
+                                                 "[NONM]\nIsSetup=1\n[LONGER]\nPrice=1\n";
+
+// The process's configuration folder with the material file, set before the
+// material list is first loaded.
+inline void UseConfiguration()
+{
+    static const bool done = [] {
+        wxInitialize();
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-panel-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return false;
+        const std::filesystem::path folder = pattern;
+        std::filesystem::create_directories(folder / "Config");
+        std::filesystem::create_directories(folder / "home");
+        std::ofstream(folder / "Config" / "Material.ini", std::ios::binary) << MaterialFile;
+        std::ofstream(folder / "Config" / "SpecialProcessing.ini", std::ios::binary) << SpecialProcessingFile;
+        setenv("HOME", (folder / "home").c_str(), 1);
+        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
+        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        return true;
+    }();
+    ASSERT_TRUE(done);
+}
+
+} // namespace PanelTest

@@ -1,0 +1,93 @@
+// The special processings: the catalogue from the configuration, a
+// catalogue that cannot be read, the price on a panel and the panel's list.
+#include "PanelConfiguration.h"
+#include "TestElement.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/SpecialProcessing.h"
+#include "Panel/SpecialProcessingList.h"
+#include "Support/Expression.h"
+#include "Support/Goof.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+TEST(SpecialProcessingCatalog, SectionsWithShortNamesAreTheEntries)
+{
+    PanelTest::UseConfiguration();
+    const SpecialProcessingCatalog& catalog = SpecialProcessing::GetCatalog();
+    EXPECT_EQ(&catalog, &SpecialProcessing::GetCatalog());
+    ASSERT_EQ(catalog.GetEntries().size(), 2u);
+    EXPECT_EQ(catalog.Find("LONGER"), nullptr);
+    EXPECT_EQ(catalog.Find("EDG"), nullptr);
+    const SpecialProcessing* plain = catalog.Find("NONM");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Name.get(), "NONM");
+    EXPECT_EQ(plain->Price, "0");
+    EXPECT_TRUE(plain->IsSetup);
+    EXPECT_FALSE(plain->PerOrder);
+    EXPECT_EQ(catalog.Find("EDGR")->Name.get(), "Kanten schleifen");
+}
+
+TEST(SpecialProcessingCatalog, ShippedCatalogueHasTheEdgeGrinding)
+{
+    const SpecialProcessingCatalog catalog = SpecialProcessingCatalog::Load(PW_SHIPPED_CONFIG_DIR);
+    const SpecialProcessing* grinding = catalog.Find("EDGR");
+    ASSERT_NE(grinding, nullptr);
+    const std::map<wxString, double> panel = {{"PW", 100}, {"PH", 50}, {"PT", 2}};
+    EXPECT_GT(Halvorn::EvaluateExpression(grinding->Price, &panel), 0);
+}
+
+TEST(SpecialProcessingCatalog, AnUnreadableCatalogueIsRaised)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pw-special-bad";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "SpecialProcessing.ini") << "Price=1\n";
+    EXPECT_THROW(SpecialProcessingCatalog::Load(wxString::FromUTF8(folder.string())), Halvorn::Error);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(SpecialProcessingPrice, OutlineSizeTimesThePriceFactor)
+{
+    PanelTest::UseConfiguration();
+    const auto panel = PanelTest::MakePanel();
+    SpecialProcessing edges;
+    edges.Price = "PW * 2 + PH * 2 + PT";
+    EXPECT_EQ(SpecialProcessing::ComputePrice(edges, *panel), 0); // no outline
+    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    const double factor = GlobalSettings.PriceFactor;
+    GlobalSettings.PriceFactor = 1.5;
+    EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *panel), 302 * 1.5);
+    GlobalSettings.PriceFactor = factor;
+}
+
+TEST(SpecialProcessingList, EditsSetTheModifiedFlag)
+{
+    SpecialProcessingList list;
+    EXPECT_EQ(list.GetAt(-1), (SpecialProcessingEntry{"", 1000}));
+    EXPECT_EQ(list.GetAt(0), (SpecialProcessingEntry{"", 1000}));
+    list.SetAt(0, {"X", 1});
+    EXPECT_FALSE(list.IsModified());
+    for (const char* code : {"A", "B", "C"})
+        list.Append({code, 1000});
+    EXPECT_TRUE(list.IsModified());
+    list.SetModified(false);
+    EXPECT_EQ(list.RemoveAt(0), 2);
+    EXPECT_TRUE(list.IsModified());
+    EXPECT_EQ(list.GetAt(0).Code, "B");
+    EXPECT_EQ(list.GetAt(1).Code, "C");
+    EXPECT_EQ(list.RemoveAt(5), 2);
+}
+
+} // namespace
