@@ -8,6 +8,7 @@
 //   underlay, and material 2 coated.
 #pragma once
 
+#include "Display/ElementDecoration.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 #include "Panel/Elements/Border.h"
@@ -18,6 +19,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <wx/app.h>
 
@@ -70,6 +73,13 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> EngravingPanel(std::int32_t mate
     outline->Engraving = engraving;
     outline->Update();
     return panel;
+}
+
+// The colour list of a decoration; empty for any other kind.
+inline std::vector<std::uint64_t> ColourList(const Halvorn::PWCore::ElementDecoration& decoration)
+{
+    const auto* list = std::get_if<std::vector<std::uint64_t>>(&decoration);
+    return list ? *list : std::vector<std::uint64_t>{};
 }
 
 } // namespace PanelTest

@@ -22,6 +22,7 @@
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
 using PanelTest::Black;
+using PanelTest::ColourList;
 using PanelTest::GreyNone;
 using PanelTest::Light;
 using PanelTest::RecordPart;
@@ -57,13 +58,6 @@ ToolInfo Tool(std::int32_t diameter, std::int32_t kind)
     tool.Art = kind;
     tool.MaxTiefe = 1000;
     return tool;
-}
-
-// The colour list of a decoration; empty for any other kind.
-std::vector<std::uint64_t> ColourList(const ElementDecoration& decoration)
-{
-    const auto* list = std::get_if<std::vector<std::uint64_t>>(&decoration);
-    return list ? *list : std::vector<std::uint64_t>{};
 }
 
 } // namespace
