@@ -2,6 +2,7 @@
 // nodes, scaling, record, properties, tool choice, decoration and checks.
 #include "CheckedElement.h"
 #include "EngravingPanel.h"
+#include "LogRecorder.h"
 #include "RecordPart.h"
 
 #include "IO/ToolTable.h"
@@ -456,4 +457,24 @@ TEST_F(GravurItemFixture, PrintingAndCoatingChecks)
     GravurItem printed(coated);
     printed.SetEngraveType(EngravePrint, true);
     EXPECT_EQ(Messages(printed), (std::vector<std::uint32_t>{6}));
+}
+
+TEST_F(GravurItemFixture, ExportAttributeAndDisplayFlagsOfTheEngraving)
+{
+    const auto panel = PanelTest::EngravingPanel(1, 1);
+    panel->GetBorder()->PrintWhite = true;
+    GravurItem g(panel);
+    g.ColorValue = Light;
+    const MintingList items = g.Mint(0, 0, AttributeKind::Visibility);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].attributes.values.at("plw:engraving_light"), "1");
+    EXPECT_EQ(items[0].drawInfo.displayFlags.bits & 0x48, 0x48);
+    EXPECT_EQ(items[0].drawInfo.displayFlags.layer, 3);
+    EXPECT_EQ(items[0].drawInfo.shape.depth, 200);
+    EXPECT_EQ(items[0].drawInfo.shape.front.GetAlternative(), 5); // the residual edge of a milled engraving
+
+    PanelTest::LogRecorder log;
+    g.ColorValue = 0xFF010203u;
+    EXPECT_EQ(g.GetAttributes(AttributeKind::Visibility).values.count("plw:engraving"), 1u);
+    EXPECT_EQ(log.At(wxLOG_Warning).size(), 1u);
 }

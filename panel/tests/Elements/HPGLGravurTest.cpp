@@ -19,7 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
@@ -375,4 +380,29 @@ TEST_F(HPGLGravurFixture, CoatedMaterialMarksFinePens)
     counted.UpdateForMaterial(true);
     EXPECT_NE(counted.GetFlags() & ElementFlags::MillAfterwards, 0);
     GlobalSettings.AdminFlags = saved;
+}
+
+TEST_F(HPGLGravurFixture, ChosenPlotFileBecomesTheEngravings)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pw-engraving-" + std::to_string(::getpid()) + ".plt");
+    std::ofstream(path) << "IN;SP1;PU0,0;PD400,0,400,400;";
+    wxArrayString chosen;
+    FileChooserHook = [&](const wxString&, const wxString&, const wxString&) { return chosen; };
+    HPGLGravur g(panel);
+    EXPECT_EQ(g.GetFileName("File", nullptr), ""); // cancelled
+    EXPECT_EQ(g.File, nullptr);
+    chosen.Add(wxString::FromUTF8(path.string()));
+    EXPECT_EQ(g.GetFileName("Other", nullptr), "");
+    EXPECT_EQ(g.GetFileName("File", nullptr), wxString::FromUTF8(path.string()));
+    FileChooserHook = nullptr;
+    std::filesystem::remove(path);
+    ASSERT_NE(g.File, nullptr);
+    EXPECT_EQ(g.Pens.size(), 1u);
+    EXPECT_EQ(g.GetFileObject(), g.File);
+    EXPECT_TRUE(g.File->InUse);
+    g.Update();
+    // The 10 x 10 mm drawing with a 0.2 mm pen, placed by its centre.
+    EXPECT_EQ(g.GetSize(), MicroPoint(10200, 10200));
+    EXPECT_EQ(g.GetProperty("File", false)->value, 0);
 }
