@@ -1,0 +1,165 @@
+// The HPGL engraving (element type 8): an imported HPGL drawing engraved or
+// printed on the panel, every pen of the drawing with its own tool and
+// engraving colour. The drawing belongs to the panel's HPGL file collection;
+// the element refers to it and keeps one pen setting per pen of the file.
+//
+// A file point (x, y) in millimetres lands on (u (x + rx/1000), s (y +
+// ry/1000)) in element coordinates, (rx, ry) being the reference offset in
+// micrometres, s = Scale / 1000 and u = -s when mirrored, else s; the element
+// base then turns it by the angle about the reference point.
+#pragma once
+
+#include "Panel/Elements/EngravedElement.h"
+#include "Panel/Objects/HPGLFile.h"
+#include "Panel/RefPointChanger.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace Halvorn::PWCore {
+
+using HPGLPenSetting = HpglPenSetting;
+
+class HPGLGravur;
+
+// The track surfaces of the engraving's used pens, keyed by the pen's index
+// in the element's pen table. Built lazily by the readers and kept until a
+// change of the geometry marks it dirty; a change of colour keeps it.
+class HPGLGravurCacheMap {
+public:
+    explicit HPGLGravurCacheMap(const HPGLGravur& owner) : owner_(owner) {}
+
+    void MarkDirty() { dirty_ = true; }
+    bool IsDirty() const { return dirty_; }
+    // Rebuilds when dirty or empty; the surfaces by pen index.
+    const std::map<std::int32_t, std::vector<Halvorn::SurfaceUnion>>& Pens();
+    // Every used pen's paths as tracks of its tool width; the reference
+    // cross is left out unless it is engraved. Empty without file.
+    void Rebuild();
+    // How often Rebuild ran.
+    std::int32_t GetRebuildCount() const { return rebuilds_; }
+
+private:
+    const HPGLGravur& owner_;
+    std::map<std::int32_t, std::vector<Halvorn::SurfaceUnion>> pens_;
+    bool dirty_ = true;
+    std::int32_t rebuilds_ = 0;
+};
+
+class HPGLGravur : public EngravedElement, public RefPointChanger {
+public:
+    // A new engraving without file, placed by the centre at 100 %, updated;
+    // with a source, a copy of it.
+    explicit HPGLGravur(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    // An engraving read from its record (the element base's Load).
+    HPGLGravur(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    ~HPGLGravur() override;
+
+    // One item per used pen, in pen order: the pen's surfaces, its colour
+    // (none when the engravings are shown in the default colours) and the
+    // attribute "plw:engraving_" with its template colour's ID (or
+    // "plw:engraving").
+    MintingList Mint(std::int32_t side, std::int32_t drawingType, std::int32_t attributeKind) const override;
+    // False for another type; else the reference, scale, mirror, the file
+    // (the same object) and the pen table.
+    bool CopyData(const Element& source) override;
+    // 63 bytes and 76 per pen setting; the file as its save number, else as
+    // minus its index in the collection, 2147483647 without file.
+    void DoSave(TCodeWrite& writer, std::uint8_t mode) const override;
+    // The record, the file looked up by its reference (none when nothing
+    // answers it), colours from the template; then Update. TLoadError 10
+    // for a negative pen count and for data that ends early.
+    void DoLoad(TCodeRead& reader, std::uint8_t mode) override;
+    std::uint32_t DoGetSaveSize(std::uint8_t mode) const override;
+    // Toggles Mirror; the angle becomes 360 degrees less the angle.
+    void MirrorX() override;
+    // Reference pen, tool kinds, the pen keys when the file's pen numbers
+    // changed, the reference offset, the material check and the element
+    // base's size; a file without geometry counts as 1 x 1 mm.
+    void Update() override;
+    // Common keys, then "File", "RefPoint", "RefPen", "EngraveRefCross",
+    // "Scale" (in 1/100 %), "Mirror" and the pen keys "Pen<n>/Tool" and
+    // "Pen<n>/Color". True.
+    bool SetProperty(const PropertyInfo& descriptor) override;
+    std::optional<PropertyInfo> GetProperty(const wxString& key, bool includeReadOnly) const override;
+    using Element::GetFileName;
+    // For "File": the file the user picks through the panel's collection
+    // becomes the element's, with a copy of its pen settings; its name. Empty
+    // when cancelled and for other keys.
+    wxString GetFileName(const wxString& key, wxWindow* parent);
+    bool IsScalable() const override { return true; }
+    bool IsFreelyScalable() const override { return false; }
+    // Scale times the mean of the factors; a result beyond 32 bits keeps the
+    // old scale.
+    void Scale(double xFactor, double yFactor) override;
+    // Flag 0x2000 for an engraving whose finest pen tool is at most 0.4 mm
+    // on coated material; in administrator mode without force the panel
+    // counts it instead.
+    void UpdateForMaterial(bool force) override;
+    // The file, marked as in use; null without file.
+    THPGLFile* GetFileObject() const;
+    const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
+    // One colour per surface; the default colour set when shown so.
+    ElementDecoration GetDecoration() const override;
+    // No file (12), a pen table that does not match the file (13), then the
+    // printing checks.
+    MessageList DoValidate(const ToolTable& tools, bool commit) override;
+    // The used pens' surfaces in pen order, from the cache.
+    std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
+    const MessageDefs& GetMessageDefs() const override;
+    // Over the whole pen table: any pen pure white; every pen pure white
+    // (true for an empty table).
+    bool UsesPureWhite() const override;
+    bool OnlyPureWhite() const override;
+
+    // The negated cross centre of the reference pen; (0, 0) without file or
+    // when RefPen names no pen of the file.
+    Halvorn::Point<long, 3u> GetFileOriginOffset() const override;
+    const hvnFreeFormFile* GetRefFile() const override { return File; }
+
+    // The smaller of the file's pen count and the pen table's length; 0
+    // without file.
+    std::int32_t UsedPenCount() const;
+    // Marks the pen surfaces for rebuilding.
+    void MarkCacheDirty() const { cache_->MarkDirty(); }
+    HPGLGravurCacheMap& GetCache() const { return *cache_; }
+
+    static constexpr std::uint32_t HeadSize = 63;
+    static constexpr std::uint32_t PenSize = 76;
+    // The file reference of an engraving without file.
+    static constexpr std::int32_t NoFile = 2147483647;
+
+    std::int32_t RefPoint = RefPointKind::Centre;
+    Halvorn::Point<long, 3u> RefOffset;
+    THPGLFile* File = nullptr;
+    std::int32_t RefPen = 0;
+    bool RefPenValid = false;
+    bool EngraveRefCross = false;
+    std::vector<HPGLPenSetting> Pens;
+    // 1/1000: 1000 is 100 %.
+    std::int32_t ScaleFactor = 1000;
+    bool Mirror = false;
+
+private:
+    // The pen index a pen key addresses, -1 for none; the sub-key after the
+    // first "/".
+    std::int32_t PenOfKey(const wxString& key, wxString& subKey) const;
+    // The first pen below the limit that carries a cross; -1 when none.
+    std::int32_t FirstCrossPen(std::int32_t limit) const;
+    bool PenHasCross(std::int32_t index) const;
+    void RebuildPropertyNames();
+
+    std::unique_ptr<HPGLGravurCacheMap> cache_;
+    std::vector<std::wstring> penNameTexts_;
+    std::vector<const wchar_t*> propertyNameList_;
+    wxString penNumbers_ = L"invalid";
+};
+
+} // namespace Halvorn::PWCore
