@@ -299,6 +299,12 @@ THPGLFile* HPGLGravur::GetFileObject() const
     return File;
 }
 
+void HPGLGravur::ForgetFile(const hvnFreeFormFile& file)
+{
+    if (File == &file)
+        File = nullptr;
+}
+
 wxString HPGLGravur::GetFileName(const wxString& key, wxWindow*)
 {
     const std::shared_ptr<Platte> panel = GetPanel();

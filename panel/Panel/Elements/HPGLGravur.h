@@ -105,6 +105,10 @@ public:
     void UpdateForMaterial(bool force) override;
     // The file, marked as in use; null without file.
     THPGLFile* GetFileObject() const;
+    // Marks the file as in use, for the panel's save.
+    void GetFileObject(bool flag) override { GetFileObject(); }
+    // Forgets the file when it is the one shown.
+    void ForgetFile(const hvnFreeFormFile& file) override;
     const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
     // One colour per surface; the default colour set when shown so.
     ElementDecoration GetDecoration() const override;

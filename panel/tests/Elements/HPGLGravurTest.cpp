@@ -406,3 +406,23 @@ TEST_F(HPGLGravurFixture, ChosenPlotFileBecomesTheEngravings)
     EXPECT_EQ(g.GetSize(), MicroPoint(10200, 10200));
     EXPECT_EQ(g.GetProperty("File", false)->value, 0);
 }
+
+TEST_F(HPGLGravurFixture, ThePanelMarksTheShownFileForItsSaveAndTheTemplateForgetsARemovedOne)
+{
+    THPGLFile& shown = AddFile({{Line(0, 0, 4, 0)}});
+    THPGLFile& other = AddFile({{Line(0, 0, 4, 0)}});
+    auto engraving = std::make_unique<HPGLGravur>(panel);
+    engraving->SetPropertyInt("File", panel->GetHPGLFiles().IndexOf(&shown));
+    panel->AppendElement(std::move(engraving));
+    panel->MarkFilesInUse(false, false);
+    EXPECT_TRUE(shown.InUse);
+    EXPECT_FALSE(other.InUse);
+
+    panel->GetTemplates().Set(std::make_unique<HPGLGravur>(panel));
+    auto* templ = dynamic_cast<HPGLGravur*>(panel->GetTemplates().Get(ElementTypeNumber::HPGLGravur));
+    ASSERT_NE(templ, nullptr);
+    templ->File = &other;
+    panel->RemoveHPGLFile(panel->GetHPGLFiles().IndexOf(&other));
+    EXPECT_EQ(templ->File, nullptr);
+    EXPECT_EQ(panel->GetHPGLFiles().GetCount(), 1);
+}
