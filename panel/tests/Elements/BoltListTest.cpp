@@ -291,7 +291,7 @@ TEST(BoltList, TheProgramsCatalogueIsRetriedUntilItLoads)
     const TestSupport::ChildOutput out =
         TestSupport::RunChild("OneCatalogue", {"PW_BOLT_FOLDER=" + folder.Path().utf8_string()});
     EXPECT_EQ(out["first"], "A valid Bolt.ini was expected under '" + folder.Path().utf8_string() + "'") << out.raw;
-    EXPECT_EQ(out["second"], "6");
+    EXPECT_EQ(out["second"], "10");
     EXPECT_EQ(out["same"], "yes");
 }
 

@@ -105,6 +105,20 @@ TEST_F(BoltFixture, LengthNearestInTheBoltsOrder)
     }
 }
 
+// A type change keeps what it can of the bolt id: the same last three
+// characters before the same last two, the lowest id among equals.
+TEST_F(BoltFixture, TypeChangeFitsTheBoltId)
+{
+    const std::pair<const char*, const char*> cases[] = {{"ZZ530", "SD530"}, {"GW30", "SC30"}, {"AA10", "SC30"}};
+    for (const auto& [from, to] : cases) {
+        const auto bolt = Make(from, 4000);
+        bolt->SetType("SCPI09");
+        bolt->Update();
+        EXPECT_EQ(bolt->GetBoltId(), to) << from;
+        EXPECT_EQ(bolt->GetPreferredSystem(), "GLUE");
+    }
+}
+
 TEST_F(BoltFixture, SystemChangeFitsTheBoltAndHintsAtPressIn)
 {
     std::vector<std::int32_t> hints;
