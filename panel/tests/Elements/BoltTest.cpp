@@ -105,6 +105,35 @@ TEST_F(BoltFixture, LengthNearestInTheBoltsOrder)
     }
 }
 
+TEST_F(BoltFixture, ChoicesOfTypeThreadAndOffset)
+{
+    const auto bolt = Make("GW30", 8000);
+    const PropertyInfo kinds = *bolt->GetProperty("BoltType", false);
+    EXPECT_EQ(kinds.valueNames, "AB02\nGU01\nMUN1\nSC09\nSY"); // group keys in order
+    EXPECT_EQ(kinds.unitOrLabels, "Abstandsbolzen\nGewindebolzen\nEinpressmutter\nGestuft\n");
+    EXPECT_EQ(kinds.value, 1);
+
+    bolt->SetDepthOffset(300);
+    EXPECT_EQ(bolt->GetProperty("DepthOffset", false)->value, 300);
+    const auto pressIn = Make("GU30", 8000);
+    pressIn->SetDepthOffset(300);
+    EXPECT_EQ(pressIn->GetProperty("DepthOffset", true)->value, 0);
+    EXPECT_TRUE(pressIn->GetProperty("DepthOffset", true)->readOnly);
+    EXPECT_EQ(pressIn->GetDepth(), 1100);
+    // The bolts of the type in file order, not in id order.
+    EXPECT_EQ(pressIn->GetProperty("BoltThread", false)->valueNames, "GU30\nAA10");
+
+    // A kind without a type of the preferred system: its lowest system.
+    PropertyInfo kind = kinds;
+    kind.SetChoiceText("AB02");
+    bolt->SetProperty(kind);
+    EXPECT_EQ(bolt->GetTypeId(), "ABPI02");
+    EXPECT_EQ(bolt->GetPreferredSystem(), "GLUE");
+    bolt->Update();
+    EXPECT_EQ(bolt->GetBoltId(), "AB30");
+    EXPECT_EQ(bolt->GetLength(), 5000);
+}
+
 // A type change keeps what it can of the bolt id: the same last three
 // characters before the same last two, the lowest id among equals.
 TEST_F(BoltFixture, TypeChangeFitsTheBoltId)
