@@ -41,6 +41,7 @@ inline constexpr std::uint32_t GravurItem = 10;
 inline constexpr std::uint32_t SlotCircle = 11;
 inline constexpr std::uint32_t MacroObject = 12;
 inline constexpr std::uint32_t DXFContour = 13;
+inline constexpr std::uint32_t Bolt = 14;
 inline constexpr std::uint32_t GraphItem = 15;
 inline constexpr std::uint32_t Bevel = 60;
 } // namespace ElementTypeNumber

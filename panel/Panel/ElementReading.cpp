@@ -1,6 +1,7 @@
 #include "Panel/ElementReading.h"
 
 #include "Panel/Element.h"
+#include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/Group.h"
@@ -51,6 +52,11 @@ std::unique_ptr<Element> CreateDHole(std::weak_ptr<Platte> panel)
     return std::make_unique<DHole>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateBolt(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<Bolt>(std::move(panel));
+}
+
 std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<Platte> panel)
 {
     return std::make_unique<SlotCircle>(std::move(panel));
@@ -64,7 +70,8 @@ std::map<std::uint32_t, ElementCreator>& Creators()
                                                             {ElementTypeNumber::RectHole, &CreateRectHole},
                                                             {ElementTypeNumber::Plane, &CreatePlane},
                                                             {ElementTypeNumber::DHole, &CreateDHole},
-                                                            {ElementTypeNumber::SlotCircle, &CreateSlotCircle}};
+                                                            {ElementTypeNumber::SlotCircle, &CreateSlotCircle},
+                                                            {ElementTypeNumber::Bolt, &CreateBolt}};
     return creators;
 }
 

@@ -142,7 +142,8 @@ TEST(BevelProperties, ReadOnlyRulesOfTheOwner)
         {"free contour", 13, -1, 0, false, true, false},
     };
     for (const Case& c : cases) {
-        CheckedElement owner(MakePanel(), c.type);
+        const auto panel = MakePanel();
+        CheckedElement owner(panel, c.type);
         owner.depth = c.depth;
         owner.shape = c.shape;
         if (c.withHole)

@@ -129,7 +129,8 @@ TEST(ElementProperties, EdgeMachiningKeysOnlyWhereTheElementCarriesIt)
 
 TEST(ElementProperties, ListsWithEdgeMachiningAndTheFlagsOfAdministratorMode)
 {
-    CheckedElement element(MakePanel());
+    const auto panel = MakePanel();
+    CheckedElement element(panel);
     const std::vector<wxString> normal = {"X", "Y", "Depth", "HelpElement", "Bevel/FrontShape", "Bevel/RevShape"};
     {
         const AdminFlagsScope off(0);

@@ -301,16 +301,19 @@ std::optional<PropertyInfo> Bevel::GetProperty(const wxString& key, bool include
         readOnly = frontShape_ == 0 || frontShape_ > 100;
     } else if (key.CmpNoCase(BackShapeKey) == 0) {
         info = MakeChoiceProperty(BackShapeKey, backShape_, ShapeCodes, GetShapeChoiceLabels(), wxString());
-        readOnly = owner_ && owner_->GetDepth() != -1 && owner_->GetType() != ElementTypeNumber::Border;
+        // Without owner or panel nothing tells whether the back is reachable.
+        readOnly = !owner_ || !owner_->GetPanel() ||
+                   (owner_->GetDepth() != -1 && owner_->GetType() != ElementTypeNumber::Border);
     } else if (key.CmpNoCase(BackDepthKey) == 0) {
         info = PropertyInfo(BackDepthKey, PropertyKind::LengthValue, backDepth_, unit, wxString());
         readOnly = backShape_ == 0 || backShape_ > 100;
     } else if (key.CmpNoCase(OuterContourOnlyKey) == 0) {
         info = PropertyInfo(OuterContourOnlyKey, outerContourOnly_, wxString());
-        const bool islandPocket = owner_ && owner_->GetType() == ElementTypeNumber::Plane &&
+        const bool settled = owner_ && owner_->GetPanel();
+        const bool islandPocket = settled && owner_->GetType() == ElementTypeNumber::Plane &&
                                   GetPropertyInt(*owner_, "Shape") >= FirstIslandPocketShape;
         const bool contourWithHoles =
-            owner_ && owner_->GetType() == ElementTypeNumber::DXFContour && HasSurfaceWithHole(*owner_);
+            settled && owner_->GetType() == ElementTypeNumber::DXFContour && HasSurfaceWithHole(*owner_);
         readOnly = !islandPocket && !contourWithHoles;
     } else {
         return Element::GetProperty(key, includeReadOnly);
@@ -338,19 +341,18 @@ bool Bevel::SetProperty(const PropertyInfo& descriptor)
 MessageList Bevel::DoValidate(const ToolTable& tools, bool commit)
 {
     ResetMessages();
-    if (!owner_)
+    // Without owner, or once the panel is gone, there is nothing to measure
+    // the depths against.
+    const std::shared_ptr<Platte> panel = owner_ ? owner_->GetPanel() : nullptr;
+    if (!owner_ || !panel)
         return EndValidation(commit);
-    const std::shared_ptr<Platte> panel = owner_->GetPanel();
     const bool outline = owner_->GetType() == ElementTypeNumber::Border;
-    if (outline && panel && panel->IsCustomerMaterial())
+    if (outline && panel->IsCustomerMaterial())
         RaiseMessage(CustomerMaterialMessage);
 
     std::int64_t thickness = owner_->GetDepth();
-    if (outline || thickness == -1) {
-        if (!panel)
-            return EndValidation(commit);
+    if (outline || thickness == -1)
         thickness = panel->GetThickness();
-    }
     const std::int64_t limit = std::min<std::int64_t>(thickness, DepthLimit);
     const std::int64_t both = static_cast<std::int64_t>(frontDepth_) + backDepth_;
     if (frontDepth_ > limit || (frontShape_ == 30 && frontDepth_ > ThirtyDegreeLimit))

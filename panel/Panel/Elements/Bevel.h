@@ -89,7 +89,8 @@ public:
     // rules: a depth while its side has no machining or a rounding, the back
     // shape of an owner that does not go through the panel (the outline
     // excepted), the outer-contour switch except for a pocket with an island
-    // and a free contour with holes. Other keys: the base's.
+    // and a free contour with holes. Without owner or panel the back shape
+    // and the switch are read-only. Other keys: the base's.
     std::optional<PropertyInfo> GetProperty(const wxString& key, bool includeReadOnly) const override;
     // The five keys, all of them exchanged.
     const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
@@ -98,8 +99,7 @@ public:
     // beyond the owner's depth or thickness, at most 4 mm, or a 30-degree
     // chamfer deeper than 2 mm; 8 both depths together beyond it; 9 less
     // than 0.6 mm left between the two sides of an outline. Nothing is
-    // checked without owner, nor, where the panel's thickness is needed,
-    // without panel.
+    // checked without owner or once the panel is gone.
     MessageList DoValidate(const ToolTable& tools, bool commit) override;
     // The messages name the owner: its panel and id, the owner as subject.
     MessageList CollectMessages(const std::vector<MessageState>& states, std::int32_t minimumSeverity) const override;

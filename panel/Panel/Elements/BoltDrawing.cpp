@@ -1,0 +1,96 @@
+// The bolt's outline, symbols and moves.
+#include "Panel/Elements/Bolt.h"
+
+#include "Curves/Circle.h"
+#include "Panel/Elements/BoltList.h"
+#include "Surfaces/BoundedSurface.h"
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+constexpr std::uint32_t PressInLine = 0xFF00B680u;
+constexpr std::uint32_t OtherLine = 0xFF4EAB00u;
+constexpr std::uint32_t PressInPlate = 0xFF15D0ADu;
+constexpr std::uint32_t OtherPlate = 0xFF99CB99u;
+constexpr std::uint32_t NoFill = 0x00FFFFFFu;
+constexpr std::uint32_t Body = 0xFF808080u;
+constexpr std::uint32_t StandoffThread = 0xFFEBEBEBu;
+constexpr std::uint32_t NutThread = 0xFFFFFFFFu;
+
+// The full circle of the diameter around the origin, counter-clockwise from
+// the positive x axis; the radius truncated to whole micrometres.
+Halvorn::Path CirclePath(std::int32_t diameter)
+{
+    const double r = (diameter / 2) / 1000.0;
+    return Halvorn::Path(Halvorn::Circle({0.0, 0.0}, {r, 0.0}, Halvorn::Direction::Positive));
+}
+
+} // namespace
+
+std::vector<Halvorn::SurfaceUnion> Bolt::GetSurfaces() const
+{
+    return {Halvorn::BoundedSurface(CirclePath(plateDiameter_))};
+}
+
+std::unique_ptr<ElementSymbol> Bolt::GetSymbol(std::int32_t drawingType) const
+{
+    const BoltType* type = Type();
+    const BoltInfo* bolt = Info();
+    const double p1 = bolt ? bolt->P1 : 0.0;
+    if (drawingType == 0) {
+        const double length = length_ / 1000.0;
+        const double core = (threadSize_ - 300) / 2000.0;
+        const double socket = socketHeight_ / 1000.0;
+        if (IsNut() && NutHook())
+            return NutHook()(length, p1 / 2000.0, plateDiameter_ / 2000.0, core, socket);
+        if (!IsNut() && BoltHook()) {
+            const double offset = UsesDepthOffset() ? depthOffset_ / 1000.0 : 0.0;
+            return BoltHook()(length, offset, p1 / 2000.0, plateDiameter_ / 2000.0, core, socket,
+                              type && type->Standoff);
+        }
+        return nullptr;
+    }
+    if (drawingType != 1)
+        return nullptr;
+
+    const bool pressIn = type && type->System == "PIF";
+    const std::uint32_t line = pressIn ? PressInLine : OtherLine;
+    Halvorn::Drawing drawing;
+    const auto circle = [&](std::int32_t diameter, bool filled, std::uint32_t fill) {
+        const Halvorn::PathStyle style{0, filled ? 0 : 1, line, fill, -1.0};
+        drawing.Append(Halvorn::FancyPath({CirclePath(diameter)}, style, Halvorn::DeformationInfo()));
+    };
+    const std::int32_t body = bolt ? bolt->P1 : 0;
+    if (IsNut()) {
+        circle(body, true, Body);
+        circle(body, false, NoFill);
+        circle(threadSize_, true, NutThread);
+    } else {
+        circle(plateDiameter_, true, pressIn ? PressInPlate : OtherPlate);
+        circle(plateDiameter_, false, NoFill);
+        if (type && type->Standoff) {
+            circle(body, true, Body);
+            circle(threadSize_, true, StandoffThread);
+        } else {
+            circle(threadSize_, true, Body);
+        }
+    }
+    auto symbol = std::make_unique<BoltSymbol>(std::move(drawing));
+    symbol->attributeTexts.push_back("plw:bolt=\"" + boltId_ + " " + wxString::Format("%ld", long(length_)) + "\" ");
+    return symbol;
+}
+
+bool Bolt::Transform(const Halvorn::Placement& placement)
+{
+    const std::int32_t dx = Halvorn::Detail::RoundToInt32(placement.Translation().x * 1000.0);
+    const std::int32_t dy = Halvorn::Detail::RoundToInt32(placement.Translation().y * 1000.0);
+    if (dx == 0 && dy == 0)
+        return false;
+    SetPosition(Position(Halvorn::Detail::RoundToInt32((position_.x / 1000.0 + dx / 1000.0) * 1000.0),
+                         Halvorn::Detail::RoundToInt32((position_.y / 1000.0 + dy / 1000.0) * 1000.0)));
+    Update();
+    return true;
+}
+
+} // namespace Halvorn::PWCore
