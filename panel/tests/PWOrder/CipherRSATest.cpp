@@ -65,6 +65,21 @@ TEST_F(CipherRSATest, CertificateGivesItsFingerprintAndSubject)
     EXPECT_TRUE(keyOnly.HasPrivateKey());
 }
 
+TEST_F(CipherRSATest, ShippedUploadCertificateIsNamedByItsFingerprint)
+{
+    const std::string certificate = std::string(PW_SOURCE_DIR) + "/data/Order/upload.pub";
+    const TestSupport::ChildResult printed = TestSupport::RunProgram(
+        "/usr/bin/openssl", {"x509", "-in", certificate, "-noout", "-fingerprint", "-sha1"}, {});
+    std::string fingerprint;
+    for (char c : printed.output.substr(printed.output.find('=') + 1))
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            fingerprint += c;
+    ASSERT_EQ(fingerprint.size(), 40u);
+    Cipher_RSA cipher(certificate, "");
+    EXPECT_EQ(cipher.GetKeyId().utf8_string(), fingerprint);
+    EXPECT_EQ(cipher.EncryptedLength(16), 256u);
+}
+
 TEST_F(CipherRSATest, SessionKeyWrappedForTheCertificateUnwrapsWithItsKey)
 {
     Cipher_RSA certificate(first_->Certificate(), "");
