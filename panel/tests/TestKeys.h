@@ -1,4 +1,4 @@
-// RSA key pairs for the cipher tests: a self-signed 2048-bit certificate and
+// RSA key pairs for the cipher and order archive tests: a self-signed 2048-bit certificate and
 // its private key, made with the openssl command in a folder of their own
 // and removed at the end, and a copy of a certificate whose validity ended.
 #pragma once
