@@ -60,6 +60,8 @@ struct RecordedRequest {
 struct CannedReply {
     int status = 200;
     std::string body;
+    // When given: the body sent chunk by chunk instead (chunked encoding).
+    std::vector<std::string> chunks;
 };
 
 class FakeServer {
@@ -185,7 +187,20 @@ private:
         }
         arrived_.notify_all();
         response.status = reply.status;
-        response.set_content(reply.body, "text/plain");
+        if (reply.chunks.empty()) {
+            response.set_content(reply.body, "text/plain");
+            return;
+        }
+        response.set_chunked_content_provider(
+            "text/plain", [chunks = reply.chunks, next = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
+                if (next < chunks.size()) {
+                    sink.write(chunks[next].data(), chunks[next].size());
+                    ++next;
+                } else {
+                    sink.done();
+                }
+                return true;
+            });
     }
 
     std::unique_ptr<httplib::Server> server_;
