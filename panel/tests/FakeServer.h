@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +62,6 @@ struct RecordedRequest {
 struct CannedReply {
     int status = 200;
     std::string body;
-    // When given: the body sent chunk by chunk instead (chunked encoding).
-    std::vector<std::string> chunks;
 };
 
 class FakeServer {
@@ -113,6 +113,10 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         return released_.wait_for(lock, std::chrono::seconds(10), [&] { return waiting_ > 0; });
     }
+
+    // Replies from now on are sent in chunks of that many bytes (chunked
+    // encoding); 0 sends them whole.
+    void SetChunkSize(std::size_t size) { chunkSize_ = size; }
 
     int Port() const { return port_; }
     // "127.0.0.1:<port>" and the path.
@@ -187,18 +191,16 @@ private:
         }
         arrived_.notify_all();
         response.status = reply.status;
-        if (reply.chunks.empty()) {
+        if (chunkSize_ == 0) {
             response.set_content(reply.body, "text/plain");
             return;
         }
         response.set_chunked_content_provider(
-            "text/plain", [chunks = reply.chunks, next = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
-                if (next < chunks.size()) {
-                    sink.write(chunks[next].data(), chunks[next].size());
-                    ++next;
-                } else {
+            "text/plain", [body = reply.body, size = chunkSize_.load()](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < body.size())
+                    sink.write(body.data() + offset, std::min(size, body.size() - offset));
+                else
                     sink.done();
-                }
                 return true;
             });
     }
@@ -206,6 +208,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     ReplyFunction reply_;
     int port_ = -1;
+    std::atomic<std::size_t> chunkSize_{0};
     std::thread thread_;
     mutable std::mutex mutex_;
     mutable std::condition_variable arrived_;

@@ -151,11 +151,9 @@ protected:
 TEST_F(UploadTest, FormReachesTheServerAndTheReplyIsCollected)
 {
     ASSERT_TRUE(certificates.Ok());
-    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(), [](const auto&) {
-        TestSupport::CannedReply answer;
-        answer.chunks = {"47", "11"};
-        return answer;
-    });
+    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
+                                   [](const auto&) { return TestSupport::CannedReply{200, "4711"}; });
+    server.SetChunkSize(2);
     SetUrl("https://" + server.HostAndPath("/upload"));
     ASSERT_TRUE(Upload(false));
     EXPECT_EQ(outcome.ids, std::vector<int>{kUploadDone}) << (outcome.texts.empty() ? "" : outcome.texts[0]);
