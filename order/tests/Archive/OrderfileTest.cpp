@@ -81,7 +81,8 @@ std::string Entry(const std::vector<std::pair<std::string, std::string>>& entrie
     return "<no entry " + name + ">";
 }
 
-std::string CipherMessage(const std::function<void()>& call)
+// The text of the CipherError or interpreter error (marked so) a call throws.
+std::string ErrorMessage(const std::function<void()>& call)
 {
     try {
         call();
@@ -256,7 +257,7 @@ TEST_F(OrderfileTest, EncryptedArchiveOpensOnlyWithTheMatchingKey)
     // Another pair's key filed under that id: the script sees an
     // interpreter error, and the zip extracted before stays as it was.
     FileKey(*other_, keyId);
-    EXPECT_EQ(CipherMessage([&] {
+    EXPECT_EQ(ErrorMessage([&] {
                   ExtractOrderArchive(Path("A.plx2"), Path("out"), Path("keys"));
               }).rfind("RSA decryption failed: OpenSSL: ", 0),
               0u);
@@ -269,14 +270,14 @@ TEST_F(OrderfileTest, EncryptedArchiveOpensOnlyWithTheMatchingKey)
 
 TEST_F(OrderfileTest, UploadCertificateMustBeFoundAndAccepted)
 {
-    EXPECT_EQ(CipherMessage([&] { Orderfile writer(Path("n.plx2"), in.Context(), form, true, true, {"AB"}); }),
+    EXPECT_EQ(ErrorMessage([&] { Orderfile writer(Path("n.plx2"), in.Context(), form, true, true, {"AB"}); }),
               "Fingerprint of public key for uploading () does not match any valid fingerprint.");
     InstallCertificate(*upload_);
-    EXPECT_EQ(CipherMessage([&] { Orderfile writer(Path("n.plx2"), in.Context(), form, true, true, {"AB"}); }),
+    EXPECT_EQ(ErrorMessage([&] { Orderfile writer(Path("n.plx2"), in.Context(), form, true, true, {"AB"}); }),
               "Fingerprint of public key for uploading (" + KeyId(*upload_) +
                   ") does not match any valid fingerprint.");
     wxLogNull quiet;
-    EXPECT_EQ(CipherMessage([&] { Orderfile writer(Path("none/n.plx2"), in.Context(), form, false, true, {}); }),
+    EXPECT_EQ(ErrorMessage([&] { Orderfile writer(Path("none/n.plx2"), in.Context(), form, false, true, {}); }),
               "interpreter: Couldn't open file for writing: " + folder.File("none/n.plx2") + ".");
 }
 
@@ -313,14 +314,14 @@ TEST_F(OrderfileTest, BrokenArchivesLeaveAnExistingZipAlone)
     folder.Write("out/A.zip", "the earlier zip");
     for (const Case& c : cases) {
         folder.Write("A.plx2", c.bytes);
-        EXPECT_EQ(CipherMessage([&] { ExtractOrderArchive(Path("A.plx2"), Path("out"), Path("keys")); }), c.message);
+        EXPECT_EQ(ErrorMessage([&] { ExtractOrderArchive(Path("A.plx2"), Path("out"), Path("keys")); }), c.message);
         EXPECT_EQ(ReadFile(folder.File("out/A.zip")), "the earlier zip");
     }
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(folder.File("out")), std::filesystem::directory_iterator()),
         1);
     wxLogNull quiet;
-    EXPECT_EQ(CipherMessage([&] { ExtractOrderArchive(Path("missing.plx2"), Path("out"), Path("keys")); }),
+    EXPECT_EQ(ErrorMessage([&] { ExtractOrderArchive(Path("missing.plx2"), Path("out"), Path("keys")); }),
               "interpreter: Can't open input stream for '" + folder.File("missing.plx2") + "'");
     EXPECT_EQ(in.Run("(plx2-extract \"a\" 1 \"k\")"), "error: PLX2-EXTRACT expects strings as arguments.");
 }

@@ -151,8 +151,9 @@ protected:
 TEST_F(UploadTest, FormReachesTheServerAndTheReplyIsCollected)
 {
     ASSERT_TRUE(certificates.Ok());
-    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
-                                   [](const auto&) { return TestSupport::CannedReply{200, "4711"}; });
+    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(), [](const auto&) {
+        return TestSupport::CannedReply{200, "4711"};
+    });
     server.SetChunkSize(2);
     SetUrl("https://" + server.HostAndPath("/upload"));
     ASSERT_TRUE(Upload(false));

@@ -6,6 +6,8 @@
 #include "LogRecorder.h"
 #include "TestKeys.h"
 
+#include "CipherMessage.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -16,15 +18,7 @@
 
 namespace {
 
-std::string Message(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CipherError& error) {
-        return error.Message().utf8_string();
-    }
-    return "no error";
-}
+using TestSupport::CipherMessage;
 
 class CipherRSATest : public testing::Test {
 protected:
@@ -98,7 +92,7 @@ TEST_F(CipherRSATest, SessionKeyWrappedForTheCertificateUnwrapsWithItsKey)
 
     // Another key filed under that certificate's id cannot unwrap it.
     Cipher_RSA otherKey("", second_->Key());
-    EXPECT_EQ(Message([&] {
+    EXPECT_EQ(CipherMessage([&] {
                   Cipher_BF wrong(wrapped, session.GetIVAscii(), otherKey);
               }).rfind("RSA decryption failed: OpenSSL: ", 0),
               0u);
@@ -112,13 +106,14 @@ TEST_F(CipherRSATest, WrappedKeysAndIVsOfTheWrongLengthAreRefused)
     ASSERT_EQ(pair.EncryptBlock(fifteen.data(), 15, block.data(), 256), 256u);
     const wxString shortKey = Base64FromBytes(block.data(), 256);
     Cipher_BF session;
-    EXPECT_EQ(Message([&] { Cipher_BF cipher(shortKey, session.GetIVAscii(), pair); }),
+    EXPECT_EQ(CipherMessage([&] { Cipher_BF cipher(shortKey, session.GetIVAscii(), pair); }),
               "In Cipher_BF(): Decrypting key failed: decrypted block (key) must be 128 bits long but is 120: "
               "OpenSSL: n/a");
 
     const std::uint8_t four[4] = {1, 2, 3, 4};
-    EXPECT_EQ(Message([&] { Cipher_BF cipher(session.GetKeyAsciiEncrypted(pair), Base64FromBytes(four, 4), pair); }),
-              "In Cipher_BF(): Blowfish IV must be 64 bits long but decoded length is 32 bits: OpenSSL: n/a");
+    EXPECT_EQ(
+        CipherMessage([&] { Cipher_BF cipher(session.GetKeyAsciiEncrypted(pair), Base64FromBytes(four, 4), pair); }),
+        "In Cipher_BF(): Blowfish IV must be 64 bits long but decoded length is 32 bits: OpenSSL: n/a");
 }
 
 TEST_F(CipherRSATest, BlocksOfAModulusOf256Bytes)
@@ -151,7 +146,7 @@ TEST_F(CipherRSATest, BlocksOfAModulusOf256Bytes)
          "RSA decryption failed: output buffer too short."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Message(c.call), c.message) << c.name;
+        EXPECT_EQ(CipherMessage(c.call), c.message) << c.name;
 }
 
 TEST_F(CipherRSATest, MissingKeysAndUnreadableFiles)
@@ -187,7 +182,7 @@ TEST_F(CipherRSATest, MissingKeysAndUnreadableFiles)
          "RSA decryption failed: OpenSSL: "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Message(c.call).rfind(c.message, 0), 0u) << c.name << ": " << Message(c.call);
+        EXPECT_EQ(CipherMessage(c.call).rfind(c.message, 0), 0u) << c.name << ": " << CipherMessage(c.call);
 }
 
 TEST_F(CipherRSATest, ExpiredCertificateIsUsedWithAWarning)
@@ -213,7 +208,7 @@ void EncryptBeforeSetUp()
     Cipher_RSA cipher(std::getenv("PW_TEST_CERTIFICATE"), "");
     std::uint8_t bytes[16] = {};
     std::uint8_t out[256];
-    TestSupport::Report("message", Message([&] { cipher.EncryptBlock(bytes, 16, out, 256); }));
+    TestSupport::Report("message", CipherMessage([&] { cipher.EncryptBlock(bytes, 16, out, 256); }));
 }
 
 const bool kEncryptBeforeSetUp = TestSupport::RegisterChild("EncryptBeforeSetUp", EncryptBeforeSetUp);

@@ -3,6 +3,8 @@
 // destruction, and the parent's failures.
 #include "PWOrder/CryptoStreams.h"
 
+#include "CipherMessage.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,15 +50,7 @@ std::vector<std::uint8_t> ReadAll(const std::vector<std::uint8_t>& encrypted, st
     return plain;
 }
 
-std::string Message(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CipherError& error) {
-        return error.Message().utf8_string();
-    }
-    return "no error";
-}
+using TestSupport::CipherMessage;
 
 TEST(CryptoStreamsTest, PiecesOfAnySizeMakeOneStreamThatDecryptsBack)
 {
@@ -134,7 +128,7 @@ TEST(CryptoStreamsTest, ParentThatTakesNothingFailsTheWrite)
         Cipher_BF cipher(kKey, kIV);
         auto out = std::make_unique<CryptoOutputStream>(parent, cipher);
         out->Write("abc", 3);
-        EXPECT_EQ(Message([&] { out->Sync(); }), "CryptoStream parent stream 'generic write error'.")
+        EXPECT_EQ(CipherMessage([&] { out->Sync(); }), "CryptoStream parent stream 'generic write error'.")
             << "reports an error: " << reportsError;
         out->Write("def", 3);
         out.reset(); // the destructor swallows the failure
@@ -157,7 +151,8 @@ TEST(CryptoStreamsTest, ParentReadErrorIsNoEndOfData)
     Cipher_BF cipher(kKey, kIV);
     CryptoInputStream in(parent, cipher);
     char buffer[16];
-    EXPECT_EQ(Message([&] { in.Read(buffer, sizeof buffer); }), "CryptoStream parent stream 'generic read error'.");
+    EXPECT_EQ(CipherMessage([&] { in.Read(buffer, sizeof buffer); }),
+              "CryptoStream parent stream 'generic read error'.");
 }
 
 } // namespace
