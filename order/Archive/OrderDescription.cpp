@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include <wx/filename.h>
@@ -359,7 +360,12 @@ bool Orderfile::WriteOrder()
         return false;
 
     for (const auto& [entryName, path] : files) {
-        wxFileInputStream in(path);
+        std::unique_ptr<wxFileInputStream> opened;
+        {
+            wxLogNull quiet; // the caller reports the failed archive
+            opened = std::make_unique<wxFileInputStream>(path);
+        }
+        wxFileInputStream& in = *opened;
         if (!in.IsOk())
             return false;
         if (!zipStream_->PutNextEntry(entryName, wxDateTime::Now()))

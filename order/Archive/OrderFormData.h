@@ -20,3 +20,6 @@ struct OrderFormData {
     bool SignatureRequired = false;
     bool InsurePackage = false;
 };
+
+// The seven system texts of the form data from this computer's description.
+void FillSystemInformation(OrderFormData& form);

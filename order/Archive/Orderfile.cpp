@@ -17,6 +17,7 @@
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -45,7 +46,11 @@ Orderfile::Orderfile(const wxString& path, Expr::Context& context, const OrderFo
                      bool isOrder, const std::vector<wxString>& acceptedKeyIds)
     : path_(path), context_(context), formData_(formData), isOrder_(isOrder)
 {
-    fileStream_ = std::make_unique<wxFileOutputStream>(path);
+    {
+        // The failure is reported by the exception below, not by the toolkit's log as well.
+        wxLogNull quiet;
+        fileStream_ = std::make_unique<wxFileOutputStream>(path);
+    }
     if (!fileStream_->IsOk())
         throw Expr::StreamError(Expr::ToUtf16(wxString::Format("Couldn't open file for writing: %s.", path)));
     wxOutputStream* zipTarget = fileStream_.get();
@@ -145,7 +150,12 @@ wxString ReadHeaderField(wxInputStream& stream)
 
 wxString ExtractOrderArchive(const wxString& archivePath, const wxString& targetDir, const wxString& keysDir)
 {
-    wxFileInputStream archive(archivePath);
+    std::unique_ptr<wxFileInputStream> opened;
+    {
+        wxLogNull quiet; // reported by the error below
+        opened = std::make_unique<wxFileInputStream>(archivePath);
+    }
+    wxFileInputStream& archive = *opened;
     if (!archive.IsOk())
         throw EvalFailure("Can't open input stream for '" + archivePath + "'");
     wxFileName output(targetDir, wxFileName(archivePath).GetName() + ".zip");
@@ -154,7 +164,12 @@ wxString ExtractOrderArchive(const wxString& archivePath, const wxString& target
     // replaces the target only when all of it was written: a broken archive
     // or a wrong key leaves an existing file alone.
     wxTempFile temporary;
-    if (!temporary.Open(outputPath))
+    bool outputOpen = false;
+    {
+        wxLogNull quiet; // reported by the error below
+        outputOpen = temporary.Open(outputPath);
+    }
+    if (!outputOpen)
         throw EvalFailure("Can't open output stream for '" + outputPath + "'");
 
     wxString fields[6];

@@ -13,6 +13,7 @@
 #include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/List.h"
 
+#include "Other/SystemInformation.h"
 #include "PWOrder/CipherRSA.h"
 
 #include "Support/DatabaseHost.h"
@@ -135,7 +136,7 @@ protected:
         form.Remarks = "Line 1\nA&B  ";
         form.CustomerOrderNo = "K-17";
         form.ShippingPrice = 7.5;
-        form.OsName = "Linux";
+        FillSystemInformation(form);
     }
 
     wxString Path(const std::string& name) { return wxString::FromUTF8(folder.File(name)); }
@@ -373,7 +374,10 @@ TEST_F(OrderfileTest, OrderDescriptionOfASmallBasket)
         "    OrderNo=\"A-100\"\n    Quantity=\"3\"\n    Remarks=\"\"\n    Text=\"Knob\"\n"
         "    Parameter_COLOUR=\"red\"/>\n",
         "\n  <FileAttachment\n    Filename=\"0000-A01-terms.txt\"\n    Comment=\"Terms\"\n    Type=\"doc\"/>\n\n"
-        "  <HWInfo\n    OS=\"Linux\"\n",
+        "  <HWInfo\n    OS=\"Linux\"\n    OS_Version=\"" +
+            GetOsDescription().osVersion.utf8_string() + "\"\n    OS_Platform=\"" +
+            GetOsDescription().osPlattform.utf8_string() + "\"\n    NumCPU=\"" +
+            GetOsDescription().cpuCore.utf8_string() + "\"\n",
     };
     for (const std::string& part : parts)
         EXPECT_NE(xml.find(part), std::string::npos) << part << "\nin\n" << xml;
