@@ -35,7 +35,7 @@
 namespace {
 
 constexpr std::size_t kStreamBytes = 64u << 20;
-constexpr std::size_t kPiece = 65536;
+constexpr std::size_t kWriteSize = 65536;
 
 const std::uint8_t kKey[16] = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3};
 const std::uint8_t kIV[8] = {2, 7, 1, 8, 2, 8, 1, 8};
@@ -48,13 +48,13 @@ protected:
 
 void CryptoOutputStreamThroughput(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> piece(kPiece, 0x5A);
+    const std::vector<std::uint8_t> block(kWriteSize, 0x5A);
     for (auto _ : state) {
         Sink sink;
         Cipher_BF cipher(kKey, kIV);
         CryptoOutputStream out(sink, cipher);
-        for (std::size_t at = 0; at < kStreamBytes; at += kPiece)
-            out.Write(piece.data(), kPiece);
+        for (std::size_t at = 0; at < kStreamBytes; at += kWriteSize)
+            out.Write(block.data(), kWriteSize);
         out.Sync();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kStreamBytes));

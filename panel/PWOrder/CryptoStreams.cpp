@@ -56,10 +56,10 @@ size_t CryptoOutputStream::OnSysWrite(const void* buffer, size_t size)
             EncryptAndWrite();
             continue;
         }
-        const size_t piece = std::min(room, size - taken);
-        std::memcpy(plain_ + count_, bytes + taken, piece);
-        count_ += piece;
-        taken += piece;
+        const size_t taking = std::min(room, size - taken);
+        std::memcpy(plain_ + count_, bytes + taken, taking);
+        count_ += taking;
+        taken += taking;
     }
     return taken;
 }
@@ -120,10 +120,10 @@ size_t CryptoInputStream::OnSysRead(void* buffer, size_t size)
                 m_lasterror = wxSTREAM_EOF;
             return given;
         }
-        const size_t piece = std::min(count_ - position_, size - given);
-        std::memcpy(out + given, plain_ + position_, piece);
-        position_ += piece;
-        given += piece;
+        const size_t taking = std::min(count_ - position_, size - given);
+        std::memcpy(out + given, plain_ + position_, taking);
+        position_ += taking;
+        given += taking;
     }
     if (position_ == count_) {
         position_ = 0;

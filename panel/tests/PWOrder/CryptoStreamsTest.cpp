@@ -33,16 +33,16 @@ std::vector<std::uint8_t> Contents(const wxMemoryOutputStream& stream)
     return std::vector<std::uint8_t>(start, start + stream.GetLength());
 }
 
-// Everything the filter gives, read in pieces of the size.
-std::vector<std::uint8_t> ReadAll(const std::vector<std::uint8_t>& encrypted, std::size_t piece)
+// Everything the filter gives, read that many bytes at a time.
+std::vector<std::uint8_t> ReadAll(const std::vector<std::uint8_t>& encrypted, std::size_t size)
 {
     wxMemoryInputStream parent(encrypted.data(), encrypted.size());
     Cipher_BF cipher(kKey, kIV);
     CryptoInputStream in(parent, cipher);
     std::vector<std::uint8_t> plain;
-    std::vector<std::uint8_t> buffer(piece);
+    std::vector<std::uint8_t> buffer(size);
     while (true) {
-        const std::size_t read = in.Read(buffer.data(), piece).LastRead();
+        const std::size_t read = in.Read(buffer.data(), size).LastRead();
         if (read == 0)
             break;
         plain.insert(plain.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(read));
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> ReadAll(const std::vector<std::uint8_t>& encrypted, st
 
 using TestSupport::CipherMessage;
 
-TEST(CryptoStreamsTest, PiecesOfAnySizeMakeOneStreamThatDecryptsBack)
+TEST(CryptoStreamsTest, WritesOfAnySizeMakeOneStreamThatDecryptsBack)
 {
     const std::vector<std::uint8_t> plain = Pattern(1 + 4095 + 4096 + 10000);
     wxMemoryOutputStream parent;
@@ -60,10 +60,10 @@ TEST(CryptoStreamsTest, PiecesOfAnySizeMakeOneStreamThatDecryptsBack)
         Cipher_BF cipher(kKey, kIV);
         CryptoOutputStream out(parent, cipher);
         std::size_t at = 0;
-        for (const std::size_t piece : {1, 4095, 4096, 10000}) {
-            out.Write(plain.data() + at, piece);
-            EXPECT_EQ(out.LastWrite(), piece);
-            at += piece;
+        for (const std::size_t size : {1, 4095, 4096, 10000}) {
+            out.Write(plain.data() + at, size);
+            EXPECT_EQ(out.LastWrite(), size);
+            at += size;
         }
         out.Sync();
     }
@@ -76,8 +76,8 @@ TEST(CryptoStreamsTest, PiecesOfAnySizeMakeOneStreamThatDecryptsBack)
                        static_cast<unsigned>(oneCall.size()));
     EXPECT_EQ(encrypted, oneCall);
 
-    for (const std::size_t piece : {1, 7, 4096, 20000})
-        EXPECT_EQ(ReadAll(encrypted, piece), plain) << "read in pieces of " << piece;
+    for (const std::size_t size : {1, 7, 4096, 20000})
+        EXPECT_EQ(ReadAll(encrypted, size), plain) << "reads of " << size << " bytes";
 }
 
 TEST(CryptoStreamsTest, SyncAndDestructionComplete)
