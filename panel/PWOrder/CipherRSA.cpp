@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <openssl/crypto.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
@@ -38,9 +39,14 @@ struct ContextFree {
 };
 using ContextPtr = std::unique_ptr<EVP_PKEY_CTX, ContextFree>;
 
+// The error of a failed library call with the earliest error of the
+// library's queue; the rest of the queue belongs to the same failure and is
+// dropped, so no later message reports it.
 CipherError Failure(const char* text)
 {
-    return CipherError(wxString(text) + kPlaceholder);
+    CipherError error(wxString(text) + kPlaceholder);
+    ERR_clear_error();
+    return error;
 }
 
 // A pass-phrase callback that offers none: an encrypted key fails to read
