@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -112,6 +114,10 @@ public:
         return released_.wait_for(lock, std::chrono::seconds(10), [&] { return waiting_ > 0; });
     }
 
+    // Replies from now on are sent in chunks of that many bytes (chunked
+    // encoding); 0 sends them whole.
+    void SetChunkSize(std::size_t size) { chunkSize_ = size; }
+
     int Port() const { return port_; }
     // "127.0.0.1:<port>" and the path.
     std::string HostAndPath(const std::string& path) const { return "127.0.0.1:" + std::to_string(port_) + path; }
@@ -185,12 +191,24 @@ private:
         }
         arrived_.notify_all();
         response.status = reply.status;
-        response.set_content(reply.body, "text/plain");
+        if (chunkSize_ == 0) {
+            response.set_content(reply.body, "text/plain");
+            return;
+        }
+        response.set_chunked_content_provider(
+            "text/plain", [body = reply.body, size = chunkSize_.load()](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < body.size())
+                    sink.write(body.data() + offset, std::min(size, body.size() - offset));
+                else
+                    sink.done();
+                return true;
+            });
     }
 
     std::unique_ptr<httplib::Server> server_;
     ReplyFunction reply_;
     int port_ = -1;
+    std::atomic<std::size_t> chunkSize_{0};
     std::thread thread_;
     mutable std::mutex mutex_;
     mutable std::condition_variable arrived_;

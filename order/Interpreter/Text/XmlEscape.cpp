@@ -1,5 +1,9 @@
 #include "Interpreter/Text/XmlEscape.h"
 
+#include "PWOrder/Crypto.h"
+
+#include <cwctype>
+
 std::u16string EscapeXml(std::u16string_view text)
 {
     std::u16string escaped;
@@ -41,4 +45,53 @@ std::u16string EscapeXml(std::u16string_view text)
         }
     }
     return escaped;
+}
+
+namespace {
+
+void ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to)
+{
+    std::u16string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t found = text.find(from, at);
+        if (found == std::u16string::npos)
+            break;
+        result.append(text, at, found - at);
+        result.append(to);
+        at = found + from.size();
+    }
+    result.append(text, at, std::u16string::npos);
+    text = std::move(result);
+}
+
+} // namespace
+
+std::u16string UnescapeXml(std::u16string_view text)
+{
+    std::u16string result(text);
+    ReplaceAll(result, u"\\n", u"\n");
+    ReplaceAll(result, u"&apos;", u"'");
+    ReplaceAll(result, u"&lt;", u"<");
+    ReplaceAll(result, u"&gt;", u">");
+    ReplaceAll(result, u"&quot;", u"\"");
+    ReplaceAll(result, u"&#92;", u"\\");
+    ReplaceAll(result, u"&amp;", u"&");
+    return result;
+}
+
+bool IsValidUtf8(const char* bytes)
+{
+    return IsUtf8(bytes);
+}
+
+std::u16string RemoveWhiteSpace(std::u16string_view text)
+{
+    std::u16string result;
+    result.reserve(text.size());
+    for (const char16_t c : text)
+        if (!std::iswspace(static_cast<wint_t>(c)))
+            result.push_back(c);
+    return result;
 }

@@ -1,0 +1,242 @@
+#include "Archive/Upload.h"
+
+#include "Basket/OrderSettings.h"
+#include "Basket/UserProfile.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Syntax/Printer.h"
+#include "Interpreter/Text/Text.h"
+
+#include "IO/Orders/CurlTransfer.h"
+
+#include <mutex>
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+namespace {
+
+// Guards the abort flag and the progress pair for both threads.
+std::mutex uploadLock;
+bool abortRequested = false;
+UploadProgressPair progressPair;
+
+wxString LanguageCode(Expr::Object* language)
+{
+    const std::pair<const char16_t*, const char*> codes[] = {
+        {u"DEUTSCH", "DE"}, {u"ENGLISH", "EN"}, {u"FRANCAIS", "FR"}, {u"ESPANOL", "ES"}, {u"ESPANOLMX", "ES_MX"}};
+    if (language != nullptr && Expr::Is(language, Expr::kSymbolType)) {
+        for (const auto& [name, code] : codes)
+            if (static_cast<Expr::Symbol*>(language)->name == name)
+                return code;
+    }
+    return wxString();
+}
+
+// Whether the text is an unsigned decimal number below 65536.
+bool ReadPort(const wxString& text, long& port)
+{
+    if (text.empty() || text.length() > 5)
+        return false;
+    for (const wxUniChar c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return text.ToLong(&port) && port < 65536;
+}
+
+void QueueCommand(wxEvtHandler* handler, int id, const wxString& text = wxString(), void* data = nullptr)
+{
+    if (handler == nullptr)
+        return;
+    auto* event = new wxCommandEvent(wxEVT_MENU, id);
+    event->SetString(text);
+    event->SetClientData(data);
+    wxQueueEvent(handler, event);
+}
+
+} // namespace
+
+bool InitUpload()
+{
+    return curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+}
+
+void CleanupUpload()
+{
+    curl_global_cleanup();
+}
+
+void AbortUpload()
+{
+    const std::lock_guard<std::mutex> lock(uploadLock);
+    abortRequested = true;
+}
+
+UploadProgressPair CurrentUploadProgress()
+{
+    const std::lock_guard<std::mutex> lock(uploadLock);
+    return progressPair;
+}
+
+void SetProxyCredentials(CURL* transfer, const wxString& user, const wxString& password)
+{
+    const std::string userBytes = Utf8OrEmpty(user);
+    const std::string passwordBytes = Utf8OrEmpty(password);
+    char* escapedUser = curl_easy_escape(transfer, userBytes.data(), static_cast<int>(userBytes.size()));
+    char* escapedPassword = curl_easy_escape(transfer, passwordBytes.data(), static_cast<int>(passwordBytes.size()));
+    if (escapedUser != nullptr && escapedPassword != nullptr) {
+        const std::string joined = std::string(escapedUser) + ":" + escapedPassword;
+        curl_easy_setopt(transfer, CURLOPT_PROXYUSERPWD, joined.c_str());
+    }
+    curl_free(escapedUser);
+    curl_free(escapedPassword);
+}
+
+int UploadProgressCallback(void* data, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploadNow)
+{
+    auto* thread = static_cast<UploadThread*>(data);
+    const std::lock_guard<std::mutex> lock(uploadLock);
+    if (abortRequested)
+        return 1;
+    progressPair.sent = static_cast<double>(uploadNow);
+    progressPair.total = static_cast<double>(uploadTotal);
+    QueueCommand(thread->progressHandler_, kUploadProgress, wxString(), &progressPair);
+    return 0;
+}
+
+std::size_t UploadWriteCallback(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* thread = static_cast<UploadThread*>(user);
+    thread->replyBytes_.append(data, size * count);
+    return size * count;
+}
+
+UploadThread::UploadThread(CURL* transfer, curl_slist* headers, curl_mime* form, wxEvtHandler* progressHandler,
+                           wxEvtHandler* outcomeHandler, wxString& reply)
+    : wxThread(wxTHREAD_JOINABLE), transfer_(transfer), headers_(headers), form_(form),
+      progressHandler_(progressHandler), outcomeHandler_(outcomeHandler), reply_(reply)
+{
+}
+
+UploadThread::~UploadThread()
+{
+    Free();
+}
+
+void UploadThread::Free()
+{
+    if (transfer_ != nullptr)
+        curl_easy_cleanup(transfer_);
+    curl_slist_free_all(headers_);
+    curl_mime_free(form_);
+    transfer_ = nullptr;
+    headers_ = nullptr;
+    form_ = nullptr;
+}
+
+wxThread::ExitCode UploadThread::Entry()
+{
+    const CURLcode result = curl_easy_perform(transfer_);
+    Free();
+    if (result == CURLE_OK) {
+        // The reply is read as a whole, so a character cut between two
+        // chunks arrives whole; bytes that are not UTF-8 give no reply.
+        reply_ += wxString::FromUTF8(replyBytes_.data(), replyBytes_.size());
+        QueueCommand(outcomeHandler_, kUploadDone);
+        return nullptr;
+    }
+    const int id = result == CURLE_COULDNT_RESOLVE_HOST ? kUploadHostUnknown
+                   : result == CURLE_COULDNT_CONNECT    ? kUploadNoConnection
+                                                        : kUploadFailed;
+    QueueCommand(outcomeHandler_, id, wxString::FromUTF8(curl_easy_strerror(result)));
+    return nullptr;
+}
+
+UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHandler, wxString& reply, bool isOrder,
+                          wxEvtHandler* outcomeHandler)
+{
+    Expr::Context* context = GetExprContext();
+    if (context == nullptr)
+        return nullptr;
+    Expr::Object* language = context->FindValue(u"LANGUAGEUSER");
+    const wxString languageCode = LanguageCode(language);
+    if (languageCode.empty()) {
+        const wxString printed =
+            Expr::ToWxString(Expr::WriteToString(language != nullptr ? language : Expr::NIL)->text);
+        wxLogError("In UploadOrderFile(): Invalid language setting \"%s\"", printed);
+        return nullptr;
+    }
+    UserProfile* profile = AsUserProfile(context->FindValue(u"CURRENT-PROFILE"));
+    Expr::Object* url = context->FindValue(u"UPLOAD-URL");
+    if (profile == nullptr || url == nullptr || !Expr::Is(url, Expr::kStringType)) {
+        wxLogError("In UploadOrderFile(): CURRENT-PROFILE must hold a user profile and UPLOAD-URL a string.");
+        return nullptr;
+    }
+    long port = 0;
+    const bool proxy = OrderSettings.UseHttpProxy;
+    if (proxy && !OrderSettings.HttpProxyPort.empty() && !ReadPort(OrderSettings.HttpProxyPort, port)) {
+        wxLogError("%s", wxGetTranslation(L"Ungültige Portnummer für HTTP-Proxy"));
+        return nullptr;
+    }
+
+    InitCurl();
+    CURL* transfer = curl_easy_init();
+    if (transfer == nullptr) {
+        wxLogError("Couldn't start upload thread");
+        return nullptr;
+    }
+    curl_mime* form = curl_mime_init(transfer);
+    AddFormText(form, "MAX_FILE_SIZE", "2147483647");
+    AddFormText(form, "EMAIL", Utf8OrEmpty(profile->shippingAddr.email));
+    AddFormText(form, "EMAIL2", Utf8OrEmpty(profile->billingAddr.email));
+    AddFormText(form, "Language", Utf8OrEmpty(languageCode));
+    AddFormText(form, "Version", "6.6.2");
+    curl_mimepart* file = curl_mime_addpart(form);
+    curl_mime_name(file, "file1");
+    curl_mime_filedata(file, Utf8OrEmpty(archivePath).c_str());
+    curl_mime_filename(file, "file1.plx2");
+    AddFormText(form, "quotation", isOrder ? "0" : "1");
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+
+    // Held until the thread runs: its first progress report waits for the
+    // set-up to be complete.
+    std::unique_lock<std::mutex> lock(uploadLock);
+    abortRequested = false;
+    progressPair = UploadProgressPair();
+    auto* thread = new UploadThread(transfer, headers, form, progressHandler,
+                                    outcomeHandler != nullptr ? outcomeHandler : wxTheApp, reply);
+    // The [Network] settings: certificate checks and authorities, the
+    // connect time-out and the abort of a stalled transfer.
+    SetConnectionOptions(transfer, thread->ErrorBuffer());
+    curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, UploadProgressCallback);
+    curl_easy_setopt(transfer, CURLOPT_XFERINFODATA, thread);
+    curl_easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, UploadWriteCallback);
+    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, thread);
+    curl_easy_setopt(transfer, CURLOPT_MIMEPOST, form);
+    curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(transfer, CURLOPT_URL,
+                     Utf8OrEmpty(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text)).c_str());
+    if (proxy) {
+        curl_easy_setopt(transfer, CURLOPT_PROXY, Utf8OrEmpty(OrderSettings.HttpProxy).c_str());
+        curl_easy_setopt(transfer, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+        if (!OrderSettings.HttpProxyPort.empty())
+            curl_easy_setopt(transfer, CURLOPT_PROXYPORT, port);
+        if (!OrderSettings.HttpProxyUser.empty())
+            SetProxyCredentials(transfer, OrderSettings.HttpProxyUser, OrderSettings.HttpProxyPassword);
+    } else {
+        // No proxy of the environment either: the setting decides.
+        curl_easy_setopt(transfer, CURLOPT_PROXY, "");
+    }
+    if (thread->Run() != wxTHREAD_NO_ERROR) {
+        wxLogError("Couldn't start upload thread");
+        delete thread; // frees the header list, the transfer and the form
+        return nullptr;
+    }
+    return thread;
+}

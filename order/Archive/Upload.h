@@ -1,0 +1,93 @@
+// The upload of an order archive to the order server: a multipart form
+// (MAX_FILE_SIZE, EMAIL, EMAIL2, Language, Version, file1, quotation) posted
+// with libcurl on a worker thread. The worker queues menu-command events:
+// progress to the progress handler, the outcome to the outcome handler.
+// The server's reply (the order's reference number) is collected into the
+// caller's text, complete when the done event arrives.
+#pragma once
+
+#include <string>
+
+#include <curl/curl.h>
+
+#include <wx/string.h>
+#include <wx/thread.h>
+
+class wxEvtHandler;
+
+// Event ids of the upload's menu-command events. The failure events carry
+// the transfer library's text as their string.
+enum UploadEventId {
+    kUploadProgress = 20000,     // client data: the progress pair
+    kUploadDone = 20001,         // the transfer ended without error
+    kUploadFailed = 20002,       // any other failure, an abort included
+    kUploadHostUnknown = 20003,  // the host name could not be resolved
+    kUploadNoConnection = 20004, // no connection to the server or proxy
+};
+
+// Bytes sent so far and bytes to send in total.
+struct UploadProgressPair {
+    double sent = 0.0;
+    double total = 0.0;
+};
+
+// Sets libcurl up for the process; true on success.
+bool InitUpload();
+// Releases libcurl at the end of the process.
+void CleanupUpload();
+
+// Asks the running upload to stop at its next progress report (under the
+// upload lock); the upload then ends with kUploadFailed.
+void AbortUpload();
+// The progress pair as the worker last wrote it, read under the upload lock.
+UploadProgressPair CurrentUploadProgress();
+
+// Passes the proxy user name and password to the transfer, each
+// percent-escaped so that a ":" in either arrives intact.
+void SetProxyCredentials(CURL* transfer, const wxString& user, const wxString& password);
+
+class UploadThread : public wxThread {
+public:
+    UploadThread(CURL* transfer, curl_slist* headers, curl_mime* form, wxEvtHandler* progressHandler,
+                 wxEvtHandler* outcomeHandler, wxString& reply);
+    ~UploadThread() override;
+
+    UploadThread(const UploadThread&) = delete;
+    UploadThread& operator=(const UploadThread&) = delete;
+
+    // The transfer's error buffer.
+    char* ErrorBuffer() { return errorBuffer_; }
+
+protected:
+    // Runs the transfer, stores the reply, queues the outcome event and
+    // frees the transfer.
+    ExitCode Entry() override;
+
+private:
+    friend int UploadProgressCallback(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    friend std::size_t UploadWriteCallback(char*, std::size_t, std::size_t, void*);
+
+    void Free();
+
+    CURL* transfer_;
+    curl_slist* headers_;
+    curl_mime* form_;
+    wxEvtHandler* progressHandler_;
+    wxEvtHandler* outcomeHandler_;
+    wxString& reply_;
+    std::string replyBytes_;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+};
+
+// Starts the upload of the archive at archivePath to UPLOAD-URL, as an
+// order (quotation "0") or a request for quotation ("1"), with the current
+// profile's e-mail addresses, the language of LANGUAGEUSER and the proxy of
+// the order settings; the [Network] time-outs and certificate authorities
+// apply. Events go to the handlers (the outcome to the application when
+// outcomeHandler is null), which with reply must live until the outcome was
+// handled; the caller then waits for the thread and deletes it. Null, with
+// the reason logged and nothing sent, for a language that is none of the
+// five, a proxy port that is no number below 65536, a missing profile or
+// address, and a thread that does not start.
+UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHandler, wxString& reply, bool isOrder,
+                          wxEvtHandler* outcomeHandler = nullptr);
