@@ -10,7 +10,7 @@
 
 #include "FakeServer.h"
 #include "Support/Interpreter.h"
-#include "Support/LogRecorder.h"
+#include "LogRecorder.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -270,7 +270,7 @@ TEST_F(UploadTest, UploadsThatNeverStart)
     };
     for (const Case& c : cases) {
         c.set();
-        TestSupport::LogRecorder log;
+        PanelTest::LogRecorder log;
         EXPECT_FALSE(Upload(true)) << c.name;
         EXPECT_EQ(log.Errors(), std::vector<std::string>{c.logged}) << c.name;
     }
