@@ -39,6 +39,19 @@ std::unique_ptr<TSVGFont> FontOf(const TestSupport::Scratch& scratch, const std:
     return std::make_unique<TSVGFont>(scratch.Write("g.pwf", bytes));
 }
 
+// The glyph is missing: no entry, no paths (end untouched), nothing drawn
+// and the pen left.
+void ExpectMissing(TSVGFont& font, std::int32_t code)
+{
+    EXPECT_EQ(font.LoadGlyph(code), nullptr);
+    Point end(7, 7);
+    EXPECT_TRUE(font.GetCharPaths(code, Point(0, 0), end).empty());
+    EXPECT_EQ(end, Point(7, 7));
+    font.PenX = 0;
+    font.DrawChar(code);
+    EXPECT_EQ(font.PenX, 0.0);
+}
+
 TEST(GlyphFont, ReadsTheIndexAndDrawsGlyphsAtTheFontScale)
 {
     const TestSupport::Scratch scratch;
@@ -88,13 +101,7 @@ TEST(GlyphFont, MissingCodesGiveNothing)
     const auto font = FontOf(scratch, GlyphFontFile(Glyphs()).Bytes());
     font->SetHeight(7130400);
     EXPECT_THROW(font->GlyphIndex('Z'), Halvorn::KeyError);
-    EXPECT_EQ(font->LoadGlyph('Z'), nullptr);
-    Point end(7, 7);
-    EXPECT_TRUE(font->GetCharPaths('Z', Point(0, 0), end).empty());
-    EXPECT_EQ(end, Point(7, 7));
-    font->PenX = 0;
-    font->DrawChar('Z');
-    EXPECT_EQ(font->PenX, 0.0);
+    ExpectMissing(*font, 'Z');
 }
 
 TEST(GlyphFont, OutlinesAreReadOnceAndKept)
@@ -196,14 +203,8 @@ TEST(GlyphFont, AnUnreadableOutlineMakesTheGlyphMissing)
             c.bytes(bytes);
         const auto font = FontOf(scratch, bytes);
         font->SetHeight(7130400);
-        EXPECT_EQ(font->LoadGlyph('A'), nullptr);
-        EXPECT_EQ(font->LoadGlyph('A'), nullptr);
-        Point end(7, 7);
-        EXPECT_TRUE(font->GetCharPaths('A', Point(0, 0), end).empty());
-        EXPECT_EQ(end, Point(7, 7));
-        font->PenX = 0;
-        font->DrawChar('A');
-        EXPECT_EQ(font->PenX, 0.0);
+        ExpectMissing(*font, 'A');
+        ExpectMissing(*font, 'A');
         // The other block stays readable.
         EXPECT_NE(font->LoadGlyph('D'), nullptr);
     }
