@@ -1,6 +1,7 @@
 #include "Font/FontInfoList.h"
 
 #include "Font/ShxFont.h"
+#include "Font/SvgFont.h"
 #include "Other/GlobalSettings.h"
 #include "Support/IniFile.h"
 #include "Support/IniValues.h"
@@ -53,13 +54,18 @@ void FontInfo::Load(const wxString& path)
     if (!file.HasExt())
         throw InvalidFontType("???");
     const wxString extension = file.GetExt();
-    if (extension.Upper() != "SHX")
+    if (extension.Upper() == "SHX") {
+        auto font = std::make_unique<TShxFont>(path);
+        IDFontName = font->GetFontName();
+        Font = std::move(font);
+    } else if (extension.Upper() == "PWF") {
+        Font = std::make_unique<TSVGFont>(path);
+        IDFontName = file.GetName();
+    } else {
         throw InvalidFontType(extension);
-    auto font = std::make_unique<TShxFont>(path);
-    IDFontName = font->GetFontName();
+    }
     FilePath = path;
     DisplayName = IDFontName;
-    Font = std::move(font);
 }
 
 FontInfo::FontInfo(const wxString& path, const Halvorn::IniFile& ini)

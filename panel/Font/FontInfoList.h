@@ -38,12 +38,13 @@ public:
     // Halvorn::FormatError for a value that is no number.
     FontInfo(const wxString& path, const Halvorn::IniFile& ini);
 
-    // Loads the font file, its kind chosen by the extension: "shx" an SHX
-    // font (id: its font name). Halvorn::NotAvailableError "Kann Schriftart
-    // nicht laden: " and the path for a file that is not there;
-    // InvalidFontType for a name without extension ("???") and for any
-    // other extension (the extension). The own glyph font files cannot be
-    // read yet and count as another extension.
+    // Loads the font file, its kind chosen by the extension (any case):
+    // "shx" an SHX font (id: its font name), "pwf" an own glyph font (id:
+    // the file name without folder and extension). Halvorn::NotAvailableError
+    // "Kann Schriftart nicht laden: " and the path for a file that is not
+    // there; InvalidFontType for a name without extension ("???") and for
+    // any other extension (the extension). Errors of reading the glyph
+    // font's index (TLoadError) pass through.
     void Load(const wxString& path);
 
     const wxString& GetIDFontName() const { return IDFontName; }

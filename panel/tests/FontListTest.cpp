@@ -1,10 +1,12 @@
 // The font list of a font folder and the font INI file, the shipped font,
 // and the measuring drawing area.
+#include "GlyphFontFixture.h"
 #include "ImportFixtures.h"
 
 #include "Display/DrawArea.h"
 #include "Font/FontInfoList.h"
 #include "Font/ShxFont.h"
+#include "Font/SvgFont.h"
 #include "Paths/PenPartList.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,28 @@ TEST(FontInfoList, ListsTheFontsOfTheFolderWithTheirValues)
     EXPECT_EQ(list.FindByName("tf"), nullptr);
     ASSERT_NE(font.GetFont(), nullptr);
     EXPECT_THROW(list.At(1), Halvorn::ValueError);
+}
+
+TEST(FontInfoList, ListsOwnGlyphFontsByTheirFileName)
+{
+    const TestSupport::Scratch scratch;
+    const wxString fonts = Folder(scratch, "fonts");
+    const wxString config = Folder(scratch, "config");
+    scratch.Write("fonts/t.shx", OneGlyphFont("TF"));
+    scratch.Write("fonts/Glyphs.PWF",
+                  TestSupport::GlyphFontFile(
+                      {{'A', 6000000, 0, TestSupport::LineDrawing({0, 0}, {{1000000, 0}})}})
+                      .Bytes());
+    scratch.Write("config/Schrift.ini", "[x]\nIDFontName=TF\n[g]\nIDFontName=Glyphs\nDefault=1\n");
+    const FontInfoList list(fonts, config);
+    ASSERT_EQ(list.Count(), 2);
+    const FontInfo* glyphs = list.FindByName("Glyphs");
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_EQ(&list.At(0), glyphs);
+    EXPECT_EQ(list.GetDefault(), glyphs);
+    auto* font = dynamic_cast<TSVGFont*>(glyphs->GetFont());
+    ASSERT_NE(font, nullptr);
+    EXPECT_NE(font->LoadGlyph('A'), nullptr);
 }
 
 TEST(FontInfoList, SortsByIdAndTakesTheLastDefault)
