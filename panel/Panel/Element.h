@@ -292,6 +292,20 @@ public:
         if (MarkRaised(number))
             working_[number].text = FormatMessageText(GetMessageDefs()[number], args...);
     }
+    // RaiseMessage about other elements: the state names the ids (the
+    // element itself when the list is empty) and shows the subject in place
+    // of the element type's name.
+    template <typename... Args>
+    void RaiseMessageFor(const std::vector<std::uint32_t>& ids, const wxString& subject, unsigned number,
+                         const Args&... args)
+    {
+        if (!MarkRaised(number))
+            return;
+        MessageState& state = working_[number];
+        state.text = FormatMessageText(GetMessageDefs()[number], args...);
+        state.elementIds = ids;
+        state.subject = subject;
+    }
 
     // Applies the descriptors in order; when any of them changed the
     // element, it is updated and validated, and rolled back from a snapshot

@@ -128,8 +128,7 @@ std::int32_t Platte::GetEngravingMillOrder() const
     bool anyBefore = false;
     ForEachElement(
         [&](Element& element) {
-            if (!dynamic_cast<EngravedElement*>(&element) || element.IsPrinted() ||
-                (element.GetFlags() & ElementFlags::HelpElement))
+            if (!IsProducedEngraving(element))
                 return;
             ((element.GetFlags() & ElementFlags::MillAfterwards) ? anyAfterwards : anyBefore) = true;
         },

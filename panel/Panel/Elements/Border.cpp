@@ -245,10 +245,12 @@ void Border::DoSave(TCodeWrite& writer, std::uint8_t mode) const
     if (!remark.empty())
         writer.Write(remark.data(), remark.size());
     if (mode == WithInfo) {
-        // The panel writes its information block once per file; an outline
-        // written on its own carries the options it owns in a block of its
-        // own.
+        // The panel's information block as the panel would write it, with
+        // this outline's own options; an outline without panel carries only
+        // its options.
         PanelInfoBlock info{};
+        if (const std::shared_ptr<Platte> panel = GetPanel())
+            Platte::FillPanelInfo(*panel, info, false);
         GetSurfaceFlags(info);
         writer.Write(info.data(), info.size());
     }

@@ -25,6 +25,7 @@
 #include <wx/string.h>
 
 class hvnContour;
+class wxWindow;
 
 namespace Halvorn::PWCore {
 
@@ -60,7 +61,8 @@ public:
     // UpdateMat (-1, -1) and a copy of the source's edge cache.
     bool CopyData(const Element& source) override;
     // The 351-byte block, the remark (UTF-8 after a byte-order mark, or the
-    // Windows-1252 bytes), with mode 1 the 669-byte panel-info block, and the
+    // Windows-1252 bytes), with mode 1 the 669-byte panel-info block (the
+    // panel's, or zeros without panel, with the outline's options), and the
     // serial information in UTF-8 with a zero byte. Names are cut to 127
     // bytes and the remark part to 32767 bytes, each at a character
     // boundary.
@@ -92,7 +94,10 @@ public:
     // Kind 2 also "plw.panel" = "true" unless present.
     Attributes GetAttributes(std::int32_t kind) const override;
     // The checks of thickness, corner radii, size, file, colour warning and
-    // print options (messages 5 to 14).
+    // print options (messages 5 to 14); on a coated (15) or anodised (16)
+    // panel whose engravings are milled partly before and partly after the
+    // surface treatment, one message about those against the usual order,
+    // with the subject "Gravuren".
     MessageList DoValidate(const ToolTable& tools, bool commit) override;
     // The thickness as the shape's leading value.
     void AdjustEdge(ElementShape& shape) const override;
@@ -145,6 +150,12 @@ public:
     // SkipDerivedContour, the file's derived contour of the outline too.
     void GetFileObject();
     void GetFileObject(bool flag) override { GetFileObject(); }
+    using Element::GetFileName;
+    // For "DXFFile": the file the user picks and loads through the panel's
+    // contour-file collection becomes DXFFile and the outline is updated;
+    // the file's name. Empty when cancelled, without panel and for other
+    // keys.
+    wxString GetFileName(const wxString& key, wxWindow* parent);
     // The special colours' candidate: the material colour.
     std::vector<std::uint32_t> GetUsedColors() const override { return {static_cast<std::uint32_t>(MatColor)}; }
     // Loads the textures of the material for the brushing direction from

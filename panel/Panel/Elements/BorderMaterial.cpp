@@ -4,7 +4,10 @@
 
 #include "IO/MaterialList.h"
 #include "Other/LengthUnits.h"
+#include "Panel/ElementFlags.h"
 #include "Panel/ElementMessageTables.h"
+#include "Panel/Elements/EngravedElement.h"
+#include "Panel/Platte.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -28,6 +31,11 @@ constexpr unsigned ColorWarningMessage = 11;
 constexpr unsigned NoFloodWhiteMessage = 12;
 constexpr unsigned UnderprintWithoutWhiteMessage = 13;
 constexpr unsigned UnderprintAdvisedMessage = 14;
+constexpr unsigned MixedEngravingsCoatedMessage = 15;
+constexpr unsigned MixedEngravingsAnodisedMessage = 16;
+// The panel's engravings check: some produced engravings are milled after
+// the surface treatment and some before.
+constexpr std::int32_t MixedMillOrder = 1;
 
 // An outline side must be at least this long.
 constexpr std::int32_t SmallestSide = 1000;
@@ -51,6 +59,23 @@ const MaterialColor* ColorOf(const MaterialInfo& material, std::int32_t number)
 bool IsPowderMaterial(const MaterialInfo& material)
 {
     return material.Key == "AluPC" || material.Key == "AluPCchro";
+}
+
+// The produced engravings of the panel (neither printed nor help elements,
+// group members included) that are milled afterwards exactly when
+// afterwards is set.
+std::vector<std::uint32_t> EngravingsMilled(const Platte& panel, bool afterwards)
+{
+    std::vector<std::uint32_t> ids;
+    panel.ForEachElement(
+        [&](Element& element) {
+            if (!IsProducedEngraving(element))
+                return;
+            if (((element.GetFlags() & ElementFlags::MillAfterwards) != 0) == afterwards)
+                ids.push_back(element.GetId());
+        },
+        false);
+    return ids;
 }
 
 } // namespace
@@ -214,6 +239,14 @@ MessageList Border::DoValidate(const ToolTable&, bool commit)
         RaiseMessage(UnderprintWithoutWhiteMessage);
     if (Materials && Materials->IsColorPrintable(Material, MatColor) && printable && !PrintUPWhite && !PrintFloodWhite)
         RaiseMessage(UnderprintAdvisedMessage);
+    // Engravings milled both before and after a coating or anodising: the
+    // ones that go against the material's usual order are named.
+    if (const std::shared_ptr<Platte> panel = GetPanel();
+        panel && panel->HasMaterialCoating() && panel->GetEngravingMillOrder() == MixedMillOrder) {
+        const bool coated = panel->IsMaterialCoated();
+        RaiseMessageFor(EngravingsMilled(*panel, !coated), wxGetTranslation(L"Gravuren"),
+                        coated ? MixedEngravingsCoatedMessage : MixedEngravingsAnodisedMessage);
+    }
     return EndValidation(commit);
 }
 

@@ -307,6 +307,19 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
     return true;
 }
 
+wxString Border::GetFileName(const wxString& key, wxWindow*)
+{
+    const std::shared_ptr<Platte> panel = GetPanel();
+    if (!IsKey(key, L"DXFFile") || !panel)
+        return wxString();
+    auto* file = dynamic_cast<hvnContour*>(panel->GetContourFiles().AskAndLoad(wxString(), true));
+    if (!file)
+        return wxString();
+    DXFFile = file;
+    Update();
+    return file->Name;
+}
+
 void Border::NormalisePrintOptions()
 {
     if (CustomerMat || !MaterialPrintable()) {

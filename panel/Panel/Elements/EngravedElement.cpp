@@ -133,4 +133,10 @@ bool EngravedElement::UsesEngravingColorOne() const
     return panel && panel->GetEngravingColor() == 1;
 }
 
+bool IsProducedEngraving(const Element& element)
+{
+    return dynamic_cast<const EngravedElement*>(&element) && !element.IsPrinted() &&
+           !(element.GetFlags() & ElementFlags::HelpElement);
+}
+
 } // namespace Halvorn::PWCore

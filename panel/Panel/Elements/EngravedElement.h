@@ -83,4 +83,8 @@ public:
     static constexpr std::int32_t EngravingDepth = 200;
 };
 
+// Whether the element is an engraving that is produced: neither printed
+// nor a help element.
+bool IsProducedEngraving(const Element& element);
+
 } // namespace Halvorn::PWCore

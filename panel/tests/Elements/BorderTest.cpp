@@ -10,10 +10,13 @@
 #include "Other/Hooks.h"
 #include "Other/InstallationFolders.h"
 #include "Other/LengthUnits.h"
+#include "Panel/ElementFlags.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/GravurItem.h"
 #include "Panel/Objects/Contour.h"
+#include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/RecordFields.h"
@@ -29,6 +32,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,8 +48,9 @@ namespace {
 // Material 1 with colours 1, 5 (replaced by 7, which is replaced by 9) and
 // 9, each at 1.5, 2 and 1.7 mm; material 2, withdrawn for 1; material 3,
 // whose colour replacements run in a circle; material 4 without colours and
-// material 5, withdrawn for a material that does not exist. Its texture "tex" has two
-// images and a file that is no image.
+// material 5, withdrawn for a material that does not exist; material 6
+// coated and material 7 anodised. Its texture "tex" has two images and a file
+// that is no image.
 const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\nDruckenFlags=1\nGerichtet=1\nTextur=tex\n"
                                  "[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nFarbe=0x302010\nPreisBasis=100\n"
                                  "PreisVolumen=20\nPreisFlaeche=30\nDicken=1.5,2,1.7\nMaxKlein=0\nMaxGroß=400\n"
@@ -62,7 +67,11 @@ const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\nDruckenFlags=1\nGeri
                                  "[M3.r5]\nRefMat=M3\nNummer=5\nErsetzen=7\n"
                                  "[M3.r7]\nRefMat=M3\nNummer=7\nErsetzen=5\n"
                                  "[M4]\nNummer=4\nName=Farblos\n"
-                                 "[M5]\nNummer=5\nName=Verwaist\nErsetzen=99\n";
+                                 "[M5]\nNummer=5\nName=Verwaist\nErsetzen=99\n"
+                                 "[M6]\nNummer=6\nName=Pulver\nBeschichtet=1\n"
+                                 "[M6.c1]\nRefMat=M6\nNummer=1\nName=rot\nDicken=2\n"
+                                 "[M7]\nNummer=7\nName=Eloxal\nBeschichtet=2\n"
+                                 "[M7.c1]\nRefMat=M7\nNummer=1\nName=schwarz\nDicken=2\n";
 
 void WriteFile(const std::filesystem::path& path, const std::string& text)
 {
@@ -90,6 +99,8 @@ void UseConfiguration()
             return false;
         const std::filesystem::path folder = pattern;
         WriteFile(folder / "Config" / "Material.ini", MaterialFile);
+        // The engraving colours that engravings on the outline's panel need.
+        WriteFile(folder / "Config" / "Gravur.ini", "[Keine]\nNummer=-1\nFarbe=0x808080\nID=none\n");
         WriteTexture(folder / "mattexture" / "tex1.png", 4, 2);
         WriteTexture(folder / "mattexture" / "tex2.png", 4, 2);
         WriteFile(folder / "mattexture" / "tex3.png", "no image");
@@ -678,4 +689,117 @@ TEST_F(BorderFixture, SavingMarksTheContourFileAndItsDerivedContour)
     outline.GetFileObject();
     EXPECT_TRUE(contour->GetDerivedContours()[0].InUse);
     EXPECT_FALSE(contour->GetDerivedContours()[1].InUse);
+}
+
+TEST_F(BorderFixture, MixedMillingOrderOfEngravingsNamesThoseAgainstTheMaterialsOrder)
+{
+    struct Case {
+        const char* name;
+        std::int32_t material;
+        bool mixed;
+        std::int32_t message; // -1 none
+        bool namesAfterwards; // the ids named are those milled afterwards
+    };
+    const Case cases[] = {
+        {"coated", 6, true, 15, false},
+        {"anodised", 7, true, 16, true},
+        {"uncoated", 1, true, -1, false},
+        {"coated, all milled afterwards", 6, false, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = std::make_shared<Platte>();
+        auto* outline = static_cast<Border*>(owner->AppendElement(std::make_unique<Border>(owner)));
+        outline->Material = c.material;
+        outline->Thickness = 2000;
+        outline->Update();
+        const auto engraving = [&](std::int32_t flags) {
+            Element* e = owner->AppendElement(std::make_unique<GravurItem>(owner));
+            e->SetFlags(ElementFlags::MillAfterwards | ElementFlags::HelpElement, flags);
+            return e->GetId();
+        };
+        const std::uint32_t after = engraving(ElementFlags::MillAfterwards);
+        const std::uint32_t before = engraving(c.mixed ? 0 : ElementFlags::MillAfterwards);
+        // Help elements are not produced and never named.
+        engraving(ElementFlags::HelpElement | (c.mixed ? ElementFlags::MillAfterwards : 0));
+        engraving(ElementFlags::HelpElement);
+
+        const MessageList messages = outline->Validate(ToolTable(), true, false);
+        std::vector<const ElementMessage*> mixed;
+        for (const ElementMessage& m : messages)
+            if (m.def == &BorderMessageDefs()[15] || m.def == &BorderMessageDefs()[16])
+                mixed.push_back(&m);
+        if (c.message < 0) {
+            EXPECT_TRUE(mixed.empty());
+            continue;
+        }
+        ASSERT_EQ(mixed.size(), 1u);
+        EXPECT_EQ(mixed.front()->def, &BorderMessageDefs()[c.message]);
+        EXPECT_EQ(mixed.front()->elementIds, std::vector<std::uint32_t>{c.namesAfterwards ? after : before});
+        EXPECT_EQ(mixed.front()->GetDisplayName(), "Gravuren");
+    }
+}
+
+TEST_F(BorderFixture, RecordWithInfoCarriesThePanelsBlockWithTheOutlinesOptions)
+{
+    auto owner = std::make_shared<Platte>();
+    auto* outline = static_cast<Border*>(owner->AppendElement(std::make_unique<Border>(owner)));
+    owner->GetSettings().Units = 1;
+    owner->GetSettings().GridSize = {1234, 5678};
+    outline->Engraving = 2;
+    outline->CustomerMat = true;
+    PanelInfoBlock expected{};
+    Platte::FillPanelInfo(*owner, expected, false);
+    EXPECT_EQ(expected[28], 2);
+    EXPECT_EQ(expected[29], 1);
+
+    const Bytes part = RecordPart(*outline, 1);
+    ASSERT_EQ(part.size(), 351u + 669u);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), part.begin() + 351));
+
+    // A detached outline carries its own options in an otherwise empty block.
+    Border detached(std::weak_ptr<Platte>{});
+    detached.Engraving = 0;
+    detached.CustomerMat = true;
+    const Bytes alone = RecordPart(detached, 1);
+    ASSERT_EQ(alone.size(), 351u + 669u);
+    PanelInfoBlock own{};
+    own[29] = 1;
+    EXPECT_TRUE(std::equal(own.begin(), own.end(), alone.begin() + 351));
+}
+
+TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
+{
+    wxString title;
+    wxString filter;
+    wxArrayString chosen;
+    FileChooserHook = [&](const wxString& t, const wxString&, const wxString& f) {
+        title = t;
+        filter = f;
+        return chosen;
+    };
+    auto existing = std::make_unique<hvnContour>();
+    hvnContour* kept = existing.get();
+    panel->GetContourFiles().Add(std::move(existing));
+    Border& outline = Outline([&](Border& b) {
+        b.Shape = BorderShape::Contour;
+        b.DXFFile = kept;
+    });
+    // Other keys ask nothing.
+    EXPECT_EQ(outline.GetFileName("Shape", nullptr), "");
+    EXPECT_TRUE(title.empty());
+    EXPECT_EQ(outline.GetFileName("DXFFile", nullptr), ""); // cancelled
+    EXPECT_EQ(title, panel->GetContourFiles().GetDialogTitle());
+    EXPECT_EQ(filter, panel->GetContourFiles().GetFileFilter());
+    // A file that cannot be read leaves the outline's file.
+    chosen.Add("/nonexistent/front.dxf");
+    EXPECT_EQ(outline.GetFileName("dxffile", nullptr), "");
+    EXPECT_EQ(outline.DXFFile, kept);
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
+
+    Border detached(std::weak_ptr<Platte>{});
+    title.clear();
+    EXPECT_EQ(detached.GetFileName("DXFFile", nullptr), "");
+    EXPECT_TRUE(title.empty());
+    FileChooserHook = nullptr;
 }
