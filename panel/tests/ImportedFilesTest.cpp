@@ -1,3 +1,4 @@
+#include "FileChooserSpy.h"
 #include "ImportFixtures.h"
 #include "SelfProcess.h"
 
@@ -129,25 +130,17 @@ TEST(HPGLFiles, AskAndLoadGivesTheFirstChoice)
     const wxString a = folder.Write("a.plt", "PD40,0;");
     const wxString b = folder.Write("b.plt", "PD80,0;");
     THPGLFiles files;
-    wxString title;
-    wxString filter;
-    wxArrayString chosen;
-    FileChooserHook = [&](const wxString& t, const wxString&, const wxString& f) {
-        title = t;
-        filter = f;
-        return chosen;
-    };
+    PanelTest::FileChooserSpy dialog;
     EXPECT_EQ(files.AskAndLoad("/tmp", false), nullptr); // cancelled
-    EXPECT_EQ(title, "HPGL-Datei laden");
-    EXPECT_EQ(filter, "HPGL-Dateien (*.plt)|*.plt;*.cnc|Alle Dateien (*.*)|*");
-    chosen = Choice({missing, a, b});
+    EXPECT_EQ(dialog.title, "HPGL-Datei laden");
+    EXPECT_EQ(dialog.filter, "HPGL-Dateien (*.plt)|*.plt;*.cnc|Alle Dateien (*.*)|*");
+    dialog.chosen = Choice({missing, a, b});
     LogCapture log;
     EXPECT_EQ(files.AskAndLoad("/tmp", false), nullptr);
     EXPECT_EQ(files.GetCount(), 2);
     EXPECT_TRUE(log.errors.empty()); // a missing file is not reported here
-    chosen = Choice({b});
+    dialog.chosen = Choice({b});
     EXPECT_EQ(files.AskAndLoad("/tmp", false), files.GetFile(1));
-    FileChooserHook = nullptr;
 }
 
 TEST(HPGLFiles, AUserAbortIsReportedAndDropsTheFile)

@@ -1,5 +1,6 @@
 // The panel outline: its record, properties, material resolution, checks and
 // geometry, on a small material configuration of the test's own.
+#include "FileChooserSpy.h"
 #include "TestElement.h"
 
 #include "CheckedElement.h"
@@ -770,14 +771,7 @@ TEST_F(BorderFixture, RecordWithInfoCarriesThePanelsBlockWithTheOutlinesOptions)
 
 TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
 {
-    wxString title;
-    wxString filter;
-    wxArrayString chosen;
-    FileChooserHook = [&](const wxString& t, const wxString&, const wxString& f) {
-        title = t;
-        filter = f;
-        return chosen;
-    };
+    PanelTest::FileChooserSpy dialog;
     auto existing = std::make_unique<hvnContour>();
     hvnContour* kept = existing.get();
     panel->GetContourFiles().Add(std::move(existing));
@@ -787,19 +781,18 @@ TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
     });
     // Other keys ask nothing.
     EXPECT_EQ(outline.GetFileName("Shape", nullptr), "");
-    EXPECT_TRUE(title.empty());
+    EXPECT_TRUE(dialog.title.empty());
     EXPECT_EQ(outline.GetFileName("DXFFile", nullptr), ""); // cancelled
-    EXPECT_EQ(title, panel->GetContourFiles().GetDialogTitle());
-    EXPECT_EQ(filter, panel->GetContourFiles().GetFileFilter());
+    EXPECT_EQ(dialog.title, panel->GetContourFiles().GetDialogTitle());
+    EXPECT_EQ(dialog.filter, panel->GetContourFiles().GetFileFilter());
     // A file that cannot be read leaves the outline's file.
-    chosen.Add("/nonexistent/front.dxf");
+    dialog.chosen.Add("/nonexistent/front.dxf");
     EXPECT_EQ(outline.GetFileName("dxffile", nullptr), "");
     EXPECT_EQ(outline.DXFFile, kept);
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
 
     Border detached(std::weak_ptr<Platte>{});
-    title.clear();
+    dialog.title.clear();
     EXPECT_EQ(detached.GetFileName("DXFFile", nullptr), "");
-    EXPECT_TRUE(title.empty());
-    FileChooserHook = nullptr;
+    EXPECT_TRUE(dialog.title.empty());
 }

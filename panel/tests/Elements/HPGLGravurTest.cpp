@@ -3,6 +3,7 @@
 // coated material.
 #include "CheckedElement.h"
 #include "EngravingPanel.h"
+#include "FileChooserSpy.h"
 #include "RecordPart.h"
 
 #include "IO/ToolTable.h"
@@ -387,15 +388,13 @@ TEST_F(HPGLGravurFixture, ChosenPlotFileBecomesTheEngravings)
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("pw-engraving-" + std::to_string(::getpid()) + ".plt");
     std::ofstream(path) << "IN;SP1;PU0,0;PD400,0,400,400;";
-    wxArrayString chosen;
-    FileChooserHook = [&](const wxString&, const wxString&, const wxString&) { return chosen; };
+    PanelTest::FileChooserSpy dialog;
     HPGLGravur g(panel);
     EXPECT_EQ(g.GetFileName("File", nullptr), ""); // cancelled
     EXPECT_EQ(g.File, nullptr);
-    chosen.Add(wxString::FromUTF8(path.string()));
+    dialog.chosen.Add(wxString::FromUTF8(path.string()));
     EXPECT_EQ(g.GetFileName("Other", nullptr), "");
     EXPECT_EQ(g.GetFileName("File", nullptr), wxString::FromUTF8(path.string()));
-    FileChooserHook = nullptr;
     std::filesystem::remove(path);
     ASSERT_NE(g.File, nullptr);
     EXPECT_EQ(g.Pens.size(), 1u);

@@ -1,0 +1,31 @@
+// Stands in for the file dialog while it lives: answers the paths in chosen
+// and keeps the title and filter it was last asked with. The dialog is back
+// when it ends, also when a test stops early.
+#pragma once
+
+#include "Panel/Objects/FreeFormFiles.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+namespace PanelTest {
+
+struct FileChooserSpy {
+    FileChooserSpy()
+    {
+        FileChooserHook = [this](const wxString& asked, const wxString&, const wxString& pattern) {
+            title = asked;
+            filter = pattern;
+            return chosen;
+        };
+    }
+    ~FileChooserSpy() { FileChooserHook = nullptr; }
+    FileChooserSpy(const FileChooserSpy&) = delete;
+    FileChooserSpy& operator=(const FileChooserSpy&) = delete;
+
+    wxArrayString chosen;
+    wxString title;
+    wxString filter;
+};
+
+} // namespace PanelTest
