@@ -8,6 +8,7 @@
 
 #include "Development/ContourDeveloper.h"
 #include "Development/ShiftedLine.h"
+#include "Development/SourcePointKinds.h"
 #include "Figures/BezierTemplate.h"
 #include "Figures/DLine.h"
 #include "Figures/EngineSpline.h"
@@ -18,23 +19,6 @@ namespace Halvorn::Mirel {
 
 namespace {
 constexpr double degree = std::numbers::pi / 180.0;
-
-// Point kinds of the chains handed to the development (var1).
-namespace SourceKind {
-inline constexpr std::int32_t quadraticControl = 1;
-inline constexpr std::int32_t cubicControl = 2;
-inline constexpr std::int32_t arcCentre = 3;
-inline constexpr std::int32_t ellipseCentre = 4;
-inline constexpr std::int32_t recordedRun = 6;
-inline constexpr std::int32_t splineMarker = 9;
-} // namespace SourceKind
-
-// Codes in the dir of an arc centre.
-namespace ArcCode {
-inline constexpr std::int32_t fullCircle = 95;
-inline constexpr std::int32_t fullCircleThroughPoint = -95;
-inline constexpr std::int32_t spiral = -2;
-} // namespace ArcCode
 
 // Cubic Beziers are always refined to 3 units, splines to 8.
 constexpr std::int32_t cubicTolerance = 3;

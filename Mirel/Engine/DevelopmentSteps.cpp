@@ -16,7 +16,6 @@ constexpr std::int32_t skipFirstDeveloper = 2;
 constexpr std::int32_t skipFinishing = 1;
 constexpr std::int32_t endOfChains = 21;
 constexpr std::int32_t finishingChain = 20;
-constexpr std::int32_t dropped = 6;
 
 struct ChainCounts {
     std::int32_t outer = 0;
@@ -100,7 +99,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
         result = DevelopBestWithRetry(developer, bestOption);
         if (result == -3)
             return -3;
-        MarkFirstLevelChains(developer, chains, dropped);
+        MarkFirstLevelChains(developer, chains, ChainType::dropped);
         if (linkLevels && developer.LinkOffsetLevels() < 0)
             linkLevels = false;
         JoinArcRecords(developer);
@@ -217,7 +216,7 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
                 return -3;
             }
         }
-        MarkFirstLevelChains(developer, chains, dropped);
+        MarkFirstLevelChains(developer, chains, ChainType::dropped);
         if (linkLevels && developer.LinkOffsetLevels() < 0)
             linkLevels = false;
         developer.SelectSecondLevel();
@@ -315,7 +314,7 @@ std::int32_t FigureBuilder::TryDiameter(std::int32_t diameter, std::int32_t cutA
         if (keep)
             ++kept;
         else
-            result.chainType[k] = dropped;
+            result.chainType[k] = ChainType::dropped;
     }
     if (holes == before.holes && kept == before.outer)
         return 3;

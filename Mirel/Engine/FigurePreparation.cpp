@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Development/ContourDeveloper.h"
+#include "Development/SourcePointKinds.h"
 #include "Engine/ChordArc.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineSpline.h"
@@ -19,21 +20,8 @@ constexpr const char* radiusTooSmallText = "#020 CalcKreisMP:Radius to little  f
 // prepared).
 constexpr std::int32_t chainWarningCount = 1300;
 
-// Kinds of the prepared points (var1), as the contour developer linearises them.
-namespace Kind {
-inline constexpr std::int32_t line = 0;
-inline constexpr std::int32_t quadraticControl = 1;
-inline constexpr std::int32_t cubicControl = 2;
-inline constexpr std::int32_t arcCentre = 3;
-inline constexpr std::int32_t curveCentre = 4;
-inline constexpr std::int32_t curveControl = 5;
-inline constexpr std::int32_t chordPoint = 6;
-inline constexpr std::int32_t spline = 9;
-} // namespace Kind
-
 // Arc senses and codes of prepared arc centres.
 constexpr std::int32_t senseCounterClockwise = 11;
-constexpr std::int32_t fullCircleCode = 95;
 constexpr std::int32_t followingArc = 93;
 // Per-chain mark of chains that take the finishing allowance on the first level.
 constexpr std::int32_t firstLevelMark = 9999;
@@ -94,7 +82,7 @@ std::int32_t MirelEngine::ArcCentreFromRadius(const ChainPoint& arcPoint, const 
         place(-1.0, senseCounterClockwise);
     else if (variant >= 2501 && variant <= 3499)
         place(1.0, -senseCounterClockwise);
-    out.var1 = Kind::arcCentre;
+    out.var1 = SourceKind::arcCentre;
     out.typ = PointKind::line;
     out.dir = -1;
     out.aux1 = followingArc;
@@ -122,7 +110,7 @@ std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* 
                 q.x = open.at.x;
                 q.y = open.at.y;
                 q.typ = PointKind::line;
-                q.var1 = Kind::spline;
+                q.var1 = SourceKind::splineMarker;
                 q.var2 = open.atIndex;
                 q.var3 = chain;
                 q.aux1 = open.number;
@@ -176,11 +164,11 @@ std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* 
             case PointKind::line:
             case 4:
             case 333:
-                q.var1 = Kind::line;
+                q.var1 = SourceKind::line;
                 break;
             case 1:
             case PointKind::bezierControl:
-                q.var1 = p.typ == 1 ? Kind::quadraticControl : Kind::cubicControl;
+                q.var1 = p.typ == 1 ? SourceKind::quadraticControl : SourceKind::cubicControl;
                 q.turn = p.var2;
                 q.dir = p.var1;
                 break;
@@ -188,7 +176,7 @@ std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* 
                 FigurePoint second = q;
                 second.x = p.var1;
                 second.y = p.var2;
-                q.var1 = second.var1 = Kind::cubicControl;
+                q.var1 = second.var1 = SourceKind::cubicControl;
                 if (p.var3 < 0)
                     std::swap(q, second);
                 add(q);
@@ -197,7 +185,7 @@ std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* 
             }
             case PointKind::arcCentre:
             case PointKind::arcCentreSigned:
-                q.var1 = Kind::arcCentre;
+                q.var1 = SourceKind::arcCentre;
                 q.turn = p.var1 > 0 ? -senseCounterClockwise : senseCounterClockwise;
                 q.dir = -1;
                 if (p.typ == PointKind::arcCentre) {
@@ -212,20 +200,20 @@ std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* 
                     return -1;
                 break;
             case InputKind::curveAboutCentre:
-                q.var1 = Kind::curveCentre;
+                q.var1 = SourceKind::ellipseCentre;
                 q.turn = p.var1;
                 q.dir = p.var3;
                 q.aux2 = p.var2;
                 q.aux3 = chainType;
                 if (p.var1 == p.var2) {
-                    q.var1 = Kind::arcCentre;
-                    q.turn = IsHole(chainType) ? -fullCircleCode : fullCircleCode;
-                    q.dir = fullCircleCode;
+                    q.var1 = SourceKind::arcCentre;
+                    q.turn = IsHole(chainType) ? -ArcCode::fullCircle : ArcCode::fullCircle;
+                    q.dir = ArcCode::fullCircle;
                     q.aux1 = followingArc;
                 }
                 break;
             case InputKind::arcThroughPoint:
-                q.var1 = Kind::curveCentre;
+                q.var1 = SourceKind::ellipseCentre;
                 if (p.var2 == 1000) {
                     remembered = p;
                     continue;
@@ -242,36 +230,36 @@ std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* 
                     q.dir = arc.chordAngle;
                 }
                 if (q.turn == q.aux2) {
-                    q.var1 = Kind::arcCentre;
-                    q.turn = IsHole(chainType) ? -fullCircleCode : fullCircleCode;
-                    q.dir = fullCircleCode;
+                    q.var1 = SourceKind::arcCentre;
+                    q.turn = IsHole(chainType) ? -ArcCode::fullCircle : ArcCode::fullCircle;
+                    q.dir = ArcCode::fullCircle;
                     q.aux1 = followingArc;
                     q.aux2 = p.var1;
                     q.aux3 = chainType;
                 }
                 break;
             case InputKind::circle:
-                q.var1 = Kind::arcCentre;
-                q.turn = (chainType & ~2) == ChainType::clockwise ? -fullCircleCode : fullCircleCode;
-                q.dir = fullCircleCode;
+                q.var1 = SourceKind::arcCentre;
+                q.turn = (chainType & ~2) == ChainType::clockwise ? -ArcCode::fullCircle : ArcCode::fullCircle;
+                q.dir = ArcCode::fullCircle;
                 q.aux1 = followingArc;
                 q.aux2 = p.var1;
                 break;
             case InputKind::fontCircle:
-                q.var1 = Kind::arcCentre;
-                q.turn = chainType == ChainType::clockwise ? -fullCircleCode : fullCircleCode;
-                q.dir = -fullCircleCode;
-                q.aux1 = fullCircleCode;
+                q.var1 = SourceKind::arcCentre;
+                q.turn = chainType == ChainType::clockwise ? -ArcCode::fullCircle : ArcCode::fullCircle;
+                q.dir = -ArcCode::fullCircle;
+                q.aux1 = ArcCode::fullCircle;
                 q.aux2 = p.var1;
                 break;
             case InputKind::curveControl:
-                q.var1 = Kind::curveControl;
+                q.var1 = SourceKind::curveControl;
                 break;
             case -10:
-                q.var1 = Kind::chordPoint;
+                q.var1 = SourceKind::recordedRun;
                 break;
             case InputKind::splineRef:
-                q.var1 = Kind::spline;
+                q.var1 = SourceKind::splineMarker;
                 q.aux1 = p.var3;
                 break;
             default:
@@ -299,11 +287,11 @@ bool MirelEngine::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& li
     const FigurePoint a = list.GetBuildPoint(0);
     const FigurePoint b = built == 2 ? list.GetBuildPoint(1) : a;
     FigurePoint splinePoint;
-    if (built == 1 && a.var1 == Kind::spline)
+    if (built == 1 && a.var1 == SourceKind::splineMarker)
         splinePoint = a;
-    else if (built == 2 && a.var1 == Kind::spline && b.var1 == Kind::line)
+    else if (built == 2 && a.var1 == SourceKind::splineMarker && b.var1 == SourceKind::line)
         splinePoint = a;
-    else if (built == 2 && a.var1 == Kind::line && b.var1 == Kind::spline)
+    else if (built == 2 && a.var1 == SourceKind::line && b.var1 == SourceKind::splineMarker)
         splinePoint = b;
     else
         return false;

@@ -3,11 +3,14 @@
 #include "PWOrder/Crypto.h"
 
 #include "ChildProcess.h"
+#include "CipherMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using TestSupport::CipherMessage;
 
 namespace {
 
@@ -22,20 +25,10 @@ std::vector<std::uint8_t> Encrypt(Cipher& cipher, const std::string& text)
     return out;
 }
 
-std::string Message(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CipherError& error) {
-        return error.Message().utf8_string();
-    }
-    return "no error";
-}
-
 // A random cipher before the crypto library is set up.
 void RandomBeforeSetUp()
 {
-    TestSupport::Report("message", Message([] { Cipher_BF cipher; }));
+    TestSupport::Report("message", CipherMessage([] { Cipher_BF cipher; }));
 }
 
 const bool kRandomBeforeSetUp = TestSupport::RegisterChild("RandomBeforeSetUp", RandomBeforeSetUp);
@@ -94,9 +87,9 @@ TEST(CipherTest, ShortOutputIsRefused)
     Cipher_BF cipher(kKey, kIV);
     std::uint8_t in[10] = {};
     std::uint8_t out[4];
-    EXPECT_EQ(Message([&] { cipher.EncryptBlock(in, 10, out, 4); }),
+    EXPECT_EQ(CipherMessage([&] { cipher.EncryptBlock(in, 10, out, 4); }),
               "Out size too short for BF encryption (10 vs. 4).");
-    EXPECT_EQ(Message([&] { cipher.DecryptBlock(in, 10, out, 4); }),
+    EXPECT_EQ(CipherMessage([&] { cipher.DecryptBlock(in, 10, out, 4); }),
               "Out size too short for BF decryption (10 vs. 4).");
 }
 
@@ -113,11 +106,11 @@ TEST(CipherTest, KeyUnwrappedByAnotherCipher)
     EXPECT_EQ(restored.GetIVAscii(), session.GetIVAscii());
 
     Cipher_BF again(wrapKey, kIV);
-    EXPECT_EQ(Message([&] { Cipher_BF short_(Base64FromBytes(kKey, 15), session.GetIVAscii(), again); }),
+    EXPECT_EQ(CipherMessage([&] { Cipher_BF short_(Base64FromBytes(kKey, 15), session.GetIVAscii(), again); }),
               "In Cipher_BF(): Decrypting key failed: decrypted block (key) must be 128 bits long but is 120: "
               "OpenSSL: n/a");
     Cipher_BF third(wrapKey, kIV);
-    EXPECT_EQ(Message([&] { Cipher_BF shortIV(wrapped, Base64FromBytes(kIV, 4), third); }),
+    EXPECT_EQ(CipherMessage([&] { Cipher_BF shortIV(wrapped, Base64FromBytes(kIV, 4), third); }),
               "In Cipher_BF(): Blowfish IV must be 64 bits long but decoded length is 32 bits: OpenSSL: n/a");
 }
 
