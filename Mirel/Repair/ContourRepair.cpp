@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "Figures/EngineSpline.h"
+#include "Figures/FigurePoint.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
 
 namespace {
-constexpr std::int32_t arcSigned = 300;
-constexpr std::int32_t arcPlain = 3;
+// Input point kinds beside those of Figures/FigurePoint.h.
 constexpr std::int32_t fullCircle = 12;
-constexpr std::int32_t secondPoint = 310;
 constexpr std::int32_t spline = 400;
 
 bool Reversed(const FigureLine& line)
@@ -252,20 +251,20 @@ bool ContourRepair::EmitSource(AccessPointVector& out, const FigureLine& line, C
         return false;
     const ChainPoint source = points->GetPoint(line.sourcePoint);
     switch (source.typ) {
-    case arcPlain: {
+    case PointKind::arcCentre: {
         ChainPoint p = source;
-        p.typ = arcSigned;
+        p.typ = PointKind::arcCentreSigned;
         if (Reversed(line))
             p.var1 = p.var1 < 0 ? 1 : -1;
         out.AddPoint(p);
         Carry(carried, source);
         break;
     }
-    case arcSigned:
+    case PointKind::arcCentreSigned:
         out.AddPoint(source);
         Carry(carried, source);
         break;
-    case secondPoint: {
+    case PointKind::cubicInOne: {
         ChainPoint first = source;
         first.typ = 2;
         ChainPoint second = first;
