@@ -122,15 +122,16 @@
       (set entries (cdr entries)))
     text))
 
-; The shipping tables of the home site ("Shipping"), not those of the
-; overseas site ("Shipping.US").
-(defvar shipping-us nil)
+; The shipping tables of the site: "Shipping" at home, "Shipping.US"
+; overseas.
+(defvar shipping-us (eq site 'keswald))
 
 ; The online shipping service. The home site has none: the shipper is the
-; chosen service and the tables give the cost. The addresses are
-; placeholders for an installation that has one.
+; chosen service and the tables give the cost. The overseas site asks the
+; service for the cost; its addresses are placeholders for an installation
+; that has one.
 (defvar online-query-shipper-url nil)
-(defvar online-query-shipping nil)
+(defvar online-query-shipping (eq site 'keswald))
 (defvar online-query-shipping-url "https://shipping.invalid/cost")
 (defvar online-query-arrival-time "https://shipping.invalid/arrival")
 
