@@ -322,10 +322,15 @@ int OrderApp::OnExit()
     return wxApp::OnExit();
 }
 
-void OrderApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const
+namespace {
+
+// Runs the dispatch; an error that escapes the handler is shown and the
+// event loop goes on.
+template <typename Dispatch>
+void Guarded(Dispatch dispatch)
 {
     try {
-        wxApp::HandleEvent(handler, func, event);
+        dispatch();
     } catch (const Expr::Exn& error) {
         ShowExprErrorDialog(error);
     } catch (const CipherError& error) {
@@ -336,6 +341,23 @@ void OrderApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent&
     } catch (const std::exception& error) {
         wxLogError("%s", wxString::FromUTF8(error.what()));
     }
+}
+
+} // namespace
+
+void OrderApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const
+{
+    Guarded([&] { wxApp::HandleEvent(handler, func, event); });
+}
+
+void OrderApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
+{
+    // A method handler comes back through HandleEvent, which guards it.
+    if (functor.GetEvtMethod() != nullptr) {
+        wxApp::CallEventHandler(handler, functor, event);
+        return;
+    }
+    Guarded([&] { functor(handler, event); });
 }
 
 void OrderApp::SetMainWin(OrderForm* form)

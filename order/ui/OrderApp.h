@@ -57,6 +57,9 @@ public:
     // interpreter error, a cipher error, a library error, any standard
     // exception) is shown and the event loop goes on.
     void HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const override;
+    // The same for handlers bound with functors, which the toolkit calls
+    // without HandleEvent.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
 
     // The start-up from the command line through the production site, the
     // single-instance check, the start-up scripts, the article database,
@@ -88,6 +91,10 @@ public:
     // Writes the order archive to path (with ask, to a file the user picks,
     // whose path is written back); true when it was written.
     bool SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder);
+    // A chosen archive name without extension gets "plx2"; when a file of
+    // that name exists the user is asked whether to replace it. False when
+    // the answer is no.
+    static bool ConfirmArchivePath(wxString& path);
     // Writes the encrypted archive to a temporary file and uploads it.
     void UploadOrder(bool isOrder);
     // Opens the progress dialog and starts the upload of an existing archive.

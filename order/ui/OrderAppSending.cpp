@@ -60,6 +60,20 @@ bool IsReferenceNumber(const wxString& reply)
 
 } // namespace
 
+bool OrderApp::ConfirmArchivePath(wxString& path)
+{
+    wxFileName chosen(path);
+    if (chosen.HasExt())
+        return true;
+    chosen.SetExt("plx2");
+    path = chosen.GetFullPath();
+    // The file dialog asked about the name without the extension; the file
+    // that is written is another one.
+    return !chosen.FileExists() ||
+           wxMessageBox(wxString::Format(_("Datei \"%s\" existiert bereits. Überschreiben?"), path),
+                        _("Bestellung in Datei schreiben"), wxYES_NO | wxICON_QUESTION) == wxYES;
+}
+
 bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
 {
     if (ask) {
@@ -68,18 +82,9 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
             return false;
-        wxFileName chosen(dialog.GetPath());
-        if (!chosen.HasExt()) {
-            chosen.SetExt("plx2");
-            // The toolkit asked about the name without the extension; the
-            // file that is written is another one.
-            if (chosen.FileExists() &&
-                wxMessageBox(
-                    wxString::Format(_("Datei \"%s\" existiert bereits. Überschreiben?"), chosen.GetFullPath()),
-                    _("Bestellung in Datei schreiben"), wxYES_NO | wxICON_QUESTION) != wxYES)
-                return false;
-        }
-        path = chosen.GetFullPath();
+        path = dialog.GetPath();
+        if (!ConfirmArchivePath(path))
+            return false;
         return SaveOrder(path, false, encrypt, isOrder);
     }
     if (context_ == nullptr)

@@ -96,6 +96,25 @@
       (set entries (cdr entries)))
     sum))
 
+; The price of one piece of an article when n are ordered.
+(defun article-price (a n)
+  (fixpoint (article-expr-value a (article-price-expr a))))
+
+; The rebate of an article in percent when n are ordered.
+(defun article-rebate-% (a n)
+  (article-expr-value a (article-rebate-expr a)))
+
+; The entry of AVAILABLE-CREDIT-CARDS of the issuer, NIL for none.
+(defun get-card (issuer)
+  (let ((cards available-credit-cards) (found nil))
+    (while (and cards (not found))
+      (if (eq (car (car cards)) issuer) (set found (car cards)) nil)
+      (set cards (cdr cards)))
+    found))
+
+; The order form sets it when the customer is exempt from tax.
+(defvar tax-exempt? nil)
+
 ; The price of the goods of an articles list.
 (defun articles-price-sum (articles)
   (fixpoint (articles-sum articles
