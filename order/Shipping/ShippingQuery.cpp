@@ -180,6 +180,43 @@ wxString LanguageCode()
     return codes[index];
 }
 
+// The current profile for a shipper or arrival query, with the
+// interpreter; null with errorText set when either is missing (a value of
+// CURRENT-PROFILE that is no profile is logged).
+const UserProfile* QueryProfile(Expr::Context*& context, wxString& errorText)
+{
+    context = GetExprContext();
+    if (context == nullptr) {
+        errorText = "internal error: context";
+        return nullptr;
+    }
+    const UserProfile* profile = CurrentProfile(*context);
+    if (profile == nullptr) {
+        wxLogError("CURRENT-PROFILE is not a user profile (tyid = %lu)",
+                   TypeNumber(context->FindValue(u"CURRENT-PROFILE")));
+        errorText = "internal error: profile";
+    }
+    return profile;
+}
+
+// The non-empty URL of the variable for a shipper or arrival query; null,
+// with the fault logged and errorText the query's invalid-URL text, when it
+// holds no STRING or an empty one.
+const std::u16string* QueryUrl(Expr::Context& context, const char* name, const wxString& invalidText,
+                               wxString& errorText)
+{
+    Expr::Object* value = context.FindValue(Expr::ToUtf16(name));
+    const std::u16string* url = UrlOf(value);
+    if (url != nullptr && !url->empty())
+        return url;
+    if (url == nullptr)
+        wxLogError("%s is not a string (tyid = %lu).", name, TypeNumber(value));
+    else
+        wxLogError("%s is empty %s.", name, wxString());
+    errorText = invalidText;
+    return nullptr;
+}
+
 } // namespace
 
 ShippingForm* GetShippingForm()
@@ -208,18 +245,10 @@ bool checkForProxy(CURL* transfer, wxString& errorText)
 wxString OnlineQueryGetShipper(const wxString& freightCategory, wxString& errorText)
 {
     errorText.clear();
-    Expr::Context* context = GetExprContext();
-    if (context == nullptr) {
-        errorText = "internal error: context";
+    Expr::Context* context = nullptr;
+    const UserProfile* profile = QueryProfile(context, errorText);
+    if (profile == nullptr)
         return wxString();
-    }
-    const UserProfile* profile = CurrentProfile(*context);
-    if (profile == nullptr) {
-        wxLogError("CURRENT-PROFILE is not a user profile (tyid = %lu)",
-                   TypeNumber(context->FindValue(u"CURRENT-PROFILE")));
-        errorText = "internal error: profile";
-        return wxString();
-    }
     const std::int64_t sum = BasketPriceSum(*context);
     const ShippingForm* form = GetShippingForm();
     wxString accountShipper;
@@ -234,17 +263,12 @@ wxString OnlineQueryGetShipper(const wxString& freightCategory, wxString& errorT
                                            {"amount", WholeUnits(sum)},
                                            {"countryISO", profile->shippingAddr.country},
                                            {"shippingAccountShipper", accountShipper}};
-    Expr::Object* urlValue = context->FindValue(u"ONLINE-QUERY-SHIPPER-URL");
-    const std::u16string* url = UrlOf(urlValue);
-    if (url == nullptr || url->empty()) {
-        if (url == nullptr)
-            wxLogError("ONLINE-QUERY-SHIPPER-URL is not a string (tyid = %lu).", TypeNumber(urlValue));
-        else
-            wxLogError("ONLINE-QUERY-SHIPPER-URL is empty %s.", wxString());
-        errorText =
-            wxGetTranslation(L"Ungültige URL. Konnte Versender aufgrund eines internen Fehlers nicht ermitteln.");
+    const std::u16string* url =
+        QueryUrl(*context, "ONLINE-QUERY-SHIPPER-URL",
+                 wxGetTranslation(L"Ungültige URL. Konnte Versender aufgrund eines internen Fehlers nicht ermitteln."),
+                 errorText);
+    if (url == nullptr)
         return wxString();
-    }
     wxString reply;
     if (!PostForm(Expr::ToWxString(*url), fields, wxGetTranslation(L"Online-Abfrage des Versenders fehlgeschlagen. "),
                   reply, errorText))
@@ -354,18 +378,10 @@ wxString OnlineQueryGetArrival(const wxString& shipper, const wxString& shipDate
                                double weightGrams, double grandTotal, wxString& errorText)
 {
     errorText.clear();
-    Expr::Context* context = GetExprContext();
-    if (context == nullptr) {
-        errorText = "internal error: context";
+    Expr::Context* context = nullptr;
+    const UserProfile* profile = QueryProfile(context, errorText);
+    if (profile == nullptr)
         return wxString();
-    }
-    const UserProfile* profile = CurrentProfile(*context);
-    if (profile == nullptr) {
-        wxLogError("CURRENT-PROFILE is not a user profile (tyid = %lu)",
-                   TypeNumber(context->FindValue(u"CURRENT-PROFILE")));
-        errorText = "internal error: profile";
-        return wxString();
-    }
     std::vector<FormField> fields = AddressFields(*context, *profile);
     fields.push_back({"freightCategory", shipper});
     fields.push_back({"saturdayDelivery", saturdayDelivery ? "Y" : "N"});
@@ -375,17 +391,12 @@ wxString OnlineQueryGetArrival(const wxString& shipper, const wxString& shipDate
     fields.push_back({"grandTotal", FixedPoint(grandTotal, 2)});
     fields.push_back({"datePromised", shipDate});
 
-    Expr::Object* urlValue = context->FindValue(u"ONLINE-QUERY-ARRIVAL-TIME");
-    const std::u16string* url = UrlOf(urlValue);
-    if (url == nullptr || url->empty()) {
-        if (url == nullptr)
-            wxLogError("ONLINE-QUERY-ARRIVAL-TIME is not a string (tyid = %lu).", TypeNumber(urlValue));
-        else
-            wxLogError("ONLINE-QUERY-ARRIVAL-TIME is empty %s.", wxString());
-        errorText =
-            wxGetTranslation(L"Ungültige URL. Konnte Zustelltag aufgrund eines internen Fehlers nicht ermitteln.");
+    const std::u16string* url =
+        QueryUrl(*context, "ONLINE-QUERY-ARRIVAL-TIME",
+                 wxGetTranslation(L"Ungültige URL. Konnte Zustelltag aufgrund eines internen Fehlers nicht ermitteln."),
+                 errorText);
+    if (url == nullptr)
         return wxString();
-    }
     const wxString failure = wxGetTranslation(L"Online-Abfrage des Zustelltages fehlgeschlagen.");
     wxString reply;
     if (!PostForm(Expr::ToWxString(*url), fields, failure, reply, errorText))
