@@ -100,6 +100,10 @@ void StartUp()
     Report("frame", shownForm->GetTitle() + (shownForm->IsShown() ? " shown" : " hidden"));
     Report("timer", app.GetBasketTimer() != nullptr && app.GetBasketTimer()->IsRunning() ? "running" : "stopped");
     Report("command-line", Eval("(boundp 'from-command-line)"));
+    // Activating the window brings the next check forward to about 2 s.
+    app.RestartBasketWatch();
+    wxTimer* timer = app.GetBasketTimer();
+    Report("restarted", std::to_string(timer->GetInterval()) + (timer->IsOneShot() ? " once" : " repeating"));
     Report("errors", Joined(log.Errors()));
 }
 const bool kStartUp = TestSupport::RegisterChild("OrderStartUp", StartUp);
@@ -166,6 +170,7 @@ TEST(OrderAppStartUpTest, TheOverseasSiteNamesTheSalesFirm)
     EXPECT_EQ(out["frame"], "Panelhaus Direct: Produkte bestellen shown");
     EXPECT_EQ(out["timer"], "running");
     EXPECT_EQ(out["command-line"], "T");
+    EXPECT_EQ(out["restarted"], "2000 repeating");
     // Only the user's own script is reported and passed over.
     EXPECT_EQ(out["errors"], "Error loading user.lisp: CAR expects a cons pair as argument.");
 }
