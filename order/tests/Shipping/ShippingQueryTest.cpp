@@ -121,6 +121,27 @@ TEST_F(ShippingQueryTest, CostQuerySendsTheFormAndReadsTheReply)
     EXPECT_EQ(Fields(server.Requests()[0]), expected);
 }
 
+TEST_F(ShippingQueryTest, TheOverseasSiteTicksInsuranceOnceRecommended)
+{
+    Reply("/cost", {{200, "12.90;3,25"}});
+    ShippingMaster master(in.Context());
+    in.Run("(set site 'keswald)");
+    const struct {
+        bool recommended, prompted, ticked;
+    } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    for (const auto& c : cases) {
+        form.insurance = false;
+        master.SetInsuranceRecommended(c.recommended);
+        master.SetInsurancePrompted(c.prompted);
+        double cost = 0, weight = 0;
+        wxString error;
+        EXPECT_TRUE(OnlineQueryShipping("UPEV", cost, weight, error));
+        EXPECT_EQ(form.insurance, c.ticked);
+        EXPECT_EQ(Fields(server.Requests().back())[16].second, c.ticked ? "y" : "n");
+        EXPECT_EQ(Fields(server.Requests().back())[0].second, "PHX");
+    }
+}
+
 TEST_F(ShippingQueryTest, CostRepliesAndRefusals)
 {
     const struct {

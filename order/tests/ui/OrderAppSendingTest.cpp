@@ -138,6 +138,14 @@ void Sending()
     form->basketSaved = false;
     Upload(server, reply, "unsaved", "4711", GTK_RESPONSE_YES);
     Upload(server, reply, "cancel", "4711", GTK_RESPONSE_CANCEL);
+    // Transfer failures: the proxy hint only where no connection was made.
+    Eval("(set upload-url \"https://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()) + "/upload\")");
+    Upload(server, reply, "refused", "4711", GTK_RESPONSE_OK);
+    Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
+    const TestSupport::TestCertificates otherAuthority;
+    ServiceSettings.CAFile = wxString::FromUTF8(otherAuthority.Authority());
+    Upload(server, reply, "untrusted", "4711", GTK_RESPONSE_OK);
+    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
 
     // The archive names: "order.plx2" exists; the question only for it.
     const fs::path folder = fs::temp_directory_path() / ("pw-archive-" + std::to_string(::getpid()));
@@ -239,6 +247,21 @@ TEST_F(OrderAppSendingTest, TheBasketStaysUnlessItWasSavedOrTheUserSaidNo)
     EXPECT_EQ(out["unsaved-calls"], "save basket|page 1");
     EXPECT_EQ(out["cancel-basket"], "2");
     EXPECT_EQ(out["cancel-calls"], "page 1");
+}
+
+TEST_F(OrderAppSendingTest, TransferFailuresHintAtTheProxyOnlyWithoutAConnection)
+{
+    const ChildOutput& out = Output();
+    const std::string hint = "\\n\\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "
+                             "diesen im Einstellungen-Dialog eintragen.";
+    const std::string refused = out["refused-shown"];
+    EXPECT_TRUE(refused.starts_with("Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\n[")) << refused;
+    EXPECT_TRUE(refused.ends_with("]" + hint)) << refused;
+    const std::string untrusted = out["untrusted-shown"];
+    EXPECT_TRUE(untrusted.starts_with("Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\n[")) << untrusted;
+    EXPECT_TRUE(untrusted.ends_with("]")) << untrusted;
+    EXPECT_EQ(out["refused-basket"], "2");
+    EXPECT_EQ(out["untrusted-basket"], "2");
 }
 
 TEST_F(OrderAppSendingTest, PromotionCodesAreCleanedAndSubstituted)
