@@ -10,6 +10,7 @@
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Syntax/Printer.h"
 #include "Interpreter/Text/Text.h"
+#include "Other/GlobalSettings.h"
 
 #include "ChildProcess.h"
 #include "GuiTestSupport.h"
@@ -82,6 +83,7 @@ void StartUp()
     if (result.outcome != OrderApp::StartUpResult::kReady)
         return;
     Report("site", Eval("site"));
+    Report("language", GlobalSettings.LanguageCode + " " + Eval("(list language languageuser)"));
     Report("title", app.GetTitleText());
     Report("extended", ExtendedMode() ? "yes" : "no");
     Report("state", Eval("(list plw-version manufacturing-days promotion-code-valid (boundp 'from-command-line))"));
@@ -183,6 +185,15 @@ TEST(OrderAppStartUpTest, TheHomeSiteNamesTheMakers)
     EXPECT_EQ(out["site"], "DURNAT");
     EXPECT_EQ(out["title"], "Halvorn AG: Produkte bestellen");
     EXPECT_EQ(out["errors"], "");
+}
+
+TEST(OrderAppStartUpTest, TheInterfaceLanguageIsOneOfThreeTheOrderKeepsItsOwn)
+{
+    // Spanish: the interface in English, the order in Spanish.
+    Installation installation("DE01");
+    installation.program.Write("home/.Platewright/Platewright.conf", "[GlobalOptions]\nLanguage=3\n");
+    const ChildOutput out = installation.program.RunAtHome("OrderStartUp", false);
+    EXPECT_EQ(out["language"], "EN (ENGLISH ESPANOL)") << out.raw;
 }
 
 TEST(OrderAppStartUpTest, FailuresEndTheStartUpWithTheirTexts)
