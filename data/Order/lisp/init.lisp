@@ -96,7 +96,7 @@
       (set entries (cdr entries)))
     sum))
 
-; The price of one piece of an article when n are ordered.
+; The unit price of an article when n are ordered.
 (defun article-price (a n)
   (fixpoint (article-expr-value a (article-price-expr a))))
 
