@@ -1,0 +1,201 @@
+// Contouring groups of chains and milling whole figures through the real
+// engine, with the chain joiner of this folder installed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Engine/MirelEngine.h"
+#include "Figures/EngineGlobals.h"
+#include "Figures/PathFigureConversion.h"
+#include "Paths/Path.h"
+#include "Repair/InstallDevelopmentHelpers.h"
+#include "Surfaces/BoundedSurface.h"
+#include "Surfaces/CompositeSurface.h"
+
+using namespace Halvorn;
+using namespace Halvorn::Mirel;
+
+namespace {
+
+Path Box(double x0, double y0, double x1, double y1)
+{
+    return Path(Rect<double, 0u>({x0, y0}, {x1, y1}));
+}
+
+// A 40 x 20 mm region (chain 0) with two 5 x 5 mm islands inside it
+// (chains 1 and 2, parent 0), in engine units.
+AccessPointVector RegionWithIslands()
+{
+    return SurfaceToPointVector(
+        CompositeSurface(BoundedSurface(Box(0, 0, 40, 20)),
+                         {BoundedSurface(Box(5, 5, 10, 10).Reversed()), BoundedSurface(Box(25, 5, 30, 10).Reversed())}),
+        1.0);
+}
+
+class FigureMilling : public ::testing::Test {
+protected:
+    FigureMilling()
+    {
+        InstallDevelopmentHelpers();
+        engine->toolDiameter = 3000;
+    }
+    ~FigureMilling() override
+    {
+        EngineErrorList = nullptr;
+        EngineMode = 0;
+        CutterTable.clear();
+    }
+    std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
+};
+
+// A tool without radius takes a single chain over unchanged; from diameter
+// 2 on it is contoured.
+TEST_F(FigureMilling, ZeroRadiusShortcut)
+{
+    AccessPointVector square = SurfaceToPointVector(BoundedSurface(Box(0, 0, 10, 10)), 1.0);
+    engine->toolDiameter = 1;
+    ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 1);
+    ASSERT_EQ(engine->preview.Count(), 1);
+    EXPECT_EQ(*engine->preview.ChainPoints(0), *square.ChainPoints(0));
+    ASSERT_EQ(engine->preview.linkPairs.size(), 1u);
+    EXPECT_EQ(engine->preview.linkPairs[0], std::make_pair(0, 0));
+
+    // In the milling mode, as MillFigure runs it: no long line is cut up
+    // for so small a tool.
+    auto second = std::make_unique<MirelEngine>(false);
+    second->toolDiameter = 2;
+    EngineMode = 18;
+    EXPECT_EQ(second->ContourGroup({0}, &square, false, false, false), 0);
+    EXPECT_EQ(second->preview.Count(), 1);
+}
+
+// The contouring leaves the corner radii as it found them and refills the
+// tight corners from the input points with a radius below the tool's.
+TEST_F(FigureMilling, ContourGroupKeepsTheCornerRadii)
+{
+    AccessPointVector square = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    for (std::int32_t k = 0; k < square.pointCount[0]; ++k) {
+        ChainPoint p = square.GetChainPoint(k, 0);
+        p.var1 = k == 0 ? 500 : -3000;
+        square.SetPoint(p, k, 0);
+    }
+    engine->cornerRadius = 700;
+    engine->secondCornerRadius = 800;
+    TightCornerPoints.assign(3, FigurePoint{});
+    EngineMode = 18;
+    ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 0);
+    EXPECT_EQ(engine->cornerRadius, 700);
+    EXPECT_EQ(engine->secondCornerRadius, 800);
+    EXPECT_FALSE(engine->cornerPass);
+    EXPECT_TRUE(engine->firstPassDone);
+    ASSERT_EQ(TightCornerPoints.size(), 1u);
+    EXPECT_EQ(TightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
+    EXPECT_EQ(TightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
+    EXPECT_EQ(engine->firstContour.chainCount, 1);
+    EXPECT_EQ(engine->millOutline.chainCount, 1);
+    TightCornerPoints.clear();
+}
+
+// The region and its islands are milled as one group: every preview chain
+// names the group's first preview chain and its own input chain, the parent
+// first, then the island not met first, then the one met first.
+TEST_F(FigureMilling, IslandsWithTheirRegion)
+{
+    AccessPointVector figure = RegionWithIslands();
+    ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    ASSERT_EQ(engine->preview.Count(), 3);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> links{{0, 0}, {0, 2}, {0, 1}};
+    EXPECT_EQ(engine->preview.linkPairs, links);
+    EXPECT_EQ(engine->preview.type[0], 0);
+    EXPECT_EQ(engine->preview.type[1], 1);
+    EXPECT_EQ(engine->preview.level[1], 1);
+    EXPECT_EQ(engine->preview.parent[1], 0);
+    EXPECT_EQ(engine->preview.parent[2], 0);
+    EXPECT_EQ(engine->preview.parent[0], -1);
+    const std::vector<SurfaceVar> surfaces = PointVectorToSurfaces(engine->preview);
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_TRUE(boost::variant2::holds_alternative<CompositeSurface>(surfaces[0]));
+}
+
+// An island whose nesting is 0 and the outer contours are milled alone,
+// islands first.
+TEST_F(FigureMilling, LoneChainsAreTheirOwnGroups)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    AccessPointVector island = SurfaceToPointVector(BoundedSurface(Box(40, 0, 50, 10).Reversed()), 1.0);
+    island.type[0] = 1;
+    figure.AppendChains(island, 0, -1, false);
+    ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    ASSERT_EQ(engine->preview.Count(), 2);
+    EXPECT_EQ(engine->preview.linkPairs[0], std::make_pair(0, 1));
+    EXPECT_EQ(engine->preview.linkPairs[1], std::make_pair(1, 0));
+}
+
+// With an outline wanted an empty cutter table gets the default cutters; a
+// table of its own stays.
+TEST_F(FigureMilling, CutterTableForTheOutline)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    CutterTable.clear();
+    engine->MillFigure(&figure, true, false, false);
+    EXPECT_EQ(CutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_GE(engine->chosenAllowance, 0);
+
+    auto second = std::make_unique<MirelEngine>(false);
+    second->toolDiameter = 3000;
+    CutterTable = {4000};
+    AccessPointVector again = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    second->MillFigure(&again, true, false, false);
+    EXPECT_EQ(CutterTable, (std::vector<std::int32_t>{4000}));
+}
+
+// The mode word is the caller's again after the run, also when a group
+// fails; the failing island is dropped and ends the run before the outer
+// contours.
+TEST_F(FigureMilling, ModeRestoredAfterAFailedGroup)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    EngineMode = 7;
+    EXPECT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    EXPECT_EQ(EngineMode, 7);
+    EXPECT_FALSE(engine->cornerPass);
+
+    // A flat island: three points on one line.
+    auto second = std::make_unique<MirelEngine>(false);
+    second->toolDiameter = 3000;
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    AccessPointVector flat;
+    flat.type[0] = 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {5000, 0}, {10000, 0}})
+        flat.AddPoint(BlankInputPointAt(x, y, 0, -3000));
+    flat.CloseChain();
+    flat.AppendChains(figure, 0, -1, false);
+    EngineMode = 7;
+    EXPECT_EQ(second->MillFigure(&flat, false, false, false), -1);
+    EXPECT_EQ(EngineMode, 7);
+    EXPECT_EQ(flat.type[0], ChainType::dropped);
+    EXPECT_EQ(second->preview.Count(), 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].code, 200);
+    EXPECT_EQ(errors[0].severity, 3);
+    EXPECT_EQ(errors[0].text, "Error in Contouring. Probably tool to big for given figure.");
+}
+
+// A region too narrow for the tool fails its group; the links are still
+// made for what was milled.
+TEST_F(FigureMilling, RegionTooNarrowForTheTool)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    EXPECT_EQ(engine->MillFigure(&figure, false, false, false), -1);
+    EXPECT_EQ(figure.type[0], ChainType::dropped);
+    EXPECT_EQ(engine->preview.Count(), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, 200);
+    EXPECT_EQ(errors[0].position.x, 0);
+}
+
+} // namespace
