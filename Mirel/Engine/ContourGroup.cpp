@@ -110,7 +110,19 @@ void MirelEngine::CheckFirstContour(AccessPPList& developed, bool keepCopy)
         firstContour.CopyChainFrom(first, c, true);
 }
 
-void MirelEngine::FirstPass(AccessPPList& developed, AccessPointVector& passes, bool developedLines, bool everyChain)
+void MirelEngine::SettingsPassLines(AccessPPList& developed, std::int32_t c, AccessPointVector* input)
+{
+    SetChainVar1(developed, c, settingsCode);
+    developed.SelectChain(c);
+    if (input != nullptr)
+        ChainToPassLines(developed, chainLines, input);
+    else
+        Polyg2vecDL(developed, chainLines, 0.0, -1);
+    for (DLine& line : chainLines)
+        CornerRadius(line) = settingsCode;
+}
+
+void MirelEngine::FirstPass(AccessPPList& developed, AccessPointVector& passes, const FirstPassForm& form)
 {
     curveRecords.clear();
     cornerPass = false;
@@ -121,19 +133,27 @@ void MirelEngine::FirstPass(AccessPPList& developed, AccessPointVector& passes, 
         if (type == ChainType::dropped)
             continue;
         chainLines.clear();
-        outlineParts.CopyChainFrom(developed, c, true);
-        if (type == noPassType && !everyChain)
+        if (form.keepParts)
+            outlineParts.CopyChainFrom(developed, c, true);
+        if (type == noPassType && !form.everyChain)
             continue;
-        SetChainVar1(developed, c, settingsCode);
-        developed.SelectChain(c);
-        if (developedLines)
-            Polyg2vecDL(developed, chainLines, 0.0, -1);
-        else
-            ChainToPassLines(developed, chainLines, &refinedInput);
-        for (DLine& line : chainLines)
-            CornerRadius(line) = settingsCode;
-        AppendPassChain(passes, PassType(type), PassMarking::beforeFlip);
+        SettingsPassLines(developed, c, form.developedLines ? nullptr : &refinedInput);
+        AppendPassChain(passes, PassType(type), form.marking);
     }
+}
+
+std::int32_t MirelEngine::SecondPass(AccessPointVector& passes)
+{
+    firstPassDone = true;
+    ResetResults();
+    LoadWorkFigure(&passes, -1);
+    figureBuilder.developer.secondPass = true;
+    const std::int32_t result = PreparePlain();
+    if (result < 0) {
+        ReportError("Error in Drawing Preview. ", 201, 1);
+        figureBuilder.developer.secondPass = false;
+    }
+    return result;
 }
 
 std::vector<std::int32_t> MirelEngine::PreviewPass(AccessPointVector& passes)
@@ -273,15 +293,9 @@ std::int32_t MirelEngine::ContourGroup(const std::vector<std::int32_t>& group, A
     AccessPPList& developedList = *figureBuilder.resultList;
     CollectTightCorners(savedCorner);
     CheckFirstContour(developedList, true);
-    FirstPass(developedList, passes, false, false);
+    FirstPass(developedList, passes, {false, false, true, PassMarking::beforeFlip});
 
-    firstPassDone = true;
-    ResetResults();
-    LoadWorkFigure(&passes, -1);
-    figureBuilder.developer.secondPass = true;
-    if (PreparePlain() < 0) {
-        ReportError("Error in Drawing Preview. ", 201, 1);
-        figureBuilder.developer.secondPass = false;
+    if (SecondPass(passes) < 0) {
         preview.AppendChains(in, 0, -1, false);
         return -2;
     }
@@ -378,11 +392,7 @@ std::int32_t MirelEngine::OffsetChain(AccessPointVector* figure, std::int32_t in
         if (developed.chainType[static_cast<std::size_t>(c)] == ChainType::dropped)
             continue;
         chainLines.clear();
-        SetChainVar1(developed, c, settingsCode);
-        developed.SelectChain(c);
-        ChainToPassLines(developed, chainLines, &workFigure);
-        for (DLine& line : chainLines)
-            CornerRadius(line) = settingsCode;
+        SettingsPassLines(developed, c, &workFigure);
         PassLinesToPoints(chainLines, offsetOutput);
         offsetOutput.SelectChain(offsetOutput.Count() - 1);
         offsetOutput.MarkLinePoints();
@@ -405,22 +415,7 @@ std::int32_t MirelEngine::ContourShrunk(std::int32_t reduction)
     CheckFirstContour(developed, false);
 
     AccessPointVector passes;
-    curveRecords.clear();
-    cornerPass = false;
-    cornerRadius = -1000;
-    secondCornerRadius = -3000;
-    for (std::int32_t c = 0; c < developed.chainCount; ++c) {
-        const std::int32_t type = developed.chainType[static_cast<std::size_t>(c)];
-        if (type == ChainType::dropped)
-            continue;
-        chainLines.clear();
-        SetChainVar1(developed, c, settingsCode);
-        developed.SelectChain(c);
-        ChainToPassLines(developed, chainLines, &refinedInput);
-        for (DLine& line : chainLines)
-            CornerRadius(line) = settingsCode;
-        AppendPassChain(passes, PassType(type), PassMarking::afterFlip);
-    }
+    FirstPass(developed, passes, {false, true, false, PassMarking::afterFlip});
 
     firstPassDone = true;
     const std::int32_t oldDiameter = toolDiameter;
@@ -495,15 +490,9 @@ std::int32_t MirelEngine::ContourChain(std::int32_t index, AccessPointVector* in
             developed.chainType[static_cast<std::size_t>(c)] = ChainType::dropped;
     CheckFirstContour(developed, true);
     AccessPointVector passes;
-    FirstPass(developed, passes, true, true);
+    FirstPass(developed, passes, {true, true, true, PassMarking::beforeFlip});
 
-    firstPassDone = true;
-    ResetResults();
-    LoadWorkFigure(&passes, -1);
-    figureBuilder.developer.secondPass = true;
-    if (PreparePlain() < 0) {
-        ReportError("Error in Drawing Preview. ", 201, 1);
-        figureBuilder.developer.secondPass = false;
+    if (SecondPass(passes) < 0) {
         preview.AppendChains(in, index, -1, false);
         return -2;
     }

@@ -56,7 +56,7 @@ void MirelEngine::TakeBuilderLists()
     workingFigure2 = figureBuilder.resultList2;
 }
 
-std::int32_t MirelEngine::HandRefinedToBuilder(bool correction)
+std::int32_t MirelEngine::HandRefinedToBuilder(bool correction, std::int32_t* outline)
 {
     figureBuilder.Reset();
     SettingsToFigureBuilder();
@@ -76,6 +76,8 @@ std::int32_t MirelEngine::HandRefinedToBuilder(bool correction)
         const std::int32_t accepted = figureBuilder.AcceptChain();
         if (accepted < 0)
             return accepted;
+        if (outline != nullptr)
+            *outline = figureBuilder.BuildOutline();
     }
     return 0;
 }
@@ -265,24 +267,10 @@ std::int32_t MirelEngine::PrepareForRating(bool takeWorkFigure)
     } else if (RefineInput(true) < 0) {
         return -1;
     }
-    figureBuilder.Reset();
-    SettingsToFigureBuilder();
-    AccessPPList& chains = figureBuilder.chains;
     std::int32_t result = 0;
-    for (std::int32_t k = 0; k < refinedInput.Count(); ++k) {
-        const std::int32_t type = refinedInput.type[static_cast<std::size_t>(k)];
-        if (type != ChainType::counterClockwise && type != ChainType::clockwise)
-            continue;
-        refinedInput.SelectChain(k);
-        if (PrepareFigure(refinedInput) < 0)
-            return -1;
-        figureBuilder.state = type;
-        chains.sourceChain[static_cast<std::size_t>(chains.chainCount)] = k;
-        const std::int32_t accepted = figureBuilder.AcceptChain();
-        if (accepted < 0)
-            return accepted;
-        result = figureBuilder.BuildOutline();
-    }
+    const std::int32_t handed = HandRefinedToBuilder(false, &result);
+    if (handed < 0)
+        return handed;
     TakeBuilderLists();
     return result;
 }

@@ -448,7 +448,9 @@ private:
     // refinedInput handed to the builder; the plain and refined forms.
     void CorrectBuilderAllowance();
     void TakeBuilderLists();
-    std::int32_t HandRefinedToBuilder(bool correction);
+    // With outline, the builder's outline is built after every chain
+    // handed over and its last result kept there.
+    std::int32_t HandRefinedToBuilder(bool correction, std::int32_t* outline = nullptr);
     std::int32_t PreparePlainWith(bool fullDevelopment);
     std::int32_t PrepareRefinedWith(bool reverse, bool withToolPaths);
     // The chord lines of a placeholder's arc, or none for a bad index.
@@ -461,7 +463,23 @@ private:
     void AppendPassChain(AccessPointVector& target, std::int32_t type, PassMarking marking);
     void CollectTightCorners(std::int32_t savedCornerRadius);
     void CheckFirstContour(AccessPPList& developed, bool keepCopy);
-    void FirstPass(AccessPPList& developed, AccessPointVector& passes, bool developedLines, bool everyChain);
+    // How a first pass builds its chains: pass lines of the developed
+    // chain (else against refinedInput), chains of type 21 included, each
+    // chain copied into outlineParts, the line-point marking.
+    struct FirstPassForm {
+        bool developedLines;
+        bool everyChain;
+        bool keepParts;
+        PassMarking marking;
+    };
+    // The pass lines of chain c of developed with every corner asking for
+    // the corner radius settings, against input (none: as developed).
+    void SettingsPassLines(AccessPPList& developed, std::int32_t c, AccessPointVector* input);
+    void FirstPass(AccessPPList& developed, AccessPointVector& passes, const FirstPassForm& form);
+    // The passes developed again from the start of a computation, the
+    // developer's second-pass switch set: PreparePlain's result; a failure
+    // reports error 201 and clears the switch.
+    std::int32_t SecondPass(AccessPointVector& passes);
     std::vector<std::int32_t> PreviewPass(AccessPointVector& passes);
     void CornerPass(AccessPointVector& passes, const std::vector<std::int32_t>& origins, bool withRecords);
     // The installed development helpers given to developers without; false

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/CornerRecords.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "Figures/EngineGlobals.h"
 #include "Figures/FigureAngles.h"
 #include "Figures/FigureIntersections.h"
@@ -18,12 +18,6 @@
 namespace Halvorn::Mirel {
 
 namespace {
-
-constexpr double toolRadiusCode = -1000.0;
-constexpr double settingsCode = -2000.0;
-constexpr double noRoundingCode = -3000.0;
-constexpr double unknownCode = -4000.0;
-constexpr double maskCode = -6000.0;
 
 // The working storage of the relief placement, shared by every engine: the
 // line from the tool centre to the corner point, its length and the depth
@@ -35,65 +29,9 @@ struct ReliefStorage {
 };
 ReliefStorage reliefStorage;
 
-// The line moved by h to its left (its direction turned by +90 degrees).
-DLine MovedLeft(const DLine& line, double h)
-{
-    const double dx = line.end.x - line.start.x;
-    const double dy = line.end.y - line.start.y;
-    const double len = std::hypot(dx, dy);
-    DLine moved = line;
-    if (len <= 0.0)
-        return moved;
-    const double mx = -dy / len * h;
-    const double my = dx / len * h;
-    moved.start.x += mx;
-    moved.start.y += my;
-    moved.end.x += mx;
-    moved.end.y += my;
-    return moved;
-}
-
 double Distance(const DPoint& a, const DPoint& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-// The end of target (x, y, turn, index and typ) taken from source; its
-// arc index stays.
-void TakeEnd(DLine& target, const DLine& source)
-{
-    target.end.x = source.end.x;
-    target.end.y = source.end.y;
-    target.end.angle = source.end.angle;
-    target.end.var2 = source.end.var2;
-    target.end.typ = source.end.typ;
-}
-
-// The start of target (x, y, turn, index and typ) taken from source; its
-// arc mark stays.
-void TakeStart(DLine& target, const DLine& source)
-{
-    target.start.x = source.start.x;
-    target.start.y = source.start.y;
-    target.start.angle = source.start.angle;
-    target.start.var2 = source.start.var2;
-    target.start.typ = source.start.typ;
-}
-
-// The corner record at the end of source into target.
-void TakeCorner(DLine& target, DLine& source, bool withAngles)
-{
-    CornerCentreX(target) = CornerCentreX(source);
-    CornerCentreY(target) = CornerCentreY(source);
-    CornerSense(target) = CornerSense(source);
-    CornerMarkIndex(target) = CornerMarkIndex(source);
-    CornerMarkValue(target) = CornerMarkValue(source);
-    CornerTyp(target) = CornerTyp(source);
-    CornerRadius(target) = CornerRadius(source);
-    if (withAngles) {
-        CornerStartAngle(target) = CornerStartAngle(source);
-        CornerEndAngle(target) = CornerEndAngle(source);
-    }
 }
 
 DPoint Rounded(const DPoint& p)
@@ -118,13 +56,7 @@ std::int32_t MirelEngine::RoundPreviewCorner(DLine& first, DLine& second, double
 
     const double half = 0.5 * SupplementAngle(turn);
     if (std::fabs(half) > 90.0 - static_cast<double>(angleTolerance)) {
-        CornerRadius(first) = 0.0;
-        CornerCentreX(first) = first.end.x;
-        CornerCentreY(first) = first.end.y;
-        CornerSense(first) = turn;
-        CornerMarkIndex(first) = -99999;
-        CornerMarkValue(first) = ArcIndex(first);
-        CornerTyp(first) = first.end.typ;
+        RecordStraightCorner(first, turn);
         return 0;
     }
     if (std::fabs(half) < 5.0) {
@@ -144,7 +76,7 @@ std::int32_t MirelEngine::RoundPreviewCorner(DLine& first, DLine& second, double
         double e = 0.0;
         if (b == 0) {
             DPoint centre;
-            DLine::Intersect(MovedLeft(first, B), MovedLeft(second, B), centre);
+            DLine::Intersect(MovedSideways(first, B), MovedSideways(second, B), centre);
             store.toolCentreLine = DLine(centre, corner);
             store.length = store.toolCentreLine.Length(true);
             if (turn > 90.0 && lineList.CurrentIndex() >= 0 && lineList.SelectedLineCount() > 0) {
@@ -296,8 +228,8 @@ std::int32_t MirelEngine::RoundPreviewCornerAfterPlaceholder(DLine& placeholder,
         SetXY(chord.end, next.start);
     }
     chords->back() = chord;
-    TakeEnd(placeholder, chord);
-    TakeCorner(placeholder, chord, true);
+    TakeEndPoint(placeholder, chord);
+    TakeCornerRecord(placeholder, chord, true);
     ArcMark(placeholder) = mark;
     ArcIndex(placeholder) = index;
     return result;
@@ -329,7 +261,7 @@ std::int32_t MirelEngine::RoundPreviewCornerBeforePlaceholder(DLine& line, DLine
     }
     StartIndex(chord) = startIndex;
     chords->front() = chord;
-    TakeStart(placeholder, chord);
+    TakeStartPoint(placeholder, chord);
     ArcMark(placeholder) = mark;
     ArcIndex(placeholder) = index;
     return result;
@@ -377,9 +309,9 @@ std::int32_t MirelEngine::RoundPreviewCornerBetweenPlaceholders(DLine& first, DL
     }
     before->back() = k1;
     after->front() = k2;
-    TakeEnd(first, k1);
-    TakeCorner(first, k1, true);
-    TakeStart(second, k2);
+    TakeEndPoint(first, k1);
+    TakeCornerRecord(first, k1, true);
+    TakeStartPoint(second, k2);
     ArcMark(first) = firstMark;
     ArcIndex(first) = firstIndex;
     ArcMark(second) = secondMark;
@@ -402,13 +334,13 @@ std::int32_t MirelEngine::RoundPreviewCorners(std::vector<DLine>& lines, bool co
         DLine& line = lines[i];
         DLine& successor = lines[s];
         const double o = CornerRadius(line);
-        if (o == unknownCode)
+        if (o == CornerCode::unknown)
             continue;
         double r1 = toolRadius;
         double r2 = 0.0;
-        if (o == maskCode) {
-            r1 = r2 = maskCode;
-        } else if (o == settingsCode) {
+        if (o == CornerCode::mask) {
+            r1 = r2 = CornerCode::mask;
+        } else if (o == CornerCode::settings) {
             r1 = cornerRadius == -1000 ? RoundToInt(toolRadius) : cornerRadius;
             r2 = secondCornerRadius == -1000 || secondCornerRadius == -3000 ? 0.0 : secondCornerRadius;
         } else if (o >= 0.0) {
@@ -430,17 +362,17 @@ std::int32_t MirelEngine::RoundPreviewCorners(std::vector<DLine>& lines, bool co
             if (i == n - 1) {
                 result = RoundPreviewCorner(line, copy[0], r1, r2, 0);
                 if (result >= 0) {
-                    TakeStart(lines[0], copy[0]);
+                    TakeStartPoint(lines[0], copy[0]);
                     ArcMark(lines[0]) = ArcMark(copy[0]);
                 }
             } else {
                 result = RoundPreviewCorner(copy[i], successor, r1, r2, 0);
-                TakeEnd(line, copy[i]);
+                TakeEndPoint(line, copy[i]);
                 ArcIndex(line) = ArcIndex(copy[i]);
-                TakeCorner(line, copy[i], false);
+                TakeCornerRecord(line, copy[i], false);
             }
         }
-        if (result < 0 && o != noRoundingCode && o != toolRadiusCode) {
+        if (result < 0 && o != CornerCode::noRounding && o != CornerCode::toolRadius) {
             lastError = "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.";
             if (EngineErrorList != nullptr) {
                 EngineError error;
