@@ -56,7 +56,7 @@ void MirelEngine::TakeBuilderLists()
     workingFigure2 = figureBuilder.resultList2;
 }
 
-std::int32_t MirelEngine::HandRefinedToBuilder(bool correction, std::int32_t* outline)
+std::int32_t MirelEngine::HandRefinedToBuilder(bool correction, bool stopOnRefusal, std::int32_t* outline)
 {
     figureBuilder.Reset();
     SettingsToFigureBuilder();
@@ -69,12 +69,14 @@ std::int32_t MirelEngine::HandRefinedToBuilder(bool correction, std::int32_t* ou
         if (type != ChainType::counterClockwise && type != ChainType::clockwise)
             continue;
         refinedInput.SelectChain(k);
+        // A chain that cannot be prepared would leave its points in the
+        // builder's next chain: the hand-over ends there.
         if (PrepareFigure(refinedInput) < 0)
             return -1;
         figureBuilder.state = type;
         chains.sourceChain[static_cast<std::size_t>(chains.chainCount)] = k;
         const std::int32_t accepted = figureBuilder.AcceptChain();
-        if (accepted < 0)
+        if (accepted < 0 && stopOnRefusal)
             return accepted;
         if (outline != nullptr)
             *outline = figureBuilder.BuildOutline();
@@ -192,7 +194,7 @@ std::int32_t MirelEngine::PrepareRefinedWith(bool reverse, bool withToolPaths)
                 type -= 1;
         }
     }
-    const std::int32_t handed = HandRefinedToBuilder(EngineMode != 8);
+    const std::int32_t handed = HandRefinedToBuilder(EngineMode != 8, false);
     if (handed < 0)
         return handed;
     const std::int32_t result = withToolPaths ? figureBuilder.Develop(false, 0, 0) : figureBuilder.DevelopOutline();
@@ -237,12 +239,12 @@ std::int32_t MirelEngine::PrepareClearCut(bool clearCut, bool builderSwitch)
     ThinChains(refinedInput, false);
     SubdivideLines(refinedInput, toolDiameter);
     refinedInput.Dump();
-    const std::int32_t handed = HandRefinedToBuilder((EngineMode & 8) == 0);
+    const std::int32_t handed = HandRefinedToBuilder((EngineMode & 8) == 0, true);
     if (handed < 0)
         return handed;
     figureBuilder.linkLevels = builderSwitch;
     std::int32_t result = figureBuilder.Develop(!clearCut, 0, 0);
-    if (result >= 0 && figureBuilder.developer.levels.size() < 2)
+    if (result >= 0 && (figureBuilder.resultList == nullptr || figureBuilder.resultList->chainCount == 0))
         result = -4;
     TakeBuilderLists();
     return result;
@@ -268,7 +270,7 @@ std::int32_t MirelEngine::PrepareForRating(bool takeWorkFigure)
         return -1;
     }
     std::int32_t result = 0;
-    const std::int32_t handed = HandRefinedToBuilder(false, &result);
+    const std::int32_t handed = HandRefinedToBuilder(false, true, &result);
     if (handed < 0)
         return handed;
     TakeBuilderLists();

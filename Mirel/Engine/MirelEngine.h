@@ -448,9 +448,11 @@ private:
     // refinedInput handed to the builder; the plain and refined forms.
     void CorrectBuilderAllowance();
     void TakeBuilderLists();
-    // With outline, the builder's outline is built after every chain
-    // handed over and its last result kept there.
-    std::int32_t HandRefinedToBuilder(bool correction, std::int32_t* outline = nullptr);
+    // -1 when a chain cannot be prepared; with stopOnRefusal the refusal of
+    // a chain by the builder ends it too. With outline, the builder's
+    // outline is built after every chain handed over, its last result kept
+    // there.
+    std::int32_t HandRefinedToBuilder(bool correction, bool stopOnRefusal, std::int32_t* outline = nullptr);
     std::int32_t PreparePlainWith(bool fullDevelopment);
     std::int32_t PrepareRefinedWith(bool reverse, bool withToolPaths);
     // The chord lines of a placeholder's arc, or none for a bad index.

@@ -198,4 +198,27 @@ TEST_F(FigureMilling, RegionTooNarrowForTheTool)
     EXPECT_EQ(errors[0].position.x, 0);
 }
 
+// Two squares joined by a bridge narrower than the tool: the contour of
+// the tool splits in two, which is reported as a warning, and both pieces
+// are milled.
+TEST_F(FigureMilling, SplitContourIsAWarning)
+{
+    Path dumbbell(Point<double, 0u>(0, 0));
+    for (const auto& [x, y] : {std::pair{20.0, 0.0}, {20.0, 9.0}, {30.0, 9.0}, {30.0, 0.0}, {50.0, 0.0},
+                               {50.0, 20.0}, {30.0, 20.0}, {30.0, 11.0}, {20.0, 11.0}, {20.0, 20.0}, {0.0, 20.0},
+                               {0.0, 0.0}})
+        dumbbell.LineTo({x, y});
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(dumbbell), 1.0);
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Warning: First Contour splitted.");
+    EXPECT_EQ(errors[0].code, 24);
+    EXPECT_EQ(errors[0].severity, 1);
+    EXPECT_EQ(engine->preview.Count(), 2);
+    for (const auto& link : engine->preview.linkPairs)
+        EXPECT_EQ(link, std::make_pair(0, 0));
+}
+
 } // namespace
