@@ -83,4 +83,26 @@ TEST_F(ContourPreparation, RefinedInputSubdividedOutsideTheMillingMode)
     }
 }
 
+// The rating preparation takes the work figure's chains as they are and
+// builds their outline; the development with the settings leaves the
+// refined-input switch on.
+TEST_F(ContourPreparation, RatingAndSettingsForms)
+{
+    MirelEngine engine;
+    AccessPointVector input;
+    AddInputChain(input, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}, -1000), 2);
+    engine.LoadWorkFigure(&input, -1);
+    engine.toolDiameter = 3000;
+    EXPECT_EQ(engine.PrepareForRating(true), 1);
+    EXPECT_EQ(engine.refinedInput.Count(), 1);
+    EXPECT_EQ(engine.figureBuilder.chains.chainCount, 1);
+    EXPECT_FALSE(engine.buildRefinedInput);
+    ASSERT_NE(engine.workingFigure, nullptr);
+    EXPECT_EQ(engine.workingFigure->chainCount, 1);
+
+    engine.DevelopWithSettings();
+    EXPECT_TRUE(engine.buildRefinedInput);
+    EXPECT_EQ(engine.figureBuilder.toolDiameter, 3000);
+}
+
 } // namespace

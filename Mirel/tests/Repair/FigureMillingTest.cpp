@@ -204,8 +204,17 @@ TEST_F(FigureMilling, RegionTooNarrowForTheTool)
 TEST_F(FigureMilling, SplitContourIsAWarning)
 {
     Path dumbbell(Point<double, 0u>(0, 0));
-    for (const auto& [x, y] : {std::pair{20.0, 0.0}, {20.0, 9.0}, {30.0, 9.0}, {30.0, 0.0}, {50.0, 0.0},
-                               {50.0, 20.0}, {30.0, 20.0}, {30.0, 11.0}, {20.0, 11.0}, {20.0, 20.0}, {0.0, 20.0},
+    for (const auto& [x, y] : {std::pair{20.0, 0.0},
+                               {20.0, 9.0},
+                               {30.0, 9.0},
+                               {30.0, 0.0},
+                               {50.0, 0.0},
+                               {50.0, 20.0},
+                               {30.0, 20.0},
+                               {30.0, 11.0},
+                               {20.0, 11.0},
+                               {20.0, 20.0},
+                               {0.0, 20.0},
                                {0.0, 0.0}})
         dumbbell.LineTo({x, y});
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(dumbbell), 1.0);
@@ -219,6 +228,80 @@ TEST_F(FigureMilling, SplitContourIsAWarning)
     EXPECT_EQ(engine->preview.Count(), 2);
     for (const auto& link : engine->preview.linkPairs)
         EXPECT_EQ(link, std::make_pair(0, 0));
+}
+
+// The plain offset of each chain by a radius: the tool diameter becomes
+// twice the radius, the corner radii are as before on every return, also a
+// failing one.
+TEST_F(FigureMilling, OffsetChains)
+{
+    AccessPointVector empty;
+    EXPECT_EQ(engine->OffsetChains(empty, 1500), 0);
+    EXPECT_EQ(engine->offsetOutput.Count(), 0);
+    EXPECT_EQ(engine->OffsetChain(&empty, 0, 1500), -1);
+
+    for (const std::int32_t type : {0, 1}) {
+        auto offsetting = std::make_unique<MirelEngine>(false);
+        offsetting->cornerRadius = 700;
+        offsetting->secondCornerRadius = 800;
+        AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+        figure.type[0] = type;
+        EngineMode = 18;
+        EXPECT_EQ(offsetting->OffsetChains(figure, 1500), 0) << type;
+        EXPECT_EQ(offsetting->toolDiameter, 3000);
+        EXPECT_EQ(offsetting->cornerRadius, 700);
+        EXPECT_EQ(offsetting->secondCornerRadius, 800);
+        ASSERT_EQ(offsetting->offsetOutput.Count(), 1) << type;
+        const ChainBounds& box = offsetting->offsetOutput.bounds[0];
+        EXPECT_EQ(box.xmax - box.xmin, type == 0 ? 23000 : 17000) << type;
+    }
+
+    // A strip too narrow to offset inwards by the radius.
+    auto narrow = std::make_unique<MirelEngine>(false);
+    narrow->cornerRadius = 700;
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    AccessPointVector strip = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
+    strip.type[0] = 1;
+    EXPECT_EQ(narrow->OffsetChain(&strip, 0, 1500), -1);
+    EXPECT_EQ(narrow->cornerRadius, 700);
+    EXPECT_EQ(narrow->secondCornerRadius, -3000);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, 200);
+}
+
+// The contour of one chain of a figure, the corner pass always run.
+TEST_F(FigureMilling, ContourChain)
+{
+    AccessPointVector figure = RegionWithIslands();
+    engine->cornerRadius = 700;
+    EngineMode = 18;
+    ASSERT_EQ(engine->ContourChain(0, &figure), 0);
+    ASSERT_EQ(engine->preview.Count(), 1);
+    EXPECT_EQ(engine->cornerRadius, 700);
+    EXPECT_FALSE(engine->cornerPass);
+    const ChainBounds& box = engine->preview.bounds[0];
+    EXPECT_EQ(box.xmin, 0);
+    EXPECT_EQ(box.xmax, 40000);
+    EXPECT_EQ(engine->ContourChain(3, &figure), -1);
+}
+
+// A shrunk contour of the prepared figure: a reduction that leaves no tool
+// mills with diameter 50; the contour comes back as a hole chain.
+TEST_F(FigureMilling, ContourShrunk)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    EngineMode = 18;
+    engine->LoadWorkFigure(&figure, -1);
+    engine->offsetCorrection = 3000;
+    engine->finishAllowance = 100;
+    const std::int32_t result = engine->ContourShrunk(2000);
+    EXPECT_EQ(engine->toolDiameter, 50);
+    EXPECT_EQ(engine->finishAllowance, 0);
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(engine->preview.Count(), 1);
+    EXPECT_EQ(engine->preview.type[0], 3);
+    EXPECT_EQ(engine->preview.mark[0], 1);
 }
 
 } // namespace
