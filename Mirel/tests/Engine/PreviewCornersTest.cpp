@@ -189,6 +189,30 @@ TEST_F(RoundPreviewCorners, QuietAndSkippedCodes)
     EXPECT_TRUE(errors.empty());
 }
 
+// Two corners that both need most of a short side: without the copy the
+// second fails on the side the first has shortened; with it the second is
+// retried on the side as it was and fits.
+TEST_F(RoundPreviewCorners, CopyModeRetriesOnTheLineBeforeRounding)
+{
+    for (const bool copyMode : {false, true}) {
+        MirelEngine engine;
+        EngineErrorList = &errors;
+        errors.clear();
+        engine.toolDiameter = 1000;
+        std::vector<DLine> lines = Closed({{0, 0}, {10000, 0}, {10000, 3000}, {0, 3000}}, 2000);
+        ASSERT_EQ(engine.RoundPreviewCorners(lines, copyMode), 0);
+        // The corner back to line 0 fails either way: its retry keeps the
+        // shortened last line.
+        ASSERT_EQ(errors.size(), copyMode ? 1u : 2u);
+        EXPECT_EQ(errors.back().position.x, 0);
+        EXPECT_EQ(errors.back().position.y, 0);
+        if (!copyMode)
+            continue;
+        EXPECT_NEAR(lines[1].end.y, 1000, tol); // cut back from the copy's end at (10000, 3000)
+        EXPECT_NEAR(lines[2].start.x, 8000, tol);
+    }
+}
+
 // A folded curve whose last chord is too short loses it and is rounded on
 // the chord before.
 TEST(RoundPreviewCornerAfterPlaceholder, DropsChordsTooShort)
