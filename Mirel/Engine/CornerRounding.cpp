@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Engine/MirelEngine.h"
 #include "Engine/CornerRecords.h"
+#include "Engine/MirelEngine.h"
 #include "Engine/PassLine.h"
 #include "Figures/EngineGlobals.h"
 #include "Figures/EngineLog.h"

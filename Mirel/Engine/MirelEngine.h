@@ -460,7 +460,11 @@ private:
     // Contouring steps: an error record without position, a pass chain of
     // chainLines written reversed into target, the tight corners of
     // refinedInput, the first-contour check, the three passes.
-    enum class PassMarking { none, beforeFlip, afterFlip };
+    enum class PassMarking {
+        none,
+        beforeFlip,
+        afterFlip
+    };
     void ReportError(const char* text, std::int32_t code, std::int32_t severity);
     void AppendPassChain(AccessPointVector& target, std::int32_t type, PassMarking marking);
     void CollectTightCorners(std::int32_t savedCornerRadius);
