@@ -45,6 +45,7 @@ protected:
         EngineErrorList = nullptr;
         EngineMode = 0;
         CutterTable.clear();
+        TightCornerPoints.clear();
     }
     std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
 };

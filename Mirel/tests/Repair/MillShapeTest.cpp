@@ -61,6 +61,12 @@ SurfaceVar Rectangle(double w, double h)
 class MillShapeTest : public ::testing::Test {
 protected:
     MillShapeTest() { InstallDevelopmentHelpers(); }
+    // The engine's process-wide lists as the other tests expect them.
+    ~MillShapeTest() override
+    {
+        TightCornerPoints.clear();
+        CutterTable.clear();
+    }
     ErrorLog log;
 };
 
