@@ -2,6 +2,8 @@
 // the readable type names it gives.
 #pragma once
 
+#include "Support/Goof.h"
+
 #include <string>
 #include <typeinfo>
 

@@ -85,7 +85,7 @@ void DxfImportModel::SetGapTolerance(double millimetres)
 ScaleResult DxfImportModel::ComputeScale() const
 {
     const double a = Options.ScaleDrawing;
-    if ((std::fabs(a) + 1.0) * 1.1920928955078125e-5 > std::fabs(a))
+    if (ShapeValuesEqual(a, 0.0, 1.1920928955078125e-5))
         throw ValueError(
             wxGetTranslation(wxString::FromUTF8("Fehler: Angegebene Skalierung führt zu Division durch Null.")));
     ScaleResult result;

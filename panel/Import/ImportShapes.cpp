@@ -14,11 +14,6 @@ namespace {
 // tolerance of the fine options.
 constexpr double FineChordTolerance = 0.01;
 
-bool NearZero(double u, double factor)
-{
-    return std::fabs(u) < (1.0 + std::fabs(u)) * factor;
-}
-
 bool SameCircle(const BasicShape2D<Circle>& a, const BasicShape2D<Circle>& b)
 {
     return ShapeBoxesEqual(a.BoundingBox(), b.BoundingBox()) && a.Orientation() == b.Orientation() &&
@@ -36,6 +31,11 @@ bool SameArc(const BasicShape2D<Arc>& a, const BasicShape2D<Arc>& b)
 
 } // namespace
 
+bool BoxesOverlap(const Rect<double, 0u>& a, const Rect<double, 0u>& b)
+{
+    return a.Left() <= b.Right() && b.Left() <= a.Right() && a.Bottom() <= b.Top() && b.Bottom() <= a.Top();
+}
+
 bool IsAxisParallelAngle(double angle)
 {
     double u = std::fmod(angle, 180.0);
@@ -43,7 +43,7 @@ bool IsAxisParallelAngle(double angle)
         u -= 180.0;
     if (u < -179.0)
         u += 180.0;
-    return NearZero(u, 1e-6);
+    return ShapeValuesEqual(u, 0.0, 1e-6);
 }
 
 BasicShape2dVar MakeBasicShape(const ShapeMatch& match)
@@ -89,7 +89,7 @@ bool IsCongruent(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, doubl
     const BoundedSurface second(b);
     const double area = SymmetricDifferenceArea(first, second, FineChordTolerance + tolerance,
                                                 {EqualAngleMethod, FineLinearizeOptions});
-    return NearZero(area, tolerance);
+    return ShapeValuesEqual(area, 0.0, tolerance);
 }
 
 bool IsDuplicate(const BasicShape2dVar& first, const BasicShape2dVar& second)

@@ -9,6 +9,10 @@
 
 namespace Halvorn {
 
+// Whether the boxes overlap on both axes, the intervals closed: boxes that
+// only touch overlap.
+bool BoxesOverlap(const Rect<double, 0u>& a, const Rect<double, 0u>& b);
+
 // Whether a rectangle turned by the angle (degrees) lies along the axes:
 // u = fmod(angle, 180), brought into (-179, 179], is 0 within
 // |u| < (1 + |u|) * 1e-6.

@@ -27,20 +27,9 @@ namespace {
 
 const wxString DrawingLayer = "Layer0";
 
-// a equals b within relative e.
-bool Near(double a, double b, double e)
-{
-    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * e;
-}
-
 wxString Translated(const char* source)
 {
     return wxGetTranslation(wxString::FromUTF8(source));
-}
-
-bool Overlap(const Rect<double, 0u>& a, const Rect<double, 0u>& b)
-{
-    return a.Left() <= b.Right() && b.Left() <= a.Right() && a.Bottom() <= b.Top() && b.Bottom() <= a.Top();
 }
 
 } // namespace
@@ -57,10 +46,10 @@ void DxfImportModel::LoadFile(const wxString& path)
         layer.push_back(std::move(p));
     LayerSelection[DrawingLayer] = true;
     const double factor = file.GetUnitFactor();
-    if (file.GetUnitState() == CadFile::KnownUnit && Near(factor, 1.0, 1e-6)) {
+    if (file.GetUnitState() == CadFile::KnownUnit && ShapeValuesEqual(factor, 1.0, 1e-6)) {
         Options.DrawingUnit = 0;
         Options.DrawingUnitFromFile = true;
-    } else if (file.GetUnitState() == CadFile::KnownUnit && Near(factor, 25.4, 1e-6)) {
+    } else if (file.GetUnitState() == CadFile::KnownUnit && ShapeValuesEqual(factor, 25.4, 1e-6)) {
         Options.DrawingUnit = 1;
         Options.DrawingUnitFromFile = true;
     } else {
@@ -122,9 +111,9 @@ void DxfImportModel::PreprocessPaths(const std::vector<Path>& paths)
 
     const ScaleResult scale = ComputeScale();
     constexpr double offsetFactor = 1.1920928955078125e-5;
-    const bool unscaled = Near(scale.Factor, 1.0, 1e-6) &&
-                          std::fabs(scale.Offset.x) < (1.0 + std::fabs(scale.Offset.x)) * offsetFactor &&
-                          std::fabs(scale.Offset.y) < (1.0 + std::fabs(scale.Offset.y)) * offsetFactor;
+    const bool unscaled = ShapeValuesEqual(scale.Factor, 1.0, 1e-6) &&
+                          ShapeValuesEqual(scale.Offset.x, 0.0, offsetFactor) &&
+                          ShapeValuesEqual(scale.Offset.y, 0.0, offsetFactor);
     if (!unscaled) {
         const Transformation scaling = MakeScaling(scale);
         for (Path& path : work)
@@ -222,7 +211,7 @@ CompositeResult DxfImportModel::BuildCompositeShapes(const std::vector<ShapeTree
             const Shape2D& a = children[i]->value.shape.Base();
             for (std::size_t j = i + 1; j < children.size(); ++j) {
                 const Shape2D& b = children[j]->value.shape.Base();
-                if (!Overlap(a.BoundingBox(), b.BoundingBox()) || !ContoursCross(tie(i), tie(j)))
+                if (!BoxesOverlap(a.BoundingBox(), b.BoundingBox()) || !ContoursCross(tie(i), tie(j)))
                     continue;
                 for (const std::size_t k : {i, j})
                     if (kept.erase(children[k]))

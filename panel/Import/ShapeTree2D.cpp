@@ -39,6 +39,10 @@ bool ContainContour::operator()(const ShapeContainer& inner, const ShapeContaine
         return true;
     if (inner.shape.Index() == ArcShapeIndex || outer.shape.Index() == ArcShapeIndex)
         throw ShapeTypeError("ContainContour in ShapeTree2D.cpp not implemented for ShapeType ShapeArc", inner.shape);
+    // Every point of a linearised outline lies in its shape's box: shapes
+    // whose boxes lie apart cannot nest, and need no linearisation.
+    if (!BoxesOverlap(inner.shape.Base().BoundingBox(), outer.shape.Base().BoundingBox()))
+        return false;
     std::vector<Path> innerPaths = inner.shape.Base().Paths();
     std::vector<Path> outerPaths = outer.shape.Base().Paths();
     if (innerPaths.empty() || outerPaths.empty())
