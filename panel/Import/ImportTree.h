@@ -130,10 +130,15 @@ private:
     {
         const Cmp contains{};
         Node* n = start;
+        // n's position among its parent's children, once it is known.
+        std::size_t at = 0;
+        bool placed = false;
         for (;;) {
             if (contains(value, n->value)) {
                 if (!n->children.empty()) {
                     n = n->children.front();
+                    at = 0;
+                    placed = true;
                     continue;
                 }
                 Node* made = Attach(n, value, existing);
@@ -145,14 +150,17 @@ private:
             if (!n->parent)
                 throw Error("ImportTree::Insert: Tree can only have a single root");
             std::vector<Node*>& siblings = n->parent->children;
-            const auto at = std::find(siblings.begin(), siblings.end(), n);
-            if (at == siblings.end() || std::next(at) == siblings.end()) {
+            if (!placed) {
+                at = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), n) - siblings.begin());
+                placed = true;
+            }
+            if (at + 1 >= siblings.size()) {
                 Node* parent = n->parent;
                 Node* made = Attach(parent, value, existing);
                 parent->children.push_back(made);
                 return made;
             }
-            n = *std::next(at);
+            n = siblings[++at];
         }
     }
 

@@ -94,6 +94,21 @@ TEST_F(RecognitionFixture, GapsCloseOnlyWhenAsked)
     }
 }
 
+TEST_F(RecognitionFixture, LinesAndArcsJoinIntoOneFreeContour)
+{
+    // A slot of two lines and two half circles, drawn in no particular order.
+    DxfText drawing;
+    drawing.Line(0, 0, 20, 0).Arc(0, 5, 5, 90, 270).Line(20, 10, 0, 10).Arc(20, 5, 5, 270, 90);
+    Loaded(drawing).RecogniseShapes();
+    ASSERT_EQ(model.ClosedContours.size(), 1u);
+    EXPECT_TRUE(model.OpenPaths.empty());
+    ASSERT_EQ(model.RecognisedShapes.size(), 1u);
+    EXPECT_EQ(model.RecognisedShapes[0].Index(), PathShapeIndex);
+    const Rect<double, 0u> box = model.RecognisedShapes[0].Base().BoundingBox();
+    EXPECT_NEAR(box.Width(), 30, 1e-6);
+    EXPECT_NEAR(box.Height(), 10, 1e-6);
+}
+
 TEST_F(RecognitionFixture, ScaleAndOriginApply)
 {
     DxfText drawing;
