@@ -201,11 +201,16 @@ PWCore::Element* DxfImportModel::ApplySelection(bool groupByDescription)
             }
             if (element->GetType() == 2)
                 outline = element;
-        } else if (container.kind == DescriptionGroupKind && container.checked && groupByDescription) {
-            auto group = std::make_unique<PWCore::Group>(PreviewPanel);
-            current = group.get();
-            PreviewPanel->AppendElement(std::move(group));
-            made.push_back(current);
+        } else if (container.kind == DescriptionGroupKind) {
+            // The elements of a group that makes no element group stay
+            // where they are, never in the group made before it.
+            current = nullptr;
+            if (container.checked && groupByDescription) {
+                auto group = std::make_unique<PWCore::Group>(PreviewPanel);
+                current = group.get();
+                PreviewPanel->AppendElement(std::move(group));
+                made.push_back(current);
+            }
         }
     }
     for (PWCore::Group* group : made)

@@ -176,6 +176,34 @@ TEST(DxfImportModelTest, SelectionKeepsTickedElementsAndGroupsEqualOnes)
     EXPECT_FALSE(panel.ContainsElement(holes[3]));
 }
 
+TEST(DxfImportModelTest, ElementsOfAnUntickedGroupStayOutOfTheGroupBefore)
+{
+    DxfImportModel model = MakeModel();
+    Platte& panel = *model.PreviewPanel;
+    ElementTree& tree = model.Elements;
+    tree.Insert(tree.Root(), {CategoryGroupKind, nullptr, 1, wxString(), true});
+    std::vector<Element*> holes;
+    for (const std::int32_t diameter : {3000, 3000, 5000, 5000}) {
+        auto hole = std::make_unique<Hole>(model.PreviewPanel);
+        hole->Diameter = diameter;
+        hole->Update();
+        holes.push_back(panel.AppendElement(std::move(hole)));
+        tree.Insert(tree.Root(), {ElementNodeKind, holes.back(), 1, wxString(), true});
+    }
+    const std::vector<ElementTree::Node*> groups = tree.GroupByDescription();
+    ASSERT_EQ(groups.size(), 2u);
+    // The second group unticked on its own, its elements still ticked.
+    groups[1]->value.checked = false;
+    model.ApplySelection(true);
+    std::vector<Element*> top;
+    for (Element* e = panel.GetFirstElement(); e; e = e->GetNext())
+        top.push_back(e);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(static_cast<Group*>(top[2])->GetLeafMembers(), (std::vector<Element*>{holes[0], holes[1]}));
+    EXPECT_EQ(top[0], holes[2]);
+    EXPECT_EQ(top[1], holes[3]);
+}
+
 TEST(DxfImportModelTest, RunFinishesItsProgress)
 {
     DxfImportModel model = MakeModel();

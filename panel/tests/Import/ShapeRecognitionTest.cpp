@@ -223,6 +223,20 @@ TEST_F(RecognitionFixture, CrossingHolesLeaveTheComposite)
     EXPECT_EQ(result.shapes[0].Get<CompositeShape2D>().Inner().size(), 2u);
 }
 
+TEST_F(RecognitionFixture, RunGoesThroughItsStates)
+{
+    Loaded(Panel());
+    std::vector<wxString> states;
+    model.Progress.ProgressSignal.connect([&](const wxString& text, int) {
+        if (text.EndsWith("..."))
+            states.push_back(text);
+    });
+    model.Run();
+    EXPECT_EQ(states, (std::vector<wxString>{"Pfadvorverarbeitung...", "Suche geschlossene Konturen...",
+                                             wxString::FromUTF8("Prüfe auf Selbstüberschneidungen..."),
+                                             "Erkenne Formen...", "Sortiere Formen...", "Entferne Duplikate..."}));
+}
+
 TEST_F(RecognitionFixture, AbortStopsTheRun)
 {
     Loaded(Panel());

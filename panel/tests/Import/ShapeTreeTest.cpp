@@ -130,6 +130,11 @@ TEST(ShapeTreeTest, InsertKeepsTheTreeWhenATestThrows)
 {
     ImportTree<Span, SpanInside> tree;
     tree.NewNode(nullptr, {0, 100});
+    // A node made with a parent is not yet among its children.
+    const auto* loose = tree.NewNode(tree.Root(), {50, 60});
+    EXPECT_EQ(loose->parent, tree.Root());
+    EXPECT_TRUE(tree.Root()->children.empty());
+    EXPECT_EQ(&tree.Nodes().front(), tree.Root());
     tree.Insert(tree.Root(), {10, 20});
     tree.Insert(tree.Root(), {30, 40});
     tree.Insert(tree.Root(), {99, 100});
@@ -140,7 +145,7 @@ TEST(ShapeTreeTest, InsertKeepsTheTreeWhenATestThrows)
     ASSERT_EQ(tree.Root()->children.size(), 3u);
     EXPECT_EQ(tree.Root()->children[0]->value.low, 10);
     EXPECT_EQ(tree.Root()->children[0]->parent, tree.Root());
-    EXPECT_EQ(tree.Size(), 4u);
+    EXPECT_EQ(tree.Size(), 5u);
 
     try {
         tree.Insert(tree.Root(), {200, 300});
