@@ -109,6 +109,22 @@ TEST_F(RecognitionFixture, LinesAndArcsJoinIntoOneFreeContour)
     EXPECT_NEAR(box.Height(), 10, 1e-6);
 }
 
+TEST_F(RecognitionFixture, ContourMatchingAnOpenArcGivesNoShape)
+{
+    Path arc({20, 10});
+    arc.ArcAround(3.0, {15, 10});
+    const std::vector<BasicShape2dVar> shapes =
+        ClassifyContours(model, {arc, Path(Circle({50, 10}, {55, 10}, Direction::Positive))});
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].Index(), CircleShapeIndex);
+    ASSERT_EQ(model.Problems.size(), 1u);
+    ASSERT_EQ(model.Problems[0].index(), 2u);
+    const auto& problem = std::get<ShapeTypeError>(model.Problems[0]);
+    EXPECT_EQ(problem.Message(),
+              wxString::FromUTF8("Unerwartetes Auftretem eines offenen Kreisbogens in geschlossener Kontur."));
+    EXPECT_EQ(problem.shape.Get<BasicShape2dVar>().Index(), ArcShapeIndex);
+}
+
 TEST_F(RecognitionFixture, ScaleAndOriginApply)
 {
     DxfText drawing;
