@@ -89,6 +89,8 @@ void DxfImportModel::RecogniseShapes()
     }
 
     Progress.NextState(Translated("Entferne Duplikate"), 0);
+    if (!Shapes.Root())
+        return;
     DuplicateRemoval removal = Shapes.RemoveDuplicates(Shapes.Root());
     for (ShapeCompareError& error : removal.errors)
         Problems.emplace_back(std::move(error));
