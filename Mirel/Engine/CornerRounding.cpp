@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/CornerRecords.h"
 #include "Engine/MirelEngine.h"
 #include "Engine/PassLine.h"
 #include "Figures/EngineGlobals.h"
@@ -19,46 +20,11 @@ namespace Halvorn::Mirel {
 
 namespace {
 
-constexpr double toolRadiusCode = -1000.0;
-constexpr double settingsCode = -2000.0;
-constexpr double noRoundingCode = -3000.0;
-constexpr double unknownCode = -4000.0;
-constexpr double maskCode = -6000.0;
-
 // The direction of the perpendicular to line through p, in degrees.
 double PerpendicularDirection(const DLine& line, const DPoint& p)
 {
     DLine perpendicular = line.Perpendicular(p);
     return perpendicular.AngleDegrees(false);
-}
-
-// The line moved by h to its right.
-DLine MovedRight(const DLine& line, double h)
-{
-    const double dx = line.end.x - line.start.x;
-    const double dy = line.end.y - line.start.y;
-    const double len = std::hypot(dx, dy);
-    DLine moved = line;
-    if (len <= 0.0)
-        return moved;
-    const double mx = dy / len * h;
-    const double my = -dx / len * h;
-    moved.start.x += mx;
-    moved.start.y += my;
-    moved.end.x += mx;
-    moved.end.y += my;
-    return moved;
-}
-
-// The start of target takes the start point of source: x, y, turn, index
-// and typ; its mark stays.
-void TakeStartPoint(DLine& target, const DLine& source)
-{
-    target.start.x = source.start.x;
-    target.start.y = source.start.y;
-    target.start.angle = source.start.angle;
-    target.start.var2 = source.start.var2;
-    target.start.typ = source.start.typ;
 }
 
 std::int32_t SelectNose(std::vector<DLine>& lines, std::size_t i)
@@ -93,13 +59,7 @@ std::int32_t MirelEngine::RoundCorner(DLine& first, DLine& second, double leftRa
 
     const double half = 0.5 * SupplementAngle(t);
     if (std::fabs(half) >= 90.0 - static_cast<double>(angleTolerance)) {
-        CornerRadius(first) = 0.0;
-        CornerCentreX(first) = first.end.x;
-        CornerCentreY(first) = first.end.y;
-        CornerSense(first) = t;
-        CornerMarkIndex(first) = -99999;
-        CornerMarkValue(first) = ArcIndex(first);
-        CornerTyp(first) = first.end.typ;
+        RecordStraightCorner(first, t);
         return 0;
     }
     if (std::fabs(half) < 2.0) {
@@ -178,10 +138,10 @@ std::int32_t MirelEngine::RoundCorner(DLine& first, DLine& second, double leftRa
 
     // A relief point towards the part's corner.
     DPoint x;
-    DLine::Intersect(MovedRight(first, h), MovedRight(second, h), x);
+    DLine::Intersect(MovedSideways(first, -h), MovedSideways(second, -h), x);
     DPoint cStart = x;
     const DPoint corner = first.end;
-    if (r == maskCode) {
+    if (r == CornerCode::mask) {
         CornerRadius(first) = 0.0;
         if (lineList.CurrentIndex() < 0 || lineList.SelectedLineCount() <= 0)
             return 0;
@@ -345,9 +305,9 @@ std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmall
         const double c = CornerRadius(lines[i]);
         double x = 0.0;
         double a = 0.0;
-        if (c == toolRadiusCode) {
+        if (c == CornerCode::toolRadius) {
             x = toolRadius;
-        } else if (c == settingsCode) {
+        } else if (c == CornerCode::settings) {
             const bool unset = [](std::int32_t v) { return v == -1000 || v == -3000; }(cornerRadius);
             x = unset ? toolRadius : cornerRadius;
             a = (secondCornerRadius == -1000 || secondCornerRadius == -3000) ? 0.0 : secondCornerRadius;
@@ -380,15 +340,7 @@ std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmall
         line.start.y = chords.front().start.y;
         line.end.x = last.end.x;
         line.end.y = last.end.y;
-        CornerStartAngle(line) = CornerStartAngle(last);
-        CornerEndAngle(line) = CornerEndAngle(last);
-        CornerRadius(line) = CornerRadius(last);
-        CornerCentreX(line) = CornerCentreX(last);
-        CornerCentreY(line) = CornerCentreY(last);
-        CornerSense(line) = CornerSense(last);
-        CornerMarkIndex(line) = CornerMarkIndex(last);
-        CornerMarkValue(line) = CornerMarkValue(last);
-        CornerTyp(line) = CornerTyp(last);
+        TakeCornerRecord(line, last, true);
     }
     return 0;
 }
@@ -400,19 +352,19 @@ std::int32_t MirelEngine::PrepareCorners(std::vector<DLine>& lines, double /*all
     for (std::size_t i = 0; i < lines.size(); ++i) {
         DLine& line = lines[i];
         const double c = CornerRadius(line);
-        if (c == unknownCode) {
+        if (c == CornerCode::unknown) {
             CornerRadius(line) = 0.0;
             continue;
         }
         double r = 0.0;
-        if (c == settingsCode) {
+        if (c == CornerCode::settings) {
             if (cornerRadius != -1000 && cornerRadius != -3000)
                 r = std::min(cornerRadius - h, 0.0);
-        } else if (c == maskCode) {
+        } else if (c == CornerCode::mask) {
             if (cornerRadius < 0 || cornerRadius >= h)
-                CornerRadius(line) = noRoundingCode;
+                CornerRadius(line) = CornerCode::noRounding;
             else
-                r = maskCode;
+                r = CornerCode::mask;
         } else if (c >= 0.0) {
             r = std::min(c - h, 0.0);
         }

@@ -51,7 +51,7 @@ void MachiningTimeEstimator::SelectFeed(double percent)
     const bool rapid = std::abs(percent - rapidPercent) < 1.0;
     acceleration = rapid ? rapidAcceleration : normalAcceleration;
     feed = rapid ? rapidFeed : normalFeed;
-    rampTime = feed * percent / 100.0 / acceleration;
+    rampTime = HasMachineModel() ? feed * percent / 100.0 / acceleration : 0.0;
     rampDistance = acceleration * 0.5 * rampTime * rampTime * 1000.0;
     currentPercent = percent;
 }
@@ -62,6 +62,8 @@ double MachiningTimeEstimator::MoveSeconds(double length, double percent, double
         return -1.0;
     if (percent != currentPercent)
         SelectFeed(percent);
+    if (!HasMachineModel())
+        return -1.0;
     const double v = Speed();
     if (std::abs(entryPercent - 100.0) < 0.01)
         return length / v / 1000.0;
@@ -91,11 +93,16 @@ std::int32_t MachiningTimeEstimator::MoveTime(double length, double percent, dou
 {
     if (percent < 1.0)
         return -10000;
-    return RoundToInt(MoveSeconds(length, percent, entryPercent, exitPercent) * 10000.0);
+    const double seconds = MoveSeconds(length, percent, entryPercent, exitPercent);
+    if (!HasMachineModel())
+        return -10000;
+    return RoundToInt(seconds * 10000.0);
 }
 
 double MachiningTimeEstimator::RampTime(std::int32_t length, double entryPercent) const
 {
+    if (!HasMachineModel())
+        return -1.0;
     const double t0 = Speed() * entryPercent / 100.0 / acceleration;
     const bool fromRest = entryPercent <= 0.01;
     const double x = (fromRest ? length / 1000.0 : length / 1000.0 + t0 * t0 * acceleration * 0.5) * 2.0 / acceleration;
@@ -105,11 +112,15 @@ double MachiningTimeEstimator::RampTime(std::int32_t length, double entryPercent
 double MachiningTimeEstimator::SpeedAfter(double seconds, double entryPercent) const
 {
     const double v = Speed();
+    if (!HasMachineModel() || v <= 0.0)
+        return -1.0;
     return (acceleration * seconds + entryPercent * v / 100.0) / v * 100.0;
 }
 
 double MachiningTimeEstimator::CornerPercentAt(double turn, double length, double v, double a) const
 {
+    if (!(v > 0.0) || !(a > 0.0))
+        return 0.0;
     const double angle = std::abs(turn);
     if (angle >= 179.0)
         return 0.0;
@@ -136,6 +147,8 @@ double MachiningTimeEstimator::CornerPercent(double turn, double length) const
 double MachiningTimeEstimator::ArcPercent(double radius) const
 {
     const double v = Speed();
+    if (!HasMachineModel() || !(v > 0.0))
+        return 0.0;
     return std::min(v, std::sqrt(radius * acceleration / 1000.0)) * 100.0 / v;
 }
 
@@ -145,7 +158,10 @@ std::int32_t MachiningTimeEstimator::CornerMoveTime(std::int32_t length, double 
         SelectFeed(contourPercent);
     const double entry = CornerPercent(turnIn, length);
     const double exit = CornerPercent(turnOut, length);
-    return RoundToInt(MoveSeconds(length, percent, entry, exit) * 10000.0);
+    const double seconds = MoveSeconds(length, percent, entry, exit);
+    if (!HasMachineModel())
+        return -10000;
+    return RoundToInt(seconds * 10000.0);
 }
 
 double MachiningTimeEstimator::PathTime(const std::vector<FigurePoint>& points, const std::vector<CurveRecord>* records)
@@ -153,6 +169,8 @@ double MachiningTimeEstimator::PathTime(const std::vector<FigurePoint>& points, 
     const std::size_t n = points.size();
     if (n < 2)
         return 0.0;
+    if (!HasMachineModel() || !(Speed() > 0.0))
+        return -1.0;
     // The arc record a point names, or none.
     auto arcRadius = [records](const FigurePoint& p, double& radius) {
         if (!records || p.aux1 < 1 || static_cast<std::size_t>(p.aux1) >= records->size())
@@ -235,27 +253,25 @@ std::int32_t MachiningTimeEstimator::PlanDepthPasses()
         throughCut = true;
     }
     std::size_t count = 0;
-    auto add = [&](std::int32_t pass) {
-        if (count < maxPasses)
-            depthPasses[++count] = pass;
-    };
     if (depth > 0) {
         if (throughCut && depth < firstPassLimit) {
-            add(depth);
+            depthPasses[++count] = depth;
         } else {
+            // Full steps from the top while they leave a rest that asks for
+            // one; the last pass the table holds takes whatever is left.
             std::int32_t left = depth;
             bool first = true;
-            while (left > 0 && count < maxPasses) {
+            while (left > 0 && count + 1 < maxPasses) {
                 const bool another = throughCut ? (first || left >= minDepthStep) : left > step;
                 if (!another || step <= 0)
                     break;
                 const std::int32_t pass = std::min(step, left);
-                add(pass);
+                depthPasses[++count] = pass;
                 left -= pass;
                 first = false;
             }
             if (left > 0)
-                add(left);
+                depthPasses[++count] = left;
         }
     }
     depthPassCount = static_cast<std::int32_t>(count);
@@ -278,10 +294,13 @@ std::int32_t MachiningTimeEstimator::PlanRemainingPasses()
     const std::int32_t step = remainingStep;
     std::size_t count = 0;
     if (depth > step && step > 0) {
-        while (depth > step && count < maxPasses) {
+        // The last entry the table holds is the final rest.
+        while (depth > step && count + 1 < maxPasses) {
             depth -= step;
             remainingPasses[++count] = depth;
         }
+        if (depth > step)
+            remainingPasses[++count] = (depth - 1) % step + 1;
     } else if (depth >= 1) {
         remainingPasses[++count] = depth;
     }
@@ -293,6 +312,8 @@ std::int32_t MachiningTimeEstimator::PlanRemainingPasses()
 std::int32_t MachiningTimeEstimator::AveragePlungeTime(bool slow)
 {
     const double plunge = slow ? slowPlungePercent : 2.0 * plungePercentHalf;
+    if (!HasMachineModel())
+        return -1;
     if (currentPercent == contourPercent) {
         const std::int32_t count = depthPassCount;
         if (count <= 0)

@@ -50,11 +50,14 @@ struct MachiningTimeEstimator {
     std::int32_t passExtraTime = 50;  // time per pass, 1/100 s
     std::int32_t finishPassTime = 70; // 1/100 s
     std::int32_t approach = 1000;     // added to every plunge
-    // The machine model: positive settings.
-    std::int32_t rapidAcceleration = 680;
-    std::int32_t normalAcceleration = 680;
-    double normalFeed = 55.0;
-    double rapidFeed = 55.0;
+    // The machine model: acceleration and feed at 100 % of rapid moves and
+    // of all others. Settings of the machine, unset (0) until a program or
+    // test gives them; while the pair in force is not positive every time
+    // is its failure value.
+    std::int32_t rapidAcceleration = 0;
+    std::int32_t normalAcceleration = 0;
+    double normalFeed = 0.0;
+    double rapidFeed = 0.0;
     double currentPercent = -1.0; // -1 forces the next selection
     std::int32_t depthPassCount = 0;
     std::int32_t remainingPassCount = 0;
@@ -81,48 +84,56 @@ struct MachiningTimeEstimator {
     void Reset();
 
     // Puts the acceleration and feed of the percentage in force (the rapid
-    // pair within 1 of rapidPercent) with its ramp.
+    // pair within 1 of rapidPercent) with its ramp (none for a pair that is
+    // not positive).
     void SelectFeed(double percent);
+    // Whether the acceleration and feed in force are both positive.
+    bool HasMachineModel() const { return acceleration > 0 && feed > 0.0; }
     // The speed in force, mm/s.
     double Speed() const { return currentPercent * feed / 100.0; }
 
     // The move of length units at percent, entering and leaving at the given
-    // percentages of that speed; -1 for a percentage below 1. An entry at
-    // 100 % runs at full speed throughout.
+    // percentages of that speed; -1 for a percentage below 1 or without a
+    // machine model. An entry at 100 % runs at full speed throughout.
     double MoveSeconds(double length, double percent, double entryPercent, double exitPercent);
-    // The same in 1/10000 s, rounded; -10000 for a percentage below 1.
+    // The same in 1/10000 s, rounded; -10000 for a percentage below 1 or
+    // without a machine model.
     std::int32_t MoveTime(double length, double percent, double entryPercent, double exitPercent);
-    // Seconds to run length units while accelerating from entryPercent.
+    // Seconds to run length units while accelerating from entryPercent;
+    // -1 without a machine model.
     double RampTime(std::int32_t length, double entryPercent) const;
-    // The percentage reached after accelerating that long from entryPercent.
+    // The percentage reached after accelerating that long from entryPercent;
+    // -1 without a machine model.
     double SpeedAfter(double seconds, double entryPercent) const;
 
     // The percentage of the speed in force allowed where the path turns by
     // turn degrees, the corner's tangents limited to length (> 0): 0 from
-    // 179 degrees on, 100 below 0.1 degree.
+    // 179 degrees on, 100 below 0.1 degree; 0 without a machine model.
     double CornerPercent(double turn, double length) const;
-    // The percentage allowed on an arc of radius units.
+    // The percentage allowed on an arc of radius units; 0 without a model.
     double ArcPercent(double radius) const;
     // 1/10000 s of a move between two corners turning by turnIn and turnOut
-    // degrees.
+    // degrees; -10000 without a machine model.
     std::int32_t CornerMoveTime(std::int32_t length, double percent, double turnIn, double turnOut);
 
     // Seconds to run along the points in order (no closing line) at the feed
     // in force: corner slow-downs from the points' turns (1/100 degree)
     // limited by their aux2, arc speeds for points whose aux1 names a kind 3
-    // record; starts and ends at rest. 0 for fewer than two points.
+    // record; starts and ends at rest. 0 for fewer than two points, -1
+    // without a machine model.
     double PathTime(const std::vector<FigurePoint>& points, const std::vector<CurveRecord>* records);
 
     // Plans the roughing passes of the milling depth into depthPasses; their
-    // number. The ramp depth becomes the first pass with a positive
-    // rampDepthStep, else 0.
+    // number, at most 100 (the 100th then takes the rest). The ramp depth
+    // becomes the first pass with a positive rampDepthStep, else 0.
     std::int32_t PlanDepthPasses();
-    // Plans the finishing passes into remainingPasses; their number.
+    // Plans the finishing passes into remainingPasses; their number, at
+    // most 100 (the 100th then the final rest).
     std::int32_t PlanRemainingPasses();
     // 1/100 s per planned pass of the plunges at the engraving plunge feed
     // (slow) or twice plungePercentHalf: over the roughing passes when the
     // roughing feed is in force, over the finishing passes at the finishing
-    // feed; -1 otherwise or without passes.
+    // feed; -1 otherwise, without passes or without a machine model.
     std::int32_t AveragePlungeTime(bool slow);
 
 private:

@@ -255,6 +255,117 @@ public:
     // contour.
     std::int32_t DevelopWorkFigure();
 
+    // Preparations for contouring (ContourPreparation.cpp). Each develops
+    // through the figure builder and then points currentToolPaths,
+    // workingFigure and workingFigure2 at the builder's lists.
+    // Copies finishAllowance, developerFlags, toolDiameter with
+    // developerOption and stepOver to the figure builder.
+    void SettingsToFigureBuilder();
+    // PrepareRefined(reverse) when refined, else PreparePlain.
+    std::int32_t PrepareForContour(bool refined, bool reverse);
+    // Develops the chains already in the figure builder (chains of
+    // workFigure over 1000 points thinned first) with the allowance
+    // correction unless EngineMode has bit 8: the result of the outline
+    // development (0, -1 only without allowance, -3 none).
+    std::int32_t PreparePlain();
+    // Builds the outline of the builder's chains and writes every chain of
+    // it, corners rounded (small radii kept with mergeArcs, arc neighbours
+    // merged), as a new chain of refinedInput; a corner rounded to zero
+    // keeps its code. 0, or the negative result of the outline or of
+    // RoundCorners (the chains converted so far stay). buildRefinedInput
+    // and EngineMode are as before on every return.
+    std::int32_t RefineInput(bool mergeArcs);
+    // RefineInput, refinedInput thinned (every chain while EngineMode is
+    // 18) and subdivided (not while 18), reversed with reverse, handed to
+    // the builder with the allowance correction (unless EngineMode is 8)
+    // and developed: the development's result; -1 when refining failed or
+    // gave nothing ("No refined InputData" in lastError).
+    std::int32_t PrepareRefined(bool reverse);
+    // PrepareRefinedWithToolPaths(reverse) when refined, else PreparePlain
+    // with the full development.
+    std::int32_t PrepareWithToolPaths(bool refined, bool reverse);
+    // PrepareRefined with the full development (passes), toolPaths then
+    // holding a copy of the builder's tool paths.
+    std::int32_t PrepareRefinedWithToolPaths(bool reverse);
+    // The preparation of a clear cut: refined input subdivided by the tool
+    // diameter, handed over with the correction unless EngineMode has bit
+    // 8, the builder's linked levels set to builderSwitch, developed: the
+    // development's result, -4 when no contour level was left, -1 or a
+    // negative preparation result.
+    std::int32_t PrepareClearCut(bool clearCut, bool builderSwitch);
+    // The outline development of the builder's chains with the settings;
+    // buildRefinedInput stays set.
+    std::int32_t DevelopWithSettings();
+    // The builder's outline of refinedInput (with takeWorkFigure first the
+    // chains of workFigure appended to it, else RefineInput with arc
+    // merging): the last outline's result, 0 without chains; -1 or a
+    // negative preparation result.
+    std::int32_t PrepareForRating(bool takeWorkFigure);
+
+    // Preview corner rounding (PreviewCorners.cpp).
+    // Rounds the corner between first and second by r1 (a left turn) or r2
+    // (a right turn): nearly straight corners are left sharp (cornerRadius
+    // 0, the corner as centre, the turn as sense), nearly reversing ones too
+    // (sense 0); a radius below the tool radius at a left turn places a
+    // relief of the tool radius, one or two relief points; else both lines
+    // are cut back to the arc's tangent points. 0, -1 the first line too
+    // short, -2 the second (nothing cut). b > 0 reuses the relief of the
+    // retry before.
+    std::int32_t RoundPreviewCorner(DLine& first, DLine& second, double r1, double r2, std::int32_t b);
+    // The same when placeholder lines take part, rounded against their
+    // chords: chords too short are dropped. After: -2 when the arc lost its
+    // last chord; Before: -1 without chords, -3 when it lost the last;
+    // Between: -1 when either arc has none. Otherwise the last result.
+    std::int32_t RoundPreviewCornerAfterPlaceholder(DLine& placeholder, DLine& next, double r1, double r2);
+    std::int32_t RoundPreviewCornerBeforePlaceholder(DLine& line, DLine& placeholder, double r1, double r2,
+                                                     std::int32_t b);
+    std::int32_t RoundPreviewCornerBetweenPlaceholders(DLine& first, DLine& second, double r1, double r2);
+    // Rounds every corner of one chain's pass lines by its code; a corner
+    // that cannot be rounded (codes other than -1000 and -3000) leaves the
+    // #030 text in lastError and, with an error list installed, error 24.
+    // With copyMode a failed plain corner is tried again on the line as it
+    // was before rounding. 0.
+    std::int32_t RoundPreviewCorners(std::vector<DLine>& lines, bool copyMode);
+
+    // Contouring (ContourGroup.cpp).
+    // Contours the chains of group (outer chain first, then its holes) of
+    // input (none: inputFigure) by the tool radius into preview (with its
+    // index map), millOutline, outlineParts and firstContour. 1 taken over
+    // unchanged (a single chain, no tool radius), 0 contoured, -1 the
+    // development failed, -2 the preview failed. The corner radii are as
+    // before on every return.
+    std::int32_t ContourGroup(const std::vector<std::int32_t>& group, AccessPointVector* input, bool wantOutline,
+                              bool withFinishing, bool forceCornerPass);
+    // OffsetChain for every chain of figure. 0.
+    std::int32_t OffsetChains(AccessPointVector& figure, std::int32_t radius);
+    // Chain index of figure offset by radius into offsetOutput; toolDiameter
+    // becomes twice radius. 0, or -1 (no figure or chain, or a failed
+    // development).
+    std::int32_t OffsetChain(AccessPointVector* figure, std::int32_t index, std::int32_t radius);
+    // The contour of the figure in the builder with a tool smaller by twice
+    // reduction (50 at least): preview holds it when it has holes only (0),
+    // else nothing (-1); -2 when the second pass failed.
+    std::int32_t ContourShrunk(std::int32_t reduction);
+    // ContourGroup for chain index of input alone, without the shortcut,
+    // the allowance search and the index map, the corner pass always run.
+    // 0, -1 or -2.
+    std::int32_t ContourChain(std::int32_t index, AccessPointVector* input);
+
+    // Milling a figure (FigureMilling.cpp).
+    // Mills every contour of input (none: inputFigure): each hole with its
+    // parent and the parent's other holes, then the remaining outer
+    // contours alone, EngineMode 18 meanwhile; the preview chains are then
+    // linked to the input chains and to the contours around them. 0; -1 a
+    // group failed (a hole group ends the run at once, before the links),
+    // or no chain joiner is installed; -2 a group asked to stop. EngineMode,
+    // cornerPass and the diagnostic texts are as before on every exit.
+    std::int32_t MillFigure(AccessPointVector* input, bool wantOutline, bool withFinishing, bool forceCornerPass);
+    // One tool path per chain of input (none: inputFigure) that follows it
+    // exactly into paths (none: nothing written): open chains end with a
+    // point typ 64, closed ones return to their first point. Chain types
+    // become 5 (ends equal) or 4. 0; Halvorn::IndexError for an empty chain.
+    std::int32_t FollowContours(AccessPointVector* input, AccessMillPointList* paths);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
@@ -332,6 +443,56 @@ private:
     // The engine's developers, or the figure builder's while none is set.
     ContourDeveloper& FirstDeveloper();
     ContourDeveloper& SecondDeveloper();
+    // Preparation steps: the allowance correction (EngineMode bit 2 and a
+    // tool smaller than offsetCorrection), the builder's lists taken over,
+    // refinedInput handed to the builder; the plain and refined forms.
+    void CorrectBuilderAllowance();
+    void TakeBuilderLists();
+    // -1 when a chain cannot be prepared; with stopOnRefusal the refusal of
+    // a chain by the builder ends it too. With outline, the builder's
+    // outline is built after every chain handed over, its last result kept
+    // there.
+    std::int32_t HandRefinedToBuilder(bool correction, bool stopOnRefusal, std::int32_t* outline = nullptr);
+    std::int32_t PreparePlainWith(bool fullDevelopment);
+    std::int32_t PrepareRefinedWith(bool reverse, bool withToolPaths);
+    // The chord lines of a placeholder's arc, or none for a bad index.
+    std::vector<DLine>* ChordsOf(const DLine& placeholder);
+    // Contouring steps: an error record without position, a pass chain of
+    // chainLines written reversed into target, the tight corners of
+    // refinedInput, the first-contour check, the three passes.
+    enum class PassMarking {
+        none,
+        beforeFlip,
+        afterFlip
+    };
+    void ReportError(const char* text, std::int32_t code, std::int32_t severity);
+    void AppendPassChain(AccessPointVector& target, std::int32_t type, PassMarking marking);
+    void CollectTightCorners(std::int32_t savedCornerRadius);
+    void CheckFirstContour(AccessPPList& developed, bool keepCopy);
+    // How a first pass builds its chains: pass lines of the developed
+    // chain (else against refinedInput), chains of type 21 included, each
+    // chain copied into outlineParts, the line-point marking.
+    struct FirstPassForm {
+        bool developedLines;
+        bool everyChain;
+        bool keepParts;
+        PassMarking marking;
+    };
+    // The pass lines of chain c of developed with every corner asking for
+    // the corner radius settings, against input (none: as developed).
+    void SettingsPassLines(AccessPPList& developed, std::int32_t c, AccessPointVector* input);
+    void FirstPass(AccessPPList& developed, AccessPointVector& passes, const FirstPassForm& form);
+    // The passes developed again from the start of a computation, the
+    // developer's second-pass switch set: PreparePlain's result; a failure
+    // reports error 201 and clears the switch.
+    std::int32_t SecondPass(AccessPointVector& passes);
+    std::vector<std::int32_t> PreviewPass(AccessPointVector& passes);
+    void CornerPass(AccessPointVector& passes, const std::vector<std::int32_t>& origins, bool withRecords);
+    // The installed development helpers given to developers without; false
+    // when a developer is left without a chain joiner.
+    bool AttachDevelopmentHelpers();
+    // The parents and nesting of the preview chains from the input chains.
+    void LinkPreview(AccessPointVector& in);
     // Corner i of lines by the variant its two lines need.
     std::int32_t RoundCornerOf(std::vector<DLine>& lines, std::size_t i, double leftRadius, double rightRadius);
 };

@@ -4,21 +4,11 @@
 // either way.
 #pragma once
 
-#include <string>
-#include <typeinfo>
 #include <variant>
 
-#include "Support/Goof.h"
+#include "Support/StoredType.h"
 
 namespace Halvorn {
-
-// The readable run-time name of a type: demangled where the compiler
-// mangles it, else the name as the compiler gives it.
-std::string ReadableTypeName(const std::type_info& type);
-
-// Throws TypeError "Requested type '<name of type>' is not the stored."
-// with an empty customer message.
-[[noreturn]] void ThrowNotStored(const std::type_info& type);
 
 // The alternative T of the union u by reference; TypeError when u holds
 // another one.

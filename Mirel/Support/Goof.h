@@ -62,11 +62,8 @@ class IndexError : public Error { public: using Error::Error; };
 class KeyError : public Error { public: using Error::Error; };
 class NotAvailableError : public Error { public: using Error::Error; };
 class RuntimeError : public Error { public: using Error::Error; };
-class ShapeCompareError : public Error { public: using Error::Error; };
-class ShapeSizeError : public Error { public: using Error::Error; };
 class TechError : public Error { public: using Error::Error; };
 class TypeError : public Error { public: using Error::Error; };
-class ShapeTypeError : public TypeError { public: using TypeError::TypeError; };
 class ValueError : public Error { public: using Error::Error; };
 
 // A text that does not follow its format; may tell the file and line where

@@ -1,5 +1,5 @@
-// A fresh process estimator and machining mode for each test, the old ones
-// put back afterwards.
+// A fresh process estimator with a machine model and machining mode for each
+// test, the old ones put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,9 @@ protected:
     EstimatorTest() : saved_(Halvorn::Mirel::TimeEstimator()), savedMode_(Halvorn::Mirel::EngineMode)
     {
         Halvorn::Mirel::TimeEstimator() = Halvorn::Mirel::MachiningTimeEstimator{};
+        // A machine model: the estimator has none of its own.
+        e.rapidAcceleration = e.normalAcceleration = 680;
+        e.rapidFeed = e.normalFeed = 55.0;
         Halvorn::Mirel::EngineMode = 0;
     }
     ~EstimatorTest() override

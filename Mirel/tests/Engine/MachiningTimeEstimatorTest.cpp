@@ -150,3 +150,53 @@ TEST_F(EstimatorTest, AveragePlungeTime)
 }
 
 } // namespace
+
+namespace {
+
+// Depths that need more passes than the tables hold: the last pass takes
+// the rest and nothing is written past the tables.
+TEST_F(EstimatorTest, PassTablesHoldAHundredPasses)
+{
+    e.millingDepth = 300000;
+    e.depthLimit = 300000;
+    e.depthStep = 2000;
+    ASSERT_EQ(e.PlanDepthPasses(), 100);
+    for (int i = 1; i < 100; ++i)
+        ASSERT_EQ(e.depthPasses[static_cast<std::size_t>(i)], 2000) << i;
+    EXPECT_EQ(e.depthPasses[100], 102000);
+
+    e.millingDepth = 1000000;
+    e.depthLimit = 2000000;
+    e.remainingStep = 8000;
+    ASSERT_EQ(e.PlanRemainingPasses(), 100);
+    EXPECT_EQ(e.remainingPasses[1], 992000);
+    EXPECT_EQ(e.remainingPasses[99], 208000);
+    EXPECT_EQ(e.remainingPasses[100], 8000); // 1000000 is 125 steps: the final rest
+}
+
+// Without a machine model every time is its failure value, never a
+// division by zero.
+TEST_F(EstimatorTest, NoMachineModelGivesFailureValues)
+{
+    e.normalAcceleration = 0;
+    e.normalFeed = 0.0;
+    EXPECT_EQ(e.MoveSeconds(10000, 50.0, 0.0, 0.0), -1.0);
+    EXPECT_EQ(e.MoveTime(10000, 50.0, 0.0, 0.0), -10000);
+    EXPECT_EQ(e.CornerMoveTime(10000, 50.0, 90.0, 90.0), -10000);
+    EXPECT_EQ(e.RampTime(1000, 0.0), -1.0);
+    EXPECT_EQ(e.PathTime({At(0, 0), At(10000, 0, 9000), At(10000, 10000)}, nullptr), -1.0);
+    e.PlanDepthPasses();
+    e.SelectFeed(e.contourPercent);
+    EXPECT_EQ(e.AveragePlungeTime(false), -1);
+    EXPECT_TRUE(std::isfinite(e.rampTime));
+    EXPECT_TRUE(std::isfinite(e.CornerPercent(90.0, 1000.0)));
+
+    // The rapid pair alone does not make other moves timed, and the other
+    // way round.
+    e.rapidAcceleration = 680;
+    e.rapidFeed = 110.0;
+    EXPECT_GT(e.MoveSeconds(10000, e.rapidPercent, 0.0, 0.0), 0.0);
+    EXPECT_EQ(e.MoveTime(10000, 50.0, 0.0, 0.0), -10000);
+}
+
+} // namespace

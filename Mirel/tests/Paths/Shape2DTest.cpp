@@ -1,4 +1,5 @@
 #include "Paths/Shape2D.h"
+#include "Paths/ShapeErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,47 @@ TEST(Shape2DTest, ArcAndPathShapes)
     const Shape2D& asShape = shape;
     EXPECT_EQ(asShape.ToString(), "Path debugPath({ 0, 0 });\n debugPath\n<< \nPath::SeqPolyline(\n"
                                   " {{ 4, 0 },\n { 4, 2 },\n { 0, 2 },\n { 0, 0 }})\n;\n\nConfidence: 0.5");
+}
+
+TEST(Shape2DTest, ShapeTypeErrorIsCaughtByItsBasesOnly)
+{
+    const Shape2dVar shape(BasicShape2dVar(BasicShape2D<Circle>(Circle({0, 0}, {1, 0}, Direction::Positive))));
+    auto caughtAs = [&](auto probe) {
+        try {
+            throw ShapeTypeError("t", shape);
+        } catch (const decltype(probe)&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(caughtAs(TypeError("")));
+    EXPECT_TRUE(caughtAs(Error("")));
+    EXPECT_FALSE(caughtAs(Failure("")));
+    try {
+        throw ShapeTypeError("t", shape);
+    } catch (const Goof& g) {
+        EXPECT_EQ(g.Message(), "t");
+    }
+}
+
+TEST(Shape2DTest, UnionHoldsOneShapeByValue)
+{
+    BasicShape2dVar shape = BasicShape2D<Path>(Path(Rect<double, 0u>({0, 0}, {4, 2})), 0.5);
+    EXPECT_EQ(shape.Index(), PathShapeIndex);
+    EXPECT_EQ(shape.Base().BoxArea(), 8);
+    try {
+        shape.Get<BasicShape2D<Circle>>();
+        FAIL() << "no error";
+    } catch (const TypeError& error) {
+        EXPECT_EQ(error.Message(), "Requested type 'Halvorn::BasicShape2D<Halvorn::Circle>' is not the stored.");
+    }
+    const BasicShape2dVar copy = shape;
+    shape = BasicShape2D<Circle>(Circle({0, 0}, {1, 0}, Direction::Positive));
+    EXPECT_EQ(shape.Index(), CircleShapeIndex);
+    EXPECT_EQ(copy.Index(), PathShapeIndex);
+    // The source contour defaults to the shape's own outline.
+    EXPECT_EQ(shape.Get<BasicShape2D<Circle>>().sourcePath, shape.Base().Paths().front());
 }
 
 } // namespace

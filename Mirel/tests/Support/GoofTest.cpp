@@ -78,27 +78,6 @@ TEST(GoofTest, CopyIsIndependent)
     EXPECT_EQ(JoinTexts(copy, "|"), "B|A");
 }
 
-TEST(GoofTest, ShapeTypeErrorIsCaughtByItsBasesOnly)
-{
-    auto caughtAs = [](auto probe) {
-        try {
-            throw ShapeTypeError("t");
-        } catch (const decltype(probe)&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
-    };
-    EXPECT_TRUE(caughtAs(TypeError("")));
-    EXPECT_TRUE(caughtAs(Error("")));
-    EXPECT_FALSE(caughtAs(Failure("")));
-    try {
-        throw ShapeTypeError("t");
-    } catch (const Goof& g) {
-        EXPECT_EQ(g.Message(), "t");
-    }
-}
-
 TEST(GoofTest, StreamOutputIsUtf8WithoutLineEnd)
 {
     Error e(wxString::FromUTF8("Größe"));

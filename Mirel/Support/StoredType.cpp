@@ -1,4 +1,6 @@
-#include "Figures/CheckedAccess.h"
+#include "Support/StoredType.h"
+
+#include "Support/Goof.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

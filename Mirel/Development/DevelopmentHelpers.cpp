@@ -1,0 +1,11 @@
+#include "Development/DevelopmentHelpers.h"
+
+namespace Halvorn::Mirel {
+
+DevelopmentHelpers& InstalledDevelopmentHelpers()
+{
+    static DevelopmentHelpers helpers;
+    return helpers;
+}
+
+} // namespace Halvorn::Mirel

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "Engine/MirelEngine.h"
+#include "EngineFixture.h"
+#include "Figures/EngineGlobals.h"
+
+using namespace Halvorn::Mirel;
+using namespace EngineFixture;
+
+namespace {
+
+// The process-wide mode and arc flags put back after each test.
+class ContourPreparation : public ::testing::Test {
+protected:
+    ~ContourPreparation() override
+    {
+        EngineMode = 0;
+        EngineArcFlags = 0;
+    }
+};
+
+// toolDiameter 3000 against offsetCorrection 4000: the builder's allowance
+// grows by half the difference when the mode asks for it.
+TEST_F(ContourPreparation, AllowanceCorrection)
+{
+    struct Case {
+        std::int32_t mode;
+        bool refined;
+        std::int32_t allowance;
+        std::int32_t arcFlags;
+    };
+    const Case cases[] = {
+        {2, false, 600, 0}, {10, false, 100, 1}, {10, true, 600, 0},
+        {8, false, 100, 1}, {8, true, 100, 1},   {0, true, 100, 1},
+    };
+    for (const Case& c : cases) {
+        MirelEngine engine;
+        AccessPointVector input;
+        AddInputChain(input, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}, -1000), 2);
+        engine.LoadWorkFigure(&input, -1);
+        engine.toolDiameter = 3000;
+        engine.offsetCorrection = 4000;
+        engine.finishAllowance = 100;
+        EngineMode = c.mode;
+        EngineArcFlags = 1;
+        if (c.refined)
+            engine.PrepareRefined(false);
+        else
+            engine.PreparePlain();
+        EXPECT_EQ(engine.figureBuilder.allowance, c.allowance) << c.mode << " " << c.refined;
+        EXPECT_EQ(EngineArcFlags, c.arcFlags) << c.mode << " " << c.refined;
+        EXPECT_FALSE(engine.buildRefinedInput);
+    }
+}
+
+TEST_F(ContourPreparation, NothingToRefine)
+{
+    MirelEngine engine;
+    engine.toolDiameter = 3000;
+    EXPECT_EQ(engine.PrepareRefined(false), -1);
+    EXPECT_EQ(engine.lastError, "No refined InputData");
+}
+
+// The refined input holds the developed chain with its corners; in the
+// milling mode a long side is not subdivided, outside it is.
+TEST_F(ContourPreparation, RefinedInputSubdividedOutsideTheMillingMode)
+{
+    for (const std::int32_t mode : {0, 18}) {
+        MirelEngine engine;
+        AccessPointVector input;
+        AddInputChain(input, Lines({{0, 0}, {40000, 0}, {40000, 10000}, {0, 10000}}, -3000), 2);
+        engine.LoadWorkFigure(&input, -1);
+        engine.toolDiameter = 2000;
+        EngineMode = mode;
+        engine.PrepareRefined(false);
+        ASSERT_EQ(engine.refinedInput.Count(), 1) << mode;
+        const std::int32_t points = engine.refinedInput.pointCount[0];
+        if (mode == 18)
+            EXPECT_EQ(points, 4);
+        else
+            EXPECT_GT(points, 4);
+        EXPECT_EQ(EngineMode, mode);
+    }
+}
+
+// The rating preparation takes the work figure's chains as they are and
+// builds their outline; the development with the settings leaves the
+// refined-input switch on.
+TEST_F(ContourPreparation, RatingAndSettingsForms)
+{
+    MirelEngine engine;
+    AccessPointVector input;
+    AddInputChain(input, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}, -1000), 2);
+    engine.LoadWorkFigure(&input, -1);
+    engine.toolDiameter = 3000;
+    EXPECT_EQ(engine.PrepareForRating(true), 1);
+    EXPECT_EQ(engine.refinedInput.Count(), 1);
+    EXPECT_EQ(engine.figureBuilder.chains.chainCount, 1);
+    EXPECT_FALSE(engine.buildRefinedInput);
+    ASSERT_NE(engine.workingFigure, nullptr);
+    EXPECT_EQ(engine.workingFigure->chainCount, 1);
+
+    engine.DevelopWithSettings();
+    EXPECT_TRUE(engine.buildRefinedInput);
+    EXPECT_EQ(engine.figureBuilder.toolDiameter, 3000);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+// Contouring groups of chains and milling whole figures through the real
+// engine, with the chain joiner of this folder installed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Engine/MirelEngine.h"
+#include "Figures/EngineGlobals.h"
+#include "Figures/PathFigureConversion.h"
+#include "Paths/Path.h"
+#include "Repair/InstallDevelopmentHelpers.h"
+#include "Surfaces/BoundedSurface.h"
+#include "Surfaces/CompositeSurface.h"
+
+using namespace Halvorn;
+using namespace Halvorn::Mirel;
+
+namespace {
+
+Path Box(double x0, double y0, double x1, double y1)
+{
+    return Path(Rect<double, 0u>({x0, y0}, {x1, y1}));
+}
+
+// A 40 x 20 mm region (chain 0) with two 5 x 5 mm islands inside it
+// (chains 1 and 2, parent 0), in engine units.
+AccessPointVector RegionWithIslands()
+{
+    return SurfaceToPointVector(
+        CompositeSurface(BoundedSurface(Box(0, 0, 40, 20)),
+                         {BoundedSurface(Box(5, 5, 10, 10).Reversed()), BoundedSurface(Box(25, 5, 30, 10).Reversed())}),
+        1.0);
+}
+
+class FigureMilling : public ::testing::Test {
+protected:
+    FigureMilling()
+    {
+        InstallDevelopmentHelpers();
+        engine->toolDiameter = 3000;
+    }
+    ~FigureMilling() override
+    {
+        EngineErrorList = nullptr;
+        EngineMode = 0;
+        CutterTable.clear();
+        TightCornerPoints.clear();
+    }
+    std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
+};
+
+// A tool without radius takes a single chain over unchanged; from diameter
+// 2 on it is contoured.
+TEST_F(FigureMilling, ZeroRadiusShortcut)
+{
+    AccessPointVector square = SurfaceToPointVector(BoundedSurface(Box(0, 0, 10, 10)), 1.0);
+    engine->toolDiameter = 1;
+    ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 1);
+    ASSERT_EQ(engine->preview.Count(), 1);
+    EXPECT_EQ(*engine->preview.ChainPoints(0), *square.ChainPoints(0));
+    ASSERT_EQ(engine->preview.linkPairs.size(), 1u);
+    EXPECT_EQ(engine->preview.linkPairs[0], std::make_pair(0, 0));
+
+    // In the milling mode, as MillFigure runs it: no long line is cut up
+    // for so small a tool.
+    auto second = std::make_unique<MirelEngine>(false);
+    second->toolDiameter = 2;
+    EngineMode = 18;
+    EXPECT_EQ(second->ContourGroup({0}, &square, false, false, false), 0);
+    EXPECT_EQ(second->preview.Count(), 1);
+}
+
+// The contouring leaves the corner radii as it found them and refills the
+// tight corners from the input points with a radius below the tool's.
+TEST_F(FigureMilling, ContourGroupKeepsTheCornerRadii)
+{
+    AccessPointVector square = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    for (std::int32_t k = 0; k < square.pointCount[0]; ++k) {
+        ChainPoint p = square.GetChainPoint(k, 0);
+        p.var1 = k == 0 ? 500 : -3000;
+        square.SetPoint(p, k, 0);
+    }
+    engine->cornerRadius = 700;
+    engine->secondCornerRadius = 800;
+    TightCornerPoints.assign(3, FigurePoint{});
+    EngineMode = 18;
+    ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 0);
+    EXPECT_EQ(engine->cornerRadius, 700);
+    EXPECT_EQ(engine->secondCornerRadius, 800);
+    EXPECT_FALSE(engine->cornerPass);
+    EXPECT_TRUE(engine->firstPassDone);
+    ASSERT_EQ(TightCornerPoints.size(), 1u);
+    EXPECT_EQ(TightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
+    EXPECT_EQ(TightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
+    EXPECT_EQ(engine->firstContour.chainCount, 1);
+    EXPECT_EQ(engine->millOutline.chainCount, 1);
+    TightCornerPoints.clear();
+}
+
+// The region and its islands are milled as one group: every preview chain
+// names the group's first preview chain and its own input chain, the parent
+// first, then the island not met first, then the one met first.
+TEST_F(FigureMilling, IslandsWithTheirRegion)
+{
+    AccessPointVector figure = RegionWithIslands();
+    ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    ASSERT_EQ(engine->preview.Count(), 3);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> links{{0, 0}, {0, 2}, {0, 1}};
+    EXPECT_EQ(engine->preview.linkPairs, links);
+    EXPECT_EQ(engine->preview.type[0], 0);
+    EXPECT_EQ(engine->preview.type[1], 1);
+    EXPECT_EQ(engine->preview.level[1], 1);
+    EXPECT_EQ(engine->preview.parent[1], 0);
+    EXPECT_EQ(engine->preview.parent[2], 0);
+    EXPECT_EQ(engine->preview.parent[0], -1);
+    const std::vector<SurfaceVar> surfaces = PointVectorToSurfaces(engine->preview);
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_TRUE(boost::variant2::holds_alternative<CompositeSurface>(surfaces[0]));
+}
+
+// An island whose nesting is 0 and the outer contours are milled alone,
+// islands first.
+TEST_F(FigureMilling, LoneChainsAreTheirOwnGroups)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    AccessPointVector island = SurfaceToPointVector(BoundedSurface(Box(40, 0, 50, 10).Reversed()), 1.0);
+    island.type[0] = 1;
+    figure.AppendChains(island, 0, -1, false);
+    ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    ASSERT_EQ(engine->preview.Count(), 2);
+    EXPECT_EQ(engine->preview.linkPairs[0], std::make_pair(0, 1));
+    EXPECT_EQ(engine->preview.linkPairs[1], std::make_pair(1, 0));
+}
+
+// With an outline wanted an empty cutter table gets the default cutters; a
+// table of its own stays.
+TEST_F(FigureMilling, CutterTableForTheOutline)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    CutterTable.clear();
+    engine->MillFigure(&figure, true, false, false);
+    EXPECT_EQ(CutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_GE(engine->chosenAllowance, 0);
+
+    auto second = std::make_unique<MirelEngine>(false);
+    second->toolDiameter = 3000;
+    CutterTable = {4000};
+    AccessPointVector again = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    second->MillFigure(&again, true, false, false);
+    EXPECT_EQ(CutterTable, (std::vector<std::int32_t>{4000}));
+}
+
+// The mode word is the caller's again after the run, also when a group
+// fails; the failing island is dropped and ends the run before the outer
+// contours.
+TEST_F(FigureMilling, ModeRestoredAfterAFailedGroup)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    EngineMode = 7;
+    EXPECT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    EXPECT_EQ(EngineMode, 7);
+    EXPECT_FALSE(engine->cornerPass);
+
+    // A flat island: three points on one line.
+    auto second = std::make_unique<MirelEngine>(false);
+    second->toolDiameter = 3000;
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    AccessPointVector flat;
+    flat.type[0] = 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {5000, 0}, {10000, 0}})
+        flat.AddPoint(BlankInputPointAt(x, y, 0, -3000));
+    flat.CloseChain();
+    flat.AppendChains(figure, 0, -1, false);
+    EngineMode = 7;
+    EXPECT_EQ(second->MillFigure(&flat, false, false, false), -1);
+    EXPECT_EQ(EngineMode, 7);
+    EXPECT_EQ(flat.type[0], ChainType::dropped);
+    EXPECT_EQ(second->preview.Count(), 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].code, 200);
+    EXPECT_EQ(errors[0].severity, 3);
+    EXPECT_EQ(errors[0].text, "Error in Contouring. Probably tool to big for given figure.");
+}
+
+// A region too narrow for the tool fails its group; the links are still
+// made for what was milled.
+TEST_F(FigureMilling, RegionTooNarrowForTheTool)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    EXPECT_EQ(engine->MillFigure(&figure, false, false, false), -1);
+    EXPECT_EQ(figure.type[0], ChainType::dropped);
+    EXPECT_EQ(engine->preview.Count(), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, 200);
+    EXPECT_EQ(errors[0].position.x, 0);
+}
+
+// Two squares joined by a bridge narrower than the tool: the contour of
+// the tool splits in two, which is reported as a warning, and both pieces
+// are milled.
+TEST_F(FigureMilling, SplitContourIsAWarning)
+{
+    Path dumbbell(Point<double, 0u>(0, 0));
+    for (const auto& [x, y] : {std::pair{20.0, 0.0},
+                               {20.0, 9.0},
+                               {30.0, 9.0},
+                               {30.0, 0.0},
+                               {50.0, 0.0},
+                               {50.0, 20.0},
+                               {30.0, 20.0},
+                               {30.0, 11.0},
+                               {20.0, 11.0},
+                               {20.0, 20.0},
+                               {0.0, 20.0},
+                               {0.0, 0.0}})
+        dumbbell.LineTo({x, y});
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(dumbbell), 1.0);
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Warning: First Contour splitted.");
+    EXPECT_EQ(errors[0].code, 24);
+    EXPECT_EQ(errors[0].severity, 1);
+    EXPECT_EQ(engine->preview.Count(), 2);
+    for (const auto& link : engine->preview.linkPairs)
+        EXPECT_EQ(link, std::make_pair(0, 0));
+}
+
+// The plain offset of each chain by a radius: the tool diameter becomes
+// twice the radius, the corner radii are as before on every return, also a
+// failing one.
+TEST_F(FigureMilling, OffsetChains)
+{
+    AccessPointVector empty;
+    EXPECT_EQ(engine->OffsetChains(empty, 1500), 0);
+    EXPECT_EQ(engine->offsetOutput.Count(), 0);
+    EXPECT_EQ(engine->OffsetChain(&empty, 0, 1500), -1);
+
+    for (const std::int32_t type : {0, 1}) {
+        auto offsetting = std::make_unique<MirelEngine>(false);
+        offsetting->cornerRadius = 700;
+        offsetting->secondCornerRadius = 800;
+        AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+        figure.type[0] = type;
+        EngineMode = 18;
+        EXPECT_EQ(offsetting->OffsetChains(figure, 1500), 0) << type;
+        EXPECT_EQ(offsetting->toolDiameter, 3000);
+        EXPECT_EQ(offsetting->cornerRadius, 700);
+        EXPECT_EQ(offsetting->secondCornerRadius, 800);
+        ASSERT_EQ(offsetting->offsetOutput.Count(), 1) << type;
+        const ChainBounds& box = offsetting->offsetOutput.bounds[0];
+        EXPECT_EQ(box.xmax - box.xmin, type == 0 ? 23000 : 17000) << type;
+    }
+
+    // A strip too narrow to offset inwards by the radius.
+    auto narrow = std::make_unique<MirelEngine>(false);
+    narrow->cornerRadius = 700;
+    std::vector<EngineError> errors;
+    EngineErrorList = &errors;
+    AccessPointVector strip = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
+    strip.type[0] = 1;
+    EXPECT_EQ(narrow->OffsetChain(&strip, 0, 1500), -1);
+    EXPECT_EQ(narrow->cornerRadius, 700);
+    EXPECT_EQ(narrow->secondCornerRadius, -3000);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, 200);
+}
+
+// The contour of one chain of a figure, the corner pass always run.
+TEST_F(FigureMilling, ContourChain)
+{
+    AccessPointVector figure = RegionWithIslands();
+    engine->cornerRadius = 700;
+    EngineMode = 18;
+    ASSERT_EQ(engine->ContourChain(0, &figure), 0);
+    ASSERT_EQ(engine->preview.Count(), 1);
+    EXPECT_EQ(engine->cornerRadius, 700);
+    EXPECT_FALSE(engine->cornerPass);
+    const ChainBounds& box = engine->preview.bounds[0];
+    EXPECT_EQ(box.xmin, 0);
+    EXPECT_EQ(box.xmax, 40000);
+    EXPECT_EQ(engine->ContourChain(3, &figure), -1);
+}
+
+// A shrunk contour of the prepared figure: a reduction that leaves no tool
+// mills with diameter 50; the contour comes back as a hole chain.
+TEST_F(FigureMilling, ContourShrunk)
+{
+    AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
+    EngineMode = 18;
+    engine->LoadWorkFigure(&figure, -1);
+    engine->offsetCorrection = 3000;
+    engine->finishAllowance = 100;
+    const std::int32_t result = engine->ContourShrunk(2000);
+    EXPECT_EQ(engine->toolDiameter, 50);
+    EXPECT_EQ(engine->finishAllowance, 0);
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(engine->preview.Count(), 1);
+    EXPECT_EQ(engine->preview.type[0], 3);
+    EXPECT_EQ(engine->preview.mark[0], 1);
+}
+
+} // namespace

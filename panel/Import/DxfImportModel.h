@@ -1,0 +1,223 @@
+// The state of one import of a DXF drawing into a panel: its options, the
+// drawing's paths by layer, the shapes recognised in them and their tree,
+// the elements derived into a preview panel of its own with the tree the
+// user picks them from, the reference crosses, the scaling and the progress
+// of the long steps. It has no window: the import wizard binds its controls
+// to the option fields and calls the operations page by page, and the
+// contour-file loader uses a temporary model for loading and recognition
+// only (so making one is cheap).
+#pragma once
+
+#include "Curves/SimpleLine.h"
+#include "Geometry/Point.h"
+#include "Geometry/Rect.h"
+#include "Geometry/Transformation.h"
+#include "Import/ElementTree.h"
+#include "Import/ImportProblem.h"
+#include "Import/ShapeTree2D.h"
+#include "Paths/Path.h"
+#include "Support/ProgressHerald.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+#include <boost/signals2/signal.hpp>
+
+namespace Halvorn::PWCore {
+class Element;
+class Platte;
+} // namespace Halvorn::PWCore
+
+class THPGLFile;
+
+namespace Halvorn {
+
+// The options of an import; the wizard's controls edit the model's copy.
+struct ImportOptions {
+    // 0 millimetre, 1 inch.
+    std::int32_t DrawingUnit = 0;
+    // LoadFile took the unit from the file.
+    bool DrawingUnitFromFile = false;
+    // The scale ratio ScaleDrawing : ScaleReal.
+    double ScaleDrawing = 1.0;
+    double ScaleReal = 1.0;
+    // 0 the whole panel, 1 the panel outline only, 2 the inner contours only.
+    std::int32_t ImportMode = 0;
+    bool CloseGaps = true;
+    // Millimetres; written through SetGapToleranceText.
+    double GapTolerance = 0.1;
+    // 0 open contours become help elements, 1 they are ignored.
+    std::int32_t OpenContours = 0;
+    bool RecogniseStandardElements = true;
+    bool RecogniseCrosses = false;
+    // Set after a run: crosses were found and RecogniseCrosses is on.
+    bool UseCrossReference = false;
+    // The import was started with the canvas's import tool.
+    bool FromCanvasTool = false;
+    // The drawing's lower left corner goes to the origin.
+    bool MoveToOrigin = true;
+};
+
+// The options every model starts from.
+const ImportOptions& DefaultImportOptions();
+
+// What the model takes of the target panel's options: the unit system of
+// its lengths (that of a tolerance text without unit).
+struct ImportPanelOptions {
+    std::int32_t Units = 0;
+};
+
+// A cross of two strokes that marks a reference point in the drawing.
+struct ReferenceCross {
+    SimpleLine LineA{{0.0, 0.0}, {0.0, 0.0}};
+    SimpleLine LineB{{0.0, 0.0}, {0.0, 0.0}};
+    // Millimetres: where the strokes cross.
+    Point<double, 0u> Position;
+};
+
+// A drawing point p maps to Factor * p + Offset millimetres.
+struct ScaleResult {
+    Point<double, 0u> Offset;
+    double Factor = 1.0;
+};
+
+// The composites that BuildCompositeShapes makes.
+struct CompositeResult {
+    // One per node given, in that order.
+    std::vector<Shape2dVar> shapes;
+    // The outlines of holes dropped because they cross another hole.
+    std::vector<Path> overlapping;
+};
+
+class DxfImportModel {
+public:
+    using LayerMap = std::map<wxString, std::vector<Path>>;
+
+    // Copies the options (FromCanvasTool set from the flag) and the panel
+    // options; an empty shape tree with its root, an element tree with its
+    // root (a ticked category group of category 0), an empty preview panel,
+    // a progress of 9 states that throws on abort.
+    DxfImportModel(const ImportOptions& options, const ImportPanelOptions& panelOptions, bool fromCanvasTool);
+    DxfImportModel(const DxfImportModel&) = delete;
+    DxfImportModel& operator=(const DxfImportModel&) = delete;
+    ~DxfImportModel();
+
+    // ---- Options, scale and placement.
+
+    // The tolerance text of the wizard ("0.2", "0.1 mm", "1/100 in"): a
+    // number or expression with an optional unit, a bare number in the panel
+    // options' unit. Writes "Got value: <text>" to the standard error
+    // stream; on success SetGapTolerance and true. A text without a number,
+    // one that does not evaluate or one naming an unknown unit writes its
+    // error there, emits
+    // GapToleranceValid(false) and gives false, the tolerance unchanged.
+    bool SetGapToleranceText(const std::string& text);
+    // Writes "New gap tolerance: <mm> millimeters" to the standard error
+    // stream, stores the value, emits GapToleranceValid(true), then
+    // GapToleranceChanged(mm).
+    void SetGapTolerance(double millimetres);
+    // Factor ScaleReal / ScaleDrawing (times 25.4 for inch drawings); with
+    // MoveToOrigin the offset that puts the lower left corner of the layer
+    // "Layer0" on the origin, else (0, 0). Throws Halvorn::ValueError
+    // "Fehler: Angegebene Skalierung führt zu Division durch Null."
+    // (translated) when (|ScaleDrawing| + 1) * 1.1920928955078125e-5 exceeds
+    // |ScaleDrawing| (below about 1.19e-5).
+    ScaleResult ComputeScale() const;
+    // Scaling by the factor on both axes (tolerance 1e-10), then the offset.
+    static Transformation MakeScaling(const ScaleResult& scale);
+    // The box of the paths of the layer "Layer0" (fine options); both
+    // corners at the origin without that layer.
+    Rect<double, 0u> GetLayerBounds() const;
+    // Sets "X" and "Y" (micrometres, halves away from zero) of the element
+    // to p - Origin; with inner "InnerX" and "InnerY" relative to the
+    // element's position. Throws Halvorn::ValueError
+    // "DxfImportModel::SetPosition: element must not be null." for null.
+    void SetPosition(PWCore::Element* element, const Point<double, 0u>& p, bool inner);
+    // The name of the loaded file without folder and extension, "#", the
+    // next number (from 1) and, for an extension, "." and it.
+    wxString MakeFileName(const wxString& extension);
+    // A new empty HPGL file of the preview panel's collection (not added to
+    // it), named MakeFileName("hpgl"), with a FileId from the process's
+    // random source (0 to 32767).
+    std::unique_ptr<THPGLFile> NewHpglFile();
+    // The positions of the crosses, in order; minus Origin when relative.
+    std::vector<Point<double, 0u>> GetReferenceCrossPoints(bool relative) const;
+
+    // ---- Loading and recognition.
+
+    // Reads the DXF file into the layer "Layer0" (the only layer kept) and
+    // selects it; takes the drawing unit from the file when it states mm or
+    // inch. Throws what reading throws; the layers are then unchanged.
+    void LoadFile(const wxString& path);
+    // Runs the recognition on the selected layers: the paths preprocessed,
+    // classified into shapes, sorted into the shape tree, duplicates
+    // removed. Every output of an earlier run is replaced.
+    void RecogniseShapes();
+    // The first stages on the paths: short paths dropped, the scale
+    // applied, closed contours searched (crosses too), self-intersecting
+    // contours set aside. Fills ClosedContours, OpenPaths,
+    // SelfIntersectingPaths and ReferenceCrosses.
+    void PreprocessPaths(const std::vector<Path>& paths);
+    // The closed contours as shapes (RecognisedShapes), and OpenHelpPaths.
+    void DetectShapes();
+    // For each node, its shape with its direct children as holes (a
+    // composite), holes that cross another left out; the node's shape alone
+    // when no hole is left. Appends a problem per crossing pair.
+    CompositeResult BuildCompositeShapes(const std::vector<ShapeTree::Node*>& nodes);
+
+    // ---- The run and its end.
+
+    // Resets the progress, recognises the shapes, derives the elements and
+    // finishes the progress with "Fertig". Errors pass; the progress is then
+    // not finished.
+    void Run();
+    // Derives the elements of the shapes into a new preview panel, filed in
+    // the element tree.
+    void BuildElements(ShapeTree& shapes);
+    // Walks the element tree: unticked elements leave the preview panel and
+    // are deleted; with groupByDescription each ticked description group
+    // becomes a group of the panel that takes its ticked elements. The last
+    // ticked panel outline, or null.
+    PWCore::Element* ApplySelection(bool groupByDescription);
+
+    // ---- State.
+
+    ImportOptions Options;
+    boost::signals2::signal<void(bool)> GapToleranceValid;
+    boost::signals2::signal<void(double)> GapToleranceChanged;
+    ImportPanelOptions PanelOptions;
+    wxString SourcePath;
+    std::int64_t FileCounter = 0;
+    LayerMap Layers;
+    std::map<wxString, bool> LayerSelection;
+    ShapeTree Shapes;
+    ElementTree Elements;
+    std::shared_ptr<PWCore::Platte> PreviewPanel;
+    // The drawing point that becomes the panel origin of derived elements.
+    Point<double, 0u> Origin;
+    std::vector<ImportProblem> Problems;
+    std::vector<ReferenceCross> ReferenceCrosses;
+    ReferenceCross SelectedCross;
+    ProgressHerald Progress;
+    std::vector<Path> ClosedContours;
+    std::vector<Path> OpenPaths;
+    std::vector<Path> SelfIntersectingPaths;
+    std::vector<Path> TooSmallPaths;
+    std::vector<BasicShape2dVar> RecognisedShapes;
+    std::vector<Path> OpenHelpPaths;
+    std::vector<Path> OverlapPaths;
+    // A loop below this share of a contour's length is cut out.
+    const double LoopSizeFactor = 0.01;
+    // Paths shorter than this (mm) are dropped.
+    const double LengthEpsilon = 1e-10;
+};
+
+// The closed contours as shapes: each matched against the basic forms; a
+// contour that matches an open arc records a problem and gives no shape.
+std::vector<BasicShape2dVar> ClassifyContours(DxfImportModel& model, const std::vector<Path>& contours);
+
+} // namespace Halvorn

@@ -1,0 +1,130 @@
+#include "Import/ShapeTree2D.h"
+
+#include "Import/ImportShapes.h"
+#include "Offset/ContoursCross.h"
+#include "Offset/TiePath.h"
+
+namespace Halvorn {
+
+namespace {
+
+// Even-odd test of the point against the closed polygon of the ties, by the
+// crossings of a horizontal ray to the left of the point; a vertex on the
+// ray counts for the edge above it only.
+bool CheckInside(const Point<double, 0u>& p, const std::vector<Tie>& polygon)
+{
+    if (polygon.empty())
+        throw Error("CheckInside got empty list");
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point<double, 0u>& a = polygon[i].point;
+        const Point<double, 0u>& b = polygon[j].point;
+        if ((a.y > p.y) != (b.y > p.y) && p.x > a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool Within(const Rect<double, 0u>& inner, const Rect<double, 0u>& outer)
+{
+    return outer.Left() <= inner.Left() && outer.Bottom() <= inner.Bottom() && outer.Right() >= inner.Right() &&
+           outer.Top() >= inner.Top();
+}
+
+} // namespace
+
+bool ContainContour::operator()(const ShapeContainer& inner, const ShapeContainer& outer) const
+{
+    if (outer.containsAll)
+        return true;
+    if (inner.shape.Index() == ArcShapeIndex || outer.shape.Index() == ArcShapeIndex)
+        throw ShapeTypeError("ContainContour in ShapeTree2D.cpp not implemented for ShapeType ShapeArc", inner.shape);
+    // Every point of a linearised outline lies in its shape's box: shapes
+    // whose boxes lie apart cannot nest, and need no linearisation.
+    if (!BoxesOverlap(inner.shape.Base().BoundingBox(), outer.shape.Base().BoundingBox()))
+        return false;
+    std::vector<Path> innerPaths = inner.shape.Base().Paths();
+    std::vector<Path> outerPaths = outer.shape.Base().Paths();
+    if (innerPaths.empty() || outerPaths.empty())
+        return false;
+    const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
+    const TiePath a(std::move(innerPaths.front()), fine);
+    const TiePath b(std::move(outerPaths.front()), fine);
+    if (!Within(a.Bounds(), b.Bounds()))
+        return false;
+    try {
+        if (ContoursCross(a, b))
+            return false;
+        const Point<double, 0u> first = a.ties.empty() ? a.path.Start() : a.ties.front().point;
+        return CheckInside(first, b.ties);
+    } catch (const Error& error) {
+        ShapeCompareError failure(JoinTexts(error, "\n"), inner.shape, outer.shape);
+        failure.Messages().push_back("Error during contour relation check.");
+        throw failure;
+    }
+}
+
+ShapeTree2D<ContainContour>::ShapeTree2D()
+{
+    const Path empty(Point<double, 0u>(0.0, 0.0));
+    NewNode(nullptr, ShapeContainer{BasicShape2D<Path>(empty, empty, 0.0), true});
+}
+
+void ShapeTree2D<ContainContour>::MoveChildren(Node* duplicate, Node* survivor)
+{
+    if (survivor->children.empty()) {
+        survivor->children = std::move(duplicate->children);
+        duplicate->children.clear();
+        for (Node* child : survivor->children)
+            child->parent = survivor;
+        return;
+    }
+    Links links;
+    SaveLinks(survivor, links);
+    SaveLinks(duplicate, links);
+    try {
+        const std::vector<Node*> moving = std::move(duplicate->children);
+        duplicate->children.clear();
+        for (Node* child : moving) {
+            child->parent = nullptr;
+            PlaceSubtree(survivor->children.front(), child);
+        }
+    } catch (...) {
+        RestoreLinks(links);
+        throw;
+    }
+}
+
+DuplicateRemoval ShapeTree2D<ContainContour>::RemoveDuplicates(Node* node)
+{
+    DuplicateRemoval result;
+    for (std::size_t i = 0; i < node->children.size(); ++i) {
+        Node* kept = node->children[i];
+        for (std::size_t j = i + 1; j < node->children.size();) {
+            Node* later = node->children[j];
+            try {
+                if (!IsDuplicate(kept->value.shape, later->value.shape)) {
+                    ++j;
+                    continue;
+                }
+                MoveChildren(later, kept);
+            } catch (ShapeCompareError& error) {
+                error.Messages().push_back("ShapeTree2D::RemoveDuplicates(): Error during congruence check.\n");
+                result.errors.push_back(error);
+                ++j;
+                continue;
+            }
+            node->children.erase(node->children.begin() + static_cast<std::ptrdiff_t>(j));
+            later->parent = nullptr;
+            result.removed.push_back(later->value.shape);
+        }
+        DuplicateRemoval below = RemoveDuplicates(kept);
+        for (BasicShape2dVar& shape : below.removed)
+            result.removed.push_back(std::move(shape));
+        for (ShapeCompareError& error : below.errors)
+            result.errors.push_back(std::move(error));
+    }
+    return result;
+}
+
+} // namespace Halvorn

@@ -1,0 +1,75 @@
+// The containment tree of the shapes of an import: every shape hangs below
+// the innermost shape that contains it, shapes inside no other below a root
+// that contains everything; and the removal of shapes drawn twice.
+#pragma once
+
+#include "Import/ImportTree.h"
+#include "Paths/Shape2D.h"
+#include "Paths/ShapeErrors.h"
+
+#include <vector>
+
+namespace Halvorn {
+
+// The value of the shape tree. Only the root that ShapeTree2D makes has
+// containsAll set: it counts as containing every shape.
+struct ShapeContainer {
+    BasicShape2dVar shape;
+    bool containsAll = false;
+};
+
+// Whether inner lies inside outer:
+// - true when outer has containsAll;
+// - Halvorn::ShapeTypeError "ContainContour in ShapeTree2D.cpp not
+//   implemented for ShapeType ShapeArc", carrying inner's shape, when either
+//   is an arc;
+// - false when either has no outline, when inner's box (of its outline
+//   linearised with the fine options) does not lie within outer's (equal
+//   values count as inside) or when the outlines meet (ContoursCross);
+// - else whether the first point of inner's linearised outline lies inside
+//   outer's polygon.
+// A Halvorn::Error of the last two tests becomes a ShapeCompareError with
+// inner and outer and the context text "Error during contour relation
+// check.".
+struct ContainContour {
+    bool operator()(const ShapeContainer& inner, const ShapeContainer& outer) const;
+};
+
+// What RemoveDuplicates removed and which comparisons failed, in the order
+// found.
+struct DuplicateRemoval {
+    std::vector<BasicShape2dVar> removed;
+    std::vector<ShapeCompareError> errors;
+};
+
+template <class Contain>
+class ShapeTree2D;
+
+template <>
+class ShapeTree2D<ContainContour> : public ImportTree<ShapeContainer, ContainContour> {
+public:
+    // The tree with its root: a path shape of an empty path at the origin,
+    // confidence 0, containsAll set.
+    ShapeTree2D();
+
+    // Removes duplicates among the descendants of the node: each child is
+    // compared (IsDuplicate) with every later sibling, and a later sibling
+    // congruent to it leaves the node's children; its children, with
+    // everything below them, move below the survivor (as they are when the
+    // survivor has none, else each placed by the rules of Insert). The
+    // shape goes to removed once it has left the tree. A ShapeCompareError
+    // met on the way gets "ShapeTree2D::RemoveDuplicates(): Error during
+    // congruence check.\n" appended and goes to errors; the sibling then
+    // keeps its place with its children, and the tree is as it was before
+    // that comparison. Then the same below each child. Other errors pass
+    // (the tree as before the failing step).
+    DuplicateRemoval RemoveDuplicates(Node* node);
+
+private:
+    // Moves the children of the duplicate below the survivor; all or none.
+    void MoveChildren(Node* duplicate, Node* survivor);
+};
+
+using ShapeTree = ShapeTree2D<ContainContour>;
+
+} // namespace Halvorn

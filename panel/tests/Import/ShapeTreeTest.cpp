@@ -1,0 +1,257 @@
+#include "Import/ShapeTree2D.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace Halvorn;
+
+namespace {
+
+using P = Point<double, 0u>;
+using Node = ShapeTree::Node;
+
+ShapeContainer Square(double left, double bottom, double size)
+{
+    return {BasicShape2D<Path>(Path(Rect<double, 0u>({left, bottom}, {left + size, bottom + size}))), false};
+}
+
+ShapeContainer Ring(P centre, double radius)
+{
+    return {BasicShape2D<Circle>(Circle(centre, {centre.x + radius, centre.y}, Direction::Positive)), false};
+}
+
+ShapeContainer ArcContainer()
+{
+    return {BasicShape2D<Arc>(Arc(std::numbers::pi / 2, {1, 0}, {0, 1})), false};
+}
+
+// The left edge of the node's square or circle box, to tell nodes apart.
+double Left(const Node* node)
+{
+    return node->value.shape.Base().BoundingBox().Left();
+}
+
+std::vector<double> ChildLefts(const Node* node)
+{
+    std::vector<double> lefts;
+    for (const Node* child : node->children)
+        lefts.push_back(Left(child));
+    return lefts;
+}
+
+TEST(ShapeTreeTest, ContainmentTests)
+{
+    const ShapeContainer big = Square(0, 0, 10);
+    const ShapeContainer small = Square(2, 2, 3);
+    const struct {
+        const char* name;
+        ShapeContainer inner;
+        ShapeContainer outer;
+        bool inside;
+    } cases[] = {
+        {"square in square", small, big, true},           {"square around square", big, small, false},
+        {"apart", Square(20, 0, 3), big, false},          {"crossing outlines", Square(8, 8, 5), big, false},
+        {"circle in square", Ring({5, 5}, 2), big, true}, {"same outline", big, big, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContainContour{}(c.inner, c.outer), c.inside) << c.name;
+
+    ShapeTree tree;
+    EXPECT_TRUE(ContainContour{}(ArcContainer(), tree.Root()->value));
+    try {
+        ContainContour{}(big, ArcContainer());
+        FAIL() << "no error";
+    } catch (const ShapeTypeError& error) {
+        EXPECT_EQ(error.Message(), "ContainContour in ShapeTree2D.cpp not implemented for ShapeType ShapeArc");
+        // The shape carried is the inner one, whichever is the arc.
+        EXPECT_EQ(error.shape.Get<BasicShape2dVar>().Index(), PathShapeIndex);
+    }
+}
+
+TEST(ShapeTreeTest, InsertionNestsShapes)
+{
+    ShapeTree tree;
+    ASSERT_EQ(tree.Size(), 1u);
+    EXPECT_TRUE(tree.Root()->value.containsAll);
+    EXPECT_EQ(tree.Root()->value.shape.Base().Confidence(), 0);
+
+    // Three small shapes, the second and third inside the outline that
+    // follows them.
+    tree.Insert(tree.Root(), Square(-20, 0, 2));
+    tree.Insert(tree.Root(), Square(2, 2, 2));
+    tree.Insert(tree.Root(), Square(6, 6, 2));
+    Node* outline = tree.Insert(tree.Root(), Square(0, 0, 10));
+    EXPECT_EQ(ChildLefts(tree.Root()), (std::vector<double>{-20, 0}));
+    EXPECT_EQ(ChildLefts(outline), (std::vector<double>{2, 6}));
+    EXPECT_EQ(outline->children[1]->parent, outline);
+
+    // A hole of a hole, and a shape crossing the outline beside it.
+    Node* island = tree.Insert(tree.Root(), Square(2.5, 2.5, 1));
+    EXPECT_EQ(Left(island->parent), 2);
+    tree.Insert(tree.Root(), Square(9, 9, 3));
+    EXPECT_EQ(ChildLefts(tree.Root()), (std::vector<double>{-20, 0, 9}));
+    EXPECT_EQ(tree.Size(), 7u);
+
+    tree.Clear(true);
+    EXPECT_EQ(tree.Size(), 1u);
+    EXPECT_TRUE(tree.Root()->children.empty());
+    EXPECT_TRUE(tree.Root()->value.containsAll);
+    tree.Clear(false);
+    EXPECT_EQ(tree.Root(), nullptr);
+    EXPECT_EQ(tree.Size(), 0u);
+}
+
+TEST(ShapeTreeTest, ArcIsRefusedAtItsFirstComparison)
+{
+    ShapeTree tree;
+    tree.Insert(tree.Root(), ArcContainer());
+    EXPECT_EQ(tree.Root()->children.size(), 1u);
+    EXPECT_THROW(tree.Insert(tree.Root(), Square(0, 0, 10)), ShapeTypeError);
+    EXPECT_EQ(tree.Root()->children.size(), 1u);
+}
+
+// Intervals nested by containment, for the rules that the shape tree never
+// reaches: a tree without a containing root, and a test that throws.
+struct Span {
+    int low;
+    int high;
+};
+struct SpanInside {
+    bool operator()(const Span& inner, const Span& outer) const
+    {
+        if (inner.low == 99 && outer.low == 5)
+            throw Error("untestable");
+        return outer.low <= inner.low && inner.high <= outer.high;
+    }
+};
+
+TEST(ShapeTreeTest, InsertKeepsTheTreeWhenATestThrows)
+{
+    ImportTree<Span, SpanInside> tree;
+    tree.NewNode(nullptr, {0, 100});
+    // A node made with a parent is not yet among its children.
+    const auto* loose = tree.NewNode(tree.Root(), {50, 60});
+    EXPECT_EQ(loose->parent, tree.Root());
+    EXPECT_TRUE(tree.Root()->children.empty());
+    EXPECT_EQ(&tree.Nodes().front(), tree.Root());
+    tree.Insert(tree.Root(), {10, 20});
+    tree.Insert(tree.Root(), {30, 40});
+    tree.Insert(tree.Root(), {99, 100});
+    ASSERT_EQ(tree.Root()->children.size(), 3u);
+    // Encloses the first child, then tests the later siblings: the third
+    // throws before any link has changed.
+    EXPECT_THROW(tree.Insert(tree.Root(), {5, 45}), Error);
+    ASSERT_EQ(tree.Root()->children.size(), 3u);
+    EXPECT_EQ(tree.Root()->children[0]->value.low, 10);
+    EXPECT_EQ(tree.Root()->children[0]->parent, tree.Root());
+    EXPECT_EQ(tree.Size(), 5u);
+
+    try {
+        tree.Insert(tree.Root(), {200, 300});
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), "ImportTree::Insert: Tree can only have a single root");
+    }
+    // Around the root, the new node becomes the root.
+    tree.Insert(tree.Root(), {-1, 100});
+    EXPECT_EQ(tree.Root()->value.low, -1);
+    EXPECT_EQ(&tree.Nodes().front(), tree.Root());
+}
+
+TEST(ShapeTreeTest, CongruentSiblingsAreRemoved)
+{
+    ShapeTree tree;
+    for (int i = 0; i < 3; ++i)
+        tree.Insert(tree.Root(), Square(0, 0, 10));
+    ASSERT_EQ(tree.Root()->children.size(), 3u);
+    Node* second = tree.Root()->children[1];
+    const DuplicateRemoval removal = tree.RemoveDuplicates(tree.Root());
+    EXPECT_EQ(tree.Root()->children.size(), 1u);
+    EXPECT_EQ(removal.removed.size(), 2u);
+    EXPECT_TRUE(removal.errors.empty());
+    EXPECT_EQ(second->parent, nullptr);
+
+    ShapeTree single;
+    const DuplicateRemoval none = single.RemoveDuplicates(single.Root());
+    EXPECT_TRUE(none.removed.empty());
+    EXPECT_TRUE(none.errors.empty());
+}
+
+// Two congruent outlines side by side (the tree never nests coincident
+// outlines), the nodes linked by hand as the insertion leaves them.
+struct TwinOutlines {
+    TwinOutlines()
+    {
+        survivor = Link(tree.Root(), Square(0, 0, 20));
+        duplicate = Link(tree.Root(), Square(0, 0, 20));
+    }
+    Node* Link(Node* parent, const ShapeContainer& value)
+    {
+        Node* node = tree.NewNode(parent, value);
+        parent->children.push_back(node);
+        return node;
+    }
+    ShapeTree tree;
+    Node* survivor;
+    Node* duplicate;
+};
+
+TEST(ShapeTreeTest, ChildrenOfADuplicateMoveWithTheirSubtrees)
+{
+    {
+        // Survivor without children: the duplicate's children move as they are.
+        TwinOutlines twins;
+        Node* hole = twins.Link(twins.duplicate, Square(2, 2, 6));
+        twins.Link(hole, Square(3, 3, 1));
+        twins.tree.RemoveDuplicates(twins.tree.Root());
+        ASSERT_EQ(ChildLefts(twins.survivor), std::vector<double>{2});
+        EXPECT_EQ(ChildLefts(twins.survivor->children[0]), std::vector<double>{3});
+    }
+    {
+        // Survivor with a child: the duplicate's child, with its own child,
+        // is placed among the survivor's children.
+        TwinOutlines twins;
+        twins.Link(twins.survivor, Square(12, 12, 2));
+        Node* hole = twins.Link(twins.duplicate, Square(2, 2, 6));
+        Node* island = twins.Link(hole, Square(3, 3, 1));
+        const DuplicateRemoval removal = twins.tree.RemoveDuplicates(twins.tree.Root());
+        EXPECT_EQ(removal.removed.size(), 1u);
+        EXPECT_EQ(ChildLefts(twins.survivor), (std::vector<double>{12, 2}));
+        EXPECT_EQ(hole->parent, twins.survivor);
+        EXPECT_EQ(island->parent, hole);
+        EXPECT_EQ(hole->children, std::vector<Node*>{island});
+    }
+}
+
+TEST(ShapeTreeTest, FailedMoveLeavesTheDuplicateWithItsChildren)
+{
+    TwinOutlines twins;
+    twins.Link(twins.survivor, Square(12, 12, 2));
+    Node* hole = twins.Link(twins.duplicate, Square(2, 2, 6));
+    twins.Link(twins.duplicate, ArcContainer());
+    // The arc cannot be compared: the removal stops, the tree unchanged.
+    EXPECT_THROW(twins.tree.RemoveDuplicates(twins.tree.Root()), ShapeTypeError);
+    EXPECT_EQ(twins.tree.Root()->children.size(), 2u);
+    EXPECT_EQ(twins.duplicate->children.size(), 2u);
+    EXPECT_EQ(hole->parent, twins.duplicate);
+    EXPECT_EQ(ChildLefts(twins.survivor), std::vector<double>{12});
+}
+
+TEST(ShapeTreeTest, ComparisonErrorsAreCollected)
+{
+    ShapeTree tree;
+    // Outlines beyond the range of the region arithmetic cannot be compared.
+    const ShapeContainer big{BasicShape2D<Path>(Path(Rect<double, 0u>({0, 0}, {3e6, 10}))), false};
+    for (int i = 0; i < 2; ++i) {
+        Node* node = tree.NewNode(tree.Root(), big);
+        tree.Root()->children.push_back(node);
+    }
+    const DuplicateRemoval removal = tree.RemoveDuplicates(tree.Root());
+    EXPECT_TRUE(removal.removed.empty());
+    ASSERT_EQ(removal.errors.size(), 1u);
+    EXPECT_EQ(removal.errors[0].Messages().back(), "ShapeTree2D::RemoveDuplicates(): Error during congruence check.\n");
+    EXPECT_EQ(tree.Root()->children.size(), 2u);
+}
+
+} // namespace
