@@ -1,4 +1,5 @@
-# Entry points: `make run` builds and starts the design program, `make test`
+# Entry points: `make run` builds and starts the design program, `make
+# run-order` the ordering program, `make test`
 # builds and runs every test, `make bench` builds and runs the benchmarks,
 # `make fuzz` builds the fuzz targets with clang and runs each for
 # FUZZ_SECONDS in FUZZ_JOBS processes. Each first installs what the project
@@ -13,7 +14,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS   ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup test run bench fuzz clean
+.PHONY: all setup test run run-order bench fuzz clean
 
 all: test
 
@@ -33,6 +34,12 @@ run: setup
 	else \
 	  echo "Everything is built; there is no design program to start yet."; \
 	fi
+
+# The ordering program from the build tree, on the checkout's data/.
+run-order: setup
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(RUN_DIR) -j $(JOBS) --target Platewright-Order
+	exec $(RUN_DIR)/order/Platewright-Order
 
 bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_BENCH=ON $(CMAKE_FLAGS)

@@ -1,6 +1,7 @@
 #include "Archive/Upload.h"
 
 #include "Basket/OrderSettings.h"
+#include "Basket/ProxySettings.h"
 #include "Basket/UserProfile.h"
 
 #include "Interpreter/Core/Application.h"
@@ -38,17 +39,6 @@ wxString LanguageCode(Expr::Object* language)
     return wxString();
 }
 
-// Whether the text is an unsigned decimal number below 65536.
-bool ReadPort(const wxString& text, long& port)
-{
-    if (text.empty() || text.length() > 5)
-        return false;
-    for (const wxUniChar c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return text.ToLong(&port) && port < 65536;
-}
-
 void QueueCommand(wxEvtHandler* handler, int id, const wxString& text = wxString(), void* data = nullptr)
 {
     if (handler == nullptr)
@@ -81,20 +71,6 @@ UploadProgressPair CurrentUploadProgress()
 {
     const std::lock_guard<std::mutex> lock(uploadLock);
     return progressPair;
-}
-
-void SetProxyCredentials(CURL* transfer, const wxString& user, const wxString& password)
-{
-    const std::string userBytes = Utf8OrEmpty(user);
-    const std::string passwordBytes = Utf8OrEmpty(password);
-    char* escapedUser = curl_easy_escape(transfer, userBytes.data(), static_cast<int>(userBytes.size()));
-    char* escapedPassword = curl_easy_escape(transfer, passwordBytes.data(), static_cast<int>(passwordBytes.size()));
-    if (escapedUser != nullptr && escapedPassword != nullptr) {
-        const std::string joined = std::string(escapedUser) + ":" + escapedPassword;
-        curl_easy_setopt(transfer, CURLOPT_PROXYUSERPWD, joined.c_str());
-    }
-    curl_free(escapedUser);
-    curl_free(escapedPassword);
 }
 
 int UploadProgressCallback(void* data, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploadNow)
@@ -179,7 +155,7 @@ UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHan
     }
     long port = 0;
     const bool proxy = OrderSettings.UseHttpProxy;
-    if (proxy && !OrderSettings.HttpProxyPort.empty() && !ReadPort(OrderSettings.HttpProxyPort, port)) {
+    if (proxy && !OrderSettings.HttpProxyPort.empty() && !ParseProxyPort(OrderSettings.HttpProxyPort, port)) {
         wxLogError("%s", wxGetTranslation(L"Ungültige Portnummer für HTTP-Proxy"));
         return nullptr;
     }
@@ -222,17 +198,7 @@ UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHan
     curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(transfer, CURLOPT_URL,
                      Utf8OrEmpty(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text)).c_str());
-    if (proxy) {
-        curl_easy_setopt(transfer, CURLOPT_PROXY, Utf8OrEmpty(OrderSettings.HttpProxy).c_str());
-        curl_easy_setopt(transfer, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-        if (!OrderSettings.HttpProxyPort.empty())
-            curl_easy_setopt(transfer, CURLOPT_PROXYPORT, port);
-        if (!OrderSettings.HttpProxyUser.empty())
-            SetProxyCredentials(transfer, OrderSettings.HttpProxyUser, OrderSettings.HttpProxyPassword);
-    } else {
-        // No proxy of the environment either: the setting decides.
-        curl_easy_setopt(transfer, CURLOPT_PROXY, "");
-    }
+    ApplyProxySettings(transfer, port);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         wxLogError("Couldn't start upload thread");
         delete thread; // frees the header list, the transfer and the form

@@ -6,6 +6,8 @@
 // caller's text, complete when the done event arrives.
 #pragma once
 
+#include "Basket/ProxySettings.h"
+
 #include <string>
 
 #include <curl/curl.h>
@@ -41,10 +43,6 @@ void CleanupUpload();
 void AbortUpload();
 // The progress pair as the worker last wrote it, read under the upload lock.
 UploadProgressPair CurrentUploadProgress();
-
-// Passes the proxy user name and password to the transfer, each
-// percent-escaped so that a ":" in either arrives intact.
-void SetProxyCredentials(CURL* transfer, const wxString& user, const wxString& password);
 
 class UploadThread : public wxThread {
 public:

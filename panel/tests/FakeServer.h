@@ -62,6 +62,8 @@ struct RecordedRequest {
 struct CannedReply {
     int status = 200;
     std::string body;
+    // Sends the body as one chunk, then breaks the connection off.
+    bool cut = false;
 };
 
 class FakeServer {
@@ -191,6 +193,16 @@ private:
         }
         arrived_.notify_all();
         response.status = reply.status;
+        if (reply.cut) {
+            response.set_chunked_content_provider(
+                "text/plain", [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset != 0)
+                        return false;
+                    sink.write(body.data(), body.size());
+                    return true;
+                });
+            return;
+        }
         if (chunkSize_ == 0) {
             response.set_content(reply.body, "text/plain");
             return;

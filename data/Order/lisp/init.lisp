@@ -78,3 +78,88 @@
 (defun exec-query (q db)
   (let ((query-db db))
     (filter (lambda (a) (query-matches q a)) (query-all-articles db))))
+
+; --- Prices, weights and shipping -------------------------------------------
+
+; The value of one of an article's expressions, evaluated with its
+; parameters bound; 0 for an article without that expression.
+(defun article-expr-value (a expr)
+  (if expr (with-article-bindings a (eval expr)) 0))
+
+; The sum over the entries (id article quantity) of an articles list of
+; the article's value times the quantity.
+(defun articles-sum (articles value)
+  (let ((sum 0) (entries (cdr articles)))
+    (while entries
+      (let ((e (car entries)))
+        (set sum (+ sum (* (funcall value (nth 1 e)) (nth 2 e)))))
+      (set entries (cdr entries)))
+    sum))
+
+; The unit price of an article when n are ordered.
+(defun article-price (a n)
+  (fixpoint (article-expr-value a (article-price-expr a))))
+
+; The rebate of an article in percent when n are ordered.
+(defun article-rebate-% (a n)
+  (article-expr-value a (article-rebate-expr a)))
+
+; The entry of AVAILABLE-CREDIT-CARDS of the issuer, NIL for none.
+(defun get-card (issuer)
+  (let ((cards available-credit-cards) (found nil))
+    (while (and cards (not found))
+      (if (eq (car (car cards)) issuer) (set found (car cards)) nil)
+      (set cards (cdr cards)))
+    found))
+
+; The order form sets it when the customer is exempt from tax.
+(defvar tax-exempt? nil)
+
+; The price of the goods of an articles list.
+(defun articles-price-sum (articles)
+  (fixpoint (articles-sum articles
+                          (lambda (a) (article-expr-value a (article-price-expr a))))))
+
+; The surcharges of an articles list for a manufacturing time in days.
+(defun articles-surcharge-sum (articles manufacturing-days)
+  (fixpoint (articles-sum articles
+                          (lambda (a) (article-expr-value a (article-surcharge-expr a))))))
+
+; The shipping weight of the basket in grams: the goods and 250 g of
+; packaging. The argument is not used.
+(defun calculated-shipping-weight (ignored)
+  (+ 250 (articles-sum basket (lambda (a) (article-expr-value a (article-weight-expr a))))))
+
+; The items of the basket for the online cost query: "id:quantity" of
+; every entry, separated by ";".
+(defun articles-format-shipping-items-string ()
+  (let ((text "") (entries (cdr basket)))
+    (while entries
+      (let ((e (car entries)))
+        (set text (string-append text (if (string= text "") "" ";")
+                                 (article-article-id (nth 1 e)) ":" (format nil "~A" (nth 2 e)))))
+      (set entries (cdr entries)))
+    text))
+
+; The shipping tables of the site: "Shipping" at home, "Shipping.US"
+; overseas.
+(defvar shipping-us (eq site 'keswald))
+
+; The online shipping service. The home site has none: the shipper is the
+; chosen service and the tables give the cost. The overseas site asks the
+; service for the cost; its addresses are placeholders for an installation
+; that has one.
+(defvar online-query-shipper-url nil)
+(defvar online-query-shipping (eq site 'keswald))
+(defvar online-query-shipping-url "https://shipping.invalid/cost")
+(defvar online-query-arrival-time "https://shipping.invalid/arrival")
+
+; The order server that takes the order archives. A placeholder: until an
+; installation enters its order server here, sending an order fails with
+; the transfer's reason and the basket stays.
+(defvar upload-url "https://orders.invalid/upload")
+
+; The days on which nothing is made or shipped, besides the weekends.
+(defvar holidays
+  '((january 1) (may 1) (october 3) (december 24) (december 25) (december 26) (december 31)
+    (easter -2) (easter 1) (easter 39) (easter 50)))

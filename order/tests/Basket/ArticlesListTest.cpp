@@ -4,7 +4,7 @@
 #include "Articles/Article.h"
 #include "Basket/ArticlesList.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>

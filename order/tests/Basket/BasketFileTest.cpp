@@ -7,7 +7,7 @@
 #include "Basket/Basket.h"
 #include "Basket/PanelLoading.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "PanelFixtures.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"

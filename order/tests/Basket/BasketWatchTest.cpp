@@ -9,7 +9,7 @@
 
 #include "Basket/DesignerLink.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "DesignerFolders.h"
 #include "PanelFixtures.h"
 #include "SelfProcess.h"

@@ -3,7 +3,7 @@
 // of a temporary user data folder; this process sends.
 #include "Basket/DesignerLink.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "DesignerFolders.h"
 #include "SelfProcess.h"
 #include "Support/Interpreter.h"

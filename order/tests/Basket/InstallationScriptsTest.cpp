@@ -13,7 +13,7 @@
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "ChildProcess.h"
 #include "Support/Interpreter.h"
 

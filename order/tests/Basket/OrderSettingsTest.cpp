@@ -7,7 +7,7 @@
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "ChildProcess.h"
 #include "LogRecorder.h"
 #include "Support/Interpreter.h"

@@ -3,7 +3,7 @@
 #include "Articles/Article.h"
 #include "Basket/PanelEvaluation.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "CatalogueLoader.h"
 #include "PanelFixtures.h"
 #include "Support/Interpreter.h"

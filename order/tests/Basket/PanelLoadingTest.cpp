@@ -6,7 +6,7 @@
 #include "Basket/PanelBuiltins.h"
 #include "Basket/PanelLoading.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "PanelFixtures.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"

@@ -12,7 +12,7 @@
 #include "Interpreter/Text/Text.h"
 #include "PWOrder/Crypto.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "LogRecorder.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"

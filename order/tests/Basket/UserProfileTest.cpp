@@ -9,7 +9,7 @@
 #include "Interpreter/Syntax/Printer.h"
 #include "Interpreter/Text/Text.h"
 
-#include "BasketHost.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,11 @@
-// Starts the toolkit once for the GUI tests: one application object, the
-// display taken from DISPLAY (make test runs them under Xvfb), and the
-// built-ins that open windows in the host table, as the program enters them. Log messages
+// Starts the toolkit once for the GUI tests: one application object (the
+// ordering program's, without its start-up), the display taken from DISPLAY
+// (make test runs them under Xvfb), and the built-ins that open windows in
+// the host table, as the program enters them. Log messages
 // go to standard error instead of message boxes that would wait for a person;
 // settings that GTK's dialogs store stay in memory.
 #include "ui/DialogBuiltins.h"
+#include "ui/OrderApp.h"
 
 #include "Interpreter/Core/Builtins.h"
 
@@ -18,6 +20,11 @@
 
 namespace {
 
+class TestOrderApp : public OrderApp {
+public:
+    bool OnInit() override { return wxApp::OnInit(); }
+};
+
 class WxEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -28,7 +35,9 @@ public:
         // The file dialogs remember their settings; keep them away from the
         // user's own settings store.
         setenv("GSETTINGS_BACKEND", "memory", 1);
-        wxApp::SetInstance(new wxApp);
+        // The program's application object, whose start-up the tests run
+        // step by step rather than through the toolkit.
+        wxApp::SetInstance(new TestOrderApp);
         int argc = 1;
         static char name[] = "order_ui_tests";
         static char* argv[] = {name, nullptr};

@@ -1,0 +1,422 @@
+#include "ui/OrderApp.h"
+
+#include "ui/ExprErrorDialog.h"
+#include "ui/InteractionWindow.h"
+#include "ui/OrderBuiltins.h"
+#include "ui/OrderForm.h"
+#include "ui/StdStreamAdapter.h"
+#include "ui/UploadDlg.h"
+
+#include "Archive/Upload.h"
+#include "Articles/ArticleDbBuiltins.h"
+#include "Articles/Paths.h"
+#include "Basket/Basket.h"
+#include "Basket/BasketWatch.h"
+#include "Basket/ExtendedMode.h"
+#include "Basket/OrderSettings.h"
+#include "Basket/ProfilesFile.h"
+#include "Shipping/ShippingForm.h"
+#include "Shipping/ShippingMaster.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Diagnostics/Report.h"
+#include "Interpreter/Text/Text.h"
+
+#include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
+#include "Other/Language.h"
+#include "PWOrder/Crypto.h"
+#include "Support/Goof.h"
+#include "UI/HelpController.h"
+
+#include <exception>
+
+#include <wx/crt.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/frame.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+wxIMPLEMENT_APP_NO_MAIN(OrderApp);
+
+wxBEGIN_EVENT_TABLE(OrderApp, wxApp) EVT_MENU(kUploadDone, OrderApp::OnUploadDone)
+    EVT_MENU(kUploadFailed, OrderApp::OnUploadFailed) EVT_MENU(kUploadHostUnknown, OrderApp::OnUploadFailed)
+        EVT_MENU(kUploadNoConnection, OrderApp::OnUploadFailed)
+            EVT_TIMER(OrderApp::kBasketTimerId, OrderApp::OnBasketTimer) wxEND_EVENT_TABLE()
+
+                namespace
+{
+
+    wxString ExnText(const Expr::Exn& error)
+    {
+        return Expr::ToWxString(error.Message());
+    }
+
+    // The host built-ins go into the process's table once.
+    void EnterHostBuiltins()
+    {
+        static const bool entered = [] {
+            RegisterOrderBuiltins(Expr::HostBuiltins());
+            return true;
+        }();
+        (void)entered;
+    }
+
+    void AddImageHandler(wxImageHandler * handler)
+    {
+        if (wxImage::FindHandler(handler->GetName()) == nullptr)
+            wxImage::AddHandler(handler);
+        else
+            delete handler;
+    }
+
+    // Clears the flag when it goes, on every way out.
+    class BusyFlag {
+    public:
+        explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+        ~BusyFlag() { flag_ = false; }
+        BusyFlag(const BusyFlag&) = delete;
+        BusyFlag& operator=(const BusyFlag&) = delete;
+
+    private:
+        bool& flag_;
+    };
+
+} // namespace
+
+void ShowFatalStartUpError(const wxString& text)
+{
+    wxLogFatalError("%s", text);
+}
+
+OrderApp::OrderApp() = default;
+
+OrderApp::~OrderApp()
+{
+    SetExprContext(nullptr);
+    SetShippingForm(nullptr);
+    SetShippingErrorReporter(nullptr);
+}
+
+OrderApp::StartUpResult OrderApp::StartUp(const std::vector<wxString>& arguments)
+{
+    StartUpResult result;
+    bool forwarded = false;
+    try {
+        result.fatalText = StartUpSteps(arguments, forwarded);
+    } catch (const Expr::Exn& error) {
+        result.fatalText = "OrderApp::OnInit(): " + ExnText(error);
+    } catch (const Halvorn::Goof& error) {
+        result.fatalText = "OrderApp::OnInit(): " + error.Message();
+    }
+    result.outcome = !result.fatalText.empty() ? StartUpResult::kFatal
+                     : forwarded               ? StartUpResult::kForwarded
+                                               : StartUpResult::kReady;
+    return result;
+}
+
+wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded)
+{
+    arguments_ = arguments;
+    SetAppName("Platewright-Order");
+    bool extended = false;
+    bool noCollection = false;
+    for (const wxString& argument : arguments_) {
+        extended = extended || argument == "-X";
+        noCollection = noCollection || argument == "-nogc";
+    }
+    SetExtendedMode(extended);
+    // The interpreter has no memory collector: "-nogc" changes nothing.
+    (void)noCollection;
+
+    if (!InitCrypto())
+        return "OrderApp::OnInit(): couldn't setup crypto layer.";
+    if (!InitUpload())
+        return "OrderApp::OnInit(): couldn't setup upload layer.";
+
+    try {
+        console_ = nullptr;
+        stdinAdapter_ = std::make_unique<StdStreamAdapter>(&console_);
+        stdoutAdapter_ = std::make_unique<StdStreamAdapter>(&console_);
+        stderrAdapter_ = std::make_unique<StdStreamAdapter>(&console_);
+        stdin_ = std::make_unique<Expr::Stream>(stdinAdapter_.get(), Expr::Stream::kInput);
+        stdout_ = std::make_unique<Expr::Stream>(stdoutAdapter_.get(), Expr::Stream::kOutput);
+        stderr_ = std::make_unique<Expr::Stream>(stderrAdapter_.get(), Expr::Stream::kOutput);
+        EnterHostBuiltins();
+        context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get());
+        SetExprContext(context_.get());
+        Expr::Context& context = *context_;
+        context.SetVariable(u"PLW-VERSION", Expr::NewInteger(662));
+        SetupOrderPaths(context);
+        LoadGlobalOptions();
+
+        std::int32_t language = GlobalSettings.Language;
+        if (language < 0)
+            language = -2;
+        else if (language >= 3)
+            language = 1;
+        InitLanguage(language);
+        if (GlobalLocale != nullptr)
+            for (const char* catalog : {"HalvornLib", "PWLib", "Order"})
+                GlobalLocale->AddCatalog(catalog);
+
+        if (GlobalSettings.Site == "DE01")
+            context.SetVariable(u"SITE", context.Intern(u"DURNAT"));
+        else if (GlobalSettings.Site == "US01")
+            context.SetVariable(u"SITE", context.Intern(u"KESWALD"));
+        else
+            return wxString::Format("OrderApp::OnInit(): unknown site in GlobalOptions: %s", GlobalSettings.Site);
+    } catch (const Expr::Exn& error) {
+        return wxString::Format("OrderApp::OnInit(): Exn caught during Lisp context setup: %s", ExnText(error));
+    }
+    Expr::Context& context = *context_;
+
+    messaging_ = std::make_unique<InstanceIPC>(OrderServiceName, OrderServiceName, &commandLine_);
+    if (messaging_->IsAnotherRunning()) {
+        messaging_->ProcessCmdLine(arguments_);
+        messaging_.reset();
+        forwarded = true;
+        return wxString();
+    }
+
+    try {
+        if (context.load(wxFileName("autoloads.lisp")) == nullptr)
+            return "OrderApp::OnInit(): couldn't load autoloads.lisp, exiting.";
+    } catch (const Expr::Exn& error) {
+        return wxString::Format("OrderApp::OnInit(): loading autoloads.lisp failed: %s", ExnText(error));
+    }
+    try {
+        LoadSettings(context);
+    } catch (const Expr::Exn& error) {
+        return wxString::Format("OrderApp::OnInit(): loading settings failed: %s", ExnText(error));
+    }
+    try {
+        if (context.load(wxFileName("init.lisp")) == nullptr)
+            return "Fatal error: couldn't load init.lisp, exiting.";
+    } catch (const Expr::Exn& error) {
+        return wxString::Format("OrderApp::OnInit(): loading init.lisp failed: %s", ExnText(error));
+    }
+
+    ResetBasket(context);
+    currentSearch_.context = &context;
+    InitSavedSearches(savedSearches_, context);
+
+    const wxString database = DistribFindFile(context, "articles-db");
+    if (database.empty())
+        return _("OrderApp::OnInit(): Kann Artikeldatenbank nicht finden.");
+    try {
+        context.DefineVariable(u"ARTICLE-DB", openArticleDatabase(context, database, 1), 1);
+    } catch (const Expr::Exn& error) {
+        return wxString::Format(_("OrderApp::OnInit(): Kann Artikeldatenbank nicht laden:\n%s"),
+                                Expr::ToWxString(FormatExnReport(error)));
+    }
+
+    SetShippingErrorReporter([](const Expr::Exn& error) { ShowExprErrorDialog(error); });
+    shippingMaster_ = std::make_unique<ShippingMaster>(context);
+    context.SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(5));
+
+    if (!EnsureUserFilesExist(context))
+        return _("OrderApp::OnInit(): Kann benötigte Dateien nicht anlegen.");
+    try {
+        LoadProfiles(context);
+    } catch (const Expr::Exn& error) {
+        return wxString::Format("%s\n  [%s]", _("OrderApp::OnInit(): Kann Userprofile nicht initialisieren."),
+                                ExnText(error));
+    }
+
+    CreateHelpController();
+    static const bool archiveHandler = [] {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        return true;
+    }();
+    (void)archiveHandler;
+
+    for (const char16_t* name :
+         {u"PROMOTION-CODE-VALID", u"PROMOTION-DISCOUNT", u"PROMOTION-DESCRIPTION", u"PROMOTION-FREE-SHIPPING"})
+        context.DefineVariable(name, Expr::NIL, 1);
+
+    AddImageHandler(new wxXPMHandler);
+    AddImageHandler(new wxPNGHandler);
+    AddImageHandler(new wxJPEGHandler);
+    AddImageHandler(new wxGIFHandler);
+
+    title_ = GlobalSettings.Country == "US" ? _("Panelhaus Direct: Produkte bestellen")
+                                            : _("Halvorn AG: Produkte bestellen");
+    return wxString();
+}
+
+bool OrderApp::OpenOrderWindow()
+{
+    const OrderFormFactory& factory = GetOrderFormFactory();
+    if (!factory || context_ == nullptr)
+        return false;
+    OrderForm* form = factory(nullptr, 10000, title_, wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+    if (form == nullptr)
+        return false;
+    form->GetFrame()->Fit();
+    form->GetFrame()->Show();
+    SetMainWin(form);
+
+    form->InitValidationColours();
+    try {
+        form->InitForm();
+    } catch (const Expr::Exn& error) {
+        ShowExprErrorDialog(error);
+    }
+
+    basketWatchBusy_ = false;
+    basketTimer_ = std::make_unique<wxTimer>(this, kBasketTimerId);
+    basketTimer_->StartOnce(kBasketCheckInterval);
+
+    form->ChangeToProfile(StartupProfileIndex, false);
+
+    const wxString userScript = UserFilePath(*context_, "user.lisp");
+    if (wxFileName::FileExists(userScript)) {
+        try {
+            context_->load(wxFileName(userScript));
+        } catch (const Expr::Exn& error) {
+            wxLogError("Error loading user.lisp: %s", ExnText(error));
+        }
+    }
+
+    form->UpdateShippingTypes();
+    if (messaging_ != nullptr)
+        messaging_->ProcessCmdLine(arguments_);
+    return true;
+}
+
+bool OrderApp::OnInit()
+{
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    const StartUpResult result = StartUp(arguments);
+    if (result.outcome == StartUpResult::kFatal)
+        ShowFatalStartUpError(result.fatalText);
+    if (result.outcome != StartUpResult::kReady)
+        return false;
+    if (!OpenOrderWindow()) {
+        wxPrintf("Platewright-Order: the program has started; there is no order window yet.\n");
+        CallAfter([this] { ExitMainLoop(); });
+    }
+    return true;
+}
+
+int OrderApp::OnExit()
+{
+    if (basketTimer_)
+        basketTimer_->Stop();
+    CleanupUpload();
+    delete GlobalLocale;
+    GlobalLocale = nullptr;
+    messaging_.reset();
+    return wxApp::OnExit();
+}
+
+namespace {
+
+// Runs the dispatch; an error that escapes the handler is shown and the
+// event loop goes on.
+template <typename Dispatch>
+void Guarded(Dispatch dispatch)
+{
+    try {
+        dispatch();
+    } catch (const Expr::Exn& error) {
+        ShowExprErrorDialog(error);
+    } catch (const CipherError& error) {
+        wxLogError("%s", error.Message());
+    } catch (const Halvorn::Goof& error) {
+        wxLogError("%s", error.CustomerMessage().empty() ? error.Message()
+                                                         : error.Message() + "\n" + error.CustomerMessage());
+    } catch (const std::exception& error) {
+        wxLogError("%s", wxString::FromUTF8(error.what()));
+    }
+}
+
+} // namespace
+
+void OrderApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const
+{
+    Guarded([&] { wxApp::HandleEvent(handler, func, event); });
+}
+
+void OrderApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
+{
+    // A method handler comes back through HandleEvent, which guards it.
+    if (functor.GetEvtMethod() != nullptr) {
+        wxApp::CallEventHandler(handler, functor, event);
+        return;
+    }
+    Guarded([&] { functor(handler, event); });
+}
+
+void OrderApp::SetMainWin(OrderForm* form)
+{
+    mainWin_ = form;
+    SetShippingForm(form);
+    commandLine_.SetForm(form);
+}
+
+double OrderApp::GetShippingCost() const
+{
+    return shippingMaster_ ? shippingMaster_->GetShippingCost() : 0.0;
+}
+
+double OrderApp::GetShippingWeight() const
+{
+    return shippingMaster_ ? shippingMaster_->GetShippingWeight() : 0.0;
+}
+
+void OrderApp::OnBasketTimer(wxTimerEvent&)
+{
+    CheckBasketFiles();
+    if (basketTimer_)
+        basketTimer_->StartOnce(kBasketCheckInterval);
+}
+
+void OrderApp::CheckBasketFiles()
+{
+    if (basketWatchBusy_ || context_ == nullptr)
+        return;
+    const BusyFlag busy(basketWatchBusy_);
+    if (CheckBasketModifs(*context_, false) != kBasketModifReload)
+        return;
+    wxMessageBox(_("Frontplatten-Dateien im Warenkorb haben sich geändert, die Übersicht wird jetzt aktualisiert."),
+                 _("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
+    ReloadBasketModifs(*context_, false);
+    if (mainWin_ != nullptr)
+        mainWin_->RefreshBasketViews();
+}
+
+void OrderApp::RestartBasketWatch()
+{
+    if (!basketTimer_)
+        return;
+    basketTimer_->Stop();
+    basketTimer_->Start(kBasketRestartInterval, wxTIMER_CONTINUOUS);
+}
+
+void OrderApp::ShowConsole()
+{
+    if (console_ != nullptr) {
+        console_->Raise();
+        return;
+    }
+    wxWindow* parent = mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr;
+    auto* console = new InteractionWindow(parent, 10017, _("Lisp-Konsole des Bestellprogramms"), wxDefaultPosition,
+                                          wxSize(800, 700));
+    console->SetOwnerField(&console_);
+    console_ = console;
+    console->SetStreams(stdin_.get(), stdout_.get(), stderr_.get());
+    console->Show();
+}

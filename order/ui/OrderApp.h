@@ -1,0 +1,164 @@
+// The application object of the ordering program: it owns the interpreter
+// with its three standard streams, the shipping master, the saved searches
+// and the single-instance messaging for the whole run; it brings the
+// program up and down, dispatches every event inside a guard, watches the
+// basket's panel files and sends the order.
+#pragma once
+
+#include "ui/OrderCommandLine.h"
+
+#include "Articles/Search.h"
+
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+namespace Expr {
+class Context;
+class Stream;
+} // namespace Expr
+class InstanceIPC;
+class InteractionWindow;
+class OrderForm;
+class ShippingMaster;
+class StdStreamAdapter;
+class UploadDlg;
+class UploadThread;
+
+class OrderApp : public wxApp {
+public:
+    // What the start-up up to the order window came to.
+    struct StartUpResult {
+        enum Outcome {
+            kReady,     // go on with the order window
+            kForwarded, // another instance runs and has the arguments
+            kFatal,     // end with the text
+        };
+        Outcome outcome = kReady;
+        wxString fatalText;
+    };
+
+    // Event and timer ids of the application object.
+    static constexpr int kBasketTimerId = 1;
+    static constexpr int kBasketCheckInterval = 15000;  // ms, one shot
+    static constexpr int kBasketRestartInterval = 2000; // ms
+
+    OrderApp();
+    ~OrderApp() override;
+
+    // The start-up: fatal failures show the fatal-error box and end the
+    // process; a second instance forwards its arguments and ends.
+    bool OnInit() override;
+    int OnExit() override;
+    // Dispatches the event; an error that escapes its handler (an
+    // interpreter error, a cipher error, a library error, any standard
+    // exception) is shown and the event loop goes on.
+    void HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const override;
+    // The same for handlers bound with functors, which the toolkit calls
+    // without HandleEvent.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
+
+    // The start-up from the command line through the production site, the
+    // single-instance check, the start-up scripts, the article database,
+    // shipping, the user files and profiles, the promotion variables and the
+    // window title, without showing anything. Every fatal failure comes back
+    // as its text.
+    StartUpResult StartUp(const std::vector<wxString>& arguments);
+    // The rest of the start-up: the order window (when a form factory is
+    // registered; false without one), its form and profile, the basket
+    // watch, "user.lisp" (whose errors are only logged), the shipping
+    // choices and the command line.
+    bool OpenOrderWindow();
+
+    // The basket watch: one check, the timer re-armed after it.
+    void OnBasketTimer(wxTimerEvent& event);
+    // Asks the basket whether a panel file changed; when one did, tells the
+    // user, reloads the panels and refreshes the views. Nothing while a
+    // check runs.
+    void CheckBasketFiles();
+    // The order window was activated or deactivated: the next check comes in
+    // about 2 s.
+    void RestartBasketWatch();
+
+    // Opens the interpreter console, or brings the open one to the front.
+    void ShowConsole();
+
+    // --- Sending the order ---------------------------------------------------
+
+    // Writes the order archive to path (with ask, to a file the user picks,
+    // whose path is written back); true when it was written.
+    bool SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder);
+    // A chosen archive name without extension gets "plx2"; when a file of
+    // that name exists the user is asked whether to replace it. False when
+    // the answer is no.
+    static bool ConfirmArchivePath(wxString& path);
+    // Writes the encrypted archive to a temporary file and uploads it.
+    void UploadOrder(bool isOrder);
+    // Opens the progress dialog and starts the upload of an existing archive.
+    void StartUploadWithProgress(const wxString& archivePath, bool isOrder);
+    // Ends the current upload and releases everything it held.
+    void FinishUpload();
+    void OnUploadDone(wxCommandEvent& event);
+    void OnUploadFailed(wxCommandEvent& event);
+    // Recomputes the promotion variables from the form's promotion code.
+    void CheckPromotionCode();
+
+    // --- Accessors -----------------------------------------------------------
+
+    Expr::Context* GetContext() const { return context_.get(); }
+    ShippingMaster* GetShippingMaster() const { return shippingMaster_.get(); }
+    OrderForm* GetMainWin() const { return mainWin_; }
+    // Sets the order form (start-up does; tests may).
+    void SetMainWin(OrderForm* form);
+    Expr::Stream* GetStdin() const { return stdin_.get(); }
+    Expr::Stream* GetStdout() const { return stdout_.get(); }
+    Expr::Stream* GetStderr() const { return stderr_.get(); }
+    InteractionWindow* GetConsole() const { return console_; }
+    InteractionWindow** ConsoleField() { return &console_; }
+    std::vector<Search>& SavedSearches() { return savedSearches_; }
+    Search& CurrentSearch() { return currentSearch_; }
+    const wxString& GetTitleText() const { return title_; }
+    const std::vector<wxString>& Arguments() const { return arguments_; }
+    double GetShippingCost() const;
+    double GetShippingWeight() const;
+    UploadThread* GetUploadThread() const { return uploadThread_; }
+    UploadDlg* GetUploadDialog() const { return uploadDialog_; }
+    wxTimer* GetBasketTimer() const { return basketTimer_.get(); }
+
+private:
+    wxString StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded);
+    void ClearBasket();
+
+    std::unique_ptr<StdStreamAdapter> stdinAdapter_;
+    std::unique_ptr<StdStreamAdapter> stdoutAdapter_;
+    std::unique_ptr<StdStreamAdapter> stderrAdapter_;
+    std::unique_ptr<Expr::Stream> stdin_;
+    std::unique_ptr<Expr::Stream> stdout_;
+    std::unique_ptr<Expr::Stream> stderr_;
+    std::unique_ptr<Expr::Context> context_;
+    std::unique_ptr<ShippingMaster> shippingMaster_;
+    InteractionWindow* console_ = nullptr;
+    std::vector<Search> savedSearches_;
+    Search currentSearch_;
+    OrderForm* mainWin_ = nullptr;
+    UploadThread* uploadThread_ = nullptr;
+    UploadDlg* uploadDialog_ = nullptr;
+    std::unique_ptr<wxString> uploadReply_;
+    wxString uploadFile_;
+    std::unique_ptr<InstanceIPC> messaging_;
+    OrderCommandLine commandLine_;
+    std::unique_ptr<wxTimer> basketTimer_;
+    bool basketWatchBusy_ = false;
+    std::vector<wxString> arguments_;
+    wxString title_;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(OrderApp);
+
+// The text of the fatal-error box that the start-up shows for a failure.
+void ShowFatalStartUpError(const wxString& text);

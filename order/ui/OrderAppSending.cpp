@@ -1,0 +1,279 @@
+// The order commands of the application object: writing the order archive,
+// uploading it under a progress dialog, judging the server's reply, and the
+// promotion code of the order form.
+#include "ui/OrderApp.h"
+
+#include "ui/ExprErrorDialog.h"
+#include "ui/OrderForm.h"
+#include "ui/UploadDlg.h"
+
+#include "Archive/OrderFormData.h"
+#include "Archive/Orderfile.h"
+#include "Archive/Upload.h"
+#include "Basket/Basket.h"
+#include "Basket/PromotionCode.h"
+#include "Shipping/OrderValues.h"
+
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Number.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Text/Text.h"
+
+#include "PWOrder/Crypto.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+bool IsNumber(const Expr::Object* o)
+{
+    return o != nullptr &&
+           (Expr::Is(o, Expr::kIntegerType) || Expr::Is(o, Expr::kFloatType) || Expr::Is(o, Expr::kFixpointType));
+}
+
+bool IsString(const Expr::Object* o)
+{
+    return o != nullptr && Expr::Is(o, Expr::kStringType);
+}
+
+wxString StringOf(Expr::Object* o)
+{
+    return Expr::ToWxString(static_cast<Expr::StringObject*>(o)->text);
+}
+
+// Whether the reply is a reference number: 1 to 12 decimal digits.
+bool IsReferenceNumber(const wxString& reply)
+{
+    if (reply.empty() || reply.length() > 12)
+        return false;
+    for (const wxUniChar c : reply)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool OrderApp::ConfirmArchivePath(wxString& path)
+{
+    wxFileName chosen(path);
+    if (chosen.HasExt())
+        return true;
+    chosen.SetExt("plx2");
+    path = chosen.GetFullPath();
+    // The file dialog asked about the name without the extension; the file
+    // that is written is another one.
+    return !chosen.FileExists() ||
+           wxMessageBox(wxString::Format(_("Datei \"%s\" existiert bereits. Überschreiben?"), path),
+                        _("Bestellung in Datei schreiben"), wxYES_NO | wxICON_QUESTION) == wxYES;
+}
+
+bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
+{
+    if (ask) {
+        wxFileDialog dialog(nullptr, _("Bestellung in Datei schreiben"), wxString(), wxString(),
+                            _("Bestell-Dateien (*.plx2)|*.plx2|Alle Dateien (*.*)|*"),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
+            return false;
+        path = dialog.GetPath();
+        if (!ConfirmArchivePath(path))
+            return false;
+        return SaveOrder(path, false, encrypt, isOrder);
+    }
+    if (context_ == nullptr)
+        return false;
+    Expr::Context& context = *context_;
+
+    OrderFormData form;
+    if (mainWin_ != nullptr) {
+        form.Remarks = mainWin_->GetRemarks();
+        form.CustomerOrderNo = mainWin_->GetCustomerOrderNo();
+        form.SignatureRequired = mainWin_->IsSignatureChecked();
+        form.InsurePackage = mainWin_->IsInsuranceChecked();
+    }
+    form.ShippingPrice = GetShippingCost();
+    Expr::Object* code = context.FindValue(u"PROMOTION-CODE");
+    if (IsNumber(context.FindValue(u"PROMOTION-DISCOUNT")) && IsString(code))
+        form.PromotionCode = StringOf(code);
+    FillSystemInformation(form);
+
+    bool written = false;
+    try {
+        Orderfile file(path, context, form, encrypt, isOrder, AcceptedUploadKeyIds());
+        // The archive is complete only with its directory: a failure there
+        // fails the whole write.
+        written = file.Write() && file.Finish();
+    } catch (const Expr::Exn& error) {
+        ShowExprErrorDialog(error);
+        return false;
+    } catch (const CipherError& error) {
+        wxLogError("%s", error.Message());
+        return false;
+    }
+    if (!written) {
+        wxLogError("%s", _("Konnte Bestelldatei nicht schreiben."));
+        return false;
+    }
+    return true;
+}
+
+void OrderApp::UploadOrder(bool isOrder)
+{
+    uploadFile_ =
+        wxFileName::CreateTempFileName(wxFileName::GetTempDir() + wxFileName::GetPathSeparator() + "PLW_Order");
+    if (uploadFile_.empty()) {
+        wxLogError("%s", _("Kann keinen temporären Dateinamen erzeugen."));
+        return;
+    }
+    if (SaveOrder(uploadFile_, false, true, isOrder)) {
+        StartUploadWithProgress(uploadFile_, isOrder);
+        return;
+    }
+    // What was written of the order does not stay in the temporary folder.
+    wxRemoveFile(uploadFile_);
+    uploadFile_.clear();
+}
+
+void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder)
+{
+    uploadReply_ = std::make_unique<wxString>();
+    uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder);
+    uploadThread_ = StartUpload(archivePath, uploadDialog_, *uploadReply_, isOrder, this);
+    if (uploadThread_ == nullptr)
+        FinishUpload();
+}
+
+void OrderApp::FinishUpload()
+{
+    if (uploadDialog_ != nullptr) {
+        // Progress events still queued must not reach a dialog that goes.
+        uploadDialog_->DeletePendingEvents();
+        uploadDialog_->Update(1000, wxString());
+    }
+    if (uploadThread_ != nullptr) {
+        uploadThread_->Wait();
+        delete uploadThread_;
+        uploadThread_ = nullptr;
+    }
+    if (uploadDialog_ != nullptr) {
+        uploadDialog_->Close();
+        uploadDialog_->Destroy();
+        uploadDialog_ = nullptr;
+    }
+    if (!uploadFile_.empty()) {
+        wxRemoveFile(uploadFile_);
+        uploadFile_.clear();
+    }
+    uploadReply_.reset();
+}
+
+void OrderApp::ClearBasket()
+{
+    if (context_ != nullptr)
+        ResetBasket(*context_);
+    if (mainWin_ != nullptr)
+        mainWin_->RefreshBasketViews();
+}
+
+void OrderApp::OnUploadDone(wxCommandEvent& event)
+{
+    const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
+    if (!IsReferenceNumber(reply)) {
+        event.SetString(_("Es wurde vom Server eine fehlerhafte Referenznummer übermittelt.\nBitte setzen Sie sich "
+                          "mit uns in Verbindung, um den Status ihres Auftrages zu prüfen.\n\nÜbermittelte Daten:") +
+                        (reply.empty() ? wxString(" --") : reply));
+        OnUploadFailed(event);
+        return;
+    }
+    const int answer = wxMessageBox(
+        wxString::Format(_("Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nEs wird nun der "
+                           "Warenkorb geleert. Möchten Sie ihn vorher speichern?"),
+                         reply),
+        _("Upload erfolgt"), wxYES_NO | wxCANCEL | wxICON_INFORMATION, nullptr);
+    if (answer == wxYES) {
+        if (mainWin_ != nullptr && mainWin_->SaveCurrentBasket())
+            ClearBasket();
+    } else if (answer == wxNO) {
+        ClearBasket();
+    }
+    FinishUpload();
+    if (mainWin_ != nullptr)
+        mainWin_->ChangePage(1);
+}
+
+void OrderApp::OnUploadFailed(wxCommandEvent& event)
+{
+    FinishUpload();
+    const wxString detail = event.GetString().empty() ? wxString(".") : ".\n\n[" + event.GetString() + "]";
+    const int id = event.GetId();
+    const wxString hint = id == kUploadHostUnknown || id == kUploadNoConnection
+                              ? _("\n\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "
+                                  "diesen im Einstellungen-Dialog eintragen.")
+                              : wxString();
+    wxMessageDialog dialog(nullptr,
+                           wxString::Format(_("Die Übermittlung Ihres Auftrags ist fehlgeschlagen%s%s"), detail, hint),
+                           _("Upload fehlgeschlagen"), wxOK | wxCENTRE);
+    dialog.ShowModal();
+    event.SetString(wxString());
+}
+
+void OrderApp::CheckPromotionCode()
+{
+    if (context_ == nullptr)
+        return;
+    Expr::Context& context = *context_;
+    wxString code;
+    for (const wxUniChar c : mainWin_ != nullptr ? mainWin_->GetPromotionCodeText() : wxString())
+        if (!wxIsspace(c) && c != '-')
+            code += c;
+    code.MakeUpper();
+    const wxString entered = code;
+
+    Expr::Object* substitutions = context.FindValue(u"PROMO-SUBSTITUTIONS");
+    for (Expr::Object* list = substitutions; list != nullptr && Expr::IsCons(list); list = Expr::Cdr(list)) {
+        Expr::Object* pair = Expr::Car(list);
+        if (!Expr::IsCons(pair) || !IsString(Expr::Car(pair)) || !IsString(Expr::Cdr(pair)))
+            break;
+        if (StringOf(Expr::Car(pair)).IsSameAs(code, false)) {
+            code = StringOf(Expr::Cdr(pair));
+            break;
+        }
+    }
+
+    context.SetVariable(u"PROMOTION-CODE-VALID", Expr::NIL);
+    if (code.empty()) {
+        context.SetVariable(u"PROMOTION-DISCOUNT", Expr::NIL);
+        return;
+    }
+    Expr::Object* basket = context.FindValue(u"BASKET");
+    Expr::Object* days = context.FindValue(u"MANUFACTURING-DAYS");
+    const std::int64_t priceSum = BasketPriceSum(context);
+    const std::int64_t surchargeSum = Expr::ToFixpoint(context.CallSymbol(context.Intern(u"ARTICLES-SURCHARGE-SUM"),
+                                                                          {basket != nullptr ? basket : Expr::NIL,
+                                                                           days != nullptr ? days : Expr::NIL}))
+                                          ->value;
+    const int manufacturingDays = days != nullptr ? context.tolong(days) : 0;
+    const bool overseas = SiteIs(context, u"KESWALD");
+    const PromotionResult result =
+        DecodePromotionCode(code, priceSum, surchargeSum, manufacturingDays, overseas ? 1 : 0);
+    if (result.valid) {
+        context.SetVariable(u"PROMOTION-CODE-VALID", Expr::T);
+        context.SetVariable(u"PROMOTION-FREE-SHIPPING", Expr::Truth(result.freeShipping));
+        context.SetVariable(u"PROMOTION-DISCOUNT", Expr::NewFixpoint(result.discount));
+        context.SetVariable(u"PROMOTION-DESCRIPTION", Expr::NewString(Expr::ToUtf16(result.description)));
+        context.SetVariable(u"PROMOTION-CODE", Expr::NewString(Expr::ToUtf16(entered)));
+        return;
+    }
+    const wxDateTime today = wxDateTime::Today();
+    const bool expired = result.expiry.IsValid() && result.expiry != today && result.expiry < wxDateTime::Now();
+    const wxString message = expired ? result.expiry.Format(_("Gutschein ist zum Ende %m/%Y abgelaufen"))
+                                     : _("Gutscheincode ist fehlerhaft.");
+    context.SetVariable(u"PROMOTION-DISCOUNT", Expr::NewString(Expr::ToUtf16(message)));
+}

@@ -1,0 +1,60 @@
+// The order form as the application object and the order commands see it:
+// the operations that start-up, sending and the promotion codes call on the
+// main window, which implements this interface. Start-up creates the window
+// through the registered factory; without one the program has no order
+// window.
+#pragma once
+
+#include "Shipping/ShippingForm.h"
+
+#include <functional>
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+#include <wx/window.h>
+
+class wxFrame;
+
+class OrderForm : public ShippingForm {
+public:
+    // The frame of the form.
+    virtual wxFrame* GetFrame() = 0;
+    // The texts of the remarks, the customer's order number and the
+    // promotion-code fields.
+    virtual wxString GetRemarks() const = 0;
+    virtual wxString GetCustomerOrderNo() const = 0;
+    virtual wxString GetPromotionCodeText() const = 0;
+    // Turns the notebook to the page as the user would, with its
+    // page-changing and page-changed events (1 is the basket page).
+    virtual void ChangePage(int page) = 0;
+    // Asks for a basket file and writes BASKET; true when saved.
+    virtual bool SaveCurrentBasket() = 0;
+    // Refreshes the basket, search-result and order views and the summaries.
+    virtual void RefreshBasketViews() = 0;
+    // Updates the shipping-method choices for the current profile and site.
+    virtual void UpdateShippingTypes() = 0;
+    // Fills the form after construction; may raise interpreter errors.
+    virtual void InitForm() = 0;
+    // Makes the stored profile index - 1 current (0 a new one, < 0 the
+    // current one again), asking first about unsaved data when ask is set;
+    // false when the user cancels.
+    virtual bool ChangeToProfile(int index, bool ask) = 0;
+    // Sets the colours of the form's validation.
+    virtual void InitValidationColours() {}
+
+protected:
+    OrderForm() = default;
+    OrderForm(const OrderForm&) = default;
+    OrderForm& operator=(const OrderForm&) = default;
+    ~OrderForm() = default;
+};
+
+// Creates the order form: parent, id, title, position, size and style of
+// its frame.
+using OrderFormFactory =
+    std::function<OrderForm*(wxWindow*, wxWindowID, const wxString&, const wxPoint&, const wxSize&, long)>;
+
+// Registers the factory (an empty one forgets it).
+void SetOrderFormFactory(OrderFormFactory factory);
+// The registered factory; empty when there is none.
+const OrderFormFactory& GetOrderFormFactory();

@@ -1,0 +1,31 @@
+// A static text showing the string value of an interpreter expression,
+// evaluated anew on request: the order form's summaries and the labels in
+// generated article pages.
+#pragma once
+
+#include <wx/stattext.h>
+
+namespace Expr {
+class Context;
+struct Object;
+} // namespace Expr
+
+class Updatable_TextLabel : public wxStaticText {
+public:
+    Updatable_TextLabel(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
+                        const wxSize& size = wxDefaultSize, long style = 0,
+                        const wxString& name = "Updatable_TextLabel");
+
+    // Stores the expression (not owned; its creator keeps it alive).
+    void SetValueExpr(Expr::Object* expression) { expression_ = expression; }
+    Expr::Object* GetValueExpr() const { return expression_; }
+    // Shows the expression's value when it is a STRING; another value is
+    // logged as an error and leaves the text. Nothing for NIL. Interpreter
+    // errors pass on.
+    void UpdateValue(Expr::Context& context);
+
+private:
+    Expr::Object* expression_;
+
+    wxDECLARE_CLASS(Updatable_TextLabel);
+};
