@@ -152,6 +152,67 @@ bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double ba
     return true;
 }
 
+// Where the circle of the bent piece p crosses the circle of the bent piece
+// q, or the line of the straight piece q.
+struct CircleCrossing {
+    // Set when the two come nowhere within the band of each other.
+    bool apart = false;
+    // Set when they cross at two points, given with the sine of the angle
+    // between them there.
+    bool crosses = false;
+    Spot at[2];
+    double sine = 0.0;
+};
+
+// The circles' crossings: along the line of centres a from p's centre, h
+// off it to either side. None for centres within the margin.
+CircleCrossing CrossCircles(const ChordPiece& p, const ChordPiece& q, double band, double margin)
+{
+    CircleCrossing result;
+    const double r = p.radius;
+    const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
+    const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
+    result.apart = d > r + q.radius + band || d < std::fabs(r - q.radius) - band;
+    if (result.apart || !(d > margin))
+        return result;
+    const double a = (d2 + r * r - q.radius * q.radius) / (2.0 * d);
+    const double h2 = r * r - a * a;
+    if (!(h2 > 0.0))
+        return result;
+    const double h = std::sqrt(h2);
+    const double ux = dx / d, uy = dy / d;
+    const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
+    result.crosses = true;
+    result.at[0] = {fx - h * uy, fy + h * ux};
+    result.at[1] = {fx + h * uy, fy - h * ux};
+    result.sine = d * h / (r * q.radius);
+    return result;
+}
+
+// The crossings of p's circle with q's line: from the foot of the centre
+// w along the line either way.
+CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
+{
+    CircleCrossing result;
+    const double r = p.radius;
+    const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
+    const double length = std::sqrt(ex * ex + ey * ey);
+    const double mx = ex / length, my = ey / length;
+    const double nx = -my, ny = mx;
+    const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
+    result.apart = std::fabs(h) > r + band;
+    const double w2 = r * r - h * h;
+    if (result.apart || !(w2 > 0.0))
+        return result;
+    const double w = std::sqrt(w2);
+    const double fx = p.centre.x - h * nx, fy = p.centre.y - h * ny;
+    result.crosses = true;
+    result.at[0] = {fx + w * mx, fy + w * my};
+    result.at[1] = {fx - w * mx, fy - w * my};
+    result.sine = w / r;
+    return result;
+}
+
 // The chords of the bent piece p that can meet the chords of the piece q.
 // Where the two curves cross at a clear angle, the chords near the
 // crossings; where they come near each other without, or cross at a small
@@ -161,34 +222,25 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
     Window window;
     const double band = p.sag + q.sag + margin;
     const double r = p.radius;
-    if (q.Bent()) {
-        const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
-        const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
-        if (d > r + q.radius + band || d < std::fabs(r - q.radius) - band)
-            return window;
-        if (d > margin) {
-            // The circles' crossings: along the line of centres a from p's
-            // centre, h off it to either side.
-            const double a = (d2 + r * r - q.radius * q.radius) / (2.0 * d);
-            const double h2 = r * r - a * a;
-            if (h2 > 0.0) {
-                const double h = std::sqrt(h2);
-                const double ux = dx / d, uy = dy / d;
-                const double sine = d * h / (r * q.radius);
-                const double bending = r * (1.0 + r / q.radius);
-                const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
-                Window crossings;
-                if (AddCrossing(p, fx - h * uy, fy + h * ux, sine, band, bending, crossings) &&
-                    AddCrossing(p, fx + h * uy, fy - h * ux, sine, band, bending, crossings)) {
-                    crossings.Merge();
-                    return crossings;
-                }
-            }
+    const CircleCrossing crossing = q.Bent() ? CrossCircles(p, q, band, margin) : CrossLine(p, q, band);
+    if (crossing.apart)
+        return window;
+    if (crossing.crosses) {
+        const double bending = q.Bent() ? r * (1.0 + r / q.radius) : r;
+        Window crossings;
+        if (AddCrossing(p, crossing.at[0].x, crossing.at[0].y, crossing.sine, band, bending, crossings) &&
+            AddCrossing(p, crossing.at[1].x, crossing.at[1].y, crossing.sine, band, bending, crossings)) {
+            crossings.Merge();
+            return crossings;
         }
+    }
+    if (q.Bent()) {
         // p's points Y on its circle whose distance from q's centre lies
         // within [rq - sag q - band, rq + band]: q's chords lie between its
         // circle and the one lower by their height, p's within its height
         // of Y.
+        const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
+        const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
         const double lo = std::max(q.radius - band, 0.0), hi = q.radius + band;
         if (d <= margin) {
             if (r >= lo && r <= hi)
@@ -201,24 +253,8 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
         // p's points Y whose distance from q's line is at most the band.
         const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
         const double length = std::sqrt(ex * ex + ey * ey);
-        const double mx = ex / length, my = ey / length;
-        const double nx = -my, ny = mx;
+        const double nx = -ey / length, ny = ex / length;
         const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
-        if (std::fabs(h) > r + band)
-            return window;
-        // The crossings of the circle with the line: from the foot of the
-        // centre w along the line either way.
-        const double w2 = r * r - h * h;
-        if (w2 > 0.0) {
-            const double w = std::sqrt(w2);
-            const double fx = p.centre.x - h * nx, fy = p.centre.y - h * ny;
-            Window crossings;
-            if (AddCrossing(p, fx + w * mx, fy + w * my, w / r, band, r, crossings) &&
-                AddCrossing(p, fx - w * mx, fy - w * my, w / r, band, r, crossings)) {
-                crossings.Merge();
-                return crossings;
-            }
-        }
         AddCosineBand(p, std::atan2(ny, nx), (-band - h) / r, (band - h) / r, window);
     }
     window.Merge();
@@ -474,52 +510,21 @@ private:
         const ChordPiece& p = pieces_[pi];
         const ChordPiece& q = pieces_[qi];
         const double band = p.sag + q.sag + margin_;
-        Spot crossing[2];
-        double sine = 0.0, halfP = 0.0, halfQ = 0.0;
-        if (p.Bent() && q.Bent()) {
-            const double r = p.radius, rq = q.radius;
-            const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
-            const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
-            if (d > r + rq + band || d < std::fabs(r - rq) - band)
-                return true;
-            if (!(d > margin_))
+        const ChordPiece& arc = p.Bent() ? p : q;
+        const ChordPiece& other = p.Bent() ? q : p;
+        const CircleCrossing crossing = other.Bent() ? CrossCircles(p, q, band, margin_) : CrossLine(arc, other, band);
+        if (crossing.apart)
+            return true;
+        if (!crossing.crosses)
+            return false;
+        const double sine = crossing.sine;
+        double halfP = 0.0, halfQ = 0.0;
+        if (other.Bent()) {
+            if (!CrossingHalfWidth(p, sine, band, p.radius * (1.0 + p.radius / q.radius), halfP) ||
+                !CrossingHalfWidth(q, sine, band, q.radius * (1.0 + q.radius / p.radius), halfQ))
                 return false;
-            const double a = (d2 + r * r - rq * rq) / (2.0 * d);
-            const double h2 = r * r - a * a;
-            if (!(h2 > 0.0))
-                return false;
-            const double h = std::sqrt(h2);
-            const double ux = dx / d, uy = dy / d;
-            const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
-            crossing[0] = {fx - h * uy, fy + h * ux};
-            crossing[1] = {fx + h * uy, fy - h * ux};
-            sine = d * h / (r * rq);
-            if (!CrossingHalfWidth(p, sine, band, r * (1.0 + r / rq), halfP) ||
-                !CrossingHalfWidth(q, sine, band, rq * (1.0 + rq / r), halfQ))
-                return false;
-        } else {
-            const ChordPiece& arc = p.Bent() ? p : q;
-            const ChordPiece& line = p.Bent() ? q : p;
-            const double r = arc.radius;
-            const double ex = line.end.x - line.start.x, ey = line.end.y - line.start.y;
-            const double length = std::sqrt(ex * ex + ey * ey);
-            const double mx = ex / length, my = ey / length;
-            const double nx = -my, ny = mx;
-            const double h = nx * (arc.centre.x - line.start.x) + ny * (arc.centre.y - line.start.y);
-            if (std::fabs(h) > r + band)
-                return true;
-            const double w2 = r * r - h * h;
-            if (!(w2 > 0.0))
-                return false;
-            const double w = std::sqrt(w2);
-            const double fx = arc.centre.x - h * nx, fy = arc.centre.y - h * ny;
-            crossing[0] = {fx + w * mx, fy + w * my};
-            crossing[1] = {fx - w * mx, fy - w * my};
-            sine = w / r;
-            double half = 0.0;
-            if (!CrossingHalfWidth(arc, sine, band, r, half))
-                return false;
-            (p.Bent() ? halfP : halfQ) = half;
+        } else if (!CrossingHalfWidth(arc, sine, band, arc.radius, p.Bent() ? halfP : halfQ)) {
+            return false;
         }
         // A window round the end of a piece that nearly closes its circle
         // would hold chords at both its ends.
@@ -529,15 +534,13 @@ private:
             return false;
         // The chords near each crossing on either piece (a straight piece
         // is its one chord, unless the crossing lies clearly off it).
-        ChordRange onP[2], onQ[2];
-        for (int c = 0; c < 2; ++c) {
-            onP[c] = p.Bent()                                           ? ChordsAround(p, crossing[c], halfP)
-                     : OffStraight(p, crossing[c], sine, band, margin_) ? ChordRange{}
-                                                                        : ChordRange{0, 0};
-            onQ[c] = q.Bent()                                           ? ChordsAround(q, crossing[c], halfQ)
-                     : OffStraight(q, crossing[c], sine, band, margin_) ? ChordRange{}
-                                                                        : ChordRange{0, 0};
-        }
+        auto around = [&](const ChordPiece& piece, const Spot& at, double half) {
+            if (piece.Bent())
+                return ChordsAround(piece, at, half);
+            return OffStraight(piece, at, sine, band, margin_) ? ChordRange{} : ChordRange{0, 0};
+        };
+        const ChordRange onP[2] = {around(p, crossing.at[0], halfP), around(p, crossing.at[1], halfP)};
+        const ChordRange onQ[2] = {around(q, crossing.at[0], halfQ), around(q, crossing.at[1], halfQ)};
         // Windows of the two crossings that touch on a piece would let a
         // chord near one meet a chord near the other: the windows tell.
         auto apart = [](const ChordRange& a, const ChordRange& b) {
