@@ -539,8 +539,12 @@ private:
                 return ChordsAround(piece, at, half);
             return OffStraight(piece, at, sine, band, margin_) ? ChordRange{} : ChordRange{0, 0};
         };
+        // A crossing with no chords of p near it needs none of q's.
         const ChordRange onP[2] = {around(p, crossing.at[0], halfP), around(p, crossing.at[1], halfP)};
-        const ChordRange onQ[2] = {around(q, crossing.at[0], halfQ), around(q, crossing.at[1], halfQ)};
+        ChordRange onQ[2];
+        for (int c = 0; c < 2; ++c)
+            if (onP[c].k0 <= onP[c].k1)
+                onQ[c] = around(q, crossing.at[c], halfQ);
         // Windows of the two crossings that touch on a piece would let a
         // chord near one meet a chord near the other: the windows tell.
         auto apart = [](const ChordRange& a, const ChordRange& b) {
