@@ -452,6 +452,14 @@ private:
             Test(p.start, p.end, p.firstEntry, pi, q.start, q.end, q.firstEntry, qi);
             return true;
         }
+        return BentPair(pi, qi);
+    }
+
+    // Pair for pieces of which at least one is bent.
+    bool BentPair(std::size_t pi, std::size_t qi)
+    {
+        const ChordPiece& p = pieces_[pi];
+        const ChordPiece& q = pieces_[qi];
         const bool neighbours = qi == pi + 1 || (closed_ && pi == 0 && qi + 1 == pieces_.size());
         if (!neighbours && Crossings(pi, qi))
             return true;
