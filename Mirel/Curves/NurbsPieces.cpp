@@ -123,18 +123,30 @@ void AppendPolynomialSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segmen
     }
 }
 
-// A rational span or one of degree 4 and more: its chord when its control
-// polygon is flat, the arc that it is, or the sampler's points.
+// Bridges a jump from where the pieces so far end to the start of the next
+// span.
+void BridgeTo(NurbsPieceSink& path, const Point<double, 0u>& start)
+{
+    if (path.EndPoint().DistanceTo(start) > gapDistance)
+        path.LineTo(start);
+}
+
+// A rational span or one of degree 4 and more, after the bridge to its
+// start: its chord when its control polygon is flat, the arc that it is, or
+// the sampler's points.
 void AppendGeneralSpan(NurbsPieceSink& path, ActiveNurbsSegment&& segment, double t0, double t1,
                        const LinearizeOptions& options, LinearizeMethod linearizerChoice)
 {
     if (IsControlPolygonFlat(segment.ControlPoints(), options.tolerance)) {
+        BridgeTo(path, segment.PointAt(t0));
         path.LineTo(segment.PointAt(t1));
         return;
     }
     // From here on the span is evaluated through its polynomials, which take
-    // the segment over.
+    // the segment over; they hold its start point, worked out as the
+    // segment works it out.
     const NurbsSpanPolynomial span(std::move(segment));
+    BridgeTo(path, span.PointAt(t0));
     if (const std::optional<Arc> arc = FitArcToCurve(span, t0, t1, arcTolerance)) {
         path.ArcTo(span.ActiveNurbsSegment::PointAt(t1), arc->Sweep());
         return;
@@ -215,13 +227,12 @@ void ConvertNurbsSpans(const Nurbs& curve, const LinearizeOptions& options, Line
                        NurbsPieceSink& sink)
 {
     ForEachSpan(curve, [&](std::size_t, ActiveNurbsSegment&& segment, double t0, double t1) {
-        const Point<double, 0u> p0 = segment.PointAt(t0);
-        if (sink.EndPoint().DistanceTo(p0) > gapDistance)
-            sink.LineTo(p0);
-        if (IsPolynomialSpan(segment))
+        if (IsPolynomialSpan(segment)) {
+            BridgeTo(sink, segment.PointAt(t0));
             AppendPolynomialSpan(sink, segment, t0, t1, options.tolerance);
-        else
+        } else {
             AppendGeneralSpan(sink, std::move(segment), t0, t1, options, linearizerChoice);
+        }
     });
 }
 

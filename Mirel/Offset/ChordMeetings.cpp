@@ -125,22 +125,92 @@ double FastAngle(double y, double x)
     return y < 0.0 ? -a : a;
 }
 
-// Adds the chords of the bent piece p around the point (x, y) of its
-// circle, where the other curve crosses it at an angle of the given sine:
-// the polar angles within the half width, and false, when the band of the
-// chords' heights (band) is narrow enough there that the other curve,
-// bending by at most curvature, stays out of it beyond; else nothing and
-// false.
-bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double band, double bending, Window& window)
+// The half width of the polar angles round the centre of the bent piece p
+// around a point of its circle where another curve, bending by at most
+// bending, crosses it at an angle of the given sine: beyond it the band of
+// the chords' heights (band) is narrow enough that the other curve stays
+// out of it. False where the band is too wide there to tell.
+bool CrossingHalfWidth(const ChordPiece& p, double sine, double band, double bending, double& half)
 {
     if (!(sine > 0.0))
         return false;
-    const double half = 2.0 * band / (p.radius * sine);
-    if (half * half * bending > band || half > 0.5)
+    half = 2.0 * band / (p.radius * sine);
+    return !(half * half * bending > band || half > 0.5);
+}
+
+// Adds the chords of the bent piece p around the point (x, y) of its
+// circle, where the other curve crosses it at an angle of the given sine:
+// the polar angles within the half width, and true; false and nothing
+// where the band cannot tell (CrossingHalfWidth).
+bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double band, double bending, Window& window)
+{
+    double half = 0.0;
+    if (!CrossingHalfWidth(p, sine, band, bending, half))
         return false;
     const double phi = FastAngle(y - p.centre.y, x - p.centre.x);
     AddAngles(p, phi - half - fastAngleError, phi + half + fastAngleError, window);
     return true;
+}
+
+// Where the circle of the bent piece p crosses the circle of the bent piece
+// q, or the line of the straight piece q.
+struct CircleCrossing {
+    // Set when the two come nowhere within the band of each other.
+    bool apart = false;
+    // Set when they cross at two points, given with the sine of the angle
+    // between them there.
+    bool crosses = false;
+    Spot at[2];
+    double sine = 0.0;
+};
+
+// The circles' crossings: along the line of centres a from p's centre, h
+// off it to either side. None for centres within the margin.
+CircleCrossing CrossCircles(const ChordPiece& p, const ChordPiece& q, double band, double margin)
+{
+    CircleCrossing result;
+    const double r = p.radius;
+    const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
+    const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
+    result.apart = d > r + q.radius + band || d < std::fabs(r - q.radius) - band;
+    if (result.apart || !(d > margin))
+        return result;
+    const double a = (d2 + r * r - q.radius * q.radius) / (2.0 * d);
+    const double h2 = r * r - a * a;
+    if (!(h2 > 0.0))
+        return result;
+    const double h = std::sqrt(h2);
+    const double ux = dx / d, uy = dy / d;
+    const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
+    result.crosses = true;
+    result.at[0] = {fx - h * uy, fy + h * ux};
+    result.at[1] = {fx + h * uy, fy - h * ux};
+    result.sine = d * h / (r * q.radius);
+    return result;
+}
+
+// The crossings of p's circle with q's line: from the foot of the centre
+// w along the line either way.
+CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
+{
+    CircleCrossing result;
+    const double r = p.radius;
+    const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
+    const double length = std::sqrt(ex * ex + ey * ey);
+    const double mx = ex / length, my = ey / length;
+    const double nx = -my, ny = mx;
+    const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
+    result.apart = std::fabs(h) > r + band;
+    const double w2 = r * r - h * h;
+    if (result.apart || !(w2 > 0.0))
+        return result;
+    const double w = std::sqrt(w2);
+    const double fx = p.centre.x - h * nx, fy = p.centre.y - h * ny;
+    result.crosses = true;
+    result.at[0] = {fx + w * mx, fy + w * my};
+    result.at[1] = {fx - w * mx, fy - w * my};
+    result.sine = w / r;
+    return result;
 }
 
 // The chords of the bent piece p that can meet the chords of the piece q.
@@ -152,34 +222,25 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
     Window window;
     const double band = p.sag + q.sag + margin;
     const double r = p.radius;
-    if (q.Bent()) {
-        const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
-        const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
-        if (d > r + q.radius + band || d < std::fabs(r - q.radius) - band)
-            return window;
-        if (d > margin) {
-            // The circles' crossings: along the line of centres a from p's
-            // centre, h off it to either side.
-            const double a = (d2 + r * r - q.radius * q.radius) / (2.0 * d);
-            const double h2 = r * r - a * a;
-            if (h2 > 0.0) {
-                const double h = std::sqrt(h2);
-                const double ux = dx / d, uy = dy / d;
-                const double sine = d * h / (r * q.radius);
-                const double bending = r * (1.0 + r / q.radius);
-                const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
-                Window crossings;
-                if (AddCrossing(p, fx - h * uy, fy + h * ux, sine, band, bending, crossings) &&
-                    AddCrossing(p, fx + h * uy, fy - h * ux, sine, band, bending, crossings)) {
-                    crossings.Merge();
-                    return crossings;
-                }
-            }
+    const CircleCrossing crossing = q.Bent() ? CrossCircles(p, q, band, margin) : CrossLine(p, q, band);
+    if (crossing.apart)
+        return window;
+    if (crossing.crosses) {
+        const double bending = q.Bent() ? r * (1.0 + r / q.radius) : r;
+        Window crossings;
+        if (AddCrossing(p, crossing.at[0].x, crossing.at[0].y, crossing.sine, band, bending, crossings) &&
+            AddCrossing(p, crossing.at[1].x, crossing.at[1].y, crossing.sine, band, bending, crossings)) {
+            crossings.Merge();
+            return crossings;
         }
+    }
+    if (q.Bent()) {
         // p's points Y on its circle whose distance from q's centre lies
         // within [rq - sag q - band, rq + band]: q's chords lie between its
         // circle and the one lower by their height, p's within its height
         // of Y.
+        const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
+        const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
         const double lo = std::max(q.radius - band, 0.0), hi = q.radius + band;
         if (d <= margin) {
             if (r >= lo && r <= hi)
@@ -192,24 +253,8 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
         // p's points Y whose distance from q's line is at most the band.
         const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
         const double length = std::sqrt(ex * ex + ey * ey);
-        const double mx = ex / length, my = ey / length;
-        const double nx = -my, ny = mx;
+        const double nx = -ey / length, ny = ex / length;
         const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
-        if (std::fabs(h) > r + band)
-            return window;
-        // The crossings of the circle with the line: from the foot of the
-        // centre w along the line either way.
-        const double w2 = r * r - h * h;
-        if (w2 > 0.0) {
-            const double w = std::sqrt(w2);
-            const double fx = p.centre.x - h * nx, fy = p.centre.y - h * ny;
-            Window crossings;
-            if (AddCrossing(p, fx + w * mx, fy + w * my, w / r, band, r, crossings) &&
-                AddCrossing(p, fx - w * mx, fy - w * my, w / r, band, r, crossings)) {
-                crossings.Merge();
-                return crossings;
-            }
-        }
         AddCosineBand(p, std::atan2(ny, nx), (-band - h) / r, (band - h) / r, window);
     }
     window.Merge();
@@ -315,6 +360,40 @@ Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b
     return contact;
 }
 
+// The chords of the bent piece within the half width of the polar angle of
+// the point round its centre, as AddAngles takes them; none where the angle
+// lies outside the piece's sweep by more than the half width. The sweep and
+// twice the half width stay below a whole turn.
+ChordRange ChordsAround(const ChordPiece& piece, const Spot& point, double half)
+{
+    half += fastAngleError + angleMargin;
+    const double sx = piece.start.x - piece.centre.x, sy = piece.start.y - piece.centre.y;
+    const double vx = point.x - piece.centre.x, vy = point.y - piece.centre.y;
+    const double cross = sx * vy - sy * vx, dot = sx * vx + sy * vy;
+    // From the start in the sense of the sweep, in [-half, 2 pi - half).
+    double u = FastAngle(piece.sweep < 0.0 ? -cross : cross, dot);
+    if (u < -half)
+        u += 2.0 * pi;
+    const double turn = std::fabs(piece.sweep), step = std::fabs(piece.step);
+    if (u - half > turn)
+        return {};
+    const double last = static_cast<double>(piece.chords - 1);
+    return {static_cast<std::int32_t>(std::min(std::floor(std::max(u - half, 0.0) / step), last)),
+            static_cast<std::int32_t>(std::min(std::floor(std::min(u + half, turn) / step), last))};
+}
+
+// Whether the point, where a curve crosses the line of the straight piece
+// at an angle of the given sine, lies off the piece by more than the
+// band's reach along the line.
+bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double band, double margin)
+{
+    const double ex = piece.end.x - piece.start.x, ey = piece.end.y - piece.start.y;
+    const double length2 = ex * ex + ey * ey;
+    const double along = (point.x - piece.start.x) * ex + (point.y - piece.start.y) * ey;
+    const double reach = (2.0 * band / sine + margin) * std::sqrt(length2);
+    return along < -reach || along > length2 + reach;
+}
+
 class Finder {
 public:
     Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
@@ -373,6 +452,17 @@ private:
             Test(p.start, p.end, p.firstEntry, pi, q.start, q.end, q.firstEntry, qi);
             return true;
         }
+        return BentPair(pi, qi);
+    }
+
+    // Pair for pieces of which at least one is bent.
+    bool BentPair(std::size_t pi, std::size_t qi)
+    {
+        const ChordPiece& p = pieces_[pi];
+        const ChordPiece& q = pieces_[qi];
+        const bool neighbours = qi == pi + 1 || (closed_ && pi == 0 && qi + 1 == pieces_.size());
+        if (!neighbours && Crossings(pi, qi))
+            return true;
         Window onP, onQ;
         if (p.Bent())
             onP = WindowOn(p, q, margin_);
@@ -413,6 +503,74 @@ private:
                     ++at;
                 }
                 a0 = a1;
+            }
+        }
+        return true;
+    }
+
+    // The chords of the pieces p (earlier) and q, at least one of them
+    // bent, tested only near the crossings of their curves, found in closed
+    // form: true, with the meetings added, where the curves cross at angles
+    // that tell where all the chords' meetings lie; else false and nothing
+    // added.
+    bool Crossings(std::size_t pi, std::size_t qi)
+    {
+        const ChordPiece& p = pieces_[pi];
+        const ChordPiece& q = pieces_[qi];
+        const double band = p.sag + q.sag + margin_;
+        const ChordPiece& arc = p.Bent() ? p : q;
+        const ChordPiece& other = p.Bent() ? q : p;
+        const CircleCrossing crossing = other.Bent() ? CrossCircles(p, q, band, margin_) : CrossLine(arc, other, band);
+        if (crossing.apart)
+            return true;
+        if (!crossing.crosses)
+            return false;
+        const double sine = crossing.sine;
+        double halfP = 0.0, halfQ = 0.0;
+        if (other.Bent()) {
+            if (!CrossingHalfWidth(p, sine, band, p.radius * (1.0 + p.radius / q.radius), halfP) ||
+                !CrossingHalfWidth(q, sine, band, q.radius * (1.0 + q.radius / p.radius), halfQ))
+                return false;
+        } else if (!CrossingHalfWidth(arc, sine, band, arc.radius, p.Bent() ? halfP : halfQ)) {
+            return false;
+        }
+        // A window round the end of a piece that nearly closes its circle
+        // would hold chords at both its ends.
+        const double whole = 2.0 * pi - 4.0 * (fastAngleError + angleMargin);
+        if ((p.Bent() && std::fabs(p.sweep) + 2.0 * halfP >= whole) ||
+            (q.Bent() && std::fabs(q.sweep) + 2.0 * halfQ >= whole))
+            return false;
+        // The chords near each crossing on either piece (a straight piece
+        // is its one chord, unless the crossing lies clearly off it).
+        auto around = [&](const ChordPiece& piece, const Spot& at, double half) {
+            if (piece.Bent())
+                return ChordsAround(piece, at, half);
+            return OffStraight(piece, at, sine, band, margin_) ? ChordRange{} : ChordRange{0, 0};
+        };
+        // A crossing with no chords of p near it needs none of q's.
+        const ChordRange onP[2] = {around(p, crossing.at[0], halfP), around(p, crossing.at[1], halfP)};
+        ChordRange onQ[2];
+        for (int c = 0; c < 2; ++c)
+            if (onP[c].k0 <= onP[c].k1)
+                onQ[c] = around(q, crossing.at[c], halfQ);
+        // Windows of the two crossings that touch on a piece would let a
+        // chord near one meet a chord near the other: the windows tell.
+        auto apart = [](const ChordRange& a, const ChordRange& b) {
+            return a.k0 > a.k1 || b.k0 > b.k1 || a.k1 + 1 < b.k0 || b.k1 + 1 < a.k0;
+        };
+        const bool meet0 = onP[0].k0 <= onP[0].k1 && onQ[0].k0 <= onQ[0].k1;
+        const bool meet1 = onP[1].k0 <= onP[1].k1 && onQ[1].k0 <= onQ[1].k1;
+        if (meet0 && meet1 && (!apart(onP[0], onP[1]) || !apart(onQ[0], onQ[1])))
+            return false;
+        for (int c = 0; c < 2; ++c) {
+            if (!(c == 0 ? meet0 : meet1))
+                continue;
+            for (std::int32_t kp = onP[c].k0; kp <= onP[c].k1; ++kp) {
+                const Spot a0 = Point(p, kp), a1 = Point(p, kp + 1);
+                const std::size_t ep = p.firstEntry + static_cast<std::size_t>(kp);
+                for (std::int32_t kq = onQ[c].k0; kq <= onQ[c].k1; ++kq)
+                    Test(a0, a1, ep, pi, Point(q, kq), Point(q, kq + 1), q.firstEntry + static_cast<std::size_t>(kq),
+                         qi);
             }
         }
         return true;

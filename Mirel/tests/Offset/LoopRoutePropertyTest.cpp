@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,64 @@ TEST(LoopRoutePropertyTest, PiecesFindWhatTheWholeLinearisationFinds)
     // pieces and many have loops.
     EXPECT_GT(onPieces, offsets / 2);
     EXPECT_GT(withLoops, offsets / 4);
+}
+
+// Half circles bulging out between the corners of a regular polygon of the
+// given number of corners and radius (mm), and a square whose top is a row
+// of half circles: their offsets are arcs that cross the arcs beyond their
+// neighbours and the square's sides.
+Path Scalloped(int arcs, double radius)
+{
+    auto at = [&](int k) {
+        const double a = 2 * std::numbers::pi * k / arcs;
+        return Point<double, 0u>(radius * std::cos(a), radius * std::sin(a));
+    };
+    Path path(at(0));
+    for (int k = 1; k <= arcs; ++k)
+        path.AppendArc(Path::SeqArc(at(k % arcs), -std::numbers::pi));
+    return path;
+}
+
+Path SquareWithScallopedTop()
+{
+    Path path(Point<double, 0u>(0, 0));
+    path.LineTo({20, 0});
+    path.LineTo({20, 20});
+    for (int k = 1; k <= 5; ++k)
+        path.AppendArc(Path::SeqArc({20.0 - 4.0 * k, 20}, std::numbers::pi));
+    path.LineTo({0, 0});
+    return path;
+}
+
+TEST(LoopRoutePropertyTest, ArcsCrossingArcsAndLinesAsOnTheWholeLinearisation)
+{
+    const double tolerance = FineLinearizeOptions.tolerance;
+    struct Case {
+        const char* name;
+        Path contour;
+        double distance;
+    };
+    const Case cases[] = {
+        {"scallops near", Scalloped(60, 30), -0.5},        {"scallops far", Scalloped(60, 30), -3},
+        {"scallops farther", Scalloped(60, 30), -6},       {"square near", SquareWithScallopedTop(), -3},
+        {"square inwards", SquareWithScallopedTop(), 1.5}, {"square far inwards", SquareWithScallopedTop(), 6},
+    };
+    for (const Case& c : cases) {
+        Path path = c.contour;
+        const Path raw = Offset(path, c.distance, OffsetType::Contour, PathByDistanceTolerance);
+        ASSERT_TRUE(OnPieces(raw)) << c.name;
+        const LoopDetection whole(raw, true, FineLinearizeOptions, true);
+        const LoopDetection pieces(raw, true, FineLinearizeOptions);
+        ASSERT_FALSE(whole.Loops().empty()) << c.name;
+        ASSERT_EQ(pieces.Loops().size(), whole.Loops().size()) << c.name;
+        for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+            EXPECT_TRUE(Within(pieces.Loops()[i].size, whole.Loops()[i].size, 1e-4, tolerance)) << c.name << " " << i;
+            EXPECT_LE(pieces.Loops()[i].crossing.DistanceTo(whole.Loops()[i].crossing), tolerance)
+                << c.name << " " << i;
+        }
+        const double length = raw.Length();
+        ExpectSameParts(pieces.RemoveLoops(length / 2), whole.RemoveLoops(length / 2), c.name);
+    }
 }
 
 } // namespace
