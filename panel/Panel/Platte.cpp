@@ -4,6 +4,7 @@
 #include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/ElementProperties.h"
 #include "Panel/PanelVisitors.h"
 
 #include <algorithm>
@@ -36,6 +37,15 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
         first_ = added;
     last_ = added;
     return added;
+}
+
+void Platte::ExpandSerialNumbers(std::uint32_t copy)
+{
+    const Border* outline = GetBorder();
+    const SerialSpec spec = ParseKeyValueList(outline ? outline->SerialInfo : wxString());
+    for (Element* element = first_; element; element = element->GetNext())
+        if (element->GetType() == ElementTypeNumber::Group || element->GetType() == ElementTypeNumber::TextGravur)
+            element->ExpandSerialNumbers(copy, spec);
 }
 
 void Platte::ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const

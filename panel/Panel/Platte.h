@@ -259,6 +259,15 @@ public:
     // The number of fine engravings on coated material that are not milled
     // afterwards, counted in administrator mode.
     std::int32_t GetFineEngravingCount() const { return fineEngravingCount_; }
+    // Set when text engravings of an older file had their heights and line
+    // distances recalculated while loading; the canvas tells the user.
+    bool HasCorrectedTextEngravings() const { return correctedTextEngravings_; }
+    void SetCorrectedTextEngravings(bool corrected) { correctedTextEngravings_ = corrected; }
+    // Writes the serial numbers of the copy into every top-level group and
+    // text engraving, with the counters of the outline's serial-number
+    // specification (none without outline). Throws what the expansion
+    // throws.
+    void ExpandSerialNumbers(std::uint32_t copy);
     void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }
 
     // The imported files the panel's elements show: HPGL files, DXF contour
@@ -430,6 +439,7 @@ private:
     bool selectionFreelyScalable_ = false;
     std::set<std::uint32_t> elementIds_;
     std::int32_t fineEngravingCount_ = 0;
+    bool correctedTextEngravings_ = false;
 };
 
 // The panel's elements in list order, group members expanded at every depth;
