@@ -39,6 +39,13 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
     return added;
 }
 
+void Platte::ComputeContentHashes()
+{
+    for (std::int32_t i = 0; i < graphFiles_.GetCount(); ++i)
+        if (auto* file = dynamic_cast<hvnGraphFile*>(graphFiles_.GetFile(i)); file && !file->ContentHashValid)
+            file->ComputeContentHash();
+}
+
 void Platte::ExpandSerialNumbers(std::uint32_t copy)
 {
     const Border* outline = GetBorder();

@@ -300,6 +300,13 @@ public:
     // The templates of new elements, one per creatable type.
     ElementTemplates& GetTemplates() { return templates_; }
 
+    // The folder where the external copies of the panel's graphics files
+    // are looked for: a path prefix to which their names are appended as
+    // they are (no separator is added).
+    const wxString& GetExternalFilesFolder() const { return externalFilesFolder_; }
+    void SetExternalFilesFolder(const wxString& folder) { externalFilesFolder_ = folder; }
+    // Computes the content hash of every graphics file that has none yet.
+    void ComputeContentHashes();
     // The path of the panel file last loaded into the panel.
     const wxString& GetFileName() const { return fileName_; }
     void SetFileName(const wxString& name) { fileName_ = name; }
@@ -417,6 +424,7 @@ private:
     std::int32_t defaultThickness_ = 2500;
     PanelSettings settings_;
     wxString fileName_;
+    wxString externalFilesFolder_;
     Halvorn::Point<long, 3u> windowSize_{10000, 10000};
     Halvorn::Box extents_;
     bool modified_ = false;
