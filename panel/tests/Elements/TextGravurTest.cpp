@@ -7,6 +7,7 @@
 #include "TextFonts.h"
 
 #include "IO/ToolTable.h"
+#include "Panel/ElementDescription.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/ElementProperties.h"
 #include "Panel/ElementReading.h"
@@ -87,6 +88,29 @@ TEST_F(TextGravurFixture, NewElementHasItsDefaults)
     EXPECT_EQ(t.Font, "TF");
     EXPECT_EQ(t.GetUnitSystem(), 2);
     EXPECT_EQ(t.ToolClass, 5);
+}
+
+TEST_F(TextGravurFixture, DefaultSizeIsTwelvePointInEveryUnit)
+{
+    for (const std::int32_t unit : {0, 1, 2}) {
+        TextGravur& t = Text({L"A"}, [&](TextGravur& s) {
+            s.FHeight = 9000;
+            s.SetToolDiameter(300);
+            s.SetUnitSystem(unit);
+        });
+        t.SetDefaultSize();
+        EXPECT_EQ(t.FHeight, 4233) << unit;
+        EXPECT_EQ(t.CapHeight, 2963) << unit;
+        EXPECT_EQ(t.OHeight, 2663) << unit;
+    }
+}
+
+TEST_F(TextGravurFixture, DescriptionCountsTheCharacters)
+{
+    TextGravur& t = Text({L"AB", wxString::FromUTF8("\xC3\xA4\xF0\x9F\x98\x80")}); // the emoji is two UTF-16 units
+    EXPECT_EQ(t.GetCharCount(), 5);
+    EXPECT_EQ(GetElementDescription(t, 0), "Text Gravur 5 Zeichen");
+    EXPECT_EQ(GetElementDescription(t, 1), "Text Gravur");
 }
 
 TEST_F(TextGravurFixture, HeightPropertiesKeepTheInvariants)
