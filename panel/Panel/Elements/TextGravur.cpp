@@ -5,11 +5,13 @@
 
 #include "Font/FontInfoList.h"
 #include "Font/ShxFont.h"
+#include "Geometry/Point.h"
 #include "IO/EngraveColors.h"
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
+#include "Other/TextLists.h"
 #include "Panel/ElementHelpers.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/ElementProperties.h"
@@ -28,6 +30,8 @@
 
 namespace Halvorn::PWCore {
 
+using Halvorn::Detail::RoundToInt32;
+
 namespace {
 
 const wchar_t* const TextGravurKeys[] = {
@@ -42,12 +46,6 @@ constexpr std::int32_t ReverseSideHint = 10000;
 constexpr std::int32_t TooSmallMessage = 11;
 constexpr std::int32_t QuarterTurn = 90000;
 
-// [x]: halves away from zero.
-std::int32_t Rnd(double value)
-{
-    return static_cast<std::int32_t>(std::llround(value));
-}
-
 // The capital unit of an SHX font: the first data byte of its shape 0; 0
 // for other fonts and fonts without it.
 std::int32_t CapitalUnit(const FontInfo* font)
@@ -55,25 +53,6 @@ std::int32_t CapitalUnit(const FontInfo* font)
     const auto* shx = font ? dynamic_cast<const TShxFont*>(font->GetFont()) : nullptr;
     const ShxShape* zero = shx ? shx->GetShape(0) : nullptr;
     return zero && zero->ByteCount > 0 ? zero->Bytes()[0] : 0;
-}
-
-// The text split into lines: every "\n" ends a line, a trailing empty piece
-// is dropped.
-std::vector<wxString> SplitText(const wxString& text)
-{
-    std::vector<wxString> lines;
-    wxString current;
-    for (const wxUniChar c : text) {
-        if (c == '\n') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        lines.push_back(current);
-    return lines;
 }
 
 } // namespace
@@ -188,7 +167,7 @@ void TextGravur::SyncUnits()
 void TextGravur::SetDefaultSize()
 {
     FHeight = NewFontSize;
-    CapHeight = Rnd(NewFontSize * 0.7);
+    CapHeight = RoundToInt32(NewFontSize * 0.7);
     OHeight = CapHeight - toolDiameter_;
 }
 
@@ -230,16 +209,16 @@ void TextGravur::SetPathHeight(std::int32_t value)
     const std::int32_t unit = CapitalUnit(BoundFont);
     OHeight = unit > 0 ? value / unit * unit : value;
     CapHeight = OHeight + toolDiameter_;
-    FHeight = Rnd(CapHeight / 0.7);
+    FHeight = RoundToInt32(CapHeight / 0.7);
 }
 
 void TextGravur::SetFontSize(std::int32_t value)
 {
     FHeight = value;
-    CapHeight = Rnd(value * 0.7);
+    CapHeight = RoundToInt32(value * 0.7);
     OHeight = CapHeight - toolDiameter_;
     if (OHeight != 0)
-        LineStep = Rnd(static_cast<double>(CapHeight) / OHeight * LineDist / 0.7);
+        LineStep = RoundToInt32(static_cast<double>(CapHeight) / OHeight * LineDist / 0.7);
 }
 
 void TextGravur::ChangeTool(std::int32_t diameter)
@@ -251,13 +230,13 @@ void TextGravur::ChangeTool(std::int32_t diameter)
         const std::int32_t oldCap = CapHeight;
         CapHeight = CapHeight + diameter - old;
         if (CapHeight != 0)
-            LineDist = Rnd(static_cast<double>(oldCap) / CapHeight * LineDist);
+            LineDist = RoundToInt32(static_cast<double>(oldCap) / CapHeight * LineDist);
     } else {
         OHeight = CapHeight - diameter;
     }
-    FHeight = Rnd(CapHeight / 0.7);
+    FHeight = RoundToInt32(CapHeight / 0.7);
     if (OHeight != 0)
-        LineStep = Rnd(static_cast<double>(LineDist) * CapHeight / OHeight / 0.7);
+        LineStep = RoundToInt32(static_cast<double>(LineDist) * CapHeight / OHeight / 0.7);
 }
 
 bool TextGravur::SetProperty(const PropertyInfo& descriptor)
@@ -274,7 +253,9 @@ bool TextGravur::SetProperty(const PropertyInfo& descriptor)
             Font = fonts.At(value).GetIDFontName();
         UpdateFont();
     } else if (IsKey(key, L"Text")) {
-        SetLines(SplitText(descriptor.text));
+        std::vector<wxString> lines;
+        SplitString(descriptor.text, lines, '\n');
+        SetLines(lines);
     } else if (IsKey(key, L"OHeight")) {
         SetPathHeight(value);
     } else if (IsKey(key, L"SerialInfo")) {
@@ -294,7 +275,7 @@ bool TextGravur::SetProperty(const PropertyInfo& descriptor)
     } else if (IsKey(key, L"LineDist")) {
         LineDist = value;
         if (OHeight != 0)
-            LineStep = Rnd(static_cast<double>(CapHeight) / OHeight * value / 0.7);
+            LineStep = RoundToInt32(static_cast<double>(CapHeight) / OHeight * value / 0.7);
     } else if (IsKey(key, L"Slant")) {
         Slant = value / 100;
     } else if (IsKey(key, L"Tool")) {
@@ -327,10 +308,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
         }
         info = PropertyInfo(L"Font", IndexChoice, selected, labels, wxString());
     } else if (IsKey(key, L"Text")) {
-        wxString text;
-        for (std::size_t i = 0; i < Lines.size(); ++i)
-            text += (i > 0 ? L"\n" : L"") + Lines[i].Text;
-        info = PropertyInfo(L"Text", TextValue, text, wxString());
+        info = PropertyInfo(L"Text", TextValue, JoinStrings(GetLines(), '\n'), wxString());
     } else if (IsKey(key, L"Align")) {
         static constexpr std::array<std::int32_t, 3> values{0, 1, 2};
         info = MakeChoiceProperty(L"Align", Align, values, GetPropertyDisplayName(L"AlignList"), wxString());
@@ -386,11 +364,11 @@ void TextGravur::Scale(double xFactor, double yFactor)
         MirrorY();
         g = -g;
     }
-    FHeight = Rnd(FHeight * g);
-    CapHeight = Rnd(FHeight * 0.7);
+    FHeight = RoundToInt32(FHeight * g);
+    CapHeight = RoundToInt32(FHeight * 0.7);
     OHeight = CapHeight - toolDiameter_;
     if (g != 0.0)
-        XScale = Rnd(XScale * f / g);
+        XScale = RoundToInt32(XScale * f / g);
     ChoosePanelAutoTool(*this);
 }
 

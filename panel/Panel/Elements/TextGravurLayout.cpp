@@ -11,6 +11,7 @@
 #include "Font/FontInfoList.h"
 #include "Font/ShxFont.h"
 #include "Geometry/Deformation.h"
+#include "Geometry/Point.h"
 #include "Geometry/Transformation.h"
 #include "Panel/Platte.h"
 #include "Paths/PathTransformation.h"
@@ -25,6 +26,8 @@
 
 namespace Halvorn::PWCore {
 
+using Halvorn::Detail::RoundToInt32;
+
 namespace {
 
 constexpr std::int32_t NarrowToolLimit = 600;
@@ -34,11 +37,6 @@ constexpr std::int32_t EmptySize = 1000;
 
 // The fonts whose glyph escapes have five digits.
 const wchar_t* const FiveDigitFonts[] = {L"Asiatisch.pwf"};
-
-std::int32_t Rnd(double value)
-{
-    return static_cast<std::int32_t>(std::llround(value));
-}
 
 // The factors of the text go to the font, each followed by its metric
 // update.
@@ -87,19 +85,19 @@ void TextGravur::Update()
                 font.DrawStrMeasured(line.Text, TDrawArea::Point(0, 0), lower, upper, length, area, MaxEscapeDigits);
                 outlineLength_ += length;
                 const long w = upper.x - lower.x;
-                line.Width = Rnd(std::abs(static_cast<double>(XScale)) * static_cast<double>(w) / 1000.0);
+                line.Width = RoundToInt32(std::abs(static_cast<double>(XScale)) * static_cast<double>(w) / 1000.0);
                 long x = lower.x * s;
                 if (Align == 1)
                     x += w / 2 * s;
                 else if (Align == 2)
                     x += w * s;
                 if (XScale != 0)
-                    x -= Rnd(lineDrop * Slant / XScale);
+                    x -= RoundToInt32(lineDrop * Slant / XScale);
                 line.XOffset = static_cast<std::int32_t>(x);
                 area.SetScale(XScale, 1000);
                 area.SetRotation(angle_);
                 area.SetShear(Slant * s);
-                const TDrawArea::Point at(-x * s, -static_cast<long>(VAlignOffset) - Rnd(lineDrop));
+                const TDrawArea::Point at(-x * s, -static_cast<long>(VAlignOffset) - RoundToInt32(lineDrop));
                 area.SetClipMin(at);
                 font.DrawStrMeasured(line.Text, at, lower, upper, length, area, MaxEscapeDigits);
                 minX = std::min<long>(minX, lower.x);
@@ -140,9 +138,10 @@ std::vector<Halvorn::SurfaceUnion> TextGravur::GetSurfaces() const
     const auto width = static_cast<std::uint64_t>(std::max(toolDiameter_, 0));
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         const TextLine& line = Lines[i];
-        TDrawArea::Point pen(XScale >= 0 ? -line.XOffset : line.XOffset,
-                             -static_cast<long>(VAlignOffset) -
-                                 Rnd(static_cast<double>(LineDist) * static_cast<double>(i) * FHeight / 1000.0));
+        TDrawArea::Point pen(
+            XScale >= 0 ? -line.XOffset : line.XOffset,
+            -static_cast<long>(VAlignOffset) -
+                RoundToInt32(static_cast<double>(LineDist) * static_cast<double>(i) * FHeight / 1000.0));
         for (const std::int32_t glyph : GlyphCodes(line.Text, MaxEscapeDigits)) {
             TDrawArea::Point end;
             for (const Halvorn::Path& stroke : font.GetCharPaths(glyph, pen, end))
@@ -168,12 +167,12 @@ void TextGravur::ConvertLegacyHeights()
     const bool several = Lines.size() > 1;
     if (f != r || several) {
         const std::int32_t t = toolDiameter_;
-        OHeight = Rnd(g);
-        CapHeight = Rnd(g) + t;
-        FHeight = Rnd((t + g) / 0.7);
+        OHeight = RoundToInt32(g);
+        CapHeight = RoundToInt32(g) + t;
+        FHeight = RoundToInt32((t + g) / 0.7);
         if (several && g != 0.0 && r != 0.0) {
-            LineDist = Rnd(LineStep / ((t + g) / g) / (f / r) * 0.7);
-            LineStep = Rnd(LineDist * (t + g) / g / 0.7);
+            LineDist = RoundToInt32(LineStep / ((t + g) / g) / (f / r) * 0.7);
+            LineStep = RoundToInt32(LineDist * (t + g) / g / 0.7);
         }
         if (const std::shared_ptr<Platte> panel = GetPanel())
             panel->SetCorrectedTextEngravings(true);

@@ -5,6 +5,7 @@
 #include "Panel/Elements/TextGravur.h"
 
 #include "Font/FontCodePage.h"
+#include "Geometry/Point.h"
 #include "IO/EngraveColors.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
@@ -20,6 +21,8 @@
 
 namespace Halvorn::PWCore {
 
+using Halvorn::Detail::RoundToInt32;
+
 namespace {
 
 constexpr std::size_t LineHeaderSize = 14;
@@ -31,11 +34,6 @@ constexpr std::int32_t Utf8Version = 42;
 constexpr std::int32_t WideColourVersion = 70;
 // The longest text a 16-bit length field announces with its zero byte.
 constexpr std::size_t MaxFieldText = std::numeric_limits<std::int16_t>::max() - 1;
-
-std::int32_t Rnd(double value)
-{
-    return static_cast<std::int32_t>(std::llround(value));
-}
 
 std::string Utf8(const wxString& text)
 {
@@ -128,18 +126,18 @@ void TextGravur::DoLoad(TCodeRead& reader, std::uint8_t)
     const std::int32_t distance = GetLittleEndian<std::int32_t>(block + 33);
     if (version >= FontSizeVersion) {
         FHeight = height;
-        CapHeight = Rnd(height * 0.7);
+        CapHeight = RoundToInt32(height * 0.7);
         OHeight = CapHeight - toolDiameter_;
         LineDist = distance;
         if (OHeight != 0)
-            LineStep = Rnd(distance * (static_cast<double>(CapHeight) / OHeight) / 0.7);
+            LineStep = RoundToInt32(distance * (static_cast<double>(CapHeight) / OHeight) / 0.7);
     } else {
         OHeight = height;
         CapHeight = height + toolDiameter_;
-        FHeight = Rnd(CapHeight / 0.7);
+        FHeight = RoundToInt32(CapHeight / 0.7);
         LineStep = distance;
         if (OHeight != 0 && CapHeight != 0)
-            LineDist = Rnd(distance / (static_cast<double>(CapHeight) / OHeight) * 0.7);
+            LineDist = RoundToInt32(distance / (static_cast<double>(CapHeight) / OHeight) * 0.7);
     }
     TakeColor(version < WideColourVersion ? GetLittleEndian<std::int16_t>(block + 119)
                                           : GetLittleEndian<std::int32_t>(block + 129));
