@@ -7,6 +7,7 @@
 #include "TextFonts.h"
 
 #include "IO/ToolTable.h"
+#include "Other/Hooks.h"
 #include "Panel/ElementDescription.h"
 #include "Panel/ElementMessageTables.h"
 #include "Panel/ElementProperties.h"
@@ -312,6 +313,67 @@ TEST_F(TextGravurFixture, SurfacesAreTracksAlongTheStrokes)
         ASSERT_NE(track, nullptr);
         EXPECT_EQ(track->Width(), 300u);
     }
+}
+
+TEST_F(TextGravurFixture, DecorationAndColourInAPanel)
+{
+    struct Case {
+        std::int32_t engraving;
+        EngraveMode mode;
+        std::int32_t flags;
+        std::vector<std::uint64_t> colours;
+    };
+    const Case cases[] = {
+        {1, EngraveAutomatic, 0, {PanelTest::Black}},      // its own colour
+        {0, EngraveAutomatic, 0, {PanelTest::GreyNone}},   // the panel engraves without colour
+        {1, EngraveEngrave, 0x200, {PanelTest::GreyNone}}, // the default set by flag
+        {0, EngravePrint, 0x200, {PanelTest::Black}},      // printed: always its own
+    };
+    for (const Case& c : cases) {
+        const auto panel = PanelTest::EngravingPanel(1, c.engraving);
+        TextGravur t(panel);
+        EXPECT_EQ(t.Color, 5); // the light colour on the dark material
+        t.SetProperty(Value(t, L"Color", 0));
+        EXPECT_EQ(static_cast<std::uint32_t>(t.ColorRGB), PanelTest::Black);
+        t.SetEngraveType(c.mode, true);
+        t.SetFlags(0x200, c.flags);
+        EXPECT_EQ(PanelTest::ColourList(t.GetDecoration()), c.colours) << c.engraving << " " << int(c.mode);
+    }
+}
+
+TEST_F(TextGravurFixture, CopyTakesTheTextAndRebuildsTheRest)
+{
+    const auto panel = PanelTest::EngravingPanel(1, 1);
+    TextGravur& t = Text({L"AB", L"A"}, [](TextGravur& s) {
+        s.FHeight = 6000;
+        s.CapHeight = 4200;
+        s.OHeight = 4000;
+        s.Font = L"TB";
+        s.Align = 1;
+    });
+    t.LegacyHeights = true; // not copied
+    const std::unique_ptr<Element> copy = CreateElementCopy(t, panel);
+    const auto* c = dynamic_cast<const TextGravur*>(copy.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetLines(), t.GetLines());
+    EXPECT_EQ(c->FHeight, 6000);
+    EXPECT_EQ(c->OHeight, 4000);
+    EXPECT_EQ(c->Font, "TB");
+    EXPECT_EQ(c->Align, 1);
+    EXPECT_EQ(c->Lines[0].XOffset, t.Lines[0].XOffset);
+    EXPECT_EQ(c->GetSize(), t.GetSize());
+    EXPECT_FALSE(c->LegacyHeights);
+}
+
+TEST_F(TextGravurFixture, ReverseSideShowsTheMirrorHint)
+{
+    std::vector<std::int32_t> hints;
+    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    TextGravur& t = Text({L"A"});
+    t.SetProperty(PropertyInfo(L"ReverseSide", true, wxString()));
+    t.SetProperty(PropertyInfo(L"ReverseSide", false, wxString()));
+    HintHook = nullptr;
+    EXPECT_EQ(hints, std::vector<std::int32_t>{10000});
 }
 
 TEST_F(TextGravurFixture, ExportAttributesMarkTheText)
