@@ -84,9 +84,12 @@ public:
     // appended, all moved so that the first one's box starts at (0, 0) (the
     // block's origin moved alike), then the selection cleared, unused
     // contour files of several contours removed, the extents refitted and
-    // every id made unique. Throws TLoadError 10 for bad data and 99 when
-    // the progress report asks to stop; the elements read stay.
-    Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block);
+    // every id made unique. With a copy number of 0 or more, every element
+    // read after the outline gets the serial numbers of that copy from the
+    // outline's specification. Throws TLoadError 10 for bad data and 99
+    // when the progress report asks to stop, and what the serial-number
+    // expansion throws; the elements read stay.
+    Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int32_t copyNumber = -1);
     // The element of the record type loaded from the reader; TLoadError 10
     // for a type the panel cannot make.
     virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);

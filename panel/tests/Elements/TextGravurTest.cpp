@@ -545,6 +545,26 @@ TEST_F(TextGravurFixture, PanelReadsItsRecord)
     EXPECT_EQ(copy->GetSize(), t->GetSize());
 }
 
+TEST_F(TextGravurFixture, PanelFileReadForACopyExpandsItsSerialNumbers)
+{
+    const auto panel = PanelTest::EngravingPanel(1, 1);
+    panel->GetBorder()->SetSerialInfo(L"a=10:1");
+    auto* t = static_cast<TextGravur*>(panel->AppendElement(std::make_unique<TextGravur>(panel)));
+    t->SetLines({L"\\%a"});
+    const std::size_t size = static_cast<std::size_t>(panel->GetSaveSize());
+    Bytes image(size);
+    panel->SaveToMemory(image.data(), image.size(), nullptr, false);
+    for (const std::int32_t copy : {-1, 3}) {
+        TCodeRead reader(image.data(), image.size());
+        PanelInfoBlock block{};
+        const auto target = std::make_shared<Platte>();
+        target->ReadElements(reader, block, copy);
+        const auto* read = dynamic_cast<const TextGravur*>(target->GetFirstElement()->GetNext());
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetLines()[0], copy < 0 ? L"\\%a" : L"13") << copy;
+    }
+}
+
 TEST_F(TextGravurFixture, SerialPlaceholdersExpandForTheCopy)
 {
     struct Case {
