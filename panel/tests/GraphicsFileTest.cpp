@@ -346,6 +346,16 @@ TEST_F(GraphicsFile, RecordWithoutDataUsesTheExternalCopy)
     EXPECT_TRUE(read.ExternalStored);
     EXPECT_EQ(read.Document.GetSize(), grown.size());
     EXPECT_EQ(read.DataSize, file.DataSize);
+    // Saved again with its data, the record counts the bytes it holds and
+    // reads back.
+    EXPECT_EQ(read.GetRecordSize(true, false), static_cast<std::int32_t>(78 + grown.size()));
+    hvnGraphFile again(panel.get());
+    TestSupport::RoundTrip([&](auto& writer) { read.Save(writer, true, false); },
+                           [&](auto& reader) {
+                               ASSERT_TRUE(reader.ReadRecordHeader(nullptr));
+                               again.Load(reader, true);
+                           });
+    EXPECT_EQ(again.Document.GetSize(), grown.size());
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_TRUE(
         log.warnings[0].StartsWith(wxString::FromUTF8("Externe Datei hat veränderte Dateigröße. \nAlte Größe: ")));

@@ -11,6 +11,7 @@
 #include "Support/Goof.h"
 
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <wx/intl.h>

@@ -98,7 +98,11 @@ void hvnGraphFile::NameExternalCopy()
 
 std::int32_t hvnGraphFile::GetRecordSize(bool withData, bool)
 {
-    return static_cast<std::int32_t>(Name.length()) + RecordOverhead + (withData ? DataSize : 1);
+    // The record counts the bytes the document holds: DataSize keeps the
+    // recorded size of an external copy that has since changed, and a head
+    // announcing less than the data written would be refused when read.
+    return static_cast<std::int32_t>(Name.length()) + RecordOverhead +
+           (withData ? static_cast<std::int32_t>(Document.GetSize()) : 1);
 }
 
 void hvnGraphFile::Save(Halvorn::PWCore::TCodeWrite& writer, bool withData, bool markStorage)
@@ -152,7 +156,7 @@ void hvnGraphFile::Load(Halvorn::PWCore::TCodeRead& reader, bool flag)
     const std::optional<std::uint32_t> announced = reader.GetRecordLength();
     const std::int64_t room = announced ? static_cast<std::int64_t>(*announced) - 72 - nameSize
                                         : static_cast<std::int64_t>(MaxGraphicsFileSize);
-    if (size < 0 || size > room || static_cast<std::uint64_t>(size) > MaxGraphicsFileSize)
+    if (size < 0 || (inside && size > room) || static_cast<std::uint64_t>(size) > MaxGraphicsFileSize)
         throw TLoadError(Halvorn::PWCore::LoadErrorBadData, "A graphics file record announces more data than it holds");
     DataSize = static_cast<std::int32_t>(size);
 

@@ -53,7 +53,8 @@ public:
     void Save(Halvorn::PWCore::TCodeWrite& writer, bool withData, bool markStorage) override;
     // The document's bytes, in one write.
     void WriteRawData(wxOutputStream& stream) override;
-    // Name length + 73 + (withData ? DataSize : 1).
+    // Name length + 73 + (withData ? the document's size : 1); the size is
+    // DataSize except after an external copy changed its length.
     std::int32_t GetRecordSize(bool withData, bool) override;
     // WriteRawData; nothing without a stream.
     virtual void WriteDataTo(wxOutputStream* stream);
