@@ -166,7 +166,7 @@ public:
     virtual void SetDefaultSize() {}
     // Writes the counter values of the copy into the element's
     // serial-number placeholders; the base has none and does nothing.
-    virtual void ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& spec) {}
+    virtual void ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters) {}
     // Same type and position, size and reference offset each within the
     // tolerance (Euclidean distance in micrometres).
     virtual bool IsEqual(const Element& other, std::int32_t tolerance) const;

@@ -49,10 +49,10 @@ void Platte::ComputeContentHashes()
 void Platte::ExpandSerialNumbers(std::uint32_t copy)
 {
     const Border* outline = GetBorder();
-    const SerialSpec spec = ParseKeyValueList(outline ? outline->SerialInfo : wxString());
+    const SerialSpec counters = ParseKeyValueList(outline ? outline->SerialInfo : wxString());
     for (Element* element = first_; element; element = element->GetNext())
         if (element->GetType() == ElementTypeNumber::Group || element->GetType() == ElementTypeNumber::TextGravur)
-            element->ExpandSerialNumbers(copy, spec);
+            element->ExpandSerialNumbers(copy, counters);
 }
 
 void Platte::ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const

@@ -86,8 +86,8 @@ public:
     // contour files of several contours removed, the extents refitted and
     // every id made unique. With a copy number of 0 or more, every element
     // read after the outline gets the serial numbers of that copy from the
-    // outline's specification. Throws TLoadError 10 for bad data and 99
-    // when the progress report asks to stop, and what the serial-number
+    // outline's serial-number counters. Throws TLoadError 10 for bad data
+    // and 99 when the progress report asks to stop, and what the serial-number
     // expansion throws; the elements read stay.
     Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int32_t copyNumber = -1);
     // The element of the record type loaded from the reader; TLoadError 10
@@ -267,8 +267,8 @@ public:
     bool HasCorrectedTextEngravings() const { return correctedTextEngravings_; }
     void SetCorrectedTextEngravings(bool corrected) { correctedTextEngravings_ = corrected; }
     // Writes the serial numbers of the copy into every top-level group and
-    // text engraving, with the counters of the outline's serial-number
-    // specification (none without outline). Throws what the expansion
+    // text engraving, with the outline's serial-number counters (none
+    // without outline). Throws what the expansion
     // throws.
     void ExpandSerialNumbers(std::uint32_t copy);
     void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }

@@ -187,9 +187,9 @@ void Group::ComputeBounds(Position& min, Position& max)
         }
 }
 
-void Group::ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& spec)
+void Group::ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters)
 {
-    ForEachDirectMember([&](Element& member) { member.ExpandSerialNumbers(copy, spec); });
+    ForEachDirectMember([&](Element& member) { member.ExpandSerialNumbers(copy, counters); });
 }
 
 void Group::Update()

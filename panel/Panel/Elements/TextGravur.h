@@ -109,9 +109,9 @@ public:
     ElementDecoration GetDecoration() const override;
     // Replaces every serial-number placeholder ("\%05a") by the counter
     // value of copy n or the text of the letter, then Update. Throws
-    // Halvorn::Error naming a letter a to t that the specification lacks;
+    // Halvorn::Error naming a letter a to t that has no counter;
     // the lines before keep their new texts. Nothing without lines.
-    void ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& spec) override;
+    void ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters) override;
     // The printing checks, then message 11 for a font too small for the
     // tool (tool x 1.5 above FHeight) outside administrator mode.
     MessageList DoValidate(const ToolTable& tools, bool commit) override;

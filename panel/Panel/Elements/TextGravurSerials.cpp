@@ -57,7 +57,7 @@ wxString FormatCounter(const std::wsmatch& match, std::int32_t value)
 
 } // namespace
 
-void TextGravur::ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& spec)
+void TextGravur::ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters)
 {
     if (Lines.empty())
         return;
@@ -69,8 +69,8 @@ void TextGravur::ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& spec)
             const wchar_t letter = match[4].str()[0];
             wxString replacement;
             if (letter <= L't') {
-                const auto counter = spec.find(letter);
-                if (counter == spec.end())
+                const auto counter = counters.find(letter);
+                if (counter == counters.end())
                     throw Halvorn::Error(
                         wxGetTranslation(L"Element hat unvollständige Seriennummerspezifikation für: ") +
                         wxString(letter));

@@ -1,5 +1,5 @@
-// Taking an image or a PDF into a graphics file: the file read in one
-// piece, an image made the one page of a new PDF, a PDF of several pages
+// Taking an image or a PDF into a graphics file: the whole file read at
+// once, an image made the one page of a new PDF, a PDF of several pages
 // reduced to the page the user picks.
 #include "Panel/Objects/GraphFiles.h"
 

@@ -42,7 +42,7 @@ constexpr std::int32_t RecordOverhead = 73;
 constexpr std::uint8_t StorageByPanel = 0;
 constexpr std::uint8_t StorageOutside = 1;
 constexpr std::uint8_t StorageInside = 2;
-// Data is read in pieces of this size, so that memory grows with the data
+// Data is read in chunks of this size, so that memory grows with the data
 // that is really there.
 constexpr std::size_t ReadChunk = 1 << 20;
 constexpr double EmptyPagePoints = 300.0;

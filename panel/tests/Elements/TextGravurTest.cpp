@@ -568,7 +568,7 @@ TEST_F(TextGravurFixture, PanelFileReadForACopyExpandsItsSerialNumbers)
 TEST_F(TextGravurFixture, SerialPlaceholdersExpandForTheCopy)
 {
     struct Case {
-        const char* spec;
+        const char* serials;
         const wchar_t* line;
         std::uint32_t copy;
         const wchar_t* expanded;
@@ -586,8 +586,8 @@ TEST_F(TextGravurFixture, SerialPlaceholdersExpandForTheCopy)
     };
     for (const Case& c : cases) {
         TextGravur& t = Text({c.line});
-        t.ExpandSerialNumbers(c.copy, ParseKeyValueList(c.spec));
-        EXPECT_EQ(t.GetLines(), std::vector<wxString>{c.expanded}) << c.spec << " " << c.line;
+        t.ExpandSerialNumbers(c.copy, ParseKeyValueList(c.serials));
+        EXPECT_EQ(t.GetLines(), std::vector<wxString>{c.expanded}) << c.serials << " " << c.line;
     }
 }
 
