@@ -58,11 +58,19 @@ void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t
     // left its current point.
     area.MoveTo(TDrawArea::Point(0, 0));
     BeginText(text, refX, refY);
+    for (const std::int32_t glyph : GlyphCodes(text, maxEscapeDigits))
+        DrawChar(glyph);
+}
+
+std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits)
+{
     const std::vector<std::uint16_t> units = Utf16Units(text);
+    std::vector<std::int32_t> glyphs;
+    glyphs.reserve(units.size());
     std::size_t i = 0;
     while (i < units.size()) {
         if (units[i] != '\\' || i + 1 == units.size()) {
-            DrawChar(units[i]);
+            glyphs.push_back(units[i]);
             ++i;
             continue;
         }
@@ -75,14 +83,14 @@ void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t
             number = number * 10 + (units[i + digits] - '0');
             ++digits;
         }
-        const std::int32_t glyph = digits > 0 ? -number : -92;
         i += digits;
         if (i < units.size() && units[i] == '\\')
             ++i;
         if (i < units.size() && IsDigit(units[i]))
             WarnOfSuspiciousEscape();
-        DrawChar(glyph);
+        glyphs.push_back(digits > 0 ? -number : -92);
     }
+    return glyphs;
 }
 
 TDrawArea::Point TEngraveFont::GetTextExtent(const wxString& text, TDrawArea& area)

@@ -69,6 +69,10 @@ public:
     double AdvanceFactor = 0.0;
 };
 
+// The glyph codes of one line of text by the escape rules of DrawStr, with
+// its once-per-run warning of suspicious escapes.
+std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits);
+
 // The warning of a suspicious escape, given at most once per program run.
 inline constexpr const char* SuspiciousEscapeWarning =
     "Text engraving contains a suspicious character combination. Please check the text engravings or ask Halvorn "

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <wx/string.h>
@@ -70,6 +71,10 @@ public:
     double DoppelFraesB = 0.0;
     std::unique_ptr<TEngraveFont> Font;
     bool Default = false;
+    // The font object is shared by every text that uses it and set up
+    // anew (height, factors) for every use: whoever draws or reads glyphs
+    // holds this from setting it up until the last glyph is read.
+    mutable std::mutex Use;
 };
 
 class FontInfoList {

@@ -28,6 +28,7 @@
 #include "Support/Identifier.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,9 @@ inline constexpr std::int32_t MilledAfterwards = 0x20;
 // that takes part in the file exchange and in scripts, and an entry that
 // begins with "*" as the end marker.
 using PropertyKeyList = std::span<const wchar_t* const>;
+
+// The serial-number counters of a panel: start and step by letter.
+using SerialSpec = std::map<wchar_t, std::pair<std::int32_t, std::int32_t>>;
 
 class Element : public Halvorn::Identifier<unsigned int>, public MintingBase {
 public:
@@ -160,6 +164,9 @@ public:
     // The unit system becomes the panel's; millimetre without panel.
     virtual void SyncUnits();
     virtual void SetDefaultSize() {}
+    // Writes the counter values of the copy into the element's
+    // serial-number placeholders; the base has none and does nothing.
+    virtual void ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters) {}
     // Same type and position, size and reference offset each within the
     // tolerance (Euclidean distance in micrometres).
     virtual bool IsEqual(const Element& other, std::int32_t tolerance) const;

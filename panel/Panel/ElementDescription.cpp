@@ -2,6 +2,7 @@
 
 #include "Panel/Element.h"
 #include "Panel/ElementProperties.h"
+#include "Panel/Elements/TextGravur.h"
 
 #include <wx/translation.h>
 
@@ -46,8 +47,9 @@ wxString GetElementDescription(const Element& element, std::int32_t form)
     case 5:
         return NameAndSize(element, longForm, L"Planfläche", L"BoxSize");
     case 6:
-        // The long form with the number of characters comes with the text
-        // engraving class.
+        if (const auto* text = dynamic_cast<const TextGravur*>(&element); text && longForm)
+            return wxString::Format("%s %d %s", wxGetTranslation(L"Text Gravur"), text->GetCharCount(),
+                                    wxGetTranslation(L"Zeichen"));
         return wxGetTranslation(L"Text Gravur");
     case 8:
         return NameAndSize(element, longForm, L"HPGL-Gravur", L"BoxSize");

@@ -9,6 +9,7 @@
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Elements/SlotCircle.h"
+#include "Panel/Elements/TextGravur.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
 
@@ -62,6 +63,11 @@ std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<Platte> panel)
     return std::make_unique<SlotCircle>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateTextGravur(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<TextGravur>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
@@ -71,7 +77,8 @@ std::map<std::uint32_t, ElementCreator>& Creators()
                                                             {ElementTypeNumber::Plane, &CreatePlane},
                                                             {ElementTypeNumber::DHole, &CreateDHole},
                                                             {ElementTypeNumber::SlotCircle, &CreateSlotCircle},
-                                                            {ElementTypeNumber::Bolt, &CreateBolt}};
+                                                            {ElementTypeNumber::Bolt, &CreateBolt},
+                                                            {ElementTypeNumber::TextGravur, &CreateTextGravur}};
     return creators;
 }
 

@@ -34,6 +34,10 @@ inline constexpr std::int32_t LoadErrorUnknownVersion = 5;
 inline constexpr std::int32_t LoadErrorBadData = 10;
 // The user aborted the reading.
 inline constexpr std::int32_t LoadErrorAborted = 99;
+// A graphics file cannot be read, converted or held in memory.
+inline constexpr std::int32_t LoadErrorGraphics = 100;
+// The external copy of a graphics file is missing.
+inline constexpr std::int32_t LoadErrorExternalMissing = 102;
 // The file needs a newer reader ("FailAt" in its entry "INFO").
 inline constexpr std::int32_t LoadErrorNeedsNewerReader = 200;
 // The archive appended to the file cannot be reached.

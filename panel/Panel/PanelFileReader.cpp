@@ -267,6 +267,7 @@ bool TCodeRead::ReadRecordHeader(RecordHeader* out)
     std::uint8_t bytes[RecordHeaderSize];
     if (Read(bytes, RecordHeaderSize) < RecordHeaderSize)
         return false;
+    recordLength_ = GetLittleEndian<std::uint32_t>(bytes + 2);
     if (out) {
         out->type = GetLittleEndian<std::uint16_t>(bytes);
         out->length = GetLittleEndian<std::uint32_t>(bytes + 2);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/string.h>
@@ -85,6 +86,9 @@ public:
     // Consumes the held header, or reads the next one, and copies it to out
     // when given; false when no 6 bytes can be had.
     bool ReadRecordHeader(RecordHeader* out);
+    // The length the last record header consumed announced; none before
+    // the first.
+    std::optional<std::uint32_t> GetRecordLength() const { return recordLength_; }
 
     // The entry of the archive appended to a file of version 64 on, as a
     // stream the caller owns; null for memory, for older versions and when
@@ -113,6 +117,7 @@ private:
     StreamScrambler scrambler_;
     std::uint8_t held_[RecordHeaderSize]{};
     bool holding_ = false;
+    std::optional<std::uint32_t> recordLength_;
 };
 
 // Reads exactly count bytes of the stream. Throws TLoadError 10 when the

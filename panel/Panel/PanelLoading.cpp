@@ -3,6 +3,8 @@
 
 #include "Other/Hooks.h"
 #include "Panel/Element.h"
+#include "Panel/ElementProperties.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/ElementReading.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/LoadError.h"
@@ -10,6 +12,8 @@
 #include "Panel/PanelFileReader.h"
 #include "Panel/RecordFields.h"
 #include "Support/RandomNumbers.h"
+
+#include <optional>
 
 namespace Halvorn::PWCore {
 
@@ -78,7 +82,7 @@ Element* Platte::LoadFromFile(const wxString& path, PanelInfoBlock& block)
     return ReadElements(reader, block);
 }
 
-Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block)
+Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int32_t copyNumber)
 {
     reader.ReadPanelInfo(&block);
     settings_.GraphicsInFile = block[32] != 0;
@@ -87,7 +91,7 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block)
     graphFiles_.ResetLoadIndices();
 
     Element* firstRead = nullptr;
-    std::vector<Element*> read;
+    std::optional<SerialSpec> serials;
     Element::Position shift;
     const std::int32_t count = reader.GetCount();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -109,6 +113,12 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block)
         const Element::Position position = element->GetPosition();
         element->SetPosition(Element::Position(position.x + shift.x, position.y + shift.y));
         element->Update();
+        if (copyNumber >= 0) {
+            if (const auto* outline = dynamic_cast<const Border*>(element.get()))
+                serials = ParseKeyValueList(outline->SerialInfo);
+            else if (serials)
+                element->ExpandSerialNumbers(static_cast<std::uint32_t>(copyNumber), *serials);
+        }
         if (element->GetType() == ElementTypeNumber::DXFContour || element->GetType() == ElementTypeNumber::Group)
             element = SplitMultiContours(std::move(element), false, true);
         Element* appended = AppendElement(std::move(element));

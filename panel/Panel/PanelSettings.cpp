@@ -55,12 +55,15 @@ void PanelSettings::WriteToBlock(PanelInfoBlock& block) const
         PutLittleEndian<std::int32_t>(entry + 4, entries[i].Amount);
     }
 
-    // ISO-8859-1, "?" for a character beyond it; a zero ends the text.
+    // ISO-8859-1 or nothing; a zero ends the text.
+    const bool latin1 = std::all_of(SerialText.begin(), SerialText.end(),
+                                    [](const wxUniChar c) { return c.GetValue() < 0x100; });
     std::size_t length = 0;
-    for (wxString::const_iterator c = SerialText.begin(); c != SerialText.end() && length < MaxBlockSerialBytes; ++c) {
+    for (wxString::const_iterator c = SerialText.begin();
+         latin1 && c != SerialText.end() && length < MaxBlockSerialBytes; ++c) {
         if (*c == 0)
             break;
-        block[SerialTextAt + length++] = (*c).GetValue() < 0x100 ? static_cast<std::uint8_t>((*c).GetValue()) : '?';
+        block[SerialTextAt + length++] = static_cast<std::uint8_t>((*c).GetValue());
     }
     PutInt32(block, PanelInfoOriginAt, Origin.x);
     PutInt32(block, PanelInfoOriginAt + 4, Origin.y);

@@ -28,10 +28,10 @@ struct PanelSettings {
     std::int32_t GridMinDiff = 4;
     bool GridOn = false;
     bool GridView = false;
-    bool ViewOrg = false;
-    bool WireMode = false;
+    bool ViewOrg = true;
+    bool WireMode = true;
     bool CheckEngrave = false;
-    bool CrossWire = false;
+    bool CrossWire = true;
     // A LengthUnit; 0 millimetre.
     std::int32_t Units = 0;
     // Help elements can be hit and are drawn.
@@ -47,8 +47,9 @@ struct PanelSettings {
     // "GridMinDiff" as its low byte sign-extended, the switches, the unit
     // as a byte, the graphics flag, at most 68 special processings with
     // their number (codes as 4 bytes, "_" for a character outside ASCII),
-    // the serial text cut to 49 bytes of ISO-8859-1 with its zero, and the
-    // origin. "CheckEngrave" is not stored.
+    // the serial text cut to 49 bytes of ISO-8859-1 with its zero (the
+    // field stays zero for a text with a character beyond ISO-8859-1), and
+    // the origin. "CheckEngrave" is not stored.
     void WriteToBlock(PanelInfoBlock& block) const;
     // Reads the same fields back, except the serial text; the special
     // processings are replaced by the block's (at most 68, whatever its

@@ -1,8 +1,15 @@
 #include "Panel/PanelVisitors.h"
 
 #include "Panel/Element.h"
+#include "Panel/Platte.h"
 
 namespace Halvorn::PWCore {
+
+void SelectByTypeVisitor::operator()(Element& element) const
+{
+    if (panel && types.count(element.GetType()))
+        panel->SelectElement(&element, false, false, true);
+}
 
 void VisitSnapPoints(SnapSearch& search, const Element& element)
 {

@@ -4,9 +4,13 @@
 
 #include "Other/SnapSearch.h"
 
+#include <cstdint>
+#include <set>
+
 namespace Halvorn::PWCore {
 
 class Element;
+class Platte;
 
 // Finds the target among the elements it is shown.
 struct ContainsElementVisitor {
@@ -18,6 +22,16 @@ struct ContainsElementVisitor {
         if (&element == target)
             found = true;
     }
+};
+
+// Adds every element of one of the types to the panel's selection (no
+// toggling, the boxes not recomputed); never the panel outline. The
+// select-by-type command walks with it through groups.
+struct SelectByTypeVisitor {
+    Platte* panel = nullptr;
+    std::set<std::uint32_t> types;
+
+    void operator()(Element& element) const;
 };
 
 // Offers every snap point of the element to the search (after Init): at

@@ -4,6 +4,7 @@
 #include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/ElementProperties.h"
 #include "Panel/PanelVisitors.h"
 
 #include <algorithm>
@@ -36,6 +37,22 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
         first_ = added;
     last_ = added;
     return added;
+}
+
+void Platte::ComputeContentHashes()
+{
+    for (std::int32_t i = 0; i < graphFiles_.GetCount(); ++i)
+        if (auto* file = dynamic_cast<hvnGraphFile*>(graphFiles_.GetFile(i)); file && !file->ContentHashValid)
+            file->ComputeContentHash();
+}
+
+void Platte::ExpandSerialNumbers(std::uint32_t copy)
+{
+    const Border* outline = GetBorder();
+    const SerialSpec counters = ParseKeyValueList(outline ? outline->SerialInfo : wxString());
+    for (Element* element = first_; element; element = element->GetNext())
+        if (element->GetType() == ElementTypeNumber::Group || element->GetType() == ElementTypeNumber::TextGravur)
+            element->ExpandSerialNumbers(copy, counters);
 }
 
 void Platte::ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const

@@ -84,9 +84,12 @@ public:
     // appended, all moved so that the first one's box starts at (0, 0) (the
     // block's origin moved alike), then the selection cleared, unused
     // contour files of several contours removed, the extents refitted and
-    // every id made unique. Throws TLoadError 10 for bad data and 99 when
-    // the progress report asks to stop; the elements read stay.
-    Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block);
+    // every id made unique. With a copy number of 0 or more, every element
+    // read after the outline gets the serial numbers of that copy from the
+    // outline's serial-number counters. Throws TLoadError 10 for bad data
+    // and 99 when the progress report asks to stop, and what the serial-number
+    // expansion throws; the elements read stay.
+    Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int32_t copyNumber = -1);
     // The element of the record type loaded from the reader; TLoadError 10
     // for a type the panel cannot make.
     virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);
@@ -259,6 +262,15 @@ public:
     // The number of fine engravings on coated material that are not milled
     // afterwards, counted in administrator mode.
     std::int32_t GetFineEngravingCount() const { return fineEngravingCount_; }
+    // Set when text engravings of an older file had their heights and line
+    // distances recalculated while loading; the canvas tells the user.
+    bool HasCorrectedTextEngravings() const { return correctedTextEngravings_; }
+    void SetCorrectedTextEngravings(bool corrected) { correctedTextEngravings_ = corrected; }
+    // Writes the serial numbers of the copy into every top-level group and
+    // text engraving, with the outline's serial-number counters (none
+    // without outline). Throws what the expansion
+    // throws.
+    void ExpandSerialNumbers(std::uint32_t copy);
     void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }
 
     // The imported files the panel's elements show: HPGL files, DXF contour
@@ -291,6 +303,13 @@ public:
     // The templates of new elements, one per creatable type.
     ElementTemplates& GetTemplates() { return templates_; }
 
+    // The folder where the external copies of the panel's graphics files
+    // are looked for: a path prefix to which their names are appended as
+    // they are (no separator is added).
+    const wxString& GetExternalFilesFolder() const { return externalFilesFolder_; }
+    void SetExternalFilesFolder(const wxString& folder) { externalFilesFolder_ = folder; }
+    // Computes the content hash of every graphics file that has none yet.
+    void ComputeContentHashes();
     // The path of the panel file last loaded into the panel.
     const wxString& GetFileName() const { return fileName_; }
     void SetFileName(const wxString& name) { fileName_ = name; }
@@ -408,6 +427,7 @@ private:
     std::int32_t defaultThickness_ = 2500;
     PanelSettings settings_;
     wxString fileName_;
+    wxString externalFilesFolder_;
     Halvorn::Point<long, 3u> windowSize_{10000, 10000};
     Halvorn::Box extents_;
     bool modified_ = false;
@@ -430,6 +450,7 @@ private:
     bool selectionFreelyScalable_ = false;
     std::set<std::uint32_t> elementIds_;
     std::int32_t fineEngravingCount_ = 0;
+    bool correctedTextEngravings_ = false;
 };
 
 // The panel's elements in list order, group members expanded at every depth;

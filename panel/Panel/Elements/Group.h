@@ -156,6 +156,8 @@ public:
     void MirrorY() override;
     bool CanReverseSide() const override;
     void Update() override;
+    // Hands the expansion to every direct member (groups pass it on).
+    void ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters) override;
     bool HitTest(const Position& point) const override;
     MessageList Validate(const ToolTable& tools, bool commit, bool noReset) override;
     bool SetProperty(const PropertyInfo& descriptor) override;

@@ -187,6 +187,11 @@ void Group::ComputeBounds(Position& min, Position& max)
         }
 }
 
+void Group::ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters)
+{
+    ForEachDirectMember([&](Element& member) { member.ExpandSerialNumbers(copy, counters); });
+}
+
 void Group::Update()
 {
     if (updateSuspended_)

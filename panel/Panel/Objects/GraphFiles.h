@@ -1,21 +1,89 @@
 // The graphics and PDF files of a panel's printed graphics, and the panel's
-// collection of them. Graphics files are not yet read from disk nor kept in
-// panel files: reading throws TLoadError 1 (a file) or 10 (a record),
-// saving throws Halvorn::NotAvailableError rather than leave a record out.
+// collection of them. Whatever is imported (a JPEG, PNG, TIFF or BMP image,
+// or a PDF) is kept as the bytes of a PDF of exactly one page, stored in
+// the panel file's record or beside the panel file in a copy named by the
+// content hash ("%016llX.pdf").
 #pragma once
 
+#include "Drawing/PdfDocument.h"
 #include "Panel/Objects/FreeFormFiles.h"
 
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+
+// Asks which page of several to take: message, prompt, caption, initial
+// value, minimum, maximum; the number entered, -1 when cancelled.
+using PageChooser = std::function<long(const wxString& message, const wxString& prompt, const wxString& caption,
+                                       long value, long minimum, long maximum)>;
+// The page question of graphics files; the toolkit's number entry unless
+// replaced.
+extern PageChooser PageChooserHook;
+
+// The largest file a graphics file takes in, in bytes.
+inline constexpr std::uint64_t MaxGraphicsFileSize = 2097152000;
 
 class hvnGraphFile : public hvnFreeFormFile {
 public:
+    // An empty file of the owner: no bytes, bounds (10, 10) to (90, 90) mm.
+    explicit hvnGraphFile(Halvorn::PWCore::Platte* owner = nullptr);
+
+    // Reads an image or a PDF as a one-page PDF: an image (the lower-cased
+    // path holds ".jpg", ".jpeg", ".png", ".tif", ".tiff" or ".bmp") fills a
+    // page of its size at its resolution (300 dpi when one is missing); a
+    // PDF of one page is kept byte for byte, of several the page the user
+    // picks (its number added to the hash, " (Seite k von p)" to the name).
+    // The content hash is the CRC-64/XZ of the file's bytes. Throws
+    // TLoadError 100 (with an error logged) for a file that cannot be read,
+    // is larger than 2,097,152,000 bytes or cannot be converted, 99 when the
+    // page question is cancelled.
     void Load(const wxString& path) override;
+    // Reads a record 102 body: the data from the record or from the external
+    // copy (GetCachePath), as the storage byte or, for 0, the flag says.
+    // TLoadError 10 for a record that ends early or announces more data than
+    // it holds, 100 for data that cannot be held, 102 "Kein Zugriff auf
+    // externe referenzierte Datei: %s" for a missing external copy (in
+    // administrator mode an empty 300 x 300 point page instead, with two
+    // errors logged).
     void Load(Halvorn::PWCore::TCodeRead& reader, bool flag) override;
-    void Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2) override;
-    // Nothing yet: the file's bytes come with the kind.
-    void WriteRawData(wxOutputStream&) override {}
-    std::int32_t GetRecordSize(bool flag1, bool flag2) override { return 0; }
+    // Writes record 102: the data when withData (or, with markStorage, for
+    // an external file), else one zero byte; the length always counts the
+    // data. The storage byte is 0 unless markStorage.
+    void Save(Halvorn::PWCore::TCodeWrite& writer, bool withData, bool markStorage) override;
+    // The document's bytes, in one write.
+    void WriteRawData(wxOutputStream& stream) override;
+    // Name length + 73 + (withData ? the document's size : 1); the size is
+    // DataSize except after an external copy changed its length.
+    std::int32_t GetRecordSize(bool withData, bool) override;
+    // WriteRawData; nothing without a stream.
+    virtual void WriteDataTo(wxOutputStream* stream);
+    virtual void ClearPageList() { FreePages.clear(); }
+    // The path of the external copy: the owner's external-files folder and
+    // "%016llX.pdf" of the hash, joined as they are. In administrator mode
+    // the first existing of that folder, ExternalDataPath and
+    // ExternalDataTestPath followed by the hash's first three digits, "/" and
+    // the name; the plain path when none exists.
+    virtual wxString GetCachePath() const;
+    // A page number for a new placement: the oldest number given back, else
+    // one above the largest placement, else 2.
+    virtual std::int32_t PopPage();
+    // Takes the number back: its placement is removed, the number kept for
+    // the next PopPage.
+    virtual void PushPage(std::int32_t page);
+
+    // The hash of the present bytes (no page number), when it has not been
+    // computed and the owner keeps graphics in its file.
+    void ComputeContentHash();
+    bool IsValid() const { return true; }
+
+    Halvorn::PdfDocument Document;
+    std::deque<std::int32_t> FreePages;
+    std::int32_t DataSize = 0;
+
+private:
+    // The name of the external copy from the hash.
+    void NameExternalCopy();
 };
 
 class hvnGraphFiles : public hvnFreeFormFiles {
@@ -24,4 +92,8 @@ public:
 
     // A new empty graphics file of the owner.
     std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte* owner) override;
+    // "PDF-/Grafik-Datei auswählen".
+    wxString GetDialogTitle() const override;
+    // PDF and image files, then all files.
+    wxString GetFileFilter() const override;
 };

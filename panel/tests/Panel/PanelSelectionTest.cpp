@@ -8,6 +8,7 @@
 #include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/PanelVisitors.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,22 @@ TEST_F(PanelSelection, GroupContextBoxTakesInTheGroupOfANestedElement)
     panel->SelectElement(group, false, false, false);
     panel->DeselectMembers(group);
     EXPECT_EQ(panel->GetSelection(), (std::vector<Element*>{group}));
+}
+
+TEST_F(PanelSelection, SelectByTypeWalksIntoGroupsButNeverTheOutline)
+{
+    Element* outline = panel->AppendElement(std::make_unique<Border>(panel));
+    Element* hole = AddBox(0, 0, 1, 1);
+    panel->AppendElement(std::make_unique<TestElement>(panel, 4));
+    std::vector<std::unique_ptr<Element>> members;
+    members.push_back(MakeBox(5000, 0, 1, 1));
+    auto* group = static_cast<Group*>(panel->AppendElement(std::make_unique<Group>(panel)));
+    group->SetMembers(std::move(members));
+    Element* nested = group->GetLeafMembers().front();
+
+    panel->ForEachElement(SelectByTypeVisitor{panel.get(), {2, 3}}, false);
+    EXPECT_EQ(panel->GetSelection(), (std::vector<Element*>{hole, nested}));
+    EXPECT_FALSE(panel->IsSelected(outline));
 }
 
 TEST_F(PanelSelection, PriorityAndFlagsOfTheSelectionOrTheOutline)

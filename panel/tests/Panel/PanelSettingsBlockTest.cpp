@@ -89,4 +89,41 @@ TEST(PanelSettingsBlock, LongListsAndTextsStayInTheirFields)
     EXPECT_EQ(back.SpecialProcessings.Count(), 68);
 }
 
+TEST(PanelSettingsBlock, NewSettingsGiveTheDefaultBlock)
+{
+    PanelInfoBlock block;
+    block.fill(0xEE);
+    PanelSettings().WriteToBlock(block);
+    PanelInfoBlock expected{};
+    PutLittleEndian<std::int32_t>(expected.data(), 500);
+    PutLittleEndian<std::int32_t>(expected.data() + 4, 500);
+    expected[16] = 4;
+    expected[20] = 1; // reference points shown
+    expected[21] = 1;
+    expected[22] = 1;
+    expected[32] = 1;
+    EXPECT_EQ(block, expected);
+}
+
+TEST(PanelSettingsBlock, EntriesAndSerialTextByteForByte)
+{
+    PanelSettings settings;
+    settings.SpecialProcessings.Append({"EDGR", 1000});
+    settings.SpecialProcessings.Append({"A", 2000});
+    settings.SpecialProcessings.Append({wxString::FromUTF8("\xC3\x84" "bc"), 3000});
+    settings.SerialText = wxString::FromUTF8("Nr. 1 \xE2\x82\xAC"); // the euro sign is not ISO-8859-1
+    PanelInfoBlock block;
+    settings.WriteToBlock(block);
+    EXPECT_EQ(std::string(block.begin() + 61, block.begin() + 65), std::string("A\0\0\0", 4));
+    EXPECT_EQ(std::string(block.begin() + 69, block.begin() + 73), std::string("_bc\0", 4));
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(block.data() + 73), 3000);
+    EXPECT_TRUE(std::all_of(block.begin() + 599, block.begin() + 649, [](std::uint8_t b) { return b == 0; }));
+
+    PanelSettings back;
+    back.ReadFromBlock(block);
+    ASSERT_EQ(back.SpecialProcessings.Count(), 3);
+    EXPECT_EQ(back.SpecialProcessings.GetAt(1), (SpecialProcessingEntry{"A", 2000}));
+    EXPECT_EQ(back.SpecialProcessings.GetAt(2), (SpecialProcessingEntry{"_bc", 3000}));
+}
+
 } // namespace

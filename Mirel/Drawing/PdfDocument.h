@@ -1,0 +1,71 @@
+// A PDF held in memory as the drawing output uses it: the bytes in a buffer
+// that every copy shares (its reference count changes atomically, so a
+// rendering worker may hold a copy), the size of page 1, the placements of
+// page 1 as further pages, their placed sizes, the document's flags and
+// the names of its fonts.
+#pragma once
+
+#include "Geometry/Point.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace Halvorn {
+
+// One placement of page 1 on a panel.
+struct PdfPlacement {
+    Point<double, 0u> Position;
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
+    // Degrees, counter-clockwise.
+    double Rotation = 0.0;
+};
+
+class PdfDocument {
+public:
+    // The shared bytes.
+    using Buffer = std::shared_ptr<const std::uint8_t[]>;
+
+    // No bytes, size 0, empty tables.
+    PdfDocument() = default;
+
+    // The document of the bytes (kept by reference): the size of page 1 in
+    // millimetres (its media box, the sides exchanged for a page turned by
+    // a quarter or three quarters) and the names of its fonts. Throws
+    // nothing: for bytes the PDF library cannot read the page size is (0,
+    // 0) and the font list empty.
+    static PdfDocument Load(Buffer bytes, std::uint64_t size);
+
+    // Removes the placement (and its placed size) under the page number;
+    // nothing when there is none.
+    void ErasePlacement(std::int32_t page);
+
+    const Buffer& GetBuffer() const { return bytes_; }
+    const std::uint8_t* GetBytes() const { return bytes_.get(); }
+    std::uint64_t GetSize() const { return size_; }
+
+    // Page 1 in millimetres.
+    Point<double, 0u> PageSize;
+    // The placements of page 1 by page number (2 and above).
+    std::map<std::int32_t, PdfPlacement> Placements;
+    // The placed sizes in millimetres, keyed the same way.
+    std::map<std::int32_t, Point<double, 0u>> PlacedSizes;
+    std::uint8_t Flags = 0;
+    // Set when the document is known to use no transparency; the library
+    // cannot tell, so it stays 0.
+    std::uint8_t NoTransparency = 0;
+    std::vector<wxString> Fonts;
+
+private:
+    Buffer bytes_;
+    std::uint64_t size_ = 0;
+};
+
+// Bytes copied into a new shared buffer.
+PdfDocument::Buffer MakePdfBuffer(const std::vector<std::uint8_t>& bytes);
+
+} // namespace Halvorn

@@ -1,0 +1,412 @@
+// The text engraving's data: construction, the font binding, copying, the
+// properties with their height rules, the automatic tool, scaling and
+// mirroring, the checks, the decoration and the export attributes.
+#include "Panel/Elements/TextGravur.h"
+
+#include "Font/FontInfoList.h"
+#include "Font/ShxFont.h"
+#include "Geometry/Point.h"
+#include "IO/EngraveColors.h"
+#include "IO/ToolTable.h"
+#include "Other/GlobalSettings.h"
+#include "Other/Hooks.h"
+#include "Other/LengthUnits.h"
+#include "Other/TextLists.h"
+#include "Panel/ElementHelpers.h"
+#include "Panel/ElementMessageTables.h"
+#include "Panel/ElementProperties.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Platte.h"
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <wx/intl.h>
+#include <wx/kbdstate.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace Halvorn::PWCore {
+
+using Halvorn::Detail::RoundToInt32;
+
+namespace {
+
+const wchar_t* const TextGravurKeys[] = {
+    L"$X",     L"$Y",           L"$Font",          L"$Text",        L"$FHeight",        L"$SerialInfo", L"$X-Scale",
+    L"$Angle", L"$Align",       L"$VAlign",        L"$AutoTool",    L"$Tool",           L"$Color",      L"$LineDist",
+    L"$Slant", L"$ReverseSide", L"$ElemEngraving", L"$HelpElement", L"$MillAfterwards", L"$ObjectID",   L"*"};
+
+constexpr std::int32_t NewTool = 200;
+constexpr std::int32_t NewFontSize = 4233;
+constexpr std::int32_t PointUnit = 2;
+constexpr std::int32_t ReverseSideHint = 10000;
+constexpr std::int32_t TooSmallMessage = 11;
+constexpr std::int32_t QuarterTurn = 90000;
+
+// The capital unit of an SHX font: the first data byte of its shape 0; 0
+// for other fonts and fonts without it.
+std::int32_t CapitalUnit(const FontInfo* font)
+{
+    const auto* shx = font ? dynamic_cast<const TShxFont*>(font->GetFont()) : nullptr;
+    const ShxShape* zero = shx ? shx->GetShape(0) : nullptr;
+    return zero && zero->ByteCount > 0 ? zero->Bytes()[0] : 0;
+}
+
+} // namespace
+
+TextGravur::TextGravur(std::weak_ptr<Platte> panel, const Element* source)
+    : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel))
+{
+    if (source) {
+        CopyFrom(*source);
+        return;
+    }
+    toolDiameter_ = NewTool;
+    autoTool_ = true;
+    engraveMode_ = EngraveAutomatic;
+    SyncUnits();
+    SetDefaultSize();
+    if (const FontInfo* font = FontInfoList::Get().GetDefault())
+        Font = font->GetIDFontName();
+    const EngraveColors& colours = EngraveColors::Instance();
+    std::int32_t index = colours.IndexOfNumber(0);
+    const std::shared_ptr<Platte> owner = GetPanel();
+    if (const Border* outline = owner ? owner->GetBorder() : nullptr)
+        index = colours.DefaultIndexFor(ColorOfWord(outline->ColorValue));
+    if (index < 0)
+        index = 0;
+    if (static_cast<std::size_t>(index) < colours.size()) {
+        Color = colours[static_cast<std::size_t>(index)].Nummer;
+        ColorRGB = static_cast<std::int32_t>(ColorWord(colours[static_cast<std::size_t>(index)].Farbe));
+    }
+    Update();
+}
+
+TextGravur::TextGravur(std::weak_ptr<Platte> panel, TCodeRead& reader)
+    : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel))
+{
+    Load(reader, 0);
+}
+
+const FontInfo* TextGravur::UpdateFont()
+{
+    const FontInfoList& fonts = FontInfoList::Get();
+    BoundFont = fonts.FindByName(Font);
+    if (!BoundFont) {
+        wxLogWarning(wxGetTranslation(L"Kann Zeichensatz '%s' nicht finden! Verwende Standardzeichensatz."), Font);
+        BoundFont = fonts.GetDefault();
+        if (!BoundFont)
+            throw Halvorn::NotAvailableError(L"No engraving font installed");
+        Font = BoundFont->GetIDFontName();
+    }
+    FontFile = BoundFont->GetFilePath();
+    if (!BoundFont->GetFont())
+        throw Halvorn::Bug(L"Font object not supposed to be empty");
+    return BoundFont;
+}
+
+void TextGravur::SetLines(const std::vector<wxString>& texts)
+{
+    Lines.clear();
+    for (const wxString& text : texts)
+        Lines.push_back(TextLine{text, 0, 0});
+}
+
+std::vector<wxString> TextGravur::GetLines() const
+{
+    std::vector<wxString> texts;
+    for (const TextLine& line : Lines)
+        texts.push_back(line.Text);
+    return texts;
+}
+
+std::int32_t TextGravur::GetCharCount() const
+{
+    std::size_t count = 0;
+    for (const TextLine& line : Lines)
+        for (const wxUniChar c : line.Text)
+            count += c.GetValue() >= 0x10000 ? 2 : 1;
+    return static_cast<std::int32_t>(count);
+}
+
+bool TextGravur::CopyData(const Element& source)
+{
+    if (source.GetType() != GetType())
+        return false;
+    const auto* other = dynamic_cast<const TextGravur*>(&source);
+    if (!other)
+        return false;
+    Lines = other->Lines;
+    autoTool_ = other->autoTool_;
+    FHeight = other->FHeight;
+    OHeight = other->OHeight;
+    CapHeight = other->CapHeight;
+    ToolClass = other->ToolClass;
+    XScale = other->XScale;
+    CharSpacing = other->CharSpacing;
+    WordSpacing = other->WordSpacing;
+    LineStep = other->LineStep;
+    LineDist = other->LineDist;
+    Align = other->Align;
+    VAlign = other->VAlign;
+    Slant = other->Slant;
+    Font = other->Font;
+    Color = other->Color;
+    ColorRGB = other->ColorRGB;
+    return true;
+}
+
+void TextGravur::SyncUnits()
+{
+    unitSystem_ = PointUnit;
+}
+
+void TextGravur::SetDefaultSize()
+{
+    FHeight = NewFontSize;
+    CapHeight = RoundToInt32(NewFontSize * 0.7);
+    OHeight = CapHeight - toolDiameter_;
+}
+
+void TextGravur::TakeColor(std::int32_t number)
+{
+    Color = number;
+    ColorRGB = static_cast<std::int32_t>(ColorWord(EngraveColors::GetRgb(number)));
+}
+
+std::int32_t TextGravur::FindAutoTool(const ToolTable& tools) const
+{
+    if (!BoundFont)
+        return -1;
+    const double a = BoundFont->GetAutoFraesA();
+    const double b = BoundFont->GetAutoFraesB();
+    if (a <= 0.1 && b <= 0.1)
+        return -1;
+    const std::int32_t depth = GetEffectiveDepth(*this);
+    if (b == 0.0) {
+        const auto largest = static_cast<std::int32_t>(std::trunc(a * FHeight / 100.0));
+        const std::int32_t found = tools.FindTool(0, largest, ToolKind::Engraver, depth);
+        return found >= 0 ? found : tools.FindSmallestTool(0, ToolKind::Engraver, depth);
+    }
+    const double stretch = std::max(XScale / 1000.0, 1.0);
+    const auto smallest = static_cast<std::int32_t>(std::trunc(FHeight * b * stretch / 100.0));
+    return tools.FindSmallestTool(smallest, ToolKind::Engraver, depth);
+}
+
+void TextGravur::SetTool(std::int32_t index, const ToolTable& tools)
+{
+    if (index < 0)
+        return;
+    toolDiameter_ = tools.GetTool(index).Durchmesser;
+    OHeight = CapHeight - toolDiameter_;
+}
+
+void TextGravur::SetPathHeight(std::int32_t value)
+{
+    const std::int32_t unit = CapitalUnit(BoundFont);
+    OHeight = unit > 0 ? value / unit * unit : value;
+    CapHeight = OHeight + toolDiameter_;
+    FHeight = RoundToInt32(CapHeight / 0.7);
+}
+
+void TextGravur::SetFontSize(std::int32_t value)
+{
+    FHeight = value;
+    CapHeight = RoundToInt32(value * 0.7);
+    OHeight = CapHeight - toolDiameter_;
+    if (OHeight != 0)
+        LineStep = RoundToInt32(static_cast<double>(CapHeight) / OHeight * LineDist / 0.7);
+}
+
+void TextGravur::ChangeTool(std::int32_t diameter)
+{
+    const std::int32_t old = toolDiameter_;
+    toolDiameter_ = diameter;
+    if (IsAdminMode() && !wxGetKeyState(WXK_CONTROL)) {
+        // The path height stays, and with it the absolute line distance.
+        const std::int32_t oldCap = CapHeight;
+        CapHeight = CapHeight + diameter - old;
+        if (CapHeight != 0)
+            LineDist = RoundToInt32(static_cast<double>(oldCap) / CapHeight * LineDist);
+    } else {
+        OHeight = CapHeight - diameter;
+    }
+    FHeight = RoundToInt32(CapHeight / 0.7);
+    if (OHeight != 0)
+        LineStep = RoundToInt32(static_cast<double>(LineDist) * CapHeight / OHeight / 0.7);
+}
+
+bool TextGravur::SetProperty(const PropertyInfo& descriptor)
+{
+    Element::SetProperty(descriptor);
+    const wxString& key = descriptor.key;
+    const std::int32_t value = descriptor.GetInt();
+    if (IsKey(key, L"AutoTool"))
+        autoTool_ = value != 0;
+    ChoosePanelAutoTool(*this);
+    if (IsKey(key, L"Font")) {
+        const FontInfoList& fonts = FontInfoList::Get();
+        if (value >= 0 && value < fonts.Count())
+            Font = fonts.At(value).GetIDFontName();
+        UpdateFont();
+    } else if (IsKey(key, L"Text")) {
+        std::vector<wxString> lines;
+        SplitString(descriptor.text, lines, '\n');
+        SetLines(lines);
+    } else if (IsKey(key, L"OHeight")) {
+        SetPathHeight(value);
+    } else if (IsKey(key, L"SerialInfo")) {
+        const std::shared_ptr<Platte> panel = GetPanel();
+        if (Border* outline = panel ? panel->GetBorder() : nullptr)
+            outline->SetSerialInfo(descriptor.text);
+    } else if (IsKey(key, L"FHeight")) {
+        SetFontSize(value);
+    } else if (IsKey(key, L"X-Scale")) {
+        XScale = value;
+    } else if (IsKey(key, L"Align")) {
+        Align = value;
+    } else if (IsKey(key, L"VAlign")) {
+        VAlign = value;
+    } else if (IsKey(key, L"Color")) {
+        TakeColor(value);
+    } else if (IsKey(key, L"LineDist")) {
+        LineDist = value;
+        if (OHeight != 0)
+            LineStep = RoundToInt32(static_cast<double>(CapHeight) / OHeight * value / 0.7);
+    } else if (IsKey(key, L"Slant")) {
+        Slant = value / 100;
+    } else if (IsKey(key, L"Tool")) {
+        ChangeTool(value);
+    }
+    if (IsKey(key, L"ReverseSide") && value != 0)
+        ShowHintMessage(ReverseSideHint, false, nullptr);
+    if (IsKey(key, L"AutoTool"))
+        autoTool_ = value != 0;
+    ChoosePanelAutoTool(*this);
+    return true;
+}
+
+std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool includeReadOnly) const
+{
+    using namespace PropertyKind;
+    std::optional<PropertyInfo> info = Element::GetProperty(key, includeReadOnly);
+    const wxString unit = FormatInt(unitSystem_);
+    bool readOnly = false;
+    if (IsKey(key, L"Font")) {
+        const FontInfoList& fonts = FontInfoList::Get();
+        wxString labels;
+        std::int32_t selected = -1;
+        for (std::int32_t i = 0; i < fonts.Count(); ++i) {
+            if (i > 0)
+                labels += L"\n";
+            labels += fonts.At(i).GetDisplayName();
+            if (selected < 0 && fonts.At(i).GetIDFontName() == Font)
+                selected = i;
+        }
+        info = PropertyInfo(L"Font", IndexChoice, selected, labels, wxString());
+    } else if (IsKey(key, L"Text")) {
+        info = PropertyInfo(L"Text", TextValue, JoinStrings(GetLines(), '\n'), wxString());
+    } else if (IsKey(key, L"Align")) {
+        static constexpr std::array<std::int32_t, 3> values{0, 1, 2};
+        info = MakeChoiceProperty(L"Align", Align, values, GetPropertyDisplayName(L"AlignList"), wxString());
+    } else if (IsKey(key, L"VAlign")) {
+        static constexpr std::array<std::int32_t, 2> values{0, 1};
+        info = MakeChoiceProperty(L"VAlign", VAlign, values, GetPropertyDisplayName(L"VAlignList"), wxString());
+    } else if (IsKey(key, L"Color")) {
+        info = MakeColorProperty(L"Color", EngraveColors::Instance(), Color);
+    } else if (IsKey(key, L"SerialInfo")) {
+        const std::shared_ptr<Platte> panel = GetPanel();
+        const Border* outline = panel ? panel->GetBorder() : nullptr;
+        info = PropertyInfo(L"SerialInfo", TextValue, outline ? outline->SerialInfo : wxString(), wxString());
+        readOnly = !IsAdminMode();
+    } else if (IsKey(key, L"OHeight")) {
+        info = PropertyInfo(L"OHeight", LengthValue, OHeight, unit, wxString());
+    } else if (IsKey(key, L"FHeight")) {
+        info = PropertyInfo(L"FHeight", LengthValue, FHeight, unit, wxString());
+    } else if (IsKey(key, L"X-Scale")) {
+        info = PropertyInfo(L"X-Scale", Thousandths, XScale, wxString(), wxString());
+    } else if (IsKey(key, L"LineDist")) {
+        info = PropertyInfo(L"LineDist", Thousandths, LineDist, L"*H", wxString());
+    } else if (IsKey(key, L"Slant")) {
+        info = PropertyInfo(L"Slant", Thousandths, Slant * 100, L"%", wxString());
+    } else if (IsKey(key, L"Tool")) {
+        static const ToolTable none;
+        const ToolTable& tools = GetPanel() ? Platte::GetDefaultToolTable() : none;
+        info = MakeToolProperty(L"Tool", tools, ToolKind::Engraver, toolDiameter_, GetEffectiveDepth(*this));
+        readOnly = autoTool_;
+    } else if (IsKey(key, L"AutoTool")) {
+        info = PropertyInfo(L"AutoTool", autoTool_, wxString());
+    } else if (info) {
+        return info;
+    }
+    return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
+}
+
+const std::vector<wxString>* TextGravur::GetPropertyNames(bool exchangeOnly) const
+{
+    static const PropertyKeyList keys(TextGravurKeys);
+    return SelectPropertyNames(&keys, exchangeOnly);
+}
+
+void TextGravur::Scale(double xFactor, double yFactor)
+{
+    double g = (xFactor + yFactor) / 2.0;
+    double f = g;
+    if (angle_ % QuarterTurn == 0) {
+        const bool odd = (angle_ / QuarterTurn) % 2 != 0;
+        g = odd ? xFactor : yFactor;
+        f = odd ? yFactor : xFactor;
+    }
+    if (g < 0.0) {
+        MirrorY();
+        g = -g;
+    }
+    FHeight = RoundToInt32(FHeight * g);
+    CapHeight = RoundToInt32(FHeight * 0.7);
+    OHeight = CapHeight - toolDiameter_;
+    if (g != 0.0)
+        XScale = RoundToInt32(XScale * f / g);
+    ChoosePanelAutoTool(*this);
+}
+
+void TextGravur::MirrorX()
+{
+    SetAngle(-angle_);
+    XScale = -XScale;
+}
+
+ElementDecoration TextGravur::GetDecoration() const
+{
+    if (engraveMode_ != EngravePrint && (flags_ & ElementFlags::DefaultEngraveColors))
+        return GetDefaultColorSet();
+    const std::shared_ptr<Platte> panel = GetPanel();
+    if (engraveMode_ == EngraveAutomatic && panel && panel->GetEngravingColor() == 0)
+        return GetDefaultColorSet();
+    return std::vector<std::uint64_t>{static_cast<std::uint32_t>(ColorRGB)};
+}
+
+MessageList TextGravur::DoValidate(const ToolTable& tools, bool commit)
+{
+    CheckPrinting(tools);
+    if (!IsAdminMode() && toolDiameter_ * 1.5 > FHeight)
+        RaiseMessage(TooSmallMessage);
+    return EndValidation(commit);
+}
+
+const MessageDefs& TextGravur::GetMessageDefs() const
+{
+    return TextGravurMessageDefs();
+}
+
+Attributes TextGravur::GetAttributes(std::int32_t kind) const
+{
+    Attributes attributes = EngravedElement::GetAttributes(kind);
+    if (kind == AttributeKind::Identification)
+        attributes.values.emplace(L"plw.text_engraving", L"true");
+    return attributes;
+}
+
+} // namespace Halvorn::PWCore

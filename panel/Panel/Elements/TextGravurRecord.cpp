@@ -1,0 +1,170 @@
+// The text engraving's record part in the panel file: a fixed block of 135
+// bytes, the font name in code page 850 and the lines (UTF-8 from file
+// version 42, code page 850 before), with the old height and line-distance
+// forms of files before version 50.
+#include "Panel/Elements/TextGravur.h"
+
+#include "Font/FontCodePage.h"
+#include "Geometry/Point.h"
+#include "IO/EngraveColors.h"
+#include "Panel/LoadError.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/PanelFileWriter.h"
+#include "Panel/RecordFields.h"
+#include "Support/Goof.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Halvorn::PWCore {
+
+using Halvorn::Detail::RoundToInt32;
+
+namespace {
+
+constexpr std::size_t LineHeaderSize = 14;
+// Files before this version store OHeight and LineStep.
+constexpr std::int32_t FontSizeVersion = 50;
+// Line texts are UTF-8 from this version.
+constexpr std::int32_t Utf8Version = 42;
+// Color is only stored at offset 129 from this version.
+constexpr std::int32_t WideColourVersion = 70;
+// The longest text a 16-bit length field announces with its zero byte.
+constexpr std::size_t MaxFieldText = std::numeric_limits<std::int16_t>::max() - 1;
+
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+// The bytes up to the first zero, or all of them.
+std::string UpToZero(const std::vector<char>& bytes)
+{
+    const void* zero = std::memchr(bytes.data(), 0, bytes.size());
+    const std::size_t n = zero ? static_cast<const char*>(zero) - bytes.data() : bytes.size();
+    return std::string(bytes.data(), n);
+}
+
+} // namespace
+
+std::uint32_t TextGravur::DoGetSaveSize(std::uint8_t) const
+{
+    std::uint32_t size = FixedBlockSize + static_cast<std::uint32_t>(Font.length()) + 1;
+    for (const TextLine& line : Lines)
+        size += static_cast<std::uint32_t>(LineHeaderSize + Utf8(line.Text).size() + 1);
+    return size;
+}
+
+void TextGravur::DoSave(TCodeWrite& writer, std::uint8_t) const
+{
+    const std::string font = EncodeFontText(Font);
+    std::vector<std::string> texts;
+    for (const TextLine& line : Lines) {
+        texts.push_back(Utf8(line.Text));
+        if (texts.back().size() > MaxFieldText)
+            throw Halvorn::ValueError(L"A line of a text engraving is longer than a record can hold");
+    }
+    if (font.size() > MaxFieldText || Lines.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+        throw Halvorn::ValueError(L"A text engraving is larger than a record can hold");
+
+    std::uint8_t block[FixedBlockSize] = {};
+    PutAutoToolRecordHead(block);
+    PutLittleEndian<std::int32_t>(block + 13, FHeight);
+    PutLittleEndian<std::int32_t>(block + 17, toolDiameter_);
+    PutLittleEndian<std::int16_t>(block + 21, static_cast<std::int16_t>(ToolClass));
+    block[23] = static_cast<std::uint8_t>(Align);
+    block[24] = static_cast<std::uint8_t>(VAlign);
+    PutLittleEndian<std::int32_t>(block + 25, angle_);
+    PutLittleEndian<std::int32_t>(block + 29, XScale);
+    PutLittleEndian<std::int32_t>(block + 33, LineDist);
+    PutLittleEndian<std::int16_t>(block + 37, static_cast<std::int16_t>(Lines.size()));
+    PutLittleEndian<std::int32_t>(block + 39, CharSpacing);
+    PutLittleEndian<std::int32_t>(block + 43, WordSpacing);
+    PutLittleEndian<std::int32_t>(block + 47, Slant);
+    PutLittleEndian<std::uint32_t>(block + 115, static_cast<std::uint32_t>(ColorRGB) & 0xFFFFFFu);
+    if (writer.GetVersion() < WideColourVersion)
+        PutLittleEndian<std::int16_t>(block + 119, static_cast<std::int16_t>(Color));
+    PutLittleEndian<std::int32_t>(block + 121, outlineLength_);
+    block[125] = static_cast<std::uint8_t>(engraveMode_);
+    PutLittleEndian<std::int32_t>(block + 129, Color);
+    PutLittleEndian<std::int16_t>(block + 133, static_cast<std::int16_t>(font.size() + 1));
+    writer.Write(block, sizeof block);
+    writer.Write(font.c_str(), font.size() + 1);
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        std::uint8_t header[LineHeaderSize] = {};
+        PutLittleEndian<std::int32_t>(header, Lines[i].Width);
+        PutLittleEndian<std::int16_t>(header + 12, static_cast<std::int16_t>(texts[i].size() + 1));
+        writer.Write(header, sizeof header);
+        writer.Write(texts[i].c_str(), texts[i].size() + 1);
+    }
+}
+
+void TextGravur::DoLoad(TCodeRead& reader, std::uint8_t)
+{
+    Lines.clear();
+    std::uint8_t block[FixedBlockSize];
+    ReadExactly(reader, block, sizeof block);
+    const std::int32_t version = reader.GetVersion();
+    GetAutoToolRecordHead(block);
+    toolDiameter_ = GetLittleEndian<std::int32_t>(block + 17);
+    ToolClass = GetLittleEndian<std::int16_t>(block + 21);
+    Align = block[23];
+    VAlign = block[24];
+    angle_ = GetLittleEndian<std::int32_t>(block + 25);
+    XScale = GetLittleEndian<std::int32_t>(block + 29);
+    const std::int16_t count = GetLittleEndian<std::int16_t>(block + 37);
+    CharSpacing = GetLittleEndian<std::int32_t>(block + 39);
+    WordSpacing = GetLittleEndian<std::int32_t>(block + 43);
+    Slant = GetLittleEndian<std::int32_t>(block + 47);
+    engraveMode_ = static_cast<std::int8_t>(block[125]);
+
+    const std::int32_t height = GetLittleEndian<std::int32_t>(block + 13);
+    const std::int32_t distance = GetLittleEndian<std::int32_t>(block + 33);
+    if (version >= FontSizeVersion) {
+        FHeight = height;
+        CapHeight = RoundToInt32(height * 0.7);
+        OHeight = CapHeight - toolDiameter_;
+        LineDist = distance;
+        if (OHeight != 0)
+            LineStep = RoundToInt32(distance * (static_cast<double>(CapHeight) / OHeight) / 0.7);
+    } else {
+        OHeight = height;
+        CapHeight = height + toolDiameter_;
+        FHeight = RoundToInt32(CapHeight / 0.7);
+        LineStep = distance;
+        if (OHeight != 0 && CapHeight != 0)
+            LineDist = RoundToInt32(distance / (static_cast<double>(CapHeight) / OHeight) * 0.7);
+    }
+    TakeColor(version < WideColourVersion ? GetLittleEndian<std::int16_t>(block + 119)
+                                          : GetLittleEndian<std::int32_t>(block + 129));
+
+    const std::int16_t fontLength = GetLittleEndian<std::int16_t>(block + 133);
+    if (fontLength <= 0)
+        throw TLoadError(LoadErrorBadData, L"A text engraving's font name has no length");
+    std::vector<char> name(static_cast<std::size_t>(fontLength));
+    ReadExactly(reader, name.data(), name.size());
+    if (!std::memchr(name.data(), 0, name.size()))
+        throw TLoadError(LoadErrorBadData, L"A text engraving's font name does not end");
+    Font = DecodeFontText(name.data());
+
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::uint8_t header[LineHeaderSize];
+        ReadExactly(reader, header, sizeof header);
+        const std::int16_t length = GetLittleEndian<std::int16_t>(header + 12);
+        if (length < 0)
+            throw TLoadError(LoadErrorBadData, L"A text engraving's line has a negative length");
+        std::vector<char> bytes(static_cast<std::size_t>(length));
+        ReadExactly(reader, bytes.data(), bytes.size());
+        const std::string text = UpToZero(bytes);
+        Lines.push_back(TextLine{version >= Utf8Version ? wxString::FromUTF8(text.data(), text.size())
+                                                        : DecodeFontText(text.c_str()),
+                                 0, 0});
+    }
+    LegacyHeights = version < FontSizeVersion;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,165 @@
+// Taking an image or a PDF into a graphics file: the whole file read at
+// once, an image made the one page of a new PDF, a PDF of several pages
+// reduced to the page the user picks.
+#include "Panel/Objects/GraphFiles.h"
+
+#include "Drawing/ImageToPdf.h"
+#include "Drawing/PdfPagePicker.h"
+#include "Panel/LoadError.h"
+#include "Panel/Objects/GraphicsImages.h"
+#include "Paths/PdfDocumentBuffer.h"
+#include "Support/Goof.h"
+
+#include <new>
+#include <optional>
+#include <vector>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+using Halvorn::PWCore::LoadErrorAborted;
+using Halvorn::PWCore::LoadErrorGraphics;
+using Halvorn::PWCore::TLoadError;
+
+namespace {
+
+constexpr std::uint64_t FailedHash = 0xFFFFFFFFFFFFFFFFull;
+constexpr double DefaultResolution = 300.0;
+constexpr double PointsPerInch = 72.0;
+
+// The extensions that make a path an image, looked for anywhere in it.
+const char* const ImageExtensions[] = {".jpg", ".jpeg", ".png", ".tif", ".tiff", ".bmp"};
+
+[[noreturn]] void Fail(const wxString& logged)
+{
+    wxLogError("%s", logged);
+    throw TLoadError(LoadErrorGraphics);
+}
+
+bool IsImagePath(const wxString& path)
+{
+    const wxString lower = path.Lower();
+    for (const char* extension : ImageExtensions)
+        if (lower.Contains(extension))
+            return true;
+    return false;
+}
+
+bool IsKnownDepth(std::int32_t bits)
+{
+    for (const std::int32_t known : {1, 2, 4, 8, 16, 24, 32})
+        if (bits == known)
+            return true;
+    return false;
+}
+
+// The page of several the user wants; 1 without a question for one.
+// TLoadError 99 when the question is cancelled.
+std::int32_t ChoosePage(std::int32_t count)
+{
+    if (count < 2)
+        return 1;
+    const long answer =
+        PageChooserHook
+            ? PageChooserHook(wxGetTranslation(L"Diese Datei enthält mehrere Seiten."),
+                              wxString::Format(wxGetTranslation("Welche Seite soll verwendet werden? (1 - %d)"), count),
+                              wxGetTranslation("Mehrere Seiten gefunden"), 1, 1, count)
+            : 1;
+    if (answer < 1 || answer > count)
+        throw TLoadError(LoadErrorAborted);
+    return static_cast<std::int32_t>(answer);
+}
+
+std::vector<std::uint8_t> ReadAll(wxFileInputStream& stream, std::size_t size)
+{
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        Fail(wxGetTranslation(
+            wxString::FromUTF8("Zum Verarbeiten der Grafikdatei steht nicht genügend Hauptspeicher zur Verfügung.")));
+    }
+    if (size > 0 && stream.Read(bytes.data(), size).LastRead() != size)
+        Fail(wxString::FromUTF8("Datei kann nicht gelesen werden. Rechteproblem?"));
+    return bytes;
+}
+
+} // namespace
+
+void hvnGraphFile::Load(const wxString& path)
+{
+    Name = path;
+    std::optional<wxFileInputStream> stream;
+    {
+        const wxLogNull quiet;
+        stream.emplace(path);
+    }
+    if (!stream->IsOk())
+        Fail(wxString::FromUTF8("Datei kann nicht gelesen werden. Rechteproblem?"));
+    const wxFileOffset length = stream->GetLength();
+    if (length == wxInvalidOffset || static_cast<std::uint64_t>(length) > MaxGraphicsFileSize)
+        Fail(wxString::Format(wxString::FromUTF8("Datei überschreitet maximale Import-Größe: %lld Bytes, Maximum: %d"),
+                              static_cast<long long>(length), static_cast<int>(MaxGraphicsFileSize)));
+    const auto n = static_cast<std::size_t>(length);
+    DataSize = static_cast<std::int32_t>(n);
+    std::vector<std::uint8_t> bytes = ReadAll(*stream, n);
+    ContentHash = Halvorn::PdfBuffers::Crc64Of(bytes.data(), bytes.size());
+
+    std::vector<std::uint8_t> pdf;
+    if (IsImagePath(path)) {
+        ContentHashValid = true;
+        const std::int32_t count = Halvorn::PWCore::CountImages(bytes);
+        const std::int32_t index = ChoosePage(count);
+        if (count >= 2)
+            ContentHash += static_cast<std::uint64_t>(index);
+        // The page takes the size and resolution of the image chosen.
+        const std::optional<Halvorn::PWCore::ImageFacts> facts = Halvorn::PWCore::ReadImageFacts(bytes, index);
+        if (!facts || !IsKnownDepth(facts->BitsPerPixel) || facts->Width <= 0 || facts->Height <= 0)
+            Fail(wxGetTranslation("Unbekanntes Grafikformat oder Datei fehlerhaft."));
+        double rx = facts->ResolutionX, ry = facts->ResolutionY;
+        if (!(rx > 0.0) || !(ry > 0.0))
+            rx = ry = DefaultResolution;
+        const double width = facts->Width * PointsPerInch / rx;
+        const double height = facts->Height * PointsPerInch / ry;
+        try {
+            pdf = Halvorn::ImageToPdf(Halvorn::PWCore::DecodeImage(bytes, index), width, height);
+        } catch (const Halvorn::Goof&) {
+            throw TLoadError(LoadErrorGraphics);
+        }
+        bytes.clear();
+        bytes.shrink_to_fit();
+        if (pdf.empty())
+            Fail(wxGetTranslation("Fehler bei Verarbeitung der Grafikdatei."));
+    } else {
+        std::int32_t pages = 0;
+        std::unique_ptr<Halvorn::PdfPagePicker> picker;
+        try {
+            picker = std::make_unique<Halvorn::PdfPagePicker>(bytes.data(), bytes.size());
+            pages = picker->PageCount();
+        } catch (const Halvorn::Goof&) {
+            pages = 0;
+        }
+        if (pages < 1)
+            Fail(wxGetTranslation("Die Datei ist defekt."));
+        if (pages == 1) {
+            pdf = std::move(bytes);
+        } else {
+            const std::int32_t page = ChoosePage(pages);
+            ContentHash += static_cast<std::uint64_t>(page);
+            try {
+                pdf = picker->KeepPage(page);
+            } catch (const Halvorn::Goof&) {
+                Fail(wxGetTranslation("Die Datei ist defekt."));
+            }
+            Name += wxString::Format(" (Seite %d von %d)", page, pages);
+        }
+    }
+    if (ContentHash == FailedHash)
+        Fail(wxGetTranslation(wxString::FromUTF8("Fehler beim Berechnen der Prüfsumme der Datei.")));
+    Document = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
+    NameExternalCopy();
+    ExternalStored = false;
+    DataSize = static_cast<std::int32_t>(Document.GetSize());
+    ClearPageList();
+}

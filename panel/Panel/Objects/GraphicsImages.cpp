@@ -1,0 +1,277 @@
+#include "Panel/Objects/GraphicsImages.h"
+
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include <tiffio.h>
+
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+enum class Kind {
+    Unknown,
+    Png,
+    Jpeg,
+    Bmp,
+    Tiff
+};
+
+Kind KindOf(const std::vector<std::uint8_t>& b)
+{
+    if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0)
+        return Kind::Png;
+    if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF)
+        return Kind::Jpeg;
+    if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M')
+        return Kind::Bmp;
+    if (b.size() >= 4 && (std::memcmp(b.data(), "II*\0", 4) == 0 || std::memcmp(b.data(), "MM\0*", 4) == 0))
+        return Kind::Tiff;
+    return Kind::Unknown;
+}
+
+std::uint32_t Be32(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// The bits per pixel the header gives; 0 when it cannot be found.
+std::int32_t HeaderBits(Kind kind, const std::vector<std::uint8_t>& b)
+{
+    switch (kind) {
+    case Kind::Png: {
+        // IHDR: bit depth at 24, colour type at 25.
+        if (b.size() < 26)
+            return 0;
+        static const std::int32_t channels[] = {1, 0, 3, 1, 2, 0, 4};
+        const std::uint8_t type = b[25];
+        return type < 7 ? b[24] * channels[type] : 0;
+    }
+    case Kind::Jpeg: {
+        // The first start-of-frame marker: precision and components.
+        std::size_t i = 2;
+        while (i + 9 < b.size()) {
+            if (b[i] != 0xFF) {
+                ++i;
+                continue;
+            }
+            const std::uint8_t marker = b[i + 1];
+            if (marker == 0xFF) {
+                ++i;
+                continue;
+            }
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame)
+                return b[i + 4] * b[i + 9];
+            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+                i += 2;
+                continue;
+            }
+            i += 2 + (static_cast<std::size_t>(b[i + 2]) << 8 | b[i + 3]);
+        }
+        return 0;
+    }
+    case Kind::Bmp:
+        return b.size() >= 30 ? b[28] | b[29] << 8 : 0;
+    default:
+        return 0;
+    }
+}
+
+// libtiff over the bytes in memory.
+struct TiffMemory {
+    const std::vector<std::uint8_t>* bytes;
+    toff_t position = 0;
+};
+
+tsize_t TiffRead(thandle_t handle, tdata_t data, tsize_t size)
+{
+    auto* m = static_cast<TiffMemory*>(handle);
+    const toff_t available = m->position < m->bytes->size() ? m->bytes->size() - m->position : 0;
+    const auto n = static_cast<toff_t>(std::min<toff_t>(static_cast<toff_t>(size), available));
+    std::memcpy(data, m->bytes->data() + m->position, n);
+    m->position += n;
+    return static_cast<tsize_t>(n);
+}
+tsize_t TiffWrite(thandle_t, tdata_t, tsize_t)
+{
+    return 0;
+}
+toff_t TiffSeek(thandle_t handle, toff_t offset, int whence)
+{
+    auto* m = static_cast<TiffMemory*>(handle);
+    const toff_t base = whence == SEEK_CUR ? m->position : whence == SEEK_END ? m->bytes->size() : 0;
+    m->position = base + offset;
+    return m->position;
+}
+int TiffClose(thandle_t)
+{
+    return 0;
+}
+toff_t TiffSize(thandle_t handle)
+{
+    return static_cast<TiffMemory*>(handle)->bytes->size();
+}
+int TiffMap(thandle_t, tdata_t*, toff_t*)
+{
+    return 0;
+}
+void TiffUnmap(thandle_t, tdata_t, toff_t)
+{
+}
+
+struct TiffCloser {
+    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+using Tiff = std::unique_ptr<TIFF, TiffCloser>;
+
+// The TIFF at directory index - 1; null when it cannot be opened or has no
+// such directory. The library's messages are not shown.
+Tiff OpenTiff(TiffMemory& memory, std::int32_t index)
+{
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+    Tiff tiff(TIFFClientOpen("graphics file", "rm", &memory, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
+                             TiffMap, TiffUnmap));
+    if (tiff && index > 1 && !TIFFSetDirectory(tiff.get(), static_cast<tdir_t>(index - 1)))
+        tiff.reset();
+    return tiff;
+}
+
+void UseImageHandlers()
+{
+    static const bool added = [] {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+            wxImage::AddHandler(new wxJPEGHandler);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP))
+            wxImage::AddHandler(new wxBMPHandler);
+        return true;
+    }();
+    (void)added;
+}
+
+bool LoadWxImage(const std::vector<std::uint8_t>& bytes, Kind kind, wxImage& image)
+{
+    UseImageHandlers();
+    const wxBitmapType type = kind == Kind::Png    ? wxBITMAP_TYPE_PNG
+                              : kind == Kind::Jpeg ? wxBITMAP_TYPE_JPEG
+                                                   : wxBITMAP_TYPE_BMP;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    const wxLogNull quiet;
+    return image.LoadFile(stream, type) && image.IsOk();
+}
+
+// Dots per inch of a resolution in the unit of the option.
+double PerInch(double value, int unit)
+{
+    return unit == wxIMAGE_RESOLUTION_CM ? value * 2.54 : value;
+}
+
+} // namespace
+
+std::int32_t CountImages(const std::vector<std::uint8_t>& bytes)
+{
+    const Kind kind = KindOf(bytes);
+    if (kind == Kind::Unknown)
+        return 0;
+    if (kind != Kind::Tiff)
+        return 1;
+    TiffMemory memory{&bytes};
+    const Tiff tiff = OpenTiff(memory, 1);
+    return tiff ? static_cast<std::int32_t>(TIFFNumberOfDirectories(tiff.get())) : 0;
+}
+
+std::optional<ImageFacts> ReadImageFacts(const std::vector<std::uint8_t>& bytes, std::int32_t index)
+{
+    const Kind kind = KindOf(bytes);
+    ImageFacts facts;
+    if (kind == Kind::Tiff) {
+        TiffMemory memory{&bytes};
+        const Tiff tiff = OpenTiff(memory, index);
+        if (!tiff)
+            return std::nullopt;
+        std::uint32_t width = 0, height = 0;
+        std::uint16_t bits = 1, samples = 1, unit = RESUNIT_INCH;
+        float x = 0.0f, y = 0.0f;
+        if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+            !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height))
+            return std::nullopt;
+        TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+        TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+        TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
+        const bool hasX = TIFFGetField(tiff.get(), TIFFTAG_XRESOLUTION, &x) != 0;
+        const bool hasY = TIFFGetField(tiff.get(), TIFFTAG_YRESOLUTION, &y) != 0;
+        facts.Width = static_cast<std::int32_t>(width);
+        facts.Height = static_cast<std::int32_t>(height);
+        facts.BitsPerPixel = bits * samples;
+        if (unit != RESUNIT_NONE) {
+            const double perInch = unit == RESUNIT_CENTIMETER ? 2.54 : 1.0;
+            facts.ResolutionX = hasX ? x * perInch : 0.0;
+            facts.ResolutionY = hasY ? y * perInch : 0.0;
+        }
+        return facts;
+    }
+    if (kind == Kind::Unknown || index != 1)
+        return std::nullopt;
+    wxImage image;
+    if (!LoadWxImage(bytes, kind, image))
+        return std::nullopt;
+    facts.Width = image.GetWidth();
+    facts.Height = image.GetHeight();
+    facts.BitsPerPixel = HeaderBits(kind, bytes);
+    const int unit = image.GetOptionInt(wxIMAGE_OPTION_RESOLUTIONUNIT);
+    facts.ResolutionX = PerInch(image.GetOptionInt(wxIMAGE_OPTION_RESOLUTIONX), unit);
+    facts.ResolutionY = PerInch(image.GetOptionInt(wxIMAGE_OPTION_RESOLUTIONY), unit);
+    return facts;
+}
+
+Halvorn::RasterImage DecodeImage(const std::vector<std::uint8_t>& bytes, std::int32_t index)
+{
+    const Kind kind = KindOf(bytes);
+    Halvorn::RasterImage raster;
+    if (kind == Kind::Tiff) {
+        TiffMemory memory{&bytes};
+        const Tiff tiff = OpenTiff(memory, index);
+        std::uint32_t width = 0, height = 0;
+        if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+            !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0)
+            throw Halvorn::FormatError("The TIFF image cannot be read");
+        std::vector<std::uint32_t> abgr(static_cast<std::size_t>(width) * height);
+        if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.data(), ORIENTATION_TOPLEFT, 0))
+            throw Halvorn::FormatError("The TIFF image cannot be decoded");
+        raster.Width = static_cast<std::int32_t>(width);
+        raster.Height = static_cast<std::int32_t>(height);
+        raster.Pixels.reserve(abgr.size());
+        for (const std::uint32_t p : abgr)
+            raster.Pixels.push_back(TIFFGetA(p) << 24 | TIFFGetR(p) << 16 | TIFFGetG(p) << 8 | TIFFGetB(p));
+        return raster;
+    }
+    wxImage image;
+    if (kind == Kind::Unknown || index != 1 || !LoadWxImage(bytes, kind, image))
+        throw Halvorn::FormatError("The image cannot be read");
+    raster.Width = image.GetWidth();
+    raster.Height = image.GetHeight();
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const std::size_t n = static_cast<std::size_t>(raster.Width) * raster.Height;
+    raster.Pixels.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        raster.Pixels[i] = static_cast<std::uint32_t>(alpha ? alpha[i] : 0xFF) << 24 |
+                           static_cast<std::uint32_t>(rgb[3 * i]) << 16 |
+                           static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    if (kind == Kind::Jpeg)
+        raster.Jpeg = bytes;
+    return raster;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,36 @@
+// The images a graphics file takes in, read from the file's bytes: PNG,
+// JPEG and BMP through the toolkit's image handlers, TIFF (with several
+// images) through libtiff. The kind is told by the bytes, not the name.
+#pragma once
+
+#include "Drawing/ImageToPdf.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Halvorn::PWCore {
+
+struct ImageFacts {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    // Bits per sample times samples per pixel, as the file's header says.
+    std::int32_t BitsPerPixel = 0;
+    // Dots per inch; 0 when the file does not say.
+    double ResolutionX = 0.0;
+    double ResolutionY = 0.0;
+};
+
+// The number of images of the file: the directories of a TIFF, 1 for the
+// other kinds; 0 for bytes of no known image kind.
+std::int32_t CountImages(const std::vector<std::uint8_t>& bytes);
+
+// Size, depth and resolution of image `index` (from 1); none when the file
+// or that image cannot be read.
+std::optional<ImageFacts> ReadImageFacts(const std::vector<std::uint8_t>& bytes, std::int32_t index);
+
+// The pixels of image `index`, with the file's bytes for a JPEG. Throws
+// Halvorn::FormatError when they cannot be decoded.
+Halvorn::RasterImage DecodeImage(const std::vector<std::uint8_t>& bytes, std::int32_t index);
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,437 @@
+// Graphics files: images and PDFs taken in as one-page PDFs, the page
+// question, the size limit, record 102 with its external copy, the cache
+// path and the page numbers of placements. The fixtures are written by the
+// test (PNG through the toolkit, TIFF with libtiff, PDF with cairo); the
+// PDFs made are checked with qpdf and rendered with pdftoppm for a person.
+#include "CheckedElement.h"
+#include "ImportFixtures.h"
+
+#include "Drawing/PdfPagePicker.h"
+#include "Other/GlobalSettings.h"
+#include "Panel/LoadError.h"
+#include "Panel/Objects/GraphFiles.h"
+#include "Panel/Platte.h"
+#include "Paths/PdfDocumentBuffer.h"
+#include "Paths/PdfPageSizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <tiffio.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+using Halvorn::PWCore::LoadErrorAborted;
+using Halvorn::PWCore::LoadErrorBadData;
+using Halvorn::PWCore::LoadErrorExternalMissing;
+using Halvorn::PWCore::LoadErrorGraphics;
+using Halvorn::PWCore::TLoadError;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+Bytes FileBytes(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// An image of the size and kind (PNG without a resolution, or JPEG at
+// the resolution in dots per cm).
+std::string Image(int width, int height, wxBitmapType type = wxBITMAP_TYPE_PNG, int perCm = 0)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 30, 90, 200);
+    image.SetRGB(wxRect(width / 4, height / 4, width / 2, height / 2), 250, 200, 0);
+    if (perCm > 0) {
+        image.SetOption(wxIMAGE_OPTION_RESOLUTIONUNIT, wxIMAGE_RESOLUTION_CM);
+        image.SetOption(wxIMAGE_OPTION_RESOLUTIONX, perCm);
+        image.SetOption(wxIMAGE_OPTION_RESOLUTIONY, perCm);
+    }
+    wxMemoryOutputStream out;
+    image.SaveFile(out, type);
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A PDF whose page i (from 0) is (100 + 100 i) x 100 points.
+std::string Pdf(int pages)
+{
+    std::string bytes;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&Append, &bytes, 100, 100);
+    cairo_t* context = cairo_create(surface);
+    for (int i = 0; i < pages; ++i) {
+        cairo_pdf_surface_set_size(surface, 100.0 + 100.0 * i, 100.0);
+        cairo_rectangle(context, 10, 10, 50, 50);
+        cairo_fill(context);
+        cairo_show_page(context);
+    }
+    cairo_destroy(context);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+// A TIFF of images whose image i (from 0) is (10 + 10 i) x 10 pixels, 8-bit
+// grey, at 100 dots per inch.
+void WriteTiff(const std::string& path, int images)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    for (int i = 0; i < images; ++i) {
+        const std::uint32_t width = 10 + 10 * i;
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 10u);
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 100.0f);
+        TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 100.0f);
+        std::vector<std::uint8_t> row(width, static_cast<std::uint8_t>(40 * i));
+        for (std::uint32_t y = 0; y < 10; ++y)
+            TIFFWriteScanline(tiff, row.data(), y, 0);
+        TIFFWriteDirectory(tiff);
+    }
+    TIFFClose(tiff);
+}
+
+// The page of the graphics file as (width, height) in points.
+std::pair<long, long> PagePoints(const hvnGraphFile& file)
+{
+    const auto size = Halvorn::PdfPageSizer::PageSize(file.Document.GetBytes(), file.Document.GetSize(), 1, false);
+    return {std::lround(size.x / Halvorn::millimetresPerPoint), std::lround(size.y / Halvorn::millimetresPerPoint)};
+}
+
+std::int32_t Pages(const hvnGraphFile& file)
+{
+    return Halvorn::PdfPagePicker(file.Document.GetBytes(), file.Document.GetSize()).PageCount();
+}
+
+struct GraphicsFile : testing::Test {
+    GraphicsFile()
+    {
+        wxInitialize();
+        saved = PageChooserHook;
+        PageChooserHook = [this](const wxString&, const wxString& prompt, const wxString& caption, long, long,
+                                 long maximum) {
+            asked.push_back(caption + "|" + prompt + "|" + std::to_string(maximum));
+            return answer;
+        };
+    }
+    ~GraphicsFile() override
+    {
+        PageChooserHook = saved;
+        wxUninitialize();
+    }
+
+    // The file at the name loaded into a new graphics file of the panel;
+    // the load error's code, 0 when it loads.
+    std::int32_t LoadCode(hvnGraphFile& file, const wxString& path)
+    {
+        try {
+            file.Load(path);
+            return 0;
+        } catch (const TLoadError& error) {
+            return error.GetCode();
+        }
+    }
+
+    // Writes the document to the test's output folder, checks it with qpdf
+    // and renders its page to a PNG for a person to look at.
+    void CheckAndRender(const hvnGraphFile& file, const std::string& name)
+    {
+        const std::filesystem::path pdf = std::filesystem::path(PW_TEST_OUTPUT_DIR) / (name + ".pdf");
+        std::ofstream(pdf, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.Document.GetBytes()),
+                   static_cast<std::streamsize>(file.Document.GetSize()));
+        EXPECT_EQ(std::system(("qpdf --check '" + pdf.string() + "' > /dev/null").c_str()), 0) << name;
+        const std::string png = (std::filesystem::path(PW_TEST_OUTPUT_DIR) / name).string();
+        EXPECT_EQ(std::system(("pdftoppm -png -r 36 -singlefile '" + pdf.string() + "' '" + png + "'").c_str()), 0);
+    }
+
+    const TestSupport::Scratch scratch;
+    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    PageChooser saved;
+    long answer = 1;
+    std::vector<wxString> asked;
+};
+
+TEST_F(GraphicsFile, ImageBecomesAPageOfItsSize)
+{
+    const std::string png = Image(1200, 600);
+    const wxString path = scratch.Write("Logo.PNG", png);
+    hvnGraphFile file(panel.get());
+    ASSERT_EQ(LoadCode(file, path), 0);
+    EXPECT_EQ(PagePoints(file), std::make_pair(288L, 144L)); // 300 dpi when the file gives none
+    EXPECT_EQ(Pages(file), 1);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(file.Name, path);
+    EXPECT_TRUE(file.ContentHashValid);
+    const std::uint64_t crc =
+        Halvorn::PdfBuffers::Crc64Of(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
+    EXPECT_EQ(file.ContentHash, crc);
+    EXPECT_EQ(file.ExternalName, wxString::Format("%016llX.pdf", static_cast<unsigned long long>(crc)));
+    EXPECT_EQ(file.DataSize, static_cast<std::int32_t>(file.Document.GetSize()));
+    CheckAndRender(file, "graphics_png_page");
+}
+
+TEST_F(GraphicsFile, JpegKeepsItsBytesAndResolution)
+{
+    // 100 dots per cm: 254 dpi, so 254 pixels are 72 points.
+    hvnGraphFile file(panel.get());
+    ASSERT_EQ(LoadCode(file, scratch.Write("photo.jpg", Image(254, 127, wxBITMAP_TYPE_JPEG, 100))), 0);
+    EXPECT_EQ(PagePoints(file), std::make_pair(72L, 36L));
+    const std::string pdf(reinterpret_cast<const char*>(file.Document.GetBytes()), file.Document.GetSize());
+    EXPECT_NE(pdf.find("/DCTDecode"), std::string::npos);
+    CheckAndRender(file, "graphics_jpeg_page");
+}
+
+TEST_F(GraphicsFile, ChosenImageOfATiff)
+{
+    const wxString path = scratch.Write("scan.Tiff", "");
+    WriteTiff(path.utf8_string(), 3);
+    answer = 2;
+    hvnGraphFile file(panel.get());
+    ASSERT_EQ(LoadCode(file, path), 0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Mehrere Seiten gefunden|Welche Seite soll verwendet werden? (1 - 3)|3");
+    const Bytes bytes = FileBytes(path);
+    EXPECT_EQ(file.ContentHash, Halvorn::PdfBuffers::Crc64Of(bytes.data(), bytes.size()) + 2);
+    EXPECT_EQ(file.Name, path);
+    EXPECT_EQ(PagePoints(file), std::make_pair(14L, 7L)); // the second image: 20 x 10 pixels at 100 dpi
+    CheckAndRender(file, "graphics_tiff_page");
+}
+
+TEST_F(GraphicsFile, ChosenPageOfAPdf)
+{
+    const std::string pdf = Pdf(3);
+    const wxString path = scratch.Write("plan.pdf", pdf);
+    answer = 2;
+    hvnGraphFile file(panel.get());
+    ASSERT_EQ(LoadCode(file, path), 0);
+    EXPECT_EQ(Pages(file), 1);
+    EXPECT_EQ(PagePoints(file), std::make_pair(200L, 100L));
+    EXPECT_EQ(file.ContentHash,
+              Halvorn::PdfBuffers::Crc64Of(reinterpret_cast<const std::uint8_t*>(pdf.data()), pdf.size()) + 2);
+    EXPECT_EQ(file.Name, path + " (Seite 2 von 3)");
+    EXPECT_FALSE(file.ContentHashValid);
+    CheckAndRender(file, "graphics_pdf_page");
+}
+
+TEST_F(GraphicsFile, OnePagePdfIsKeptByteForByte)
+{
+    const std::string pdf = Pdf(1);
+    hvnGraphFile file(panel.get());
+    ASSERT_EQ(LoadCode(file, scratch.Write("one.pdf", pdf)), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.Document.GetBytes()), file.Document.GetSize()), pdf);
+    EXPECT_FALSE(file.ContentHashValid);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(GraphicsFile, CancelledPageQuestionAddsNothing)
+{
+    answer = -1;
+    hvnGraphFiles& files = panel->GetGraphFiles();
+    const TestSupport::LogCapture log;
+    EXPECT_EQ(files.Add(scratch.Write("three.pdf", Pdf(3))), nullptr);
+    EXPECT_EQ(files.GetCount(), 0);
+    EXPECT_EQ(log.errors, std::vector<wxString>{"Abbruch durch Benutzer!"});
+    hvnGraphFile file(panel.get());
+    EXPECT_EQ(LoadCode(file, scratch.Write("three.pdf", Pdf(3))), LoadErrorAborted);
+}
+
+TEST_F(GraphicsFile, UnreadableFilesAreLoggedAndRefused)
+{
+    // A sparse file just above the limit: refused before it is read.
+    const std::string sparse = scratch.Write("huge.pdf", "").utf8_string();
+    std::filesystem::resize_file(sparse, MaxGraphicsFileSize + 1);
+    const struct {
+        wxString path;
+        const char* logged;
+    } cases[] = {
+        {scratch.Write("plan.jpg.pdf", Pdf(1)), "Unbekanntes Grafikformat oder Datei fehlerhaft."}, // an image by name
+        {scratch.Write("broken.pdf", "%PDF-1.4 nothing"), "Die Datei ist defekt."},
+        {wxString::FromUTF8(sparse),
+         "Datei überschreitet maximale Import-Größe: 2097152001 Bytes, Maximum: 2097152000"},
+        {wxString::FromUTF8((scratch.path() / "missing.png").string()),
+         "Datei kann nicht gelesen werden. Rechteproblem?"},
+    };
+    for (const auto& c : cases) {
+        const TestSupport::LogCapture log;
+        hvnGraphFile file(panel.get());
+        EXPECT_EQ(LoadCode(file, c.path), LoadErrorGraphics) << c.path;
+        ASSERT_EQ(log.errors.size(), 1u) << c.path;
+        EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged));
+    }
+}
+
+// A file of the panel holding the bytes, as loaded.
+hvnGraphFile Loaded(Halvorn::PWCore::Platte* owner, const std::string& bytes, const wxString& name)
+{
+    hvnGraphFile file(owner);
+    const Bytes data(bytes.begin(), bytes.end());
+    file.Document = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(data), data.size());
+    file.DataSize = static_cast<std::int32_t>(data.size());
+    file.Name = name;
+    file.ContentHash = 0x00A1B2C3D4E5F607ull;
+    return file;
+}
+
+TEST_F(GraphicsFile, RecordWithDataReadsBack)
+{
+    const std::string pdf = Pdf(1);
+    hvnGraphFile file = Loaded(panel.get(), pdf, "a.pdf");
+    file.ContentHashValid = true;
+    EXPECT_EQ(file.GetRecordSize(false, false), 79);
+    EXPECT_EQ(file.GetRecordSize(true, false), 78 + file.DataSize);
+    hvnGraphFile read(panel.get());
+    TestSupport::RoundTrip([&](auto& writer) { file.Save(writer, true, false); },
+                           [&](auto& reader) {
+                               Halvorn::PWCore::RecordHeader header;
+                               ASSERT_TRUE(reader.ReadRecordHeader(&header));
+                               EXPECT_EQ(header.type, 102);
+                               EXPECT_EQ(header.length, static_cast<std::uint32_t>(78 + file.DataSize));
+                               read.Load(reader, true);
+                           });
+    EXPECT_EQ(read.Name, "a.pdf");
+    EXPECT_EQ(read.ContentHash, file.ContentHash);
+    EXPECT_TRUE(read.ContentHashValid);
+    EXPECT_FALSE(read.ExternalStored);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.Document.GetBytes()), read.Document.GetSize()), pdf);
+    EXPECT_EQ(read.ExternalName, "00A1B2C3D4E5F607.pdf");
+}
+
+TEST_F(GraphicsFile, RecordWithoutDataUsesTheExternalCopy)
+{
+    const std::string pdf = Pdf(1);
+    hvnGraphFile file = Loaded(panel.get(), pdf, "b.pdf");
+    const Bytes record = TestSupport::RecordBytes([&](auto& writer) { file.Save(writer, false, false); });
+    ASSERT_EQ(record.size(), 6u + 66 + 6 + 1);
+    EXPECT_EQ(record[6 + 18], 0);                              // storage: the reading panel decides
+    EXPECT_EQ(record.back(), 0);                               // the placeholder
+    EXPECT_EQ(record[2] | record[3] << 8, 78 + file.DataSize); // the length counts the data all the same
+
+    const wxString folder = wxString::FromUTF8(scratch.path().string() + "/ext-");
+    panel->SetExternalFilesFolder(folder);
+    const std::string grown = pdf + "0123456789";
+    std::ofstream((folder + "00A1B2C3D4E5F607.pdf").utf8_string(), std::ios::binary) << grown;
+    const TestSupport::LogCapture log;
+    hvnGraphFile read(panel.get());
+    TestSupport::RoundTrip([&](auto& writer) { file.Save(writer, false, false); },
+                           [&](auto& reader) {
+                               ASSERT_TRUE(reader.ReadRecordHeader(nullptr));
+                               read.Load(reader, false);
+                           });
+    EXPECT_TRUE(read.ExternalStored);
+    EXPECT_EQ(read.Document.GetSize(), grown.size());
+    EXPECT_EQ(read.DataSize, file.DataSize);
+    // Saved again with its data, the record counts the bytes it holds and
+    // reads back.
+    EXPECT_EQ(read.GetRecordSize(true, false), static_cast<std::int32_t>(78 + grown.size()));
+    hvnGraphFile again(panel.get());
+    TestSupport::RoundTrip([&](auto& writer) { read.Save(writer, true, false); },
+                           [&](auto& reader) {
+                               ASSERT_TRUE(reader.ReadRecordHeader(nullptr));
+                               again.Load(reader, true);
+                           });
+    EXPECT_EQ(again.Document.GetSize(), grown.size());
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_TRUE(
+        log.warnings[0].StartsWith(wxString::FromUTF8("Externe Datei hat veränderte Dateigröße. \nAlte Größe: ")));
+}
+
+TEST_F(GraphicsFile, MissingExternalCopy)
+{
+    hvnGraphFile file = Loaded(panel.get(), Pdf(1), "c.pdf");
+    panel->SetExternalFilesFolder("/nonexistent/");
+    const auto read = [&](hvnGraphFile& target) {
+        TestSupport::RoundTrip([&](auto& writer) { file.Save(writer, false, true); },
+                               [&](auto& reader) {
+                                   ASSERT_TRUE(reader.ReadRecordHeader(nullptr));
+                                   target.Load(reader, true);
+                               });
+    };
+    hvnGraphFile missing(panel.get());
+    try {
+        read(missing);
+        ADD_FAILURE();
+    } catch (const TLoadError& error) {
+        EXPECT_EQ(error.GetCode(), LoadErrorExternalMissing);
+        EXPECT_EQ(error.Message(), "Kein Zugriff auf externe referenzierte Datei: /nonexistent/00A1B2C3D4E5F607.pdf");
+    }
+
+    const PanelTest::AdminFlagsScope admin(0x4d);
+    const TestSupport::LogCapture log;
+    hvnGraphFile empty(panel.get());
+    read(empty);
+    EXPECT_EQ(PagePoints(empty), std::make_pair(300L, 300L));
+    EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST_F(GraphicsFile, DataBeyondTheRecordIsBadData)
+{
+    hvnGraphFile file = Loaded(panel.get(), Pdf(1), "d.pdf");
+    Bytes record = TestSupport::RecordBytes([&](auto& writer) { file.Save(writer, true, false); });
+    // The stored data size one byte larger than the head announces.
+    Halvorn::PWCore::PutLittleEndian<std::int64_t>(record.data() + 16, file.DataSize + 1);
+    Halvorn::PWCore::TCodeRead reader(record.data(), record.size(), 70);
+    ASSERT_TRUE(reader.ReadRecordHeader(nullptr));
+    hvnGraphFile read(panel.get());
+    try {
+        read.Load(reader, true);
+        ADD_FAILURE();
+    } catch (const TLoadError& error) {
+        EXPECT_EQ(error.GetCode(), LoadErrorBadData);
+    }
+}
+
+TEST_F(GraphicsFile, PageNumbersOfPlacements)
+{
+    hvnGraphFile file(panel.get());
+    EXPECT_EQ(file.PopPage(), 2);
+    file.PushPage(5);
+    file.PushPage(3);
+    EXPECT_EQ(file.PopPage(), 5);
+    EXPECT_EQ(file.PopPage(), 3);
+    for (const std::int32_t page : {2, 3, 7})
+        file.Document.Placements[page] = {};
+    EXPECT_EQ(file.PopPage(), 8);
+    file.PushPage(7);
+    EXPECT_EQ(file.Document.Placements.count(7), 0u);
+}
+
+TEST_F(GraphicsFile, CachePathJoinsWithoutSeparator)
+{
+    hvnGraphFile file = Loaded(panel.get(), Pdf(1), "e.pdf");
+    const wxString folder = wxString::FromUTF8(scratch.path().string() + "/");
+    panel->SetExternalFilesFolder(folder);
+    EXPECT_EQ(file.GetCachePath(), folder + "00A1B2C3D4E5F607.pdf");
+    const PanelTest::AdminFlagsScope admin(0x4d);
+    EXPECT_EQ(file.GetCachePath(), folder + "00A1B2C3D4E5F607.pdf"); // no copy in a subfolder
+    std::filesystem::create_directory(scratch.path() / "00A");
+    scratch.Write("00A/00A1B2C3D4E5F607.pdf", "x");
+    EXPECT_EQ(file.GetCachePath(), folder + "00A/00A1B2C3D4E5F607.pdf");
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// The shared font list of the text tests, built once per process from a
+// folder of small SHX fonts written here and their "Schrift" INI file:
+// - "TF" (the default): no automatic tool factors;
+// - "TA": AutoFraesA 5.0; "TB": AutoFraesB 0.15.
+// Each font has the capital unit 10 and three glyphs: "A" (up 10, right 4,
+// down 10: 4 wide and 10 high in units), "B" (a line 4 units to the right)
+// and the space (the pen moved 6 units, raised).
+#pragma once
+
+#include "EngravingPanel.h"
+
+#include "Font/FontInfoList.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace PanelTest {
+
+inline std::string ShxLe16(unsigned value)
+{
+    return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+
+// A shapes file of the font name with the three glyphs.
+inline std::string TextFontFile(const std::string& name)
+{
+    const std::string zero = name + '\0' + std::string("\x0a\x00", 2);
+    const std::string a("\0\xA4\x40\xAC\0", 5);
+    const std::string b("\0\x40\0", 3);
+    const std::string space("\0\x02\x60\0", 4);
+    std::string file = "AutoCAD-86 shapes 1.0\r\n\x1a" + ShxLe16(0) + ShxLe16(66) + ShxLe16(4);
+    file += ShxLe16(0) + ShxLe16(static_cast<unsigned>(zero.size()));
+    file += ShxLe16(32) + ShxLe16(static_cast<unsigned>(space.size()));
+    file += ShxLe16(65) + ShxLe16(static_cast<unsigned>(a.size()));
+    file += ShxLe16(66) + ShxLe16(static_cast<unsigned>(b.size()));
+    return file + zero + space + a + b;
+}
+
+// The shared font list of the test fonts (and the engraving configuration).
+inline Halvorn::PWCore::FontInfoList& UseTextFonts()
+{
+    UseEngravingConfiguration();
+    static Halvorn::PWCore::FontInfoList* list = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-fonts-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        const std::filesystem::path folder = pattern;
+        std::filesystem::create_directories(folder / "fonts");
+        for (const char* name : {"TF", "TA", "TB"})
+            std::ofstream(folder / "fonts" / (std::string(name) + ".shx"), std::ios::binary) << TextFontFile(name);
+        std::ofstream(folder / "Schrift.ini") << "[TF]\nIDFontName=TF\nDefault=1\n"
+                                                 "[TA]\nIDFontName=TA\nAutoFraesA=5000\n"
+                                                 "[TB]\nIDFontName=TB\nAutoFraesB=150\n";
+        return &Halvorn::PWCore::FontInfoList::Get(wxString::FromUTF8((folder / "fonts").string()),
+                                                   wxString::FromUTF8(folder.string()));
+    }();
+    return *list;
+}
+
+} // namespace PanelTest
