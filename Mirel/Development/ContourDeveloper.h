@@ -391,6 +391,22 @@ public:
     // before. applBase is emptied. 0; -1 when the step has run already.
     std::int32_t BuildFineFromLast();
 
+    // Cutter ratings (CutterTrial.cpp): trials of cutters on level 0 with a
+    // scratch developer that trims and sorts as this one does.
+    // Tries every cutter of CutterTable from minDiameter up to its largest
+    // entry (6100 for an empty table): maxCutterDiameter becomes the largest
+    // that mills some contour, maxFullCutterDiameter the largest that mills
+    // all (each -1 when none). 0; -1 when level 0 or the result list holds
+    // no chain to mill.
+    std::int32_t RateToolDiameter(std::int32_t minDiameter);
+    // Drops entries from the end of CutterTable until its last equals
+    // maxFullCutterDiameter or one is left; then tries the cutter with the
+    // allowances offsetAllowance, 7/8 of it, ... 0 (nine trials at most):
+    // the first that mills every contour. -1 without levels or when no
+    // trial mills every contour or the result list holds no chain to mill;
+    // 0 when level 0 holds no chain.
+    std::int32_t RateFinishing(std::int32_t diameter);
+
     // Contour tree (ContourTree.cpp).
     // The closed contours of levels 1 on as contourTree: roots the outer
     // chains of level 1, outer children the outer chains offset from them,

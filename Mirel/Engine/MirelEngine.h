@@ -255,6 +255,58 @@ public:
     // contour.
     std::int32_t DevelopWorkFigure();
 
+    // Cutter probes and tool choice (ToolChoice.cpp). The probes try the
+    // cutters of CutterTable on the figure the builder has developed
+    // (FigureBuilder::TryDiameter).
+    // 200, 100 or 50 for the first of the allowances 210, 110, 60 with
+    // which the cutter mills some contour; 0 when none does.
+    std::int32_t ProbeAllowance(std::int32_t diameter);
+    // From the first cutter above maxFullCutterDiameter (with skipFirst
+    // taken as found, the probing starting after it) the cutters that mill
+    // some contour with allowance 200, in ascending order until one fails;
+    // maxCutterDiameter becomes the last found when that is smaller or it
+    // was negative. 1, or 0 without a larger cutter.
+    std::int32_t ProbeNextTools(bool skipFirst);
+    // From the largest cutter down with allowance 200: maxFullCutterDiameter
+    // the first that mills every contour (-1 none), maxCutterDiameter the
+    // first found before it that mills some, else the full one; the latter
+    // is returned.
+    std::int32_t ProbeLargestTools();
+    // The chains of group of figure (none: inputFigure) rated by the first
+    // developer: mode 0 the cutters from rating up (the largest full cutter
+    // returned), mode 1 the finishing allowance for the cutter rating (that
+    // allowance returned, also in chosenAllowance), mode 2 the same
+    // returning the largest full cutter. Both maxima follow the developer; a
+    // negative rating sets them to -1 and is returned.
+    std::int32_t RateToolForGroup(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                  std::int32_t rating, std::int32_t mode);
+    // The groups of figure in milling order: each hole not yet taken with
+    // (when nested) its parent and the parent's other holes before it, then
+    // every outer chain left alone. A chain is never taken twice.
+    static std::vector<std::vector<std::int32_t>> ChainGroups(AccessPointVector& figure);
+    // The largest cutter of CutterTable that mills figure (none:
+    // inputFigure), group by group: an empty table gets 1000, 1500, 2000,
+    // 2400, 3000, 6000 and a negative minDiameter 400 and 200 in front;
+    // types 2 and 3 become 0 and 1, finishAllowance is doubled, each group
+    // with parent subdivided (minDiameter / 4, 100 up to 50). 0; a group
+    // rated -1 has its starting chain dropped (type 6) and gives -1; -2
+    // stops with -2. maxFullCutterDiameter and chosenAllowance start at -1.
+    std::int32_t SelectTool(AccessPointVector* figure, std::int32_t minDiameter);
+    // The finishing allowance for the cutter: allowance itself (also in
+    // chosenAllowance) without rating when diameter + 2 allowance is at most
+    // maxFullCutterDiameter; otherwise every group rated as in SelectTool
+    // (subdivided by diameter / 4, 100 for a negative diameter): 0, -1, -2.
+    std::int32_t FitTool(AccessPointVector* figure, std::int32_t diameter, std::int32_t allowance);
+    // One group of figure (none: inputFigure) loaded into workFigure and
+    // prepared for rating: the developer's largest full cutter from
+    // minDiameter up, or its negative result (both maxima then -1).
+    std::int32_t RateGroupDiameter(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                   std::int32_t minDiameter);
+    // The same for the finishing allowance with the cutter: the allowance
+    // (also in chosenAllowance), or the negative result.
+    std::int32_t RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                    std::int32_t diameter);
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
@@ -488,6 +540,11 @@ private:
     std::int32_t SecondPass(AccessPointVector& passes);
     std::vector<std::int32_t> PreviewPass(AccessPointVector& passes);
     void CornerPass(AccessPointVector& passes, const std::vector<std::int32_t>& origins, bool withRecords);
+    // Rating steps: a group into workFigure and through PrepareForRating;
+    // the developer's maxima taken for a rating; every group rated.
+    void LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure);
+    std::int32_t TakeRating(std::int32_t rating);
+    std::int32_t RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance, bool diameters);
     // The installed development helpers given to developers without; false
     // when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();
