@@ -23,6 +23,7 @@
 
 #include "Engine/ChainArc.h"
 #include "Engine/FigureBuilder.h"
+#include "Engine/PlacementTransform.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
@@ -306,6 +307,44 @@ public:
     // (also in chosenAllowance), or the negative result.
     std::int32_t RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
                                     std::int32_t diameter);
+
+    // Figures from dimensions (PlanarFigures.cpp), built into workFigure
+    // centred on the origin. Rectangle corners are line points asking for
+    // the engine's corner radius (var1 -2000).
+    // Places p (PlaceChainPoint) and appends it to the chain under
+    // construction of workFigure, where it becomes lastInputPoint (Bezier
+    // controls, typ 1 and 2, go in with var1 and var2 -1): the chain's
+    // point count. A marker (typ 10) goes to markerPoints instead, naming
+    // the last point of the chain in aux2: workFigure's chain count.
+    std::int32_t AddPlacedPoint(ChainPoint p, const PlacementTransform* transform);
+    // The same for p as an arc centre (typ 3).
+    std::int32_t AddPlacedArcCentre(ChainPoint p, const PlacementTransform* transform);
+    // A point of typ 4 at lastInputPoint (var1 a, var2 1000 with flag, else
+    // -1000), which is placed already and so not placed again.
+    std::int32_t AddRepeatPoint(std::int32_t a, bool flag, const PlacementTransform* transform);
+    // A pocket of outer width a and height b (kind 0 round, a rectangle when
+    // a or b leaves less than 90 beside the tool; 1 rectangle; 16 and 17 a
+    // round or rectangular pocket with a round island; 18 and 19 the same
+    // with a rectangular island of c by d about (e, f)); each point placed
+    // with placing, then added with adding. min(a - D, b - D) (D the tool
+    // diameter), 2 when an island needed room, -1 with the #090, #091, #092
+    // or #099 text in lastError (or none when the offset correction cannot
+    // be made room for).
+    std::int32_t BuildPlanarFigure(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                                   double e, double f, const PlacementTransform* adding,
+                                   const PlacementTransform* placing);
+    // A curved slot about (cx, cy): inner radius r, width w (grown by 8
+    // until it exceeds the tool by 8), opening degrees about direction; a
+    // pie sector closed at the centre for r up to 5. 0.
+    std::int32_t BuildRingSector(double cx, double cy, double w, double r, double opening, double direction,
+                                 const PlacementTransform* transform);
+    // The outline of a time estimate in emptied work and spare figures, as
+    // a hole: shape 1 a w by h rectangle whose corners from (-w/2, -h/2)
+    // round take code2, code3, code4 and code1; shape 0 a circle (w = h) or
+    // an ellipse. 0, or -1 with the #391 text in lastError.
+    std::int32_t BuildEstimateOutline(std::int32_t shape, std::int32_t w, std::int32_t h, std::int32_t code1,
+                                      std::int32_t code2, std::int32_t code3, std::int32_t code4,
+                                      const PlacementTransform* transform);
 
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
