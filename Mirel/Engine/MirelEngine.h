@@ -346,6 +346,40 @@ public:
                                       std::int32_t code2, std::int32_t code3, std::int32_t code4,
                                       const PlacementTransform* transform);
 
+    // Standard holes (StandardHoles.cpp), built into workFigure as an outer
+    // chain; a hole the tool can only cut as a slot is one line of
+    // chainLines (result 2, nothing added).
+    // A hole of diameter c with flats: kind 2 two at x = +-a/2 (a slot when
+    // a is the tool diameter and c larger), kinds 3 and 4 also at y = +-b/2
+    // (a rectangle when the corners lie inside the circle, a circle when no
+    // flat meets it), kinds 0 and 1 one at distance a from the far side
+    // (moved by the radius towards phi degrees with shifted 1). 1 built; -1
+    // with nothing added for another kind, c 0 or less, a flat beyond the
+    // hole, or (kinds 3 and 4, "DBohrung without Points") no point.
+    std::int32_t BuildDHole(double a, double b, double c, std::int32_t k, std::int32_t shifted, double phi,
+                            const PlacementTransform* transform);
+    // A trapezoid of top width a and height b with interior angles c (left)
+    // and d (right) in degrees at the top corners; a triangle where the
+    // sides meet above the bottom. A height or width of the tool diameter
+    // (unless EngineMode is 3) is a slot: the line through the middle, its
+    // length in outWidth (outHeight 0) or outHeight (outWidth 0). 1 or 3
+    // built (3 when the figure leaves 299 or less beside the tool and no
+    // finishing allowance without EngineMode bit 1 asks for 1); 2 slot; -1
+    // for an angle of 0, a figure below the tool or corners beyond 32 bits.
+    std::int32_t BuildTrapezoid(double a, double b, double c, double d, std::int32_t* outWidth,
+                                std::int32_t* outHeight, double rot, const PlacementTransform* transform,
+                                const PlacementTransform* slotTransform);
+    // A rectangular pocket (kind 0 round, 1) or slot of width d (kind 2)
+    // from a fresh computation, turned by rotation degrees: without
+    // fromHeight a pocket with the island of a clear cut of size d and the
+    // step-over of an odd number of paths of at most step s (1), with it
+    // the pocket grown by the tool (2); a slot at most 3 units wider than
+    // the tool is one line (2). -1 when the planar check fails, the tool
+    // diameter is 0 or less or the step becomes 0 (s 0 gives 1, a negative
+    // s half the tool diameter).
+    std::int32_t SetUpRectPocket(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t cornerRadius,
+                                 std::int32_t s, std::int32_t d, bool fromHeight, double rotation);
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
