@@ -380,6 +380,24 @@ public:
     std::int32_t SetUpRectPocket(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t cornerRadius,
                                  std::int32_t s, std::int32_t d, bool fromHeight, double rotation);
 
+    // Times of a prepared figure (ClearCut.cpp), in the estimator's 1/100 s.
+    // With withClearCut the clear-cut paths at the estimator's step-over
+    // (also the engine's and the builder's stepOver), else the refined
+    // contour alone; then the contour plunges and, with a finishing
+    // allowance, the finishing path: their sum. EngineMode is 18 afterwards
+    // (its value at entry in the estimator's savedFlags); a skipped clear cut
+    // leaves a warning in lastError unless those flags have bit 2. -1 when
+    // nothing could be developed for the clear cut, when any part fails, or
+    // when the contour without clear cut fails (its text in lastError, the
+    // results reset).
+    std::int32_t ClearCut(bool withClearCut);
+    // One contour pass at offset radius r and depth: its path time (pathTime)
+    // or plunge time. 1 without milling for pass kind 2 with a finishing
+    // allowance; -1 when the pass fails (its text in lastError, the results
+    // reset). toolDiameter is as before.
+    std::int32_t ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
+                                 std::int32_t passKind);
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
