@@ -66,8 +66,10 @@ inline constexpr std::int32_t splineRef = 400;
 
 // Results of the drilling and thread-milling simulation.
 struct SimulationResults {
-    std::int32_t count = 0;
-    std::int32_t length = 0;
+    std::int32_t count = 0;  // vertical moves
+    std::int32_t length = 0; // their summed length
+    std::int64_t moveTime = 0; // 1/10000 s of the vertical moves
+    double moveLength = 0.0;
     FigurePoint first;
     FigurePoint last;
     void* data = nullptr;
@@ -398,6 +400,53 @@ public:
     std::int32_t ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
                                  std::int32_t passKind);
 
+    // Drilling and thread simulation (DrillingSimulation.cpp): the tool's
+    // moves into millList, timed with the process's estimator; times in
+    // 1/100 s unless said otherwise, negative values failures.
+    // A round hole at depth with the current tool: plunged when the tool
+    // has its size, milled in rings when a little larger (a failed ring
+    // simulation: -1 with the #005 text), else cleared as a small pocket.
+    // -1 for a hole smaller than the tool or a tool below 1 unit.
+    std::int32_t SimDrilling(std::int32_t hole, std::int32_t depth, bool ramp);
+    // The ring simulations of a hole, ring by ring or on one spiral, with
+    // the finishing rings of an allowance; 1/10000 s, -1 for a hole smaller
+    // than the tool or a tool below 1 unit.
+    std::int32_t SimBore(std::int32_t hole, bool retract);
+    std::int32_t SimBoreSpiral(std::int32_t hole, bool retract);
+    // A milled thread on a helix with a 1 mm approach and retract, the time
+    // also in the estimator's threadTime. -1 with "Thread: Diameter to
+    // narrow" when the path radius is below 1; -1 for a pitch of 0 or less
+    // or a tool below 1 unit.
+    std::int32_t SimThread(std::int32_t diameter, std::int32_t depth, std::int32_t pitch);
+    // A thread of length milled ring by ring from the core to the outer
+    // diameter: -1 negative length, -2 core smaller than the tool, -3 outer
+    // diameter 0 or less, -4 pitch 0 or less.
+    std::int32_t SimThreadMilling(std::int32_t length, std::int32_t core, std::int32_t outer, std::int32_t pitch);
+    // The core hole drilled (a depth at the estimator's depthLimit or
+    // deeper 1200 more) plus the thread milled (with a countersink angle
+    // between 0 and 180 degrees the outer diameter from it), plus 1 for
+    // value1 not -1 and for value2 -1, minus 1 without flag. -1 when the
+    // drilling fails; the thread milling's own failures as they are.
+    std::int32_t SimThreadedHole(std::int32_t core, std::int32_t depth, std::int32_t length, double countersinkAngle,
+                                 bool flag, std::int32_t outer, std::int32_t value1, std::int32_t pitch,
+                                 std::int32_t value2);
+    // A vertical move: at the normal feed, or its length at the rapid feed
+    // for a negative one; counted in simulationResults and closing the
+    // simulated chain. Its time in 1/10000 s; IfAny 0 for length 0.
+    std::int32_t AddVerticalMove(std::int32_t length);
+    std::int32_t AddVerticalMoveIfAny(std::int32_t length);
+    // A path point at the thread, depth, finishing or normal feed; a change
+    // of feed closes the simulated chain. The count before the add.
+    std::int32_t AddSimPoint(const DPoint& point, bool depthFeed, bool thread);
+    // Both ends of a line (a placeholder line its chords); nothing for a
+    // zero-length line with z 0 (0), else -z.
+    std::int32_t AddSimLine(const DLine& line, std::int32_t z, bool thread);
+    // The simulated path's time, the moves between chains included; 1/10000 s.
+    std::int32_t SimPathTime();
+    // With list, CutterTable becomes it (1); without, an empty table gets
+    // 1000, 1500, 2000, 2400, 3000 (2) and another is left alone (0).
+    std::int32_t SetToolDiameters(const std::vector<std::int32_t>* list);
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
@@ -556,7 +605,11 @@ public:
     // the operations that adopt them, none until then.
     std::unique_ptr<ContourRepair, void (*)(ContourRepair*)> repair{nullptr, nullptr};
     AccessMillPointList millList;
-    std::vector<FigurePoint> simulationPoints;
+    // The simulated path of the drilling and thread simulations: the feed
+    // (percent) of every closed chain of millList and of the chain under
+    // construction.
+    std::vector<double> simulationPoints;
+    double simFeed = 0.0;
     SimulationResults simulationResults;
     bool finishingPass = false;
 
@@ -636,6 +689,9 @@ private:
     void LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure);
     std::int32_t TakeRating(std::int32_t rating);
     std::int32_t RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance, bool diameters);
+    // The simulated path, its feeds and totals emptied.
+    void ClearSimulation();
+    std::int32_t SimRings(std::int32_t hole, bool retract, bool spiral);
     // The installed development helpers given to developers without; false
     // when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();
