@@ -447,6 +447,46 @@ public:
     // 1000, 1500, 2000, 2400, 3000 (2) and another is left alone (0).
     std::int32_t SetToolDiameters(const std::vector<std::int32_t>* list);
 
+    // Machining times of standard element figures (TimeDrivers.cpp), in
+    // 1/100 s: each sets up the engine and the estimator (results reset,
+    // corner radius, allowance, EngineMode the flags, the depth passes of
+    // depth planned), builds its figure and mills it for the estimate
+    // (ClearCut), or times a slot line directly: (its move / 100 + 2 pass
+    // times) per depth pass. The builders' negative results and failures
+    // of the milling are returned as they are.
+    // A trapezoid of top width a and height b, its side angles measured
+    // from the vertical.
+    std::int32_t TrapezoidTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius, double a,
+                               double b, double left, double right, std::int32_t flags, bool withClearCut);
+    // A curved slot, cleared only when wider than twice the tool.
+    std::int32_t RingSectorTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius, double cx,
+                                double cy, double width, double innerRadius, double opening, double direction,
+                                std::int32_t flags, bool withClearCut, const PlacementTransform* transform);
+    // A rectangular slot (shape 1) or pocket (2, 3) at step-over 50 %; a slot
+    // line timed from its plunges and moves. -1 for another shape.
+    std::int32_t RectPocketTime(std::int32_t depth, std::int32_t cornerRadius, std::int32_t shape, std::int32_t width,
+                                std::int32_t height, std::int32_t step, std::int32_t size, bool withClearCut,
+                                std::int32_t h);
+    // A D-hole.
+    std::int32_t DHoleTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius, double diameter,
+                           double width, double secondWidth, std::int32_t kind, double angle, std::int32_t flags,
+                           bool withClearCut, std::int32_t shifted, const PlacementTransform* transform);
+    // A pocket with an island (BuildPlanarFigure), the step-over by kind:
+    // 70 % below 3, 50 % for 18, else 40 %; cleared unless flags has bit 2.
+    std::int32_t PlanarPocketTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
+                                  std::int32_t secondRadius, std::int32_t kind, std::int32_t width, std::int32_t height,
+                                  std::int32_t islandWidth, std::int32_t islandHeight, std::int32_t islandX,
+                                  std::int32_t islandY, std::int32_t flags, const PlacementTransform* transform);
+    // A panel outline (shape 0 round, 1 rectangle) contoured, plus the
+    // finishing passes times the multiplier.
+    std::int32_t OutlineTime(std::int32_t depth, std::int32_t allowance, std::int32_t shape, std::int32_t width,
+                             std::int32_t height, std::int32_t code1, std::int32_t code2, std::int32_t code3,
+                             std::int32_t code4, std::int32_t finishMultiplier, std::int32_t flags);
+    // A drilled hole (SimDrilling), 1200 deeper from the estimator's
+    // depthLimit on.
+    std::int32_t DrillingTime(std::int32_t allowance, std::int32_t hole, std::int32_t depth, std::int32_t flags,
+                              bool ramp);
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
@@ -692,6 +732,11 @@ private:
     // The simulated path, its feeds and totals emptied.
     void ClearSimulation();
     std::int32_t SimRings(std::int32_t hole, bool retract, bool spiral);
+    // The common start of the time drivers, and the time of the slot line
+    // in chainLines.
+    void BeginEstimate(std::int32_t cornerRadius, std::int32_t allowance, std::int32_t flags, std::int32_t depth,
+                       bool withTool);
+    std::int32_t SlotLineTime();
     // The installed development helpers given to developers without; false
     // when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();
