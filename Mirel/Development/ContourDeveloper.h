@@ -61,6 +61,11 @@ public:
     // Reset that keeps the chains of the designated list, applOutline,
     // millList and templateRecords.
     void ResetKeepResult();
+    // Makes level 1 the result list, each of its points that names no
+    // point it was made from (var2 below 0) taking the var2 of the nearest
+    // point of the level-0 chain it was offset from. 0; -1 with fewer than
+    // two levels, -2 when level 1 holds no chain.
+    std::int32_t DevelopFirstLevel();
     // Makes applContour designate level 1: 0, or -1 (nothing changed) with
     // fewer than two levels.
     std::int32_t SelectSecondLevel();
@@ -547,7 +552,7 @@ private:
     void ApplyBaseOption();
     // The first offset level rated and redeveloped: 0 to go on, 1 to
     // return the level count, -418.
-    std::int32_t DevelopFirstLevel(std::int32_t finishDistance);
+    std::int32_t DevelopFirstOffsetLevel(std::int32_t finishDistance);
     // The end of a run: fine development, pruning, var1 reset.
     std::int32_t FinishDevelopment(std::int32_t depth);
     // Frees the last level; applContour moves to the one before.

@@ -487,6 +487,20 @@ public:
     std::int32_t DrillingTime(std::int32_t allowance, std::int32_t hole, std::int32_t depth, std::int32_t flags,
                               bool ramp);
 
+    // Whole developments to chain points (DevelopmentPoints.cpp).
+    // The first level of the developer (the finishing one with a finishing
+    // allowance) chain by chain through its pass lines (corners not
+    // prepared) into splineOutput, each chain with its type; the developed
+    // list becomes splineFigure. 0, or the developer's negative result with
+    // nothing converted; cornerPass cleared, chainLines and curveRecords
+    // empty afterwards.
+    std::int32_t DevelopedChainsToPoints();
+    // PreparePlain, splineOutput emptied, then DevelopedChainsToPoints.
+    std::int32_t RefineAndConvertDevelopment();
+    // DevelopRefinedInputPlain with its tool paths kept in toolPaths, the
+    // work lists emptied, then PreparePlain and DevelopedChainsToPoints.
+    std::int32_t ConvertDevelopmentWithToolPaths();
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
@@ -737,6 +751,8 @@ private:
     void BeginEstimate(std::int32_t cornerRadius, std::int32_t allowance, std::int32_t flags, std::int32_t depth,
                        bool withTool);
     std::int32_t SlotLineTime();
+    // chainLines and curveRecords emptied, the chords freed.
+    void ClearChainArcs();
     // The installed development helpers given to developers without; false
     // when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();
