@@ -30,6 +30,7 @@
 #include "Figures/AccessPointVector.h"
 #include "Figures/DLine.h"
 #include "Figures/FigurePoint.h"
+#include "Geometry/Point.h"
 
 namespace Halvorn::Mirel {
 
@@ -500,6 +501,28 @@ public:
     // DevelopRefinedInputPlain with its tool paths kept in toolPaths, the
     // work lists emptied, then PreparePlain and DevelopedChainsToPoints.
     std::int32_t ConvertDevelopmentWithToolPaths();
+
+    // Chain nesting and the contour repair (with the repair, in
+    // Repair/EngineRepair.cpp; a program that calls these links the repair).
+    // For every chain of list the chains enclosing it (box, then first
+    // point inside) are added to its nesting count and it takes the
+    // innermost of them (the one enclosed most often, the lowest index on
+    // ties) as parent, in list and in the per-chain values of workFigure and
+    // spareFigure (for the chains they hold). Counts only grow: a second
+    // call doubles them. list is left with another chain selected.
+    void ComputeChainNesting(AccessPPList& list);
+    // Moves the repaired figure so that its box corner 1 (xmin, ymin), 2
+    // (xmin, ymax), 3 (xmax, ymax), 4 (xmax, ymin) or else its centre lies at
+    // the origin, nests its chains again and lowers every nesting count by
+    // one. 0. The repair is made when there is none.
+    std::int32_t AlignRepairFigure(std::int32_t corner);
+    // The repair's lines without a connection: their ends into gaps, the
+    // lines marked. Their number.
+    std::int32_t CollectRepairGaps(std::vector<Point<long, 3u>>& gaps);
+    // Every chain of the repair written filtered into workFigure with the
+    // repair's type, its negligible kinks removed; with toInputFigure all of
+    // workFigure appended to inputFigure. 0, or -1 without a repaired chain.
+    std::int32_t TakeRepairedChains(bool toInputFigure);
 
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
