@@ -524,6 +524,19 @@ public:
     // workFigure appended to inputFigure. 0, or -1 without a repaired chain.
     std::int32_t TakeRepairedChains(bool toInputFigure);
 
+    // The time of a chamfer along the chains of workFigure (ChamferPasses.cpp)
+    // from the estimator's millingDepth, chamferKind (1 angle given in
+    // chamferAngle, 1/1000 degree, with the tool width chamferWidth; 2 one
+    // pass; else 45 degrees with the step chamferAngle), the tool and the
+    // finishing allowance; EngineMode bit 8 drops the holes, bit 16 the
+    // outer chains. The summed time of the passes (also the estimator's
+    // resultTime), 1 without a finishing allowance; -1 with "#009 invalid
+    // depth/width for fase" for a negative depth or width, no step or a
+    // width beyond 32 bits, with #010 when a pass fails (a negative path time
+    // is returned as it is), with #011 when the passes fall short of the
+    // width.
+    std::int32_t ChamferTime();
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
@@ -776,6 +789,10 @@ private:
     std::int32_t SlotLineTime();
     // chainLines and curveRecords emptied, the chords freed.
     void ClearChainArcs();
+    // The work figure's chain types back from a chamfer's copy (outer as 2,
+    // holes as 3; exchanged for a pass outside the chain), prepared again,
+    // finishAllowance 0.
+    void RestoreChamferTypes(const std::vector<std::int32_t>& types, bool outside);
     // The installed development helpers given to developers without; false
     // when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();

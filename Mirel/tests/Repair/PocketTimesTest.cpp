@@ -164,3 +164,46 @@ TEST_F(PocketTimes, DrillingTime)
     EXPECT_GT(engine.DrillingTime(0, 20000, 2000, 0, false), 0);
     EXPECT_EQ(EngineMode, 18);
 }
+
+TEST_F(PocketTimes, ChamferTime)
+{
+    struct Case {
+        std::int32_t kind, value, width, depth;
+        const char* error;
+    };
+    // A negative depth, no step (kind 0 with step 0, the search would never
+    // end), an angle of 0 (a width beyond 32 bits).
+    for (const Case c : {Case{0, 1000, 0, -1, "#009 invalid depth/width for fase"},
+                         Case{0, 0, 0, 3000, "#009 invalid depth/width for fase"},
+                         Case{1, 0, 5000, 1000, "#009 invalid depth/width for fase"}}) {
+        engine.ResetResults();
+        Pocket();
+        e.millingDepth = c.depth;
+        e.chamferKind = c.kind;
+        e.chamferAngle = c.value;
+        e.chamferWidth = c.width;
+        EXPECT_EQ(engine.ChamferTime(), -1) << c.kind << " " << c.value;
+        EXPECT_EQ(engine.lastError, c.error);
+    }
+
+    // Depth 1000 at 45 degrees with step 2000: one pass; no finishing.
+    engine.ResetResults();
+    Pocket();
+    e.millingDepth = 1000;
+    e.chamferKind = 0;
+    e.chamferAngle = 2000;
+    EXPECT_EQ(engine.ChamferTime(), 1);
+    EXPECT_EQ(e.savedDepth, 1000);
+
+    // With a finishing allowance the passes are timed.
+    engine.ResetResults();
+    Pocket();
+    engine.finishAllowance = 100;
+    e.millingDepth = 3000;
+    e.chamferAngle = 1000;
+    const std::int32_t time = engine.ChamferTime();
+    EXPECT_GT(time, 1);
+    EXPECT_EQ(e.resultTime, time);
+    EXPECT_EQ(engine.finishAllowance, 0);
+    EXPECT_EQ(engine.toolDiameter, 3000);
+}
