@@ -537,6 +537,14 @@ public:
     // width.
     std::int32_t ChamferTime();
 
+    // Rebuilds cornerLines, a rectangle of 4 sides or with 4 corner arcs
+    // (SideBumps.cpp): collinear neighbours merged, every side at least 2g
+    // + 1400 long (g = (width - toolDiameter) / 2, width below 1 taken as
+    // 3000) gets a triangular bump 400 to its left between g + 200 from
+    // either end. 0; -1 (unchanged) unless 4 or 8 lines not all of one
+    // direction; -2 (unchanged) when the merged outline is no rectangle.
+    std::int32_t AddSideBumps(std::int32_t width);
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
