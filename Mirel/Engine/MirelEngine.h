@@ -545,6 +545,10 @@ public:
     // direction; -2 (unchanged) when the merged outline is no rectangle.
     std::int32_t AddSideBumps(std::int32_t width);
 
+    // -1 when workingFigure2 is set and list (none: workingFigure) holds no
+    // chain, else 0 (PassLineReversal.cpp).
+    std::int32_t HasNoWorkingChains(const AccessPPList* list) const;
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
