@@ -7,21 +7,12 @@
 #include "Engine/PassLine.h"
 #include "Engine/PassLineReversal.h"
 #include "EstimatorFixture.h"
+#include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;
+using PassLineFixture::Line;
 
 namespace {
-
-DLine Line(double x0, double y0, double x1, double y1)
-{
-    DLine l;
-    l.start.x = x0;
-    l.start.y = y0;
-    l.end.x = x1;
-    l.end.y = y1;
-    l.AngleDegrees(true);
-    return l;
-}
 
 bool SameLine(const DLine& a, const DLine& b)
 {
@@ -87,6 +78,8 @@ TEST(PassLineReversal, ReversingTwiceGivesTheLinesBack)
 TEST(PassLineReversal, ReverseDLinesNegatesTheDirection)
 {
     std::vector<DLine> lines = {Line(0, 0, 10, 0), Line(10, 0, 10, 10)};
+    for (DLine& line : lines)
+        line.AngleDegrees(true);
     ASSERT_EQ(ReverseDLines(lines), 0);
     EXPECT_EQ(lines[0].start.y, 10);
     EXPECT_EQ(lines[0].dir, -90);

@@ -4,20 +4,12 @@
 
 #include "Engine/MirelEngine.h"
 #include "Engine/PassLine.h"
+#include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;
+using PassLineFixture::Line;
 
 namespace {
-
-DLine Line(double x0, double y0, double x1, double y1)
-{
-    DLine l;
-    l.start.x = x0;
-    l.start.y = y0;
-    l.end.x = x1;
-    l.end.y = y1;
-    return l;
-}
 
 // The counter-clockwise square of the side from (0, 0), each side cut into
 // `pieces` collinear lines.

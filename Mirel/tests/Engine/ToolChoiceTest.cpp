@@ -5,20 +5,12 @@
 #include "Engine/LineListUtilities.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineGlobals.h"
+#include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;
+using PassLineFixture::Line;
 
 namespace {
-
-DLine Line(double x0, double y0, double x1, double y1)
-{
-    DLine l;
-    l.start.x = x0;
-    l.start.y = y0;
-    l.end.x = x1;
-    l.end.y = y1;
-    return l;
-}
 
 DPoint At(double x, double y)
 {
