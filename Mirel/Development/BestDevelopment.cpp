@@ -82,7 +82,7 @@ std::int32_t ContourDeveloper::DevelopBest(std::int32_t depth, std::int32_t fini
     if (levels.empty())
         return 0;
     if (levels.size() == 1) {
-        const std::int32_t first = DevelopFirstLevel(finishDistance);
+        const std::int32_t first = DevelopFirstOffsetLevel(finishDistance);
         if (first != 0)
             return first < 0 ? first : levelTotal();
     } else {
@@ -176,7 +176,7 @@ std::int32_t ContourDeveloper::DevelopBest(std::int32_t depth, std::int32_t fini
     return FinishDevelopment(depth);
 }
 
-std::int32_t ContourDeveloper::DevelopFirstLevel(std::int32_t finishDistance)
+std::int32_t ContourDeveloper::DevelopFirstOffsetLevel(std::int32_t finishDistance)
 {
     halfStep = false;
     ApplyBaseOption();

@@ -89,4 +89,34 @@ std::int32_t ContourDeveloper::SelectSecondLevel()
     return 0;
 }
 
+std::int32_t ContourDeveloper::DevelopFirstLevel()
+{
+    if (levels.size() < 2 || !levels[0] || !levels[1])
+        return -1;
+    AccessPPList& level0 = *levels[0];
+    AccessPPList& level1 = *levels[1];
+    if (level1.chainCount == 0)
+        return -2;
+    SelectSecondLevel();
+    const std::int32_t selected = level0.currentChain;
+    for (std::int32_t c = 0; c < level1.chainCount; ++c) {
+        const std::int32_t source = level1.sourceChain[static_cast<std::size_t>(c)];
+        if (source < 0 || source >= level0.chainCount || level0.SelectChain(source) < 0)
+            continue;
+        const std::int32_t n = level1.pointCount[static_cast<std::size_t>(c)];
+        for (std::int32_t i = 0; i < n; ++i) {
+            FigurePoint p = level1.GetChainPoint(i, c);
+            if (p.var2 >= 0)
+                continue;
+            const std::int32_t nearest = level0.NearestPoint(p);
+            if (nearest < 0)
+                continue;
+            p.var2 = level0.GetPoint(nearest).var2;
+            level1.SetPoint(p, i, c);
+        }
+    }
+    level0.SelectChain(selected);
+    return 0;
+}
+
 } // namespace Halvorn::Mirel

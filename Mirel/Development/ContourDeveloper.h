@@ -61,6 +61,11 @@ public:
     // Reset that keeps the chains of the designated list, applOutline,
     // millList and templateRecords.
     void ResetKeepResult();
+    // Makes level 1 the result list, each of its points that names no
+    // point it was made from (var2 below 0) taking the var2 of the nearest
+    // point of the level-0 chain it was offset from. 0; -1 with fewer than
+    // two levels, -2 when level 1 holds no chain.
+    std::int32_t DevelopFirstLevel();
     // Makes applContour designate level 1: 0, or -1 (nothing changed) with
     // fewer than two levels.
     std::int32_t SelectSecondLevel();
@@ -391,6 +396,22 @@ public:
     // before. applBase is emptied. 0; -1 when the step has run already.
     std::int32_t BuildFineFromLast();
 
+    // Cutter ratings (CutterTrial.cpp): trials of cutters on level 0 with a
+    // scratch developer that trims and sorts as this one does.
+    // Tries every cutter of CutterTable from minDiameter up to its largest
+    // entry (6100 for an empty table): maxCutterDiameter becomes the largest
+    // that mills some contour, maxFullCutterDiameter the largest that mills
+    // all (each -1 when none). 0; -1 when level 0 or the result list holds
+    // no chain to mill.
+    std::int32_t RateToolDiameter(std::int32_t minDiameter);
+    // Drops entries from the end of CutterTable until its last equals
+    // maxFullCutterDiameter or one is left; then tries the cutter with the
+    // allowances offsetAllowance, 7/8 of it, ... 0 (nine trials at most):
+    // the first that mills every contour. -1 without levels or when no
+    // trial mills every contour or the result list holds no chain to mill;
+    // 0 when level 0 holds no chain.
+    std::int32_t RateFinishing(std::int32_t diameter);
+
     // Contour tree (ContourTree.cpp).
     // The closed contours of levels 1 on as contourTree: roots the outer
     // chains of level 1, outer children the outer chains offset from them,
@@ -531,7 +552,7 @@ private:
     void ApplyBaseOption();
     // The first offset level rated and redeveloped: 0 to go on, 1 to
     // return the level count, -418.
-    std::int32_t DevelopFirstLevel(std::int32_t finishDistance);
+    std::int32_t DevelopFirstOffsetLevel(std::int32_t finishDistance);
     // The end of a run: fine development, pruning, var1 reset.
     std::int32_t FinishDevelopment(std::int32_t depth);
     // Frees the last level; applContour moves to the one before.

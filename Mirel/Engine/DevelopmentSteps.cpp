@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Development/ContourDeveloper.h"
+#include "Development/CutterTrial.h"
 #include "Engine/FigureBuilder.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineGlobals.h"
@@ -14,31 +15,7 @@ namespace {
 
 constexpr std::int32_t skipFirstDeveloper = 2;
 constexpr std::int32_t skipFinishing = 1;
-constexpr std::int32_t endOfChains = 21;
 constexpr std::int32_t finishingChain = 20;
-
-struct ChainCounts {
-    std::int32_t outer = 0;
-    std::int32_t holes = 0;
-};
-
-// The outer and hole chains of list, up to its first chain of type 21.
-ChainCounts CountChains(const AccessPPList* list)
-{
-    ChainCounts counts;
-    if (list == nullptr)
-        return counts;
-    for (std::int32_t c = 0; c < list->chainCount; ++c) {
-        const std::int32_t type = list->chainType[static_cast<std::size_t>(c)];
-        if (type == endOfChains)
-            break;
-        if (type == 0)
-            ++counts.outer;
-        else if (type == 1)
-            ++counts.holes;
-    }
-    return counts;
-}
 
 // With levels 0 and 1 of equal chain counts: every chain of level 1 whose
 // input chain (through its level-0 source) carries the mark 9999 takes
@@ -226,7 +203,7 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
         toolPaths->SelectChain(0);
         toolPaths->MarkLiftMoves(*resultList, toolDiameter);
     }
-    const ChainCounts wanted = CountChains(resultList);
+    const ChainTypeCounts wanted = CountOuterAndHoles(resultList);
 
     std::int32_t found = -1;
     bool failed = false;
@@ -247,7 +224,7 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
         f.maxLevels = -1;
         if (f.DevelopBest(0, 0) >= 2) {
             resultList2 = f.applContour;
-            const ChainCounts counts = CountChains(resultList2);
+            const ChainTypeCounts counts = CountOuterAndHoles(resultList2);
             if (counts.outer == wanted.outer && counts.holes == wanted.holes) {
                 found = allowance;
                 break;
@@ -281,44 +258,13 @@ std::int32_t FigureBuilder::DevelopSecond(std::int32_t diameter)
 
 std::int32_t FigureBuilder::TryDiameter(std::int32_t diameter, std::int32_t cutAllowance)
 {
-    const ChainCounts before = CountChains(resultList);
-    ContourDeveloper& f = developer2;
-    f.Reset();
-    f.engineFlags = developerFlags;
-    f.offsetAllowance = cutAllowance;
-    f.toolDiameter = diameter;
     AccessPPList* level0 = developer.levels.empty() ? nullptr : developer.levels[0].get();
-    if (level0 != nullptr)
-        f.CollectChains(*level0);
-    f.maxLevels = -1;
-    if (f.DevelopBest(0, 0) < 2)
-        return 0;
-    resultList2 = f.applContour;
-    AccessPPList& result = *resultList2;
-    std::int32_t holes = 0;
-    std::int32_t kept = 0;
-    for (std::int32_t c = 0; c < result.chainCount; ++c) {
-        const auto k = static_cast<std::size_t>(c);
-        if (result.chainType[k] == 1)
-            ++holes;
-        if (result.chainType[k] != 0)
-            continue;
-        const std::int32_t source = result.sourceChain[k];
-        bool keep = false;
-        if (level0 != nullptr && source >= 0 && source < level0->chainCount) {
-            const ChainBounds& box = result.chainBounds[k];
-            const ChainBounds& outer = level0->chainBounds[static_cast<std::size_t>(source)];
-            keep = box.xmax - box.xmin <= outer.xmax - outer.xmin - diameter + 10 &&
-                   box.ymax - box.ymin <= outer.ymax - outer.ymin - diameter + 10;
-        }
-        if (keep)
-            ++kept;
-        else
-            result.chainType[k] = ChainType::dropped;
-    }
-    if (holes == before.holes && kept == before.outer)
-        return 3;
-    return kept > 0 ? 1 : 0;
+    bool developed = false;
+    const std::int32_t result =
+        TryCutter(level0, developer2, developerFlags, diameter, cutAllowance, CountOuterAndHoles(resultList), developed);
+    if (developed)
+        resultList2 = developer2.applContour;
+    return result;
 }
 
 std::int32_t MirelEngine::ProbeLargerTools(std::int32_t startDiameter)

@@ -77,6 +77,7 @@ struct MachiningTimeEstimator {
     std::int32_t chainFinishingTime = 0; // 1/100 s
     std::int32_t passOverhead = 0;       // 1/100 s
     std::int32_t totalTime = 0;          // 1/100 s, accumulates until Reset
+    std::int32_t threadTime = 0;         // 1/100 s, of the last thread simulated
 
     // A clean estimate: results, clearing radius and result slots 0, no feed
     // selected, tool diameter and minDepthStep -1. The machine model and the

@@ -60,9 +60,7 @@ void MirelEngine::ResetResults()
     offsetCorrection = -1;
     developerOption = 0;
     TimeEstimator().resultTime = 0;
-    simulationResults = SimulationResults{};
-    millList.Clear();
-    simulationPoints.clear();
+    ClearSimulation();
 }
 
 void MirelEngine::ClearWorkLists()

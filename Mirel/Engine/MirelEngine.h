@@ -23,12 +23,14 @@
 
 #include "Engine/ChainArc.h"
 #include "Engine/FigureBuilder.h"
+#include "Engine/PlacementTransform.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 #include "Figures/DLine.h"
 #include "Figures/FigurePoint.h"
+#include "Geometry/Point.h"
 
 namespace Halvorn::Mirel {
 
@@ -65,8 +67,10 @@ inline constexpr std::int32_t splineRef = 400;
 
 // Results of the drilling and thread-milling simulation.
 struct SimulationResults {
-    std::int32_t count = 0;
-    std::int32_t length = 0;
+    std::int32_t count = 0;  // vertical moves
+    std::int32_t length = 0; // their summed length
+    std::int64_t moveTime = 0; // 1/10000 s of the vertical moves
+    double moveLength = 0.0;
     FigurePoint first;
     FigurePoint last;
     void* data = nullptr;
@@ -255,6 +259,296 @@ public:
     // contour.
     std::int32_t DevelopWorkFigure();
 
+    // Cutter probes and tool choice (ToolChoice.cpp). The probes try the
+    // cutters of CutterTable on the figure the builder has developed
+    // (FigureBuilder::TryDiameter).
+    // 200, 100 or 50 for the first of the allowances 210, 110, 60 with
+    // which the cutter mills some contour; 0 when none does.
+    std::int32_t ProbeAllowance(std::int32_t diameter);
+    // From the first cutter above maxFullCutterDiameter (with skipFirst
+    // taken as found, the probing starting after it) the cutters that mill
+    // some contour with allowance 200, in ascending order until one fails;
+    // maxCutterDiameter becomes the last found when that is smaller or it
+    // was negative. 1, or 0 without a larger cutter.
+    std::int32_t ProbeNextTools(bool skipFirst);
+    // From the largest cutter down with allowance 200: maxFullCutterDiameter
+    // the first that mills every contour (-1 none), maxCutterDiameter the
+    // first found before it that mills some, else the full one; the latter
+    // is returned.
+    std::int32_t ProbeLargestTools();
+    // The chains of group of figure (none: inputFigure) rated by the first
+    // developer: mode 0 the cutters from rating up (the largest full cutter
+    // returned), mode 1 the finishing allowance for the cutter rating (that
+    // allowance returned, also in chosenAllowance), mode 2 the same
+    // returning the largest full cutter. Both maxima follow the developer; a
+    // negative rating sets them to -1 and is returned.
+    std::int32_t RateToolForGroup(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                  std::int32_t rating, std::int32_t mode);
+    // The groups of figure in milling order: each hole not yet taken with
+    // (when nested) its parent and the parent's other holes before it, then
+    // every outer chain left alone. A chain is never taken twice.
+    static std::vector<std::vector<std::int32_t>> ChainGroups(AccessPointVector& figure);
+    // The largest cutter of CutterTable that mills figure (none:
+    // inputFigure), group by group: an empty table gets 1000, 1500, 2000,
+    // 2400, 3000, 6000 and a negative minDiameter 400 and 200 in front;
+    // types 2 and 3 become 0 and 1, finishAllowance is doubled, each group
+    // with parent subdivided (minDiameter / 4, 100 up to 50). 0; a group
+    // rated -1 has its starting chain dropped (type 6) and gives -1; -2
+    // stops with -2. maxFullCutterDiameter and chosenAllowance start at -1.
+    std::int32_t SelectTool(AccessPointVector* figure, std::int32_t minDiameter);
+    // The finishing allowance for the cutter: allowance itself (also in
+    // chosenAllowance) without rating when diameter + 2 allowance is at most
+    // maxFullCutterDiameter; otherwise every group rated as in SelectTool
+    // (subdivided by diameter / 4, 100 for a negative diameter): 0, -1, -2.
+    std::int32_t FitTool(AccessPointVector* figure, std::int32_t diameter, std::int32_t allowance);
+    // One group of figure (none: inputFigure) loaded into workFigure and
+    // prepared for rating: the developer's largest full cutter from
+    // minDiameter up, or its negative result (both maxima then -1).
+    std::int32_t RateGroupDiameter(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                   std::int32_t minDiameter);
+    // The same for the finishing allowance with the cutter: the allowance
+    // (also in chosenAllowance), or the negative result.
+    std::int32_t RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                    std::int32_t diameter);
+
+    // Figures from dimensions (PlanarFigures.cpp), built into workFigure
+    // centred on the origin. Rectangle corners are line points asking for
+    // the engine's corner radius (var1 -2000).
+    // Places p (PlaceChainPoint) and appends it to the chain under
+    // construction of workFigure, where it becomes lastInputPoint (Bezier
+    // controls, typ 1 and 2, go in with var1 and var2 -1): the chain's
+    // point count. A marker (typ 10) goes to markerPoints instead, naming
+    // the last point of the chain in aux2: workFigure's chain count.
+    std::int32_t AddPlacedPoint(ChainPoint p, const PlacementTransform* transform);
+    // The same for p as an arc centre (typ 3).
+    std::int32_t AddPlacedArcCentre(ChainPoint p, const PlacementTransform* transform);
+    // A point of typ 4 at lastInputPoint (var1 a, var2 1000 with flag, else
+    // -1000), which is placed already and so not placed again.
+    std::int32_t AddRepeatPoint(std::int32_t a, bool flag, const PlacementTransform* transform);
+    // A pocket of outer width a and height b (kind 0 round, a rectangle when
+    // a or b leaves less than 90 beside the tool; 1 rectangle; 16 and 17 a
+    // round or rectangular pocket with a round island; 18 and 19 the same
+    // with a rectangular island of c by d about (e, f)); each point placed
+    // with placing, then added with adding. min(a - D, b - D) (D the tool
+    // diameter), 2 when an island needed room, -1 with the #090, #091, #092
+    // or #099 text in lastError (or none when the offset correction cannot
+    // be made room for).
+    std::int32_t BuildPlanarFigure(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                                   double e, double f, const PlacementTransform* adding,
+                                   const PlacementTransform* placing);
+    // A curved slot about (cx, cy): inner radius r, width w (grown by 8
+    // until it exceeds the tool by 8), opening degrees about direction; a
+    // pie sector closed at the centre for r up to 5. 0.
+    std::int32_t BuildRingSector(double cx, double cy, double w, double r, double opening, double direction,
+                                 const PlacementTransform* transform);
+    // The outline of a time estimate in emptied work and spare figures, as
+    // a hole: shape 1 a w by h rectangle whose corners from (-w/2, -h/2)
+    // round take code2, code3, code4 and code1; shape 0 a circle (w = h) or
+    // an ellipse. 0, or -1 with the #391 text in lastError.
+    std::int32_t BuildEstimateOutline(std::int32_t shape, std::int32_t w, std::int32_t h, std::int32_t code1,
+                                      std::int32_t code2, std::int32_t code3, std::int32_t code4,
+                                      const PlacementTransform* transform);
+
+    // Standard holes (StandardHoles.cpp), built into workFigure as an outer
+    // chain; a hole the tool can only cut as a slot is one line of
+    // chainLines (result 2, nothing added).
+    // A hole of diameter c with flats: kind 2 two at x = +-a/2 (a slot when
+    // a is the tool diameter and c larger), kinds 3 and 4 also at y = +-b/2
+    // (a rectangle when the corners lie inside the circle, a circle when no
+    // flat meets it), kinds 0 and 1 one at distance a from the far side
+    // (moved by the radius towards phi degrees with shifted 1). 1 built; -1
+    // with nothing added for another kind, c 0 or less, a flat beyond the
+    // hole, or (kinds 3 and 4, "DBohrung without Points") no point.
+    std::int32_t BuildDHole(double a, double b, double c, std::int32_t k, std::int32_t shifted, double phi,
+                            const PlacementTransform* transform);
+    // A trapezoid of top width a and height b with interior angles c (left)
+    // and d (right) in degrees at the top corners; a triangle where the
+    // sides meet above the bottom. A height or width of the tool diameter
+    // (unless EngineMode is 3) is a slot: the line through the middle, its
+    // length in outWidth (outHeight 0) or outHeight (outWidth 0). 1 or 3
+    // built (3 when the figure leaves 299 or less beside the tool and no
+    // finishing allowance without EngineMode bit 1 asks for 1); 2 slot; -1
+    // for an angle of 0, a figure below the tool or corners beyond 32 bits.
+    std::int32_t BuildTrapezoid(double a, double b, double c, double d, std::int32_t* outWidth,
+                                std::int32_t* outHeight, double rot, const PlacementTransform* transform,
+                                const PlacementTransform* slotTransform);
+    // A rectangular pocket (kind 0 round, 1) or slot of width d (kind 2)
+    // from a fresh computation, turned by rotation degrees: without
+    // fromHeight a pocket with the island of a clear cut of size d and the
+    // step-over of an odd number of paths of at most step s (1), with it
+    // the pocket grown by the tool (2); a slot at most 3 units wider than
+    // the tool is one line (2). -1 when the planar check fails, the tool
+    // diameter is 0 or less or the step becomes 0 (s 0 gives 1, a negative
+    // s half the tool diameter).
+    std::int32_t SetUpRectPocket(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t cornerRadius,
+                                 std::int32_t s, std::int32_t d, bool fromHeight, double rotation);
+
+    // Times of a prepared figure (ClearCut.cpp), in the estimator's 1/100 s.
+    // With withClearCut the clear-cut paths at the estimator's step-over
+    // (also the engine's and the builder's stepOver), else the refined
+    // contour alone; then the contour plunges and, with a finishing
+    // allowance, the finishing path: their sum. EngineMode is 18 afterwards
+    // (its value at entry in the estimator's savedFlags); a skipped clear cut
+    // leaves a warning in lastError unless those flags have bit 2. -1 when
+    // nothing could be developed for the clear cut, when any part fails, or
+    // when the contour without clear cut fails (its text in lastError, the
+    // results reset).
+    std::int32_t ClearCut(bool withClearCut);
+    // One contour pass at offset radius r and depth: its path time (pathTime)
+    // or plunge time. 1 without milling for pass kind 2 with a finishing
+    // allowance; -1 when the pass fails (its text in lastError, the results
+    // reset). toolDiameter is as before.
+    std::int32_t ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
+                                 std::int32_t passKind);
+
+    // Drilling and thread simulation (DrillingSimulation.cpp): the tool's
+    // moves into millList, timed with the process's estimator; times in
+    // 1/100 s unless said otherwise, negative values failures.
+    // A round hole at depth with the current tool: plunged when the tool
+    // has its size, milled in rings when a little larger (a failed ring
+    // simulation: -1 with the #005 text), else cleared as a small pocket.
+    // -1 for a hole smaller than the tool or a tool below 1 unit.
+    std::int32_t SimDrilling(std::int32_t hole, std::int32_t depth, bool ramp);
+    // The ring simulations of a hole, ring by ring or on one spiral, with
+    // the finishing rings of an allowance; 1/10000 s, -1 for a hole smaller
+    // than the tool or a tool below 1 unit.
+    std::int32_t SimBore(std::int32_t hole, bool retract);
+    std::int32_t SimBoreSpiral(std::int32_t hole, bool retract);
+    // A milled thread on a helix with a 1 mm approach and retract, the time
+    // also in the estimator's threadTime. -1 with "Thread: Diameter to
+    // narrow" when the path radius is below 1; -1 for a pitch of 0 or less
+    // or a tool below 1 unit.
+    std::int32_t SimThread(std::int32_t diameter, std::int32_t depth, std::int32_t pitch);
+    // A thread of length milled ring by ring from the core to the outer
+    // diameter: -1 negative length, -2 core smaller than the tool, -3 outer
+    // diameter 0 or less, -4 pitch 0 or less.
+    std::int32_t SimThreadMilling(std::int32_t length, std::int32_t core, std::int32_t outer, std::int32_t pitch);
+    // The core hole drilled (a depth at the estimator's depthLimit or
+    // deeper 1200 more) plus the thread milled (with a countersink angle
+    // between 0 and 180 degrees the outer diameter from it), plus 1 for
+    // value1 not -1 and for value2 -1, minus 1 without flag. -1 when the
+    // drilling fails; the thread milling's own failures as they are.
+    std::int32_t SimThreadedHole(std::int32_t core, std::int32_t depth, std::int32_t length, double countersinkAngle,
+                                 bool flag, std::int32_t outer, std::int32_t value1, std::int32_t pitch,
+                                 std::int32_t value2);
+    // A vertical move: at the normal feed, or its length at the rapid feed
+    // for a negative one; counted in simulationResults and closing the
+    // simulated chain. Its time in 1/10000 s; IfAny 0 for length 0.
+    std::int32_t AddVerticalMove(std::int32_t length);
+    std::int32_t AddVerticalMoveIfAny(std::int32_t length);
+    // A path point at the thread, depth, finishing or normal feed; a change
+    // of feed closes the simulated chain. The count before the add.
+    std::int32_t AddSimPoint(const DPoint& point, bool depthFeed, bool thread);
+    // Both ends of a line (a placeholder line its chords); nothing for a
+    // zero-length line with z 0 (0), else -z.
+    std::int32_t AddSimLine(const DLine& line, std::int32_t z, bool thread);
+    // The simulated path's time, the moves between chains included; 1/10000 s.
+    std::int32_t SimPathTime();
+    // With list, CutterTable becomes it (1); without, an empty table gets
+    // 1000, 1500, 2000, 2400, 3000 (2) and another is left alone (0).
+    std::int32_t SetToolDiameters(const std::vector<std::int32_t>* list);
+
+    // Machining times of standard element figures (TimeDrivers.cpp), in
+    // 1/100 s: each sets up the engine and the estimator (results reset,
+    // corner radius, allowance, EngineMode the flags, the depth passes of
+    // depth planned), builds its figure and mills it for the estimate
+    // (ClearCut), or times a slot line directly: (its move / 100 + 2 pass
+    // times) per depth pass. The builders' negative results and failures
+    // of the milling are returned as they are.
+    // A trapezoid of top width a and height b, its side angles measured
+    // from the vertical.
+    std::int32_t TrapezoidTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius, double a,
+                               double b, double left, double right, std::int32_t flags, bool withClearCut);
+    // A curved slot, cleared only when wider than twice the tool.
+    std::int32_t RingSectorTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius, double cx,
+                                double cy, double width, double innerRadius, double opening, double direction,
+                                std::int32_t flags, bool withClearCut, const PlacementTransform* transform);
+    // A rectangular slot (shape 1) or pocket (2, 3) at step-over 50 %; a slot
+    // line timed from its plunges and moves. -1 for another shape.
+    std::int32_t RectPocketTime(std::int32_t depth, std::int32_t cornerRadius, std::int32_t shape, std::int32_t width,
+                                std::int32_t height, std::int32_t step, std::int32_t size, bool withClearCut,
+                                std::int32_t h);
+    // A D-hole.
+    std::int32_t DHoleTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius, double diameter,
+                           double width, double secondWidth, std::int32_t kind, double angle, std::int32_t flags,
+                           bool withClearCut, std::int32_t shifted, const PlacementTransform* transform);
+    // A pocket with an island (BuildPlanarFigure), the step-over by kind:
+    // 70 % below 3, 50 % for 18, else 40 %; cleared unless flags has bit 2.
+    std::int32_t PlanarPocketTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
+                                  std::int32_t secondRadius, std::int32_t kind, std::int32_t width, std::int32_t height,
+                                  std::int32_t islandWidth, std::int32_t islandHeight, std::int32_t islandX,
+                                  std::int32_t islandY, std::int32_t flags, const PlacementTransform* transform);
+    // A panel outline (shape 0 round, 1 rectangle) contoured, plus the
+    // finishing passes times the multiplier.
+    std::int32_t OutlineTime(std::int32_t depth, std::int32_t allowance, std::int32_t shape, std::int32_t width,
+                             std::int32_t height, std::int32_t code1, std::int32_t code2, std::int32_t code3,
+                             std::int32_t code4, std::int32_t finishMultiplier, std::int32_t flags);
+    // A drilled hole (SimDrilling), 1200 deeper from the estimator's
+    // depthLimit on.
+    std::int32_t DrillingTime(std::int32_t allowance, std::int32_t hole, std::int32_t depth, std::int32_t flags,
+                              bool ramp);
+
+    // Whole developments to chain points (DevelopmentPoints.cpp).
+    // The first level of the developer (the finishing one with a finishing
+    // allowance) chain by chain through its pass lines (corners not
+    // prepared) into splineOutput, each chain with its type; the developed
+    // list becomes splineFigure. 0, or the developer's negative result with
+    // nothing converted; cornerPass cleared, chainLines and curveRecords
+    // empty afterwards.
+    std::int32_t DevelopedChainsToPoints();
+    // PreparePlain, splineOutput emptied, then DevelopedChainsToPoints.
+    std::int32_t RefineAndConvertDevelopment();
+    // DevelopRefinedInputPlain with its tool paths kept in toolPaths, the
+    // work lists emptied, then PreparePlain and DevelopedChainsToPoints.
+    std::int32_t ConvertDevelopmentWithToolPaths();
+
+    // Chain nesting and the contour repair (with the repair, in
+    // Repair/EngineRepair.cpp; a program that calls these links the repair).
+    // For every chain of list the chains enclosing it (box, then first
+    // point inside) are added to its nesting count and it takes the
+    // innermost of them (the one enclosed most often, the lowest index on
+    // ties) as parent, in list and in the per-chain values of workFigure and
+    // spareFigure (for the chains they hold). Counts only grow: a second
+    // call doubles them. list is left with another chain selected.
+    void ComputeChainNesting(AccessPPList& list);
+    // Moves the repaired figure so that its box corner 1 (xmin, ymin), 2
+    // (xmin, ymax), 3 (xmax, ymax), 4 (xmax, ymin) or else its centre lies at
+    // the origin, nests its chains again and lowers every nesting count by
+    // one. 0. The repair is made when there is none.
+    std::int32_t AlignRepairFigure(std::int32_t corner);
+    // The repair's lines without a connection: their ends into gaps, the
+    // lines marked. Their number.
+    std::int32_t CollectRepairGaps(std::vector<Point<long, 3u>>& gaps);
+    // Every chain of the repair written filtered into workFigure with the
+    // repair's type, its negligible kinks removed; with toInputFigure all of
+    // workFigure appended to inputFigure. 0, or -1 without a repaired chain.
+    std::int32_t TakeRepairedChains(bool toInputFigure);
+
+    // The time of a chamfer along the chains of workFigure (ChamferPasses.cpp)
+    // from the estimator's millingDepth, chamferKind (1 angle given in
+    // chamferAngle, 1/1000 degree, with the tool width chamferWidth; 2 one
+    // pass; else 45 degrees with the step chamferAngle), the tool and the
+    // finishing allowance; EngineMode bit 8 drops the holes, bit 16 the
+    // outer chains. The summed time of the passes (also the estimator's
+    // resultTime), 1 without a finishing allowance; -1 with "#009 invalid
+    // depth/width for fase" for a negative depth or width, no step or a
+    // width beyond 32 bits, with #010 when a pass fails (a negative path time
+    // is returned as it is), with #011 when the passes fall short of the
+    // width.
+    std::int32_t ChamferTime();
+
+    // Rebuilds cornerLines, a rectangle of 4 sides or with 4 corner arcs
+    // (SideBumps.cpp): collinear neighbours merged, every side at least 2g
+    // + 1400 long (g = (width - toolDiameter) / 2, width below 1 taken as
+    // 3000) gets a triangular bump 400 to its left between g + 200 from
+    // either end. 0; -1 (unchanged) unless 4 or 8 lines not all of one
+    // direction; -2 (unchanged) when the merged outline is no rectangle.
+    std::int32_t AddSideBumps(std::int32_t width);
+
+    // -1 when workingFigure2 is set and list (none: workingFigure) holds no
+    // chain, else 0 (PassLineReversal.cpp).
+    std::int32_t HasNoWorkingChains(const AccessPPList* list) const;
+
     // Preparations for contouring (ContourPreparation.cpp). Each develops
     // through the figure builder and then points currentToolPaths,
     // workingFigure and workingFigure2 at the builder's lists.
@@ -413,7 +707,11 @@ public:
     // the operations that adopt them, none until then.
     std::unique_ptr<ContourRepair, void (*)(ContourRepair*)> repair{nullptr, nullptr};
     AccessMillPointList millList;
-    std::vector<FigurePoint> simulationPoints;
+    // The simulated path of the drilling and thread simulations: the feed
+    // (percent) of every closed chain of millList and of the chain under
+    // construction.
+    std::vector<double> simulationPoints;
+    double simFeed = 0.0;
     SimulationResults simulationResults;
     bool finishingPass = false;
 
@@ -488,6 +786,25 @@ private:
     std::int32_t SecondPass(AccessPointVector& passes);
     std::vector<std::int32_t> PreviewPass(AccessPointVector& passes);
     void CornerPass(AccessPointVector& passes, const std::vector<std::int32_t>& origins, bool withRecords);
+    // Rating steps: a group into workFigure and through PrepareForRating;
+    // the developer's maxima taken for a rating; every group rated.
+    void LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure);
+    std::int32_t TakeRating(std::int32_t rating);
+    std::int32_t RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance, bool diameters);
+    // The simulated path, its feeds and totals emptied.
+    void ClearSimulation();
+    std::int32_t SimRings(std::int32_t hole, bool retract, bool spiral);
+    // The common start of the time drivers, and the time of the slot line
+    // in chainLines.
+    void BeginEstimate(std::int32_t cornerRadius, std::int32_t allowance, std::int32_t flags, std::int32_t depth,
+                       bool withTool);
+    std::int32_t SlotLineTime();
+    // chainLines and curveRecords emptied, the chords freed.
+    void ClearChainArcs();
+    // The work figure's chain types back from a chamfer's copy (outer as 2,
+    // holes as 3; exchanged for a pass outside the chain), prepared again,
+    // finishAllowance 0.
+    void RestoreChamferTypes(const std::vector<std::int32_t>& types, bool outside);
     // The installed development helpers given to developers without; false
     // when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();

@@ -1,4 +1,5 @@
 #include "Repair/ContourRepair.h"
+#include "Repair/NestingMatrix.h"
 
 #include <cstdlib>
 #include <vector>
@@ -156,13 +157,7 @@ void ContourRepair::Reset()
 
 std::int32_t ContourRepair::RepairFigure(AccessPPList* figure)
 {
-    const auto n = static_cast<std::size_t>(std::max(chainCount, 0));
-    std::vector<std::uint8_t> encloses(n * n, 0);
-    const auto cell = [&](std::int32_t j, std::int32_t k) -> std::uint8_t* {
-        if (j < 0 || k < 0 || static_cast<std::size_t>(j) >= n || static_cast<std::size_t>(k) >= n)
-            return nullptr;
-        return &encloses[static_cast<std::size_t>(j) * n + static_cast<std::size_t>(k)];
-    };
+    NestingMatrix encloses(std::max(chainCount, 0), 0);
     AccessLineList& working = chains->lines;
     RepairLineList M;
     for (std::int32_t k = 0; k < working.top; ++k)
@@ -194,8 +189,7 @@ std::int32_t ContourRepair::RepairFigure(AccessPPList* figure)
         for (std::int32_t k = 0; k < m; ++k) {
             if (j == k)
                 continue;
-            if (std::uint8_t* c = cell(j, k))
-                *c = 0;
+            encloses.Set(j, k, 0);
             ChainBounds inner = M.lines.bounds[static_cast<std::size_t>(k)];
             if (inner.Contains(M.lines.bounds[static_cast<std::size_t>(j)]) != 1)
                 continue;
@@ -204,8 +198,7 @@ std::int32_t ContourRepair::RepairFigure(AccessPPList* figure)
             test.end = probe[static_cast<std::size_t>(k)];
             if (!M.ChainContainsPoint(test))
                 continue;
-            if (std::uint8_t* c = cell(j, k))
-                *c = 1;
+            encloses.Set(j, k, 1);
             setDepth(k, M.lines.level[static_cast<std::size_t>(k)] + 1);
             setContainer(k, j);
         }
@@ -216,8 +209,7 @@ std::int32_t ContourRepair::RepairFigure(AccessPPList* figure)
             continue;
         std::int32_t best = -1;
         for (std::int32_t l = 0; l < m; ++l) {
-            const std::uint8_t* c = cell(l, k);
-            if (l == k || !c || !*c)
+            if (l == k || encloses.Get(l, k) != 1)
                 continue;
             if (best < 0 || M.lines.level[static_cast<std::size_t>(l)] > M.lines.level[static_cast<std::size_t>(best)])
                 best = l;

@@ -20,6 +20,7 @@
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 #include "Figures/IntersectionInfo.h"
+#include "Geometry/Point.h"
 #include "Repair/ChainJoiner.h"
 
 namespace Halvorn::Mirel {
@@ -109,6 +110,18 @@ public:
     // end point; reversed first when it ends where out's last point lies.
     // The number of control and knot records written.
     std::int32_t EmitSpline(std::int32_t s, AccessPointVector& out);
+
+    // Lowers the nesting count of every chain of `chains` by one: a chain
+    // whose count becomes negative is dropped, one whose count becomes 0
+    // loses its container. The chain count.
+    std::int32_t LowerNestingCounts();
+    // Moves the input lines, the working chains and both their arc lines
+    // and source points; nothing for (0, 0).
+    void TranslateFigure(std::int32_t dx, std::int32_t dy);
+    // Every line of `chains` whose start or end no other line of its chain
+    // meets, not marked yet: marked 9999, its start and end appended to
+    // gaps. The number of lines found.
+    std::int32_t CollectGaps(std::vector<Point<long, 3u>>& gaps);
 
     // The line sort: every line of the chord list's selected chain walked
     // into chains of `chains`, each step to the nearest free line end within
