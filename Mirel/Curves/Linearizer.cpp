@@ -86,7 +86,16 @@ void LinearizerBase::RefinePiece(Samples::iterator a, bool samplesOnly)
         const Samples::iterator b = std::next(a);
         LinearizerMidpoint split = Midpoint(*a, *b);
         const double span = std::fabs(b->parameter - a->parameter);
-        const bool atMinimum = span <= minimumStep_;
+        // Where the parameters of a and b are as close as doubles get, the
+        // middle falls on one of them and a split would leave the section as
+        // it is: the section is as short as it can be made, whatever the
+        // minimum step says (a range of a few units in the last place, as a
+        // knot span cut just beside a knot).
+        const double middle = split.middle.parameter;
+        const double low = a->parameter < b->parameter ? a->parameter : b->parameter;
+        const double high = a->parameter < b->parameter ? b->parameter : a->parameter;
+        const bool splits = low < middle && middle < high;
+        const bool atMinimum = span <= minimumStep_ || !splits;
 
         if ((a->flags & LinearizerSample::FirstHalfFlat) || !samplesOnly) {
             if (split.firstFlat) {

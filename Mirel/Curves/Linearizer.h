@@ -5,15 +5,17 @@
 //
 // A run: Begin lays out options.initialSegments equal sections, RefinePiece
 // halves each section until its halves test flat (or its span reaches the
-// minimum step), Thin drops samples that add nothing; Result and
+// minimum step, or its ends are adjacent doubles that no middle parameter
+// lies between), Thin drops samples that add nothing; Result and
 // ResultWithParameters then read the samples (reading changes nothing).
 //
 // Every chord of the result, read with the samplesOnly of the run, stays
 // within the tolerance of the curve between its ends, except over sections
-// that the minimum step stopped splitting. The tests behind this look at a
-// few curve points per chord and take the curve between them as a cubic
-// (see CubicChordDeviation), so the bound is exact for cubic and quadratic
-// Beziers and holds to within the remainder of that model for other curves.
+// that the minimum step (or the resolution of doubles) stopped splitting.
+// The tests behind this look at a few curve points per chord and take the
+// curve between them as a cubic (see CubicChordDeviation), so the bound is
+// exact for cubic and quadratic Beziers and holds to within the remainder of
+// that model for other curves.
 #pragma once
 
 #include "Geometry/Curve2D.h"

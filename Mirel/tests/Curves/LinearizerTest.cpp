@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numbers>
 
@@ -241,6 +242,32 @@ TEST(LinearizerTest, MinimumStepBoundsTheSubdivision)
     EXPECT_EQ(sampler.SampleCount(), 161u);
     EXPECT_EQ(sampler.Result(false).size(), 321u); // each section with its middle point
     EXPECT_EQ(sampler.Result(true).size(), 161u);
+}
+
+TEST(LinearizerTest, RangeOfAFewUnitsInTheLastPlaceEnds)
+{
+    // A range four doubles wide (a knot span cut just beside a knot): its
+    // minimum step lies below the spacing of doubles there. With a tolerance
+    // of 0 nothing is flat, so the one section splits down to adjacent
+    // parameters and must stop there, with at most the five samples the range
+    // holds.
+    const LinearizeOptions options = OneSection(StandardLinearizeOptions, 0);
+    double last = 1;
+    for (int k = 0; k < 4; ++k)
+        last = std::nextafter(last, 2.0);
+    const FunctionCurve curve = Parabola(1);
+    for (Kind kind : {Kind::Projection, Kind::Derivation}) {
+        for (bool samplesOnly : {false, true}) {
+            const std::unique_ptr<LinearizerBase> sampler = MakeSampler(kind, curve, {1, last});
+            sampler->Run(options, samplesOnly);
+            const LinearizerBase::Samples& samples = sampler->SampleList();
+            ASSERT_LE(samples.size(), 5u) << "samplesOnly " << samplesOnly;
+            EXPECT_EQ(samples.front().parameter, 1.0);
+            EXPECT_EQ(samples.back().parameter, last);
+            for (auto a = samples.begin(), b = std::next(a); b != samples.end(); ++a, ++b)
+                EXPECT_LT(a->parameter, b->parameter);
+        }
+    }
 }
 
 TEST(LinearizerTest, ThinDropsSamplesOnAStraightLine)

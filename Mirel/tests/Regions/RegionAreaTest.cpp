@@ -1,9 +1,11 @@
+#include "Curves/Nurbs.h"
 #include "Regions/ClipperRegions.h"
 #include "Regions/RegionArea.h"
 #include "Regions/SymmetricDifferenceArea.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 using namespace Halvorn;
@@ -51,6 +53,31 @@ TEST(RegionAreaTest, AreasOfOutlines)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(RegionArea(c.outline, fine), c.area, c.tolerance) << c.name;
+}
+
+// The part of a quintic NURBS from x to its end, closed by a straight line.
+Path QuinticFrom(double x)
+{
+    const Nurbs quintic({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 2}, 1}, {{4, 0}, 1}, {{6, 1}, 1}, {{7, 3}, 1}, {{9, 0}, 1}},
+                        {0, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2, 2});
+    const Nurbs right = quintic.Split(x).back();
+    Path outline(right.ControlPoints().front().point);
+    outline.AppendNurbs(Path::SeqNurbs(right.ControlPoints(), right.Knots()));
+    outline.LineTo(right.ControlPoints().front().point);
+    return outline;
+}
+
+TEST(RegionAreaTest, NurbsCutJustBesideAKnot)
+{
+    // Cut four doubles before the knot at 1, the curve keeps a knot span too
+    // short for its parameters to be halved down to the sampler's minimum
+    // step; the region is the one of the curve cut at the knot itself.
+    double x = 1;
+    for (int k = 0; k < 4; ++k)
+        x = std::nextafter(x, 0.0);
+    const double atKnot = RegionArea(QuinticFrom(1), fine);
+    ASSERT_GT(atKnot, 1);
+    EXPECT_NEAR(RegionArea(QuinticFrom(x), fine), atKnot, 1e-3);
 }
 
 TEST(RegionAreaTest, SymmetricDifferenceAfterShrinking)
