@@ -8,6 +8,7 @@
 #include "Engine/MirelEngine.h"
 #include "Engine/Shapes.h"
 #include "EngineFixture.h"
+#include "ErrorLog.h"
 #include "Figures/EngineGlobals.h"
 #include "Paths/Path.h"
 #include "Support/Goof.h"
@@ -49,21 +50,6 @@ TEST(FollowContours, PathsFollowTheChains)
     EXPECT_EQ(open.back().y, 5000);
 }
 
-// Records the errors logged meanwhile.
-class ErrorLog : public wxLog {
-public:
-    ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override
-    {
-        if (level == wxLOG_Error)
-            texts.push_back(wxString(info.func) + ": " + text);
-    }
-    std::vector<wxString> texts;
-
-private:
-    wxLog* previous_;
-};
 
 // This folder's tests install no chain joiner: milling a whole figure
 // fails cleanly and the mill shape is empty, with the cause logged.
@@ -82,8 +68,8 @@ TEST(FigureMilling, WithoutAChainJoinerNothingIsMilled)
     ErrorLog log;
     const SurfaceVar outline = BoundedSurface(Path(Rect<double, 0u>({0, 0}, {20, 10})));
     EXPECT_TRUE(GetMillShape(outline, 4, 3000, 1.0, -1, nullptr).empty());
-    ASSERT_EQ(log.texts.size(), 1u);
-    EXPECT_TRUE(log.texts[0].StartsWith("GetMillShape: "));
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].function, "GetMillShape");
 }
 
 } // namespace

@@ -15,33 +15,16 @@
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 #include "Surfaces/SurfaceVar.h"
+
+#include "../Engine/ErrorLog.h"
 #include "Surfaces/TrackSurface.h"
 
 using namespace Halvorn;
 using namespace Halvorn::Mirel;
+using EngineFixture::ErrorLog;
 
 namespace {
 
-// Records the errors logged meanwhile with their source and function.
-class ErrorLog : public wxLog {
-public:
-    ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override
-    {
-        if (level == wxLOG_Error)
-            entries.push_back({text, info.filename, info.func});
-    }
-    struct Entry {
-        wxString text;
-        wxString source;
-        wxString function;
-    };
-    std::vector<Entry> entries;
-
-private:
-    wxLog* previous_;
-};
 
 Rect<double, 0u> BoxOf(const SurfaceVar& s)
 {
