@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -41,6 +42,13 @@ public:
     virtual bool ChangeToProfile(int index, bool ask) = 0;
     // Sets the colours of the form's validation.
     virtual void InitValidationColours() {}
+    // The image of the installation's file at that relative path; an empty
+    // bitmap when it cannot be loaded.
+    virtual wxBitmap LoadImage(const wxString& path) { return LoadImageFile(path); }
+
+    // The image file at that path (relative to the working folder) as a
+    // bitmap; an empty bitmap when there is none or it cannot be read.
+    static wxBitmap LoadImageFile(const wxString& path);
 
 protected:
     OrderForm() = default;
