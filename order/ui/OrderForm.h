@@ -25,6 +25,8 @@ public:
     virtual wxString GetRemarks() const = 0;
     virtual wxString GetCustomerOrderNo() const = 0;
     virtual wxString GetPromotionCodeText() const = 0;
+    // Sets the remarks field's text as if typed (its change handlers run).
+    virtual void SetRemarks(const wxString& text) = 0;
     // Turns the notebook to the page as the user would, with its
     // page-changing and page-changed events (1 is the basket page).
     virtual void ChangePage(int page) = 0;
