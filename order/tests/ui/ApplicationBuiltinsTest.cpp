@@ -14,6 +14,7 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -55,6 +56,14 @@ public:
 private:
     TestSupport::TestOrderForm* form_;
 };
+
+// The dialog of that id while its modal loop runs (a dialog that has ended
+// lives on until the next idle time), or null.
+wxWindow* ModalDialog(wxWindowID id)
+{
+    auto* dialog = dynamic_cast<wxDialog*>(wxWindow::FindWindowById(id));
+    return dialog != nullptr && dialog->IsModal() ? dialog : nullptr;
+}
 
 TEST(ApplicationBuiltinsTest, FixpointUnitsAreTruncated)
 {
@@ -123,7 +132,7 @@ TEST(ApplicationBuiltinsTest, TheAttachmentQuery)
 {
     TestSupport::Interpreter lisp(AppHost());
     MainWindowFixture form;
-    const auto query = [] { return wxWindow::FindWindowById(PLWAttachmentQuery::ID_DIALOG); };
+    const auto query = [] { return ModalDialog(PLWAttachmentQuery::ID_DIALOG); };
     const struct {
         int button; // 0: the close box
         const char* result;
@@ -150,6 +159,7 @@ TEST(ApplicationBuiltinsTest, TheAttachmentQuery)
         EXPECT_NE(message.Find("'front.plw'"), wxNOT_FOUND) << message;
         EXPECT_EQ(message.Find("Panels"), wxNOT_FOUND) << message;
         EXPECT_EQ(parent, form.operator->());
+        wxTheApp->ProcessIdle();
     }
 }
 
@@ -157,7 +167,7 @@ TEST(ApplicationBuiltinsTest, TheAttachmentEditor)
 {
     TestSupport::Interpreter lisp(AppHost());
     MainWindowFixture form;
-    const auto editor = [] { return wxWindow::FindWindowById(PLWAttachmentEdit::ID_DIALOG); };
+    const auto editor = [] { return ModalDialog(PLWAttachmentEdit::ID_DIALOG); };
     for (const bool ok : {true, false}) {
         wxString name, description;
         int selection = -2;
@@ -176,6 +186,7 @@ TEST(ApplicationBuiltinsTest, TheAttachmentEditor)
         EXPECT_EQ(description, "Bohrplan");
         EXPECT_EQ(selection, 1);
         EXPECT_TRUE(pictureSaved);
+        wxTheApp->ProcessIdle();
     }
 }
 
