@@ -36,6 +36,8 @@ target_link_libraries(pw_occt_math INTERFACE ${PW_OCCT_TKMATH} ${PW_OCCT_TKERNEL
 pw_wx_target(pw_wx_gui core base)
 # ... and its docking manager (window layouts).
 pw_wx_target(pw_wx_aui aui core base)
+# ... and its HTML window (the ordering program's article lists).
+pw_wx_target(pw_wx_html html core base)
 
 # GTK, which the GUI tests use to answer the toolkit's native dialogs.
 find_package(PkgConfig REQUIRED)

@@ -1,5 +1,7 @@
 #include "Archive/Orderfile.h"
 
+#include "Archive/CipherBuiltins.h"
+
 #include "Articles/Paths.h"
 
 #include "Interpreter/Core/Builtins.h"
@@ -261,4 +263,5 @@ std::vector<wxString> AcceptedUploadKeyIds()
 void RegisterArchiveBuiltins(Expr::BuiltinTable& table)
 {
     table.AddNative(u"PLX2-EXTRACT", u"(f target-dir keys-dir)", Plx2ExtractBuiltin);
+    RegisterCipherBuiltins(table);
 }

@@ -95,5 +95,5 @@ wxString ExtractOrderArchive(const wxString& archivePath, const wxString& target
 // The key ids of the upload certificates this build encrypts orders for.
 std::vector<wxString> AcceptedUploadKeyIds();
 
-// PLX2-EXTRACT.
+// PLX2-EXTRACT, and the Base64 and cipher built-ins.
 void RegisterArchiveBuiltins(Expr::BuiltinTable& table);

@@ -1,5 +1,6 @@
 #include "ui/OrderBuiltins.h"
 
+#include "ui/ApplicationBuiltins.h"
 #include "ui/DialogBuiltins.h"
 #include "ui/OrderApp.h"
 
@@ -50,4 +51,5 @@ void RegisterOrderBuiltins(Expr::BuiltinTable& table)
     RegisterArchiveBuiltins(table);
     Expr::RegisterDialogBuiltins(table);
     table.AddNative(u"UPLOAD-FILE", u"(f)", UploadFile);
+    RegisterApplicationBuiltins(table);
 }

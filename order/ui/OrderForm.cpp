@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
 namespace {
 
 OrderFormFactory& Factory()
@@ -20,4 +24,15 @@ void SetOrderFormFactory(OrderFormFactory factory)
 const OrderFormFactory& GetOrderFormFactory()
 {
     return Factory();
+}
+
+wxBitmap OrderForm::LoadImageFile(const wxString& path)
+{
+    if (!wxFileExists(path))
+        return wxBitmap();
+    wxLogNull quiet;
+    wxImage image;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG))
+        return wxBitmap();
+    return wxBitmap(image);
 }

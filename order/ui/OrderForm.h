@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -24,6 +25,8 @@ public:
     virtual wxString GetRemarks() const = 0;
     virtual wxString GetCustomerOrderNo() const = 0;
     virtual wxString GetPromotionCodeText() const = 0;
+    // Sets the remarks field's text as if typed (its change handlers run).
+    virtual void SetRemarks(const wxString& text) = 0;
     // Turns the notebook to the page as the user would, with its
     // page-changing and page-changed events (1 is the basket page).
     virtual void ChangePage(int page) = 0;
@@ -41,6 +44,13 @@ public:
     virtual bool ChangeToProfile(int index, bool ask) = 0;
     // Sets the colours of the form's validation.
     virtual void InitValidationColours() {}
+    // The image of the installation's file at that relative path; an empty
+    // bitmap when it cannot be loaded.
+    virtual wxBitmap LoadImage(const wxString& path) { return LoadImageFile(path); }
+
+    // The image file at that path (relative to the working folder) as a
+    // bitmap; an empty bitmap when there is none or it cannot be read.
+    static wxBitmap LoadImageFile(const wxString& path);
 
 protected:
     OrderForm() = default;

@@ -163,3 +163,6 @@
 (defvar holidays
   '((january 1) (may 1) (october 3) (december 24) (december 25) (december 26) (december 31)
     (easter -2) (easter 1) (easter 39) (easter 50)))
+
+; The pages of the article lists.
+(load "views.lisp")

@@ -24,6 +24,7 @@ public:
 
     wxFrame* GetFrame() override { return this; }
     wxString GetRemarks() const override { return remarks; }
+    void SetRemarks(const wxString& text) override { remarks = text; }
     wxString GetCustomerOrderNo() const override { return orderNo; }
     wxString GetPromotionCodeText() const override { return promotionCode; }
     void ChangePage(int page) override { calls.push_back("page " + std::to_string(page)); }

@@ -1,0 +1,81 @@
+// Refreshing a basket view of 200 entries, each row with a count control, a
+// label and a button, on the display in DISPLAY (skipped without one).
+#include "ui/ArticlesView.h"
+#include "ui/OrderApp.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/init.h>
+
+namespace {
+
+class BenchApp : public OrderApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+bool StartToolkit()
+{
+    static const bool started = [] {
+        wxApp::SetInstance(new BenchApp);
+        int argc = 1;
+        static char name[] = "bench_article_views";
+        static char* argv[] = {name, nullptr};
+        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    }();
+    return started;
+}
+
+void BM_RefreshBasketView(benchmark::State& state)
+{
+    if (!StartToolkit()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    std::u16string in, out, err;
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
+    Expr::Context cx(&input, &output, &error, Expr::HostBuiltins());
+    SetExprContext(&cx);
+    std::string basket = "(defvar basket '(200";
+    for (int i = 1; i <= 200; ++i)
+        basket += " (" + std::to_string(i) + " \"Knopf " + std::to_string(i) + "\" " + std::to_string(i % 7 + 1) + ")";
+    basket += "))";
+    const std::string hooks =
+        "(defun view-b-genheader () \"<table>\")"
+        "(defun view-b-genfooter () \"</table>\")"
+        "(defun view-b-formatentry (id a n)"
+        "  (format \"<tr><td>%s</td><td><widget type='spinctrl' initial-value-expr='%d' max-value='999'"
+        " action-expr='(set-count %d value)'></td><td><widget type='textlabel' initial-value-expr='\\\"1,00\\\"'>"
+        "</td><td><widget type='button' text='Entfernen' action-expr='(remove %d)'></td></tr>\" a n id id))";
+    for (const std::string& text : {basket, hooks}) {
+        std::u16string source = Expr::FromUtf8(text);
+        Expr::Stream stream(source, Expr::Stream::kInput);
+        for (Expr::Object* form = cx.Read(stream); form != cx.EofObject(); form = cx.Read(stream))
+            cx.eval(form);
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(800, 600));
+    auto* view = new ArticlesView(frame, &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-B-GENHEADER"),
+                                  cx.Intern(u"VIEW-B-FORMATENTRY"), cx.Intern(u"VIEW-B-GENFOOTER"),
+                                  cx.Intern(u"VIEW-B-GC-LIFEBELT-HOOK"), 10030);
+    frame->Show();
+    for (auto _ : state) {
+        view->UpdateView();
+        benchmark::DoNotOptimize(view->GetPageText().size());
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    SetExprContext(nullptr);
+}
+BENCHMARK(BM_RefreshBasketView)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,364 @@
+// The article views on the test display: pages from the interpreter's hooks,
+// the WIDGET tag's controls, "eval:" links and the shipped view hooks.
+#include "ui/ActionWidgets.h"
+#include "ui/ArticleActionEvent.h"
+#include "ui/ArticlesView.h"
+#include "ui/ExnPopupDlg.h"
+#include "ui/OrderApp.h"
+#include "ui/OrderBuiltins.h"
+#include "ui/UpdatableTextLabel.h"
+#include "ui/WidgetTag.h"
+
+#include "GuiTestSupport.h"
+#include "LogRecorder.h"
+#include "Support/Interpreter.h"
+#include "TestOrderForm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/html/htmlcell.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using TestSupport::WhenShown;
+
+// A view of BASKET with hooks named VIEW-T-..., in a shown frame.
+class ViewFixture {
+public:
+    explicit ViewFixture(TestSupport::Interpreter& lisp) : cx_(lisp.Context())
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "Views", wxDefaultPosition, wxSize(500, 400));
+        view_ = new ArticlesView(frame_, &cx_, cx_.Intern(u"BASKET"), cx_.Intern(u"VIEW-T-GENHEADER"),
+                                 cx_.Intern(u"VIEW-T-FORMATENTRY"), cx_.Intern(u"VIEW-T-GENFOOTER"),
+                                 cx_.Intern(u"VIEW-T-GC-LIFEBELT-HOOK"), 10028, wxDefaultPosition, wxDefaultSize,
+                                 wxHW_SCROLLBAR_AUTO, "BasketView");
+        frame_->Show();
+    }
+    ~ViewFixture()
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    ArticlesView* operator->() const { return view_; }
+    ArticlesView* View() const { return view_; }
+
+    // The page's controls of that class, in the order of the page.
+    template <class Control>
+    std::vector<Control*> Controls() const
+    {
+        std::vector<Control*> found;
+        for (wxWindow* child : view_->GetChildren())
+            if (auto* control = dynamic_cast<Control*>(child))
+                found.push_back(control);
+        return found;
+    }
+
+private:
+    Expr::Context& cx_;
+    wxFrame* frame_;
+    ArticlesView* view_;
+};
+
+// The text shown by the error dialog that the action opens; empty when none.
+std::string ErrorShownBy(const std::function<void()>& action)
+{
+    std::string shown;
+    const auto answer = WhenShown([] { return wxWindow::FindWindowById(10003); },
+                                  [&shown](wxWindow* window) {
+                                      auto* dialog = static_cast<ExnPopupDlg*>(window);
+                                      shown = dialog->GetTextCtrl()->GetValue().utf8_string();
+                                      TestSupport::ClickButton(dialog, wxID_OK);
+                                  });
+    action();
+    return shown;
+}
+
+// Collects the article actions that arrive at a window.
+struct ActionRecorder {
+    explicit ActionRecorder(wxWindow* window)
+    {
+        window->Bind(wxEVT_ARTICLE_ACTION, [this](ArticleActionEvent& e) {
+            actions.push_back(Expr::ToUtf8(Expr::WriteToString(e.GetAction())->text));
+            values.push_back(e.GetValue() ? Expr::ToUtf8(Expr::WriteToString(e.GetValue())->text) : "NIL");
+        });
+    }
+    std::vector<std::string> actions;
+    std::vector<std::string> values;
+};
+
+// Handles every queued event (one per handler and call).
+void DeliverPending()
+{
+    while (wxTheApp->HasPendingEvents())
+        wxTheApp->ProcessPendingEvents();
+}
+
+TEST(WidgetTagTest, ParamsAsTheParserRendersThem)
+{
+    const struct {
+        const char* text;
+        std::vector<std::pair<wxString, wxString>> params;
+    } cases[] = {
+        {R"(TYPE="spinctrl"STEP="0,5")", {{"TYPE", "spinctrl"}, {"STEP", "0,5"}}},
+        {R"(type="x" ACTION-EXPR='(foo "a b")')", {{"TYPE", "x"}, {"ACTION-EXPR", "(foo \"a b\")"}}},
+        {R"(TEXT="a\"b\\c\d")", {{"TEXT", "a\"b\\cd"}}},
+        {R"(TEXT="x\" TYPE="y")", {{"TEXT", "x\" TYPE="}, {"Y\"", ""}}},
+        {R"(NOWRAP TYPE="")", {{"NOWRAP", ""}, {"TYPE", ""}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseWidgetParams(wxString::FromUTF8(c.text)), c.params) << c.text;
+}
+
+TEST(WidgetTagTest, LeadingIntegers)
+{
+    const struct {
+        const char* text;
+        bool found;
+        long long value;
+    } cases[] = {{"12px", true, 12},
+                 {" -3", true, -3},
+                 {"+7", true, 7},
+                 {"px", false, 99},
+                 {"", false, 99},
+                 {"-", false, 99},
+                 {"99999999999999999999999", true, 9223372036854775807LL}};
+    for (const auto& c : cases) {
+        long long value = 99;
+        EXPECT_EQ(LeadingInteger(c.text, value), c.found) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(ArticlesViewTest, PageIsHeaderEntriesAndFooter)
+{
+    TestSupport::Interpreter lisp;
+    ViewFixture view(lisp);
+    lisp.Run("(defun view-t-genheader () \"<p>H</p>\")"
+             "(defun view-t-formatentry (id a n) (format \"<p>%s %s %s</p>\" id a n))");
+    // Unbound, NIL, a number and an empty basket: the header alone.
+    for (const char* list : {static_cast<const char*>(nullptr), "nil", "7", "'(2)"}) {
+        if (list != nullptr)
+            lisp.Run(std::string("(set basket ") + list + ")");
+        view->UpdateView();
+        EXPECT_EQ(view->GetPageText(), "<p>H</p>") << (list ? list : "unbound");
+    }
+    lisp.Run("(set basket '(2 (1 A 2) (2 B 3 extra) . tail))");
+    view->UpdateView();
+    EXPECT_EQ(view->GetPageText(), "<p>H</p><p>1 A 2</p><p>2 B 3</p>");
+    lisp.Run("(defun view-t-genfooter () \"<p>F</p>\")");
+    view->UpdateView();
+    EXPECT_EQ(view->GetPageText(), "<p>H</p><p>1 A 2</p><p>2 B 3</p><p>F</p>");
+    EXPECT_FALSE(ArticlesView::IsUpdating());
+}
+
+TEST(ArticlesViewTest, HookErrorsArePoppedUpAndTheNextRefreshWorks)
+{
+    const char* const entry = "(defun view-t-formatentry (id a n) \"<p>e</p>\")";
+    const struct {
+        std::string hooks;
+        const char* message;
+    } cases[] = {
+        {"(defun view-t-formatentry (id a n) 5)",
+         "ArticlesView::AddEntries(): format-entry function must return a string."},
+        {std::string(entry) + "(defun view-t-genheader () 'h)",
+         "ArticlesView::AddHeader(): genheader function must return a string."},
+        {std::string(entry) + "(defun view-t-genfooter () nil)",
+         "ArticlesView::AddFooter(): genfooter function must return a string."},
+        {"", "APPLY: symbol VIEW-T-FORMATENTRY not bound to a function."},
+        {std::string(entry) + "(defun view-t-genheader () \"<widget type=spinctrl min-value='(+ 1 2)'>\")",
+         "Not a number: (+ 1 2)"},
+    };
+    for (const auto& c : cases) {
+        TestSupport::Interpreter lisp;
+        ViewFixture view(lisp);
+        lisp.Run("(set basket '(2 (1 A 2)))" + c.hooks);
+        const std::string shown = ErrorShownBy([&] { view->UpdateView(); });
+        EXPECT_NE(shown.find(c.message), std::string::npos) << c.hooks << "\n" << shown;
+        EXPECT_FALSE(ArticlesView::IsUpdating());
+        EXPECT_TRUE(view->GetLabels().empty());
+        // Mended, the next refresh lays the page out.
+        lisp.Run(std::string(entry) + "(defun view-t-genheader () \"\") (defun view-t-genfooter () \"\")");
+        EXPECT_EQ(ErrorShownBy([&] { view->UpdateView(); }), "") << c.hooks;
+        EXPECT_EQ(view->GetPageText(), "<p>e</p>") << c.hooks;
+    }
+}
+
+TEST(ArticlesViewTest, SpinWidgetsTakeTheirDefaultsAndResetSlots)
+{
+    TestSupport::Interpreter lisp;
+    ViewFixture view(lisp);
+    lisp.Run("(set basket '(1 (1 A 2)))"
+             "(defun view-t-formatentry (id a n)"
+             "  (string-append \"<widget type='spinctrl'>\""
+             "                 \"<widget type='SpinCtrl' initial-value-expr='(+ 2 0.5)' min-value='-5'"
+             "                   max-value='9' reset-index='3' action-expr='(set-count 1 value)'>\""
+             "                 \"<widget type='spinctrldbl' step='0,5' ndigits='2x' reset-index='4294967295'>\""
+             "                 \"<widget type='spinctrldbl' step='0.25' ndigits='' initial-value-expr='1'>\"))");
+    const PanelTest::LogRecorder log;
+    view->UpdateView();
+    const auto whole = view.Controls<Action_SpinCtrl>();
+    const auto decimal = view.Controls<Action_SpinCtrlDbl>();
+    ASSERT_EQ(whole.size(), 2u);
+    ASSERT_EQ(decimal.size(), 2u);
+    EXPECT_EQ(whole[0]->GetMin(), 0);
+    EXPECT_EQ(whole[0]->GetMax(), 100);
+    EXPECT_EQ(whole[0]->GetValue(), 0);
+    EXPECT_EQ(whole[0]->GetIncrement(), 1);
+    EXPECT_EQ(whole[0]->GetName(), "Action_SpinCtrl");
+    EXPECT_EQ(whole[1]->GetValue(), 3); // 2.5 rounded away from zero
+    EXPECT_EQ(whole[1]->GetMin(), -5);
+    EXPECT_EQ(whole[1]->GetMax(), 9);
+    EXPECT_EQ(decimal[0]->GetIncrement(), 0.5);
+    EXPECT_EQ(decimal[0]->GetDigits(), 2);
+    EXPECT_EQ(decimal[1]->GetIncrement(), 0.25);
+    EXPECT_EQ(decimal[1]->GetDigits(), 2); // automatic: from the increment
+    EXPECT_EQ(decimal[1]->GetValue(), 1.0);
+    for (auto* control : view.View()->GetChildren())
+        EXPECT_TRUE(control->IsShown()) << control->GetName();
+    EXPECT_TRUE(view->GetPendingWidgets().empty());
+
+    // Only index 3 is held; the huge index is logged and left out.
+    ASSERT_EQ(view->GetResettables().size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(view->GetResettables()[i], nullptr);
+    EXPECT_EQ(log.At(wxLOG_Warning).size(), 1u);
+    whole[1]->SetValue(7);
+    view->ResetValue(1);
+    view->ResetValue(4);
+    view->ResetValue(4294967295u);
+    EXPECT_EQ(whole[1]->GetValue(), 7);
+    view->ResetValue(3);
+    EXPECT_EQ(whole[1]->GetValue(), 3);
+
+    // The actions are held on the lifebelt, the last control's first.
+    EXPECT_EQ(lisp.Run("view-t-gc-lifebelt-hook"), "(NIL NIL (SET-COUNT 1 VALUE) NIL)");
+}
+
+TEST(ArticlesViewTest, WidgetActionsAreQueuedOnTheMainWindow)
+{
+    TestSupport::Interpreter lisp;
+    ViewFixture view(lisp);
+    auto* form = new TestSupport::TestOrderForm(nullptr, wxID_ANY, "Order", wxDefaultPosition, wxSize(300, 200),
+                                                wxDEFAULT_FRAME_STYLE);
+    wxGetApp().SetMainWin(form);
+    ActionRecorder recorder(form);
+    lisp.Run("(set basket '(1 (1 A 2)))"
+             "(defun view-t-formatentry (id a n)"
+             "  \"<widget type=spinctrl initial-value-expr=2 action-expr='(set-count 1 value)'>"
+             "<widget type=button text='Weg' action-expr='(remove 1)' width=40>\")");
+    view->UpdateView();
+    auto* spin = view.Controls<Action_SpinCtrl>().at(0);
+    auto* button = view.Controls<Action_Button>().at(0);
+    EXPECT_EQ(button->GetLabel(), "Weg");
+    EXPECT_EQ(button->GetSize(), button->GetBestSize()); // no HEIGHT: natural size
+    spin->SetValue(4);
+    spin->SendChangeEvent();
+    TestSupport::ClickButton(view.View(), button->GetId());
+    EXPECT_TRUE(recorder.actions.empty()); // queued, not run in the handler
+    DeliverPending();
+    EXPECT_EQ(recorder.actions, (std::vector<std::string>{"(SET-COUNT 1 VALUE)", "(REMOVE 1)"}));
+    EXPECT_EQ(recorder.values, (std::vector<std::string>{"4", "NIL"}));
+    wxGetApp().SetMainWin(nullptr);
+    form->Destroy();
+}
+
+TEST(ArticlesViewTest, LabelsAndUnknownTypes)
+{
+    TestSupport::Interpreter lisp;
+    ViewFixture view(lisp);
+    lisp.Run("(defvar shown \"12,00\")"
+             "(defun view-t-genheader ()"
+             "  \"<widget type=textlabel align=center update-value-expr=shown bgcolor='#ff0000'>"
+             "<widget type=textlabel initial-value-expr='\\\"start\\\"' align=right align=middle>"
+             "<widget type=slider><widget>\")");
+    const PanelTest::LogRecorder log;
+    view->UpdateView();
+    const auto labels = view.Controls<Updatable_TextLabel>();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->GetLabel(), "12,00");
+    EXPECT_TRUE(labels[0]->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
+    EXPECT_EQ(labels[0]->GetBackgroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(labels[1]->GetLabel(), "start");
+    EXPECT_TRUE(labels[1]->HasFlag(wxALIGN_RIGHT));
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[0], "ArticlesView tag handler: Unrecognized widget type slider");
+    EXPECT_EQ(log.Errors()[1], "ArticlesView tag handler: Unrecognized widget type ");
+    lisp.Run("(set shown \"13,00\")");
+    view->UpdateLabels(lisp.Context());
+    EXPECT_EQ(labels[0]->GetLabel(), "13,00");
+}
+
+TEST(ArticlesViewTest, EvalLinksQueueTheirExpressionOnTheView)
+{
+    TestSupport::Interpreter lisp;
+    ViewFixture view(lisp);
+    ActionRecorder recorder(view.View());
+    for (const char* target : {"eval:(foo 1)", "eval:", "http://example.invalid/", "Eval:(bar)"}) {
+        wxHtmlLinkEvent click(view->GetId(), wxHtmlLinkInfo(target));
+        view->ProcessWindowEvent(click);
+    }
+    std::string shown = ErrorShownBy([&] {
+        wxHtmlLinkEvent click(view->GetId(), wxHtmlLinkInfo("eval:(foo 1"));
+        view->ProcessWindowEvent(click);
+    });
+    EXPECT_NE(shown.find("Unterminated list."), std::string::npos) << shown;
+    DeliverPending();
+    EXPECT_EQ(recorder.actions, (std::vector<std::string>{"(FOO 1)", "NIL"}));
+    EXPECT_EQ(recorder.values, (std::vector<std::string>{"NIL", "NIL"}));
+}
+
+// The shipped hooks over a basket whose article name is a link.
+TEST(ArticlesViewTest, ShippedHooksShowCatalogueTextsAsText)
+{
+    static Expr::BuiltinTable host = [] {
+        Expr::BuiltinTable table;
+        RegisterOrderBuiltins(table);
+        return table;
+    }();
+    TestSupport::Interpreter lisp(host);
+    Expr::Context& cx = lisp.Context();
+    ASSERT_NE(cx.load(wxFileName(PW_ORDER_DATA_DIR "/lisp/views.lisp")), nullptr);
+    lisp.Run(
+        "(defvar currency 'euro)"
+        "(defun query-article-name (a) (article-name-de a))"
+        "(defun article-price (a n) ##1.5000)"
+        "(defvar basket (list 1 (list 1 (article \"<b>K-1</b>\" name-de \"<a href=\\\"eval:(EXIT 3)\\\">x</a>\") 2)))");
+    auto view = std::make_unique<wxFrame>(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(700, 250));
+    auto* basketView = new ArticlesView(view.get(), &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-BASKET-GENHEADER"),
+                                        cx.Intern(u"VIEW-BASKET-FORMATENTRY"), cx.Intern(u"VIEW-BASKET-GENFOOTER"),
+                                        cx.Intern(u"VIEW-BASKET-GC-LIFEBELT-HOOK"), 10030);
+    view->Show();
+    EXPECT_EQ(ErrorShownBy([&] { basketView->UpdateView(); }), "");
+    const wxString page = basketView->GetPageText();
+    EXPECT_NE(page.find("&lt;a href="), wxString::npos) << page;
+    EXPECT_EQ(page.find("<a "), wxString::npos) << page;
+    EXPECT_EQ(page.find("<b>"), wxString::npos) << page;
+    // No link cell on the page: the name is plain text.
+    for (const wxHtmlCell* cell = basketView->GetInternalRepresentation()->GetFirstTerminal(); cell != nullptr;
+         cell = cell->GetNext())
+        EXPECT_EQ(cell->GetLink(), nullptr);
+    // The count, the price label and the remove button of the entry.
+    int spins = 0, buttons = 0, labels = 0;
+    for (wxWindow* child : basketView->GetChildren()) {
+        spins += dynamic_cast<Action_SpinCtrl*>(child) != nullptr;
+        buttons += dynamic_cast<Action_Button*>(child) != nullptr;
+        labels += dynamic_cast<Updatable_TextLabel*>(child) != nullptr;
+    }
+    EXPECT_EQ(spins, 1);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(labels, 1);
+    // The cells place their controls when they are drawn.
+    basketView->Refresh();
+    basketView->Update();
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(view.get(), "ArticlesView.png"));
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "ui/ActionWidgets.h"
+
+#include "ui/ArticleActionEvent.h"
+
+#include "Interpreter/Core/Object.h"
+
+#include <cmath>
+
+#include <wx/spinctrl.h>
+
+WithActionData::WithActionData() : action_(Expr::NIL), receiver_(nullptr)
+{
+}
+
+void WithActionData::PostAction(Expr::Object* value) const
+{
+    if (receiver_ == nullptr)
+        return;
+    ArticleActionEvent event(wxEVT_ARTICLE_ACTION, -1, action_, value);
+    receiver_->GetEventHandler()->AddPendingEvent(event);
+}
+
+// --- Spin controls ---------------------------------------------------------
+
+wxIMPLEMENT_DYNAMIC_CLASS(Action_SpinCtrl, wxSpinCtrlDbl);
+
+wxBEGIN_EVENT_TABLE(Action_SpinCtrl, wxSpinCtrlDbl) EVT_SPINCTRL(wxID_ANY, Action_SpinCtrl::OnValueChanged)
+    wxEND_EVENT_TABLE()
+
+        Action_SpinCtrl::Action_SpinCtrl(wxWindow* parent, wxWindowID id, long style, double minimum, double maximum,
+                                         std::int32_t initial, const wxString& name)
+    : resetValue_(initial)
+{
+    Create(parent, id, wxString(), wxPoint(0, 0), wxDefaultSize, style, minimum, maximum, initial, 1.0, 0, name);
+}
+
+void Action_SpinCtrl::Reset()
+{
+    SetValue(resetValue_);
+}
+
+void Action_SpinCtrl::OnValueChanged(wxSpinEvent&)
+{
+    PostAction(Expr::NewInteger(static_cast<std::int32_t>(std::lround(GetValue()))));
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(Action_SpinCtrlDbl, wxSpinCtrlDbl);
+
+wxBEGIN_EVENT_TABLE(Action_SpinCtrlDbl,
+                    wxSpinCtrlDbl) EVT_SPINCTRL(wxID_ANY, Action_SpinCtrlDbl::OnValueChanged) wxEND_EVENT_TABLE()
+
+    Action_SpinCtrlDbl::Action_SpinCtrlDbl(wxWindow* parent, wxWindowID id, long style, double minimum, double maximum,
+                                           double initial, double increment, int digits, const wxString& name)
+    : resetValue_(initial)
+{
+    Create(parent, id, wxString(), wxPoint(0, 0), wxDefaultSize, style, minimum, maximum, initial, increment, digits,
+           name);
+}
+
+void Action_SpinCtrlDbl::Reset()
+{
+    SetValue(resetValue_);
+}
+
+void Action_SpinCtrlDbl::OnValueChanged(wxSpinEvent&)
+{
+    PostAction(Expr::NewFloat(GetValue()));
+}
+
+// --- Buttons ---------------------------------------------------------------
+
+wxIMPLEMENT_DYNAMIC_CLASS(Action_Button, wxButton);
+
+wxBEGIN_EVENT_TABLE(Action_Button, wxButton) EVT_BUTTON(wxID_ANY, Action_Button::OnClick) wxEND_EVENT_TABLE()
+
+    Action_Button::Action_Button(wxWindow* parent, wxWindowID id, const wxString& label, long style,
+                                 const wxString& name)
+    : wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name)
+{
+}
+
+void Action_Button::OnClick(wxCommandEvent&)
+{
+    PostAction(nullptr);
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(Action_BitmapButton, wxBitmapButton);
+
+wxBEGIN_EVENT_TABLE(Action_BitmapButton, wxBitmapButton) EVT_BUTTON(wxID_ANY, Action_BitmapButton::OnClick)
+    wxEND_EVENT_TABLE()
+
+        Action_BitmapButton::Action_BitmapButton(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap, long style,
+                                                 const wxString& name)
+    : wxBitmapButton(parent, id, bitmap, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name)
+{
+}
+
+void Action_BitmapButton::OnClick(wxCommandEvent&)
+{
+    PostAction(nullptr);
+}

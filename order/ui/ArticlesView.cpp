@@ -1,0 +1,429 @@
+#include "ui/ArticlesView.h"
+
+#include "ui/ActionWidgets.h"
+#include "ui/ArticleActionEvent.h"
+#include "ui/ExprErrorDialog.h"
+#include "ui/OrderApp.h"
+#include "ui/OrderForm.h"
+#include "ui/ShowSource.h"
+#include "ui/UpdatableTextLabel.h"
+#include "ui/WidgetTag.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Text/Text.h"
+#include "Support/Expression.h"
+
+#include <wx/html/htmlcell.h>
+#include <wx/html/winpars.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace {
+
+// One flag for all views: a refresh started from inside another one (from an
+// event handled during the safe yield, say) does nothing.
+bool updating = false;
+
+bool IsString(const Expr::Object* o)
+{
+    return o != nullptr && Expr::Is(o, Expr::kStringType);
+}
+
+} // namespace
+
+wxIMPLEMENT_CLASS(ArticlesView, wxHtmlWindow);
+
+wxBEGIN_EVENT_TABLE(ArticlesView, wxHtmlWindow) EVT_HTML_LINK_CLICKED(wxID_ANY, ArticlesView::OnLinkClicked)
+    EVT_KEY_DOWN(ArticlesView::OnKeyDown) EVT_RIGHT_DOWN(ArticlesView::OnRightDown) wxEND_EVENT_TABLE()
+
+        ArticlesView::ArticlesView(wxWindow* parent, Expr::Context* context, Expr::Symbol* listSymbol,
+                                   Expr::Symbol* headerHook, Expr::Symbol* entryHook, Expr::Symbol* footerHook,
+                                   Expr::Symbol* lifebelt, wxWindowID id, const wxPoint& position, const wxSize& size,
+                                   long style, const wxString& name)
+    : wxHtmlWindow(parent, id, position, size, style, name), listSymbol_(listSymbol), headerHook_(headerHook),
+      entryHook_(entryHook), footerHook_(footerHook), lifebelt_(lifebelt), context_(context)
+{
+    context_->SetGlobalValue(lifebelt_, Expr::NIL);
+}
+
+ArticlesView::~ArticlesView()
+{
+    context_->SetGlobalValue(lifebelt_, Expr::NIL);
+}
+
+bool ArticlesView::IsUpdating()
+{
+    return updating;
+}
+
+void ArticlesView::UpdateView()
+{
+    if (updating)
+        return;
+    updating = true;
+    bool frozen = false;
+    try {
+        labels_.clear();
+        pageText_.clear();
+        context_->SetGlobalValue(lifebelt_, Expr::NIL);
+        resettables_.clear();
+        // The controls of a page whose refresh failed belong to that page;
+        // SetPage below destroys them with it.
+        pendingWidgets_.clear();
+
+        Freeze();
+        frozen = true;
+        AddHeader();
+        AddEntries();
+        AddFooter();
+        SetPage(pageText_);
+        if (Expr::Context* cx = GetExprContext())
+            for (Updatable_TextLabel* label : labels_)
+                label->UpdateValue(*cx);
+        frozen = false;
+        Thaw();
+
+        wxSafeYield();
+        for (wxWindow* widget : pendingWidgets_)
+            widget->Show();
+        pendingWidgets_.clear();
+    } catch (const Expr::Exn& error) {
+        if (frozen)
+            Thaw();
+        updating = false;
+        ShowExprErrorDialog(error);
+        return;
+    }
+    updating = false;
+}
+
+void ArticlesView::AddHookText(Expr::Symbol* hook, const char16_t* error)
+{
+    Expr::Function* function = context_->FunctionOf(hook);
+    if (function == nullptr)
+        return;
+    Expr::Object* text = context_->CallFunction(function, {});
+    if (!IsString(text))
+        throw Expr::EvalError(std::u16string(error));
+    pageText_ += Expr::ToWxString(static_cast<Expr::StringObject*>(text)->text);
+}
+
+void ArticlesView::AddHeader()
+{
+    AddHookText(headerHook_, u"ArticlesView::AddHeader(): genheader function must return a string.");
+}
+
+void ArticlesView::AddEntries()
+{
+    Expr::Object* list = context_->SymbolValue(listSymbol_);
+    if (!Expr::IsCons(list))
+        return;
+    for (Expr::Object* tail = Expr::Cdr(list); Expr::IsCons(tail); tail = Expr::Cdr(tail)) {
+        Expr::Object* entry = Expr::Car(tail);
+        Expr::Object* text = context_->CallSymbol(
+            entryHook_, {Expr::Car(entry), Expr::Car(Expr::Cdr(entry)), Expr::Car(Expr::Cdr(Expr::Cdr(entry)))});
+        if (!IsString(text))
+            throw Expr::EvalError(u"ArticlesView::AddEntries(): format-entry function must return a string.");
+        pageText_ += Expr::ToWxString(static_cast<Expr::StringObject*>(text)->text);
+    }
+}
+
+void ArticlesView::AddFooter()
+{
+    AddHookText(footerHook_, u"ArticlesView::AddFooter(): genfooter function must return a string.");
+}
+
+void ArticlesView::UpdateLabels(Expr::Context& context)
+{
+    for (Updatable_TextLabel* label : labels_)
+        label->UpdateValue(context);
+}
+
+void ArticlesView::ResetValue(std::size_t index)
+{
+    if (index < resettables_.size() && resettables_[index] != nullptr)
+        resettables_[index]->Reset();
+}
+
+void ArticlesView::AddToLifebelt(Expr::Object* object)
+{
+    Expr::Object* held = context_->GlobalValueOf(lifebelt_);
+    context_->SetGlobalValue(lifebelt_, Expr::NewCons(object, held != nullptr ? held : Expr::NIL));
+}
+
+void ArticlesView::AddUpdatableLabel(Updatable_TextLabel* label)
+{
+    labels_.push_back(label);
+    AddToLifebelt(label->GetValueExpr());
+}
+
+void ArticlesView::SetResettable(std::size_t index, Resettable* control)
+{
+    if (index >= resettables_.size())
+        resettables_.resize(index + 1, nullptr);
+    resettables_[index] = control;
+}
+
+void ArticlesView::AddPendingWidget(wxWindow* widget)
+{
+    pendingWidgets_.push_back(widget);
+}
+
+void ArticlesView::OnLinkClicked(wxHtmlLinkEvent& event)
+{
+    const wxString target = event.GetLinkInfo().GetHref();
+    wxString rest;
+    if (!target.StartsWith("eval:", &rest))
+        return; // the view never loads another page
+    Expr::Object* action = Expr::NIL;
+    try {
+        if (!rest.empty())
+            action = context_->ReadFromString(rest);
+    } catch (const Expr::Exn& error) {
+        ShowExprErrorDialog(error);
+        return;
+    }
+    ArticleActionEvent action_event(wxEVT_ARTICLE_ACTION, GetId(), action, nullptr);
+    action_event.SetEventObject(this);
+    GetEventHandler()->AddPendingEvent(action_event);
+}
+
+void ArticlesView::ShowHtmlSource()
+{
+    auto* viewer = new ShowSource(nullptr, kSourceViewerId, _("Show HTML Source"), wxDefaultPosition, wxSize(800, 600),
+                                  wxRESIZE_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    viewer->SetTitle(wxString::Format(_("Show HTML Source (%s)"), GetName()));
+    viewer->GetTextCtrl()->SetValue(pageText_);
+    viewer->Show();
+}
+
+void ArticlesView::OnKeyDown(wxKeyEvent& event)
+{
+    if (!sourceViewEnabled_)
+        return;
+    if (event.GetKeyCode() == WXK_F8)
+        ShowHtmlSource();
+    else
+        event.Skip();
+}
+
+void ArticlesView::OnRightDown(wxMouseEvent&)
+{
+    if (sourceViewEnabled_)
+        ShowHtmlSource();
+}
+
+// --- The WIDGET tag --------------------------------------------------------
+
+namespace {
+
+// The settings one WIDGET tag collects, with their defaults.
+struct WidgetSettings {
+    wxString type;
+    Expr::Object* initial = Expr::NIL;
+    Expr::Object* minimum = nullptr;
+    Expr::Object* maximum = nullptr;
+    Expr::Object* action = Expr::NIL;
+    Expr::Object* labelExpression = Expr::NIL;
+    double step = 1.0;
+    long long digits = -1;
+    long align = 0;
+    wxBitmap bitmap;
+    wxColour background;
+    wxColour foreground;
+    bool hasResetIndex = false;
+    long long resetIndex = 0;
+    wxString tooltip;
+    wxString text;
+    long long fontSize = 0;
+    long long width = 0;
+    long long height = 0;
+};
+
+wxBitmap LoadOrderImage(const wxString& name)
+{
+    OrderForm* form = wxGetApp().GetMainWin();
+    const wxString path = "Images/Order/" + name + ".png";
+    return form != nullptr ? form->LoadImage(path) : OrderForm::LoadImageFile(path);
+}
+
+void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& name, const wxString& value)
+{
+    if (name == "TYPE") {
+        settings.type = value;
+        return;
+    }
+    if (value.empty())
+        return;
+    if (name == "INITIAL-VALUE-EXPR")
+        settings.initial = cx.eval(cx.ReadFromString(value));
+    else if (name == "MIN-VALUE")
+        settings.minimum = cx.ReadFromString(value);
+    else if (name == "MAX-VALUE")
+        settings.maximum = cx.ReadFromString(value);
+    else if (name == "ACTION-EXPR")
+        settings.action = cx.ReadFromString(value);
+    else if (name == "UPDATE-VALUE-EXPR")
+        settings.labelExpression = cx.ReadFromString(value);
+    else if (name == "STEP")
+        settings.step = Halvorn::ParseDecimal(value.ToStdString().c_str());
+    else if (name == "NDIGITS")
+        LeadingInteger(value, settings.digits);
+    else if (name == "ALIGN") {
+        const wxString align = value.Upper();
+        if (align == "LEFT")
+            settings.align = 0;
+        else if (align == "RIGHT")
+            settings.align = wxALIGN_RIGHT;
+        else if (align == "CENTRE" || align == "CENTER")
+            settings.align = wxALIGN_CENTRE_HORIZONTAL;
+    } else if (name == "BITMAP")
+        settings.bitmap = LoadOrderImage(value);
+    else if (name == "BGCOLOR" || name == "FGCOLOR") {
+        wxColour colour;
+        if (colour.Set(value))
+            (name == "BGCOLOR" ? settings.background : settings.foreground) = colour;
+    } else if (name == "RESET-INDEX") {
+        long long index = 0;
+        LeadingInteger(value, index);
+        if (index < 0 || static_cast<unsigned long long>(index) > ArticlesView::kMaxResetIndex) {
+            wxLogWarning("ArticlesView tag handler: RESET-INDEX %s is out of range and ignored", value);
+            return;
+        }
+        settings.hasResetIndex = true;
+        settings.resetIndex = index;
+    } else if (name == "TOOLTIP")
+        settings.tooltip = value;
+    else if (name == "TEXT")
+        settings.text = value;
+    else if (name == "FONTSIZE")
+        LeadingInteger(value, settings.fontSize);
+    else if (name == "WIDTH")
+        LeadingInteger(value, settings.width);
+    else if (name == "HEIGHT")
+        LeadingInteger(value, settings.height);
+}
+
+wxWindow* MainWindow()
+{
+    OrderForm* form = wxGetApp().GetMainWin();
+    return form != nullptr ? form->GetFrame() : nullptr;
+}
+
+// Makes the control of the settings on the view; null for an unknown type.
+wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings& s)
+{
+    const wxString type = s.type.Upper();
+    auto orDefault = [](Expr::Object* o, Expr::Object* fallback) {
+        return o == nullptr || o == Expr::NIL ? fallback : o;
+    };
+    if (type == "SPINCTRL" || type == "SPINCTRLDBL") {
+        Expr::Object* zero = Expr::NewInteger(0);
+        Expr::Object* hundred = Expr::NewInteger(100);
+        Expr::Object* initial = orDefault(s.initial, zero);
+        Expr::Object* minimum = orDefault(s.minimum, zero);
+        Expr::Object* maximum = orDefault(s.maximum, hundred);
+        Action_SpinCtrl* whole = nullptr;
+        Action_SpinCtrlDbl* decimal = nullptr;
+        wxSpinCtrlDbl* control = nullptr;
+        if (type == "SPINCTRL") {
+            const std::int32_t start = cx.tolong(initial);
+            const std::int32_t low = cx.tolong(minimum);
+            const std::int32_t high = cx.tolong(maximum);
+            view->AddToLifebelt(s.action);
+            control = whole = new Action_SpinCtrl(view, -1, wxSP_ARROW_KEYS, low, high, start);
+            whole->SetActionData(s.action, MainWindow());
+        } else {
+            const double start = cx.todouble(initial);
+            const double low = cx.todouble(minimum);
+            const double high = cx.todouble(maximum);
+            view->AddToLifebelt(s.action);
+            const int digits = s.digits < -1 || s.digits > 20 ? -1 : static_cast<int>(s.digits);
+            control = decimal = new Action_SpinCtrlDbl(view, -1, 0, low, high, start, s.step, digits);
+            decimal->SetActionData(s.action, MainWindow());
+        }
+        if (s.hasResetIndex)
+            view->SetResettable(static_cast<std::size_t>(s.resetIndex),
+                                whole != nullptr ? static_cast<Resettable*>(whole) : decimal);
+        return control;
+    }
+    if (type == "TEXTLABEL") {
+        auto* label = new Updatable_TextLabel(view, -1, "XXXXXXXXX", wxDefaultPosition, wxDefaultSize,
+                                              s.align | wxST_NO_AUTORESIZE, "Updatable_TextLabel");
+        if (IsString(s.initial))
+            label->SetLabel(Expr::ToWxString(static_cast<Expr::StringObject*>(s.initial)->text));
+        if (s.background.IsOk())
+            label->SetBackgroundColour(s.background);
+        if (s.foreground.IsOk())
+            label->SetForegroundColour(s.foreground);
+        label->SetValueExpr(s.labelExpression);
+        view->AddUpdatableLabel(label);
+        return label;
+    }
+    if (type == "BITMAPBUTTON") {
+        view->AddToLifebelt(s.action);
+        auto* button = new Action_BitmapButton(view, -1, s.bitmap, wxBU_AUTODRAW);
+        button->SetActionData(s.action, MainWindow());
+        if (!s.tooltip.empty())
+            button->SetToolTip(s.tooltip);
+        return button;
+    }
+    if (type == "BUTTON") {
+        view->AddToLifebelt(s.action);
+        auto* button = new Action_Button(view, -1, s.text, wxBU_EXACTFIT);
+        button->SetActionData(s.action, MainWindow());
+        if (s.fontSize > 0 && s.fontSize < 1000)
+            button->SetFont(
+                wxFont(static_cast<int>(s.fontSize), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        if (s.width > 0 && s.height > 0 && s.width < 100000 && s.height < 100000)
+            button->SetSize(static_cast<int>(s.width), static_cast<int>(s.height));
+        if (!s.tooltip.empty())
+            button->SetToolTip(s.tooltip);
+        return button;
+    }
+    wxLogError("ArticlesView tag handler: Unrecognized widget type %s", s.type);
+    return nullptr;
+}
+
+class wxHTML_Handler_ArticlesView : public wxHtmlWinTagHandler {
+public:
+    wxString GetSupportedTags() override { return "WIDGET"; }
+
+    bool HandleTag(const wxHtmlTag& tag) override
+    {
+        Expr::Context* cx = GetExprContext();
+        wxHtmlWindowInterface* window = m_WParser->GetWindowInterface();
+        auto* view = window != nullptr ? dynamic_cast<ArticlesView*>(window->GetHTMLWindow()) : nullptr;
+        if (view == nullptr || cx == nullptr) {
+            wxLogError("ArticlesView tag handler: a WIDGET tag outside an article view is ignored");
+            return false;
+        }
+        WidgetSettings settings;
+        for (const auto& [name, value] : ParseWidgetParams(tag.GetAllParams()))
+            ApplyParam(*cx, settings, name, value);
+        wxWindow* widget = MakeWidget(*cx, view, settings);
+        if (widget == nullptr)
+            return false;
+        widget->Hide();
+        m_WParser->GetContainer()->InsertCell(new wxHtmlWidgetCell(widget, 0));
+        view->AddPendingWidget(widget);
+        return false;
+    }
+};
+
+} // namespace
+
+// Adds the WIDGET handler to every HTML parser of the program.
+class wxHTML_ModuleHtml_BindWidget : public wxHtmlTagsModule {
+public:
+    void FillHandlersTable(wxHtmlWinParser* parser) override { parser->AddTagHandler(new wxHTML_Handler_ArticlesView); }
+
+    wxDECLARE_DYNAMIC_CLASS(wxHTML_ModuleHtml_BindWidget);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxHTML_ModuleHtml_BindWidget, wxHtmlTagsModule);

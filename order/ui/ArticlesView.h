@@ -1,0 +1,101 @@
+// An HTML window showing one list of articles (the search result, the basket,
+// the order) as a page that interpreter hooks write: a header, one fragment
+// per entry and a footer. The page may embed controls through the WIDGET
+// tag, and its "eval:" links send interpreter actions to the main window.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <wx/html/htmlwin.h>
+
+namespace Expr {
+class Context;
+struct Object;
+struct Symbol;
+} // namespace Expr
+class Resettable;
+class Updatable_TextLabel;
+
+class ArticlesView : public wxHtmlWindow {
+public:
+    // Window id of the source viewer the view opens.
+    static constexpr wxWindowID kSourceViewerId = 10035;
+    // The highest index a control may claim in the reset table.
+    static constexpr unsigned long kMaxResetIndex = 65535;
+
+    // Makes the HTML window and sets the lifebelt symbol to NIL. The symbols
+    // are the list the view shows, its three hooks and the variable that
+    // holds the expressions of the page's controls.
+    ArticlesView(wxWindow* parent, Expr::Context* context, Expr::Symbol* listSymbol, Expr::Symbol* headerHook,
+                 Expr::Symbol* entryHook, Expr::Symbol* footerHook, Expr::Symbol* lifebelt, wxWindowID id = wxID_ANY,
+                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxHW_SCROLLBAR_AUTO, const wxString& name = "ArticlesView");
+    // Sets the lifebelt symbol to NIL.
+    ~ArticlesView() override;
+
+    // Rebuilds the page from the hooks and the list and shows its controls.
+    // Returns at once while any view rebuilds; an interpreter error is shown
+    // in the error dialog and leaves the page without labels and reset slots.
+    void UpdateView();
+    // Lets every label of the page show its expression's value anew.
+    void UpdateLabels(Expr::Context& context);
+    // Sets the control registered under the index back to its start value;
+    // nothing for an index without one.
+    void ResetValue(std::size_t index);
+
+    // Puts the object in front of the lifebelt's list.
+    void AddToLifebelt(Expr::Object* object);
+    // Adds the label to the page's labels and its expression to the lifebelt.
+    void AddUpdatableLabel(Updatable_TextLabel* label);
+    // Registers a control under a reset index, replacing an earlier one; the
+    // table grows as needed.
+    void SetResettable(std::size_t index, Resettable* control);
+    // A control made while the page is laid out; shown after the layout.
+    void AddPendingWidget(wxWindow* widget);
+
+    // F8 and right clicks open the page's HTML source while this is on.
+    void EnableSourceView(bool enable) { sourceViewEnabled_ = enable; }
+    // Opens the source viewer with the text of the last page laid out.
+    void ShowHtmlSource();
+
+    Expr::Context* GetContext() const { return context_; }
+    Expr::Symbol* GetLifebelt() const { return lifebelt_; }
+    // The HTML text of the last page handed to the toolkit.
+    const wxString& GetPageText() const { return pageText_; }
+    const std::vector<Updatable_TextLabel*>& GetLabels() const { return labels_; }
+    const std::vector<wxWindow*>& GetPendingWidgets() const { return pendingWidgets_; }
+    const std::vector<Resettable*>& GetResettables() const { return resettables_; }
+    // True while a refresh of any view runs.
+    static bool IsUpdating();
+
+protected:
+    // Append the header, the entries' fragments and the footer to the page
+    // text; interpreter errors pass on.
+    virtual void AddHeader();
+    virtual void AddEntries();
+    virtual void AddFooter();
+
+    wxSize DoGetBestSize() const override { return wxSize(-1, -1); }
+
+private:
+    void AddHookText(Expr::Symbol* hook, const char16_t* error);
+    void OnLinkClicked(wxHtmlLinkEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+
+    Expr::Symbol* listSymbol_;
+    Expr::Symbol* headerHook_;
+    Expr::Symbol* entryHook_;
+    Expr::Symbol* footerHook_;
+    Expr::Symbol* lifebelt_;
+    Expr::Context* context_;
+    std::vector<Updatable_TextLabel*> labels_;
+    wxString pageText_;
+    std::vector<wxWindow*> pendingWidgets_;
+    bool sourceViewEnabled_ = false;
+    std::vector<Resettable*> resettables_;
+
+    wxDECLARE_CLASS(ArticlesView);
+    wxDECLARE_EVENT_TABLE();
+};
