@@ -39,22 +39,22 @@ bool IntegerOf(Expr::Object* o, int& value)
     return true;
 }
 
-// The date the specification names in the year; not ok when it names none.
-chr::year_month_day SpecDate(Expr::Context& context, Expr::Object* spec, int year)
+// The date the holiday entry names in the year; not ok when it names none.
+chr::year_month_day HolidayDate(Expr::Context& context, Expr::Object* holiday, int year)
 {
     const chr::year_month_day none{chr::year{year}, chr::month{0}, chr::day{0}};
-    Expr::Object* base = Expr::Car(spec);
+    Expr::Object* base = Expr::Car(holiday);
     const int month = PositionOf(context, base, kMonths);
     if (month >= 0) {
         int day = 0;
-        if (!IntegerOf(Expr::Car(Expr::Cdr(spec)), day) || day < 1 || day > 31)
+        if (!IntegerOf(Expr::Car(Expr::Cdr(holiday)), day) || day < 1 || day > 31)
             return none;
         return chr::year{year} / chr::month{static_cast<unsigned>(month + 1)} / chr::day{static_cast<unsigned>(day)};
     }
     const int ordinal = PositionOf(context, base, kOrdinals);
     if (ordinal >= 0) {
-        const int weekday = PositionOf(context, Expr::Car(Expr::Cdr(spec)), kWeekdays);
-        const int inMonth = PositionOf(context, Expr::Car(Expr::Cdr(Expr::Cdr(Expr::Cdr(spec)))), kMonths);
+        const int weekday = PositionOf(context, Expr::Car(Expr::Cdr(holiday)), kWeekdays);
+        const int inMonth = PositionOf(context, Expr::Car(Expr::Cdr(Expr::Cdr(Expr::Cdr(holiday)))), kMonths);
         if (weekday < 0 || inMonth < 0)
             return none;
         const chr::year_month ym{chr::year{year}, chr::month{static_cast<unsigned>(inMonth + 1)}};
@@ -65,7 +65,7 @@ chr::year_month_day SpecDate(Expr::Context& context, Expr::Object* spec, int yea
     }
     if (base == context.Intern(u"EASTER")) {
         int offset = 0;
-        if (!IntegerOf(Expr::Car(Expr::Cdr(spec)), offset))
+        if (!IntegerOf(Expr::Car(Expr::Cdr(holiday)), offset))
             return none;
         const auto [m, d] = EasterSunday(year);
         const chr::sys_days easter{chr::year{year} / chr::month{static_cast<unsigned>(m)} /
@@ -104,7 +104,7 @@ std::vector<int> HolidaysInMonth(Expr::Context& context, int year, int month)
     if (!Expr::IsCons(holidays))
         return days;
     for (Expr::Object* rest = holidays; Expr::IsCons(rest); rest = Expr::Cdr(rest)) {
-        const chr::year_month_day date = SpecDate(context, Expr::Car(rest), year);
+        const chr::year_month_day date = HolidayDate(context, Expr::Car(rest), year);
         if (date.ok() && static_cast<unsigned>(date.month()) == static_cast<unsigned>(month + 1) &&
             static_cast<int>(date.year()) == year)
             days.push_back(static_cast<int>(static_cast<unsigned>(date.day())));

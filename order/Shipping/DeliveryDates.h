@@ -17,7 +17,7 @@ namespace Expr {
 class Context;
 }
 
-// A date specification of HOLIDAYS that cannot be evaluated.
+// An entry of HOLIDAYS that cannot be evaluated.
 class DateError : public Expr::Exn {
 public:
     using Expr::Exn::Exn;
@@ -27,11 +27,11 @@ public:
 std::pair<int, int> EasterSunday(int year);
 
 // The days of the month (0 January to 11 December) of the year that the
-// specifications of HOLIDAYS name, in list order; a day named twice is
+// entries of HOLIDAYS name, in list order; a day named twice is
 // listed twice. Nothing when HOLIDAYS is unbound or not a list. A base
 // that is neither a month, an ordinal nor EASTER writes "base spec = " and
 // its name to standard error and throws DateError "Invalid date base
-// spec.". A specification naming a weekday, month or day that does not
+// spec.". An entry naming a weekday, month or day that does not
 // exist names no day.
 std::vector<int> HolidaysInMonth(Expr::Context& context, int year, int month);
 

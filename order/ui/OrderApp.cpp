@@ -225,7 +225,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
     context.SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(5));
 
     if (!EnsureUserFilesExist(context))
-        return _("OrderApp::OnInit(): Kann benötigte Dateien nicht anlegen.");
+        return wxGetTranslation(wxString::FromUTF8("OrderApp::OnInit(): Kann benötigte Dateien nicht anlegen."));
     try {
         LoadProfiles(context);
     } catch (const Expr::Exn& error) {
@@ -391,7 +391,8 @@ void OrderApp::CheckBasketFiles()
     const BusyFlag busy(basketWatchBusy_);
     if (CheckBasketModifs(*context_, false) != kBasketModifReload)
         return;
-    wxMessageBox(_("Frontplatten-Dateien im Warenkorb haben sich geändert, die Übersicht wird jetzt aktualisiert."),
+    wxMessageBox(wxGetTranslation(wxString::FromUTF8(
+                     "Frontplatten-Dateien im Warenkorb haben sich geändert, die Übersicht wird jetzt aktualisiert.")),
                  _("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
     ReloadBasketModifs(*context_, false);
     if (mainWin_ != nullptr)

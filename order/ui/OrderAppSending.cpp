@@ -70,8 +70,10 @@ bool OrderApp::ConfirmArchivePath(wxString& path)
     // The file dialog asked about the name without the extension; the file
     // that is written is another one.
     return !chosen.FileExists() ||
-           wxMessageBox(wxString::Format(_("Datei \"%s\" existiert bereits. Überschreiben?"), path),
-                        _("Bestellung in Datei schreiben"), wxYES_NO | wxICON_QUESTION) == wxYES;
+           wxMessageBox(
+               wxString::Format(wxGetTranslation(wxString::FromUTF8("Datei \"%s\" existiert bereits. Überschreiben?")),
+                                path),
+               _("Bestellung in Datei schreiben"), wxYES_NO | wxICON_QUESTION) == wxYES;
 }
 
 bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
@@ -129,7 +131,7 @@ void OrderApp::UploadOrder(bool isOrder)
     uploadFile_ =
         wxFileName::CreateTempFileName(wxFileName::GetTempDir() + wxFileName::GetPathSeparator() + "PLW_Order");
     if (uploadFile_.empty()) {
-        wxLogError("%s", _("Kann keinen temporären Dateinamen erzeugen."));
+        wxLogError("%s", wxGetTranslation(wxString::FromUTF8("Kann keinen temporären Dateinamen erzeugen.")));
         return;
     }
     if (SaveOrder(uploadFile_, false, true, isOrder)) {
@@ -186,15 +188,17 @@ void OrderApp::OnUploadDone(wxCommandEvent& event)
 {
     const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
     if (!IsReferenceNumber(reply)) {
-        event.SetString(_("Es wurde vom Server eine fehlerhafte Referenznummer übermittelt.\nBitte setzen Sie sich "
-                          "mit uns in Verbindung, um den Status ihres Auftrages zu prüfen.\n\nÜbermittelte Daten:") +
+        event.SetString(wxGetTranslation(wxString::FromUTF8(
+                            "Es wurde vom Server eine fehlerhafte Referenznummer übermittelt.\nBitte setzen Sie sich "
+                            "mit uns in Verbindung, um den Status ihres Auftrages zu prüfen.\n\nÜbermittelte Daten:")) +
                         (reply.empty() ? wxString(" --") : reply));
         OnUploadFailed(event);
         return;
     }
     const int answer = wxMessageBox(
-        wxString::Format(_("Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nEs wird nun der "
-                           "Warenkorb geleert. Möchten Sie ihn vorher speichern?"),
+        wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                             "Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nEs wird nun der "
+                             "Warenkorb geleert. Möchten Sie ihn vorher speichern?")),
                          reply),
         _("Upload erfolgt"), wxYES_NO | wxCANCEL | wxICON_INFORMATION, nullptr);
     if (answer == wxYES) {
@@ -214,12 +218,15 @@ void OrderApp::OnUploadFailed(wxCommandEvent& event)
     const wxString detail = event.GetString().empty() ? wxString(".") : ".\n\n[" + event.GetString() + "]";
     const int id = event.GetId();
     const wxString hint = id == kUploadHostUnknown || id == kUploadNoConnection
-                              ? _("\n\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "
-                                  "diesen im Einstellungen-Dialog eintragen.")
+                              ? wxGetTranslation(wxString::FromUTF8(
+                                    "\n\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "
+                                    "diesen im Einstellungen-Dialog eintragen."))
                               : wxString();
-    wxMessageDialog dialog(nullptr,
-                           wxString::Format(_("Die Übermittlung Ihres Auftrags ist fehlgeschlagen%s%s"), detail, hint),
-                           _("Upload fehlgeschlagen"), wxOK | wxCENTRE);
+    wxMessageDialog dialog(
+        nullptr,
+        wxString::Format(wxGetTranslation(wxString::FromUTF8("Die Übermittlung Ihres Auftrags ist fehlgeschlagen%s%s")),
+                         detail, hint),
+        _("Upload fehlgeschlagen"), wxOK | wxCENTRE);
     dialog.ShowModal();
     event.SetString(wxString());
 }

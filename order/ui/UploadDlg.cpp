@@ -12,8 +12,8 @@ wxBEGIN_EVENT_TABLE(UploadDlg, wxProgressDialog) EVT_MENU(kUploadProgress, Uploa
 
     UploadDlg::UploadDlg(wxWindow* parent, bool isOrder)
     : wxProgressDialog(isOrder ? _("Bestellung hochladen") : _("Angebotsanforderung hochladen"),
-                       isOrder ? _("Ihre Bestelldatei wird übertragen.")
-                               : _("Ihre Angebotsanforderung wird übertragen."),
+                       isOrder ? wxGetTranslation(wxString::FromUTF8("Ihre Bestelldatei wird übertragen."))
+                               : wxGetTranslation(wxString::FromUTF8("Ihre Angebotsanforderung wird übertragen.")),
                        1000, parent, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_REMAINING_TIME)
 {
 }

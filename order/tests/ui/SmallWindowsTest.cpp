@@ -63,12 +63,12 @@ TEST(UploadDlgTest, AProgressEventMovesTheBar)
     auto* dialog = new UploadDlg(&frame, false);
     EXPECT_EQ(dialog->GetTitle(), "Angebotsanforderung hochladen");
     EXPECT_EQ(dialog->GetRange(), 1000);
-    EXPECT_EQ(dialog->GetMessage(), "Ihre Angebotsanforderung wird übertragen.");
+    EXPECT_EQ(dialog->GetMessage(), wxString::FromUTF8("Ihre Angebotsanforderung wird übertragen."));
     // No upload runs: the pair is 0 of 0.
     wxCommandEvent progress(wxEVT_MENU, kUploadProgress);
     dialog->ProcessWindowEvent(progress);
     EXPECT_EQ(dialog->GetValue(), 0);
-    EXPECT_EQ(dialog->GetMessage(), "Ihre Angebotsanforderung wird übertragen.");
+    EXPECT_EQ(dialog->GetMessage(), wxString::FromUTF8("Ihre Angebotsanforderung wird übertragen."));
     EXPECT_TRUE(TestSupport::SaveWindowPicture(dialog, "UploadDlg.png"));
     dialog->Destroy();
     wxTheApp->ProcessIdle();
