@@ -6,27 +6,17 @@
 
 #include "Development/ContourDeveloper.h"
 #include "Engine/MirelEngine.h"
+#include "EngineFixture.h"
 
 using namespace Halvorn::Mirel;
 
 namespace {
 
+using EngineFixture::AddWorkChain;
+
 using Corners = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 const Corners square = {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}};
-
-void AddChain(AccessPPList& list, const Corners& corners, std::int32_t type = ChainType::clockwise)
-{
-    for (const auto& [x, y] : corners) {
-        FigurePoint p = FigurePointXY(x, y);
-        p.typ = 0;
-        p.var1 = 0;
-        list.AddPoint(p);
-    }
-    list.CloseChain(false);
-    list.chainType[static_cast<std::size_t>(list.chainCount - 1)] = type;
-    list.SelectChain(list.chainCount - 1);
-}
 
 void AddNose(AccessLineList& lines, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
              std::int32_t position)
@@ -53,7 +43,7 @@ struct NoseCuts : ::testing::Test {
 
     void SetUp() override
     {
-        AddChain(path, square);
+        AddWorkChain(path, square, ChainType::clockwise);
         AddNose(noses, 3000, -500, 3000, 500, 1000);      // crosses line 0
         AddNose(noses, -500, 5000, 10500, 5000, 2000);    // crosses lines 1 and 3
         AddNose(noses, 10100, 10100, 10300, 10300, 3000); // near point 2
@@ -121,7 +111,7 @@ TEST(NosePoints, KeepFiveUnitsIntoTheLineAndStopAtTheEnd)
 {
     MirelEngine engine;
     AccessPPList path;
-    AddChain(path, square);
+    AddWorkChain(path, square, ChainType::clockwise);
     std::vector<NoseCut> cuts(2);
     cuts[0].chainPosition = 0;
     cuts[1].chainPosition = 10002;
@@ -138,11 +128,11 @@ TEST(NosePoints, KeepFiveUnitsIntoTheLineAndStopAtTheEnd)
 TEST(MaskedNoseLines, NameTheCrossedLinesOfTheSecondLevel)
 {
     MirelEngine engine;
-    AddChain(engine.figure, square);
+    AddWorkChain(engine.figure, square, ChainType::clockwise);
     ContourDeveloper& developer = engine.figureBuilder.developer;
     developer.levels.push_back(std::make_unique<AccessPPList>());
     developer.levels.push_back(std::make_unique<AccessPPList>());
-    AddChain(*developer.levels[1], {{100, 100}, {9900, 100}, {9900, 9900}, {100, 9900}});
+    AddWorkChain(*developer.levels[1], {{100, 100}, {9900, 100}, {9900, 9900}, {100, 9900}}, ChainType::clockwise);
     std::vector<NosePosition> positions = {{30000, 0}, {15000, 0}, {5000, 0}};
     std::vector<std::int32_t> a;
     std::vector<std::int32_t> b = {7};
@@ -154,7 +144,7 @@ TEST(MaskedNoseLines, NameTheCrossedLinesOfTheSecondLevel)
 TEST(MaskedNoseLines, WithoutASecondLevelBuildNothing)
 {
     MirelEngine engine;
-    AddChain(engine.figure, square);
+    AddWorkChain(engine.figure, square, ChainType::clockwise);
     std::vector<NosePosition> positions = {{5000, 0}};
     std::vector<std::int32_t> a;
     std::vector<std::int32_t> b;

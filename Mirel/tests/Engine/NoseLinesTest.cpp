@@ -11,24 +11,9 @@ using namespace Halvorn::Mirel;
 
 namespace {
 
-using Ends = std::vector<std::array<std::int32_t, 4>>;
+using EngineFixture::AddWorkChain;
 
-// Appends a closed chain of line points to list (var2 the point's input
-// index) with the given orientation type.
-void AddChain(AccessPPList& list, const std::vector<std::pair<std::int32_t, std::int32_t>>& corners, std::int32_t type)
-{
-    std::int32_t index = 0;
-    for (const auto& [x, y] : corners) {
-        FigurePoint p = FigurePointXY(x, y);
-        p.typ = 0;
-        p.var1 = 0;
-        p.var2 = index++;
-        list.AddPoint(p);
-    }
-    list.CloseChain(false);
-    list.chainType[static_cast<std::size_t>(list.chainCount - 1)] = type;
-    list.SelectChain(list.chainCount - 1);
-}
+using Ends = std::vector<std::array<std::int32_t, 4>>;
 
 Ends EndsOf(AccessLineList& lines)
 {
@@ -80,7 +65,7 @@ struct NosePositions : ::testing::Test {
 // without an outer input chain the noses point left of that direction.
 TEST_F(NosePositions, WalkTheOuterChainBackwardsAndLeaveItAsItWas)
 {
-    AddChain(engine.figure, square, ChainType::counterClockwise);
+    AddWorkChain(engine.figure, square, ChainType::counterClockwise);
     const auto before = PointsOf(engine.figure);
     std::vector<NosePosition> positions = {{10000, 3}, {1000, 4}, {-1, 2}, {-1, 1}, {-1, 7}, {1000, 5}};
     EXPECT_EQ(engine.BuildNoseLinesInto(positions, true, lines), 40000);
@@ -108,7 +93,7 @@ TEST_F(NosePositions, WalkTheOuterChainBackwardsAndLeaveItAsItWas)
 
 TEST_F(NosePositions, PointInsideAnOuterInputChain)
 {
-    AddChain(engine.figure, square, ChainType::counterClockwise);
+    AddWorkChain(engine.figure, square, ChainType::counterClockwise);
     EngineFixture::AddInputChain(engine.workFigure, EngineFixture::Lines({{0, 0}, {1, 0}, {1, 1}}), 0);
     std::vector<NosePosition> positions = {{1000, 0}};
     engine.BuildNoseLinesInto(positions, true, lines);
@@ -117,7 +102,7 @@ TEST_F(NosePositions, PointInsideAnOuterInputChain)
 
 TEST_F(NosePositions, ABeyondPositionStopsTheRestAndNamesThePerimeter)
 {
-    AddChain(engine.figure, {{0, 0}, {49999, 0}, {49999, 1}}, ChainType::counterClockwise);
+    AddWorkChain(engine.figure, {{0, 0}, {49999, 0}, {49999, 1}}, ChainType::counterClockwise);
     std::vector<NosePosition> positions = {{100, 0}, {99999, 0}, {99999 + 60000, 0}};
     EXPECT_EQ(engine.BuildNoseLinesInto(positions, true, lines), 99999);
     EXPECT_EQ(lines.SelectedLineCount(), 1);
@@ -126,7 +111,7 @@ TEST_F(NosePositions, ABeyondPositionStopsTheRestAndNamesThePerimeter)
 
 TEST_F(NosePositions, FillBothDeveloperListsAfresh)
 {
-    AddChain(engine.figure, square, ChainType::clockwise);
+    AddWorkChain(engine.figure, square, ChainType::clockwise);
     std::vector<NosePosition> positions = {{5000, 0}};
     engine.BuildNoseLinesAtPositions(positions, true);
     engine.BuildNoseLinesAtPositions(positions, true);
@@ -153,7 +138,7 @@ struct MarkerNoses : ::testing::Test {
     void SetUp() override
     {
         engine.toolDiameter = 2000;
-        AddChain(engine.figure, square, ChainType::counterClockwise);
+        AddWorkChain(engine.figure, square, ChainType::counterClockwise);
     }
     void Marker(std::int32_t anchor, std::int32_t distance, std::int32_t kind)
     {
@@ -203,7 +188,7 @@ TEST(MarkerNosesOnAPoint, AZeroPerimeterEndsTheWalk)
 {
     MirelEngine engine;
     AccessLineList lines;
-    AddChain(engine.figure, {{5, 5}, {5, 5}, {5, 5}}, ChainType::counterClockwise);
+    AddWorkChain(engine.figure, {{5, 5}, {5, 5}, {5, 5}}, ChainType::counterClockwise);
     ChainPoint m = BlankInputPoint;
     m.var1 = 100;
     m.aux2 = 0;
