@@ -196,3 +196,20 @@ TEST(MarkerNosesOnAPoint, AZeroPerimeterEndsTheWalk)
     engine.markerPoints.CloseChain();
     EXPECT_EQ(engine.BuildNoseLines(lines), -1);
 }
+
+TEST(MarkerNosesOnAPoint, ANoseOnAZeroLengthLineIsSkipped)
+{
+    MirelEngine engine;
+    AccessLineList lines;
+    AddWorkChain(engine.figure, {{0, 0}, {10000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}},
+                 ChainType::counterClockwise);
+    for (const std::int32_t anchor : {1, 3}) {
+        ChainPoint m = BlankInputPoint;
+        m.var1 = 0;
+        m.aux2 = anchor;
+        engine.markerPoints.AddPoint(m);
+    }
+    engine.markerPoints.CloseChain();
+    EXPECT_EQ(engine.BuildNoseLines(lines), 40000);
+    EXPECT_EQ(EndsOf(lines), (Ends{{10000, 10000, 10000, 9990}}));
+}
