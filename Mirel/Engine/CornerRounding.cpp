@@ -39,7 +39,7 @@ std::int32_t SelectNose(std::vector<DLine>& lines, std::size_t i)
     return -1;
 }
 
-std::string NosePosition(DLine& line)
+std::string NosePositionText(DLine& line)
 {
     return FloatToStr(static_cast<float>(KeepAngle(line)) / 1000.0f);
 }
@@ -325,7 +325,7 @@ std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmall
             const std::int32_t nose = SelectNose(lines, i);
             if (nose >= 0)
                 lastError =
-                    "#064 Nose at Position " + NosePosition(lines[nose]) + " to close to a corner. Please replace.";
+                    "#064 Nose at Position " + NosePositionText(lines[nose]) + " to close to a corner. Please replace.";
             return -3;
         }
     }
@@ -372,7 +372,7 @@ std::int32_t MirelEngine::PrepareCorners(std::vector<DLine>& lines, double /*all
             lastError = "#031 Lines to short for given CornerRadius. Figure can't be milled.";
             const std::int32_t nose = SelectNose(lines, i);
             if (nose >= 0)
-                lastError = "Nase an Position " + NosePosition(lines[nose]) +
+                lastError = "Nase an Position " + NosePositionText(lines[nose]) +
                             " zu dicht an einer Ecke. Bitte verschieben.(1)" + IntToStr(static_cast<std::int32_t>(r)) +
                             "," + IntToStr(0);
             EngineLog("PrepareCorners failed");

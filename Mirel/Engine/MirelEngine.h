@@ -66,6 +66,34 @@ inline constexpr std::int32_t splineRef = 400;
 } // namespace InputKind
 
 // Results of the drilling and thread-milling simulation.
+// One nose position along a contour: the distance from the chain's start
+// (engine units); a negative position is a placeholder that kind 1 puts at
+// the chain's start and kind 2 at its end. The kind is carried to the nose
+// line.
+struct NosePosition {
+    std::int32_t position = 0;
+    std::int32_t kind = 0;
+};
+
+// A nose line crossing a tool-path chain: its distance along the chain, the
+// values the nose point carries, and the index the point was inserted at.
+struct NoseCut {
+    std::int32_t chainPosition = 0;
+    std::int32_t carriedExtra = -1;
+    std::int32_t carriedRadius = -1;
+    std::int32_t nosePosition = -1;
+    std::int32_t noseKind = -1;
+    std::int32_t pointIndex = -1;
+};
+
+class MirelEngine;
+
+// The nose point of every cut (sorted by chainPosition) inserted into the
+// current chain of chains, at max(5, its distance into the line it falls
+// on) and marked -668, the cut's pointIndex set. 0; -1 when the cuts run
+// past the chain's end (the points inserted so far stay).
+std::int32_t InsertNosePoints(MirelEngine& engine, AccessPPList& chains, std::vector<NoseCut>& cuts);
+
 struct SimulationResults {
     std::int32_t count = 0;  // vertical moves
     std::int32_t length = 0; // their summed length
@@ -660,6 +688,61 @@ public:
     // become 5 (ends equal) or 4. 0; Halvorn::IndexError for an empty chain.
     std::int32_t FollowContours(AccessPointVector* input, AccessMillPointList* paths);
 
+    // Noses (NoseLines.cpp).
+    // The nose length of the marker noses: 3 toolDiameter halved when it
+    // exceeds 19, else 10.
+    std::int32_t NoseLength() const;
+    // The nose length of the position noses: 120 below a nose length of
+    // 100, else the nose length + 20.
+    std::int32_t PositionNoseLength() const;
+    // One nose line per marker point into the chain under construction of
+    // lines, which is then closed and selected: from the anchor's working
+    // point of the current chain of figure, the marker's distance along it
+    // (backwards when the builder reversed the chain), to the left of the
+    // contour. The perimeter (nosePerimeter); -1 with #040 (#041 backwards)
+    // in lastError when no working point carries a marker's anchor, -1 as
+    // well when the walk cannot reach the distance (a negative length, or a
+    // zero perimeter and a distance beyond 0).
+    std::int32_t BuildNoseLines(AccessLineList& lines);
+    // Nose lines at the perimeter positions of chain 0 of figure (onFigure)
+    // or of the first developer's offset level 0, into the emptied first
+    // line lists of both developers: inside an outer input chain, outside a
+    // hole. positions comes back with its placeholders resolved, sorted.
+    // The perimeter; a position beyond it and every later one gives no line
+    // and the perimeter text in lastError. -1 (no line) when the developer
+    // has no offset level.
+    std::int32_t BuildNoseLinesAtPositions(std::vector<NosePosition>& positions, bool onFigure);
+    // The same into the chain under construction of lines, not emptied.
+    std::int32_t BuildNoseLinesInto(std::vector<NosePosition>& positions, bool onFigure, AccessLineList& lines);
+
+    // Nose cuts (NoseCuts.cpp).
+    // The radius within which a nose line that crosses nothing finds a
+    // chain point: 200 while 3 toolDiameter is at most 199, else 3
+    // toolDiameter halved + 100.
+    std::int32_t NoseSearchRadius() const;
+    // The cuts of the current chain of chains by the nose lines of the
+    // current chain of noses, sorted by their distance along the chain:
+    // each nose line at most once, at its crossing with the lowest chain
+    // line, or at the chain point nearest its start within the search
+    // radius. Cut nose lines keep crossingIndex -99999. The perimeter of the
+    // chain (the length summed when a record lies past its points); -1 for
+    // a dropped chain (type 6), the cuts left as they were.
+    std::int32_t FindNoseCuts(AccessPPList& chains, AccessLineList& noses, std::vector<NoseCut>& cuts);
+    // The nose points of both cut lists into chain 0 of workingFigure and,
+    // with a finishing allowance, of workingFigure2. 0.
+    std::int32_t InsertNosePointsIntoWorkingFigures(std::vector<NoseCut>& first, std::vector<NoseCut>& second);
+    // The nose lines at positions on chain 0 of figure into both
+    // developers' first line lists, and for each nose line the line of the
+    // developer's offset level 1 it crosses (-1 none), sorted, into a
+    // (developer) and, with a finishing allowance, b (developer2). 0; -1
+    // with no nose line built when a developer used has no offset level 1.
+    std::int32_t MaskNoseLines(std::vector<NosePosition>& positions, std::vector<std::int32_t>& a,
+                               std::vector<std::int32_t>& b);
+    // The perimeter of chain of the first developer's offset level 0, each
+    // rounded line length stored in its start point's aux2; -2 without an
+    // offset level, -1 for a chain outside it.
+    std::int32_t DevelopedChainLength(std::int32_t chain);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
@@ -808,6 +891,9 @@ private:
     // The installed development helpers given to developers without; false
     // when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();
+    // The nose lines at positions into every list of targets.
+    std::int32_t NoseLinesAt(std::vector<NosePosition>& positions, bool onFigure,
+                             const std::vector<AccessLineList*>& targets);
     // The parents and nesting of the preview chains from the input chains.
     void LinkPreview(AccessPointVector& in);
     // Corner i of lines by the variant its two lines need.

@@ -13,13 +13,16 @@ struct FigureLine {
     FigurePoint start; // its turn holds the turn from the previous line of a line list
     FigurePoint end;
     std::int32_t dir = 9999;            // direction start to end, 1/100 degree (AngleCentidegStored)
-    std::int32_t mark = -1;             // per-line mark of the line lists
+    std::int32_t mark = -1;             // per-line mark of the line lists; the crossing searches keep
+                                        // the index of the chain line crossed here
     std::int32_t length = -1;           // rounded length (Length with the store flag)
     std::int32_t chainRef = -1;         // a chain index set by the users
     std::int32_t startRef = -1;         // user reference of the start (event position or linked line)
     std::int32_t endRef = -1;           // the same for the end
     std::int32_t extra = -1;            // free for the users
     std::int32_t sourcePoint = -1;      // index of the input-figure point the line was made from
+    std::int32_t nosePosition = -1;     // a nose line's position along the contour perimeter
+    std::int32_t noseKind = -1;         // a nose line's kind, carried to the tool path
     FigurePoint ref = UnsetFigurePoint; // reference point carried with the line
 
     // Both end points unset, the line's own fields unset.

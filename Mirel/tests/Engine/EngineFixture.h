@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/MirelEngine.h"
+#include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 
 namespace EngineFixture {
@@ -52,6 +53,25 @@ inline std::vector<std::pair<std::int32_t, std::int32_t>> Corners(AccessPointVec
     for (std::int32_t i = 0; i < figure.SelectedCount(); ++i)
         corners.emplace_back(figure.GetPoint(i).x, figure.GetPoint(i).y);
     return corners;
+}
+
+// Appends a closed chain of line points at the corners to a working list
+// (var2 each point's index, as the input point it came from) with the given
+// orientation type, and selects it.
+inline void AddWorkChain(Halvorn::Mirel::AccessPPList& list,
+                         const std::vector<std::pair<std::int32_t, std::int32_t>>& corners, std::int32_t type)
+{
+    std::int32_t index = 0;
+    for (const auto& [x, y] : corners) {
+        Halvorn::Mirel::FigurePoint p = Halvorn::Mirel::FigurePointXY(x, y);
+        p.typ = 0;
+        p.var1 = 0;
+        p.var2 = index++;
+        list.AddPoint(p);
+    }
+    list.CloseChain(false);
+    list.chainType[static_cast<std::size_t>(list.chainCount - 1)] = type;
+    list.SelectChain(list.chainCount - 1);
 }
 
 } // namespace EngineFixture
