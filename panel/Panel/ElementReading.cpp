@@ -4,6 +4,7 @@
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DHole.h"
+#include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
@@ -63,6 +64,11 @@ std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<Platte> panel)
     return std::make_unique<SlotCircle>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateDXFContour(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<DXFContour>(std::move(panel));
+}
+
 std::unique_ptr<Element> CreateTextGravur(std::weak_ptr<Platte> panel)
 {
     return std::make_unique<TextGravur>(std::move(panel));
@@ -78,7 +84,8 @@ std::map<std::uint32_t, ElementCreator>& Creators()
                                                             {ElementTypeNumber::DHole, &CreateDHole},
                                                             {ElementTypeNumber::SlotCircle, &CreateSlotCircle},
                                                             {ElementTypeNumber::Bolt, &CreateBolt},
-                                                            {ElementTypeNumber::TextGravur, &CreateTextGravur}};
+                                                            {ElementTypeNumber::TextGravur, &CreateTextGravur},
+                                                            {ElementTypeNumber::DXFContour, &CreateDXFContour}};
     return creators;
 }
 

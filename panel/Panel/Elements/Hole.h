@@ -154,7 +154,6 @@ private:
     // 90 degrees.
     std::optional<std::int32_t> FittingConeWidth(std::int32_t thickness) const;
     void SnapToThread();
-    void DropBackEdgeMachining();
 };
 
 } // namespace Halvorn::PWCore
