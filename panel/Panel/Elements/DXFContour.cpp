@@ -124,20 +124,8 @@ void DXFContour::DoLoad(TCodeRead& reader, std::uint8_t)
     InnerCornerR = GetLittleEndian<std::int32_t>(record + 37);
 
     File = nullptr;
-    if (reference != NoFile) {
-        if (const std::shared_ptr<Platte> panel = GetPanel()) {
-            hvnContourFiles& files = panel->GetContourFiles();
-            hvnFreeFormFile* found = nullptr;
-            if (reference > 0) {
-                found = files.FindByLoadIndex(reference);
-            } else {
-                const std::int64_t index = -static_cast<std::int64_t>(reference);
-                if (index <= std::numeric_limits<std::int32_t>::max())
-                    found = files.GetFile(static_cast<std::int32_t>(index));
-            }
-            File = dynamic_cast<hvnContour*>(found);
-        }
-    }
+    if (const std::shared_ptr<Platte> panel = GetPanel())
+        File = dynamic_cast<hvnContour*>(panel->GetContourFiles().FindByReference(reference));
     Update();
 }
 

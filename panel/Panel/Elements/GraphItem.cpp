@@ -155,18 +155,8 @@ void GraphItem::DoLoad(TCodeRead& reader, std::uint8_t)
     ScalePP = record[47] != 0;
 
     hvnGraphFile* found = nullptr;
-    if (reference != NoFile) {
-        if (const std::shared_ptr<Platte> panel = GetPanel()) {
-            hvnGraphFiles& files = panel->GetGraphFiles();
-            if (reference > 0) {
-                found = dynamic_cast<hvnGraphFile*>(files.FindByLoadIndex(reference));
-            } else {
-                const std::int64_t index = -static_cast<std::int64_t>(reference);
-                if (index <= std::numeric_limits<std::int32_t>::max())
-                    found = dynamic_cast<hvnGraphFile*>(files.GetFile(static_cast<std::int32_t>(index)));
-            }
-        }
-    }
+    if (const std::shared_ptr<Platte> panel = GetPanel())
+        found = dynamic_cast<hvnGraphFile*>(panel->GetGraphFiles().FindByReference(reference));
     SetGraphFile(found);
 }
 
@@ -178,6 +168,73 @@ std::int32_t GraphItem::GetAngle() const
     if (a < -180000)
         return a + 360000;
     return a;
+}
+
+void GraphItem::MirrorX()
+{
+    std::int32_t angle = 360000 - GetAngle();
+    if (angle >= 360000)
+        angle -= 360000;
+    SetAngle(angle);
+    Mirror = !Mirror;
+}
+
+void GraphItem::Scale(double fx, double fy)
+{
+    if (!(fx > 0.0) || !(fy > 0.0))
+        return;
+    double sx = 0.0;
+    double sy = 0.0;
+    if (GetAngle() % 180000 == 0) {
+        sx = std::trunc(ScaleX * fx);
+        sy = std::trunc(ScaleY * fy);
+    } else {
+        const double bw = std::trunc(size_.x * fx);
+        const double bh = std::trunc(size_.y * fy);
+        const double r = GetAngle() / 1000.0 * std::numbers::pi / 180.0;
+        // Exact at quarter turns: cos(pi / 2) is not 0 in doubles, and the
+        // truncation below would lose a unit of the scale.
+        const bool quarter = GetAngle() % 90000 == 0;
+        const double u = quarter ? 0.0 : std::fabs(std::cos(r));
+        const double v = quarter ? 1.0 : std::fabs(std::sin(r));
+        const double t = std::fabs(u * u - v * v);
+        const Halvorn::Point<double, 0u> page = File ? File->Document.PageSize : Halvorn::Point<double, 0u>();
+        const double fullW = page.x * 1000.0;
+        const double fullH = page.y * 1000.0;
+        const double w0 = fullW - CropLeft - CropRight;
+        const double h0 = fullH - CropTop - CropBottom;
+        // A graphic cropped to nothing has no scale that gives the box.
+        if (!(w0 > 0.0) || !(h0 > 0.0))
+            return;
+        if (t > 0.05) {
+            double w = (u * bw - v * bh) / t;
+            double h = (u * bh - v * bw) / t;
+            if (w < 0.0 && h < 0.0) {
+                w = -w;
+                h = -h;
+            } else if (w < 0.0) {
+                w = fullW;
+                h = std::min(bw / v - u * fullW, bh / u - v * fullW);
+            } else if (h < 0.0) {
+                h = fullH;
+                w = std::min(bh / v - u * fullH, bw / u - v * fullH);
+            }
+            sx = std::trunc(w / w0 * 10000.0);
+            sy = std::trunc(h / h0 * 10000.0);
+        } else {
+            const double k = std::min(bw, bh) * 1.4142135623730951 / (w0 * ScaleX / 10000.0 + h0 * ScaleY / 10000.0);
+            sx = std::trunc(ScaleX * k);
+            sy = std::trunc(ScaleY * k);
+        }
+    }
+    const auto fits = [](double value) {
+        return std::isfinite(value) && value >= std::numeric_limits<std::int32_t>::min() &&
+               value <= std::numeric_limits<std::int32_t>::max();
+    };
+    if (!fits(sx) || !fits(sy))
+        return;
+    ScaleX = static_cast<std::int32_t>(sx);
+    ScaleY = static_cast<std::int32_t>(sy);
 }
 
 bool GraphItem::IsFreelyScalable() const

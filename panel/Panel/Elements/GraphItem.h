@@ -63,7 +63,16 @@ public:
     // panel's collection becomes the element's, which is updated; its name.
     // Empty when cancelled or without panel.
     wxString GetFileName(const wxString& startFolder);
+    // Mirror toggled; the angle becomes minus the angle in 0..359999.
+    void MirrorX() override;
     bool IsScalable() const override { return true; }
+    // Scales the graphic so that its box takes the factors: at 0 and 180
+    // degrees each scale by its factor; turned, the scales whose turned
+    // graphic fills the scaled box (both by one factor near odd multiples
+    // of 45 degrees, where that has no solution). Truncated toward zero. A
+    // factor of 0 or less, a graphic cropped to nothing or a result that is
+    // not finite or beyond 32 bits keeps both scales. Does not update.
+    void Scale(double xFactor, double yFactor) override;
     // At a multiple of 90 degrees without proportional scaling.
     bool IsFreelyScalable() const override;
     std::int32_t GetDepth() const override { return 0; }

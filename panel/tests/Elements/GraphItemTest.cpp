@@ -237,3 +237,49 @@ TEST_F(GraphItemFixture, AngleAndFreeScaling)
         EXPECT_EQ(g.IsFreelyScalable(), c.free);
     }
 }
+
+TEST_F(GraphItemFixture, MirrorTurnsTheAngleBack)
+{
+    GraphItem g(panel);
+    struct Case {
+        std::int32_t angle;
+        std::int32_t mirrored;
+    } const cases[] = {{0, 0}, {90000, 270000}, {270000, 90000}, {-45000, 45000}, {180000, 180000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        g.SetAngle(c.angle);
+        const bool before = g.Mirror;
+        g.MirrorX();
+        EXPECT_EQ(GetLittleEndian<std::int32_t>(RecordPart(g).data() + 14), c.mirrored); // as stored
+        EXPECT_NE(g.Mirror, before);
+    }
+}
+
+TEST_F(GraphItemFixture, ScalingFollowsTheBoxAndKeepsScalesItCannotReach)
+{
+    hvnGraphFile& file = AddFile(100, 50);
+    struct Case {
+        const char* what;
+        std::int32_t angle;
+        std::int32_t cropLeft;
+        double fx, fy;
+        std::int32_t scaleX, scaleY;
+    } const cases[] = {
+        {"upright", 0, 0, 2.0, 0.5, 20000, 5000},
+        {"quarter turn: the box sides swap", 90000, 0, 2.0, 0.5, 5000, 20000},
+        {"zero factor", 0, 0, 0.0, 1.0, 10000, 10000},
+        {"negative factor", 90000, 0, -1.0, 1.0, 10000, 10000},
+        {"cropped to nothing", 90000, 100000, 2.0, 2.0, 10000, 10000},
+        {"beyond 32 bits", 0, 0, 1e12, 1.0, 10000, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto g = Graphic(&file, [&](GraphItem& e) {
+            e.SetAngle(c.angle);
+            e.CropLeft = c.cropLeft;
+        });
+        g->Scale(c.fx, c.fy);
+        EXPECT_EQ(g->ScaleX, c.scaleX);
+        EXPECT_EQ(g->ScaleY, c.scaleY);
+    }
+}
