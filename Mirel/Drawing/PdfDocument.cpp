@@ -3,6 +3,7 @@
 #include "Paths/PdfPageSizer.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -31,6 +32,40 @@ void PdfDocument::ErasePlacement(std::int32_t page)
 {
     Placements.erase(page);
     PlacedSizes.erase(page);
+}
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SamePlacement(const PdfPlacement& a, const PdfPlacement& b)
+{
+    return SameBits(a.CropLeft, b.CropLeft) && SameBits(a.CropTop, b.CropTop) &&
+           SameBits(a.CropBottom, b.CropBottom) && SameBits(a.CropRight, b.CropRight) &&
+           SameBits(a.ScaleX, b.ScaleX) && SameBits(a.ScaleY, b.ScaleY) && a.Mirror == b.Mirror &&
+           SameBits(a.Rotation, b.Rotation);
+}
+
+} // namespace
+
+bool PdfDocument::SetPlacement(std::int32_t page, const PdfPlacement& placement)
+{
+    const auto found = Placements.find(page);
+    if (found != Placements.end() && SamePlacement(found->second, placement))
+        return false;
+    Placements[page] = placement;
+    const double w =
+        (PageSize.x / MillimetresPerPoint - placement.CropRight - placement.CropLeft) * placement.ScaleX;
+    const double h =
+        (PageSize.y / MillimetresPerPoint - placement.CropBottom - placement.CropTop) * placement.ScaleY;
+    const double c = std::cos(placement.Rotation);
+    const double s = std::sin(placement.Rotation);
+    PlacedSizes[page] = Point<double, 0u>((std::fabs(w * c) + std::fabs(h * s)) * MillimetresPerPoint,
+                                          (std::fabs(w * s) + std::fabs(h * c)) * MillimetresPerPoint);
+    return true;
 }
 
 PdfDocument::Buffer MakePdfBuffer(const std::vector<std::uint8_t>& bytes)

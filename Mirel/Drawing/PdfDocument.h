@@ -16,14 +16,22 @@
 
 namespace Halvorn {
 
-// One placement of page 1 on a panel.
+// How page 1 is shown as a further page: cropped on each side (points),
+// scaled, mirrored in x and turned.
 struct PdfPlacement {
-    Point<double, 0u> Position;
+    double CropLeft = 0.0;
+    double CropTop = 0.0;
+    double CropBottom = 0.0;
+    double CropRight = 0.0;
     double ScaleX = 1.0;
     double ScaleY = 1.0;
-    // Degrees, counter-clockwise.
+    bool Mirror = false;
+    // Radians, counter-clockwise.
     double Rotation = 0.0;
 };
+
+// Millimetres per point.
+inline constexpr double MillimetresPerPoint = 0.35277777777;
 
 class PdfDocument {
 public:
@@ -43,6 +51,15 @@ public:
     // Removes the placement (and its placed size) under the page number;
     // nothing when there is none.
     void ErasePlacement(std::int32_t page);
+    // Keeps the placement under the page number with its placed size: page
+    // 1 less the crops, scaled, as the box of it turned (millimetres; the
+    // mirror changes no size). Whether the placement differs from the one
+    // kept before, value for value and bit for bit (0.0 is not -0.0); true
+    // for a page that had none.
+    bool SetPlacement(std::int32_t page, const PdfPlacement& placement);
+    // The placed size of the page; an entry (0, 0) is made for a page that
+    // has none.
+    Point<double, 0u> GetPlacedSize(std::int32_t page) { return PlacedSizes[page]; }
 
     const Buffer& GetBuffer() const { return bytes_; }
     const std::uint8_t* GetBytes() const { return bytes_.get(); }

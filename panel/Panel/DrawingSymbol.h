@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Halvorn::PWCore {
 
@@ -16,5 +17,21 @@ public:
 
     Halvorn::Drawing drawing;
 };
+
+// Appends the items, in order, to the draw record's drawing symbol; a record
+// without symbol gets a new drawing of them. A symbol of another kind is
+// kept and the items are dropped.
+inline void AppendToDrawingSymbol(ElementDrawInfo& info, std::vector<Halvorn::DrawingItem> items)
+{
+    if (!info.symbol) {
+        Halvorn::Drawing drawing;
+        for (Halvorn::DrawingItem& item : items)
+            drawing.Append(std::move(item));
+        info.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
+    } else if (auto* symbol = dynamic_cast<DrawingSymbol*>(info.symbol.get())) {
+        for (Halvorn::DrawingItem& item : items)
+            symbol->drawing.Append(std::move(item));
+    }
+}
 
 } // namespace Halvorn::PWCore

@@ -90,4 +90,16 @@ bool Element::HasActiveBevel() const
     return bevel_ && CanEdgeMachining() && (bevel_->GetFrontShape() != 0 || bevel_->GetBackShape() != 0);
 }
 
+void Element::DropBackEdgeMachining()
+{
+    // The whole flags word is compared: a reverse-side element with any other
+    // flag counts as lying on the front.
+    if (!HasActiveBevel() || bevel_->GetBackDepth() == 0 || flags_ == ElementFlags::ReverseSide)
+        return;
+    bevel_->SetPropertyInt(L"Bevel/RevDepth", 0);
+    bevel_->SetPropertyInt(L"Bevel/RevShape", 0);
+    if (bevel_->GetFrontDepth() == 0)
+        bevel_ = std::make_unique<Bevel>(panel_, this, nullptr);
+}
+
 } // namespace Halvorn::PWCore

@@ -392,6 +392,10 @@ public:
     std::vector<MessageState>& GetWorkingMessages() { return working_; }
 
 protected:
+    // Clears the back edge of an active edge machining (depth and shape)
+    // unless the flags word is exactly the reverse-side bit; without a front
+    // edge either the element gets a fresh, inactive edge machining.
+    void DropBackEdgeMachining();
     // When the element lies in a group of its panel, that group's Update.
     void NotifyChanged();
     // The end of every class's DoValidate: with commit the working and

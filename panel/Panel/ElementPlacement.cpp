@@ -6,6 +6,7 @@
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Bevel.h"
 #include "Panel/Platte.h"
+#include "Panel/RotatedBounds.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceTransformation.h"
 
@@ -30,12 +31,6 @@ Halvorn::DeformationInfo Turn(std::int32_t angle)
 {
     return Halvorn::DeformationInfo(Halvorn::DefaultDeformationTolerance, angle * std::numbers::pi / 180000.0, 1.0, 1.0,
                                     0.0);
-}
-
-// The bounds in mm of the shape's surfaces turned by the angle.
-Halvorn::Box GetRotatedBounds(const ElementShape& shape, std::int32_t angle)
-{
-    return Halvorn::TransformedSurfacesBoundingBox(shape.surfaces, Halvorn::Transformation(Turn(angle), {0.0, 0.0}));
 }
 
 // An edge's width in whole micrometres; 0 for NoEdge.
@@ -77,6 +72,11 @@ bool TurnedAngle(double a, std::int32_t current, std::int32_t& result)
 }
 
 } // namespace
+
+Halvorn::Box GetRotatedBounds(const ElementShape& shape, std::int32_t angle)
+{
+    return Halvorn::TransformedSurfacesBoundingBox(shape.surfaces, Halvorn::Transformation(Turn(angle), {0.0, 0.0}));
+}
 
 std::int32_t Element::SetAngle(std::int32_t angle)
 {

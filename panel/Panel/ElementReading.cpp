@@ -4,6 +4,8 @@
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DHole.h"
+#include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
@@ -63,6 +65,16 @@ std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<Platte> panel)
     return std::make_unique<SlotCircle>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateDXFContour(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<DXFContour>(std::move(panel));
+}
+
+std::unique_ptr<Element> CreateGraphItem(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<GraphItem>(std::move(panel));
+}
+
 std::unique_ptr<Element> CreateTextGravur(std::weak_ptr<Platte> panel)
 {
     return std::make_unique<TextGravur>(std::move(panel));
@@ -78,7 +90,9 @@ std::map<std::uint32_t, ElementCreator>& Creators()
                                                             {ElementTypeNumber::DHole, &CreateDHole},
                                                             {ElementTypeNumber::SlotCircle, &CreateSlotCircle},
                                                             {ElementTypeNumber::Bolt, &CreateBolt},
-                                                            {ElementTypeNumber::TextGravur, &CreateTextGravur}};
+                                                            {ElementTypeNumber::TextGravur, &CreateTextGravur},
+                                                            {ElementTypeNumber::DXFContour, &CreateDXFContour},
+                                                            {ElementTypeNumber::GraphItem, &CreateGraphItem}};
     return creators;
 }
 

@@ -69,7 +69,7 @@ TEST(Contour, BoundsAndDerivedContours)
     EXPECT_EQ(file.BoundsMax.x, 3500);
     EXPECT_EQ(file.GetContourCount(), 1);
 
-    EXPECT_EQ(file.FindCachedContour(true, 3000, 4, 1000, -1), nullptr);
+    EXPECT_EQ(file.FindCachedContour(false, 3000, 4, 1000, -1), nullptr); // looked up only: nothing milled
     file.SetDerivedContour({1000, 3000, 4, -1}, file.Contours[0]);
     file.SetDerivedContour({1000, 3000, 4, 1500}, {});
     const DerivedContour* found = file.FindCachedContour(false, 3000, 4, 1000, -1);

@@ -161,20 +161,8 @@ void HPGLGravur::DoLoad(TCodeRead& reader, std::uint8_t)
     engraveMode_ = static_cast<std::int8_t>(head[56]);
 
     File = nullptr;
-    if (reference != NoFile) {
-        if (const std::shared_ptr<Platte> panel = GetPanel()) {
-            THPGLFiles& files = panel->GetHPGLFiles();
-            hvnFreeFormFile* found = nullptr;
-            if (reference > 0) {
-                found = files.FindByLoadIndex(reference);
-            } else {
-                const std::int64_t index = -static_cast<std::int64_t>(reference);
-                if (index <= std::numeric_limits<std::int32_t>::max())
-                    found = files.GetFile(static_cast<std::int32_t>(index));
-            }
-            File = dynamic_cast<THPGLFile*>(found);
-        }
-    }
+    if (const std::shared_ptr<Platte> panel = GetPanel())
+        File = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().FindByReference(reference));
 
     if (count < 0)
         throw TLoadError(10);

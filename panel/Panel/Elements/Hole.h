@@ -122,6 +122,15 @@ public:
     // below the first row.
     std::int32_t ApplyCountersinkTable();
 
+    // Drawing mode 1 of a threaded hole: three quarters of the nominal
+    // circle, from (r, 0) counter-clockwise to (0, -r); none otherwise.
+    std::unique_ptr<ElementSymbol> GetSymbol(std::int32_t drawingType) const override;
+    // The cross-section through the panel: both faces 5 mm beyond the hole
+    // at the back, the bottom of a blind hole, the thread lines and the two
+    // wall profiles with countersink and edge machining. No surfaces; an
+    // empty drawing without panel.
+    ElementDrawInfo GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const override;
+
     static constexpr std::uint32_t SaveSize = 57;
 
     std::int32_t Diameter = 3000;
@@ -154,7 +163,6 @@ private:
     // 90 degrees.
     std::optional<std::int32_t> FittingConeWidth(std::int32_t thickness) const;
     void SnapToThread();
-    void DropBackEdgeMachining();
 };
 
 } // namespace Halvorn::PWCore

@@ -223,16 +223,4 @@ void Hole::SnapToThread()
     Pitch = row.pitch;
 }
 
-void Hole::DropBackEdgeMachining()
-{
-    // The whole flags word is compared: a reverse-side hole with any other
-    // flag counts as lying on the front.
-    if (!HasActiveBevel() || bevel_->GetBackDepth() == 0 || flags_ == ElementFlags::ReverseSide)
-        return;
-    bevel_->SetPropertyInt(L"Bevel/RevDepth", 0);
-    bevel_->SetPropertyInt(L"Bevel/RevShape", 0);
-    if (bevel_->GetFrontDepth() == 0)
-        bevel_ = std::make_unique<Bevel>(panel_, this, nullptr);
-}
-
 } // namespace Halvorn::PWCore

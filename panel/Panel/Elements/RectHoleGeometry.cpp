@@ -188,15 +188,7 @@ ElementDrawInfo RectHole::GetTechnicalDrawInfo(std::int32_t side, std::int32_t d
     std::vector<Halvorn::DrawingItem> items;
     for (Halvorn::Path& path : Halvorn::SurfacesToPaths({Halvorn::BoundedSurface(sharp)}))
         items.emplace_back(Halvorn::FancyPath({std::move(path)}, style, identity));
-    if (!info.symbol) {
-        Halvorn::Drawing drawing;
-        for (Halvorn::DrawingItem& item : items)
-            drawing.Append(std::move(item));
-        info.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
-    } else if (auto* symbol = dynamic_cast<DrawingSymbol*>(info.symbol.get())) {
-        for (Halvorn::DrawingItem& item : items)
-            symbol->drawing.Append(std::move(item));
-    }
+    AppendToDrawingSymbol(info, std::move(items));
     return info;
 }
 

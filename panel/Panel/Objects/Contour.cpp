@@ -1,9 +1,14 @@
 #include "Panel/Objects/Contour.h"
 
+#include "Engine/Shapes.h"
 #include "Geometry/Point.h"
 #include "Panel/LoadError.h"
+#include "Repair/InstallDevelopmentHelpers.h"
+#include "Surfaces/CompositeSurface.h"
+#include "Surfaces/SurfaceVar.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <wx/intl.h>
 
@@ -36,7 +41,46 @@ DerivedContour* hvnContour::FindCachedContour(bool create, std::int32_t toolDiam
     const DerivedContourKey key{scale, toolDiameter, mode, cornerRadius};
     const auto found =
         std::find_if(derived_.begin(), derived_.end(), [&](const DerivedContour& entry) { return entry.Key == key; });
-    return found != derived_.end() ? &*found : nullptr;
+    if (found != derived_.end())
+        return &*found;
+    if (!create)
+        return nullptr;
+    // The entry is in place while the engine runs, as every reader of the
+    // cache expects, and goes again when the milling fails.
+    derived_.push_back(DerivedContour{key, false, {}});
+    try {
+        derived_.back().Surfaces = MillDerived(key);
+    } catch (...) {
+        derived_.pop_back();
+        throw;
+    }
+    return &derived_.back();
+}
+
+std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourKey& key) const
+{
+    Halvorn::Mirel::InstallDevelopmentHelpers();
+    const double scale = key.Scale / 1000.0;
+    std::vector<Halvorn::SurfaceUnion> result;
+    for (const Layer& layer : Contours) {
+        if (layer.empty()) {
+            if (key.Mode == 4)
+                break;
+            continue;
+        }
+        for (const Halvorn::SurfaceUnion& surface : layer) {
+            const Halvorn::SurfaceUnion shape =
+                key.Mode == 2 ? surface : Halvorn::AsSurface(Halvorn::CompositeSurface(surface).Outer());
+            std::vector<Halvorn::SurfaceVar> milled =
+                Halvorn::Mirel::GetMillShape(shape, key.Mode, key.ToolDiameter, scale, key.CornerRadius, nullptr);
+            result.insert(result.end(), std::make_move_iterator(milled.begin()), std::make_move_iterator(milled.end()));
+            if (key.Mode != 2)
+                break;
+        }
+        if (key.Mode == 4)
+            break;
+    }
+    return result;
 }
 
 DerivedContour& hvnContour::SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces)

@@ -8,6 +8,7 @@
 #include "Surfaces/SurfaceVar.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 // What a derived contour was milled for.
@@ -61,16 +62,20 @@ public:
     // (-2147483647, -2147483647) without surfaces.
     void ComputeBounds();
 
-    // The derived contour of the values, or null. Until the milling shapes
-    // of contour files are computed here, a missing entry is not made even
-    // with create: callers see null. The pointer is valid until the next
-    // entry is added.
+    // The derived contour of the values. A missing one is null without
+    // create; with create it is milled now and kept: every layer's first
+    // outline (its outer region) in modes 1 and 4, mode 4 stopping after the
+    // first layer with outlines and at an empty layer, every outline with
+    // its holes in mode 2, each through GetMillShape for the tool, mode,
+    // scale / 1000 and corner radius. Entries never move: a pointer stays
+    // valid while the file lives. An error of the milling passes and leaves
+    // no entry, so the next call mills again.
     DerivedContour* FindCachedContour(bool create, std::int32_t toolDiameter, std::int32_t mode, std::int32_t scale,
                                       std::int32_t cornerRadius);
     // Keeps the surfaces as the derived contour of the key, replacing an
     // entry of the same key; gives the entry.
     DerivedContour& SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces);
-    const std::vector<DerivedContour>& GetDerivedContours() const { return derived_; }
+    const std::deque<DerivedContour>& GetDerivedContours() const { return derived_; }
     // Clears the in-use mark of every derived contour.
     void ClearCacheMarks()
     {
@@ -79,7 +84,11 @@ public:
     }
 
 private:
-    std::vector<DerivedContour> derived_;
+    // The milled surfaces of the key.
+    std::vector<Halvorn::SurfaceUnion> MillDerived(const DerivedContourKey& key) const;
+
+    // A deque: appending keeps the entries handed out where they are.
+    std::deque<DerivedContour> derived_;
 };
 
 // The panel's collection of DXF contour files.

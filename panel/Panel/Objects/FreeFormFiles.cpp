@@ -73,6 +73,14 @@ hvnFreeFormFile* hvnFreeFormFiles::FindById(std::uint32_t id) const
     return nullptr;
 }
 
+hvnFreeFormFile* hvnFreeFormFiles::FindByReference(std::int32_t reference) const
+{
+    if (reference > 0)
+        return reference == 2147483647 ? nullptr : FindByLoadIndex(reference);
+    const std::int64_t index = -static_cast<std::int64_t>(reference);
+    return index <= 2147483647 ? GetFile(static_cast<std::int32_t>(index)) : nullptr;
+}
+
 hvnFreeFormFile* hvnFreeFormFiles::FindByLoadIndex(std::int32_t number) const
 {
     const long long wanted = static_cast<long long>(number) + LoadNumberOffset;

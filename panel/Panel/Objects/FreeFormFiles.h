@@ -62,6 +62,10 @@ public:
     // The first file whose load number is the number plus the load offset;
     // null when there is none.
     hvnFreeFormFile* FindByLoadIndex(std::int32_t number) const;
+    // The file an element record names: above 0 by load number
+    // (FindByLoadIndex), else the file at minus the reference; null when
+    // nothing answers it (2147483647, the reference of no file, never does).
+    hvnFreeFormFile* FindByReference(std::int32_t reference) const;
     // Empties the list and appends every file's full Name in order.
     void CollectNames(wxArrayString& names) const;
     // The files' display names, "\n" between them.

@@ -1,0 +1,155 @@
+// The free contour's geometry: its derived contour, surfaces, outline, edge
+// cache key and placement, and its checks.
+#include "Panel/Elements/DXFContour.h"
+
+#include "Drawing/FancyPath.h"
+#include "IO/ToolTable.h"
+#include "Panel/DrawingSymbol.h"
+#include "Panel/ElementMessageTables.h"
+#include "Panel/ElementShape.h"
+#include "Panel/Platte.h"
+#include "Panel/RotatedBounds.h"
+#include "Panel/SurfaceOutlines.h"
+#include "Surfaces/CompositeSurface.h"
+#include "Surfaces/SurfaceReading.h"
+#include "Surfaces/SurfaceTransformation.h"
+#include "Surfaces/SurfaceVar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+Halvorn::Transformation Linear(double a, double b, double c, double d, double e = 0.0, double f = 0.0)
+{
+    return Halvorn::Transformation::FromAffine(a, b, c, d, e, f);
+}
+
+// The smaller side of the element's milled shape turned by its angle,
+// micrometres.
+std::int32_t SmallerTurnedSide(const Element& element)
+{
+    const Halvorn::Box box = GetRotatedBounds(element.GetShape(), element.GetAngle());
+    const double w = std::round(std::fabs(box.Right() - box.Left()) * 1000.0);
+    const double h = std::round(std::fabs(box.Top() - box.Bottom()) * 1000.0);
+    return static_cast<std::int32_t>(std::min(w, h));
+}
+
+} // namespace
+
+DerivedContour* DXFContour::FindDerived(bool create) const
+{
+    if (!File)
+        return nullptr;
+    return File->FindCachedContour(create, toolDiameter_, GetKind(), ScaleFactor, GetCornerParameter());
+}
+
+DerivedContour* DXFContour::GetFileObject() const
+{
+    if (!File)
+        return nullptr;
+    File->InUse = true;
+    DerivedContour* derived = FindDerived(false);
+    if (derived)
+        derived->InUse = true;
+    return derived;
+}
+
+DXFContourEdgeKey DXFContour::GetEdgeCacheKey(std::int32_t width) const
+{
+    if (!FindDerived(false))
+        return {width, 0, 0, 0, 0, 0};
+    return {width, ScaleFactor, toolDiameter_, GetKind(), GetCornerParameter(), FileIdentity(File)};
+}
+
+Halvorn::Placement DXFContour::GetEdgeCacheDeformation() const
+{
+    const double s = ScaleFactor / 1000.0;
+    const double mx = Mirror ? -1.0 : 1.0;
+    return Linear(mx, 0.0, 0.0, 1.0, s * mx * RefOffset.x / 1000.0, s * RefOffset.y / 1000.0);
+}
+
+std::vector<Halvorn::SurfaceUnion> DXFContour::GetOutline() const
+{
+    const DerivedContour* derived = FindDerived(true);
+    if (!derived)
+        return {};
+    std::vector<Halvorn::SurfaceUnion> outline = derived->Surfaces;
+    OrientSurfaceOutlines(outline, true);
+    return outline;
+}
+
+std::vector<Halvorn::SurfaceUnion> DXFContour::GetSurfaces(std::int32_t mode) const
+{
+    if (!File)
+        return {};
+    std::vector<Halvorn::SurfaceUnion> result;
+    if (mode == 0) {
+        result = GetOutline();
+    } else {
+        const double s = ScaleFactor / 1000.0;
+        const Halvorn::Transformation scale = Linear(s, 0.0, 0.0, s);
+        for (const hvnContour::Layer& layer : File->Contours) {
+            if (AsCavity) {
+                for (const Halvorn::SurfaceUnion& loop : layer)
+                    result.push_back(Halvorn::TransformSurface(scale, loop));
+            } else if (!layer.empty()) {
+                const Halvorn::CompositeSurface first(layer.front());
+                result.push_back(Halvorn::TransformSurface(scale, Halvorn::AsSurface(first.Outer())));
+            }
+        }
+    }
+    const Halvorn::Placement placement = GetEdgeCacheDeformation();
+    for (Halvorn::SurfaceUnion& surface : result)
+        surface = Halvorn::TransformSurface(placement, surface);
+    return result;
+}
+
+std::int32_t DXFContour::FitTool(const ToolTable& tools)
+{
+    if (SmallerTurnedSide(*this) >= toolDiameter_)
+        return 0;
+    for (;;) {
+        const std::int32_t found = tools.FindTool(1, toolDiameter_ - 1, ToolKind::Cutter, GetDepth());
+        if (found < 0)
+            return 2;
+        toolDiameter_ = tools.GetTool(found).Durchmesser;
+        if (SmallerTurnedSide(*this) >= toolDiameter_)
+            return 1;
+    }
+}
+
+ElementDrawInfo DXFContour::GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const
+{
+    ElementDrawInfo info = Element::GetTechnicalDrawInfo(side, drawingType);
+    const Halvorn::PathStyle style{1, 1, 4278190335u, 16777215u, -1.0};
+    const Halvorn::FancyPath::Deformation identity = Halvorn::DeformationInfo();
+    std::vector<Halvorn::DrawingItem> items;
+    for (Halvorn::Path& path : Halvorn::SurfacesToPaths(GetSurfaces(1)))
+        items.emplace_back(Halvorn::FancyPath({std::move(path)}, style, identity));
+    AppendToDrawingSymbol(info, std::move(items));
+    return info;
+}
+
+MessageList DXFContour::DoValidate(const ToolTable&, bool commit)
+{
+    if (!File) {
+        RaiseMessage(5);
+        return EndValidation(commit);
+    }
+    if (AsCavity) {
+        if (Depth <= 0)
+            RaiseMessage(6);
+        const std::shared_ptr<Platte> panel = GetPanel();
+        if (panel && Depth > panel->GetThickness())
+            RaiseMessage(7);
+    }
+    if (!File->Contours.empty())
+        if (const DerivedContour* derived = FindDerived(false); derived && derived->Surfaces.empty())
+            RaiseMessage(8);
+    return EndValidation(commit);
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,123 @@
+// The printed graphic (element type 15): an imported image or PDF page
+// printed on the panel, placed by a corner or its centre, cropped on each
+// side, scaled in x and y, turned and mirrored. The graphic lives in a
+// graphics file of the panel, which several graphics may share; each
+// graphic owns one page number (2 and up) of the file's document, under
+// which the document keeps the page as this element shows it.
+#pragma once
+
+#include "Drawing/PdfDocument.h"
+#include "Panel/Elements/PrintedElement.h"
+#include "Panel/Objects/GraphFiles.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace Halvorn::PWCore {
+
+class GraphItem : public PrintedElement {
+public:
+    // A new graphic without file: lower-left reference, 100 % in both
+    // directions, no crops, not mirrored, not proportional, updated; with a
+    // source, a copy of it.
+    explicit GraphItem(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    // A graphic read from its record (the element base's Load), not updated.
+    GraphItem(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    // Gives the page back to the file.
+    ~GraphItem() override;
+
+    // False for another type; else the file (the same object), reference,
+    // scales, crops, mirror, angle, position, flags, unit system and the
+    // page snapshot; no page (the copy takes its own at its update).
+    bool CopyData(const Element& source) override;
+    // 96 bytes: the file as its save number, else minus its index in the
+    // panel's collection, 2147483647 without file or without panel.
+    void DoSave(TCodeWrite& writer, std::uint8_t mode) const override;
+    // The 96 bytes; the page goes back to the old file and the file is
+    // looked up by its reference (none when nothing answers it). TLoadError
+    // 10 when the record ends early.
+    void DoLoad(TCodeRead& reader, std::uint8_t mode) override;
+    std::uint32_t DoGetSaveSize(std::uint8_t) const override { return SaveSize; }
+    // The angle normalised once into -180000..180000.
+    std::int32_t GetAngle() const override;
+    // Without file size (0, 0). With a file: ScaleY follows ScaleX when
+    // proportional, a page taken from the file when the element has none,
+    // the page placement handed to the file's document (the snapshot copied
+    // when it changed), the size it gives, CroppedSize and PlacementOffset:
+    // the lower-left corner of the box of the graphic placed by its
+    // reference point, mirrored and turned. A reference kind other than 0
+    // to 4 and 10 keeps the previous PlacementOffset.
+    void Update() override;
+    // The placement of the element's page: crops in points, scales,
+    // mirror and the angle in radians.
+    Halvorn::PdfPlacement GetPagePlacement() const;
+    bool SetProperty(const PropertyInfo& descriptor) override;
+    std::optional<PropertyInfo> GetProperty(const wxString& key, bool includeReadOnly) const override;
+    const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
+    using Element::GetFileName;
+    // The graphics file the user picks (in the start folder) through the
+    // panel's collection becomes the element's, which is updated; its name.
+    // Empty when cancelled or without panel.
+    wxString GetFileName(const wxString& startFolder);
+    // Mirror toggled; the angle becomes minus the angle in 0..359999.
+    void MirrorX() override;
+    bool IsScalable() const override { return true; }
+    // Scales the graphic so that its box takes the factors: at 0 and 180
+    // degrees each scale by its factor; turned, the scales whose turned
+    // graphic fills the scaled box (both by one factor near odd multiples
+    // of 45 degrees, where that has no solution). Truncated toward zero. A
+    // factor of 0 or less, a graphic cropped to nothing or a result that is
+    // not finite or beyond 32 bits keeps both scales. Does not update.
+    void Scale(double xFactor, double yFactor) override;
+    // At a multiple of 90 degrees without proportional scaling.
+    bool IsFreelyScalable() const override;
+    std::int32_t GetDepth() const override { return 0; }
+    // The file, marked as in use and for the separate archive when asked,
+    // or when it was not loaded by reference and the panel keeps no
+    // graphics in its file; null without file or panel.
+    hvnGraphFile* GetGraphFileObject(bool archive) const;
+    void GetFileObject(bool archive) override { GetGraphFileObject(archive); }
+    // Forgets the file (without giving back a page: the file goes) when it
+    // is the one shown.
+    void ForgetFile(const hvnFreeFormFile& file) override;
+    const MessageDefs& GetMessageDefs() const override;
+
+    // Makes the file (or none) the element's: the page goes back to the old
+    // file and the element has none until its next update. Neither adds the
+    // file to the panel nor updates.
+    void SetGraphFile(hvnGraphFile* file);
+
+    static constexpr std::uint32_t SaveSize = 96;
+    // The file reference of a graphic without file.
+    static constexpr std::int32_t NoFile = 2147483647;
+
+    hvnGraphFile* File = nullptr;
+    std::int32_t RefPoint = 0;
+    bool ScalePP = false;
+    // 1/10000: 10000 is 100 %.
+    std::int32_t ScaleX = 10000;
+    std::int32_t ScaleY = 10000;
+    std::int32_t CropTop = 0;
+    std::int32_t CropRight = 0;
+    std::int32_t CropLeft = 0;
+    std::int32_t CropBottom = 0;
+    bool Mirror = false;
+    // Derived: the imported graphic less the crops, unscaled.
+    Halvorn::Point<long, 3u> CroppedSize;
+    // Derived: the lower-left corner of the element's box from its position.
+    Halvorn::Point<long, 3u> PlacementOffset;
+    // The element's page of the file's document; 0 none yet.
+    std::int32_t Page = 0;
+    // The element's copy of the file's document.
+    Halvorn::PdfDocument PageSnapshot;
+
+private:
+    // Gives the page back to the file when it is one an element owns.
+    void ReturnPage();
+};
+
+} // namespace Halvorn::PWCore
