@@ -132,7 +132,7 @@ std::int32_t EngraveColors::DefaultIndexFor(const ColorValue& background) const
 bool EngraveColors::UpdateSpecialColors(std::int32_t number)
 {
     if (number != -1 && number <= 0) {
-        wxLogInfo("Unzulässige Farb-Nr=%d.", number);
+        wxLogInfo(wxString::FromUTF8("Unzulässige Farb-Nr=%d."), number);
         return false;
     }
     const SpecialColorSet selected = SelectedInfillColors();

@@ -128,7 +128,7 @@ TEST_F(EngraveColorsTest, SelectedSpecialColoursFollowTheTemplate)
     EXPECT_FALSE(colors.UpdateSpecialColors(-1)); // in line already
     EXPECT_EQ(colors.size(), 8u);
     EXPECT_FALSE(colors.UpdateSpecialColors(0));
-    EXPECT_EQ(log.At(wxLOG_Info), std::vector<wxString>{"Unzulässige Farb-Nr=0."});
+    EXPECT_EQ(log.At(wxLOG_Info), std::vector<wxString>{wxString::FromUTF8("Unzulässige Farb-Nr=0.")});
     EXPECT_FALSE(colors.UpdateSpecialColors(SpecialColors::ParseNcs("S 0500-N", 2)));
 }
 
