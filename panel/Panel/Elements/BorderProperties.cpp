@@ -8,6 +8,7 @@
 #include "Other/Hooks.h"
 #include "Panel/ElementHelpers.h"
 #include "Panel/ElementProperties.h"
+#include "Panel/Elements/ContourFilePick.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Platte.h"
 
@@ -309,10 +310,7 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
 
 wxString Border::GetFileName(const wxString& key, wxWindow*)
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
-    if (!IsKey(key, L"DXFFile") || !panel)
-        return wxString();
-    auto* file = dynamic_cast<hvnContour*>(panel->GetContourFiles().AskAndLoad(wxString(), true));
+    hvnContour* file = PickContourFile(GetPanel(), key);
     if (!file)
         return wxString();
     DXFFile = file;

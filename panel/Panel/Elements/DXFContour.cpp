@@ -7,6 +7,7 @@
 #include "Panel/ElementMessageTables.h"
 #include "Panel/ElementProperties.h"
 #include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/ContourFilePick.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/Platte.h"
@@ -179,10 +180,7 @@ void DXFContour::ForgetFile(const hvnFreeFormFile& file)
 
 wxString DXFContour::GetFileName(const wxString& key, wxWindow*)
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
-    if (!IsKey(key, L"DXFFile") || !panel)
-        return wxString();
-    auto* file = dynamic_cast<hvnContour*>(panel->GetContourFiles().AskAndLoad(wxString(), true));
+    hvnContour* file = PickContourFile(GetPanel(), key);
     if (!file)
         return wxString();
     File = file;

@@ -24,6 +24,7 @@
 #include "RecordPart.h"
 #include "Support/Goof.h"
 #include "Surfaces/Surface.h"
+#include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <gtest/gtest.h>
@@ -580,6 +581,39 @@ TEST_F(BorderFixture, ContourOutlineIsPlacedByItsReferencePoint)
     EXPECT_TRUE(missing.GetSurfaces().empty());
     EXPECT_EQ(missing.GetSize(), (Halvorn::Point<long, 3u>(1000, 1000)));
     EXPECT_THROW(missing.GetFileBoundsMin(), Halvorn::ValueError);
+}
+
+// A DXF-contour outline is the file's derived contour for the outline's
+// 3 mm tool (kind 4), computed through the milling engine on first use: the
+// tool rounds the corners, so it is not the file's contour itself.
+TEST_F(BorderFixture, ContourOutlineIsTheMilledShapeOfTheFileContour)
+{
+    Halvorn::Path notched(Halvorn::Point<double, 0u>(0, 0));
+    for (const auto& [x, y] : {std::pair{100.0, 0.0}, {100.0, 50.0}, {50.5, 50.0}, {50.5, 30.0}, {49.5, 30.0},
+                               {49.5, 50.0}, {0.0, 50.0}, {0.0, 0.0}})
+        notched.LineTo(Halvorn::Point<double, 0u>(x, y));
+    auto file = std::make_unique<hvnContour>();
+    file->Contours.push_back({Halvorn::BoundedSurface(notched)});
+    file->ComputeBounds();
+    hvnContour* contour = file.get();
+    panel->GetContourFiles().Add(std::move(file));
+
+    Border& outline = Outline([&](Border& b) {
+        b.Shape = BorderShape::Contour;
+        b.DXFFile = contour;
+    });
+    const std::vector<Halvorn::SurfaceUnion> milled = outline.GetOutline();
+    ASSERT_EQ(milled.size(), 1u);
+    const double raw = Halvorn::SurfaceArea(contour->Contours[0][0], false);
+    EXPECT_NEAR(raw, 5000 - 20, 1e-6);
+    const double area = Halvorn::SurfaceArea(milled[0], false);
+    EXPECT_LT(area, raw - 1);
+    EXPECT_GT(area, raw - 20);
+    ASSERT_EQ(contour->GetDerivedContours().size(), 1u);
+    const DerivedContour& derived = contour->GetDerivedContours().front();
+    ASSERT_EQ(derived.Surfaces.size(), 1u);
+    EXPECT_DOUBLE_EQ(Halvorn::SurfaceArea(derived.Surfaces[0], false), area);
+    ExpectBox(BoxOf(milled), 0, 0, 100, 50);
 }
 
 TEST_F(BorderFixture, EdgeCacheKeyLooksOnlyAtTheShapesValues)
