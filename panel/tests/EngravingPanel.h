@@ -11,6 +11,7 @@
 #include "Display/ElementDecoration.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
+#include "ProcessFolder.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
@@ -34,10 +35,10 @@ inline void UseEngravingConfiguration()
 {
     static const bool done = [] {
         wxInitialize();
-        std::string pattern = (std::filesystem::temp_directory_path() / "pw-engraving-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        static const PanelTest::ProcessFolder made("pw-engraving-");
+        if (made.path().empty())
             return false;
-        const std::filesystem::path folder = pattern;
+        const std::filesystem::path folder = made.path();
         std::filesystem::create_directories(folder / "Config");
         std::filesystem::create_directories(folder / "home");
         std::ofstream(folder / "Config" / "Gravur.ini") << "[Keine]\nNummer=-1\nFarbe=0x808080\nID=none\n"

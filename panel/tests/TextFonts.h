@@ -43,10 +43,10 @@ inline Halvorn::PWCore::FontInfoList& UseTextFonts()
 {
     UseEngravingConfiguration();
     static Halvorn::PWCore::FontInfoList* list = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pw-fonts-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        static const ProcessFolder made("pw-fonts-");
+        if (made.path().empty())
             std::abort();
-        const std::filesystem::path folder = pattern;
+        const std::filesystem::path folder = made.path();
         std::filesystem::create_directories(folder / "fonts");
         for (const char* name : {"TF", "TA", "TB"})
             std::ofstream(folder / "fonts" / (std::string(name) + ".shx"), std::ios::binary) << TextFontFile(name);

@@ -5,6 +5,7 @@
 
 #include "CheckedElement.h"
 #include "LogRecorder.h"
+#include "ProcessFolder.h"
 #include "IO/MaterialList.h"
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
@@ -96,10 +97,10 @@ void UseConfiguration()
         wxInitialize();
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
-        std::string pattern = (std::filesystem::temp_directory_path() / "pw-border-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        static const PanelTest::ProcessFolder made("pw-border-");
+        if (made.path().empty())
             return false;
-        const std::filesystem::path folder = pattern;
+        const std::filesystem::path folder = made.path();
         WriteFile(folder / "Config" / "Material.ini", MaterialFile);
         // The engraving colours that engravings on the outline's panel need.
         WriteFile(folder / "Config" / "Gravur.ini", "[Keine]\nNummer=-1\nFarbe=0x808080\nID=none\n");
@@ -130,6 +131,26 @@ struct BorderFixture : testing::Test {
     Border& Outline()
     {
         return Outline([](Border&) {});
+    }
+
+    // A contour file of the panel holding the one surface.
+    hvnContour& AddContourFile(Halvorn::SurfaceUnion surface)
+    {
+        auto file = std::make_unique<hvnContour>();
+        file->Contours.push_back({std::move(surface)});
+        file->ComputeBounds();
+        hvnContour& added = *file;
+        panel->GetContourFiles().Add(std::move(file));
+        return added;
+    }
+
+    // A DXF-contour outline of the file.
+    Border& ContourOutline(hvnContour& file)
+    {
+        return Outline([&](Border& b) {
+            b.Shape = BorderShape::Contour;
+            b.DXFFile = &file;
+        });
     }
 
     std::vector<std::uint32_t> Messages(Border& outline)
@@ -557,16 +578,7 @@ TEST_F(BorderFixture, RectangleEllipseAndTurnedSizes)
 
 TEST_F(BorderFixture, ContourOutlineIsPlacedByItsReferencePoint)
 {
-    auto file = std::make_unique<hvnContour>();
-    file->Contours.push_back({PanelTest::RectangleSurface(-10, -5, 90, 45)});
-    file->ComputeBounds();
-    hvnContour* contour = file.get();
-    panel->GetContourFiles().Add(std::move(file));
-
-    Border& outline = Outline([&](Border& b) {
-        b.Shape = BorderShape::Contour;
-        b.DXFFile = contour;
-    });
+    Border& outline = ContourOutline(AddContourFile(PanelTest::RectangleSurface(-10, -5, 90, 45)));
     EXPECT_EQ(outline.RefOffset, (Halvorn::Point<long, 3u>(10000, 5000)));
     EXPECT_EQ(outline.Width, 100000);
     EXPECT_EQ(outline.Height, 50000);
@@ -592,16 +604,8 @@ TEST_F(BorderFixture, ContourOutlineIsTheMilledShapeOfTheFileContour)
     for (const auto& [x, y] : {std::pair{100.0, 0.0}, {100.0, 50.0}, {50.5, 50.0}, {50.5, 30.0}, {49.5, 30.0},
                                {49.5, 50.0}, {0.0, 50.0}, {0.0, 0.0}})
         notched.LineTo(Halvorn::Point<double, 0u>(x, y));
-    auto file = std::make_unique<hvnContour>();
-    file->Contours.push_back({Halvorn::BoundedSurface(notched)});
-    file->ComputeBounds();
-    hvnContour* contour = file.get();
-    panel->GetContourFiles().Add(std::move(file));
-
-    Border& outline = Outline([&](Border& b) {
-        b.Shape = BorderShape::Contour;
-        b.DXFFile = contour;
-    });
+    hvnContour* contour = &AddContourFile(Halvorn::BoundedSurface(notched));
+    Border& outline = ContourOutline(*contour);
     const std::vector<Halvorn::SurfaceUnion> milled = outline.GetOutline();
     ASSERT_EQ(milled.size(), 1u);
     const double raw = Halvorn::SurfaceArea(contour->Contours[0][0], false);

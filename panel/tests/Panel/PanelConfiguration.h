@@ -6,6 +6,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
+#include "ProcessFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,10 @@ inline void UseConfiguration()
 {
     static const bool done = [] {
         wxInitialize();
-        std::string pattern = (std::filesystem::temp_directory_path() / "pw-panel-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        static const PanelTest::ProcessFolder made("pw-panel-");
+        if (made.path().empty())
             return false;
-        const std::filesystem::path folder = pattern;
+        const std::filesystem::path folder = made.path();
         std::filesystem::create_directories(folder / "Config");
         std::filesystem::create_directories(folder / "home");
         std::ofstream(folder / "Config" / "Material.ini", std::ios::binary) << MaterialFile;
