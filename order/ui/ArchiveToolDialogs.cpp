@@ -61,11 +61,7 @@ PLX2DecrypterDlg::PLX2DecrypterDlg(wxWindow* parent, wxWindowID id, const wxStri
 bool PLX2DecrypterDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void PLX2DecrypterDlg::CreateControls()
@@ -163,11 +159,7 @@ ConvertAdbDlg::ConvertAdbDlg(wxWindow* parent, wxWindowID id, const wxString& ca
 bool ConvertAdbDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ConvertAdbDlg::CreateControls()

@@ -15,11 +15,7 @@ CheckReportDlg::CheckReportDlg(wxWindow* parent, wxWindowID id, const wxString& 
 bool CheckReportDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                             const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void CheckReportDlg::CreateControls()

@@ -5,18 +5,17 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-bool CreateDialogWindow(wxDialog* dialog, wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
+bool BuildDialog(wxDialog* dialog, wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                 const wxSize& size, long style, const std::function<void()>& createControls)
 {
     dialog->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    return dialog->wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-}
-
-void FitAndCentre(wxDialog* dialog)
-{
+    if (!dialog->wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+        return false;
+    createControls();
     if (dialog->GetSizer() != nullptr)
         dialog->GetSizer()->SetSizeHints(dialog);
     dialog->Centre(wxBOTH);
+    return true;
 }
 
 wxStdDialogButtonSizer* OkCancelRow(wxDialog* dialog, bool okIsDefault)

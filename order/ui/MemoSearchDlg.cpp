@@ -17,11 +17,7 @@ MemoSearchDlg::MemoSearchDlg(wxWindow* parent, wxWindowID id, const wxString& ca
 bool MemoSearchDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void MemoSearchDlg::CreateControls()

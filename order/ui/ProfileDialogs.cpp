@@ -49,11 +49,7 @@ ProfileDlg_SaveAs::ProfileDlg_SaveAs(wxWindow* parent, wxWindowID id, const wxSt
 bool ProfileDlg_SaveAs::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ProfileDlg_SaveAs::CreateControls()
@@ -101,11 +97,7 @@ ProfileDlg_Rename::ProfileDlg_Rename(wxWindow* parent, wxWindowID id, const wxSt
 bool ProfileDlg_Rename::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ProfileDlg_Rename::CreateControls()
@@ -130,11 +122,7 @@ ProfileDlg_Delete::ProfileDlg_Delete(wxWindow* parent, wxWindowID id, const wxSt
 bool ProfileDlg_Delete::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ProfileDlg_Delete::CreateControls()
@@ -160,11 +148,7 @@ ProfileDlg_ChangePass::ProfileDlg_ChangePass(wxWindow* parent, wxWindowID id, co
 bool ProfileDlg_ChangePass::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ProfileDlg_ChangePass::CreateControls()
@@ -194,11 +178,7 @@ ProfileDlg_QueryPasswd::ProfileDlg_QueryPasswd(wxWindow* parent, wxWindowID id, 
 bool ProfileDlg_QueryPasswd::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ProfileDlg_QueryPasswd::CreateControls()

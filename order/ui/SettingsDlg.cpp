@@ -20,10 +20,8 @@ SettingsDlg::SettingsDlg(wxWindow* parent, wxWindowID id, const wxString& captio
 bool SettingsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
+    if (!BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }))
         return false;
-    CreateControls();
-    FitAndCentre(this);
     ApplyProxyEnabling();
     return true;
 }

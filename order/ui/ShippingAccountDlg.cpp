@@ -20,11 +20,7 @@ ShippingAccountDlg::ShippingAccountDlg(wxWindow* parent, wxWindowID id, const wx
 bool ShippingAccountDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                 const wxSize& size, long style)
 {
-    if (!CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FitAndCentre(this);
-    return true;
+    return BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ShippingAccountDlg::CreateControls()
