@@ -19,8 +19,6 @@ namespace Halvorn::PWCore {
 namespace {
 
 constexpr std::int32_t EngravingFlag = 0x40;
-constexpr std::int32_t UnderlayFlag = 0x4;
-constexpr std::int32_t PrintWhiteFlag = 0x8;
 constexpr std::int32_t EngravingLayer = 3;
 constexpr std::int32_t ResidualContour = 3;
 constexpr std::int32_t ResidualWidth = 400;
@@ -73,9 +71,9 @@ DisplayFlags EngravedElement::GetDisplayFlags() const
     const std::shared_ptr<Platte> panel = GetPanel();
     if (const Border* outline = panel ? panel->GetBorder() : nullptr) {
         if (outline->PrintUPWhite || outline->PrintFloodWhite)
-            display.bits |= UnderlayFlag;
+            display.bits |= DisplayFlagBits::WhiteUnderprint;
         if (outline->PrintWhite)
-            display.bits |= PrintWhiteFlag;
+            display.bits |= DisplayFlagBits::PrintWhite;
     }
     display.layer = EngravingLayer;
     return display;
