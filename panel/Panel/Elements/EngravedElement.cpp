@@ -6,6 +6,7 @@
 #include "IO/EngraveColors.h"
 #include "IO/MaterialList.h"
 #include "Panel/ElementFlags.h"
+#include "Panel/ElementHelpers.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
@@ -68,13 +69,7 @@ DisplayFlags EngravedElement::GetDisplayFlags() const
 {
     DisplayFlags display = Element::GetDisplayFlags();
     display.bits |= EngravingFlag;
-    const std::shared_ptr<Platte> panel = GetPanel();
-    if (const Border* outline = panel ? panel->GetBorder() : nullptr) {
-        if (outline->PrintUPWhite || outline->PrintFloodWhite)
-            display.bits |= DisplayFlagBits::WhiteUnderprint;
-        if (outline->PrintWhite)
-            display.bits |= DisplayFlagBits::PrintWhite;
-    }
+    display.bits |= PrintWhiteDisplayBits(*this);
     display.layer = EngravingLayer;
     return display;
 }

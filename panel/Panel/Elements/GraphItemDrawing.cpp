@@ -2,7 +2,7 @@
 // with the image of its page, and whether it prints anything.
 #include "Drawing/PdfInstance.h"
 #include "DynaPdfWrapper/PdfPreview.h"
-#include "Panel/Elements/Border.h"
+#include "Panel/ElementHelpers.h"
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Platte.h"
 
@@ -17,13 +17,7 @@ DisplayFlags GraphItem::GetDisplayFlags() const
     if (flags_ & ElementFlags::HelpElement)
         display.bits |= DisplayFlagBits::HelpElement;
     display.bits |= DisplayFlagBits::Printed;
-    const std::shared_ptr<Platte> panel = GetPanel();
-    if (const Border* outline = panel ? panel->GetBorder() : nullptr) {
-        if (outline->PrintUPWhite || outline->PrintFloodWhite)
-            display.bits |= DisplayFlagBits::WhiteUnderprint;
-        if (outline->PrintWhite)
-            display.bits |= DisplayFlagBits::PrintWhite;
-    }
+    display.bits |= PrintWhiteDisplayBits(*this);
     display.layer = 0;
     display.side = (flags_ & ElementFlags::ReverseSide) ? 1 : 0;
     return display;
