@@ -84,8 +84,13 @@ bool GraphItem::IsBlank() const
 {
     if (Page == 0)
         return false;
+    // Only page 1 is looked at: the other elements' pages of the snapshot
+    // are left out rather than drawn for nothing.
+    Halvorn::PdfDocument placed = PageSnapshot;
+    std::erase_if(placed.Placements, [](const auto& entry) { return entry.first != 1; });
+    std::erase_if(placed.PlacedSizes, [](const auto& entry) { return entry.first != 1; });
     Halvorn::DynaPDFInstance instance;
-    Halvorn::OpenPdfDocument(instance, PageSnapshot, true);
+    Halvorn::OpenPdfDocument(instance, placed, true);
     std::int32_t width = 0;
     std::int32_t height = 0;
     const std::unique_ptr<std::uint8_t[]> rgb =
