@@ -1,13 +1,10 @@
-// PDFs for the renderer's tests, made with cairo: pages of a size in
-// millimetres with black rectangles on them.
+// PDFs for the renderer's tests: images of one pixel per millimetre, white
+// with black rectangles, each made the one page of a PDF of its size.
 #pragma once
 
+#include "Drawing/ImageToPdf.h"
 #include "Drawing/PdfDocument.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-
-#include <string>
 #include <vector>
 
 namespace RenderTest {
@@ -17,31 +14,22 @@ struct Box {
     double x, y, width, height;
 };
 
-inline cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
+// A page of width × height millimetres, white, with the boxes black.
+inline std::vector<std::uint8_t> PagePdf(int width, int height, const std::vector<Box>& boxes)
 {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// A page of width × height millimetres, white, with the boxes filled black.
-inline std::vector<std::uint8_t> PagePdf(double width, double height, const std::vector<Box>& boxes)
-{
-    const double k = 72.0 / 25.4;
-    std::vector<std::uint8_t> bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&Append, &bytes, width * k, height * k);
-    cairo_t* context = cairo_create(surface);
-    cairo_set_source_rgb(context, 1, 1, 1);
-    cairo_paint(context);
-    cairo_set_source_rgb(context, 0, 0, 0);
-    for (const Box& box : boxes)
-        cairo_rectangle(context, box.x * k, (height - box.y - box.height) * k, box.width * k, box.height * k);
-    cairo_fill(context);
-    cairo_show_page(context);
-    cairo_destroy(context);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
-    return bytes;
+    Halvorn::RasterImage image;
+    image.Width = width;
+    image.Height = height;
+    image.Pixels.assign(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const double x = column + 0.5;
+            const double y = height - row - 0.5;
+            for (const Box& b : boxes)
+                if (x > b.x && x < b.x + b.width && y > b.y && y < b.y + b.height)
+                    image.Pixels[static_cast<std::size_t>(row) * width + column] = 0xFF000000u;
+        }
+    return Halvorn::ImageToPdf(image, width * 72.0 / 25.4, height * 72.0 / 25.4);
 }
 
 inline Halvorn::PdfDocument Document(const std::vector<std::uint8_t>& bytes)
