@@ -36,10 +36,15 @@ struct BlackSquare {
     double x, y, side;
 };
 
-// A white page of width × height millimetres with the squares in black;
-// with a text, that line in cairo's sans font.
+// Red, green and blue from 0 to 1.
+struct Ink {
+    double r = 0, g = 0, b = 0;
+};
+
+// A white page of width × height millimetres with the squares in the ink
+// (black unless given); with a text, that line in cairo's sans font.
 inline PdfBytes PagePdf(double width, double height, const std::vector<BlackSquare>& squares = {},
-                        const char* text = nullptr)
+                        const char* text = nullptr, Ink ink = {})
 {
     const double k = 72.0 / 25.4;
     PdfBytes bytes;
@@ -47,7 +52,7 @@ inline PdfBytes PagePdf(double width, double height, const std::vector<BlackSqua
     cairo_t* context = cairo_create(surface);
     cairo_set_source_rgb(context, 1, 1, 1);
     cairo_paint(context);
-    cairo_set_source_rgb(context, 0, 0, 0);
+    cairo_set_source_rgb(context, ink.r, ink.g, ink.b);
     for (const BlackSquare& s : squares)
         cairo_rectangle(context, s.x * k, (height - s.y - s.side) * k, s.side * k, s.side * k);
     cairo_fill(context);

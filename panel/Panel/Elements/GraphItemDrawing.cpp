@@ -98,8 +98,9 @@ bool GraphItem::IsBlank() const
     if (!rgb || width == 0 || height == 0)
         return false;
     const std::uint8_t* end = rgb.get() + static_cast<std::size_t>(width) * height * 3;
+    // Only white is blank: a cyan, magenta or yellow print is printed too.
     for (const std::uint8_t* p = rgb.get(); p != end; p += 3)
-        if (!(p[2] == 255 && (p[0] == 255 || p[1] == 255)))
+        if (p[0] != 255 || p[1] != 255 || p[2] != 255)
             return false;
     return true;
 }

@@ -254,6 +254,17 @@ TEST_F(GraphItemChecks, BlankOnlyWhenThePlacedPageShowsNothing)
     cropped->Update();
     EXPECT_TRUE(cropped->IsBlank());
 
+    // Every ink prints, the light ones with a full channel too.
+    const struct {
+        const char* name;
+        PanelTest::Ink ink;
+    } inks[] = {{"cyan", {0, 1, 1}}, {"magenta", {1, 0, 1}}, {"yellow", {1, 1, 0}}, {"red", {1, 0, 0}}};
+    for (const auto& c : inks) {
+        SCOPED_TRACE(c.name);
+        hvnGraphFile& file = AddFile(PanelTest::PagePdf(50, 50, {{20, 20, 10}}, nullptr, c.ink));
+        EXPECT_FALSE(Graphic(&file)->IsBlank());
+    }
+
     GraphItem unplaced(panel);
     unplaced.SetGraphFile(&whiteFile);
     EXPECT_EQ(unplaced.Page, 0);
