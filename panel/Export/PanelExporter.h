@@ -11,6 +11,7 @@
 #include "Drawing/ArtistDxf.h"
 #include "Drawing/ArtistPdf.h"
 #include "Drawing/ArtistSvg.h"
+#include "DynaPdfWrapper/ImageRendering.h"
 #include "Geometry/Rect.h"
 #include "Support/Goof.h"
 
@@ -122,6 +123,7 @@ public:
         if (!panel_)
             throw Halvorn::RuntimeError("Error in PanelExporter::Export : Panel must not be null.");
         const ExportPage page = ExportPageOf(*panel_);
+        Halvorn::InstallPdfImageRendering();
         WriteExportFile(path_, [&](wxOutputStream& out) {
             std::unique_ptr<ArtistKind> artist = ExportFormat<ArtistKind>::Create(out, path_, page.size);
             artist->SetDeformation(Placement(page.shift));
