@@ -265,6 +265,16 @@ TEST(ArtistDxfTest, FullTurnsAndDeformations)
     EXPECT_EQ(Values(ellipse, " 40"), std::vector<std::string>{"0.500000000000"});
     EXPECT_EQ(Values(ellipse, " 42"), std::vector<std::string>{"6.283185307180"});
 
+    // An ellipse whose second radius is the larger is written with its
+    // major axis first, so that the axis ratio stays at most 1.
+    Path tall(P(1, 0));
+    tall.Segments().push_back(Path::SeqEllipse(0, 0, std::numbers::pi / 2, 1, 2, P(0, 0)));
+    const std::vector<std::string> upright = Entities(Dxf(Styled(tall)));
+    EXPECT_EQ(Values(upright, " 40"), std::vector<std::string>{"0.500000000000"});
+    EXPECT_NEAR(std::stod(Values(upright, " 21").at(0)), -2.0, 1e-12);
+    EXPECT_NEAR(std::stod(Values(upright, " 42").at(0)) - std::stod(Values(upright, " 41").at(0)),
+                std::numbers::pi / 2, 1e-12);
+
     // The deformation set after drawing moves every entity; -1e-15 keeps its sign.
     const std::vector<std::string> moved =
         Entities(Dxf(Styled(Line({10, -1e-15}, {22.5, 20})), Placement(P(-10, -20))));
