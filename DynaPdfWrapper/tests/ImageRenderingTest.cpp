@@ -134,6 +134,20 @@ TEST_F(ImageRendering, ArtistsWriteTheRenderedImages)
               std::string::npos);
     EXPECT_EQ(RunCommand("xmllint --noout --nonet '" + Write("images.svg", svg.text) + "'"), 0);
 
+    // A group of two images side by side is one image over both.
+    Drawing group;
+    group.Append(PrintableGroup<PdfImage>(PrintableBase(),
+                                          {PdfImage(document, 1, {}, Transformation(Point<double, 0u>(0, 0))),
+                                           PdfImage(document, 1, {}, Transformation(Point<double, 0u>(40, 0)))}));
+    Collecting both;
+    {
+        ArtistSvg artist(&both, "group.plw", Point<double, 0u>(100, 50));
+        artist.Draw(group, {});
+    }
+    EXPECT_NE(both.text.find("\n<image transform=\"matrix(1.000000 0.000000 -0.000000 -1.000000 0.000000 "
+                             "40.000000)\" width=\"80.000\" height=\"40.000\""),
+              std::string::npos);
+
     PdfBuffer buffer;
     {
         ArtistPdf artist(buffer, Point<double, 0u>(100, 50), true, 72);

@@ -99,6 +99,18 @@ TEST(ArtistDxfTest, LayersByAttributeAndColourInUtf16Order)
     EXPECT_EQ(Values(Entities(second), " 6"), (std::vector<std::string>{"CONTINUOUS", "DASHED"}));
 }
 
+TEST(ArtistDxfTest, LayerNamesCompareByUtf16CodeUnits)
+{
+    // U+1F600 is the surrogate pair D83D DE00 in UTF-16: before U+FF21,
+    // although its code point is the larger.
+    const wxString smiley = wxString::FromUTF8("\xF0\x9F\x98\x80");
+    const wxString fullwidth = wxString::FromUTF8("\xEF\xBC\xA1");
+    EXPECT_TRUE(Utf16Less()(smiley, fullwidth));
+    EXPECT_FALSE(Utf16Less()(fullwidth, smiley));
+    EXPECT_TRUE(Utf16Less()("LayerContour001", "contour001"));
+    EXPECT_TRUE(Utf16Less()("0", "LayerContour001"));
+}
+
 TEST(ArtistDxfTest, NearestColourIndex)
 {
     struct Case {
@@ -272,8 +284,8 @@ TEST(ArtistDxfTest, FullTurnsAndDeformations)
     const std::vector<std::string> upright = Entities(Dxf(Styled(tall)));
     EXPECT_EQ(Values(upright, " 40"), std::vector<std::string>{"0.500000000000"});
     EXPECT_NEAR(std::stod(Values(upright, " 21").at(0)), -2.0, 1e-12);
-    EXPECT_NEAR(std::stod(Values(upright, " 42").at(0)) - std::stod(Values(upright, " 41").at(0)),
-                std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(std::stod(Values(upright, " 42").at(0)) - std::stod(Values(upright, " 41").at(0)), std::numbers::pi / 2,
+                1e-12);
 
     // The deformation set after drawing moves every entity; -1e-15 keeps its sign.
     const std::vector<std::string> moved =
