@@ -1,0 +1,261 @@
+// The main window as start-up opens it on the shipped data: the tool row
+// with and without "-X", the basket page selected without a page flow, the
+// page flow on tab clicks and on the page buttons, help by page, and
+// closing with the profile question.
+#include "MainWinHarness.h"
+
+#include "ui/ArticlesView.h"
+#include "ui/UpdatableTextLabel.h"
+
+#include "Articles/Paths.h"
+#include "Basket/ProfilesFile.h"
+#include "Basket/UserProfile.h"
+#include "Interpreter/Core/Heap.h"
+#include "Other/GlobalSettings.h"
+
+#include "LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <gtk/gtk.h>
+
+#include <wx/bmpbuttn.h>
+#include <wx/config.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+
+namespace {
+
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using TestSupport::ChildOutput;
+using TestSupport::Report;
+
+// Counts the regenerations of the small-basket and order views.
+const char* const kCountingHooks = "(progn (defvar sbasket-pages 0) (defvar order-pages 0)"
+                                   " (defun view-sbasket-genheader () (set sbasket-pages (+ sbasket-pages 1)) \"\")"
+                                   " (defun view-order-genheader () (set order-pages (+ order-pages 1)) \"\"))";
+
+std::string Pages()
+{
+    return Eval("(list sbasket-pages order-pages)");
+}
+
+void StartAndWalk()
+{
+    std::vector<wxString> arguments;
+    if (std::getenv("PW_EXPERT") != nullptr)
+        arguments.push_back("-X");
+    if (!MainWinTest::StartUp(arguments))
+        return;
+    const PanelTest::LogRecorder log;
+    Eval(kCountingHooks);
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    wxNotebook* notebook = window->GetNotebook();
+    Report("pages", static_cast<long long>(notebook->GetPageCount()));
+    Report("selection", static_cast<long long>(notebook->GetSelection()));
+    // Both form fills regenerated each view once; a page flow would add more.
+    Report("after-start", Pages());
+
+    int shown = 0;
+    int valid = 0;
+    for (wxSizerItem* item : window->GetToolRow()->GetChildren()) {
+        wxWindow* control = item->GetWindow();
+        if (control == nullptr || !control->IsShown())
+            continue;
+        ++shown;
+        if (auto* button = dynamic_cast<wxBitmapButton*>(control))
+            valid += button->GetBitmap().IsOk() ? 1 : 0;
+        if (auto* logo = dynamic_cast<wxStaticBitmap*>(control))
+            valid += logo->GetBitmap().IsOk() ? 1 : 0;
+    }
+    Report("tool-items", static_cast<long long>(shown));
+    Report("valid-bitmaps", static_cast<long long>(valid));
+    Report("page-buttons",
+           window->GetForwardButton(5)->GetBitmap().IsOk() && window->GetBackButton(0)->GetBitmap().IsOk() ? "valid"
+                                                                                                           : "invalid");
+    Report("basket-line", window->GetSummaryLabels()[1]->GetLabel());
+    Report("total", window->GetSummaryLabels()[6]->GetLabel());
+
+    // The user's clicks: the tab of the last page, its forward button, the
+    // back button of the first page.
+    Report("tab-found", MainWinTest::ClickTab(notebook, 5) ? "yes" : "no");
+    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 5; });
+    Report("after-tab", std::to_string(notebook->GetSelection()) + " " + Pages());
+    MainWinTest::ClickOn(window->GetForwardButton(5));
+    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 0; });
+    Report("after-forward", std::to_string(notebook->GetSelection()) + " " + Pages());
+    MainWinTest::ClickOn(window->GetBackButton(0));
+    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 5; });
+    Report("after-back", std::to_string(notebook->GetSelection()) + " " + Pages());
+
+    const std::string variant = std::getenv("PW_EXPERT") != nullptr ? "expert-" : "";
+    for (int page = 0; page < MainWin::kPageCount; ++page) {
+        notebook->ChangeSelection(static_cast<std::size_t>(page));
+        MainWinTest::SavePicture(window, "picture-" + std::to_string(page), variant + "page-" + std::to_string(page));
+    }
+
+    // Help for the addresses page.
+    notebook->ChangeSelection(2);
+    TestSupport::ClickButton(window, MainWin::kHelpButtonId);
+    const std::string opened = std::string(std::getenv("HOME")) + "/opened";
+    MainWinTest::WaitFor([&] { return std::filesystem::exists(opened); });
+    std::ifstream in(opened);
+    Report("help", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+
+    std::string imageErrors;
+    for (const std::string& error : log.Errors())
+        if (error.find("Error loading image") != std::string::npos)
+            imageErrors += error;
+    Report("image-errors", imageErrors);
+}
+const bool kStartAndWalk = TestSupport::RegisterChild("MainWinStartAndWalk", StartAndWalk);
+
+// A browser that only notes the address it was asked to open.
+void InstallFakeBrowser(const Installation& installation)
+{
+    const std::string script = installation.program.Path() + "bin/xdg-open";
+    installation.program.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened.part\"\n"
+                                               "mv \"$HOME/opened.part\" \"$HOME/opened\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+}
+
+std::vector<std::string> BrowserEnvironment(const Installation& installation)
+{
+    return {"PATH=" + installation.program.Path() + "bin:/usr/bin:/bin", "BROWSER=xdg-open"};
+}
+
+TEST(MainWinTest, OpensOnTheBasketAndEveryPageChangeRunsThePageFlowOnce)
+{
+    Installation installation;
+    InstallFakeBrowser(installation);
+    const ChildOutput out = installation.Run("MainWinStartAndWalk", BrowserEnvironment(installation));
+    ASSERT_EQ(out["pages"], "6") << out.raw;
+    EXPECT_EQ(out["selection"], "1");
+    EXPECT_EQ(out["after-start"], "(2 2)");
+    // Add, save, load, settings, the logo, help and exit.
+    EXPECT_EQ(out["tool-items"], "7");
+    EXPECT_EQ(out["valid-bitmaps"], "7");
+    EXPECT_EQ(out["page-buttons"], "valid");
+    EXPECT_EQ(out["image-errors"], "");
+    EXPECT_EQ(out["basket-line"], "0 Artikel im Warenkorb");
+    EXPECT_EQ(out["total"], "0,00 \xE2\x82\xAC") << out["total"];
+    ASSERT_EQ(out["tab-found"], "yes");
+    // Entering the overview regenerates the order view; the first page the
+    // small basket.
+    EXPECT_EQ(out["after-tab"], "5 (2 3)");
+    EXPECT_EQ(out["after-forward"], "0 (3 3)");
+    EXPECT_EQ(out["after-back"], "5 (3 4)");
+    for (int page = 0; page < MainWin::kPageCount; ++page) {
+        const std::string picture = out["picture-" + std::to_string(page)];
+        EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+        std::printf("main window page %d: %s\n", page, picture.c_str());
+    }
+    const std::string help = out["help"];
+    EXPECT_NE(help.find("plw_order_ordertransaction_adressesprofiles.htm"), std::string::npos) << help;
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string(PW_HELP_DIR) + "/de/plw_order_ordertransaction_adressesprofiles.htm"));
+}
+
+TEST(MainWinTest, TheExpertSwitchAddsTheSeparatorAndThreeTools)
+{
+    Installation installation;
+    InstallFakeBrowser(installation);
+    std::vector<std::string> environment = BrowserEnvironment(installation);
+    environment.push_back("PW_EXPERT=1");
+    const ChildOutput out = installation.Run("MainWinStartAndWalk", environment);
+    ASSERT_EQ(out["pages"], "6") << out.raw;
+    EXPECT_EQ(out["tool-items"], "11");
+    EXPECT_EQ(out["valid-bitmaps"], "10");
+    EXPECT_EQ(out["image-errors"], "");
+}
+
+TEST(MainWinTest, TheLogoFollowsTheLocationAndTheLanguage)
+{
+    struct Case {
+        const char* site;
+        const char* language;
+        const char* logo;
+    };
+    const Case cases[] = {
+        {"US01", "DE", "Images/Order/PHX-Shop.png"},        {"US01", "EN", "Images/Order/PHX-Shop.png"},
+        {"US01", "FR", "Images/Order/PHX-Shop.png"},        {"US01", "ES", "Images/Order/PHX-Shop.png"},
+        {"DE01", "FR", "Images/Order/Halvorn-Shop-FR.png"}, {"DE01", "DE", "Images/Order/Halvorn-Shop-DE.png"},
+        {"CH02", "EN", "Images/Order/Halvorn-Shop-EN.png"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LogoImagePath(c.site, c.language), c.logo) << c.site << " " << c.language;
+}
+
+TEST(MainWinTest, HelpTopicsByPage)
+{
+    EXPECT_EQ(HelpTopicOfPage(-1), "plw_Order_OrderTransaction_Start");
+    EXPECT_EQ(HelpTopicOfPage(2), "plw_Order_OrderTransaction_AdressesProfiles");
+    // Every topic has its page in both languages.
+    for (int page = -1; page < MainWin::kPageCount; ++page) {
+        for (const char* language : {"de", "en"}) {
+            const std::string path =
+                std::string(PW_HELP_DIR) + "/" + language + "/" + HelpTopicOfPage(page).Lower().utf8_string() + ".htm";
+            EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        }
+    }
+}
+
+// Closing: the profile question of a changed named profile, first
+// cancelled, then answered with yes.
+void CloseWithQuestion()
+{
+    if (!MainWinTest::StartUp({}))
+        return;
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    Expr::Context& context = *wxGetApp().GetContext();
+    UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+    profile->profileName = "Werkstatt";
+    profile->dirty = true;
+    const wxString profilesFile = UserFilePath(context, "profiles");
+    const auto read = [&] {
+        std::ifstream in(profilesFile.utf8_string());
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string before = read();
+
+    const auto answer = [](int response) {
+        return TestSupport::WhenGtkDialogShown(
+            [response](GtkDialog* dialog) { return TestSupport::ClickResponse(dialog, response); });
+    };
+    {
+        const auto cancel = answer(GTK_RESPONSE_CANCEL);
+        TestSupport::ClickButton(window, MainWin::kExitButtonId);
+    }
+    wxYield();
+    Report("after-cancel", std::string(wxPendingDelete.Member(window) ? "closing" : "open") +
+                               (read() == before ? " unchanged" : " written"));
+    {
+        const auto yes = answer(GTK_RESPONSE_YES);
+        window->Close(false);
+    }
+    Report("closing", wxPendingDelete.Member(window) ? "yes" : "no");
+    const std::string after = read();
+    Report("stored", after.find("\"Werkstatt\"") != std::string::npos ? "yes" : "no");
+    Report("state", SettingsStore != nullptr && SettingsStore->HasGroup("/WindowState/Order-Main") ? "stored" : "none");
+}
+const bool kCloseWithQuestion = TestSupport::RegisterChild("MainWinCloseWithQuestion", CloseWithQuestion);
+
+TEST(MainWinTest, ClosingAsksAboutAChangedProfileAndStoresOnlyWhenItGoesOn)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("MainWinCloseWithQuestion");
+    ASSERT_EQ(out["after-cancel"], "open unchanged") << out.raw;
+    EXPECT_EQ(out["closing"], "yes");
+    EXPECT_EQ(out["stored"], "yes");
+    EXPECT_EQ(out["state"], "stored");
+}
+
+} // namespace
