@@ -24,8 +24,10 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/config.h>
+#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -204,6 +206,61 @@ TEST(MainWinTest, HelpTopicsByPage)
             EXPECT_TRUE(std::filesystem::exists(path)) << path;
         }
     }
+}
+
+// The shown modal dialog, or null.
+wxWindow* ShownDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxDialog*>(window) != nullptr && window->IsShown())
+            return window;
+    return nullptr;
+}
+
+// The labels keep the forms of the window's construction; a failing form
+// is shown by the refresh itself; activation brings the basket check near.
+void Refresh()
+{
+    if (!MainWinTest::StartUp({}))
+        return;
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    Updatable_TextLabel* vat = window->GetSummaryLabels()[5];
+    Updatable_TextLabel* total = window->GetSummaryLabels()[6];
+    Eval("(set update-vat '\"rebound\")");
+    window->UpdateValues();
+    Report("rebound", vat->GetLabel());
+
+    Eval("(defun basket-vat-sum () (car 5))");
+    total->SetLabel("before");
+    bool shown = false;
+    {
+        const auto answer = TestSupport::WhenShown(ShownDialog, [&](wxWindow* dialog) {
+            shown = true;
+            TestSupport::ClickButton(dialog, wxID_OK);
+        });
+        window->UpdateValues();
+    }
+    Report("error-shown", shown ? "yes" : "no");
+    Report("total-after-error", total->GetLabel());
+
+    wxActivateEvent activate(wxEVT_ACTIVATE, true, window->GetId());
+    window->GetEventHandler()->ProcessEvent(activate);
+    wxTimer* timer = wxGetApp().GetBasketTimer();
+    Report("basket-check", std::to_string(timer->GetInterval()) + (timer->IsRunning() ? " running" : " stopped"));
+}
+const bool kRefresh = TestSupport::RegisterChild("MainWinRefresh", Refresh);
+
+TEST(MainWinTest, LabelsKeepTheirFormsAndARefreshShowsItsErrorItself)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("MainWinRefresh");
+    ASSERT_EQ(out["rebound"], "0,00 \xE2\x82\xAC") << out.raw;
+    EXPECT_EQ(out["error-shown"], "yes");
+    // The refresh ended at the failing label.
+    EXPECT_EQ(out["total-after-error"], "before");
+    EXPECT_EQ(out["basket-check"], "2000 running");
 }
 
 // Closing: the profile question of a changed named profile, first
