@@ -2,6 +2,7 @@
 
 #include "ui/ArticlesView.h"
 #include "ui/ExprErrorDialog.h"
+#include "ui/OrderApp.h"
 #include "ui/UpdatableTextLabel.h"
 
 #include "Basket/ExtendedMode.h"
@@ -84,7 +85,14 @@ MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const
     Create(parent, id, caption, pos, size, style);
 }
 
-MainWin::~MainWin() = default;
+MainWin::~MainWin()
+{
+    // Texts that arrive while the program ends, and the basket watch, must
+    // not reach a window that is gone.
+    OrderApp* app = dynamic_cast<OrderApp*>(wxApp::GetInstance());
+    if (app != nullptr && app->GetMainWin() == this)
+        app->SetMainWin(nullptr);
+}
 
 bool MainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                      long style)

@@ -114,6 +114,13 @@ inline bool ClickTab(wxNotebook* notebook, int page)
 // folder and reports its path under the key.
 inline void SavePicture(wxWindow* window, const std::string& key, const std::string& name)
 {
+    // Let the toolkit draw what changed before it is taken.
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     fs::create_directories(PW_SCREENSHOT_DIR);
     const std::string path = std::string(PW_SCREENSHOT_DIR) + "/main-" + name + ".png";
     TestSupport::Report(key, TestSupport::SaveWindowPicture(window, path) ? path : "not saved");

@@ -218,7 +218,8 @@ wxWindow* ShownDialog()
 }
 
 // The labels keep the forms of the window's construction; a failing form
-// is shown by the refresh itself; activation brings the basket check near.
+// is shown by the refresh itself; the shipping cost follows the promotion;
+// activation brings the basket check near.
 void Refresh()
 {
     if (!MainWinTest::StartUp({}))
@@ -245,6 +246,19 @@ void Refresh()
     Report("error-shown", shown ? "yes" : "no");
     Report("total-after-error", total->GetLabel());
 
+    // Each shipping computation asks for the weight once.
+    Eval("(progn (defvar weights 0)"
+         " (defun calculated-shipping-weight (ignored) (set weights (+ weights 1)) 250))");
+    window->UpdatePromotion(false);
+    const auto computations = [&](const char* freeShipping, bool force) {
+        Eval(std::string("(progn (set weights 0) (set promotion-free-shipping ") + freeShipping + "))");
+        window->UpdatePromotion(force);
+        return Eval("weights");
+    };
+    Report("unchanged", computations("nil", false));
+    Report("free-shipping", computations("t", false));
+    Report("forced", computations("nil", true));
+
     wxActivateEvent activate(wxEVT_ACTIVATE, true, window->GetId());
     window->GetEventHandler()->ProcessEvent(activate);
     wxTimer* timer = wxGetApp().GetBasketTimer();
@@ -252,7 +266,7 @@ void Refresh()
 }
 const bool kRefresh = TestSupport::RegisterChild("MainWinRefresh", Refresh);
 
-TEST(MainWinTest, LabelsKeepTheirFormsAndARefreshShowsItsErrorItself)
+TEST(MainWinTest, LabelsKeepTheirFormsRefreshErrorsAreShownAndShippingFollowsThePromotion)
 {
     Installation installation;
     const ChildOutput out = installation.Run("MainWinRefresh");
@@ -261,6 +275,11 @@ TEST(MainWinTest, LabelsKeepTheirFormsAndARefreshShowsItsErrorItself)
     // The refresh ended at the failing label.
     EXPECT_EQ(out["total-after-error"], "before");
     EXPECT_EQ(out["basket-check"], "2000 running");
+    // The shipping cost is computed again only when its inputs changed, when
+    // forced, or after the promotion check when it grants free shipping.
+    EXPECT_EQ(out["unchanged"], "0");
+    EXPECT_EQ(out["free-shipping"], "1");
+    EXPECT_EQ(out["forced"], "1");
 }
 
 // Closing: the profile question of a changed named profile, first
