@@ -110,6 +110,11 @@ void StartAndWalk()
     std::ifstream in(opened);
     Report("help", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 
+    // A right click on a view opens its page source with "-X" only.
+    wxMouseEvent rightClick(wxEVT_RIGHT_DOWN);
+    window->GetOrderView()->GetEventHandler()->ProcessEvent(rightClick);
+    Report("page-source", wxWindow::FindWindowById(ArticlesView::kSourceViewerId) != nullptr ? "shown" : "none");
+
     std::string imageErrors;
     for (const std::string& error : log.Errors())
         if (error.find("Error loading image") != std::string::npos)
@@ -144,6 +149,7 @@ TEST(MainWinTest, OpensOnTheBasketAndEveryPageChangeRunsThePageFlowOnce)
     EXPECT_EQ(out["tool-items"], "7");
     EXPECT_EQ(out["valid-bitmaps"], "7");
     EXPECT_EQ(out["page-buttons"], "valid");
+    EXPECT_EQ(out["page-source"], "none");
     EXPECT_EQ(out["image-errors"], "");
     EXPECT_EQ(out["basket-line"], "0 Artikel im Warenkorb");
     EXPECT_EQ(out["total"], "0,00 \xE2\x82\xAC") << out["total"];
@@ -174,6 +180,7 @@ TEST(MainWinTest, TheExpertSwitchAddsTheSeparatorAndThreeTools)
     ASSERT_EQ(out["pages"], "6") << out.raw;
     EXPECT_EQ(out["tool-items"], "11");
     EXPECT_EQ(out["valid-bitmaps"], "10");
+    EXPECT_EQ(out["page-source"], "shown");
     EXPECT_EQ(out["image-errors"], "");
 }
 
