@@ -59,7 +59,11 @@ bool MainWin::AddPLWFile(const wxString& path)
 bool MainWin::LoadBasketFile(const wxString& path)
 {
     Expr::Context& context = *GetExprContext();
-    if (!wxFileName::FileExists(path) || !LoadBasketFromFile(context, path, 2)) {
+    const bool exists = wxFileName::FileExists(path);
+    // An old project file is imported; one that does not import is tried as
+    // a basket file.
+    const bool imported = exists && FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path);
+    if (!imported && (!exists || !LoadBasketFromFile(context, path, 2))) {
         ResetBasket(context);
         wxLogError(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path);
         // The views must not go on showing the basket that was dropped.

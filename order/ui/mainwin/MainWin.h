@@ -116,8 +116,8 @@ public:
     // logs "Konnte Frontplatte nicht aus Datei '%s' laden." (the full path)
     // and changes nothing when the file is missing or no panel comes of it.
     bool AddPLWFile(const wxString& path);
-    // Replaces BASKET by the basket file (or an old project file, "pwp")
-    // and refreshes. On failure BASKET is emptied, the basket views show
+    // Replaces BASKET by the basket file (or the import of an old project
+    // file, "pwp") and refreshes. On failure BASKET is emptied, the basket views show
     // the empty basket and "Konnte Warenkorb nicht aus Datei "%s" lesen."
     // (the path as given) is logged; false.
     bool LoadBasketFile(const wxString& path);
@@ -132,8 +132,9 @@ public:
     // --- Profiles ------------------------------------------------------------
 
     // Makes the stored profile index - 1 current (0 "Kein Profil", < 0 the
-    // current one again), asking first about unsaved data when ask is set.
-    // False when the customer cancelled a question.
+    // current one again), asking first about unsaved data when ask is set
+    // and for the password of a protected profile. False when the customer
+    // cancelled a question or the password prompt.
     bool ChangeToProfile(int index, bool ask) override;
 
     // --- The order form as the application sees it ---------------------------

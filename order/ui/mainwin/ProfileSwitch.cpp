@@ -1,6 +1,9 @@
-// Making a profile the form's profile, with the question about unsaved
-// changes of a named profile first.
+// Making a profile the form's profile: first the questions about changed
+// data, then the password of a protected profile, then the switch.
 #include "ui/mainwin/MainWin.h"
+
+#include "ui/DialogPrompts.h"
+#include "ui/ProfileActions.h"
 
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
@@ -10,22 +13,7 @@
 #include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Object.h"
 
-#include <wx/intl.h>
 #include <wx/msgdlg.h>
-
-namespace {
-
-// The element of STORED-PROFILES at the position (from 0); null when the
-// list is shorter or the element is no profile.
-UserProfile* StoredProfileAt(Expr::Context& context, int position)
-{
-    Expr::Object* cell = context.FindValue(u"STORED-PROFILES");
-    for (int i = 0; i < position && Expr::IsCons(cell); ++i)
-        cell = Expr::Cdr(cell);
-    return Expr::IsCons(cell) ? AsUserProfile(Expr::Car(cell)) : nullptr;
-}
-
-} // namespace
 
 bool MainWin::ChangeToProfile(int index, bool ask)
 {
@@ -38,7 +26,7 @@ bool MainWin::ChangeToProfile(int index, bool ask)
     UserProfile formProfile(*current);
     UserProfile target(formProfile);
     if (index >= 1) {
-        UserProfile* stored = StoredProfileAt(context, index - 1);
+        const UserProfile* stored = AsUserProfile(GetStoredProfile(context, index - 1));
         if (stored == nullptr)
             return true;
         target = *stored;
@@ -46,23 +34,26 @@ bool MainWin::ChangeToProfile(int index, bool ask)
         target = UserProfile(context, wxString());
     }
 
-    if (ask && formProfile.dirty && !formProfile.profileName.empty()) {
-        const int answer = wxMessageBox(wxGetTranslation(wxString::FromUTF8("Geänderte Profildaten speichern?")),
-                                        wxGetTranslation(wxString::FromUTF8("Profil verändert")),
-                                        wxYES_NO | wxCANCEL | wxICON_QUESTION);
-        if (answer == wxCANCEL)
-            return false;
-        if (answer == wxYES)
-            StoreProfile(context, formProfile);
-        else
-            formProfile = *current;
+    if (ask && formProfile.dirty) {
+        if (!formProfile.profileName.empty()) {
+            const int answer = wxMessageBox(TranslatedText("Geänderte Profildaten speichern?"),
+                                            TranslatedText("Profil verändert"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+            if (answer == wxCANCEL)
+                return false;
+            if (answer == wxYES)
+                StoreProfile(context, formProfile);
+            else
+                formProfile = *current;
+        } else {
+            if (!SaveUnsavedFormData(context, formProfile))
+                return false;
+            formProfile.dirty = false;
+        }
     }
 
     if (formProfile.profileName == target.profileName)
         return true;
-    // A profile protected by a password stays closed until it can be asked
-    // for; switching to it is refused like a cancelled prompt.
-    if (!target.Unpack(context, wxString()))
+    if (!UnpackProfileAsking(context, target))
         return false;
     if (ask && !formProfile.profileName.empty())
         StoreProfile(context, formProfile);

@@ -131,6 +131,14 @@ void Intake()
     commandLine.ProcessCmdLine("a.plw");
     Report("not-a-basket", deliver("k.pwb"));
     Report("basket-after", Eval("basket"));
+    // An old project file is passed over on a command line and imported by
+    // the basket loading (one that holds no order lines gives an empty
+    // basket).
+    commandLine.ProcessCmdLine("a.plw");
+    Report("project-from-command-line", deliver("old.pwp"));
+    const bool projectLoaded = window->LoadBasketFile("old.pwp");
+    Report("project-loaded",
+           std::string(projectLoaded ? "true " : "false ") + Positions() + " | " + Joined(log->Errors()));
     Report("view-after", window->GetBasketView()->GetPageText().Contains("a.plw") ? "shows a" : "empty");
     delete log;
 }
@@ -142,6 +150,7 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
     for (const char* name : {"a.plw", "b.PLW", "own.plw", "c.plw"})
         installation.program.Write(std::string("home/") + name, "panel\n");
     installation.program.Write("home/k.pwb", "this is no basket\n");
+    installation.program.Write("home/old.pwp", "no order lines\n");
     const ChildOutput out = installation.Run("MainWinIntake");
     ASSERT_EQ(out["from-command-line"], "a:1 b:1") << out.raw;
     EXPECT_EQ(out["start-errors"], "");
@@ -168,6 +177,8 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
         {"malformed", "error: Malformed basket article entry list."},
         {"not-a-basket", " | Konnte Warenkorb nicht aus Datei \"k.pwb\" lesen."},
         {"basket-after", "(0)"},
+        {"project-from-command-line", "a:1 | "},
+        {"project-loaded", "true  | "},
         {"view-after", "empty"},
     };
     for (const Case& c : cases)

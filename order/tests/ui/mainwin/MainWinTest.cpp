@@ -12,6 +12,7 @@
 #include "Basket/UserProfile.h"
 #include "Interpreter/Core/Heap.h"
 #include "Other/GlobalSettings.h"
+#include "ui/ProfileDialogs.h"
 
 #include "LogRecorder.h"
 
@@ -27,6 +28,7 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 namespace {
@@ -289,8 +291,18 @@ TEST(MainWinTest, LabelsKeepTheirFormsRefreshErrorsAreShownAndShippingFollowsThe
     EXPECT_EQ(out["forced"], "1");
 }
 
-// Closing: the profile question of a changed named profile, first
-// cancelled, then answered with yes.
+// The text of the shown native message box.
+std::string MessageText(GtkDialog* dialog)
+{
+    gchar* text = nullptr;
+    g_object_get(dialog, "text", &text, nullptr);
+    const std::string copy = text != nullptr ? text : "";
+    g_free(text);
+    return copy;
+}
+
+// Closing: the questions about changed data, first cancelled, then the
+// question of a named profile answered with yes.
 void CloseWithQuestion()
 {
     if (!MainWinTest::StartUp({}))
@@ -300,45 +312,93 @@ void CloseWithQuestion()
         return;
     Expr::Context& context = *wxGetApp().GetContext();
     UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
-    profile->profileName = "Werkstatt";
-    profile->dirty = true;
     const wxString profilesFile = UserFilePath(context, "profiles");
     const auto read = [&] {
         std::ifstream in(profilesFile.utf8_string());
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
     const std::string before = read();
-
-    const auto answer = [](int response) {
-        return TestSupport::WhenGtkDialogShown(
-            [response](GtkDialog* dialog) { return TestSupport::ClickResponse(dialog, response); });
+    // Closes the window, answering the question; what was asked and what
+    // became of the window and the file.
+    const auto close = [&](int response) {
+        std::string question;
+        {
+            const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
+                question = MessageText(dialog);
+                return TestSupport::ClickResponse(dialog, response);
+            });
+            TestSupport::ClickButton(window, MainWin::kExitButtonId);
+        }
+        // A closing frame waits in the toolkit's list until the next idle
+        // time.
+        return question + " | " + (wxPendingDelete.Member(window) ? "closing" : "open") + " " +
+               (read() == before ? "unchanged" : "written");
     };
-    {
-        const auto cancel = answer(GTK_RESPONSE_CANCEL);
-        TestSupport::ClickButton(window, MainWin::kExitButtonId);
-    }
-    wxYield();
-    Report("after-cancel", std::string(wxPendingDelete.Member(window) ? "closing" : "open") +
-                               (read() == before ? " unchanged" : " written"));
-    {
-        const auto yes = answer(GTK_RESPONSE_YES);
-        window->Close(false);
-    }
-    Report("closing", wxPendingDelete.Member(window) ? "yes" : "no");
-    const std::string after = read();
-    Report("stored", after.find("\"Werkstatt\"") != std::string::npos ? "yes" : "no");
+    profile->dirty = true;
+    Report("unnamed-cancel", close(GTK_RESPONSE_CANCEL));
+    profile->profileName = "Werkstatt";
+    Report("named-cancel", close(GTK_RESPONSE_CANCEL));
+    Report("named-yes", close(GTK_RESPONSE_YES));
+    Report("stored", read().find("\"Werkstatt\"") != std::string::npos ? "yes" : "no");
     Report("state", SettingsStore != nullptr && SettingsStore->HasGroup("/WindowState/Order-Main") ? "stored" : "none");
 }
 const bool kCloseWithQuestion = TestSupport::RegisterChild("MainWinCloseWithQuestion", CloseWithQuestion);
 
-TEST(MainWinTest, ClosingAsksAboutAChangedProfileAndStoresOnlyWhenItGoesOn)
+TEST(MainWinTest, ClosingAsksAboutChangedDataAndStoresOnlyWhenItGoesOn)
 {
     Installation installation;
     const ChildOutput out = installation.Run("MainWinCloseWithQuestion");
-    ASSERT_EQ(out["after-cancel"], "open unchanged") << out.raw;
-    EXPECT_EQ(out["closing"], "yes");
+    ASSERT_EQ(out["unnamed-cancel"], "M\xC3\xB6"
+                                     "chten Sie die eingegebenen Daten als Profil speichern? | open unchanged")
+        << out.raw;
+    EXPECT_EQ(out["named-cancel"], "Ge\xC3\xA4nderte Profildaten speichern? | open unchanged");
+    EXPECT_EQ(out["named-yes"], "Ge\xC3\xA4nderte Profildaten speichern? | closing written");
     EXPECT_EQ(out["stored"], "yes");
     EXPECT_EQ(out["state"], "stored");
+}
+
+// Switching to a profile protected by a password asks for it; a cancelled
+// prompt leaves the current profile, the right password switches.
+void ProtectedProfile()
+{
+    if (!MainWinTest::StartUp({}))
+        return;
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    Expr::Context& context = *wxGetApp().GetContext();
+    UserProfile stored(context, "Labor");
+    stored.SetPassword("geheim");
+    StoreProfile(context, stored);
+    const auto current = [&] { return AsUserProfile(context.FindValue(u"CURRENT-PROFILE"))->profileName; };
+    const auto change = [&](const char* password) {
+        bool asked = false;
+        const auto answer =
+            TestSupport::WhenShown([] { return wxWindow::FindWindowById(ProfileDlg_QueryPasswd::ID_DIALOG); },
+                                   [&](wxWindow* shown) {
+                                       asked = true;
+                                       auto* dialog = static_cast<ProfileDlg_QueryPasswd*>(shown);
+                                       if (password == nullptr) {
+                                           dialog->EndModal(wxID_CANCEL);
+                                           return;
+                                       }
+                                       dialog->password->SetValue(password);
+                                       TestSupport::ClickButton(dialog, wxID_OK);
+                                   });
+        const bool changed = window->ChangeToProfile(1, false);
+        return std::string(asked ? "asked " : "not asked ") + (changed ? "true " : "false ") + current().utf8_string();
+    };
+    Report("cancelled", change(nullptr));
+    Report("opened", change("geheim"));
+}
+const bool kProtectedProfile = TestSupport::RegisterChild("MainWinProtectedProfile", ProtectedProfile);
+
+TEST(MainWinTest, AProtectedProfileOpensWithItsPassword)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("MainWinProtectedProfile");
+    ASSERT_EQ(out["cancelled"], "asked false ") << out.raw;
+    EXPECT_EQ(out["opened"], "asked true Labor");
 }
 
 } // namespace
