@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
@@ -66,6 +68,23 @@ inline MainWin* OpenWindow()
     auto* window = dynamic_cast<MainWin*>(app.GetMainWin());
     wxYield();
     return window;
+}
+
+// The whole start-up with the arguments; the window, or null when it did
+// not open.
+inline MainWin* StartWindow(const std::vector<wxString>& arguments = {})
+{
+    return StartUp(arguments) ? OpenWindow() : nullptr;
+}
+
+// The text of the native message box.
+inline std::string MessageText(GtkDialog* dialog)
+{
+    gchar* text = nullptr;
+    g_object_get(dialog, "text", &text, nullptr);
+    const std::string copy = text != nullptr ? text : "";
+    g_free(text);
+    return copy;
 }
 
 // Lets the toolkit work until the condition holds (at most a few seconds).

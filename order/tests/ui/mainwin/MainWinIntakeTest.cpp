@@ -190,9 +190,7 @@ void BasketPage()
 {
     WorkAtHome();
     PanelSource::Register(FactsOf);
-    if (!MainWinTest::StartUp({"a.plw"}))
-        return;
-    MainWin* window = MainWinTest::OpenWindow();
+    MainWin* window = MainWinTest::StartWindow({"a.plw"});
     if (window == nullptr)
         return;
     wxChoice* speed = window->GetSpeedChoice();
@@ -209,9 +207,7 @@ void BasketPage()
     Eval("(defvar basket-before basket)");
     const auto clear = [&](int response) {
         const auto answer = TestSupport::WhenGtkDialogShown([response](GtkDialog* dialog) {
-            const char* text = nullptr;
-            g_object_get(dialog, "text", &text, nullptr);
-            Report("question", text != nullptr ? text : "");
+            Report("question", MainWinTest::MessageText(dialog));
             return TestSupport::ClickResponse(dialog, response);
         });
         TestSupport::ClickButton(window, MainWin::kClearBasketButtonId);

@@ -231,9 +231,7 @@ wxWindow* ShownDialog()
 // activation brings the basket check near.
 void Refresh()
 {
-    if (!MainWinTest::StartUp({}))
-        return;
-    MainWin* window = MainWinTest::OpenWindow();
+    MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
     Updatable_TextLabel* vat = window->GetSummaryLabels()[5];
@@ -291,23 +289,11 @@ TEST(MainWinTest, LabelsKeepTheirFormsRefreshErrorsAreShownAndShippingFollowsThe
     EXPECT_EQ(out["forced"], "1");
 }
 
-// The text of the shown native message box.
-std::string MessageText(GtkDialog* dialog)
-{
-    gchar* text = nullptr;
-    g_object_get(dialog, "text", &text, nullptr);
-    const std::string copy = text != nullptr ? text : "";
-    g_free(text);
-    return copy;
-}
-
 // Closing: the questions about changed data, first cancelled, then the
 // question of a named profile answered with yes.
 void CloseWithQuestion()
 {
-    if (!MainWinTest::StartUp({}))
-        return;
-    MainWin* window = MainWinTest::OpenWindow();
+    MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
     Expr::Context& context = *wxGetApp().GetContext();
@@ -324,7 +310,7 @@ void CloseWithQuestion()
         std::string question;
         {
             const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
-                question = MessageText(dialog);
+                question = MainWinTest::MessageText(dialog);
                 return TestSupport::ClickResponse(dialog, response);
             });
             TestSupport::ClickButton(window, MainWin::kExitButtonId);
@@ -361,9 +347,7 @@ TEST(MainWinTest, ClosingAsksAboutChangedDataAndStoresOnlyWhenItGoesOn)
 // prompt leaves the current profile, the right password switches.
 void ProtectedProfile()
 {
-    if (!MainWinTest::StartUp({}))
-        return;
-    MainWin* window = MainWinTest::OpenWindow();
+    MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
     Expr::Context& context = *wxGetApp().GetContext();
