@@ -32,7 +32,8 @@ run: setup
 	@if [ -x $(RUN_DIR)/designer/Platewright ]; then \
 	  exec $(RUN_DIR)/designer/Platewright; \
 	else \
-	  echo "Everything is built; there is no design program to start yet."; \
+	  echo "Everything is built; the design program is still to come: starting the ordering program."; \
+	  exec $(RUN_DIR)/order/Platewright-Order; \
 	fi
 
 # The ordering program from the build tree, on the checkout's data/.

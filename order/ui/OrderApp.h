@@ -126,6 +126,8 @@ public:
     Expr::Stream* GetStdout() const { return stdout_.get(); }
     Expr::Stream* GetStderr() const { return stderr_.get(); }
     InteractionWindow* GetConsole() const { return console_; }
+    // The handler of every command line the program receives.
+    OrderCommandLine& GetCommandLine() { return commandLine_; }
     InteractionWindow** ConsoleField() { return &console_; }
     std::vector<Search>& SavedSearches() { return savedSearches_; }
     Search& CurrentSearch() { return currentSearch_; }

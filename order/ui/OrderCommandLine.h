@@ -1,8 +1,10 @@
 // The command lines that reach the ordering program: its own arguments at
-// start-up, those a second instance forwards and those the design program
-// sends. "--eval=" runs an interpreter expression, a panel file (".plw") is
-// added to the basket, a basket file (".pwb") is loaded; anything else
-// ("-X", "-nogc", the end marker of a batch) is passed over.
+// start-up, and what the messaging service delivers from a second instance
+// or the design program (peers of the same user only). "--eval=" runs one
+// interpreter expression; every other argument goes to the order form,
+// which adds a panel file (".plw") or loads a basket file (".pwb") and
+// passes over anything else ("-X", "-nogc", the end marker of a batch),
+// and the form's window is brought to the front.
 #pragma once
 
 #include "Messaging/InstanceIPC.h"

@@ -32,6 +32,9 @@ public:
     virtual void ChangePage(int page) = 0;
     // Asks for a basket file and writes BASKET; true when saved.
     virtual bool SaveCurrentBasket() = 0;
+    // Loads the basket file or adds the panel file that a command-line
+    // argument names; false when nothing was added or loaded (by default).
+    virtual bool ProcessCmdLineFile(const wxString& argument) { return false; }
     // Refreshes the basket, search-result and order views and the summaries.
     virtual void RefreshBasketViews() = 0;
     // Updates the shipping-method choices for the current profile and site.

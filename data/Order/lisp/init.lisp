@@ -120,10 +120,12 @@
   (fixpoint (articles-sum articles
                           (lambda (a) (article-expr-value a (article-price-expr a))))))
 
-; The surcharges of an articles list for a manufacturing time in days.
+; The surcharges of an articles list for a manufacturing time in days; an
+; article's surcharge expression reads the days as DAYS.
 (defun articles-surcharge-sum (articles manufacturing-days)
-  (fixpoint (articles-sum articles
-                          (lambda (a) (article-expr-value a (article-surcharge-expr a))))))
+  (let ((days manufacturing-days))
+    (fixpoint (articles-sum articles
+                            (lambda (a) (article-expr-value a (article-surcharge-expr a)))))))
 
 ; The shipping weight of the basket in grams: the goods and 250 g of
 ; packaging. The argument is not used.
@@ -166,3 +168,57 @@
 
 ; The pages of the article lists.
 (load "views.lisp")
+
+; The working days of manufacturing that the basket page's speed choice
+; sets: 5 standard, 3 rush, 1 express.
+(defvar manufacturing-days 5)
+
+; The value-added tax in percent that the order carries, set for the
+; billing address by SET-TAX-FOR-DESTINATION. The home site charges German
+; VAT at home and to customers in the EU without a tax number; exports and
+; the overseas site charge none.
+(defvar vat-percent (if (eq site 'durnat) 19 0))
+
+(defvar eu-countries
+  '("AT" "BE" "BG" "CY" "CZ" "DE" "DK" "EE" "ES" "FI" "FR" "GR" "HR" "HU"
+    "IE" "IT" "LT" "LU" "LV" "MT" "NL" "PL" "PT" "RO" "SE" "SI" "SK"))
+
+(defun eu-country-p (country)
+  (let ((countries eu-countries) (found nil))
+    (while (and countries (not found))
+      (if (string= (car countries) country) (set found t) nil)
+      (set countries (cdr countries)))
+    found))
+
+; The order form calls it with the billing address's country and region
+; (ids) and whether the address has a tax number.
+(defun set-tax-for-destination (country region has-tax-number)
+  (set vat-percent
+       (cond ((not (eq site 'durnat)) 0)
+             ((not (stringp country)) 19)
+             ((string= country "DE") 19)
+             ((and (eu-country-p country) (not has-tax-number)) 19)
+             (t 0)))
+  vat-percent)
+
+; The amounts of the basket's summary.
+(defun basket-goods-sum () (articles-price-sum basket))
+(defun basket-surcharge-sum () (articles-surcharge-sum basket manufacturing-days))
+(defun basket-vat-sum ()
+  (currency-round (/ (* (+ (basket-goods-sum) (basket-surcharge-sum)) vat-percent) 100)))
+(defun basket-positions ()
+  (if (consp* basket) (length (cdr basket)) 0))
+
+; The forms of the order form's summary labels, each yielding a string. The
+; window takes them when it is built.
+(defvar update-basket1-amount '(format "%C" (basket-goods-sum)))
+(defvar update-basket-summary '(format (gettext "%d Artikel im Warenkorb") (basket-positions)))
+(defvar update-basket2-amount '(format "%C" (basket-goods-sum)))
+(defvar update-manuf-costs '(format "%C" (basket-surcharge-sum)))
+(defvar update-vat-string
+  '(string-append (gettext "MwSt. ") (format "%d" vat-percent) " %"))
+(defvar update-vat '(format "%C" (basket-vat-sum)))
+(defvar update-basket-incl-sum
+  '(format "%C" (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum))))
+(defvar update-shipping-costs '(format "%C" (shipping-price)))
+(defvar update-shipping-weight '(format "%d g" (shipping-weight)))

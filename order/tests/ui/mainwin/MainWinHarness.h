@@ -1,0 +1,171 @@
+// The main window brought up through the program's real start-up, in a
+// child process with a home of its own over a copy of the shipped
+// installation data (start-up scripts, resource archive, help pages), and
+// the few things the window tests do to it: evaluate interpreter text,
+// click with the toolkit's input simulator and save pictures.
+#pragma once
+
+#include "ui/OrderApp.h"
+#include "ui/mainwin/MainWin.h"
+
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Syntax/Printer.h"
+#include "Interpreter/Text/Text.h"
+
+#include "ChildProcess.h"
+#include "GuiTestSupport.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtk/gtk.h>
+
+#include <wx/app.h>
+#include <wx/notebook.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace MainWinTest {
+
+namespace fs = std::filesystem;
+
+// Evaluates the text in the program's interpreter; its printed value, or
+// "error: " and the message.
+inline std::string Eval(const std::string& text)
+{
+    Expr::Context& context = *wxGetApp().GetContext();
+    try {
+        return Expr::ToUtf8(Expr::WriteToString(context.eval(context.ReadFromString(wxString::FromUTF8(text))))->text);
+    } catch (const Expr::Exn& error) {
+        return "error: " + Expr::ToUtf8(error.Message());
+    }
+}
+
+// The start-up up to the window; false (and the fatal text reported) when
+// it does not get there.
+inline bool StartUp(const std::vector<wxString>& arguments)
+{
+    RegisterMainWin();
+    const OrderApp::StartUpResult result = wxGetApp().StartUp(arguments);
+    if (result.outcome != OrderApp::StartUpResult::kReady) {
+        TestSupport::Report("fatal", result.fatalText);
+        return false;
+    }
+    return true;
+}
+
+// The rest of the start-up: the window, its form, the command line.
+inline MainWin* OpenWindow()
+{
+    OrderApp& app = wxGetApp();
+    if (!app.OpenOrderWindow())
+        return nullptr;
+    auto* window = dynamic_cast<MainWin*>(app.GetMainWin());
+    wxYield();
+    return window;
+}
+
+// The whole start-up with the arguments; the window, or null when it did
+// not open.
+inline MainWin* StartWindow(const std::vector<wxString>& arguments = {})
+{
+    return StartUp(arguments) ? OpenWindow() : nullptr;
+}
+
+// The text of the native message box.
+inline std::string MessageText(GtkDialog* dialog)
+{
+    gchar* text = nullptr;
+    g_object_get(dialog, "text", &text, nullptr);
+    const std::string copy = text != nullptr ? text : "";
+    g_free(text);
+    return copy;
+}
+
+// Lets the toolkit work until the condition holds (at most a few seconds).
+inline bool WaitFor(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 300 && !condition(); ++i) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+// Clicks at the window's point with the input simulator, as a user would.
+inline void ClickAt(wxWindow* window, const wxPoint& point)
+{
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(window->ClientToScreen(point));
+    wxYield();
+    simulator.MouseClick();
+    wxYield();
+}
+
+// Clicks the middle of the window.
+inline void ClickOn(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    ClickAt(window, wxPoint(size.x / 2, size.y / 2));
+}
+
+// Clicks the notebook's tab of the page; false when no tab of it is found.
+inline bool ClickTab(wxNotebook* notebook, int page)
+{
+    const wxSize size = notebook->GetClientSize();
+    for (int y = 2; y < 60 && y < size.y; y += 2) {
+        for (int x = 2; x < size.x; x += 4) {
+            if (notebook->HitTest(wxPoint(x, y)) == page) {
+                ClickAt(notebook, wxPoint(x + 8, y + 4));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Saves a picture of the window as "main-<name>.png" in the screenshot
+// folder and reports its path under the key.
+inline void SavePicture(wxWindow* window, const std::string& key, const std::string& name)
+{
+    // Let the toolkit draw what changed before it is taken.
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    fs::create_directories(PW_SCREENSHOT_DIR);
+    const std::string path = std::string(PW_SCREENSHOT_DIR) + "/main-" + name + ".png";
+    TestSupport::Report(key, TestSupport::SaveWindowPicture(window, path) ? path : "not saved");
+}
+
+// A program folder with the shipped installation data and the price base
+// of the site.
+class Installation {
+public:
+    explicit Installation(const std::string& site = "DE01", int language = 0)
+    {
+        fs::copy(PW_ORDER_DATA_DIR, program.Folder() / "Order", fs::copy_options::recursive);
+        fs::copy(PW_HELP_DIR, program.Folder() / "Help", fs::copy_options::recursive);
+        fs::copy_file(PW_ORDER_RESOURCES, program.Folder() / "rsc.bin");
+        program.Write("Config/Preise.ini", "[Company]\nStandort = " + site + "\n");
+        program.Write("home/.Platewright/Platewright.conf",
+                      "[GlobalOptions]\nLanguage=" + std::to_string(language) + "\n");
+    }
+
+    // Runs the child body in the installation with a home of its own.
+    TestSupport::ChildOutput Run(const std::string& name, std::vector<std::string> environment = {}) const
+    {
+        return program.RunAtHome(name, false, std::move(environment));
+    }
+
+    TestSupport::ProgramFolder program;
+};
+
+} // namespace MainWinTest

@@ -1,0 +1,261 @@
+// Panel and basket files reaching the basket through the main window: the
+// program's own arguments, the texts the messaging service delivers,
+// dropped files; "--eval=" forms; and the basket page's speed choice and
+// emptying the basket.
+#include "MainWinHarness.h"
+
+#include "ui/ArticlesView.h"
+#include "ui/UpdatableTextLabel.h"
+
+#include "Articles/Article.h"
+#include "Articles/Paths.h"
+#include "Basket/ArticlesList.h"
+#include "Basket/Basket.h"
+#include "Basket/PanelFacts.h"
+
+#include "LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <gtk/gtk.h>
+
+#include <wx/choice.h>
+#include <wx/dnd.h>
+
+namespace {
+
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using TestSupport::ChildOutput;
+using TestSupport::Report;
+
+// The facts of a small panel; of customer material for files whose name
+// begins with "own".
+PanelFacts FactsOf(const wxString& path)
+{
+    PanelFacts facts;
+    facts.hasElements = true;
+    facts.hasOutline = true;
+    facts.width = 100000;
+    facts.height = 50000;
+    facts.thickness = 2000;
+    facts.materialName = "Aluminium";
+    facts.weight = 5000;
+    facts.priceTotal = 12.5;
+    facts.rebateTable = "1=0";
+    facts.customerMaterial = wxFileName(path).GetName().StartsWith("own") ? 1 : 0;
+    return facts;
+}
+
+// The positions of BASKET as "id:count" separated by blanks.
+std::string Positions()
+{
+    const std::optional<ArticlesList> basket = GetBasketList(*wxGetApp().GetContext());
+    if (!basket)
+        return "no basket";
+    std::string text;
+    for (const ArticlesEntry& entry : basket->Entries())
+        text += (text.empty() ? "" : " ") + entry.article->id.utf8_string() + ":" + std::to_string(entry.quantity);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : "|") + text;
+    return joined;
+}
+
+std::string CustomerMaterial()
+{
+    try {
+        return BasketHasCustomerMaterial() ? "yes" : "no";
+    } catch (const Expr::Exn& error) {
+        return "error: " + Expr::ToUtf8(error.Message());
+    }
+}
+
+// The child works in its home, where the test put the files.
+wxString WorkAtHome()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    return wxGetCwd() + "/";
+}
+
+void Intake()
+{
+    const wxString folder = WorkAtHome();
+    PanelSource::Register(FactsOf);
+    if (!MainWinTest::StartUp({"a.plw", "b.PLW"}))
+        return;
+    PanelTest::LogRecorder* log = new PanelTest::LogRecorder;
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    Report("from-command-line", Positions());
+    Report("start-errors", Joined(log->Errors()));
+    Report("basket-view", window->GetBasketView()->GetPageText().Contains("b.PLW") ? "shows b" : "without b");
+
+    OrderCommandLine& commandLine = wxGetApp().GetCommandLine();
+    const auto deliver = [&](const char* text) {
+        delete log;
+        log = new PanelTest::LogRecorder;
+        commandLine.ProcessCmdLine(wxString::FromUTF8(text));
+        return Positions() + " | " + Joined(log->Errors());
+    };
+    // What a text did, then the value of the expression after it.
+    const auto deliverAndEval = [&](const char* text, const char* expression) {
+        const std::string done = deliver(text);
+        return done + " | " + Eval(expression);
+    };
+    Report("capital-prefix", deliverAndEval("--EVAL=(defvar x-evaluated t)", "(boundp 'x-evaluated)"));
+    Report("empty", deliver(""));
+    Report("prefix-only", deliver("--eval="));
+    Report("unterminated", deliver("--eval=("));
+    Report("first-form-only", deliverAndEval("--eval=(defvar z 1) (set z 2)", "z"));
+    Report("no-extension", deliver("plw"));
+    Report("missing", deliver((folder + "missing.plw").utf8_str()));
+    Report("customer-before", CustomerMaterial());
+
+    // Two files dropped together, in the order of the drop.
+    auto* files = new wxString[2]{folder + "own.plw", folder + "c.plw"};
+    wxDropFilesEvent drop(wxEVT_DROP_FILES, 2, files);
+    window->GetEventHandler()->ProcessEvent(drop);
+    Report("dropped", Positions());
+    Report("customer-after", CustomerMaterial());
+    Eval("(set basket (list 1 5))");
+    Report("malformed", CustomerMaterial());
+
+    Eval("(set basket (list 0))");
+    commandLine.ProcessCmdLine("a.plw");
+    Report("not-a-basket", deliver("k.pwb"));
+    Report("basket-after", Eval("basket"));
+    // An old project file is passed over on a command line and imported by
+    // the basket loading (one that holds no order lines gives an empty
+    // basket).
+    commandLine.ProcessCmdLine("a.plw");
+    Report("project-from-command-line", deliver("old.pwp"));
+    const bool projectLoaded = window->LoadBasketFile("old.pwp");
+    Report("project-loaded",
+           std::string(projectLoaded ? "true " : "false ") + Positions() + " | " + Joined(log->Errors()));
+    Report("view-after", window->GetBasketView()->GetPageText().Contains("a.plw") ? "shows a" : "empty");
+    delete log;
+}
+const bool kIntake = TestSupport::RegisterChild("MainWinIntake", Intake);
+
+TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
+{
+    Installation installation;
+    for (const char* name : {"a.plw", "b.PLW", "own.plw", "c.plw"})
+        installation.program.Write(std::string("home/") + name, "panel\n");
+    installation.program.Write("home/k.pwb", "this is no basket\n");
+    installation.program.Write("home/old.pwp", "no order lines\n");
+    const ChildOutput out = installation.Run("MainWinIntake");
+    ASSERT_EQ(out["from-command-line"], "a:1 b:1") << out.raw;
+    EXPECT_EQ(out["start-errors"], "");
+    EXPECT_EQ(out["basket-view"], "shows b");
+
+    struct Case {
+        const char* key;
+        std::string expected;
+    };
+    const std::string home = installation.program.Path() + "home/";
+    const Case cases[] = {
+        // A prefix in capitals is no prefix: a file name without a usable
+        // extension, passed over.
+        {"capital-prefix", "a:1 b:1 |  | NIL"},
+        {"empty", "a:1 b:1 | "},
+        {"prefix-only", "a:1 b:1 | "},
+        {"unterminated", "a:1 b:1 | ProcessCmdLine: eval error: Unterminated list."},
+        {"first-form-only", "a:1 b:1 |  | 1"},
+        {"no-extension", "a:1 b:1 | "},
+        {"missing", "a:1 b:1 | Konnte Frontplatte nicht aus Datei '" + home + "missing.plw' laden."},
+        {"customer-before", "no"},
+        {"dropped", "a:1 b:1 own:1 c:1"},
+        {"customer-after", "yes"},
+        {"malformed", "error: Malformed basket article entry list."},
+        {"not-a-basket", " | Konnte Warenkorb nicht aus Datei \"k.pwb\" lesen."},
+        {"basket-after", "(0)"},
+        {"project-from-command-line", "a:1 | "},
+        {"project-loaded", "true  | "},
+        {"view-after", "empty"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(out[c.key], c.expected) << c.key;
+}
+
+// The speed choice and emptying the basket, answered No and then Yes.
+void BasketPage()
+{
+    WorkAtHome();
+    PanelSource::Register(FactsOf);
+    MainWin* window = MainWinTest::StartWindow({"a.plw"});
+    if (window == nullptr)
+        return;
+    wxChoice* speed = window->GetSpeedChoice();
+    for (int position : {1, 2, 0}) {
+        speed->SetSelection(position);
+        wxCommandEvent chosen(wxEVT_CHOICE, MainWin::kSpeedChoiceId);
+        chosen.SetEventObject(speed);
+        chosen.SetInt(position);
+        speed->GetEventHandler()->ProcessEvent(chosen);
+        Report("days-" + std::to_string(position), Eval("manufacturing-days"));
+    }
+    Report("speed-labels", speed->GetString(0) + "|" + speed->GetString(1) + "|" + speed->GetString(2));
+
+    Eval("(defvar basket-before basket)");
+    const auto clear = [&](int response) {
+        const auto answer = TestSupport::WhenGtkDialogShown([response](GtkDialog* dialog) {
+            Report("question", MainWinTest::MessageText(dialog));
+            return TestSupport::ClickResponse(dialog, response);
+        });
+        TestSupport::ClickButton(window, MainWin::kClearBasketButtonId);
+    };
+    clear(GTK_RESPONSE_NO);
+    Report("after-no", Eval("(eq basket basket-before)") + " " + Positions());
+    clear(GTK_RESPONSE_YES);
+    Report("after-yes", Eval("(eq basket basket-before)") + " " + Eval("basket"));
+    Report("views-after-yes", window->GetBasketView()->GetPageText().Contains("a.plw") ||
+                                      window->GetOrderView()->GetPageText().Contains("a.plw") ||
+                                      window->GetSmallBasketView()->GetPageText().Contains("a.plw")
+                                  ? "still show a"
+                                  : "empty");
+    Report("basket-line", window->GetSummaryLabels()[1]->GetLabel());
+    window->GetNotebook()->ChangeSelection(1);
+    MainWinTest::SavePicture(window, "picture", "basket-emptied");
+}
+const bool kBasketPage = TestSupport::RegisterChild("MainWinBasketPage", BasketPage);
+
+TEST(MainWinIntakeTest, TheSpeedChoiceSetsTheDaysAndEmptyingAsksFirst)
+{
+    Installation installation;
+    installation.program.Write("home/a.plw", "panel\n");
+    const ChildOutput out = installation.Run("MainWinBasketPage");
+    ASSERT_EQ(out["days-1"], "3") << out.raw;
+    EXPECT_EQ(out["days-2"], "1");
+    EXPECT_EQ(out["days-0"], "5");
+    EXPECT_EQ(out["speed-labels"], "Standard (5-8 AT)|Eil (3 AT)|Express (1 AT)");
+    EXPECT_EQ(out["question"], "Alle Artikel aus Warenkorb entfernen?");
+    EXPECT_EQ(out["after-no"], "T a:1");
+    EXPECT_EQ(out["after-yes"], "NIL (0)");
+    EXPECT_EQ(out["views-after-yes"], "empty");
+    EXPECT_EQ(out["basket-line"], "0 Artikel im Warenkorb");
+    std::printf("main window emptied basket: %s\n", out["picture"].c_str());
+}
+
+TEST(MainWinIntakeTest, TheFileKindIsTheTextAfterTheLastDot)
+{
+    struct Case {
+        const char* path;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"/a/front.plw", "plw"}, {"Korb.PwB", "PwB"}, {".plw", "plw"}, {"/x.y/name", ""},
+        {"a.b.pwb", "pwb"},      {"-X", ""},          {"name.", ""},   {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileNameExtension(c.path), c.extension) << c.path;
+}
+
+} // namespace

@@ -1,0 +1,388 @@
+// The main window as start-up opens it on the shipped data: the tool row
+// with and without "-X", the basket page selected without a page flow, the
+// page flow on tab clicks and on the page buttons, help by page, and
+// closing with the profile question.
+#include "MainWinHarness.h"
+
+#include "ui/ArticlesView.h"
+#include "ui/UpdatableTextLabel.h"
+
+#include "Articles/Paths.h"
+#include "Basket/ProfilesFile.h"
+#include "Basket/UserProfile.h"
+#include "Interpreter/Core/Heap.h"
+#include "Other/GlobalSettings.h"
+#include "ui/ProfileDialogs.h"
+
+#include "LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <gtk/gtk.h>
+
+#include <wx/bmpbuttn.h>
+#include <wx/config.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+namespace {
+
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using TestSupport::ChildOutput;
+using TestSupport::Report;
+
+// Counts the regenerations of the small-basket and order views.
+const char* const kCountingHooks = "(progn (defvar sbasket-pages 0) (defvar order-pages 0)"
+                                   " (defun view-sbasket-genheader () (set sbasket-pages (+ sbasket-pages 1)) \"\")"
+                                   " (defun view-order-genheader () (set order-pages (+ order-pages 1)) \"\"))";
+
+std::string Pages()
+{
+    return Eval("(list sbasket-pages order-pages)");
+}
+
+void StartAndWalk()
+{
+    std::vector<wxString> arguments;
+    if (std::getenv("PW_EXPERT") != nullptr)
+        arguments.push_back("-X");
+    if (!MainWinTest::StartUp(arguments))
+        return;
+    const PanelTest::LogRecorder log;
+    Eval(kCountingHooks);
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    wxNotebook* notebook = window->GetNotebook();
+    Report("pages", static_cast<long long>(notebook->GetPageCount()));
+    Report("selection", static_cast<long long>(notebook->GetSelection()));
+    // Both form fills regenerated each view once; a page flow would add more.
+    Report("after-start", Pages());
+
+    int shown = 0;
+    int valid = 0;
+    for (wxSizerItem* item : window->GetToolRow()->GetChildren()) {
+        wxWindow* control = item->GetWindow();
+        if (control == nullptr || !control->IsShown())
+            continue;
+        ++shown;
+        if (auto* button = dynamic_cast<wxBitmapButton*>(control))
+            valid += button->GetBitmap().IsOk() ? 1 : 0;
+        if (auto* logo = dynamic_cast<wxStaticBitmap*>(control))
+            valid += logo->GetBitmap().IsOk() ? 1 : 0;
+    }
+    Report("tool-items", static_cast<long long>(shown));
+    Report("valid-bitmaps", static_cast<long long>(valid));
+    Report("page-buttons",
+           window->GetForwardButton(5)->GetBitmap().IsOk() && window->GetBackButton(0)->GetBitmap().IsOk() ? "valid"
+                                                                                                           : "invalid");
+    Report("basket-line", window->GetSummaryLabels()[1]->GetLabel());
+    Report("total", window->GetSummaryLabels()[6]->GetLabel());
+
+    // The user's clicks: the tab of the last page, its forward button, the
+    // back button of the first page.
+    Report("tab-found", MainWinTest::ClickTab(notebook, 5) ? "yes" : "no");
+    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 5; });
+    Report("after-tab", std::to_string(notebook->GetSelection()) + " " + Pages());
+    MainWinTest::ClickOn(window->GetForwardButton(5));
+    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 0; });
+    Report("after-forward", std::to_string(notebook->GetSelection()) + " " + Pages());
+    MainWinTest::ClickOn(window->GetBackButton(0));
+    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 5; });
+    Report("after-back", std::to_string(notebook->GetSelection()) + " " + Pages());
+
+    const std::string variant = std::getenv("PW_EXPERT") != nullptr ? "expert-" : "";
+    for (int page = 0; page < MainWin::kPageCount; ++page) {
+        notebook->ChangeSelection(static_cast<std::size_t>(page));
+        MainWinTest::SavePicture(window, "picture-" + std::to_string(page), variant + "page-" + std::to_string(page));
+    }
+
+    // Help for the addresses page.
+    notebook->ChangeSelection(2);
+    TestSupport::ClickButton(window, MainWin::kHelpButtonId);
+    const std::string opened = std::string(std::getenv("HOME")) + "/opened";
+    MainWinTest::WaitFor([&] { return std::filesystem::exists(opened); });
+    std::ifstream in(opened);
+    Report("help", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+
+    // A right click on a view opens its page source with "-X" only.
+    wxMouseEvent rightClick(wxEVT_RIGHT_DOWN);
+    window->GetOrderView()->GetEventHandler()->ProcessEvent(rightClick);
+    Report("page-source", wxWindow::FindWindowById(ArticlesView::kSourceViewerId) != nullptr ? "shown" : "none");
+
+    std::string imageErrors;
+    for (const std::string& error : log.Errors())
+        if (error.find("Error loading image") != std::string::npos)
+            imageErrors += error;
+    Report("image-errors", imageErrors);
+}
+const bool kStartAndWalk = TestSupport::RegisterChild("MainWinStartAndWalk", StartAndWalk);
+
+// A browser that only notes the address it was asked to open.
+void InstallFakeBrowser(const Installation& installation)
+{
+    const std::string script = installation.program.Path() + "bin/xdg-open";
+    installation.program.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened.part\"\n"
+                                               "mv \"$HOME/opened.part\" \"$HOME/opened\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+}
+
+std::vector<std::string> BrowserEnvironment(const Installation& installation)
+{
+    return {"PATH=" + installation.program.Path() + "bin:/usr/bin:/bin", "BROWSER=xdg-open"};
+}
+
+TEST(MainWinTest, OpensOnTheBasketAndEveryPageChangeRunsThePageFlowOnce)
+{
+    Installation installation;
+    InstallFakeBrowser(installation);
+    const ChildOutput out = installation.Run("MainWinStartAndWalk", BrowserEnvironment(installation));
+    ASSERT_EQ(out["pages"], "6") << out.raw;
+    EXPECT_EQ(out["selection"], "1");
+    EXPECT_EQ(out["after-start"], "(2 2)");
+    // Add, save, load, settings, the logo, help and exit.
+    EXPECT_EQ(out["tool-items"], "7");
+    EXPECT_EQ(out["valid-bitmaps"], "7");
+    EXPECT_EQ(out["page-buttons"], "valid");
+    EXPECT_EQ(out["page-source"], "none");
+    EXPECT_EQ(out["image-errors"], "");
+    EXPECT_EQ(out["basket-line"], "0 Artikel im Warenkorb");
+    EXPECT_EQ(out["total"], "0,00 \xE2\x82\xAC") << out["total"];
+    ASSERT_EQ(out["tab-found"], "yes");
+    // Entering the overview regenerates the order view; the first page the
+    // small basket.
+    EXPECT_EQ(out["after-tab"], "5 (2 3)");
+    EXPECT_EQ(out["after-forward"], "0 (3 3)");
+    EXPECT_EQ(out["after-back"], "5 (3 4)");
+    for (int page = 0; page < MainWin::kPageCount; ++page) {
+        const std::string picture = out["picture-" + std::to_string(page)];
+        EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+        std::printf("main window page %d: %s\n", page, picture.c_str());
+    }
+    const std::string help = out["help"];
+    EXPECT_NE(help.find("plw_order_ordertransaction_adressesprofiles.htm"), std::string::npos) << help;
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string(PW_HELP_DIR) + "/de/plw_order_ordertransaction_adressesprofiles.htm"));
+}
+
+TEST(MainWinTest, TheExpertSwitchAddsTheSeparatorAndThreeTools)
+{
+    Installation installation;
+    InstallFakeBrowser(installation);
+    std::vector<std::string> environment = BrowserEnvironment(installation);
+    environment.push_back("PW_EXPERT=1");
+    const ChildOutput out = installation.Run("MainWinStartAndWalk", environment);
+    ASSERT_EQ(out["pages"], "6") << out.raw;
+    EXPECT_EQ(out["tool-items"], "11");
+    EXPECT_EQ(out["valid-bitmaps"], "10");
+    EXPECT_EQ(out["page-source"], "shown");
+    EXPECT_EQ(out["image-errors"], "");
+}
+
+TEST(MainWinTest, TheLogoFollowsTheLocationAndTheLanguage)
+{
+    struct Case {
+        const char* site;
+        const char* language;
+        const char* logo;
+    };
+    const Case cases[] = {
+        {"US01", "DE", "Images/Order/PHX-Shop.png"},        {"US01", "EN", "Images/Order/PHX-Shop.png"},
+        {"US01", "FR", "Images/Order/PHX-Shop.png"},        {"US01", "ES", "Images/Order/PHX-Shop.png"},
+        {"DE01", "FR", "Images/Order/Halvorn-Shop-FR.png"}, {"DE01", "DE", "Images/Order/Halvorn-Shop-DE.png"},
+        {"CH02", "EN", "Images/Order/Halvorn-Shop-EN.png"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LogoImagePath(c.site, c.language), c.logo) << c.site << " " << c.language;
+}
+
+TEST(MainWinTest, HelpTopicsByPage)
+{
+    EXPECT_EQ(HelpTopicOfPage(-1), "plw_Order_OrderTransaction_Start");
+    EXPECT_EQ(HelpTopicOfPage(2), "plw_Order_OrderTransaction_AdressesProfiles");
+    // Every topic has its page in both languages.
+    for (int page = -1; page < MainWin::kPageCount; ++page) {
+        for (const char* language : {"de", "en"}) {
+            const std::string path =
+                std::string(PW_HELP_DIR) + "/" + language + "/" + HelpTopicOfPage(page).Lower().utf8_string() + ".htm";
+            EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        }
+    }
+}
+
+// The shown modal dialog, or null.
+wxWindow* ShownDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxDialog*>(window) != nullptr && window->IsShown())
+            return window;
+    return nullptr;
+}
+
+// The labels keep the forms of the window's construction; a failing form
+// is shown by the refresh itself; the shipping cost follows the promotion;
+// activation brings the basket check near.
+void Refresh()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Updatable_TextLabel* vat = window->GetSummaryLabels()[5];
+    Updatable_TextLabel* total = window->GetSummaryLabels()[6];
+    Eval("(set update-vat '\"rebound\")");
+    window->UpdateValues();
+    Report("rebound", vat->GetLabel());
+
+    Eval("(defun basket-vat-sum () (car 5))");
+    total->SetLabel("before");
+    bool shown = false;
+    {
+        const auto answer = TestSupport::WhenShown(ShownDialog, [&](wxWindow* dialog) {
+            shown = true;
+            TestSupport::ClickButton(dialog, wxID_OK);
+        });
+        window->UpdateValues();
+    }
+    Report("error-shown", shown ? "yes" : "no");
+    Report("total-after-error", total->GetLabel());
+
+    // Each shipping computation asks for the weight once.
+    Eval("(progn (defvar weights 0)"
+         " (defun calculated-shipping-weight (ignored) (set weights (+ weights 1)) 250))");
+    window->UpdatePromotion(false);
+    const auto computations = [&](const char* freeShipping, bool force) {
+        Eval(std::string("(progn (set weights 0) (set promotion-free-shipping ") + freeShipping + "))");
+        window->UpdatePromotion(force);
+        return Eval("weights");
+    };
+    Report("unchanged", computations("nil", false));
+    Report("free-shipping", computations("t", false));
+    Report("forced", computations("nil", true));
+
+    wxActivateEvent activate(wxEVT_ACTIVATE, true, window->GetId());
+    window->GetEventHandler()->ProcessEvent(activate);
+    wxTimer* timer = wxGetApp().GetBasketTimer();
+    Report("basket-check", std::to_string(timer->GetInterval()) + (timer->IsRunning() ? " running" : " stopped"));
+}
+const bool kRefresh = TestSupport::RegisterChild("MainWinRefresh", Refresh);
+
+TEST(MainWinTest, LabelsKeepTheirFormsRefreshErrorsAreShownAndShippingFollowsThePromotion)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("MainWinRefresh");
+    ASSERT_EQ(out["rebound"], "0,00 \xE2\x82\xAC") << out.raw;
+    EXPECT_EQ(out["error-shown"], "yes");
+    // The refresh ended at the failing label.
+    EXPECT_EQ(out["total-after-error"], "before");
+    EXPECT_EQ(out["basket-check"], "2000 running");
+    // The shipping cost is computed again only when its inputs changed, when
+    // forced, or after the promotion check when it grants free shipping.
+    EXPECT_EQ(out["unchanged"], "0");
+    EXPECT_EQ(out["free-shipping"], "1");
+    EXPECT_EQ(out["forced"], "1");
+}
+
+// Closing: the questions about changed data, first cancelled, then the
+// question of a named profile answered with yes.
+void CloseWithQuestion()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Expr::Context& context = *wxGetApp().GetContext();
+    UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+    const wxString profilesFile = UserFilePath(context, "profiles");
+    const auto read = [&] {
+        std::ifstream in(profilesFile.utf8_string());
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string before = read();
+    // Closes the window, answering the question; what was asked and what
+    // became of the window and the file.
+    const auto close = [&](int response) {
+        std::string question;
+        {
+            const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
+                question = MainWinTest::MessageText(dialog);
+                return TestSupport::ClickResponse(dialog, response);
+            });
+            TestSupport::ClickButton(window, MainWin::kExitButtonId);
+        }
+        // A closing frame waits in the toolkit's list until the next idle
+        // time.
+        return question + " | " + (wxPendingDelete.Member(window) ? "closing" : "open") + " " +
+               (read() == before ? "unchanged" : "written");
+    };
+    profile->dirty = true;
+    Report("unnamed-cancel", close(GTK_RESPONSE_CANCEL));
+    profile->profileName = "Werkstatt";
+    Report("named-cancel", close(GTK_RESPONSE_CANCEL));
+    Report("named-yes", close(GTK_RESPONSE_YES));
+    Report("stored", read().find("\"Werkstatt\"") != std::string::npos ? "yes" : "no");
+    Report("state", SettingsStore != nullptr && SettingsStore->HasGroup("/WindowState/Order-Main") ? "stored" : "none");
+}
+const bool kCloseWithQuestion = TestSupport::RegisterChild("MainWinCloseWithQuestion", CloseWithQuestion);
+
+TEST(MainWinTest, ClosingAsksAboutChangedDataAndStoresOnlyWhenItGoesOn)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("MainWinCloseWithQuestion");
+    ASSERT_EQ(out["unnamed-cancel"], "M\xC3\xB6"
+                                     "chten Sie die eingegebenen Daten als Profil speichern? | open unchanged")
+        << out.raw;
+    EXPECT_EQ(out["named-cancel"], "Ge\xC3\xA4nderte Profildaten speichern? | open unchanged");
+    EXPECT_EQ(out["named-yes"], "Ge\xC3\xA4nderte Profildaten speichern? | closing written");
+    EXPECT_EQ(out["stored"], "yes");
+    EXPECT_EQ(out["state"], "stored");
+}
+
+// Switching to a profile protected by a password asks for it; a cancelled
+// prompt leaves the current profile, the right password switches.
+void ProtectedProfile()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Expr::Context& context = *wxGetApp().GetContext();
+    UserProfile stored(context, "Labor");
+    stored.SetPassword("geheim");
+    StoreProfile(context, stored);
+    const auto current = [&] { return AsUserProfile(context.FindValue(u"CURRENT-PROFILE"))->profileName; };
+    const auto change = [&](const char* password) {
+        bool asked = false;
+        const auto answer =
+            TestSupport::WhenShown([] { return wxWindow::FindWindowById(ProfileDlg_QueryPasswd::ID_DIALOG); },
+                                   [&](wxWindow* shown) {
+                                       asked = true;
+                                       auto* dialog = static_cast<ProfileDlg_QueryPasswd*>(shown);
+                                       if (password == nullptr) {
+                                           dialog->EndModal(wxID_CANCEL);
+                                           return;
+                                       }
+                                       dialog->password->SetValue(password);
+                                       TestSupport::ClickButton(dialog, wxID_OK);
+                                   });
+        const bool changed = window->ChangeToProfile(1, false);
+        return std::string(asked ? "asked " : "not asked ") + (changed ? "true " : "false ") + current().utf8_string();
+    };
+    Report("cancelled", change(nullptr));
+    Report("opened", change("geheim"));
+}
+const bool kProtectedProfile = TestSupport::RegisterChild("MainWinProtectedProfile", ProtectedProfile);
+
+TEST(MainWinTest, AProtectedProfileOpensWithItsPassword)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("MainWinProtectedProfile");
+    ASSERT_EQ(out["cancelled"], "asked false ") << out.raw;
+    EXPECT_EQ(out["opened"], "asked true Labor");
+}
+
+} // namespace

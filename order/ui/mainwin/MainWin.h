@@ -1,0 +1,271 @@
+// The ordering program's one top-level window, the order form: a row of
+// tool buttons above a notebook of six pages that the customer walks
+// through from left to right ("Artikel suchen", "Warenkorb", "Adressen",
+// "Zahlungsweise", "Versand und Sonstiges", "Übersicht und Bestellung").
+// The window holds no order data: the basket, the profiles and every
+// business value live in the interpreter, whose variables and functions it
+// reads, sets and calls by name. It refreshes its summary labels and its
+// article views on request and runs the page flow on every change of page.
+#pragma once
+
+#include "ui/OrderForm.h"
+
+#include <array>
+#include <cstdint>
+
+#include <wx/frame.h>
+#include <wx/string.h>
+
+class ArticlesView;
+class Updatable_TextLabel;
+class UserProfile;
+class wxBitmapButton;
+class wxButton;
+class wxBoxSizer;
+class wxChoice;
+class wxDropFilesEvent;
+class wxGridBagSizer;
+class wxNotebook;
+class wxBookCtrlEvent;
+class wxPanel;
+class wxScrolledWindow;
+class wxStaticBitmap;
+class wxStaticLine;
+
+class MainWin : public wxFrame, public OrderForm {
+public:
+    // Window ids of the frame and of the controls the window itself makes.
+    enum : wxWindowID {
+        kFrameId = 10000,
+        kConsoleButtonId = 10002,
+        kDecrypterButtonId = 10003,
+        kNotebookId = 10004,
+        kBasketPageId = 10006,
+        kPaymentPageId = 10007,
+        kOverviewPageId = 10009,
+        kSaveBasketButtonId = 10011,
+        kAddressPageId = 10024,
+        kShippingPageId = 10025,
+        kSearchResultViewId = 10027,
+        kSmallBasketViewId = 10028,
+        kBasketViewId = 10030,
+        kClearBasketButtonId = 10032,
+        kSettingsButtonId = 10064,
+        kLoadBasketButtonId = 10065,
+        kSpeedChoiceId = 10090,
+        kOrderViewId = 10093,
+        kAddPanelsButtonId = 10097,
+        kHelpButtonId = 10098,
+        kExitButtonId = 10099,
+        kForwardButtonId = 10102,
+        kBackButtonId = 10103,
+        kContentPanelId = 10120,
+        kSearchPageId = 10121,
+        kDebugSaveButtonId = 10133,
+        kConvertDbButtonId = 10144,
+    };
+
+    // The article views whose embedded widgets UpdateValues refreshes.
+    enum ViewBits : int {
+        kNoViews = 0,
+        kSearchResultBit = 1,
+        kSmallBasketBit = 2,
+        kBasketBit = 4,
+        kOrderBit = 8,
+        kAllViews = 15,
+    };
+
+    static constexpr int kPageCount = 6;
+
+    // Builds the frame with all its controls (MainWin::Create).
+    MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+            long style);
+    ~MainWin() override;
+
+    // The frame, its controls, the icon, the label forms, the expert tools
+    // with "-X", the basket page selected without a page flow, the first
+    // fill and the stored window state "Order-Main". True.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                long style);
+    // The content panel, the tool row, the notebook and its six pages.
+    void CreateControls();
+    // The picture of the resource archive: "Logo" is the shop logo of the
+    // location and language, any other name the member of that path. An
+    // invalid bitmap when the archive has no such picture.
+    wxBitmap GetBitmapResource(const wxString& name);
+
+    // Fills the form: the four article views, the labels (twice, around the
+    // shipping types). Interpreter errors of the labels are shown here.
+    void InitForm() override;
+    // Evaluates the nine summary labels, then the embedded widgets of the
+    // views in the bit set (search results, small basket, basket, order),
+    // and lays the basket summary out again. An interpreter error is shown
+    // and ends the refresh; the caller goes on.
+    void UpdateValues(int views = kAllViews);
+    // Regenerates the small-basket, basket and order views, then
+    // UpdateValues of all views. The search results stay.
+    void UpdateBasketViews();
+
+    // --- Intake of panel and basket files ------------------------------------
+
+    // A basket file ("pwb") is loaded, a panel file ("plw") added, by the
+    // extension in any case; anything else is passed over. Whether a file
+    // was added or loaded.
+    bool ProcessCmdLineFile(const wxString& argument) override;
+    // Adds the panel file as a basket position of count 1 and refreshes;
+    // logs "Konnte Frontplatte nicht aus Datei '%s' laden." (the full path)
+    // and changes nothing when the file is missing or no panel comes of it.
+    bool AddPLWFile(const wxString& path);
+    // Replaces BASKET by the basket file (or the import of an old project
+    // file, "pwp") and refreshes. On failure BASKET is emptied, the basket views show
+    // the empty basket and "Konnte Warenkorb nicht aus Datei "%s" lesen."
+    // (the path as given) is logged; false.
+    bool LoadBasketFile(const wxString& path);
+
+    // --- Basket page ---------------------------------------------------------
+
+    // Recomputes the shipping cost when its inputs changed (or with force),
+    // checks the promotion code again, and recomputes the shipping cost
+    // once more when the promotion grants free shipping. Refreshes nothing.
+    void UpdatePromotion(bool force);
+
+    // --- Profiles ------------------------------------------------------------
+
+    // Makes the stored profile index - 1 current (0 "Kein Profil", < 0 the
+    // current one again), asking first about unsaved data when ask is set
+    // and for the password of a protected profile. False when the customer
+    // cancelled a question or the password prompt.
+    bool ChangeToProfile(int index, bool ask) override;
+
+    // --- The order form as the application sees it ---------------------------
+
+    wxFrame* GetFrame() override { return this; }
+    wxString GetRemarks() const override { return wxString(); }
+    wxString GetCustomerOrderNo() const override { return wxString(); }
+    wxString GetPromotionCodeText() const override { return wxString(); }
+    void SetRemarks(const wxString&) override {}
+    void ChangePage(int page) override;
+    bool SaveCurrentBasket() override { return false; }
+    void RefreshBasketViews() override { UpdateBasketViews(); }
+    void UpdateShippingTypes() override {}
+    wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
+    bool IsOwnShipperAccountChecked() const override { return false; }
+    wxString GetShipperAccountText() const override { return wxString(); }
+    bool IsSignatureChecked() const override { return false; }
+    bool IsInsuranceChecked() const override { return false; }
+    void SetInsuranceChecked(bool) override {}
+
+    // --- Event handlers ------------------------------------------------------
+
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnNextPage(wxCommandEvent& event);
+    void OnPreviousPage(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnClose(wxCloseEvent& event);
+    // The always hidden "Debug Save" button: does nothing.
+    void OnDebugSave(wxCommandEvent& event);
+    void OnDropFiles(wxDropFilesEvent& event);
+    void OnClearBasket(wxCommandEvent& event);
+    void OnManufacturingSpeed(wxCommandEvent& event);
+
+    // --- Controls, for the window's own parts and its tests ------------------
+
+    wxNotebook* GetNotebook() const { return notebook_; }
+    wxBoxSizer* GetToolRow() const { return toolRow_; }
+    wxStaticBitmap* GetLogo() const { return logo_; }
+    ArticlesView* GetSearchResultView() const { return searchResultView_; }
+    ArticlesView* GetSmallBasketView() const { return smallBasketView_; }
+    ArticlesView* GetBasketView() const { return basketView_; }
+    ArticlesView* GetOrderView() const { return orderView_; }
+    wxChoice* GetSpeedChoice() const { return speedChoice_; }
+    // The page panel of the index (0 to 5).
+    wxPanel* GetPage(int index) const { return pages_[index]; }
+    // The forward and back buttons of the page.
+    wxBitmapButton* GetForwardButton(int page) const { return forwardButtons_[page]; }
+    wxBitmapButton* GetBackButton(int page) const { return backButtons_[page]; }
+    const std::array<Updatable_TextLabel*, 9>& GetSummaryLabels() const { return labels_; }
+    bool IsFormReady() const { return formReady_; }
+
+private:
+    // The labels, views and buttons of each page.
+    wxPanel* CreatePage(int index, wxWindowID id);
+    void CreateSearchPage(wxPanel* page);
+    void CreateBasketPage(wxPanel* page);
+    void CreateShippingPage(wxPanel* page);
+    void CreateOverviewPage(wxPanel* page);
+    // The back and forward buttons of the page, in a row at its bottom.
+    wxBoxSizer* MakePageButtons(wxPanel* page, int index);
+    wxBitmapButton* MakeToolButton(wxWindowID id, const char* image, const wxString& tooltip);
+    ArticlesView* MakeView(wxWindow* parent, const char* prefix, const char16_t* list, wxWindowID id,
+                           const wxString& name);
+    // Gives each summary label the form its variable holds now.
+    void BindSummaryLabels();
+    // Shows the expert tools of "-X" and the views' page source.
+    void ShowExpertTools();
+    // Selects the page with the page-change notification.
+    void SelectPage(int page);
+
+    wxScrolledWindow* contentPanel_ = nullptr;
+    wxBoxSizer* toolRow_ = nullptr;
+    wxBitmapButton* addPanelsButton_ = nullptr;
+    wxBitmapButton* saveBasketButton_ = nullptr;
+    wxBitmapButton* loadBasketButton_ = nullptr;
+    wxBitmapButton* settingsButton_ = nullptr;
+    wxBitmapButton* helpButton_ = nullptr;
+    wxBitmapButton* exitButton_ = nullptr;
+    wxBitmapButton* consoleButton_ = nullptr;
+    wxBitmapButton* decrypterButton_ = nullptr;
+    wxBitmapButton* convertDbButton_ = nullptr;
+    wxStaticBitmap* logo_ = nullptr;
+    wxStaticLine* toolSeparator_ = nullptr;
+    wxNotebook* notebook_ = nullptr;
+    std::array<wxPanel*, kPageCount> pages_{};
+    std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
+    std::array<wxBitmapButton*, kPageCount> backButtons_{};
+    ArticlesView* searchResultView_ = nullptr;
+    ArticlesView* smallBasketView_ = nullptr;
+    ArticlesView* basketView_ = nullptr;
+    ArticlesView* orderView_ = nullptr;
+    // In the order they are bound and refreshed: basket amount of the search
+    // page, basket line, basket amount, surcharge, VAT text, VAT amount,
+    // total, shipping cost, shipping weight.
+    std::array<Updatable_TextLabel*, 9> labels_{};
+    wxGridBagSizer* summaryGrid_ = nullptr;
+    wxButton* clearBasketButton_ = nullptr;
+    wxChoice* speedChoice_ = nullptr;
+
+    bool formReady_ = false;
+    bool formChangedProfile_ = false;
+    bool inputsValid_ = false;
+    wxString shownProfileName_;
+
+    wxDECLARE_CLASS(MainWin);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Registers the main window as the order form that start-up creates.
+void RegisterMainWin();
+
+// The shop logo's member of the resource archive: the overseas shop's at a
+// location whose setting begins with "US", else the makers' shop logo of
+// the language code ("DE", "EN", "FR", "ES").
+wxString LogoImagePath(const wxString& site, const wxString& language);
+
+// The extension of the path's file name: the text after the last dot of
+// its last component (".plw" gives "plw"), empty without a dot.
+wxString FileNameExtension(const wxString& path);
+
+// Whether a position of BASKET holds a panel of customer material (its
+// article's customer-material text is exactly "true"). Raises the
+// interpreter error "Malformed basket article entry list." for a position
+// that is not a list.
+bool BasketHasCustomerMaterial();
+
+// The help topic of the notebook page (-1 for none selected).
+wxString HelpTopicOfPage(int page);
+
+// The manufacturing days of the speed choice's position: 5, 3 and 1 for
+// the first three, 999 for any other (none selected included).
+std::int32_t ManufacturingDaysOfChoice(int position);

@@ -1,0 +1,115 @@
+// The walk through the pages: the work done on every change of page, the
+// page buttons, help by page, and the window's activation, exit and close.
+#include "ui/mainwin/MainWin.h"
+
+#include "ui/ArticlesView.h"
+#include "ui/OrderApp.h"
+
+#include "Basket/ProfilesFile.h"
+
+#include "Interpreter/Core/Application.h"
+
+#include "Other/WindowState.h"
+#include "UI/HelpController.h"
+
+#include <wx/notebook.h>
+#include <wx/panel.h>
+
+wxString HelpTopicOfPage(int page)
+{
+    static const char* const topics[MainWin::kPageCount] = {
+        "plw_Order_OrderTransaction_SearchItems",      "plw_Order_OrderTransaction_ShoppingCart",
+        "plw_Order_OrderTransaction_AdressesProfiles", "plw_Order_OrderTransaction_PaymentMethod",
+        "plw_Order_OrderTransaction_ShippingMethods",  "plw_Order_OrderTransaction_SendOrder",
+    };
+    if (page < 0 || page >= MainWin::kPageCount)
+        return "plw_Order_OrderTransaction_Start";
+    return topics[page];
+}
+
+void MainWin::OnPageChanged(wxBookCtrlEvent& event)
+{
+    if (!formReady_)
+        return;
+    const int page = event.GetSelection();
+    if (page < 0 || page >= kPageCount)
+        return;
+    // The shipping cost and the offered methods follow the basket and the
+    // addresses on the pages that show them.
+    if (page == 4 || page == 5) {
+        UpdatePromotion(false);
+        UpdateShippingTypes();
+    }
+    switch (page) {
+    case 0:
+        smallBasketView_->UpdateView();
+        UpdateValues(kSearchResultBit | kSmallBasketBit);
+        break;
+    case 1:
+        UpdateValues(kBasketBit);
+        break;
+    case 5:
+        UpdateValues(kOrderBit);
+        orderView_->UpdateView();
+        pages_[5]->Refresh();
+        pages_[5]->Update();
+        break;
+    default:
+        UpdateValues(kNoViews);
+        break;
+    }
+}
+
+void MainWin::SelectPage(int page)
+{
+    notebook_->SetSelection(static_cast<std::size_t>(page));
+}
+
+void MainWin::OnNextPage(wxCommandEvent&)
+{
+    const int count = static_cast<int>(notebook_->GetPageCount());
+    if (count == 0)
+        return;
+    SelectPage((notebook_->GetSelection() + 1) % count);
+}
+
+void MainWin::OnPreviousPage(wxCommandEvent&)
+{
+    const int count = static_cast<int>(notebook_->GetPageCount());
+    if (count == 0)
+        return;
+    const int selected = notebook_->GetSelection();
+    SelectPage(selected <= 0 ? count - 1 : selected - 1);
+}
+
+void MainWin::OnHelp(wxCommandEvent&)
+{
+    if (GlobalHelpController != nullptr)
+        GlobalHelpController->OpenContext(HelpTopicOfPage(notebook_->GetSelection()));
+}
+
+void MainWin::OnExit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void MainWin::OnActivate(wxActivateEvent&)
+{
+    // Coming back to the window is when panel files may have changed in the
+    // design program: check them soon.
+    wxGetApp().RestartBasketWatch();
+}
+
+void MainWin::OnClose(wxCloseEvent& event)
+{
+    if (!ChangeToProfile(-1, true)) {
+        if (event.CanVeto())
+            event.Veto();
+        return;
+    }
+    // The frame goes once this handler has returned, so its state is taken
+    // now. A profiles file that cannot be written is logged by the writer.
+    event.Skip();
+    SaveWindowState(this, "Order-Main", nullptr);
+    WriteProfilesFile(*GetExprContext());
+}
