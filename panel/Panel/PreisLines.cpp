@@ -1,0 +1,313 @@
+// The price line of one element: its row of the price sheet with name and
+// description, its price category, the sides of the panel that its work
+// makes the completion charge, and then its edge machining.
+#include "Panel/Preis.h"
+
+#include "Other/LengthUnits.h"
+#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/Bolt.h"
+#include "Panel/Elements/BoltList.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/DHole.h"
+#include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/GraphItem.h"
+#include "Panel/Elements/GravurItem.h"
+#include "Panel/Elements/HPGLGravur.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Elements/Plane.h"
+#include "Panel/Elements/RectHole.h"
+#include "Panel/Elements/SlotCircle.h"
+#include "Panel/Elements/TextGravur.h"
+#include "Panel/Objects/Contour.h"
+#include "Panel/Objects/GraphFiles.h"
+#include "Panel/Objects/HPGLFile.h"
+#include "Panel/Platte.h"
+
+#include <cmath>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+wxString Tr(const wchar_t* text)
+{
+    return wxGetTranslation(wxString(text));
+}
+
+// The line's name, description and category (-1 none); counted says
+// whether the category count takes the line.
+struct LineText {
+    wxString name;
+    wxString description;
+    int category = -1;
+    bool counted = true;
+};
+
+bool IsReversed(const Element& element)
+{
+    return (element.GetFlags() & ElementFlags::ReverseSide) != 0;
+}
+
+// The file name without folder and extension.
+wxString BareName(const wxString& path)
+{
+    return wxFileName(path).GetName();
+}
+
+// Whether a produced engraving is to be filled with colour: its own
+// engraving setting is 1, or it leaves it to the panel and the panel's is 1.
+bool FillsWithColour(const Element& element)
+{
+    if (element.GetEngraveMode() != EngraveAutomatic)
+        return element.GetEngraveMode() == 1;
+    const std::shared_ptr<Platte> panel = element.GetPanel();
+    return panel && panel->GetEngravingColor() == 1;
+}
+
+wxString PocketText(const Plane& pocket, LengthUnit unit)
+{
+    const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
+    wxString island;
+    if (pocket.Shape == 18 || pocket.Shape == 19)
+        island = wxString::Format(Tr(L"Rechteck (%s x %s) in"), length(pocket.InnerW), length(pocket.InnerH)) + " ";
+    else if (pocket.Shape == 16 || pocket.Shape == 17)
+        island = wxString::Format(Tr(L"Kreis (⌀ %s) in"), length(pocket.InnerH)) + " ";
+    const bool rectangle = pocket.Shape == 1 || pocket.Shape == 17 || pocket.Shape == 19;
+    const wxString outer =
+        rectangle ? wxString::Format(Tr(L"Rechteck (%s x %s)"), length(pocket.Width), length(pocket.Height))
+                  : wxString::Format(Tr(L"Kreis (⌀ %s)"), length(pocket.Height));
+    return island + outer + wxString::Format(Tr(L" / Tiefe: %s"), length(pocket.Depth));
+}
+
+wxString BevelText(const Bevel& bevel)
+{
+    const Element* owner = bevel.GetOwner();
+    const LengthUnit unit = owner ? owner->GetUnitSystem() : bevel.GetUnitSystem();
+    const auto side = [unit](std::int32_t shape, std::int32_t depth) {
+        if (shape > 99)
+            return wxString::Format(Tr(L"Radius %.1fmm"), (shape - 100) / 10.0);
+        return wxString::Format(Tr(L"Fase %d° / Tiefe: %s"), shape, FormatLength(unit, depth, true));
+    };
+    wxString text;
+    if (bevel.GetFrontShape() != 0)
+        text = Tr(L"Vordere Kante: ") + side(bevel.GetFrontShape(), bevel.GetFrontDepth());
+    if (bevel.GetBackShape() != 0)
+        text += (text.empty() ? wxString() : wxString("\n")) + Tr(L"Hintere Kante: ") +
+                side(bevel.GetBackShape(), bevel.GetBackDepth());
+    return text + wxString::Format(Tr(L" / Länge: %s"),
+                                   FormatLength(unit, static_cast<std::int32_t>(bevel.GetMachinedEdgeLength()), true));
+}
+
+LineText BoltLine(const Bolt& bolt)
+{
+    const CBoltList& catalogue = GetBoltList();
+    const BoltInfo* info = catalogue.GetBolt(bolt.GetBoltId());
+    const BoltType* type = info ? catalogue.GetSpecBoltType(info->Type) : nullptr;
+    // A bolt the catalogue does not hold is named by its id.
+    if (!type)
+        return {bolt.GetBoltId(), wxString(), PriceCategory::Bolts};
+    const BoltSystemInfo* system = catalogue.GetSystem(info->GetSystemId());
+    return {type->Name.get(),
+            wxString::Format(Tr(L"Typ: %s / Gewinde: %s / Länge: %s"), system ? system->Name.get() : wxString(),
+                             info->Name.get(),
+                             FormatLength(info->InchUnit ? UnitInch : UnitMillimeter, bolt.GetLength(), true)),
+            PriceCategory::Bolts};
+}
+
+LineText TextOf(const Element& element, std::int32_t thickness)
+{
+    const LengthUnit unit = element.GetUnitSystem();
+    const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
+    switch (element.GetType()) {
+    case ElementTypeNumber::Border: {
+        const auto& border = static_cast<const Border&>(element);
+        if (border.Shape == BorderShape::Contour)
+            return {Tr(L"Rahmen"), wxString::Format(Tr(L"Konturlänge: %s"), length(border.GetOutlineLengthField())),
+                    PriceCategory::Outline};
+        return {Tr(L"Rahmen"),
+                wxString::Format(Tr(L"Höhe: %s / Breite: %s"), length(border.Height), length(border.Width)),
+                PriceCategory::Outline};
+    }
+    case ElementTypeNumber::Hole: {
+        const auto& hole = static_cast<const Hole&>(element);
+        wxString text = wxString::Format(Tr(L"Durchmesser: %s"),
+                                         length(hole.DiameterAtDepth(hole.BlindHole ? hole.Depth : thickness)));
+        int category = hole.BlindHole ? PriceCategory::Pockets : PriceCategory::Through;
+        if (hole.Countersunk != 0) {
+            text += " " + Tr(L"(mit Senkung)");
+            category = PriceCategory::Countersinks;
+        } else if (hole.Thread != 0) {
+            text += " " + Tr(L"(mit Gewinde)");
+            category = PriceCategory::Threads;
+        }
+        return {Tr(L"Bohrung"), text, category};
+    }
+    case ElementTypeNumber::RectHole: {
+        const auto& cutOut = static_cast<const RectHole&>(element);
+        if (cutOut.Slanted)
+            return {Tr(L"Recht. Durch."),
+                    wxString::Format(Tr(L"Trapez: %s x %s / %d°-%d°"), length(cutOut.Height), length(cutOut.Width),
+                                     static_cast<int>(std::lround(cutOut.AngleLeft / 1000.0)),
+                                     static_cast<int>(std::lround(cutOut.AngleRight / 1000.0))),
+                    PriceCategory::Through};
+        return {Tr(L"Recht. Durch."),
+                wxString::Format(Tr(L"Höhe: %s / Breite: %s"), length(cutOut.Height), length(cutOut.Width)),
+                PriceCategory::Through};
+    }
+    case ElementTypeNumber::Plane:
+        return {Tr(L"Planfläche"), PocketText(static_cast<const Plane&>(element), unit), PriceCategory::Pockets};
+    case ElementTypeNumber::TextGravur: {
+        wxString text;
+        const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += (i == 0 ? wxString() : wxString("\n")) + lines[i].Text;
+        const bool empty = text.empty();
+        return {Tr(L"Text-Gravur"), empty ? Tr(L"ACHTUNG: Leere Textgravur!") : text, PriceCategory::Engravings,
+                !empty};
+    }
+    case ElementTypeNumber::HPGLGravur: {
+        const auto& engraving = static_cast<const HPGLGravur&>(element);
+        if (!engraving.File)
+            return {Tr(L"HPGL-Gravur"), Tr(L"No file selected!"), PriceCategory::Engravings, false};
+        return {Tr(L"HPGL-Gravur"), BareName(engraving.File->Name), PriceCategory::Engravings};
+    }
+    case ElementTypeNumber::DHole: {
+        const auto& hole = static_cast<const DHole&>(element);
+        wxString text;
+        if (hole.Shape == 3)
+            text = wxString::Format(Tr(L"Vierfach: Ø%s %s x %s"), length(hole.Diameter), length(hole.Width),
+                                    length(hole.Height));
+        else
+            text = wxString::Format(hole.Shape == 1 ? Tr(L"Doppelt: %s x %s") : Tr(L"Einfach: %s x %s"),
+                                    length(hole.Diameter), length(hole.Width));
+        return {Tr(L"D-Bohrung"), text, PriceCategory::Through};
+    }
+    case ElementTypeNumber::GravurItem: {
+        const auto& shape = static_cast<const GravurItem&>(element);
+        if (shape.Shape == GravurShape::Line)
+            return {Tr(L"Grav.-Linie"),
+                    wxString::Format(Tr(L"Länge: %s / Linenbreite: %s"), length(shape.Width), length(shape.LineWidth)),
+                    PriceCategory::Engravings};
+        return {shape.Shape == GravurShape::Rectangle ? Tr(L"Grav.-Recht.") : Tr(L"Grav.-Kreis"),
+                wxString::Format(Tr(L"%s x %s / Linenbreite: %s"), length(shape.Width), length(shape.Height),
+                                 length(shape.LineWidth)),
+                PriceCategory::Engravings};
+    }
+    case ElementTypeNumber::SlotCircle: {
+        const auto& slot = static_cast<const SlotCircle&>(element);
+        return {
+            Tr(L"Schlitzkreis"),
+            wxString::Format(Tr(L"%s x %s / %.1f°"), length(slot.InnerR), length(slot.Width), slot.ArcLength / 1000.0),
+            PriceCategory::Through};
+    }
+    case ElementTypeNumber::DXFContour: {
+        const auto& contour = static_cast<const DXFContour&>(element);
+        return {Tr(L"Freikontur"),
+                (contour.AsCavity ? Tr(L"Planfläche (") : Tr(L"Durchbruch (")) +
+                    (contour.File ? BareName(contour.File->Name) : wxString()) + ")",
+                contour.AsCavity ? PriceCategory::Pockets : PriceCategory::Through};
+    }
+    case ElementTypeNumber::Bolt:
+        return BoltLine(static_cast<const Bolt&>(element));
+    case ElementTypeNumber::GraphItem: {
+        const hvnGraphFile* file = static_cast<const GraphItem&>(element).File;
+        return {Tr(L"Druck-Element"),
+                wxString::Format(Tr(L"Datei: %s, Größe: %s x %s"), file ? BareName(file->Name) : wxString(),
+                                 length(static_cast<std::int32_t>(element.GetSize().x)),
+                                 length(static_cast<std::int32_t>(element.GetSize().y))),
+                PriceCategory::Printing};
+    }
+    case ElementTypeNumber::Bevel:
+        return {Tr(L"Kantenb."), BevelText(static_cast<const Bevel&>(element)), PriceCategory::EdgeMachining};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TPreis::AddSideWork(const Element& element)
+{
+    const Platte& panel = *PricedPanel;
+    const bool coated = panel.IsMaterialCoated();
+    const bool hasCoating = panel.HasMaterialCoating();
+    const bool customer = panel.IsCustomerMaterial();
+    const auto lower = [](const Element& e) {
+        return Halvorn::Point<long, 3u>(e.GetPosition().x - e.GetRefOffset().x, e.GetPosition().y - e.GetRefOffset().y);
+    };
+    const auto upper = [&](const Element& e) {
+        const Halvorn::Point<long, 3u> low = lower(e);
+        return Halvorn::Point<long, 3u>(low.x + e.GetSize().x, low.y + e.GetSize().y);
+    };
+    const auto joinBox = [&](const Element& e, bool back) {
+        (back ? BackAfterFinishBox : FrontAfterFinishBox).Join(lower(e), upper(e));
+        (back ? BackAfterFinish : FrontAfterFinish) = true;
+    };
+    const bool afterwards = (element.GetFlags() & ElementFlags::MillAfterwards) != 0;
+    const std::uint32_t type = element.GetType();
+
+    if (type == ElementTypeNumber::Bevel) {
+        const auto& bevel = static_cast<const Bevel&>(element);
+        const Element* owner = bevel.GetOwner();
+        const bool ownerReversed = owner && IsReversed(*owner);
+        const bool finished = owner && (owner->GetFlags() & ElementFlags::MillAfterwards) &&
+                              (coated || (owner->GetType() != ElementTypeNumber::Bolt && hasCoating)) && !customer;
+        for (const bool backEdge : {false, true}) {
+            if ((backEdge ? bevel.GetBackShape() : bevel.GetFrontShape()) == 0)
+                continue;
+            const bool onBack = backEdge != ownerReversed;
+            if (finished)
+                joinBox(bevel, onBack);
+            else if (onBack)
+                BackSideWork = true;
+        }
+        return;
+    }
+    if (type == ElementTypeNumber::Bolt && afterwards && !coated) {
+        if (IsReversed(element) && !element.CanReverseSide())
+            BackSideWork = true;
+        return;
+    }
+    if (afterwards && (coated || hasCoating) && !customer) {
+        joinBox(element, IsReversed(element));
+        return;
+    }
+    if (IsReversed(element) && !(type == ElementTypeNumber::Bolt && element.CanReverseSide()))
+        BackSideWork = true;
+}
+
+void TPreis::AddElementLine(const Element& element, double price)
+{
+    ++TypeCounts[static_cast<std::int32_t>(element.GetType())];
+    AddSideWork(element);
+
+    const LineText line = TextOf(element, PanelThickness);
+    const std::uint32_t type = element.GetType();
+    const bool knownType = line.category >= 0;
+    const double rounded = knownType ? std::round(price * 100.0) / 100.0 : 0.0;
+    const Halvorn::Point<long, 3u> position = element.GetPosition();
+    const double amount = AddTableRow(line.name, &position, line.description, rounded);
+
+    if (knownType) {
+        int category = line.category;
+        const bool printedEngraving = IsEngravingType(type) && element.IsPrinted();
+        if (line.counted) {
+            if (printedEngraving)
+                ++CategoryCounts[PriceCategory::Printing];
+            else
+                ++CategoryCounts[category];
+            if (IsEngravingType(type) && !printedEngraving && FillsWithColour(element))
+                ++CategoryCounts[PriceCategory::ColourInfill];
+        }
+        // Printed graphics count and have no sum of their own.
+        if (amount != 0 && type != ElementTypeNumber::GraphItem)
+            CategorySums[category] += amount;
+    }
+    if (element.HasActiveBevel())
+        AddElement(*element.GetBevel(), nullptr);
+}
+
+} // namespace Halvorn::PWCore
