@@ -46,6 +46,16 @@ struct LineText {
     bool counted = true;
 };
 
+// The unit the element's lengths are written in: its own, else its panel's,
+// else millimetres.
+LengthUnit UnitOf(const Element& element)
+{
+    if (element.GetUnitSystem() >= 0)
+        return element.GetUnitSystem();
+    const std::shared_ptr<Platte> panel = element.GetPanel();
+    return panel && panel->GetUnitSystem() >= 0 ? panel->GetUnitSystem() : UnitMillimeter;
+}
+
 bool IsReversed(const Element& element)
 {
     return (element.GetFlags() & ElementFlags::ReverseSide) != 0;
@@ -85,7 +95,7 @@ wxString PocketText(const Plane& pocket, LengthUnit unit)
 wxString BevelText(const Bevel& bevel)
 {
     const Element* owner = bevel.GetOwner();
-    const LengthUnit unit = owner ? owner->GetUnitSystem() : bevel.GetUnitSystem();
+    const LengthUnit unit = UnitOf(owner ? *owner : static_cast<const Element&>(bevel));
     const auto side = [unit](std::int32_t shape, std::int32_t depth) {
         if (shape > 99)
             return wxString::Format(Tr(L"Radius %.1fmm"), (shape - 100) / 10.0);
@@ -119,7 +129,7 @@ LineText BoltLine(const Bolt& bolt)
 
 LineText TextOf(const Element& element, std::int32_t thickness)
 {
-    const LengthUnit unit = element.GetUnitSystem();
+    const LengthUnit unit = UnitOf(element);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
     switch (element.GetType()) {
     case ElementTypeNumber::Border: {

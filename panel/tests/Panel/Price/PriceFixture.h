@@ -28,12 +28,13 @@
 namespace PriceTest {
 
 // Prices in thousandths at a price factor of 1: Rahmen 3 per metre,
-// Planflaeche 100 (the pocket's area price), the tools' changes 1.50 each.
+// Planflaeche 100 (the pocket's area price), Gravur 2 per metre, the tools'
+// changes 1.50 each.
 inline const char* const PriceBase = "[Company]\nName=Testfirma\nWaehrung=EUR\nSteuer=19000\n"
                                      "[Price]\nPreisFaktor=1000\nMaterialFaktor=1000\nRahmen=3000\n"
                                      "Planflaeche=100000\nPlanflaecheFlaeche=8000\nPlanflaecheRundFaktor=1000\n"
                                      "WerkzeugWechsel=1500\nMehrFarb=2000\nMehrFarbBasis=500\nAuslegenBasis=1000\n"
-                                     "Bohrung=10000\nBohrungBasis=100\nGewindeBasis=250\nGewinde=1000\n"
+                                     "Bohrung=10000\nBohrungBasis=100\nGewindeBasis=250\nGewinde=1000\nGravur=2000\n"
                                      "KDMat=2000\nVorNacharbeit=0\nPulvernBasis=4000\n"
                                      "[Header]\nZeile2=zwei\nZeile10=zehn\nZeile1=eins\n"
                                      "[Footer]\nZeile1=Fusszeile\n"
