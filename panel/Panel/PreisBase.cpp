@@ -24,11 +24,6 @@ bool TPreis::PriceBasePending = true;
 
 namespace {
 
-wxString Tr(const wchar_t* text)
-{
-    return wxGetTranslation(wxString(text));
-}
-
 // The price values of section Price in the order they are read, after
 // PreisFaktor; MaterialOffset and MaterialFaktor are no prices.
 struct PriceKey {
@@ -125,9 +120,9 @@ void TPreis::ReadSharedValues()
 void TPreis::WriteHead(const wxString& fileName)
 {
     const TPreisSharedSettings& shared = SharedPriceSettings();
-    const wxString title = fileName.empty()
-                               ? Tr(L"Platewright Preisberechnung")
-                               : wxString::Format(Tr(L"Preisberechnung f&uuml;r Datei: %s"), EscapeHtml(fileName));
+    const wxString title = fileName.empty() ? wxGetTranslation(L"Platewright Preisberechnung")
+                                            : wxString::Format(wxGetTranslation(L"Preisberechnung f&uuml;r Datei: %s"),
+                                                               EscapeHtml(fileName));
     WriteHtmlLine("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
     WriteHtmlLine("<html><head>");
     WriteHtmlLine(wxString::Format("<title>%s</title>", title));
@@ -136,12 +131,15 @@ void TPreis::WriteHead(const wxString& fileName)
     WriteHtmlLine(wxString::Format("<h3>%s</h3>", title));
     WriteHtmlLine("<p>");
     if (GlobalSettings.PricesOutdated)
-        WriteHtmlLine(wxString::Format("<h3><font color=\"#FF0000\">%s</font></h3>",
-                                       Tr(L"Achtung: Die Preisberechnung ist nicht mehr gültig. Bitte laden Sie die "
-                                          L"aktuelle Version des Platewrights herunter.")));
-    WriteHtmlLine(wxString::Format(Tr(L"Erstellt mit der Preisbasis von Firma: %s"), shared.companyName) + "<BR>");
+        WriteHtmlLine(wxString::Format(
+            "<h3><font color=\"#FF0000\">%s</font></h3>",
+            wxGetTranslation(L"Achtung: Die Preisberechnung ist nicht mehr gültig. Bitte laden Sie die "
+                             L"aktuelle Version des Platewrights herunter.")));
+    WriteHtmlLine(wxString::Format(wxGetTranslation(L"Erstellt mit der Preisbasis von Firma: %s"), shared.companyName) +
+                  "<BR>");
     if (GlobalSettings.PriceDate.IsValid())
-        WriteHtmlLine(wxString::Format(Tr(L"Datum der Preisbasis: %s"), GlobalSettings.PriceDate.Format("%x")));
+        WriteHtmlLine(
+            wxString::Format(wxGetTranslation(L"Datum der Preisbasis: %s"), GlobalSettings.PriceDate.Format("%x")));
     WriteHtmlLine("</p>");
     wxArrayString keys;
     PriceBase->GetKeys("Header", keys);
@@ -155,15 +153,18 @@ void TPreis::WriteHead(const wxString& fileName)
         "<td colspan=\"2\" align=\"center\" nowrap><strong>%s&nbsp;[%s]</strong></td><td><strong>%s</strong></td>"
         "<td><strong>%s</strong></td></tr>\n  <tr><td>&nbsp;</td><td align=\"center\"><strong>X</strong></td>"
         "<td align=\"center\"><strong>Y</strong></td><td>&nbsp;</td><td>&nbsp;</td></tr>\n",
-        Tr(L"Typ"), Tr(L"Position"), UnitSystem != 0 ? Tr(L"Zoll") : wxString("mm"), Tr(L"Beschreibung"), Tr(L"Preis"));
+        wxGetTranslation(L"Typ"), wxGetTranslation(L"Position"),
+        UnitSystem != 0 ? wxGetTranslation(L"Zoll") : wxString("mm"), wxGetTranslation(L"Beschreibung"),
+        wxGetTranslation(L"Preis"));
 }
 
 void TPreis::AddMaterialRows(bool coated)
 {
     const PriceValues& prices = SharedPriceSettings().prices;
     const double factor = SharedPriceSettings().priceFactor;
-    CategorySums[PriceCategory::Other] += AddTableRow(Tr(L"Sonstiges"), nullptr, Tr(L"Vor-/Nacharbeiten"),
-                                                      prices.VorNacharbeit + (CustomerMaterial ? prices.KDMat : 0.0));
+    CategorySums[PriceCategory::Other] +=
+        AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr, wxGetTranslation(L"Vor-/Nacharbeiten"),
+                    prices.VorNacharbeit + (CustomerMaterial ? prices.KDMat : 0.0));
     const Border* border = PricedPanel->GetBorder();
     if (!border)
         return;
@@ -177,13 +178,14 @@ void TPreis::AddMaterialRows(bool coated)
         const double p = factor * prices.MaterialFaktor *
                          (border->PreisVolumen * (t * area / 1000.0) / 1000.0 / 1000.0 / 1000.0 +
                           border->PreisFlaeche * area / 1000.0 / 10000.0 + border->PreisBasis / 1000.0);
-        CategorySums[PriceCategory::Material] = AddTableRow(Tr(L"Material"), nullptr, description, p);
+        CategorySums[PriceCategory::Material] = AddTableRow(wxGetTranslation(L"Material"), nullptr, description, p);
     }
     InfillLengthSum = InfillAreaSum = 0;
     if (coated && CustomerMaterial) {
         const double p = prices.PulvernBasis + prices.PulvernFlaeche * area / 10000.0 +
                          prices.PulvernVolumen * (t * area / 1000.0) / 1000.0 / 1000.0;
-        CategorySums[PriceCategory::Material] += AddTableRow(Tr(L"Pulverbeschichten"), nullptr, description, p);
+        CategorySums[PriceCategory::Material] +=
+            AddTableRow(wxGetTranslation(L"Pulverbeschichten"), nullptr, description, p);
     }
 }
 

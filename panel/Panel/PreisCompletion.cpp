@@ -22,11 +22,6 @@ namespace Halvorn::PWCore {
 
 namespace {
 
-wxString Tr(const wchar_t* text)
-{
-    return wxGetTranslation(wxString(text));
-}
-
 wxString Money(double amount)
 {
     return FormatCurrency(amount, SharedPriceSettings().currencyText, true);
@@ -60,9 +55,9 @@ void TPreisFraes::AppendSpecialColorNotice()
     const SpecialPriceInfo info = SpecialColors::getPriceInformation();
     const wxString notice =
         wxString(L"<strong>Achtung:</strong> Die Datei enthält folgende Sonderfarben:") + list +
-        "<BR><strong>Diese Farben sind bei der ersten Bestellung mit Mehrkosten verbunden.</strong>" + Tr(L"<BR>") +
-        info.infillCaption + info.infillPrices + Tr(L"<BR>") + info.powderCaption + info.powderPrices + Tr(L"<BR>") +
-        info.storageNote;
+        "<BR><strong>Diese Farben sind bei der ersten Bestellung mit Mehrkosten verbunden.</strong>" +
+        wxGetTranslation(L"<BR>") + info.infillCaption + info.infillPrices + wxGetTranslation(L"<BR>") +
+        info.powderCaption + info.powderPrices + wxGetTranslation(L"<BR>") + info.storageNote;
     if (HtmlTarget)
         *HtmlTarget += "<BR><BR>\n" + notice + "\n";
 }
@@ -74,9 +69,10 @@ void TPreis::AddPrint(bool whiteUnderprint)
     const double area = (PrintSize.x / 1000.0) * (PrintSize.y / 1000.0) / 1000000.0;
     const double base = whiteUnderprint ? prices.DruckenBasisWeiss : prices.DruckenBasis;
     const double price = base + area * (whiteUnderprint ? prices.DruckenFlaecheWeiss : prices.DruckenFlaecheNormal);
-    const wxString description =
-        whiteUnderprint ? Tr(L"Bedrucken der Frontplatte (inkl. Weiß unterdrucken)") : Tr(L"Bedrucken der Frontplatte");
-    CategorySums[PriceCategory::Printing] = AddTableRow(Tr(L"Sonstiges"), nullptr, description, price);
+    const wxString description = whiteUnderprint
+                                     ? wxGetTranslation(L"Bedrucken der Frontplatte (inkl. Weiß unterdrucken)")
+                                     : wxGetTranslation(L"Bedrucken der Frontplatte");
+    CategorySums[PriceCategory::Printing] = AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr, description, price);
     const double fixed = std::round(base * 100);
     CategorySums[PriceCategory::PrintingByArea] = CategorySums[PriceCategory::Printing] - fixed / 100;
     CategorySums[PriceCategory::PrintingBase] = fixed / 100;
@@ -94,9 +90,10 @@ void TPreis::AddPrint(bool whiteUnderprint)
     }
     if (removed) {
         PricedPanel->SetModified();
-        wxLogMessage("%s", Tr(L"Drucken wurde aus den Sonderarbeiten entfernt, da der Preis automatisch über zu "
-                              L"druckende Grafik/Gravurelemente ermittelt wird. Diese Änderung wird beim nächsten "
-                              L"Speichern übernommen."));
+        wxLogMessage(
+            "%s", wxGetTranslation(L"Drucken wurde aus den Sonderarbeiten entfernt, da der Preis automatisch über zu "
+                                   L"druckende Grafik/Gravurelemente ermittelt wird. Diese Änderung wird beim nächsten "
+                                   L"Speichern übernommen."));
     }
 }
 
@@ -108,12 +105,13 @@ double TPreis::AddInfillAndMultiColour()
     const double infill = InfillAreaSum * prices.AuslegenFlaeche +
                           (InfillLengthSum / 1000.0 * prices.AuslegenStrecke + prices.AuslegenBasis);
     CategorySums[PriceCategory::InfillRow] =
-        AddTableRow(Tr(L"Sonstiges"), nullptr, Tr(L"Gravuren mit Farbe auslegen"), infill);
+        AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr, wxGetTranslation(L"Gravuren mit Farbe auslegen"), infill);
     UsedColours.erase(-1);
     const long colours = static_cast<long>(UsedColours.size());
     if (colours > 1)
         CategorySums[PriceCategory::MultiColourRow] =
-            AddTableRow(Tr(L"Sonstiges"), nullptr, wxString::Format(Tr(L"Mehrfarbzuschlag (%ld Farben)"), colours),
+            AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr,
+                        wxString::Format(wxGetTranslation(L"Mehrfarbzuschlag (%ld Farben)"), colours),
                         (colours - 1) * prices.MehrFarb + prices.MehrFarbBasis);
     CategorySums[PriceCategory::ColourInfill] =
         CategorySums[PriceCategory::InfillRow] + CategorySums[PriceCategory::MultiColourRow];
@@ -133,14 +131,15 @@ void TPreis::AddAfterFinishRow()
     if (FrontAfterFinish && BackAfterFinish) {
         price = BoxPrice(FrontAfterFinishBox, prices.NachfraesenFlaeche, prices.NachfraesenBasis) +
                 BoxPrice(BackAfterFinishBox, prices.NachfraesenFlaeche2, prices.NachfraesenBasis2);
-        side = Tr(L" (Vorder- & Rückseite)");
+        side = wxGetTranslation(L" (Vorder- & Rückseite)");
     } else {
         price = BoxPrice(FrontAfterFinish ? FrontAfterFinishBox : BackAfterFinishBox, prices.NachfraesenFlaeche,
                          prices.NachfraesenBasis);
-        side = FrontAfterFinish ? Tr(L" (Vorderseite)") : Tr(L" (Rückseite)");
+        side = FrontAfterFinish ? wxGetTranslation(L" (Vorderseite)") : wxGetTranslation(L" (Rückseite)");
     }
     CategorySums[PriceCategory::AfterFinishing] +=
-        AddTableRow(Tr(L"Sonstiges"), nullptr, Tr(L"Bearbeiten nach Oberflächenveredlung") + side, price);
+        AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr,
+                    wxGetTranslation(L"Bearbeiten nach Oberflächenveredlung") + side, price);
 }
 
 void TPreis::AddSpecialProcessings(std::vector<wxString>& perOrderNotices)
@@ -152,14 +151,15 @@ void TPreis::AddSpecialProcessings(std::vector<wxString>& perOrderNotices)
     for (const SpecialProcessingEntry& entry : entries) {
         const SpecialProcessing* definition = catalog.Find(entry.Code);
         if (!definition) {
-            wxLogWarning(Tr(L"Unbekannte Sonderbearbeitung \"%s\" wird nicht berechnet."), entry.Code);
+            wxLogWarning(wxGetTranslation(L"Unbekannte Sonderbearbeitung \"%s\" wird nicht berechnet."), entry.Code);
             continue;
         }
         const double price = entry.Amount / 1000.0 * SpecialProcessing::ComputePrice(*definition, *PricedPanel);
         if (definition->PerOrder) {
             perOrderNotices.push_back(wxString::Format(
-                Tr(L"Diese Frontplatte enthält den zusätzlichen Bearbeitungsschritt \"%s\" %s. Hierdurch werden pro "
-                   L"Auftrag zusätzliche Kosten in Höhe von netto %s (brutto %s) berechnet."),
+                wxGetTranslation(
+                    L"Diese Frontplatte enthält den zusätzlichen Bearbeitungsschritt \"%s\" %s. Hierdurch werden pro "
+                    L"Auftrag zusätzliche Kosten in Höhe von netto %s (brutto %s) berechnet."),
                 definition->Name.get(), wxString::Format("(%ix)", entry.Amount / 1000), Money(price),
                 Money(Gross(price))));
             continue;
@@ -167,7 +167,7 @@ void TPreis::AddSpecialProcessings(std::vector<wxString>& perOrderNotices)
         wxString text = definition->Name.get();
         if (entry.Amount != 1000)
             text = wxString::Format("%.2fx ", entry.Amount / 1000.0) + text;
-        const double amount = AddTableRow(Tr(L"Spezial"), nullptr, text, price);
+        const double amount = AddTableRow(wxGetTranslation(L"Spezial"), nullptr, text, price);
         SpecialProcessingSums[entry.Code] += amount;
         CategorySums[PriceCategory::SpecialProcessings] += amount;
         const std::int32_t quantity =
@@ -184,7 +184,7 @@ void TPreis::FinishPriceSheet()
     UsedTools.erase(0);
     if (const long n = static_cast<long>(UsedTools.size()); n > 0) {
         CategorySums[PriceCategory::ToolChanges] =
-            AddTableRow(Tr(L"Sonstiges"), nullptr,
+            AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr,
                         wxString::Format(wxGetTranslation(L"%ld Werkzeugwechsel", L"%ld Werkzeugwechsel", n), n),
                         n * prices.WerkzeugWechsel);
         CategoryCounts[PriceCategory::ToolChanges] = static_cast<std::int32_t>(n);
@@ -196,13 +196,13 @@ void TPreis::FinishPriceSheet()
                                  10000.0 +
                              prices.RueckseiteBasis;
         CategorySums[PriceCategory::ReverseSide] =
-            AddTableRow(Tr(L"Sonstiges"), nullptr, Tr(L"Bearbeiten der Rückseite"), price);
+            AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr, wxGetTranslation(L"Bearbeiten der Rückseite"), price);
     }
     if (FrontAfterFinish || BackAfterFinish)
         AddAfterFinishRow();
     if (border && border->GrindEdges)
-        CategorySums[PriceCategory::AfterFinishing] +=
-            AddTableRow(Tr(L"Sonstiges"), nullptr, Tr(L"Kantenschleifen"), prices.Kantenschleifen);
+        CategorySums[PriceCategory::AfterFinishing] += AddTableRow(
+            wxGetTranslation(L"Sonstiges"), nullptr, wxGetTranslation(L"Kantenschleifen"), prices.Kantenschleifen);
     std::vector<wxString> perOrderNotices;
     AddSpecialProcessings(perOrderNotices);
     BuildQuantityPrices();
@@ -216,22 +216,24 @@ void TPreis::WriteSummary(const std::vector<wxString>& perOrderNotices)
     const TPreisSharedSettings& shared = SharedPriceSettings();
     TableText += wxString::Format("<tr><td colspan=\"4\" align=\"right\"><strong>%s</strong></td><td align=\"right\" "
                                   "nowrap><strong>%s</strong></td></tr>\n",
-                                  Tr(L"Summe:"), Money(PriceTotal));
+                                  wxGetTranslation(L"Summe:"), Money(PriceTotal));
     TableText += "</table></p>\n";
 
     const wxString row = "<tr><td>%s</td><td align=\"right\" nowrap><strong>%s</strong></td></tr>\n";
     WriteHtmlLine("<p><table border=\"0\" cellpadding=\"3\" cellspacing=\"0\">");
-    WriteHtmlLine(wxString::Format(row, shared.tax > 0 ? Tr(L"Ermittelter netto Preis:") : Tr(L"Ermittelter Preis:"),
-                                   Money(PriceTotal)));
+    WriteHtmlLine(wxString::Format(
+        row, shared.tax > 0 ? wxGetTranslation(L"Ermittelter netto Preis:") : wxGetTranslation(L"Ermittelter Preis:"),
+        Money(PriceTotal)));
     if (shared.tax > 0)
-        WriteHtmlLine(wxString::Format(row, wxString::Format(Tr(L"Preis inkl. %.1f%% USt.:"), shared.tax / 1000.0),
-                                       Money(Gross(PriceTotal))));
+        WriteHtmlLine(
+            wxString::Format(row, wxString::Format(wxGetTranslation(L"Preis inkl. %.1f%% USt.:"), shared.tax / 1000.0),
+                             Money(Gross(PriceTotal))));
     if (PanelWeight >= 0)
         WriteHtmlLine(wxString::Format("<tr><td>%s</td><td align=\"right\" nowrap>%.1f g</td></tr>\n",
-                                       Tr(L"Geschätztes Gewicht:"), PanelWeight / 100.0));
+                                       wxGetTranslation(L"Geschätztes Gewicht:"), PanelWeight / 100.0));
     WriteHtmlLine("</table></p>\n");
 
-    WriteHtmlLine(wxString::Format("<p><strong>%s</strong></p>", Tr(L"Rabatte:")));
+    WriteHtmlLine(wxString::Format("<p><strong>%s</strong></p>", wxGetTranslation(L"Rabatte:")));
     WriteQuantityTable();
     for (const wxString& notice : perOrderNotices)
         *HtmlTarget += wxString::Format("<p>%s</p>\n", notice) + "\n";
@@ -245,7 +247,7 @@ void TPreis::WriteSummary(const std::vector<wxString>& perOrderNotices)
             *HtmlTarget += PriceBase->GetTranslatedString(section, key, wxString()) + "\n";
         WriteHtmlLine("</p>");
     }
-    WriteHtmlLine(wxString::Format("<p><strong>%s</strong></p>", Tr(L"Kalkulation:")));
+    WriteHtmlLine(wxString::Format("<p><strong>%s</strong></p>", wxGetTranslation(L"Kalkulation:")));
     WriteHtmlLine(TableText);
     WriteHtmlLine("</div></body></html>");
 }

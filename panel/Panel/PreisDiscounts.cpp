@@ -15,11 +15,6 @@ namespace Halvorn::PWCore {
 
 namespace {
 
-wxString Tr(const wchar_t* text)
-{
-    return wxGetTranslation(wxString(text));
-}
-
 // The step number of a "Menge" key: the leading digits of its characters
 // 6 to 10; 0 when there are none.
 std::int32_t StepNumber(const wxString& key)
@@ -102,16 +97,18 @@ void TPreis::WriteQuantityTable()
     };
     std::vector<Column> columns;
     columns.push_back(
-        {Tr(L"Menge"), Tr(L"Preis") + (tax > 0 ? Tr(L" netto<BR>Preis inkl. USt.") : wxString()), Tr(L"Rabatt"), true});
+        {wxGetTranslation(L"Menge"),
+         wxGetTranslation(L"Preis") + (tax > 0 ? wxGetTranslation(L" netto<BR>Preis inkl. USt.") : wxString()),
+         wxGetTranslation(L"Rabatt"), true});
     for (std::size_t i = 0; i < QuantityPrices.size(); ++i) {
         const QuantityPrice& bracket = QuantityPrices[i];
         Column column;
         const bool last = i + 1 == QuantityPrices.size();
         // A last bracket without an on-request quantity has no upper bound.
         if (last && onRequest <= 0)
-            column.quantity = wxString::Format(Tr(L"ab %d Stück"), bracket.quantity);
+            column.quantity = wxString::Format(wxGetTranslation(L"ab %d Stück"), bracket.quantity);
         else
-            column.quantity = wxString::Format(Tr(L"%d-%d Stück"), bracket.quantity,
+            column.quantity = wxString::Format(wxGetTranslation(L"%d-%d Stück"), bracket.quantity,
                                                (last ? onRequest : QuantityPrices[i + 1].quantity) - 1);
         column.price = FormatCurrency(bracket.unitPrice, shared.currencyText, true);
         if (tax > 0)
@@ -121,7 +118,8 @@ void TPreis::WriteQuantityTable()
         columns.push_back(column);
     }
     if (onRequest != 0)
-        columns.push_back({wxString::Format(Tr(L"ab %d Stück"), onRequest), Tr(L"auf Anfrage"), wxString()});
+        columns.push_back({wxString::Format(wxGetTranslation(L"ab %d Stück"), onRequest),
+                           wxGetTranslation(L"auf Anfrage"), wxString()});
 
     WriteHtmlLine("<p><table border=\"1\" cellpadding=\"5\" cellspacing=\"0\">");
     wxString quantityRow = "  <tr>", rebateRow = "  <tr>", priceRow = "  <tr>";

@@ -32,11 +32,6 @@ namespace Halvorn::PWCore {
 
 namespace {
 
-wxString Tr(const wchar_t* text)
-{
-    return wxGetTranslation(wxString(text));
-}
-
 // The line's name, description and category (-1 none); counted says
 // whether the category count takes the line.
 struct LineText {
@@ -82,14 +77,16 @@ wxString PocketText(const Plane& pocket, LengthUnit unit)
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
     wxString island;
     if (pocket.Shape == 18 || pocket.Shape == 19)
-        island = wxString::Format(Tr(L"Rechteck (%s x %s) in"), length(pocket.InnerW), length(pocket.InnerH)) + " ";
+        island =
+            wxString::Format(wxGetTranslation(L"Rechteck (%s x %s) in"), length(pocket.InnerW), length(pocket.InnerH)) +
+            " ";
     else if (pocket.Shape == 16 || pocket.Shape == 17)
-        island = wxString::Format(Tr(L"Kreis (⌀ %s) in"), length(pocket.InnerH)) + " ";
+        island = wxString::Format(wxGetTranslation(L"Kreis (⌀ %s) in"), length(pocket.InnerH)) + " ";
     const bool rectangle = pocket.Shape == 1 || pocket.Shape == 17 || pocket.Shape == 19;
-    const wxString outer =
-        rectangle ? wxString::Format(Tr(L"Rechteck (%s x %s)"), length(pocket.Width), length(pocket.Height))
-                  : wxString::Format(Tr(L"Kreis (⌀ %s)"), length(pocket.Height));
-    return island + outer + wxString::Format(Tr(L" / Tiefe: %s"), length(pocket.Depth));
+    const wxString outer = rectangle ? wxString::Format(wxGetTranslation(L"Rechteck (%s x %s)"), length(pocket.Width),
+                                                        length(pocket.Height))
+                                     : wxString::Format(wxGetTranslation(L"Kreis (⌀ %s)"), length(pocket.Height));
+    return island + outer + wxString::Format(wxGetTranslation(L" / Tiefe: %s"), length(pocket.Depth));
 }
 
 wxString BevelText(const Bevel& bevel)
@@ -98,16 +95,16 @@ wxString BevelText(const Bevel& bevel)
     const LengthUnit unit = UnitOf(owner ? *owner : static_cast<const Element&>(bevel));
     const auto side = [unit](std::int32_t shape, std::int32_t depth) {
         if (shape > 99)
-            return wxString::Format(Tr(L"Radius %.1fmm"), (shape - 100) / 10.0);
-        return wxString::Format(Tr(L"Fase %d° / Tiefe: %s"), shape, FormatLength(unit, depth, true));
+            return wxString::Format(wxGetTranslation(L"Radius %.1fmm"), (shape - 100) / 10.0);
+        return wxString::Format(wxGetTranslation(L"Fase %d° / Tiefe: %s"), shape, FormatLength(unit, depth, true));
     };
     wxString text;
     if (bevel.GetFrontShape() != 0)
-        text = Tr(L"Vordere Kante: ") + side(bevel.GetFrontShape(), bevel.GetFrontDepth());
+        text = wxGetTranslation(L"Vordere Kante: ") + side(bevel.GetFrontShape(), bevel.GetFrontDepth());
     if (bevel.GetBackShape() != 0)
-        text += (text.empty() ? wxString() : wxString("\n")) + Tr(L"Hintere Kante: ") +
+        text += (text.empty() ? wxString() : wxString("\n")) + wxGetTranslation(L"Hintere Kante: ") +
                 side(bevel.GetBackShape(), bevel.GetBackDepth());
-    return text + wxString::Format(Tr(L" / Länge: %s"),
+    return text + wxString::Format(wxGetTranslation(L" / Länge: %s"),
                                    FormatLength(unit, static_cast<std::int32_t>(bevel.GetMachinedEdgeLength()), true));
 }
 
@@ -121,8 +118,8 @@ LineText BoltLine(const Bolt& bolt)
         return {bolt.GetBoltId(), wxString(), PriceCategory::Bolts};
     const BoltSystemInfo* system = catalogue.GetSystem(info->GetSystemId());
     return {type->Name.get(),
-            wxString::Format(Tr(L"Typ: %s / Gewinde: %s / Länge: %s"), system ? system->Name.get() : wxString(),
-                             info->Name.get(),
+            wxString::Format(wxGetTranslation(L"Typ: %s / Gewinde: %s / Länge: %s"),
+                             system ? system->Name.get() : wxString(), info->Name.get(),
                              FormatLength(info->InchUnit ? UnitInch : UnitMillimeter, bolt.GetLength(), true)),
             PriceCategory::Bolts};
 }
@@ -135,88 +132,96 @@ LineText TextOf(const Element& element, std::int32_t thickness)
     case ElementTypeNumber::Border: {
         const auto& border = static_cast<const Border&>(element);
         if (border.Shape == BorderShape::Contour)
-            return {Tr(L"Rahmen"), wxString::Format(Tr(L"Konturlänge: %s"), length(border.GetOutlineLengthField())),
+            return {wxGetTranslation(L"Rahmen"),
+                    wxString::Format(wxGetTranslation(L"Konturlänge: %s"), length(border.GetOutlineLengthField())),
                     PriceCategory::Outline};
-        return {Tr(L"Rahmen"),
-                wxString::Format(Tr(L"Höhe: %s / Breite: %s"), length(border.Height), length(border.Width)),
-                PriceCategory::Outline};
+        return {
+            wxGetTranslation(L"Rahmen"),
+            wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"), length(border.Height), length(border.Width)),
+            PriceCategory::Outline};
     }
     case ElementTypeNumber::Hole: {
         const auto& hole = static_cast<const Hole&>(element);
-        wxString text = wxString::Format(Tr(L"Durchmesser: %s"),
+        wxString text = wxString::Format(wxGetTranslation(L"Durchmesser: %s"),
                                          length(hole.DiameterAtDepth(hole.BlindHole ? hole.Depth : thickness)));
         int category = hole.BlindHole ? PriceCategory::Pockets : PriceCategory::Through;
         if (hole.Countersunk != 0) {
-            text += " " + Tr(L"(mit Senkung)");
+            text += " " + wxGetTranslation(L"(mit Senkung)");
             category = PriceCategory::Countersinks;
         } else if (hole.Thread != 0) {
-            text += " " + Tr(L"(mit Gewinde)");
+            text += " " + wxGetTranslation(L"(mit Gewinde)");
             category = PriceCategory::Threads;
         }
-        return {Tr(L"Bohrung"), text, category};
+        return {wxGetTranslation(L"Bohrung"), text, category};
     }
     case ElementTypeNumber::RectHole: {
         const auto& cutOut = static_cast<const RectHole&>(element);
         if (cutOut.Slanted)
-            return {Tr(L"Recht. Durch."),
-                    wxString::Format(Tr(L"Trapez: %s x %s / %d°-%d°"), length(cutOut.Height), length(cutOut.Width),
-                                     static_cast<int>(std::lround(cutOut.AngleLeft / 1000.0)),
+            return {wxGetTranslation(L"Recht. Durch."),
+                    wxString::Format(wxGetTranslation(L"Trapez: %s x %s / %d°-%d°"), length(cutOut.Height),
+                                     length(cutOut.Width), static_cast<int>(std::lround(cutOut.AngleLeft / 1000.0)),
                                      static_cast<int>(std::lround(cutOut.AngleRight / 1000.0))),
                     PriceCategory::Through};
-        return {Tr(L"Recht. Durch."),
-                wxString::Format(Tr(L"Höhe: %s / Breite: %s"), length(cutOut.Height), length(cutOut.Width)),
-                PriceCategory::Through};
+        return {
+            wxGetTranslation(L"Recht. Durch."),
+            wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"), length(cutOut.Height), length(cutOut.Width)),
+            PriceCategory::Through};
     }
     case ElementTypeNumber::Plane:
-        return {Tr(L"Planfläche"), PocketText(static_cast<const Plane&>(element), unit), PriceCategory::Pockets};
+        return {wxGetTranslation(L"Planfläche"), PocketText(static_cast<const Plane&>(element), unit),
+                PriceCategory::Pockets};
     case ElementTypeNumber::TextGravur: {
         wxString text;
         const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
         for (std::size_t i = 0; i < lines.size(); ++i)
             text += (i == 0 ? wxString() : wxString("\n")) + lines[i].Text;
         const bool empty = text.empty();
-        return {Tr(L"Text-Gravur"), empty ? Tr(L"ACHTUNG: Leere Textgravur!") : text, PriceCategory::Engravings,
-                !empty};
+        return {wxGetTranslation(L"Text-Gravur"), empty ? wxGetTranslation(L"ACHTUNG: Leere Textgravur!") : text,
+                PriceCategory::Engravings, !empty};
     }
     case ElementTypeNumber::HPGLGravur: {
         const auto& engraving = static_cast<const HPGLGravur&>(element);
         if (!engraving.File)
-            return {Tr(L"HPGL-Gravur"), Tr(L"No file selected!"), PriceCategory::Engravings, false};
-        return {Tr(L"HPGL-Gravur"), BareName(engraving.File->Name), PriceCategory::Engravings};
+            return {wxGetTranslation(L"HPGL-Gravur"), wxGetTranslation(L"No file selected!"), PriceCategory::Engravings,
+                    false};
+        return {wxGetTranslation(L"HPGL-Gravur"), BareName(engraving.File->Name), PriceCategory::Engravings};
     }
     case ElementTypeNumber::DHole: {
         const auto& hole = static_cast<const DHole&>(element);
         wxString text;
         if (hole.Shape == 3)
-            text = wxString::Format(Tr(L"Vierfach: Ø%s %s x %s"), length(hole.Diameter), length(hole.Width),
-                                    length(hole.Height));
+            text = wxString::Format(wxGetTranslation(L"Vierfach: Ø%s %s x %s"), length(hole.Diameter),
+                                    length(hole.Width), length(hole.Height));
         else
-            text = wxString::Format(hole.Shape == 1 ? Tr(L"Doppelt: %s x %s") : Tr(L"Einfach: %s x %s"),
+            text = wxString::Format(hole.Shape == 1 ? wxGetTranslation(L"Doppelt: %s x %s")
+                                                    : wxGetTranslation(L"Einfach: %s x %s"),
                                     length(hole.Diameter), length(hole.Width));
-        return {Tr(L"D-Bohrung"), text, PriceCategory::Through};
+        return {wxGetTranslation(L"D-Bohrung"), text, PriceCategory::Through};
     }
     case ElementTypeNumber::GravurItem: {
         const auto& shape = static_cast<const GravurItem&>(element);
         if (shape.Shape == GravurShape::Line)
-            return {Tr(L"Grav.-Linie"),
-                    wxString::Format(Tr(L"Länge: %s / Linenbreite: %s"), length(shape.Width), length(shape.LineWidth)),
+            return {wxGetTranslation(L"Grav.-Linie"),
+                    wxString::Format(wxGetTranslation(L"Länge: %s / Linenbreite: %s"), length(shape.Width),
+                                     length(shape.LineWidth)),
                     PriceCategory::Engravings};
-        return {shape.Shape == GravurShape::Rectangle ? Tr(L"Grav.-Recht.") : Tr(L"Grav.-Kreis"),
-                wxString::Format(Tr(L"%s x %s / Linenbreite: %s"), length(shape.Width), length(shape.Height),
-                                 length(shape.LineWidth)),
+        return {shape.Shape == GravurShape::Rectangle ? wxGetTranslation(L"Grav.-Recht.")
+                                                      : wxGetTranslation(L"Grav.-Kreis"),
+                wxString::Format(wxGetTranslation(L"%s x %s / Linenbreite: %s"), length(shape.Width),
+                                 length(shape.Height), length(shape.LineWidth)),
                 PriceCategory::Engravings};
     }
     case ElementTypeNumber::SlotCircle: {
         const auto& slot = static_cast<const SlotCircle&>(element);
-        return {
-            Tr(L"Schlitzkreis"),
-            wxString::Format(Tr(L"%s x %s / %.1f°"), length(slot.InnerR), length(slot.Width), slot.ArcLength / 1000.0),
-            PriceCategory::Through};
+        return {wxGetTranslation(L"Schlitzkreis"),
+                wxString::Format(wxGetTranslation(L"%s x %s / %.1f°"), length(slot.InnerR), length(slot.Width),
+                                 slot.ArcLength / 1000.0),
+                PriceCategory::Through};
     }
     case ElementTypeNumber::DXFContour: {
         const auto& contour = static_cast<const DXFContour&>(element);
-        return {Tr(L"Freikontur"),
-                (contour.AsCavity ? Tr(L"Planfläche (") : Tr(L"Durchbruch (")) +
+        return {wxGetTranslation(L"Freikontur"),
+                (contour.AsCavity ? wxGetTranslation(L"Planfläche (") : wxGetTranslation(L"Durchbruch (")) +
                     (contour.File ? BareName(contour.File->Name) : wxString()) + ")",
                 contour.AsCavity ? PriceCategory::Pockets : PriceCategory::Through};
     }
@@ -224,14 +229,16 @@ LineText TextOf(const Element& element, std::int32_t thickness)
         return BoltLine(static_cast<const Bolt&>(element));
     case ElementTypeNumber::GraphItem: {
         const hvnGraphFile* file = static_cast<const GraphItem&>(element).File;
-        return {Tr(L"Druck-Element"),
-                wxString::Format(Tr(L"Datei: %s, Größe: %s x %s"), file ? BareName(file->Name) : wxString(),
+        return {wxGetTranslation(L"Druck-Element"),
+                wxString::Format(wxGetTranslation(L"Datei: %s, Größe: %s x %s"),
+                                 file ? BareName(file->Name) : wxString(),
                                  length(static_cast<std::int32_t>(element.GetSize().x)),
                                  length(static_cast<std::int32_t>(element.GetSize().y))),
                 PriceCategory::Printing};
     }
     case ElementTypeNumber::Bevel:
-        return {Tr(L"Kantenb."), BevelText(static_cast<const Bevel&>(element)), PriceCategory::EdgeMachining};
+        return {wxGetTranslation(L"Kantenb."), BevelText(static_cast<const Bevel&>(element)),
+                PriceCategory::EdgeMachining};
     default:
         return {};
     }

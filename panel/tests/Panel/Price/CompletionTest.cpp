@@ -5,6 +5,7 @@
 #include "PriceFixture.h"
 #include "SheetCells.h"
 
+#include "IO/SpecialColors.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
@@ -20,6 +21,22 @@ namespace {
 std::unique_ptr<TPreisFraes> Calculation(Platte& panel, wxString* html)
 {
     return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(), "Preise", "");
+}
+
+TEST(PriceCompletion, SpecialColourNoticeFollowsTheHead)
+{
+    const auto panel = PriceTest::OutlinedPanel();
+    wxString html;
+    const auto calculation = Calculation(*panel, &html);
+    const std::size_t head = html.length();
+    calculation->AppendSpecialColorNotice();
+    EXPECT_EQ(html.length(), head) << "no special colour, no notice";
+    calculation->UsedColours = {2, SpecialColors::CheckRalNumber(3020, ColorSystem::RAL_INFILL, 0)};
+    calculation->AppendSpecialColorNotice();
+    const std::string notice = html.Mid(head).utf8_string();
+    EXPECT_EQ(notice.rfind("<BR><BR>\n<strong>Achtung:</strong> Die Datei enthält folgende Sonderfarben:<BR>", 0), 0u)
+        << notice;
+    EXPECT_NE(notice.find("mit Mehrkosten verbunden.</strong><BR>Auslegefarbe"), std::string::npos) << notice;
 }
 
 TEST(PriceCompletion, ToolChangesCountEveryToolButTheFirst)
