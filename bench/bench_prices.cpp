@@ -21,7 +21,8 @@ using namespace Halvorn::PWCore;
 
 namespace {
 
-// The price base and tools in a folder of the run's own, named as the
+// The price base, tools, material and the shipped engraving colours in a
+// folder of the run's own, named as the
 // configuration folder.
 std::filesystem::path UsePriceConfiguration()
 {
@@ -36,6 +37,9 @@ std::filesystem::path UsePriceConfiguration()
     std::ofstream(folder / "Werkzeug.ini") << "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
                                               "[F2]\nDurchmesser=2000\nArt=1\nMaxTiefe=30000\n"
                                               "[G04]\nDurchmesser=400\nArt=2\nMaxTiefe=1000\n";
+    std::ofstream(folder / "Material.ini") << "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\n"
+                                              "Dicken=3\nPreisBasis=1000\nPreisFlaeche=10000\n";
+    std::filesystem::copy_file(std::filesystem::path(PW_SHIPPED_CONFIG_DIR) / "Gravur.ini", folder / "Gravur.ini");
     GlobalSettings.IniPath = wxString::FromUTF8(folder.string() + "/");
     return folder;
 }

@@ -24,6 +24,7 @@
 #include "Panel/Platte.h"
 
 #include <cmath>
+#include <utility>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -32,13 +33,10 @@ namespace Halvorn::PWCore {
 
 namespace {
 
-// The line's name, description and category (-1 none); counted says
-// whether the category count takes the line.
+// The name and the description of an element's line.
 struct LineText {
     wxString name;
     wxString description;
-    int category = -1;
-    bool counted = true;
 };
 
 // The unit the element's lengths are written in: its own, else its panel's,
@@ -108,6 +106,52 @@ wxString BevelText(const Bevel& bevel)
                                    FormatLength(unit, static_cast<std::int32_t>(bevel.GetMachinedEdgeLength()), true));
 }
 
+// The price category of an element's line (-1 none) and whether its count
+// takes the line: an engraving without text or without HPGL file is not
+// counted.
+std::pair<int, bool> CategoryOf(const Element& element)
+{
+    switch (element.GetType()) {
+    case ElementTypeNumber::Border:
+        return {PriceCategory::Outline, true};
+    case ElementTypeNumber::Hole: {
+        const auto& hole = static_cast<const Hole&>(element);
+        if (hole.Countersunk != 0)
+            return {PriceCategory::Countersinks, true};
+        if (hole.Thread != 0)
+            return {PriceCategory::Threads, true};
+        return {hole.BlindHole ? PriceCategory::Pockets : PriceCategory::Through, true};
+    }
+    case ElementTypeNumber::RectHole:
+    case ElementTypeNumber::DHole:
+    case ElementTypeNumber::SlotCircle:
+        return {PriceCategory::Through, true};
+    case ElementTypeNumber::Plane:
+        return {PriceCategory::Pockets, true};
+    case ElementTypeNumber::TextGravur: {
+        // The lines joined by line feeds make an empty text.
+        const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
+        const bool empty = lines.empty() || (lines.size() == 1 && lines.front().Text.empty());
+        return {PriceCategory::Engravings, !empty};
+    }
+    case ElementTypeNumber::HPGLGravur:
+        return {PriceCategory::Engravings, static_cast<const HPGLGravur&>(element).File != nullptr};
+    case ElementTypeNumber::GravurItem:
+        return {PriceCategory::Engravings, true};
+    case ElementTypeNumber::DXFContour:
+        return {static_cast<const DXFContour&>(element).AsCavity ? PriceCategory::Pockets : PriceCategory::Through,
+                true};
+    case ElementTypeNumber::Bolt:
+        return {PriceCategory::Bolts, true};
+    case ElementTypeNumber::GraphItem:
+        return {PriceCategory::Printing, true};
+    case ElementTypeNumber::Bevel:
+        return {PriceCategory::EdgeMachining, true};
+    default:
+        return {-1, false};
+    }
+}
+
 LineText BoltLine(const Bolt& bolt)
 {
     const CBoltList& catalogue = GetBoltList();
@@ -115,13 +159,12 @@ LineText BoltLine(const Bolt& bolt)
     const BoltType* type = info ? catalogue.GetSpecBoltType(info->Type) : nullptr;
     // A bolt the catalogue does not hold is named by its id.
     if (!type)
-        return {bolt.GetBoltId(), wxString(), PriceCategory::Bolts};
+        return {bolt.GetBoltId(), wxString()};
     const BoltSystemInfo* system = catalogue.GetSystem(info->GetSystemId());
     return {type->Name.get(),
             wxString::Format(wxGetTranslation(L"Typ: %s / Gewinde: %s / Länge: %s"),
                              system ? system->Name.get() : wxString(), info->Name.get(),
-                             FormatLength(info->InchUnit ? UnitInch : UnitMillimeter, bolt.GetLength(), true)),
-            PriceCategory::Bolts};
+                             FormatLength(info->InchUnit ? UnitInch : UnitMillimeter, bolt.GetLength(), true))};
 }
 
 LineText TextOf(const Element& element, std::int32_t thickness)
@@ -133,26 +176,20 @@ LineText TextOf(const Element& element, std::int32_t thickness)
         const auto& border = static_cast<const Border&>(element);
         if (border.Shape == BorderShape::Contour)
             return {wxGetTranslation(L"Rahmen"),
-                    wxString::Format(wxGetTranslation(L"Konturlänge: %s"), length(border.GetOutlineLengthField())),
-                    PriceCategory::Outline};
-        return {
-            wxGetTranslation(L"Rahmen"),
-            wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"), length(border.Height), length(border.Width)),
-            PriceCategory::Outline};
+                    wxString::Format(wxGetTranslation(L"Konturlänge: %s"), length(border.GetOutlineLengthField()))};
+        return {wxGetTranslation(L"Rahmen"), wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"),
+                                                              length(border.Height), length(border.Width))};
     }
     case ElementTypeNumber::Hole: {
         const auto& hole = static_cast<const Hole&>(element);
         wxString text = wxString::Format(wxGetTranslation(L"Durchmesser: %s"),
                                          length(hole.DiameterAtDepth(hole.BlindHole ? hole.Depth : thickness)));
-        int category = hole.BlindHole ? PriceCategory::Pockets : PriceCategory::Through;
         if (hole.Countersunk != 0) {
             text += " " + wxGetTranslation(L"(mit Senkung)");
-            category = PriceCategory::Countersinks;
         } else if (hole.Thread != 0) {
             text += " " + wxGetTranslation(L"(mit Gewinde)");
-            category = PriceCategory::Threads;
         }
-        return {wxGetTranslation(L"Bohrung"), text, category};
+        return {wxGetTranslation(L"Bohrung"), text};
     }
     case ElementTypeNumber::RectHole: {
         const auto& cutOut = static_cast<const RectHole&>(element);
@@ -160,31 +197,25 @@ LineText TextOf(const Element& element, std::int32_t thickness)
             return {wxGetTranslation(L"Recht. Durch."),
                     wxString::Format(wxGetTranslation(L"Trapez: %s x %s / %d°-%d°"), length(cutOut.Height),
                                      length(cutOut.Width), static_cast<int>(std::lround(cutOut.AngleLeft / 1000.0)),
-                                     static_cast<int>(std::lround(cutOut.AngleRight / 1000.0))),
-                    PriceCategory::Through};
-        return {
-            wxGetTranslation(L"Recht. Durch."),
-            wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"), length(cutOut.Height), length(cutOut.Width)),
-            PriceCategory::Through};
+                                     static_cast<int>(std::lround(cutOut.AngleRight / 1000.0)))};
+        return {wxGetTranslation(L"Recht. Durch."), wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"),
+                                                                     length(cutOut.Height), length(cutOut.Width))};
     }
     case ElementTypeNumber::Plane:
-        return {wxGetTranslation(L"Planfläche"), PocketText(static_cast<const Plane&>(element), unit),
-                PriceCategory::Pockets};
+        return {wxGetTranslation(L"Planfläche"), PocketText(static_cast<const Plane&>(element), unit)};
     case ElementTypeNumber::TextGravur: {
         wxString text;
         const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
         for (std::size_t i = 0; i < lines.size(); ++i)
             text += (i == 0 ? wxString() : wxString("\n")) + lines[i].Text;
-        const bool empty = text.empty();
-        return {wxGetTranslation(L"Text-Gravur"), empty ? wxGetTranslation(L"ACHTUNG: Leere Textgravur!") : text,
-                PriceCategory::Engravings, !empty};
+        return {wxGetTranslation(L"Text-Gravur"),
+                text.empty() ? wxGetTranslation(L"ACHTUNG: Leere Textgravur!") : text};
     }
     case ElementTypeNumber::HPGLGravur: {
         const auto& engraving = static_cast<const HPGLGravur&>(element);
         if (!engraving.File)
-            return {wxGetTranslation(L"HPGL-Gravur"), wxGetTranslation(L"No file selected!"), PriceCategory::Engravings,
-                    false};
-        return {wxGetTranslation(L"HPGL-Gravur"), BareName(engraving.File->Name), PriceCategory::Engravings};
+            return {wxGetTranslation(L"HPGL-Gravur"), wxGetTranslation(L"No file selected!")};
+        return {wxGetTranslation(L"HPGL-Gravur"), BareName(engraving.File->Name)};
     }
     case ElementTypeNumber::DHole: {
         const auto& hole = static_cast<const DHole&>(element);
@@ -196,34 +227,29 @@ LineText TextOf(const Element& element, std::int32_t thickness)
             text = wxString::Format(hole.Shape == 1 ? wxGetTranslation(L"Doppelt: %s x %s")
                                                     : wxGetTranslation(L"Einfach: %s x %s"),
                                     length(hole.Diameter), length(hole.Width));
-        return {wxGetTranslation(L"D-Bohrung"), text, PriceCategory::Through};
+        return {wxGetTranslation(L"D-Bohrung"), text};
     }
     case ElementTypeNumber::GravurItem: {
         const auto& shape = static_cast<const GravurItem&>(element);
         if (shape.Shape == GravurShape::Line)
-            return {wxGetTranslation(L"Grav.-Linie"),
-                    wxString::Format(wxGetTranslation(L"Länge: %s / Linenbreite: %s"), length(shape.Width),
-                                     length(shape.LineWidth)),
-                    PriceCategory::Engravings};
+            return {wxGetTranslation(L"Grav.-Linie"), wxString::Format(wxGetTranslation(L"Länge: %s / Linenbreite: %s"),
+                                                                       length(shape.Width), length(shape.LineWidth))};
         return {shape.Shape == GravurShape::Rectangle ? wxGetTranslation(L"Grav.-Recht.")
                                                       : wxGetTranslation(L"Grav.-Kreis"),
                 wxString::Format(wxGetTranslation(L"%s x %s / Linenbreite: %s"), length(shape.Width),
-                                 length(shape.Height), length(shape.LineWidth)),
-                PriceCategory::Engravings};
+                                 length(shape.Height), length(shape.LineWidth))};
     }
     case ElementTypeNumber::SlotCircle: {
         const auto& slot = static_cast<const SlotCircle&>(element);
         return {wxGetTranslation(L"Schlitzkreis"),
                 wxString::Format(wxGetTranslation(L"%s x %s / %.1f°"), length(slot.InnerR), length(slot.Width),
-                                 slot.ArcLength / 1000.0),
-                PriceCategory::Through};
+                                 slot.ArcLength / 1000.0)};
     }
     case ElementTypeNumber::DXFContour: {
         const auto& contour = static_cast<const DXFContour&>(element);
         return {wxGetTranslation(L"Freikontur"),
                 (contour.AsCavity ? wxGetTranslation(L"Planfläche (") : wxGetTranslation(L"Durchbruch (")) +
-                    (contour.File ? BareName(contour.File->Name) : wxString()) + ")",
-                contour.AsCavity ? PriceCategory::Pockets : PriceCategory::Through};
+                    (contour.File ? BareName(contour.File->Name) : wxString()) + ")"};
     }
     case ElementTypeNumber::Bolt:
         return BoltLine(static_cast<const Bolt&>(element));
@@ -233,12 +259,10 @@ LineText TextOf(const Element& element, std::int32_t thickness)
                 wxString::Format(wxGetTranslation(L"Datei: %s, Größe: %s x %s"),
                                  file ? BareName(file->Name) : wxString(),
                                  length(static_cast<std::int32_t>(element.GetSize().x)),
-                                 length(static_cast<std::int32_t>(element.GetSize().y))),
-                PriceCategory::Printing};
+                                 length(static_cast<std::int32_t>(element.GetSize().y)))};
     }
     case ElementTypeNumber::Bevel:
-        return {wxGetTranslation(L"Kantenb."), BevelText(static_cast<const Bevel&>(element)),
-                PriceCategory::EdgeMachining};
+        return {wxGetTranslation(L"Kantenb."), BevelText(static_cast<const Bevel&>(element))};
     default:
         return {};
     }
@@ -301,17 +325,19 @@ void TPreis::AddElementLine(const Element& element, double price)
     ++TypeCounts[static_cast<std::int32_t>(element.GetType())];
     AddSideWork(element);
 
-    const LineText line = TextOf(element, PanelThickness);
+    // The texts only for a sheet: without one the line is counted alone.
+    const LineText line = HtmlTarget ? TextOf(element, PanelThickness) : LineText();
+    const auto [lineCategory, counted] = CategoryOf(element);
     const std::uint32_t type = element.GetType();
-    const bool knownType = line.category >= 0;
+    const bool knownType = lineCategory >= 0;
     const double rounded = knownType ? std::round(price * 100.0) / 100.0 : 0.0;
     const Halvorn::Point<long, 3u> position = element.GetPosition();
     const double amount = AddTableRow(line.name, &position, line.description, rounded);
 
     if (knownType) {
-        int category = line.category;
+        const int category = lineCategory;
         const bool printedEngraving = IsEngravingType(type) && element.IsPrinted();
-        if (line.counted) {
+        if (counted) {
             if (printedEngraving)
                 ++CategoryCounts[PriceCategory::Printing];
             else

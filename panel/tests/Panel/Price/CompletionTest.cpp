@@ -163,6 +163,7 @@ TEST(PriceCompletion, WithoutSheetTheSamePricesSumsAndRebateText)
     EXPECT_DOUBLE_EQ(pricesOnly->PriceTotal, withSheet->PriceTotal);
     for (int i = 0; i < 4; ++i)
         EXPECT_DOUBLE_EQ(pricesOnly->CategorySums[i], withSheet->CategorySums[i]) << i;
+    EXPECT_EQ(pricesOnly->CategoryCounts, withSheet->CategoryCounts);
     EXPECT_EQ(pricesOnly->RebateTableText(), withSheet->RebateTableText());
     EXPECT_EQ(pricesOnly->PanelWeight, -1);
 }
