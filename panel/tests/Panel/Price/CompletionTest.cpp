@@ -9,6 +9,7 @@
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/PriceSettings.h"
 #include "Panel/SpecialProcessingList.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,60 @@ TEST(PriceCompletion, InfillAndMultiColourSurcharge)
     calculation->UsedColours = {1, 2};
     EXPECT_EQ(calculation->AddInfillAndMultiColour(), 0);
     EXPECT_EQ(calculation->PriceTotal, 6);
+}
+
+struct SideChargeCase {
+    bool front, back, backSide, grind;
+    std::vector<Cells> rows;
+    double afterFinishing;
+};
+
+TEST(PriceCompletion, ChargesForTheSidesAndTheEdges)
+{
+    // Per 10,000 mm² and per panel: after finishing the front 100 and 2, the
+    // back 50 and 1; the reverse side 30 and 0.5; edge grinding 6.
+    PriceValues& prices = SharedPriceSettings().prices;
+    const std::string finished = "Bearbeiten nach Oberflächenveredlung";
+    const SideChargeCase cases[] = {
+        // The front box 10 x 20 mm: 4.00; the back box 20 x 20 mm: 3.00
+        // at the back's prices, 6.00 at the front's.
+        {true, true, false, false, {{"Sonstiges", "-", "-", finished + " (Vorder- &amp; Rückseite)", "7.00 EUR"}}, 7},
+        {true, false, false, false, {{"Sonstiges", "-", "-", finished + " (Vorderseite)", "4.00 EUR"}}, 4},
+        {false,
+         true,
+         false,
+         true,
+         {{"Sonstiges", "-", "-", finished + " (Rückseite)", "6.00 EUR"},
+          {"Sonstiges", "-", "-", "Kantenschleifen", "6.00 EUR"}},
+         12},
+        // 100 x 50 mm of reverse side.
+        {false, false, true, false, {{"Sonstiges", "-", "-", "Bearbeiten der Rückseite", "15.50 EUR"}}, 0},
+    };
+    for (const SideChargeCase& c : cases) {
+        const auto panel = PriceTest::OutlinedPanel();
+        panel->GetBorder()->GrindEdges = c.grind;
+        wxString html;
+        const auto calculation = Calculation(*panel, &html);
+        // Set once the price base is read.
+        const PriceValues kept = prices;
+        prices.NachfraesenFlaeche = 100, prices.NachfraesenBasis = 2;
+        prices.NachfraesenFlaeche2 = 50, prices.NachfraesenBasis2 = 1;
+        prices.RueckseiteFlaeche = 30, prices.RueckseiteBasis = 0.5;
+        prices.Kantenschleifen = 6;
+        calculation->FrontAfterFinish = c.front;
+        calculation->BackAfterFinish = c.back;
+        calculation->BackSideWork = c.backSide;
+        calculation->FrontAfterFinishBox.Join({0, 0}, {10000, 20000});
+        calculation->BackAfterFinishBox.Join({-20000, 0}, {0, 20000});
+        const std::size_t before = PriceTest::Rows(calculation->TableText).size();
+        calculation->FinishPriceSheet();
+        prices = kept;
+        std::vector<Cells> rows = PriceTest::Rows(calculation->TableText);
+        rows.erase(rows.begin(), rows.begin() + before);
+        rows.pop_back(); // the sum
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_DOUBLE_EQ(calculation->CategorySums[PriceCategory::AfterFinishing], c.afterFinishing);
+    }
 }
 
 TEST(PriceCompletion, SpecialProcessingsPerPanelPerOrderAndUnknown)
