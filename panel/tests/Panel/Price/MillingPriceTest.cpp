@@ -5,10 +5,15 @@
 
 #include "IO/ToolTable.h"
 #include "Panel/Elements/Bolt.h"
+#include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Objects/Contour.h"
+#include "Panel/PriceSettings.h"
 #include "Support/Goof.h"
+#include "Surfaces/BoundedSurface.h"
+#include "Surfaces/CompositeSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,56 @@ TEST(MillingPrice, PocketAreaFactorFollowsTheToolAndItsBound)
         double price = 0;
         calculation.AddElement(*pocket, &price);
         EXPECT_NEAR(price, expected, 1e-9) << tool;
+    }
+}
+
+Halvorn::Path Square(double left, double bottom, double size)
+{
+    return Halvorn::Path(Halvorn::Rect<double, 0u>({left, bottom}, {left + size, bottom + size}));
+}
+
+TEST(MillingPrice, FreeContourThroughAndAsCavity)
+{
+    // One layer: a 10 mm square with a 4 mm square hole, and a second
+    // outline that only a cavity mills.
+    hvnContour file;
+    file.Contours = {{Halvorn::CompositeSurface(Halvorn::BoundedSurface(Square(0, 0, 10)),
+                                                {Halvorn::BoundedSurface(Square(3, 3, 4))}),
+                      Halvorn::BoundedSurface(Square(20, 0, 10))}};
+    const hvnContour::ContourSums through = file.GetContourSums(false);
+    EXPECT_NEAR(through.length, 40, 1e-9);
+    EXPECT_NEAR(through.area, 100, 1e-6);
+    EXPECT_EQ(through.count, 1);
+    const hvnContour::ContourSums cavity = file.GetContourSums(true);
+    EXPECT_NEAR(cavity.length, 96, 1e-9);
+    EXPECT_NEAR(cavity.area, 184, 1e-6);
+    EXPECT_EQ(cavity.count, 2);
+
+    const std::pair<bool, double> cases[] = {
+        // 40 mm at 5 per metre and one contour at 1.
+        {false, 1.2},
+        // 96 mm of rim at 2 per metre, 184 mm² at the area factor 10 / 3 and
+        // 100 per unit x 0.1 / 1000, two contours at 1.
+        {true, 96 * 2 / 1000.0 + 10.0 / 3.0 * 184 * 0.1 * 100 / 1000.0 + 2},
+    };
+    for (const auto& [asCavity, expected] : cases) {
+        const auto panel = PriceTest::OutlinedPanel();
+        auto* contour = PriceTest::Place(*panel, std::make_unique<DXFContour>(panel));
+        contour->File = &file;
+        contour->AsCavity = asCavity;
+        contour->Depth = 1000;
+        contour->ScaleFactor = 1000;
+        contour->SetToolDiameter(3000);
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+        MillingPrices& milling = SharedPriceSettings().milling;
+        const MillingPrices kept = milling;
+        milling.Freikontur = 5, milling.FreikonturBasis = 1, milling.PlanflaecheRand = 2;
+        double price = 0;
+        calculation.AddElement(*contour, &price);
+        milling = kept;
+        contour->File = nullptr;
+        EXPECT_NEAR(price, expected, 1e-9) << asCavity;
+        EXPECT_EQ(calculation.CategoryCounts[asCavity ? PriceCategory::Pockets : PriceCategory::Through], 1);
     }
 }
 
