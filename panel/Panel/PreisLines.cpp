@@ -300,8 +300,10 @@ void TPreis::AddSideWork(const Element& element)
             if ((backEdge ? bevel.GetBackShape() : bevel.GetFrontShape()) == 0)
                 continue;
             const bool onBack = backEdge != ownerReversed;
+            // The edge runs along its owner's contours: the owner's bounds
+            // are the edge machining's (it keeps no size of its own).
             if (finished)
-                joinBox(bevel, onBack);
+                joinBox(*owner, onBack);
             else if (onBack)
                 BackSideWork = true;
         }

@@ -80,6 +80,7 @@ struct SideCase {
     const char* boltId;
     std::int32_t flags;
     bool backSide, frontAfter, backAfter;
+    std::int32_t backEdge = 0; // the back edge's shape code
 };
 
 TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
@@ -92,6 +93,9 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
         {"after coating of customer material", 2, true, false, "", back | late, true, false, false},
         {"reversed stud after an uncoated finish", 1, false, true, "GU30", back | late, true, false, false},
         {"reversed press nut", 1, false, true, "MU30", back, false, false, false},
+        // The back edge of a hole milled after coating lies on the back.
+        {"back edge after coating", 2, false, false, "", late, false, true, true, 45},
+        {"back edge", 1, false, false, "", 0, true, false, false, 45},
     };
     for (const SideCase& c : cases) {
         const auto panel = PriceTest::OutlinedPanel(100000, 50000, 2000, c.material, c.customer);
@@ -107,6 +111,12 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
             element = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
         }
         element->SetFlags(back | late, c.flags);
+        if (c.backEdge != 0) {
+            element->GetBevel()->SetBackShape(c.backEdge);
+            element->GetBevel()->SetBackDepth(500);
+            element->GetBevel()->Update();
+            ASSERT_TRUE(element->HasActiveBevel());
+        }
         TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
         calculation.AddElement(*element, nullptr);
         EXPECT_EQ(calculation.BackSideWork, c.backSide) << c.name;
