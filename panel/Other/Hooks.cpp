@@ -1,5 +1,7 @@
 #include "Other/Hooks.h"
 
+#include <wx/log.h>
+
 HintHandler HintHook;
 
 namespace {
@@ -49,4 +51,14 @@ void InstallProgressHandlers(const ProgressBeginHandler& begin, const ProgressUp
     Progress().begin = begin;
     Progress().update = update;
     Progress().end = end;
+}
+
+ErrorBoxHandler ErrorBoxHook;
+
+void ShowErrorBox(const wxString& text)
+{
+    if (ErrorBoxHook)
+        ErrorBoxHook(text);
+    else
+        wxLogError("%s", text);
 }

@@ -40,3 +40,12 @@ void ProgressEnd();
 // update, end, in that order); the previous handlers are destroyed.
 void InstallProgressHandlers(const ProgressBeginHandler& begin, const ProgressUpdateHandler& update,
                              const ProgressEndHandler& end);
+
+// The error box handler: shows the text in a box captioned "Error" with the
+// error icon. Installed by assigning it.
+using ErrorBoxHandler = std::function<void(const wxString& text)>;
+extern ErrorBoxHandler ErrorBoxHook;
+
+// Calls the error box handler; without one the text goes to the log as an
+// error.
+void ShowErrorBox(const wxString& text);

@@ -39,6 +39,7 @@ class Element;
 class TCodeRead;
 class TCodeWrite;
 class ToolTable;
+class TPreis;
 
 class Platte : public std::enable_shared_from_this<Platte> {
 public:
@@ -137,6 +138,26 @@ public:
     // The panel outline: the first element of type 2, null when there is
     // none or it is not a Border.
     Border* GetBorder() const;
+
+    // The price of the panel: null without outline. Otherwise a completed
+    // calculation (TPreisFraes with the default tool table and the price
+    // base "Preise") that has priced every element, group members in their
+    // place, the special colours, the printing when asked for, the infill,
+    // the weight (with an HTML target) and the panel-wide charges; the
+    // caller reads and destroys it. The HTML sheet goes to the target when
+    // one is given; the file name titles it. An error on the way destroys
+    // the calculation and passes on.
+    std::unique_ptr<TPreis> CalculatePrice(wxString* htmlTarget, const wxString& fileName);
+    // The size in micrometres of the printed area: the outline's with its
+    // flood white set, else the box of the printed elements that are no
+    // help elements; (0, 0) when there are none.
+    Halvorn::Point<long, 3u> GetPrintSize() const;
+    // The estimated weight in hundredths of a gram; -1 while the panel
+    // cannot weigh itself.
+    std::int32_t EstimateWeight() const;
+    // Whether a visible element prints in colour; false while the panel
+    // cannot tell.
+    bool HasColouredPrint() const;
 
     // The elements of the list, skipping those on the reverse side unless
     // asked, sorted for drawing and production (groups expanded).

@@ -1,6 +1,9 @@
 // The settings that every price calculation shares for the whole program
-// run: the texts of the price sheet and the two quantity-discount tables.
-// Empty at start; the first price calculation fills them from the price base.
+// run: the texts of the price sheet, the tax, the price factor, the prices of
+// the panel-wide rows and of the milled and engraved elements, and the two
+// quantity-discount tables. Start values are the defaults of a price base
+// without the key; the first price calculation fills them from the price
+// base "Preise". Written and read on the user-interface thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +17,58 @@ struct DiscountStep {
     std::int32_t rebate = 0; // whole percent
 };
 
-struct TPreisSharedSettings {
-    wxString companyName;
-    wxString currencyText;
-    wxString currencyFormat;
-    std::vector<DiscountStep> standardDiscounts;         // panels of our own material
-    std::vector<DiscountStep> customerMaterialDiscounts; // panels of customer material
+// The values of the price base in currency units (file value / 1000 x the
+// price factor) unless said otherwise; every one named by its key.
+struct PriceValues {
+    // Preparation, customer material, material and powder coating.
+    double VorNacharbeit = 0, KDMat = 0;
+    double MaterialOffset = 0; // millimetres, no price factor
+    double MaterialFaktor = 1; // factor, no price factor
+    double PulvernBasis = 0, PulvernFlaeche = 0, PulvernVolumen = 0;
+    // Infill and multi-colour surcharge.
+    double AuslegenBasis = 0, MehrFarbBasis = 0, AuslegenStrecke = 0, AuslegenFlaeche = 0, MehrFarb = 0;
+    // Printing.
+    double DruckenBasis = 0, DruckenBasisWeiss = 0, DruckenFlaecheNormal = 0, DruckenFlaecheWeiss = 0;
+    // Tool changes, reverse side, work after the surface finishing, edge
+    // grinding.
+    double WerkzeugWechsel = 0, RueckseiteBasis = 0, RueckseiteFlaeche = 0;
+    double NachfraesenBasis = 0, NachfraesenFlaeche = 0, NachfraesenBasis2 = 0, NachfraesenFlaeche2 = 0;
+    double Kantenschleifen = 0;
 };
 
-// The program's one set, built empty on first use.
+// The milling price table: prices per metre or per feature, and factors
+// (file value / 1000 without the price factor).
+struct MillingPrices {
+    double Rahmen = 0, Bohrung = 0, DBohrung = 0, Schlitzkreis = 0, Senkung = 0, Gewinde = 0, RechtDurch = 0;
+    double Planflaeche = 0, PlanflaecheRand = 0;
+    double PlanflaecheFlaeche = 0; // factor
+    double Gravur = 0;
+    double RahmenBasis = 0, BohrungBasis = 0, GewindeBasis = 0, DBohrungBasis = 0, SchlitzkreisBasis = 0;
+    double RechtDurchBasis = 0, PlanflaecheBasis = 0, GravurBasis = 0;
+    double ZwPlanenFaktor = 1;        // factor
+    double PlanflaecheRundFaktor = 0; // factor
+    double Freikontur = 0, FreikonturBasis = 0;
+    double KanteBasis = 0, KanteF = 0, KanteR = 0, KanteVorfraesen = 0;
+    std::int32_t RechtDurchGrenzD = 0;                                                         // micrometres
+    double MultiSchrittFaktor = 0.7, MultiSchrittFaktorGravur = 1, MultiSchrittFaktorFase = 1; // factors
+};
+
+struct TPreisSharedSettings {
+    wxString companyName;
+    wxString currencyText = " EUR ";
+    wxString currencyFormat;
+    // Value-added tax in 1/1000 percent; 0 or less: no gross prices.
+    std::int32_t tax = -1;
+    // PreisFaktor / 1000.
+    double priceFactor = 1.4;
+    PriceValues prices;
+    MillingPrices milling;
+    std::vector<DiscountStep> standardDiscounts;         // panels of our own material
+    std::vector<DiscountStep> customerMaterialDiscounts; // panels of customer material
+    // The first quantity priced on request; 0 none.
+    std::int32_t standardOnRequest = 0;
+    std::int32_t customerMaterialOnRequest = 0;
+};
+
+// The program's one set, built with the defaults on first use.
 TPreisSharedSettings& SharedPriceSettings();

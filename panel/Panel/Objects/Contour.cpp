@@ -5,6 +5,7 @@
 #include "Panel/LoadError.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Surfaces/CompositeSurface.h"
+#include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <algorithm>
@@ -18,6 +19,26 @@ std::int32_t hvnContour::GetContourCount() const
     for (const Layer& layer : Contours)
         count += layer.size();
     return static_cast<std::int32_t>(count);
+}
+
+hvnContour::ContourSums hvnContour::GetContourSums(bool asCavity) const
+{
+    ContourSums sums;
+    for (const Layer& layer : Contours) {
+        for (const Halvorn::SurfaceUnion& surface : layer) {
+            if (asCavity) {
+                for (const Halvorn::Path& path : Halvorn::SurfaceToPaths(surface))
+                    sums.length += path.Length();
+            } else {
+                sums.length += Halvorn::Outline(surface).Length();
+            }
+            sums.area += Halvorn::SurfaceArea(surface, asCavity);
+            ++sums.count;
+            if (!asCavity)
+                break;
+        }
+    }
+    return sums;
 }
 
 void hvnContour::ComputeBounds()

@@ -57,6 +57,17 @@ public:
 
     // The number of outline surfaces over all layers.
     std::int32_t GetContourCount() const;
+
+    // The closed contours that are milled, summed over all layers.
+    struct ContourSums {
+        double length = 0; // millimetres
+        double area = 0;   // square millimetres
+        std::int32_t count = 0;
+    };
+    // Cut through: each layer's first outline, its outer contour alone; as
+    // a cavity: every outline with its holes (their lengths added, their
+    // areas taken away).
+    ContourSums GetContourSums(bool asCavity) const;
     // BoundsMin and BoundsMax from every surface of every layer, rounded to
     // whole micrometres; the empty box (2147483647, 2147483647) to
     // (-2147483647, -2147483647) without surfaces.

@@ -1,0 +1,25 @@
+#include "PriceFrame.h"
+
+#include <wx/button.h>
+#include <wx/html/htmlwin.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+hvnPriceFrame::hvnPriceFrame(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxGetTranslation("Preisberechnung"), wxDefaultPosition, wxSize(760, 680),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    view_ = new wxHtmlWindow(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(view_, 1, wxEXPAND);
+    sizer->Add(CreateStdDialogButtonSizer(wxOK), 0, wxEXPAND | wxALL, 6);
+    SetSizer(sizer);
+}
+
+int hvnPriceFrame::ShowPrice(const wxString& html, const wxString& fileName)
+{
+    html_ = html;
+    view_->SetPage(html_);
+    fileName_ = fileName;
+    return ShowModal();
+}

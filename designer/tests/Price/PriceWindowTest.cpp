@@ -1,0 +1,151 @@
+// The price window over a canvas on the test display: the canvas prices its
+// panel, the window shows the sheet until it is closed, and a picture of it
+// is kept in the build folder for a person to look at.
+#include "CanvasPlatte.h"
+#include "PriceFrame.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Platte.h"
+#include "Panel/Preis.h"
+
+#include <gtest/gtest.h>
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/html/htmlwin.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+// The toolkit on the display of DISPLAY, and the configuration of the
+// prices in a folder of the test's own.
+class PriceWindowEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        wxApp::SetInstance(new wxApp);
+        int argc = 1;
+        static char name[] = "designer_price_tests";
+        static char* argv[] = {name, nullptr};
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+            std::fputs("designer_price_tests: the toolkit could not start (is there a display?)\n", stderr);
+            std::exit(2);
+        }
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-price-window-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        std::ofstream(folder_ / "Preise.ini") << "[Company]\nName=Testfirma\nWaehrung=EUR\nSteuer=19000\n"
+                                                 "[Price]\nPreisFaktor=1000\nRahmen=3000\nBohrung=10000\n"
+                                                 "[Discount]\nMenge1=10\nRabatt1=5\nAnfrage=100\n";
+        std::ofstream(folder_ / "Werkzeug.ini") << "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n";
+        std::ofstream(folder_ / "Material.ini")
+            << "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\nPreisBasis=1000\n"
+               "PreisFlaeche=10000\n";
+        GlobalSettings.IniPath = wxString::FromUTF8(folder_.string() + "/");
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder_);
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+const auto* const environment = testing::AddGlobalTestEnvironment(new PriceWindowEnvironment);
+
+// Saves what the window shows as a PNG file; false on failure.
+bool SaveWindowPicture(wxWindow* window, const std::string& path)
+{
+    for (int i = 0; i < 3; ++i) {
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        wxTheApp->ProcessIdle();
+    }
+    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+    if (gdkWindow == nullptr)
+        return false;
+    GdkPixbuf* picture =
+        gdk_pixbuf_get_from_window(gdkWindow, 0, 0, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow));
+    if (picture == nullptr)
+        return false;
+    const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+    return saved;
+}
+
+TEST(PriceWindow, CanvasShowsThePriceSheetModally)
+{
+    const auto panel = std::make_shared<Platte>();
+    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    panel->AppendElement(std::make_unique<Hole>(panel))->Update();
+
+    auto* top = new wxFrame(nullptr, wxID_ANY, "Platewright");
+    auto* canvas = new hvnCanvasPlatte(top, panel, "Frontplatte.plw");
+    top->Show();
+
+    // Closes the modal window once it shows, after a picture and a look at
+    // what it shows.
+    std::string shown;
+    std::string fileName;
+    bool pictured = false;
+    const std::string picture = std::string(PW_TEST_OUTPUT_DIR) + "/price-sheet.png";
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        auto* frame = dynamic_cast<hvnPriceFrame*>(wxGetTopLevelParent(wxWindow::FindFocus()));
+        if (!frame) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if ((frame = dynamic_cast<hvnPriceFrame*>(window)) != nullptr)
+                    break;
+        }
+        if (!frame || !frame->IsShown()) {
+            timer.StartOnce(50);
+            return;
+        }
+        shown = frame->GetHtmlView()->ToText().utf8_string();
+        fileName = frame->GetFileName().utf8_string();
+        pictured = SaveWindowPicture(frame, picture);
+        frame->EndModal(wxID_OK);
+    });
+    timer.StartOnce(200);
+
+    wxString html;
+    const double expected = panel->CalculatePrice(&html, "Frontplatte.plw")->PriceTotal;
+    const double total = canvas->ShowPriceWindow();
+    EXPECT_DOUBLE_EQ(total, expected);
+    // 6.00 of material, 0.90 of outline, the 3 mm bore 0.09.
+    EXPECT_NEAR(total, 6.99, 1e-9);
+    EXPECT_EQ(fileName, "Frontplatte.plw");
+    EXPECT_NE(shown.find("Preisberechnung für Datei: Frontplatte.plw"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Ermittelter netto Preis:"), std::string::npos);
+    EXPECT_NE(shown.find("Kalkulation:"), std::string::npos);
+    EXPECT_TRUE(pictured);
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+    top->Destroy();
+}
+
+} // namespace

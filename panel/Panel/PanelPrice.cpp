@@ -1,0 +1,84 @@
+// The panel's price request: the calculation driven in its fixed order, and
+// the panel's answers the calculation asks for.
+#include "Panel/Platte.h"
+
+#include "Panel/Element.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Preis.h"
+
+#include <algorithm>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+// Hands a group's members to the calculation.
+class PriceSink : public GroupPriceSink {
+public:
+    explicit PriceSink(TPreis& calculation) : calculation_(calculation) {}
+    void AddElement(const Element& element) override { calculation_.AddElement(element, nullptr); }
+
+private:
+    TPreis& calculation_;
+};
+
+} // namespace
+
+std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxString& fileName)
+{
+    const Border* border = GetBorder();
+    if (!border)
+        return nullptr;
+    auto calculation = std::make_unique<TPreisFraes>(*this, htmlTarget, GetDefaultToolTable(), "Preise", fileName);
+    PriceSink sink(*calculation);
+    for (Element* element = GetFirstElement(); element; element = element->GetNext()) {
+        if (element->GetType() == ElementTypeNumber::Group) {
+            if (const auto* group = dynamic_cast<const Group*>(element))
+                group->AddToPrice(sink);
+        } else {
+            calculation->AddElement(*element, nullptr);
+        }
+    }
+    calculation->AppendSpecialColorNotice();
+    if (calculation->PrintRequested)
+        calculation->AddPrint(border->PrintUPWhite && HasColouredPrint() ? true : border->PrintFloodWhite);
+    calculation->AddInfillAndMultiColour();
+    if (htmlTarget)
+        calculation->SetWeight(EstimateWeight());
+    calculation->FinishPriceSheet();
+    return calculation;
+}
+
+Halvorn::Point<long, 3u> Platte::GetPrintSize() const
+{
+    const Border* border = GetBorder();
+    if (border && border->PrintFloodWhite)
+        return Halvorn::Point<long, 3u>(border->Width, border->Height);
+    bool any = false;
+    long minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const Element* element : CollectElements(this, false, false)) {
+        if (!element->IsPrinted() || (element->GetFlags() & ElementFlags::HelpElement))
+            continue;
+        const long x = element->GetPosition().x - element->GetRefOffset().x;
+        const long y = element->GetPosition().y - element->GetRefOffset().y;
+        minX = any ? std::min(minX, x) : x;
+        minY = any ? std::min(minY, y) : y;
+        maxX = any ? std::max(maxX, x + element->GetSize().x) : x + element->GetSize().x;
+        maxY = any ? std::max(maxY, y + element->GetSize().y) : y + element->GetSize().y;
+        any = true;
+    }
+    return Halvorn::Point<long, 3u>(maxX - minX, maxY - minY);
+}
+
+std::int32_t Platte::EstimateWeight() const
+{
+    return -1;
+}
+
+bool Platte::HasColouredPrint() const
+{
+    return false;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,246 @@
+// The price base, the head and table of the price sheet, the material rows
+// and the quantity discounts.
+#include "PriceFixture.h"
+#include "SheetCells.h"
+
+#include "Other/Hooks.h"
+#include "Panel/Preis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace Halvorn::PWCore;
+using PriceTest::Cells;
+
+namespace {
+
+std::unique_ptr<TPreisFraes> Calculation(Platte& panel, wxString* html, const wxString& fileName = "panel.plw")
+{
+    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(), "Preise", fileName);
+}
+
+struct RowCase {
+    double price;
+    double added;
+    const char* priceText;
+};
+
+TEST(PriceSheet, TableRowsRoundToCentsAndEscapeOnlyTheDescription)
+{
+    const auto panel = PriceTest::OutlinedPanel();
+    wxString html;
+    const auto calculation = Calculation(*panel, &html);
+    const RowCase cases[] = {
+        {12.125, 12.13, "12.13 EUR"},
+        {12.344, 12.34, "12.34 EUR"},
+        {0, 0, "0.00 EUR"},
+        {-3, 0, "---- EUR"},
+        // Beyond the 32-bit range of whole cents.
+        {30000000.125, 30000000.13, "30000000.13 EUR"},
+    };
+    for (const RowCase& c : cases) {
+        const double before = calculation->PriceTotal;
+        const Halvorn::Point<long, 3u> position(1500, -2000);
+        const double added = calculation->AddTableRow("T<1", &position, "a<b&c\nd", c.price);
+        EXPECT_NEAR(added, c.added, 1e-9) << c.price;
+        EXPECT_NEAR(calculation->PriceTotal - before, c.added, 1e-6) << c.price;
+        EXPECT_EQ(PriceTest::Rows(calculation->TableText).back(),
+                  (Cells{"T<1", "1.50", "-2.00", "a&lt;b&amp;c<BR>d", c.priceText}));
+    }
+    calculation->AddTableRow("Sonstiges", nullptr, "x", 1);
+    EXPECT_EQ(PriceTest::Rows(calculation->TableText).back(), (Cells{"Sonstiges", "-", "-", "x", "1.00 EUR"}));
+}
+
+TEST(PriceSheet, WithoutHtmlTargetNothingIsWrittenAndTheSumsStay)
+{
+    const auto panel = PriceTest::OutlinedPanel();
+    wxString html;
+    const auto withSheet = Calculation(*panel, &html);
+    const auto pricesOnly = Calculation(*panel, nullptr);
+    withSheet->AddTableRow("a", nullptr, "b", 2.5);
+    pricesOnly->AddTableRow("a", nullptr, "b", 2.5);
+    EXPECT_TRUE(pricesOnly->TableText.empty());
+    EXPECT_DOUBLE_EQ(pricesOnly->PriceTotal, withSheet->PriceTotal);
+    EXPECT_EQ(pricesOnly->CategorySums, withSheet->CategorySums);
+}
+
+struct MaterialCase {
+    std::int32_t material;
+    bool customer;
+    std::vector<Cells> rows; // after the table head
+    double materialSum;
+    double otherSum;
+};
+
+TEST(PriceSheet, MaterialRowsFollowTheMaterialAndWhoSuppliesIt)
+{
+    // 100 x 50 mm, 2 mm: 1 per panel + 10 per dm² x 0.5 dm² = 6.00; customer
+    // material adds KDMat 2 to the preparation and, coated, the powder
+    // coating's 4 per panel.
+    const MaterialCase cases[] = {
+        {1,
+         false,
+         {{"Sonstiges", "-", "-", "Vor-/Nacharbeiten", "0.00 EUR"},
+          {"Material", "-", "-", "2.0 mm Alu / natur", "6.00 EUR"}},
+         6,
+         0},
+        {2,
+         true,
+         {{"Sonstiges", "-", "-", "Vor-/Nacharbeiten", "2.00 EUR"},
+          {"Pulverbeschichten", "-", "-", "2.0 mm Eloxiert / schwarz", "4.00 EUR"}},
+         4,
+         2},
+        {1, true, {{"Sonstiges", "-", "-", "Vor-/Nacharbeiten", "2.00 EUR"}}, 0, 2},
+    };
+    for (const MaterialCase& c : cases) {
+        const auto panel = PriceTest::OutlinedPanel(100000, 50000, 2000, c.material, c.customer);
+        wxString html;
+        const auto calculation = Calculation(*panel, &html);
+        std::vector<Cells> rows = PriceTest::Rows(calculation->TableText);
+        rows.erase(rows.begin(), rows.begin() + 2);
+        EXPECT_EQ(rows, c.rows) << c.material << c.customer;
+        EXPECT_DOUBLE_EQ(calculation->CategorySums[PriceCategory::Material], c.materialSum);
+        EXPECT_DOUBLE_EQ(calculation->CategorySums[PriceCategory::Other], c.otherSum);
+        EXPECT_DOUBLE_EQ(calculation->PriceTotal, c.materialSum + c.otherSum);
+        EXPECT_EQ(calculation->PanelThickness, 2000);
+    }
+}
+
+TEST(PriceSheet, HeadEscapesTheFileNameAndListsTheHeaderLinesByKey)
+{
+    const auto panel = PriceTest::OutlinedPanel();
+    wxString html;
+    const auto calculation = Calculation(*panel, &html, "a<b&c.plw");
+    const std::string head = html.utf8_string();
+    const std::string title = "Preisberechnung f&uuml;r Datei: a&lt;b&amp;c.plw";
+    EXPECT_NE(head.find("<title>" + title + "</title>\n"), std::string::npos) << head;
+    EXPECT_NE(head.find("<h3>" + title + "</h3>\n"), std::string::npos);
+    EXPECT_NE(head.find("Erstellt mit der Preisbasis von Firma: Testfirma<BR>\n"), std::string::npos);
+    EXPECT_EQ(head.find("Datum der Preisbasis"), std::string::npos);
+    // Ascending by key, not in file order; one empty line after them.
+    EXPECT_NE(head.find("</p>\neins\nzehn\nzwei\n\n"), std::string::npos);
+    EXPECT_EQ(PriceTest::Rows(calculation->TableText).front(),
+              (Cells{"Typ", "Position&nbsp;[mm]", "Beschreibung", "Preis"}));
+
+    GlobalSettings.PriceDate = wxDateTime(1, wxDateTime::Dec, 2026);
+    GlobalSettings.PricesOutdated = true;
+    wxString dated;
+    Calculation(*panel, &dated);
+    GlobalSettings.PriceDate = wxDateTime();
+    GlobalSettings.PricesOutdated = false;
+    EXPECT_NE(dated.Find("<h3><font color=\"#FF0000\">Achtung: Die Preisberechnung ist nicht mehr gültig."),
+              wxNOT_FOUND);
+    EXPECT_NE(dated.Find("Datum der Preisbasis: " + wxDateTime(1, wxDateTime::Dec, 2026).Format("%x") + "\n"),
+              wxNOT_FOUND);
+
+    panel->SetUnitSystem(1);
+    wxString inches;
+    const auto inInches = Calculation(*panel, &inches, "");
+    EXPECT_NE(inches.Find("<title>Platewright Preisberechnung</title>"), wxNOT_FOUND);
+    EXPECT_EQ(PriceTest::Rows(inInches->TableText).front()[1], "Position&nbsp;[Zoll]");
+}
+
+TEST(PriceSheet, DiscountStepsGiveBracketsQuantityTableAndRebateText)
+{
+    const auto panel = PriceTest::OutlinedPanel();
+    const auto calculation = Calculation(*panel, nullptr);
+    calculation->PriceTotal = 20;
+    calculation->BuildQuantityPrices();
+    ASSERT_EQ(calculation->QuantityPrices.size(), 3u);
+    const QuantityPrice expected[] = {{10, 19, 5}, {50, 18, 10}, {100, 17, 15}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(calculation->QuantityPrices[i].quantity, expected[i].quantity);
+        EXPECT_DOUBLE_EQ(calculation->QuantityPrices[i].unitPrice, expected[i].unitPrice);
+        EXPECT_DOUBLE_EQ(calculation->QuantityPrices[i].rebate, expected[i].rebate);
+    }
+    EXPECT_EQ(calculation->RebateTableText(), "1=0\n10=5000\n50=10000\n100=15000\n250=*");
+
+    wxString table;
+    calculation->HtmlTarget = &table;
+    calculation->WriteQuantityTable();
+    const std::vector<Cells> rows = PriceTest::Rows(table);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (Cells{"Menge", "10-49 Stück", "50-99 Stück", "100-249 Stück", "ab 250 Stück"}));
+    EXPECT_EQ(rows[1], (Cells{"Rabatt", "5.0%", "10.0%", "15.0%", "auf Anfrage"}));
+    EXPECT_EQ(rows[2], (Cells{"Preis netto<BR>Preis inkl. USt.", "19.00 EUR<BR>22.61 EUR", "18.00 EUR<BR>21.42 EUR",
+                              "17.00 EUR<BR>20.23 EUR"}));
+    EXPECT_NE(table.Find("<td rowspan=\"2\" align=\"center\">auf Anfrage</td>"), wxNOT_FOUND);
+}
+
+TEST(PriceSheet, CustomerMaterialUsesItsOwnDiscountsAndAnOpenLastBracket)
+{
+    const auto panel = PriceTest::OutlinedPanel(100000, 50000, 2000, 1, true);
+    wxString html;
+    const auto calculation = Calculation(*panel, &html);
+    calculation->PriceTotal = 20;
+    calculation->BuildQuantityPrices();
+    ASSERT_EQ(calculation->QuantityPrices.size(), 1u);
+    EXPECT_DOUBLE_EQ(calculation->QuantityPrices[0].unitPrice, 18.6);
+    EXPECT_EQ(calculation->RebateTableText(), "1=0\n5=7000");
+    wxString table;
+    calculation->HtmlTarget = &table;
+    calculation->WriteQuantityTable();
+    const std::vector<Cells> rows = PriceTest::Rows(table);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (Cells{"Menge", "ab 5 Stück"}));
+    EXPECT_EQ(rows[1], (Cells{"Rabatt", "7.0%"}));
+}
+
+// Each price base of its own in a child process: what the child prints.
+void PrintOutcome(Platte& panel)
+{
+    wxString html;
+    const std::unique_ptr<TPreis> calculation = panel.CalculatePrice(&html, "p.plw");
+    std::printf("<<<\ntotal %.2f\nrebate %s\nplain %d\ngross %d\n", calculation->PriceTotal,
+                calculation->RebateTableText().utf8_string().c_str(), html.Contains("Ermittelter Preis:"),
+                html.Contains("USt."));
+}
+
+TEST(PriceBaseFile, MissingFileGivesEveryDefault)
+{
+    if (PriceTest::ChildCase() == "missing") {
+        PriceTest::UsePriceConfiguration(nullptr);
+        PrintOutcome(*PriceTest::OutlinedPanel());
+        std::printf(">>>\n");
+        return;
+    }
+    // Price factor 1.4: the material's 6.00 costs 8.40; no tax, no discounts.
+    EXPECT_EQ(PriceTest::RunChild("PriceBaseFile.MissingFileGivesEveryDefault", "missing"),
+              "total 8.40\nrebate 1=0\nplain 1\ngross 0\n");
+}
+
+TEST(PriceBaseFile, UnreadableFileIsShownAndCountsAsEmpty)
+{
+    if (PriceTest::ChildCase() == "unreadable") {
+        PriceTest::UsePriceConfiguration("[Company\nName=x\n");
+        int boxes = 0;
+        ErrorBoxHook = [&](const wxString& text) { boxes += text.Contains("Preise") ? 1 : 100; };
+        PrintOutcome(*PriceTest::OutlinedPanel());
+        std::printf("boxes %d\n>>>\n", boxes);
+        return;
+    }
+    EXPECT_EQ(PriceTest::RunChild("PriceBaseFile.UnreadableFileIsShownAndCountsAsEmpty", "unreadable"),
+              "total 8.40\nrebate 1=0\nplain 1\ngross 0\nboxes 1\n");
+}
+
+TEST(PriceBaseFile, IsReadOncePerProgramRun)
+{
+    if (PriceTest::ChildCase() == "reread") {
+        PriceTest::UsePriceConfiguration();
+        const auto panel = PriceTest::OutlinedPanel();
+        Calculation(*panel, nullptr).reset();
+        std::ofstream(std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Preise.ini")
+            << "[Price]\nPreisFaktor=2000\n";
+        PrintOutcome(*panel);
+        std::printf(">>>\n");
+        return;
+    }
+    // The material's 6.00 and the outline's 0.90 at the first price factor 1.
+    EXPECT_EQ(PriceTest::RunChild("PriceBaseFile.IsReadOncePerProgramRun", "reread"),
+              "total 6.90\nrebate 1=0\n10=5000\n50=10000\n100=15000\n250=*\nplain 0\ngross 1\n");
+}
+
+} // namespace
