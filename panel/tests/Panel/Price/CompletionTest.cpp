@@ -144,7 +144,7 @@ TEST(PriceCompletion, SpecialProcessingsPerPanelPerOrderAndUnknown)
 {
     const auto panel = PriceTest::OutlinedPanel();
     SpecialProcessingList& list = panel->GetSettings().SpecialProcessings;
-    list.Append({"SPEC", 2500});
+    list.Append({"SOND", 2500});
     list.Append({"SETP", 1000});
     list.Append({"UNKN", 1000});
     wxString html;
@@ -154,7 +154,7 @@ TEST(PriceCompletion, SpecialProcessingsPerPanelPerOrderAndUnknown)
     calculation->FinishPriceSheet();
 
     EXPECT_EQ(PriceTest::FindRow(html, "Spezial"), (Cells{"Spezial", "-", "-", "2.50x Sonderteil", "25.00 EUR"}));
-    EXPECT_EQ(calculation->SpecialProcessingCounts, (std::map<wxString, std::int32_t>{{"SPEC", 3}}));
+    EXPECT_EQ(calculation->SpecialProcessingCounts, (std::map<wxString, std::int32_t>{{"SOND", 3}}));
     EXPECT_EQ(calculation->CategoryCounts[PriceCategory::SpecialProcessings], 3);
     EXPECT_DOUBLE_EQ(calculation->CategorySums[PriceCategory::SpecialProcessings], 25);
     // The material's 6 and the per-panel processing; per order adds nothing.
@@ -186,7 +186,7 @@ TEST(PriceCompletion, AdministratorPrintRemovesTheHandEnteredPrintItems)
 {
     const auto panel = PriceTest::OutlinedPanel();
     SpecialProcessingList& list = panel->GetSettings().SpecialProcessings;
-    for (const char* code : {"PRIN", "SPEC", "PRNW"})
+    for (const char* code : {"PRIN", "SOND", "PRNW"})
         list.Append({code, 1000});
     panel->ClearModified(false);
     const std::int32_t flags = GlobalSettings.AdminFlags;
@@ -196,7 +196,7 @@ TEST(PriceCompletion, AdministratorPrintRemovesTheHandEnteredPrintItems)
     calculation->PrintRequested = true;
     calculation->AddPrint(false);
     GlobalSettings.AdminFlags = flags;
-    EXPECT_EQ(list.GetEntries(), (std::vector<SpecialProcessingEntry>{{"SPEC", 1000}}));
+    EXPECT_EQ(list.GetEntries(), (std::vector<SpecialProcessingEntry>{{"SOND", 1000}}));
     EXPECT_TRUE(panel->IsModified());
     ASSERT_EQ(log.At(wxLOG_Message).size(), 1u);
     EXPECT_TRUE(log.At(wxLOG_Message)[0].StartsWith("Drucken wurde aus den Sonderarbeiten entfernt"));
@@ -208,7 +208,7 @@ TEST(PriceCompletion, WithoutSheetTheSamePricesSumsAndRebateText)
     PriceTest::Place(*panel, std::make_unique<Hole>(panel));
     auto* pocket = PriceTest::Place(*panel, std::make_unique<Plane>(panel));
     pocket->Depth = 2500;
-    panel->GetSettings().SpecialProcessings.Append({"SPEC", 1000});
+    panel->GetSettings().SpecialProcessings.Append({"SOND", 1000});
     wxString html;
     const std::unique_ptr<TPreis> withSheet = panel->CalculatePrice(&html, "p.plw");
     const std::unique_ptr<TPreis> pricesOnly = panel->CalculatePrice(nullptr, "p.plw");

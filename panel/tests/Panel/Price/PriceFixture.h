@@ -52,7 +52,7 @@ inline const char* const MaterialFile =
     "[M2]\nNummer=2\nName=Eloxiert\nBeschichtet=1\n[M2.c1]\nRefMat=M2\nNummer=1\nName=schwarz\nDicken=2\n";
 
 // A processing per panel and one per order, each 10 a piece.
-inline const char* const SpecialProcessingFile = "[SPEC]\nName=Sonderteil\nPrice=10\n"
+inline const char* const SpecialProcessingFile = "[SOND]\nName=Sonderteil\nPrice=10\n"
                                                  "[SETP]\nName=Einrichten\nPrice=10\nPerOrder=1\n"
                                                  "[PRIN]\nName=Drucken\nPrice=0\n";
 
