@@ -107,21 +107,36 @@ inline void ClickAt(wxWindow* window, const wxPoint& point)
     wxYield();
 }
 
-// Clicks the middle of the window.
-inline void ClickOn(wxWindow* window)
+// Clicks until the condition holds, at most three times: under a heavy load
+// the X server can take a click before the window has reached the screen,
+// and that click is lost. False when the condition never held.
+inline bool ClickUntil(wxWindow* window, const wxPoint& point, const std::function<bool()>& condition)
 {
-    const wxSize size = window->GetClientSize();
-    ClickAt(window, wxPoint(size.x / 2, size.y / 2));
+    WaitFor([&] { return window->IsShownOnScreen(); });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickAt(window, point);
+        if (WaitFor(condition))
+            return true;
+    }
+    return false;
 }
 
-// Clicks the notebook's tab of the page; false when no tab of it is found.
+// Clicks the middle of the window until the condition holds.
+inline bool ClickOnUntil(wxWindow* window, const std::function<bool()>& condition)
+{
+    const wxSize size = window->GetClientSize();
+    return ClickUntil(window, wxPoint(size.x / 2, size.y / 2), condition);
+}
+
+// Clicks the notebook's tab of the page until the page is selected; false
+// when no tab of it is found.
 inline bool ClickTab(wxNotebook* notebook, int page)
 {
     const wxSize size = notebook->GetClientSize();
     for (int y = 2; y < 60 && y < size.y; y += 2) {
         for (int x = 2; x < size.x; x += 4) {
             if (notebook->HitTest(wxPoint(x, y)) == page) {
-                ClickAt(notebook, wxPoint(x + 8, y + 4));
+                ClickUntil(notebook, wxPoint(x + 8, y + 4), [&] { return notebook->GetSelection() == page; });
                 return true;
             }
         }

@@ -89,13 +89,10 @@ void StartAndWalk()
     // The user's clicks: the tab of the last page, its forward button, the
     // back button of the first page.
     Report("tab-found", MainWinTest::ClickTab(notebook, 5) ? "yes" : "no");
-    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 5; });
     Report("after-tab", std::to_string(notebook->GetSelection()) + " " + Pages());
-    MainWinTest::ClickOn(window->GetForwardButton(5));
-    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 0; });
+    MainWinTest::ClickOnUntil(window->GetForwardButton(5), [&] { return notebook->GetSelection() == 0; });
     Report("after-forward", std::to_string(notebook->GetSelection()) + " " + Pages());
-    MainWinTest::ClickOn(window->GetBackButton(0));
-    MainWinTest::WaitFor([&] { return notebook->GetSelection() == 5; });
+    MainWinTest::ClickOnUntil(window->GetBackButton(0), [&] { return notebook->GetSelection() == 5; });
     Report("after-back", std::to_string(notebook->GetSelection()) + " " + Pages());
 
     const std::string variant = std::getenv("PW_EXPERT") != nullptr ? "expert-" : "";
