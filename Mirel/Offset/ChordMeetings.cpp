@@ -27,6 +27,10 @@ constexpr double angleMargin = 1e-7;
 constexpr double fastAngleError = 1e-5;
 // More chord pairs than this for two pieces: the pieces cannot tell.
 constexpr std::size_t pairLimit = 4096;
+// The ties of an arc worked out from their angle are this many apart; the
+// ties between are turned on from the one before, so few that the rounding
+// of the turns cannot add up.
+constexpr std::int32_t turnsPerAngle = 16;
 
 // A range of chords of one piece, k0 to k1.
 struct ChordRange {
@@ -592,15 +596,26 @@ private:
                                  pFirst ? q1 : p1});
     }
 
-    // Tie k of the piece, each point of an arc worked out once per run.
+    // Tie k of the piece, each point of an arc worked out once per run, in
+    // blocks of the ties from a multiple of turnsPerAngle on: the first
+    // from its angle, the others each turned on from the one before. So a
+    // tie's point does not hang on the order of the tests.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (!piece.Bent() || k <= 0 || k >= piece.chords)
             return piece.PointAt(k);
         const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
         if (stamps_[g] != run_) {
-            stamps_[g] = run_;
-            points_[g] = piece.PointAt(k);
+            const std::int32_t from = std::max(k - k % turnsPerAngle, 1);
+            const std::int32_t to = std::min(k - k % turnsPerAngle + turnsPerAngle, piece.chords);
+            Spot point = piece.PointAt(from);
+            for (std::size_t h = piece.firstTie + static_cast<std::size_t>(from);; ++h) {
+                stamps_[h] = run_;
+                points_[h] = point;
+                if (h + 1 == piece.firstTie + static_cast<std::size_t>(to))
+                    break;
+                point = piece.Turned(point);
+            }
         }
         return points_[g];
     }

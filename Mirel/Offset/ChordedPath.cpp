@@ -166,6 +166,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             piece.sweep = arcSegment->sweep;
             piece.lower = piece.upper = current;
             Widen(piece, to.x, to.y);
+            // The sine of half the step of a bent piece.
+            double half = 0.0;
             try {
                 const Arc arc(piece.sweep, from, to);
                 if (!(std::fabs(piece.sweep) <= noSweep) && !arc.IsFlat(options.tolerance)) {
@@ -183,6 +185,11 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                             piece.scale = (last - first) / piece.sweep;
                             const double quarter = std::sin(rule.step / 4.0);
                             piece.sag = 2.0 * radius * quarter * quarter;
+                            // The turn by the step from the sines of its half
+                            // and its quarter, which are needed anyway.
+                            half = std::sin(rule.step / 2.0);
+                            piece.stepCos = 1.0 - 2.0 * half * half;
+                            piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
                             ArcBox(piece);
                         }
                     }
@@ -191,8 +198,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 return refuse();
             }
             const double dx = to.x - current.x, dy = to.y - current.y;
-            piece.chordLength = piece.Bent() ? 2.0 * piece.radius * std::fabs(std::sin(piece.step / 2.0))
-                                             : std::sqrt(dx * dx + dy * dy);
+            piece.chordLength =
+                piece.Bent() ? 2.0 * piece.radius * std::fabs(half) : std::sqrt(dx * dx + dy * dy);
             Grow(piece);
             add(piece);
         } else {

@@ -36,6 +36,9 @@ struct ChordPiece {
     // the parameter per radian of sweep.
     Spot centre;
     double radius = 0.0, angle0 = 0.0, step = 0.0, base = 0.0, scale = 0.0;
+    // The cosine and sine of the step angle, which turn one tie of an arc
+    // into the next about its centre.
+    double stepCos = 1.0, stepSin = 0.0;
     // The sweep of an arc segment (0 for a straight piece).
     double sweep = 0.0;
     // The number of chords: 1 for a straight piece and for an arc taken as
@@ -61,6 +64,13 @@ struct ChordPiece {
     bool Bent() const { return step != 0.0; }
     // Tie k of the piece (0 the start, chords the end).
     Spot PointAt(std::int32_t k) const;
+    // Tie k + 1 of an arc turned on from tie k (given as the point): the
+    // same as PointAt(k + 1) up to the rounding of the turn.
+    Spot Turned(const Spot& point) const
+    {
+        const double x = point.x - centre.x, y = point.y - centre.y;
+        return {centre.x + x * stepCos - y * stepSin, centre.y + x * stepSin + y * stepCos};
+    }
     double ParameterAt(std::int32_t k) const;
 };
 

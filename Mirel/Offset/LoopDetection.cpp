@@ -118,12 +118,34 @@ struct WindowEnds {
     double lower = 0.0, upper = 0.0;
 };
 
+// The ends of the items first to last (past the end) once a narrow first
+// and last one are dropped.
+template <class Item>
+WindowEnds TrimmedEnds(std::size_t first, std::size_t last, Item item)
+{
+    auto narrow = [](const Interval& i) { return i.Upper() - i.Lower() < degenerateWidth; };
+    if (last > first && narrow(item(first)))
+        ++first;
+    if (last > first && narrow(item(last - 1)))
+        --last;
+    if (first == last)
+        return {};
+    return {false, item(first).Lower(), item(last - 1).Upper()};
+}
+
 WindowEnds EndsOf(const ParameterRangeSet& set, std::initializer_list<SetWindow> windows)
 {
+    if (windows.size() == 1) {
+        // One window: its intervals read in place.
+        const SetWindow& w = *windows.begin();
+        return TrimmedEnds(w.begin, w.end, [&](std::size_t k) {
+            return Interval(GreaterOf(set[k].Lower(), w.a), LesserOf(set[k].Upper(), w.b));
+        });
+    }
     std::size_t count = 0;
     for (const SetWindow& w : windows)
         count += w.end - w.begin;
-    auto item = [&](std::size_t k) {
+    return TrimmedEnds(0, count, [&](std::size_t k) {
         for (const SetWindow& w : windows) {
             if (k < w.end - w.begin) {
                 const Interval& i = set[w.begin + k];
@@ -132,16 +154,7 @@ WindowEnds EndsOf(const ParameterRangeSet& set, std::initializer_list<SetWindow>
             k -= w.end - w.begin;
         }
         return Interval();
-    };
-    auto narrow = [](const Interval& i) { return i.Upper() - i.Lower() < degenerateWidth; };
-    std::size_t first = 0, last = count;
-    if (last > first && narrow(item(first)))
-        ++first;
-    if (last > first && narrow(item(last - 1)))
-        --last;
-    if (first == last)
-        return {};
-    return {false, item(first).Lower(), item(last - 1).Upper()};
+    });
 }
 
 // Whether the set still reaches both ends of the loop's interval, so that
