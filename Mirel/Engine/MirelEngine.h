@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "Engine/ChainArc.h"
+#include "Engine/EngravingTextBlock.h"
 #include "Engine/FigureBuilder.h"
 #include "Engine/PlacementTransform.h"
+#include "Engine/ShxFont.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
@@ -36,6 +38,7 @@ namespace Halvorn::Mirel {
 
 class ContourDeveloper;
 class ContourRepair;
+class ShapeFont;
 
 // The engine's blank input point: x, y, typ and var1 0, the rest -99999.
 inline constexpr ChainPoint BlankInputPoint{0, 0, 0, 0, -99999, -99999, -99999, -99999, -99999};
@@ -108,8 +111,7 @@ class MirelEngine {
 public:
     // A new engine with the default settings. It empties the shared
     // CutterTable, drops the shared error list and sets the shared mode and
-    // flag words to 0. withFonts only records whether the engine is to keep
-    // engraving fonts.
+    // flag words to 0. An engine withFonts has its engraving text block.
     explicit MirelEngine(bool withFonts = false);
     MirelEngine(const MirelEngine&) = delete;
     MirelEngine& operator=(const MirelEngine&) = delete;
@@ -743,6 +745,25 @@ public:
     // offset level, -1 for a chain outside it.
     std::int32_t DevelopedChainLength(std::int32_t chain);
 
+    // Engraving fonts (EngineFonts.cpp, with the repair they draw into).
+    // The contour repair, made on first use and kept.
+    ContourRepair& Repair();
+    // LoadFontFile of the font path registered under number (the empty
+    // text for a number outside the registry).
+    std::int32_t SelectFont(std::int32_t number, std::int32_t kind, bool registerFont);
+    // Loads the font named (a file name, or a path holding '/' or '\\') of
+    // kind: -1 chooses by the name's extension (".shx" shape fonts,
+    // ".ttf" nothing, ".pwfo" and ".pwf" own fonts, the latter opened as
+    // ".pwfo"); 1, 2 and 4 are shape fonts whose kind the name gives ("oo."
+    // or "-o." outline 1, "-xo." crossing strokes 4, else single-line 2); 3
+    // an own font; any other kind nothing. A bare shape font name is looked
+    // for in fontFolder, a bare own font name in the process's own-font
+    // folder. registerFont records the font as fontNumber and fontKind and
+    // in the text block. The kind loaded (1 to 4), 0 when nothing was to be
+    // loaded, -1 when the font cannot be read, the name has no known
+    // extension, or the font needs the text block of an engine with fonts.
+    std::int32_t LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
@@ -789,6 +810,16 @@ public:
     // The contour repair of DXF contours, owned; made with its deleter by
     // the operations that adopt them, none until then.
     std::unique_ptr<ContourRepair, void (*)(ContourRepair*)> repair{nullptr, nullptr};
+    // The folder of bare shape font names; empty at construction.
+    std::string fontFolder;
+    // The registry number and kind of the font last registered.
+    std::int32_t fontNumber = -1;
+    std::int32_t fontKind = 0;
+    // The current shape font (also when it failed to load) and own font.
+    std::unique_ptr<ShapeFont, void (*)(ShapeFont*)> fontRecord{nullptr, nullptr};
+    std::unique_ptr<ShxFont> font;
+    // Present in an engine with fonts.
+    std::unique_ptr<EngravingTextBlock> textBlock;
     AccessMillPointList millList;
     // The simulated path of the drilling and thread simulations: the feed
     // (percent) of every closed chain of millList and of the chain under
