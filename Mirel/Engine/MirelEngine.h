@@ -39,6 +39,7 @@ namespace Halvorn::Mirel {
 class ContourDeveloper;
 class ContourRepair;
 class ShapeFont;
+struct EngravingGlyph;
 
 // The engine's blank input point: x, y, typ and var1 0, the rest -99999.
 inline constexpr ChainPoint BlankInputPoint{0, 0, 0, 0, -99999, -99999, -99999, -99999, -99999};
@@ -763,6 +764,29 @@ public:
     // loaded, -1 when the font cannot be read, the name has no known
     // extension, or the font needs the text block of an engine with fonts.
     std::int32_t LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont);
+
+    // Glyph figures (EngineGlyphFigures.cpp), drawn with the current shape
+    // font into the repair.
+    // The strokes of glyph (a single-line font) as one open tool path each
+    // in glyph.toolPaths, slanted and widened by the glyph's slant and
+    // width factor; glyph.advance and scaledAdvance the font's advance (-1
+    // for a glyph the font lacks, or without a shape font: no paths). The
+    // results are reset afterwards. 0.
+    std::int32_t GetSHXStrokes(EngravingGlyph& glyph);
+    // The closed outline chains of glyph (an outline font), outer contours
+    // and holes by their nesting, copied into outline (when given) with the
+    // glyph's box in its box entry past the last chain; with splitStrokes
+    // the strokes are cut at their crossings, and those kept (see
+    // DropShortStrokes) go to strokes. Advances as GetSHXStrokes; the
+    // results are reset afterwards. 0.
+    std::int32_t GetSHXOutline(EngravingGlyph& glyph, AccessPPList* outline, AccessLineList& strokes,
+                               bool splitStrokes);
+    // The chains of input (none: inputFigure) prepared and developed with
+    // the slant and width factor, corner radii 0, into paths (none:
+    // currentToolPaths): one path per chain, an open chain (type 4) ending
+    // with typ 64, a closed one returning to its first point. 0.
+    std::int32_t FollowContoursSlanted(double widthFactor, double slant, AccessPointVector* input,
+                                       AccessMillPointList* paths);
 
     // Settings.
     std::int32_t toolDiameter = 0;
