@@ -16,6 +16,8 @@
 
 namespace Halvorn::Mirel {
 
+class MirelEngine;
+
 struct EngravingGlyph {
     std::uint16_t code = 0; // 32 the space
     std::int32_t fontKind = 0;
@@ -30,6 +32,21 @@ struct EngravingGlyph {
     std::unique_ptr<AccessPPList> outline;
     AccessMillPointList toolPaths;
     std::unique_ptr<ContourDeveloper> developer;
+    // The step-over the glyph's outline is filled with.
+    double stepOver = 0.3;
+
+    // Sets the glyph up with the engine's fonts: code, font number and kind,
+    // height, slant and width factor stored; the font made the engine's
+    // current one when its number differs from the engine's; the space only
+    // measured, another glyph drawn as strokes (kind 2) or outline (kinds 1
+    // and 4, the strokes of kind 4 split at their crossings into the
+    // developer's line list), its box from the tool paths or the outline's
+    // box entry; scaledAdvance the advance times the width factor. 0; -1
+    // when the font lacks the glyph, for an own font (kind 3, whose glyph
+    // data the engine does not draw), for any other kind, and while no
+    // glyph drawing is installed (Engine/GlyphDrawing.h).
+    std::int32_t Setup(MirelEngine& engine, std::uint16_t glyphCode, std::int32_t number, std::int32_t kind,
+                       std::int32_t glyphHeight, double glyphSlant, double glyphWidthFactor);
 };
 
 // Drops the short strokes of lines: a chain shorter than minLength (its

@@ -788,6 +788,40 @@ public:
     std::int32_t FollowContoursSlanted(double widthFactor, double slant, AccessPointVector* input,
                                        AccessMillPointList* paths);
 
+    // Engraving text (EngravingText.cpp), on the text block of an engine
+    // with fonts; without one the operations do nothing (-1, or 0 lines).
+    // The text settings: width and height by their size (the signs into
+    // textMirror bits 0 and 1), slant, flag (one byte), the tool diameter;
+    // with percent > 0 also the step-over percent of the process's time
+    // estimator and stepOver (percent / 100).
+    void SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
+                           std::int32_t percent);
+    void SetTextHeight(std::int32_t h);
+    // Text added to the last line with the engine's settings and font:
+    // fitted (EngravingTextBlock::AddText with keepFactor off), counted (its
+    // placement count), or unfitted; -1 when it cannot be placed.
+    std::int32_t AddEngravingText(const std::u16string& text);
+    std::int32_t AddEngravingTextCounted(const std::u16string& text, bool keepFactor);
+    std::int32_t AddEngravingTextUnfitted(const std::u16string& text);
+    std::int32_t NewTextLine();
+    std::int32_t AddTextGap(std::int32_t width);
+    void RegenerateGlyph(std::int32_t i);
+    std::int32_t ClearText();
+    std::int32_t TextLineCount() const;
+    // Line i of the block; none outside 0 .. TextLineCount() - 1.
+    const TextLineEntry* TextLineEntryAt(std::int32_t i) const;
+    // The glyphs held by the process's glyph cache.
+    static std::int32_t CachedGlyphCount();
+    // The machining time (1/100 s) of text laid out with these settings and
+    // engraved depth deep (passes > 0: that many depth passes): the moves
+    // between the glyphs' tool paths and the paths themselves; a glyph
+    // without paths (the space) costs a move over its advance. The
+    // step-over: percent, else the estimator's, else stepOver, 0.3 when
+    // that is below 0.001.
+    std::int32_t EngravingTextTime(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
+                                   const std::u16string& text, std::int32_t depth, std::int32_t percent,
+                                   std::int32_t passes);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
@@ -844,6 +878,14 @@ public:
     std::unique_ptr<ShxFont> font;
     // Present in an engine with fonts.
     std::unique_ptr<EngravingTextBlock> textBlock;
+    // The text settings.
+    std::int32_t textHeight = 0;
+    std::int32_t textWidth = 0;
+    std::int32_t textToolDiameter = 0;
+    std::int32_t textFlag = 0;
+    std::int32_t textMirror = 0;
+    double textWidthFactor = 1.0;
+    double textSlant = 0.0;
     AccessMillPointList millList;
     // The simulated path of the drilling and thread simulations: the feed
     // (percent) of every closed chain of millList and of the chain under

@@ -8,6 +8,7 @@
 #include "Engine/MirelEngine.h"
 #include "Figures/DPoint.h"
 #include "Figures/EngineGlobals.h"
+#include "Figures/IntegerGeometry.h"
 #include "Repair/ContourRepair.h"
 #include "Repair/ShapeFont.h"
 
@@ -103,6 +104,19 @@ std::int32_t MirelEngine::GetSHXStrokes(EngravingGlyph& glyph)
             r.EmitChainFiltered(workFigure, j);
             workFigure.type[static_cast<std::size_t>(workFigure.Count())] = openChain;
             workFigure.CloseChain();
+        }
+        // A stroke of one line ('I', '-') is a chain of two points, which the
+        // development drops: its midpoint keeps it.
+        for (std::int32_t k = 0; k < workFigure.Count(); ++k) {
+            const std::vector<ChainPoint>* points = workFigure.ChainPoints(k);
+            if (!points || points->size() != 2 || (*points)[0].typ != 0 || (*points)[1].typ != 0)
+                continue;
+            const ChainPoint end = (*points)[1];
+            ChainPoint mid = end;
+            mid.x = RoundToInt(0.5 * ((*points)[0].x + static_cast<double>(end.x)));
+            mid.y = RoundToInt(0.5 * ((*points)[0].y + static_cast<double>(end.y)));
+            workFigure.SetPoint(mid, 1, k);
+            workFigure.AppendToChain(end, k);
         }
         FollowContoursSlanted(glyph.widthFactor, glyph.slant, &workFigure, &glyph.toolPaths);
     }

@@ -114,7 +114,10 @@ TEST(GlyphStrokeFilter, ShortStrokesGoUnlessTheyMeetNothingCut)
 
 TEST_F(GlyphFigures, StrokesBecomeOpenPaths)
 {
-    Load({{'L', Record("L", {0x14, 0x10, 0})}, {'O', Record("O", {0x10, 0x14, 0x18, 0x1C, 0})}}, "lines.shx");
+    Load({{'L', Record("L", {0x14, 0x10, 0})},
+          {'O', Record("O", {0x10, 0x14, 0x18, 0x1C, 0})},
+          {'I', Record("I", {0x14, 0x02, 0x10, 0})}},
+         "lines.shx");
     struct Case {
         std::uint16_t code;
         double slant;
@@ -126,6 +129,8 @@ TEST_F(GlyphFigures, StrokesBecomeOpenPaths)
         {'L', 20.0, {{0, 0, 128}, {200, 1000, 0}, {1200, 1000, 64}}, 1000},
         // A stroke back to its start stays open: no first point repeated.
         {'O', 0.0, {{0, 0, 128}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 64}}, 0},
+        // A stroke of one line is kept.
+        {'I', 0.0, {{0, 0, 128}, {0, 500, 0}, {0, 1000, 64}}, 1000},
     };
     for (const Case& c : cases) {
         EngravingGlyph g = Glyph(c.code, c.slant);
