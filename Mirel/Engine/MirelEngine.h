@@ -822,6 +822,19 @@ public:
                                    const std::u16string& text, std::int32_t depth, std::int32_t percent,
                                    std::int32_t passes);
 
+    // Shape recognition (ShapeRecognition.cpp).
+    // Recognises the current chain of figure as a four- or three-sided shape
+    // with straight sides (the ranked longest line sides between two line
+    // points) and equal rounded corners, and writes its ChainShape: kind 2
+    // or 3, the base side and height of the sides extended to their
+    // corners, the corner radius (their mean, rounded down to 1 mm, 0.1 mm
+    // or 0.01 mm when at most 15 over), the base side's direction and the
+    // interior angles at its ends for the orientation (0 counter-clockwise,
+    // 1 clockwise), and the base side's midpoint. 0 when written, also (and
+    // nothing written) for a chain of five sides longer than 3000; -1 when
+    // no shape is recognised.
+    std::int32_t RecognizeTrapezoid(AccessPointVector& figure, std::int32_t orientation);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
