@@ -92,6 +92,14 @@ struct NoseCut {
 
 class MirelEngine;
 
+// Whether chain 0 of A and chain 0 of B run together: a probe of half-length
+// b across every line of A must cross B within a of the line's midpoint
+// (farther only on a line of an arc of A, a record of kind 3 in arcs named
+// by its points' aux1), and a probe across every line of B that no probe of
+// A reached must cross A. 1; -1 otherwise or when a contour is empty.
+std::int32_t CompareContours(AccessPPList& A, AccessPPList& B, std::int32_t a, std::int32_t b,
+                             const std::vector<CurveRecord>& arcs);
+
 // The nose point of every cut (sorted by chainPosition) inserted into the
 // current chain of chains, at max(5, its distance into the line it falls
 // on) and marked -668, the cut's pointIndex set. 0; -1 when the cuts run
@@ -834,6 +842,16 @@ public:
     // nothing written) for a chain of five sides longer than 3000; -1 when
     // no shape is recognised.
     std::int32_t RecognizeTrapezoid(AccessPointVector& figure, std::int32_t orientation);
+    // Checks the shape recognised in the current chain of figure: the ideal
+    // figure built from it (BuildTrapezoid with the shape's corner radius),
+    // moved so that its base side lies on the shape's, and the chain itself
+    // are developed and compared (CompareContours, tolerance 10, probes of
+    // 120). The shape is kept with the shift applied, or withdrawn (kind 0)
+    // when the contours differ: 0. -1 for a shape other than kind 2 or 3
+    // (unchanged), and when the ideal figure cannot be built or either
+    // chain prepared (withdrawn). The corner radii end at -3000 after a
+    // comparison.
+    std::int32_t CheckRecognizedShape(AccessPointVector& figure);
 
     // Settings.
     std::int32_t toolDiameter = 0;
