@@ -853,6 +853,30 @@ public:
     // comparison.
     std::int32_t CheckRecognizedShape(AccessPointVector& figure);
 
+    // Adopting the repair's joined chains (EngineAdoption.cpp, with the
+    // repair). Every live chain into workFigure and prepared, its state by
+    // its nesting depth (type for even depths, its partner 0-1, 2-3 for odd
+    // ones, 7 for another type) and turned to the orientation that state
+    // asks for; circles described (kind 1), other chains tried as rounded
+    // shapes (RecognizeTrapezoid); arcs simplified and the smallest arc
+    // radii recorded. The chains go to inputFigure (toInput; all chains of
+    // workFigure) or spareFigure (those added here); the shapes of
+    // inputFigure are then checked and inputFigure prepared. 0; -1 without
+    // a repair or joined chains.
+    std::int32_t AdoptRepairedContours(std::int32_t type, bool toInput);
+    // Repaired chain i alone, state s (0 outer, 1 hole), its marked arc runs
+    // fitted (FitArcs) instead of the shape recognition. 0; -1 without a
+    // repair or for an index outside its chains.
+    std::int32_t AdoptRepairedChain(std::int32_t i, std::int32_t s, bool toInput);
+    // Replaces every run of points of figure's current chain marked as one
+    // arc (typ -10 - n for arc n) by its start point (unless the previous
+    // arc ended there), the arc point at its centre (typ 300, var1 +1
+    // clockwise, -1 counter-clockwise, the radius, start and end angle in
+    // 1/100 degree) and its end point: the circle through the run's first,
+    // middle and last point. A run that gives no circle (fewer than three
+    // points, or on one line) stays as it is. 0; -1 for an empty chain.
+    std::int32_t FitArcs(AccessPointVector& figure);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;

@@ -15,6 +15,7 @@ std::int32_t ContourRepair::DetectCircles()
 {
     AccessLineList& working = chains->lines;
     std::int32_t marked = 0;
+    chainBoxes.assign(static_cast<std::size_t>(std::max(working.top, 0)), ChainBounds{});
     for (std::int32_t k = 0; k < working.top; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         if (working.type[slot] == RepairState::dropped)
@@ -34,9 +35,10 @@ std::int32_t ContourRepair::DetectCircles()
         }
         working.type[slot] = state;
         const std::vector<FigureLine>& lines = *merged.lines.ChainLines(0);
+        const ChainBounds& box = merged.lines.bounds[0];
+        chainBoxes[slot] = box;
         if (lines.size() < 8 && !fullArc)
             continue;
-        const ChainBounds& box = merged.lines.bounds[0];
         const double w = box.xmax - box.xmin;
         const double h = box.ymax - box.ymin;
         if (std::abs(w - h) > 10.0 || w <= 0.0)

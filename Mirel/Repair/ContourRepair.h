@@ -116,7 +116,7 @@ public:
     // circle (14): its linearised box nearly square (sides within 10
     // units), at least eight lines or one full-circle arc, and every line's
     // ends and midpoint within 1 % of the radius (10 units at least) of the circle about
-    // the box centre. The number marked.
+    // the box centre. The number marked; chainBoxes holds the boxes.
     std::int32_t DetectCircles();
     // Cuts every chain of `chains` whose line i (1 <= i <= (n + 1) / 2 of
     // its n lines) repeats line 0 back to its first i lines (the first such
@@ -196,6 +196,9 @@ public:
     std::int32_t WalkChain(std::int32_t s, std::int32_t m, std::vector<GapNode>& nodes, AccessLineList* target);
 
     std::unique_ptr<RepairLineList> chains;
+    // The box of every chain of `chains` with its arcs as segments, as
+    // DetectCircles found it.
+    std::vector<ChainBounds> chainBoxes;
     std::int32_t linkTolerance = 200;
     std::int32_t chainCount = 0;
     std::unique_ptr<ChainJoiner> joiner;
