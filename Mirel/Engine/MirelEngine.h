@@ -877,6 +877,20 @@ public:
     // points, or on one line) stays as it is. 0; -1 for an empty chain.
     std::int32_t FitArcs(AccessPointVector& figure);
 
+    // Near stretches (NearStretches.cpp).
+    // Divides chain of workingFigure2 into stretches near other's chains
+    // and away from them: probes across the chain every tool diameter (50
+    // at least), reaching one and a half finishing allowances to either
+    // side (plus half the amount offsetCorrection exceeds the tool), find
+    // where other lies near; a marker point is inserted where a near
+    // stretch begins (var2 -666113) and ends (-666114), and every point is
+    // marked in var1: -666111 away, -1 near. The number of marker points
+    // (even); 0 for a chain of fewer than three points, dropped, or without
+    // a near stretch that begins and ends; -1 when the boundaries do not
+    // pair up (nothing changed) or the first marker falls on the chain's
+    // last two points (inserted, not marked).
+    std::int32_t MarkNearStretches(std::int32_t chain, AccessPPList& other);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
