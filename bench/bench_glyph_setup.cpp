@@ -37,11 +37,12 @@ std::string WriteFont()
         } else {
             const auto n = static_cast<std::uint8_t>(5 + c % 4);
             const auto m = static_cast<std::uint8_t>(n - 2);
-            r.insert(r.end(), {static_cast<std::uint8_t>(n << 4), static_cast<std::uint8_t>((n << 4) | 4),
-                               static_cast<std::uint8_t>((n << 4) | 8), static_cast<std::uint8_t>((n << 4) | 12), 0x02,
-                               8, 1, 1, 0x01, static_cast<std::uint8_t>(m << 4), static_cast<std::uint8_t>((m << 4) | 4),
-                               static_cast<std::uint8_t>((m << 4) | 8), static_cast<std::uint8_t>((m << 4) | 12), 0x02,
-                               8, static_cast<std::uint8_t>(n + 1), static_cast<std::uint8_t>(-1), 0});
+            r.insert(r.end(),
+                     {static_cast<std::uint8_t>(n << 4), static_cast<std::uint8_t>((n << 4) | 4),
+                      static_cast<std::uint8_t>((n << 4) | 8), static_cast<std::uint8_t>((n << 4) | 12), 0x02, 8, 1, 1,
+                      0x01, static_cast<std::uint8_t>(m << 4), static_cast<std::uint8_t>((m << 4) | 4),
+                      static_cast<std::uint8_t>((m << 4) | 8), static_cast<std::uint8_t>((m << 4) | 12), 0x02, 8,
+                      static_cast<std::uint8_t>(n + 1), static_cast<std::uint8_t>(-1), 0});
         }
         shapes.emplace_back(c, r);
     }
@@ -55,8 +56,8 @@ std::string WriteFont()
         d.insert(d.end(), shapes[i].second.begin(), shapes[i].second.end());
     }
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "bench-glyphs-o.shx";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(d.data()),
-                                                static_cast<std::streamsize>(d.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
     return path.string();
 }
 
@@ -82,7 +83,10 @@ void BM_GlyphSetupColdCache(benchmark::State& state)
         line.settings.fontNumber = engine.fontNumber;
         line.settings.fontKind = engine.fontKind;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(line.AddText(engine, text));
+        if (line.AddText(engine, text) < 0) {
+            state.SkipWithError("a glyph could not be set up");
+            break;
+        }
     }
     state.counters["glyphs/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 95.0, benchmark::Counter::kIsRate);

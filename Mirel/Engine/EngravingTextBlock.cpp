@@ -10,21 +10,13 @@ namespace Halvorn::Mirel {
 
 namespace {
 
-FigurePoint At(std::int32_t x, std::int32_t y)
-{
-    FigurePoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // Box b moved by (x, y) into total.
 void AddMoved(ChainBounds& total, const ChainBounds& b, std::int32_t x, std::int32_t y)
 {
     if (b.count == 0)
         return;
-    total.Add(At(b.xmin + x, b.ymin + y));
-    total.Add(At(b.xmax + x, b.ymax + y));
+    total.Add(FigurePointXY(b.xmin + x, b.ymin + y));
+    total.Add(FigurePointXY(b.xmax + x, b.ymax + y));
 }
 
 } // namespace

@@ -8,18 +8,6 @@
 
 namespace Halvorn::Mirel {
 
-namespace {
-
-FigurePoint At(std::int32_t x, std::int32_t y)
-{
-    FigurePoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-} // namespace
-
 void EngravingTextLine::Clear()
 {
     placements.clear();
@@ -45,12 +33,12 @@ EngravingGlyph* EngravingTextLine::GlyphOf(MirelEngine& engine, std::uint16_t co
 void EngravingTextLine::AddBoxes(const TextPlacement& p)
 {
     const std::int32_t top = p.glyph ? p.glyph->height : settings.height;
-    glyphBox.Add(At(p.startX, 0));
-    glyphBox.Add(At(p.endX, top));
+    glyphBox.Add(FigurePointXY(p.startX, 0));
+    glyphBox.Add(FigurePointXY(p.endX, top));
     if (p.glyph && p.glyph->bounds.count > 0) {
         const ChainBounds& b = p.glyph->bounds;
-        box.Add(At(b.xmin + p.startX, b.ymin));
-        box.Add(At(b.xmax + p.startX, b.ymax));
+        box.Add(FigurePointXY(b.xmin + p.startX, b.ymin));
+        box.Add(FigurePointXY(b.xmax + p.startX, b.ymax));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/MirelEngine.h"
 #include "Engine/TopList.h"
 #include "Figures/DLine.h"
+#include "Figures/FigureAngles.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -56,12 +57,7 @@ bool Cross(Vec a0, Vec a1, Vec b0, Vec b1, Vec& out)
 // b - a in degrees into -180 .. 180.
 double Turn(double a, double b)
 {
-    double d = b - a;
-    while (d > 180.0)
-        d -= 360.0;
-    while (d < -180.0)
-        d += 360.0;
-    return d;
+    return AngleDiffDegrees(a, b);
 }
 
 double Degrees(Vec from, Vec to)

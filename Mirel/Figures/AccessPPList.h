@@ -183,12 +183,6 @@ public:
     std::int32_t IntersectLineList(AccessLineList& lines, std::vector<IntersectionInfo>* out, bool endFlag);
     // Whether p lies inside the current chain (ray crossings to the left).
     bool ContainsPoint(const FigurePoint& p) const;
-    // How chains a and b nest: the relation of their boxes (1 a inside b or
-    // equal, 2 b inside a, 3 overlapping) when the first point of the inner
-    // candidate (b for 2, else a) lies inside the other chain; 0 when the
-    // boxes are apart, that point lies outside, or a chain is out of range.
-    // The other chain is left selected.
-    std::int32_t ContainmentTest(std::int32_t a, std::int32_t b);
     // ContainsPoint that answers false for points on the outline or with the
     // outline less than 2 units to their left.
     bool ContainsPointStrict(const FigurePoint& p) const;

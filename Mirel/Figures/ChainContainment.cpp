@@ -160,20 +160,4 @@ std::int32_t AccessLineList::CurrentChainContainsLineEnd(const FigureLine& line)
     return outline.ContainsPoint(line.end) ? 1 : 0;
 }
 
-std::int32_t AccessPPList::ContainmentTest(std::int32_t a, std::int32_t b)
-{
-    if (a < 0 || b < 0 || a >= chainCount || b >= chainCount)
-        return 0;
-    ChainBounds boxA = chainBounds[static_cast<std::size_t>(a)];
-    const std::int32_t relation = boxA.Contains(chainBounds[static_cast<std::size_t>(b)]);
-    if (relation == 0)
-        return 0;
-    const std::int32_t inner = relation == 2 ? b : a;
-    const std::int32_t outer = relation == 2 ? a : b;
-    const std::vector<FigurePoint>* points = ChainPoints(inner);
-    if (!points || points->empty() || SelectChain(outer) < 0)
-        return 0;
-    return ContainsPoint(points->front()) ? relation : 0;
-}
-
 } // namespace Halvorn::Mirel

@@ -20,14 +20,6 @@ constexpr std::int32_t openChain = 4;
 constexpr std::int32_t outerState = 2;
 constexpr std::int32_t holeState = 3;
 
-FigurePoint PointAt(std::int32_t x, std::int32_t y)
-{
-    FigurePoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // The glyph drawn into the engine's emptied repair and the builder's lists
 // and developers emptied; the first developer slanted for strokes. Whether
 // anything was drawn.
@@ -205,8 +197,8 @@ std::int32_t MirelEngine::GetSHXOutline(EngravingGlyph& glyph, AccessPPList* out
             box.Clear();
             for (std::int32_t c = 0; c < R.chainCount; ++c) {
                 const ChainBounds& b = R.chainBounds[static_cast<std::size_t>(c)];
-                box.Add(PointAt(b.xmin, b.ymin));
-                box.Add(PointAt(b.xmax, b.ymax));
+                box.Add(FigurePointXY(b.xmin, b.ymin));
+                box.Add(FigurePointXY(b.xmax, b.ymax));
             }
         };
         collectBox();
@@ -231,7 +223,7 @@ std::int32_t MirelEngine::GetSHXOutline(EngravingGlyph& glyph, AccessPPList* out
                 R.chainType[static_cast<std::size_t>(c)] = 0;
             for (std::int32_t n = 0; n < R.chainCount; ++n) {
                 for (std::int32_t j = n + 1; j < R.chainCount; ++j) {
-                    const std::int32_t relation = R.ContainmentTest(n, j);
+                    const std::int32_t relation = R.ChainsNested(n, j);
                     std::int32_t outer = -1;
                     std::int32_t inner = -1;
                     if (relation == 1) {

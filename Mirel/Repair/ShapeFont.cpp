@@ -129,14 +129,6 @@ std::int32_t ScaledInt(double v, double scale)
     return RoundToInt(v * scale);
 }
 
-FigurePoint PointAt(std::int32_t x, std::int32_t y)
-{
-    FigurePoint p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 } // namespace
 
 ShapeFont::ShapeFont(std::string fontPath, ContourRepair* drawTarget) : path(std::move(fontPath)), target(drawTarget)
@@ -167,8 +159,8 @@ void ShapeFont::DrawToPosition()
 {
     if (!penDown)
         return;
-    FigureLine line(PointAt(ScaledInt(lastPoint.x, scale), ScaledInt(lastPoint.y, scale)),
-                    PointAt(ScaledInt(position.x, scale), ScaledInt(position.y, scale)));
+    FigureLine line(FigurePointXY(ScaledInt(lastPoint.x, scale), ScaledInt(lastPoint.y, scale)),
+                    FigurePointXY(ScaledInt(position.x, scale), ScaledInt(position.y, scale)));
     if (target) {
         if (!SamePoint(line.start, line.end))
             target->joiner->AddLine(line);
@@ -212,8 +204,8 @@ bool ShapeFont::DrawArc(const Point2* end)
     record.aux1 = RoundToInt(endDegrees);
     record.aux2 = record.aux3 = -99999;
     const std::int32_t index = target->points->AddPoint(record) - 1;
-    const FigurePoint S = PointAt(ScaledInt(P0.x, scale), ScaledInt(P0.y, scale));
-    const FigurePoint E = PointAt(ScaledInt(P1.x, scale), ScaledInt(P1.y, scale));
+    const FigurePoint S = FigurePointXY(ScaledInt(P0.x, scale), ScaledInt(P0.y, scale));
+    const FigurePoint E = FigurePointXY(ScaledInt(P1.x, scale), ScaledInt(P1.y, scale));
     FigureLine arcLine(S, E);
     arcLine.sourcePoint = index;
     target->joiner->AddLine(arcLine);
@@ -247,7 +239,8 @@ bool ShapeFont::DrawArc(const Point2* end)
         FigurePoint to = E;
         if (i < segments) {
             const double a = (startDegrees + i * step) * degree;
-            to = PointAt(ScaledInt(C.x + reach * std::cos(a), scale), ScaledInt(C.y + reach * std::sin(a), scale));
+            to =
+                FigurePointXY(ScaledInt(C.x + reach * std::cos(a), scale), ScaledInt(C.y + reach * std::sin(a), scale));
         }
         FigureLine piece(from, to);
         polylines.AddLine(piece);
