@@ -205,3 +205,20 @@ TEST_F(GlyphFigures, ClosedChainsEndWhereTheyBegan)
         xmax = std::max(xmax, p.x);
     EXPECT_EQ(xmax, 2000);
 }
+
+// Crossing strokes: split where they cross, the pieces long enough kept as
+// strokes.
+TEST_F(GlyphFigures, CrossingStrokesAreSplitIntoKeptPieces)
+{
+    // Two diagonals of a 4-unit square crossing in its middle.
+    Load({{'X', Record("X", {0x42, 0x02, 8, static_cast<std::uint8_t>(-4), 0, 0x01, 0x4E, 0})}}, "cross-xo.shx");
+    EngravingGlyph g = Glyph('X');
+    AccessPPList outline;
+    AccessLineList strokes;
+    strokes.Reset();
+    EXPECT_EQ(engine.GetSHXOutline(g, &outline, strokes, true), 0);
+    std::int32_t kept = 0;
+    for (std::int32_t c = 0; c < strokes.top; ++c)
+        kept += strokes.type[static_cast<std::size_t>(c)] == 4 ? 1 : 0;
+    EXPECT_EQ(kept, 4);
+}
