@@ -22,8 +22,9 @@ std::int32_t EngravingGlyph::Setup(MirelEngine& engine, std::uint16_t glyphCode,
     GlyphDrawing* drawing = InstalledGlyphDrawing();
     if ((kind != 1 && kind != 2 && kind != 4) || !drawing)
         return -1;
-    // The space too is measured with its own font.
-    if (number != engine.fontNumber)
+    // The glyph's font must be the one drawing, whatever was registered
+    // last; the space too is measured with its own font.
+    if (number != engine.fontRecordNumber)
         drawing->SelectFont(engine, number, kind);
     if (code == 32) {
         outline.reset();

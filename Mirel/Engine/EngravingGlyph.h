@@ -37,7 +37,7 @@ struct EngravingGlyph {
 
     // Sets the glyph up with the engine's fonts: code, font number and kind,
     // height, slant and width factor stored; the font made the engine's
-    // current one when its number differs from the engine's; the space only
+    // current one unless it is the one loaded already; the space only
     // measured, another glyph drawn as strokes (kind 2) or outline (kinds 1
     // and 4, the strokes of kind 4 split at their crossings into the
     // developer's line list), its box from the tool paths or the outline's

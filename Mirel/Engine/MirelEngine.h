@@ -944,6 +944,9 @@ public:
     std::int32_t fontKind = 0;
     // The current shape font (also when it failed to load) and own font.
     std::unique_ptr<ShapeFont, void (*)(ShapeFont*)> fontRecord{nullptr, nullptr};
+    // The registry number fontRecord was loaded under; -1 when it was
+    // loaded by name without registering, or failed.
+    std::int32_t fontRecordNumber = -1;
     std::unique_ptr<ShxFont> font;
     // Present in an engine with fonts.
     std::unique_ptr<EngravingTextBlock> textBlock;

@@ -37,7 +37,10 @@ std::string InFolder(const std::string& folder, const std::string& name)
 
 std::int32_t MirelEngine::SelectFont(std::int32_t number, std::int32_t kind, bool registerFont)
 {
-    return LoadFontFile(FontNameAt(number), kind, registerFont);
+    const std::int32_t loaded = LoadFontFile(FontNameAt(number), kind, registerFont);
+    if (loaded > 0 && loaded != ownFormat)
+        fontRecordNumber = number;
+    return loaded;
 }
 
 std::int32_t MirelEngine::LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont)
@@ -95,8 +98,11 @@ std::int32_t MirelEngine::LoadFontFile(const std::string& name, std::int32_t kin
             fontNumber = FontIndexOf(shapePath);
         }
         fontRecord = {new ShapeFont(shapePath, &target), [](ShapeFont* f) { delete f; }};
+        fontRecordNumber = -1;
         if (!fontRecord->error.empty())
             return -1;
+        if (registerFont)
+            fontRecordNumber = fontNumber;
         if (registerFont)
             textBlock->SetFont(fontNumber, found);
         return found;

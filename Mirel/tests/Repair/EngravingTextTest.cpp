@@ -9,6 +9,7 @@
 #include "Engine/GlyphCache.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Engine/MirelEngine.h"
+#include "Figures/FontNameTable.h"
 #include "FontFiles.h"
 #include "Repair/InstallGlyphDrawing.h"
 
@@ -206,4 +207,18 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
     engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 40, 1);
     EXPECT_EQ(TimeEstimator().stepOverPercent, 40);
     EXPECT_DOUBLE_EQ(engine.stepOver, 0.4);
+}
+
+// A glyph of another font loads that font; the next glyph of the registered
+// font is drawn with the registered font again.
+TEST_F(EngravingText, EachGlyphIsDrawnWithItsOwnFont)
+{
+    const std::string other = Write("tall.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x14, 0})}}));
+    const std::int32_t otherNumber = FontIndexOf(other);
+    EngravingGlyph fromOther;
+    ASSERT_EQ(fromOther.Setup(engine, 'E', otherNumber, 2, 10000, 0.0, 1.0), 0);
+    EXPECT_EQ(fromOther.advance, 0);
+    EngravingGlyph fromRegistered;
+    ASSERT_EQ(fromRegistered.Setup(engine, 'E', engine.fontNumber, 2, 10000, 0.0, 1.0), 0);
+    EXPECT_EQ(fromRegistered.advance, 4000);
 }
