@@ -9,6 +9,8 @@ namespace Halvorn::Mirel {
 
 MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
 {
+    if (withFonts)
+        textBlock = std::make_unique<EngravingTextBlock>();
     ResetResults();
     lastError.clear();
     cornerPass = false;

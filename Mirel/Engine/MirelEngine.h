@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "Engine/ChainArc.h"
+#include "Engine/EngravingTextBlock.h"
 #include "Engine/FigureBuilder.h"
 #include "Engine/PlacementTransform.h"
+#include "Engine/ShxFont.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
@@ -36,6 +38,8 @@ namespace Halvorn::Mirel {
 
 class ContourDeveloper;
 class ContourRepair;
+class ShapeFont;
+struct EngravingGlyph;
 
 // The engine's blank input point: x, y, typ and var1 0, the rest -99999.
 inline constexpr ChainPoint BlankInputPoint{0, 0, 0, 0, -99999, -99999, -99999, -99999, -99999};
@@ -88,6 +92,14 @@ struct NoseCut {
 
 class MirelEngine;
 
+// Whether chain 0 of A and chain 0 of B run together: a probe of half-length
+// b across every line of A must cross B within a of the line's midpoint
+// (farther only on a line of an arc of A, a record of kind 3 in arcs named
+// by its points' aux1), and a probe across every line of B that no probe of
+// A reached must cross A. 1; -1 otherwise or when a contour is empty.
+std::int32_t CompareContours(AccessPPList& A, AccessPPList& B, std::int32_t a, std::int32_t b,
+                             const std::vector<CurveRecord>& arcs);
+
 // The nose point of every cut (sorted by chainPosition) inserted into the
 // current chain of chains, at max(5, its distance into the line it falls
 // on) and marked -668, the cut's pointIndex set. 0; -1 when the cuts run
@@ -108,8 +120,7 @@ class MirelEngine {
 public:
     // A new engine with the default settings. It empties the shared
     // CutterTable, drops the shared error list and sets the shared mode and
-    // flag words to 0. withFonts only records whether the engine is to keep
-    // engraving fonts.
+    // flag words to 0. An engine withFonts has its engraving text block.
     explicit MirelEngine(bool withFonts = false);
     MirelEngine(const MirelEngine&) = delete;
     MirelEngine& operator=(const MirelEngine&) = delete;
@@ -743,6 +754,143 @@ public:
     // offset level, -1 for a chain outside it.
     std::int32_t DevelopedChainLength(std::int32_t chain);
 
+    // Engraving fonts (EngineFonts.cpp, with the repair they draw into).
+    // The contour repair, made on first use and kept.
+    ContourRepair& Repair();
+    // LoadFontFile of the font path registered under number (the empty
+    // text for a number outside the registry).
+    std::int32_t SelectFont(std::int32_t number, std::int32_t kind, bool registerFont);
+    // Loads the font named (a file name, or a path holding '/' or '\\') of
+    // kind: -1 chooses by the name's extension (".shx" shape fonts,
+    // ".ttf" nothing, ".pwfo" and ".pwf" own fonts, the latter opened as
+    // ".pwfo"); 1, 2 and 4 are shape fonts whose kind the name gives ("oo."
+    // or "-o." outline 1, "-xo." crossing strokes 4, else single-line 2); 3
+    // an own font; any other kind nothing. A bare shape font name is looked
+    // for in fontFolder, a bare own font name in the process's own-font
+    // folder. registerFont records the font as fontNumber and fontKind and
+    // in the text block. The kind loaded (1 to 4), 0 when nothing was to be
+    // loaded, -1 when the font cannot be read, the name has no known
+    // extension, or the font needs the text block of an engine with fonts.
+    std::int32_t LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont);
+
+    // Glyph figures (EngineGlyphFigures.cpp), drawn with the current shape
+    // font into the repair.
+    // The strokes of glyph (a single-line font) as one open tool path each
+    // in glyph.toolPaths, slanted and widened by the glyph's slant and
+    // width factor; glyph.advance and scaledAdvance the font's advance (-1
+    // for a glyph the font lacks, or without a shape font: no paths). The
+    // results are reset afterwards. 0.
+    std::int32_t GetSHXStrokes(EngravingGlyph& glyph);
+    // The closed outline chains of glyph (an outline font), outer contours
+    // and holes by their nesting, copied into outline (when given) with the
+    // glyph's box in its box entry past the last chain; with splitStrokes
+    // the strokes are cut at their crossings, and those kept (see
+    // DropShortStrokes) go to strokes. Advances as GetSHXStrokes; the
+    // results are reset afterwards. 0.
+    std::int32_t GetSHXOutline(EngravingGlyph& glyph, AccessPPList* outline, AccessLineList& strokes,
+                               bool splitStrokes);
+    // The chains of input (none: inputFigure) prepared and developed with
+    // the slant and width factor, corner radii 0, into paths (none:
+    // currentToolPaths): one path per chain, an open chain (type 4) ending
+    // with typ 64, a closed one returning to its first point. 0.
+    std::int32_t FollowContoursSlanted(double widthFactor, double slant, AccessPointVector* input,
+                                       AccessMillPointList* paths);
+
+    // Engraving text (EngravingText.cpp), on the text block of an engine
+    // with fonts; without one the operations do nothing (-1, or 0 lines).
+    // The text settings: width and height by their size (the signs into
+    // textMirror bits 0 and 1), slant, flag (one byte), the tool diameter;
+    // with percent > 0 also the step-over percent of the process's time
+    // estimator and stepOver (percent / 100).
+    void SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
+                           std::int32_t percent);
+    void SetTextHeight(std::int32_t h);
+    // Text added to the last line with the engine's settings and font:
+    // fitted (EngravingTextBlock::AddText with keepFactor off), counted (its
+    // placement count), or unfitted; -1 when it cannot be placed.
+    std::int32_t AddEngravingText(const std::u16string& text);
+    std::int32_t AddEngravingTextCounted(const std::u16string& text, bool keepFactor);
+    std::int32_t AddEngravingTextUnfitted(const std::u16string& text);
+    std::int32_t NewTextLine();
+    std::int32_t AddTextGap(std::int32_t width);
+    void RegenerateGlyph(std::int32_t i);
+    std::int32_t ClearText();
+    std::int32_t TextLineCount() const;
+    // Line i of the block; none outside 0 .. TextLineCount() - 1.
+    const TextLineEntry* TextLineEntryAt(std::int32_t i) const;
+    // The glyphs held by the process's glyph cache.
+    static std::int32_t CachedGlyphCount();
+    // The machining time (1/100 s) of text laid out with these settings and
+    // engraved depth deep (passes > 0: that many depth passes): the moves
+    // between the glyphs' tool paths and the paths themselves; a glyph
+    // without paths (the space) costs a move over its advance. The
+    // step-over: percent, else the estimator's, else stepOver, 0.3 when
+    // that is below 0.001.
+    std::int32_t EngravingTextTime(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
+                                   const std::u16string& text, std::int32_t depth, std::int32_t percent,
+                                   std::int32_t passes);
+
+    // Shape recognition (ShapeRecognition.cpp).
+    // Recognises the current chain of figure as a four- or three-sided shape
+    // with straight sides (the ranked longest line sides between two line
+    // points) and equal rounded corners, and writes its ChainShape: kind 2
+    // or 3, the base side and height of the sides extended to their
+    // corners, the corner radius (their mean, rounded down to 1 mm, 0.1 mm
+    // or 0.01 mm when at most 15 over), the base side's direction and the
+    // interior angles at its ends for the orientation (0 counter-clockwise,
+    // 1 clockwise), and the base side's midpoint. 0 when written, also (and
+    // nothing written) for a chain of five sides longer than 3000; -1 when
+    // no shape is recognised.
+    std::int32_t RecognizeTrapezoid(AccessPointVector& figure, std::int32_t orientation);
+    // Checks the shape recognised in the current chain of figure: the ideal
+    // figure built from it (BuildTrapezoid with the shape's corner radius),
+    // moved so that its base side lies on the shape's, and the chain itself
+    // are developed and compared (CompareContours, tolerance 10, probes of
+    // 120). The shape is kept with the shift applied, or withdrawn (kind 0)
+    // when the contours differ: 0. -1 for a shape other than kind 2 or 3
+    // (unchanged), and when the ideal figure cannot be built or either
+    // chain prepared (withdrawn). The corner radii end at -3000 after a
+    // comparison.
+    std::int32_t CheckRecognizedShape(AccessPointVector& figure);
+
+    // Adopting the repair's joined chains (EngineAdoption.cpp, with the
+    // repair). Every live chain into workFigure and prepared, its state by
+    // its nesting depth (type for even depths, its partner 0-1, 2-3 for odd
+    // ones, 7 for another type) and turned to the orientation that state
+    // asks for; circles described (kind 1), other chains tried as rounded
+    // shapes (RecognizeTrapezoid); arcs simplified and the smallest arc
+    // radii recorded. The chains go to inputFigure (toInput; all chains of
+    // workFigure) or spareFigure (those added here); the shapes of
+    // inputFigure are then checked and inputFigure prepared. 0; -1 without
+    // a repair or joined chains.
+    std::int32_t AdoptRepairedContours(std::int32_t type, bool toInput);
+    // Repaired chain i alone, state s (0 outer, 1 hole), its marked arc runs
+    // fitted (FitArcs) instead of the shape recognition. 0; -1 without a
+    // repair or for an index outside its chains.
+    std::int32_t AdoptRepairedChain(std::int32_t i, std::int32_t s, bool toInput);
+    // Replaces every run of points of figure's current chain marked as one
+    // arc (typ -10 - n for arc n) by its start point (unless the previous
+    // arc ended there), the arc point at its centre (typ 300, var1 +1
+    // clockwise, -1 counter-clockwise, the radius, start and end angle in
+    // 1/100 degree) and its end point: the circle through the run's first,
+    // middle and last point. A run that gives no circle (fewer than three
+    // points, or on one line) stays as it is. 0; -1 for an empty chain.
+    std::int32_t FitArcs(AccessPointVector& figure);
+
+    // Near stretches (NearStretches.cpp).
+    // Divides chain of workingFigure2 into stretches near other's chains
+    // and away from them: probes across the chain every tool diameter (50
+    // at least), reaching one and a half finishing allowances to either
+    // side (plus half the amount offsetCorrection exceeds the tool), find
+    // where other lies near; a marker point is inserted where a near
+    // stretch begins (var2 -666113) and ends (-666114), and every point is
+    // marked in var1: -666111 away, -1 near. The number of marker points
+    // (even); 0 for a chain of fewer than three points, dropped, or without
+    // a near stretch that begins and ends; -1 when the boundaries do not
+    // pair up (nothing changed) or the first marker falls on the chain's
+    // last two points (inserted, not marked).
+    std::int32_t MarkNearStretches(std::int32_t chain, AccessPPList& other);
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
@@ -789,6 +937,27 @@ public:
     // The contour repair of DXF contours, owned; made with its deleter by
     // the operations that adopt them, none until then.
     std::unique_ptr<ContourRepair, void (*)(ContourRepair*)> repair{nullptr, nullptr};
+    // The folder of bare shape font names; empty at construction.
+    std::string fontFolder;
+    // The registry number and kind of the font last registered.
+    std::int32_t fontNumber = -1;
+    std::int32_t fontKind = 0;
+    // The current shape font (also when it failed to load) and own font.
+    std::unique_ptr<ShapeFont, void (*)(ShapeFont*)> fontRecord{nullptr, nullptr};
+    // The registry number fontRecord was loaded under; -1 when it was
+    // loaded by name without registering, or failed.
+    std::int32_t fontRecordNumber = -1;
+    std::unique_ptr<ShxFont> font;
+    // Present in an engine with fonts.
+    std::unique_ptr<EngravingTextBlock> textBlock;
+    // The text settings.
+    std::int32_t textHeight = 0;
+    std::int32_t textWidth = 0;
+    std::int32_t textToolDiameter = 0;
+    std::int32_t textFlag = 0;
+    std::int32_t textMirror = 0;
+    double textWidthFactor = 1.0;
+    double textSlant = 0.0;
     AccessMillPointList millList;
     // The simulated path of the drilling and thread simulations: the feed
     // (percent) of every closed chain of millList and of the chain under

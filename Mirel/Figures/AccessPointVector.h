@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Figures/ChainBounds.h"
+#include "Figures/ChainShape.h"
 #include "Figures/FigurePoint.h"
 
 namespace Halvorn::Mirel {
@@ -28,6 +29,10 @@ struct ChainAttributes {
     std::int32_t circleSize = 0;
     double centreX = 0.0;
     double centreY = 0.0;
+    // The shape recognised in the chain, and the repaired chain it came
+    // from (-1 none).
+    ChainShape shape;
+    std::int32_t sourceChain = -1;
 };
 
 class AccessPointVector {

@@ -31,6 +31,7 @@ inline constexpr std::uint32_t open = 4;
 inline constexpr std::uint32_t closed = 5;
 inline constexpr std::uint32_t dropped = 6;
 inline constexpr std::uint32_t unset = 7;
+inline constexpr std::uint32_t circle = 14;
 } // namespace RepairState
 
 // A list of chains with the linearisations of its arc strokes and its
@@ -111,6 +112,17 @@ public:
     // The number of control and knot records written.
     std::int32_t EmitSpline(std::int32_t s, AccessPointVector& out);
 
+    // Marks every live chain of `chains` that forms a circle with state
+    // circle (14): its linearised box nearly square (sides within 10
+    // units), at least eight lines or one full-circle arc, and every line's
+    // ends and midpoint within 1 % of the radius (10 units at least) of the circle about
+    // the box centre. The number marked; chainBoxes holds the boxes.
+    std::int32_t DetectCircles();
+    // Cuts every chain of `chains` whose line i (1 <= i <= (n + 1) / 2 of
+    // its n lines) repeats line 0 back to its first i lines (the first such
+    // i): a contour traced twice becomes one trace. The number cut.
+    std::int32_t TrimRepeatedChains();
+
     // Lowers the nesting count of every chain of `chains` by one: a chain
     // whose count becomes negative is dropped, one whose count becomes 0
     // loses its container. The chain count.
@@ -184,6 +196,9 @@ public:
     std::int32_t WalkChain(std::int32_t s, std::int32_t m, std::vector<GapNode>& nodes, AccessLineList* target);
 
     std::unique_ptr<RepairLineList> chains;
+    // The box of every chain of `chains` with its arcs as segments, as
+    // DetectCircles found it.
+    std::vector<ChainBounds> chainBoxes;
     std::int32_t linkTolerance = 200;
     std::int32_t chainCount = 0;
     std::unique_ptr<ChainJoiner> joiner;

@@ -15,9 +15,7 @@ constexpr std::int32_t gapMark = 9999;
 
 ContourRepair& RepairOf(MirelEngine& engine)
 {
-    if (!engine.repair)
-        engine.repair = {new ContourRepair, [](ContourRepair* r) { delete r; }};
-    return *engine.repair;
+    return engine.Repair();
 }
 
 // Chain c's nesting count and parent in a figure that holds chain c.
@@ -32,6 +30,13 @@ void WriteNesting(AccessPointVector& figure, std::int32_t c, const std::int32_t*
 }
 
 } // namespace
+
+ContourRepair& MirelEngine::Repair()
+{
+    if (!repair)
+        repair = {new ContourRepair, [](ContourRepair* r) { delete r; }};
+    return *repair;
+}
 
 std::int32_t ContourRepair::LowerNestingCounts()
 {

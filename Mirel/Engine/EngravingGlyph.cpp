@@ -1,0 +1,59 @@
+// Setting engraving glyphs up with the engine's shape fonts.
+#include "Engine/EngravingGlyph.h"
+
+#include "Engine/GlyphDrawing.h"
+#include "Engine/MirelEngine.h"
+#include "Figures/IntegerGeometry.h"
+
+namespace Halvorn::Mirel {
+
+std::int32_t EngravingGlyph::Setup(MirelEngine& engine, std::uint16_t glyphCode, std::int32_t number, std::int32_t kind,
+                                   std::int32_t glyphHeight, double glyphSlant, double glyphWidthFactor)
+{
+    code = glyphCode;
+    fontNumber = number;
+    fontKind = kind;
+    height = glyphHeight;
+    slant = glyphSlant;
+    widthFactor = glyphWidthFactor;
+    advance = scaledAdvance = -1;
+    bounds.Clear();
+    toolPaths.Clear();
+    GlyphDrawing* drawing = InstalledGlyphDrawing();
+    if ((kind != 1 && kind != 2 && kind != 4) || !drawing)
+        return -1;
+    // The glyph's font must be the one drawing, whatever was registered
+    // last; the space too is measured with its own font.
+    if (number != engine.fontRecordNumber)
+        drawing->SelectFont(engine, number, kind);
+    if (code == 32) {
+        outline.reset();
+        developer.reset();
+        AccessLineList unused;
+        drawing->Outline(engine, *this, nullptr, unused, false);
+    } else {
+        outline = std::make_unique<AccessPPList>();
+        developer = std::make_unique<ContourDeveloper>();
+        if (kind == 2) {
+            drawing->Strokes(engine, *this);
+            for (std::int32_t c = 0; toolPaths.SelectChain(c) >= 0; ++c)
+                for (std::int32_t i = 0;; ++i) {
+                    const FigurePoint p = toolPaths.GetPoint(i);
+                    if (p == UnsetFigurePoint)
+                        break;
+                    bounds.Add(p);
+                }
+        } else {
+            drawing->Outline(engine, *this, outline.get(), *developer->lineListA, kind == 4);
+            const auto past = static_cast<std::size_t>(outline->chainCount + 1);
+            if (past < outline->chainBounds.size())
+                bounds = outline->chainBounds[past];
+        }
+    }
+    if (advance < 0)
+        return -1;
+    scaledAdvance = RoundToInt(advance * widthFactor);
+    return 0;
+}
+
+} // namespace Halvorn::Mirel

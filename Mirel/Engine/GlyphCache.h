@@ -1,0 +1,35 @@
+// The process's engraving glyphs, kept once set up: one glyph per character
+// code, font number, font kind, height, slant and width factor. Not
+// synchronised: one engine computation runs at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Engine/EngravingGlyph.h"
+
+namespace Halvorn::Mirel {
+
+class GlyphCache {
+public:
+    // The process's cache.
+    static GlyphCache& Get();
+
+    // The glyph of that key; none when it is not held.
+    EngravingGlyph* Find(std::uint16_t code, std::int32_t number, std::int32_t kind, std::int32_t height, double slant,
+                         double widthFactor) const;
+    // Takes the glyph (under the key its fields give); the glyph held.
+    EngravingGlyph& Insert(std::unique_ptr<EngravingGlyph> glyph);
+    // The number of glyphs held.
+    std::int32_t Count() const { return count_; }
+    // Frees every glyph: the glyphs handed out before are gone.
+    void Clear();
+
+private:
+    GlyphCache();
+    std::vector<std::vector<std::unique_ptr<EngravingGlyph>>> buckets_;
+    std::int32_t count_ = 0;
+};
+
+} // namespace Halvorn::Mirel

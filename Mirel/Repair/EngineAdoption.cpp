@@ -1,0 +1,196 @@
+// Adopting the contour repair's joined chains into the engine's figures:
+// each chain oriented by its nesting depth, circles and rounded shapes
+// described, arcs simplified and the smallest arc radii recorded.
+#include <memory>
+
+#include "Engine/MirelEngine.h"
+#include "Figures/EngineGlobals.h"
+#include "Repair/ContourRepair.h"
+
+namespace Halvorn::Mirel {
+
+namespace {
+
+// The state of the chains of odd depth.
+std::int32_t Partner(std::int32_t state)
+{
+    switch (state) {
+    case 0:
+        return 1;
+    case 1:
+        return 0;
+    case 2:
+        return 3;
+    case 3:
+        return 2;
+    default:
+        return 7;
+    }
+}
+
+// The orientation a state asks for: 0 counter-clockwise (outer), 1
+// clockwise (hole), -1 none.
+std::int32_t WantedOrientation(std::int32_t state)
+{
+    return state >= 0 && state <= 3 ? state % 2 : -1;
+}
+
+// Turns the current chain of figure round when its orientation t is not
+// the one state asks for.
+void Orient(AccessPointVector& figure, std::int32_t state, std::int32_t t)
+{
+    const std::int32_t wanted = WantedOrientation(state);
+    if (wanted < 0 || wanted == t)
+        return;
+    figure.FlipArcDirections();
+    figure.ReverseChain();
+    figure.ReverseKnotRuns();
+}
+
+ChainShape CircleShape(const ChainBounds& box)
+{
+    ChainShape s;
+    const std::int32_t d = box.ymax - box.ymin;
+    s.index = 0;
+    s.kind = 1;
+    s.width = s.height = d;
+    s.shiftX = s.referenceX = box.xmin + d / 2;
+    s.shiftY = s.referenceY = box.ymin + d / 2;
+    return s;
+}
+
+void SetShape(AccessPointVector& figure, std::int32_t k, const ChainShape& shape)
+{
+    figure.currentAttributes.shape = shape;
+    if (k >= 0 && static_cast<std::size_t>(k) < figure.attributes.size())
+        figure.attributes[static_cast<std::size_t>(k)].shape = shape;
+}
+
+} // namespace
+
+std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
+{
+    if (!repair || repair->chains->lines.top <= 0)
+        return -1;
+    ContourRepair& r = *repair;
+    AccessLineList& joined = r.chains->lines;
+    const std::int32_t partner = Partner(type);
+    const std::int32_t before = workFigure.Count();
+
+    r.TrimRepeatedChains();
+    auto nesting = std::make_unique<AccessPPList>();
+    r.RepairFigure(nesting.get());
+    r.DetectCircles();
+
+    for (std::int32_t i = 0; i < joined.top; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (joined.type[slot] == RepairState::dropped)
+            continue;
+        r.EmitChain(workFigure, i);
+        workFigure.RemoveNegligibleKinks(false);
+        if (workFigure.BuildCount() == 0)
+            continue;
+        const std::int32_t depth = joined.level[slot];
+        const std::int32_t h = depth % 2 == 0 ? type : partner;
+        const auto k = static_cast<std::size_t>(workFigure.Count());
+        workFigure.type[k] = h == 0 || h == 1 ? h + 2 : h;
+        workFigure.level[k] = depth;
+        workFigure.parent[k] = joined.parent[slot];
+        workFigure.currentAttributes.shape = ChainShape{};
+        workFigure.currentAttributes.sourceChain = i;
+        std::int32_t t = -1;
+        FinishInputChain(&t);
+        const std::int32_t c = workFigure.Count() - 1;
+        if (c < static_cast<std::int32_t>(k))
+            continue;
+        workFigure.SelectChain(c);
+        if (joined.type[slot] == RepairState::circle && slot < r.chainBoxes.size())
+            SetShape(workFigure, c, CircleShape(r.chainBoxes[slot]));
+        else
+            RecognizeTrapezoid(workFigure, t);
+        workFigure.SimplifyArcTransitions();
+        workFigure.SimplifyShortArcs();
+        if (i < nesting->chainCount)
+            nesting->chainType[slot] = t;
+        Orient(workFigure, h, t);
+        workFigure.type[static_cast<std::size_t>(c)] = h;
+    }
+    figureBuilder.Reset();
+    workFigure.ArcRadiusRanges();
+
+    AccessPointVector& target = toInput ? inputFigure : spareFigure;
+    const std::int32_t appendedFrom = target.Count();
+    target.AppendChains(workFigure, toInput ? 0 : before, -1, false);
+
+    // Chains the preparation left without points leave the nesting.
+    bool emptied = false;
+    for (std::int32_t k = appendedFrom; k < target.Count(); ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        const std::int32_t s = slot < target.attributes.size() ? target.attributes[slot].sourceChain : -1;
+        if (target.pointCount[slot] == 0 && s >= 0 && s < joined.top) {
+            joined.type[static_cast<std::size_t>(s)] = RepairState::dropped;
+            emptied = true;
+        }
+    }
+    if (emptied) {
+        r.RepairFigure(nesting.get());
+        for (std::int32_t k = appendedFrom; k < target.Count(); ++k) {
+            const auto slot = static_cast<std::size_t>(k);
+            const std::int32_t s = slot < target.attributes.size() ? target.attributes[slot].sourceChain : -1;
+            if (s >= 0 && s < joined.top) {
+                target.level[slot] = joined.level[static_cast<std::size_t>(s)];
+                target.parent[slot] = joined.parent[static_cast<std::size_t>(s)];
+            }
+        }
+    }
+    nesting.reset();
+
+    ResetResults();
+    for (std::int32_t k = 0; k < inputFigure.Count(); ++k) {
+        if (static_cast<std::size_t>(k) >= inputFigure.attributes.size() ||
+            inputFigure.attributes[static_cast<std::size_t>(k)].shape.kind == 0)
+            continue;
+        inputFigure.SelectChain(k);
+        CheckRecognizedShape(inputFigure);
+    }
+    ResetResults();
+    LoadWorkFigure(&inputFigure, -1);
+    return 0;
+}
+
+std::int32_t MirelEngine::AdoptRepairedChain(std::int32_t i, std::int32_t s, bool toInput)
+{
+    ArcAnalysisSwitch = true;
+    if (!repair || i < 0 || i >= repair->chains->lines.top)
+        return -1;
+    ContourRepair& r = *repair;
+    const std::int32_t before = workFigure.Count();
+    r.EmitChain(workFigure, i);
+    workFigure.RemoveNegligibleKinks(false);
+    if (workFigure.BuildCount() == 0)
+        return 0;
+    const auto k = static_cast<std::size_t>(workFigure.Count());
+    workFigure.type[k] = s == 0 ? 2 : (s == 1 ? 3 : s);
+    workFigure.currentAttributes.shape = ChainShape{};
+    workFigure.currentAttributes.sourceChain = i;
+    std::int32_t d = -1;
+    FinishInputChain(&d);
+    const std::int32_t c = workFigure.Count() - 1;
+    if (c < static_cast<std::int32_t>(k))
+        return 0;
+    workFigure.SelectChain(c);
+    FitArcs(workFigure);
+    workFigure.SimplifyArcTransitions();
+    workFigure.SimplifyShortArcs();
+    const std::int32_t wanted = WantedOrientation(s);
+    if (wanted >= 0 && wanted != d) {
+        workFigure.FlipArcDirections();
+        workFigure.ReverseChain();
+    }
+    AccessPointVector& target = toInput ? inputFigure : spareFigure;
+    target.AppendChains(workFigure, toInput ? 0 : before, -1, false);
+    figureBuilder.Reset();
+    return 0;
+}
+
+} // namespace Halvorn::Mirel
