@@ -1,6 +1,7 @@
 #include "Other/Hooks.h"
 
 HintHandler HintHook;
+MessageBoxHandler MessageBoxHook;
 
 namespace {
 
@@ -17,6 +18,12 @@ ProgressHandlers& Progress()
 }
 
 } // namespace
+
+void ShowMessageBox(const wxString& text, const wxString& caption, long style)
+{
+    if (MessageBoxHook)
+        MessageBoxHook(text, caption, style);
+}
 
 void ShowHintMessage(std::int32_t hint, bool mandatory, wxWindow* parent)
 {
