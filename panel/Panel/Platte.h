@@ -13,6 +13,7 @@
 #include "Panel/Closure.h"
 #include "Panel/ElementMessage.h"
 #include "Panel/ElementTemplates.h"
+#include "Panel/ErrorReference.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Objects/HPGLFile.h"
@@ -438,9 +439,9 @@ public:
     // Holes and cut-outs become pockets of the depth, in one undo step; the
     // conversions refused go to failures with the element's id.
     std::vector<Element*> ConvertHolesToPockets(const std::vector<Element*>& elements, std::int32_t depth,
-                                                MessageList& failures);
-    // ConvertHolesToPockets on the selection, the new pockets selected.
-    MessageList ConvertSelectionToPockets(std::int32_t depth);
+                                                std::vector<ErrorReference>& failures);
+    // ConvertHolesToPockets on the selection; the refused conversions.
+    std::vector<ErrorReference> ConvertSelectionToPockets(std::int32_t depth);
     // Edits the element through the edit hook (with withHook): one snapshot
     // step kept when the hook answers 1. An empty hook shows no dialog.
     void EditElement(Element* element, bool withHook);
