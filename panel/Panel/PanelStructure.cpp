@@ -13,6 +13,7 @@
 #include "Panel/Elements/RectHole.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/UndoStep.h"
+#include "Support/Goof.h"
 
 #include <algorithm>
 
@@ -75,8 +76,9 @@ public:
             if (auto* group = dynamic_cast<Group*>(&element_))
                 group->Clear();
             element_.Load(reader, 1);
-        } catch (const std::exception& error) {
-            wxLogError("%s", error.what());
+        } catch (const Halvorn::Goof& error) {
+            // A destructor must not throw: the failure is reported instead.
+            wxLogError("%s", error.Message());
         }
     }
 
