@@ -114,8 +114,10 @@ bool Platte::SetMillAfterwardsForCoating(bool withUndo)
 
 void Platte::AfterOutlineChange()
 {
+    // The flag step is undone after the outline edit: an engraving read back
+    // while the outline is still coated would mark itself again.
     if (SetMillAfterwardsForCoating(true) && undoList_.size() >= 2)
-        MergeLastUndoSteps(true, false);
+        MergeLastUndoSteps(true, true);
     const std::size_t steps = undoList_.size();
     CheckThicknessChange(GetThickness());
     if (undoList_.size() > steps && undoList_.size() >= 2 && GetUndoKind() == UndoKind::ToolChanged)
