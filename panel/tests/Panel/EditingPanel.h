@@ -40,6 +40,7 @@ struct EditingPanel : testing::Test {
         members.push_back(MakeHole(60000, 30000));
         members.push_back(MakeHole(70000, 30000));
         made->SetMembers(std::move(members));
+        made->SetUnitSystem(0);
         group = static_cast<Halvorn::PWCore::Group*>(panel->AppendElement(std::move(made)));
         for (Halvorn::PWCore::Element* e : Halvorn::PWCore::CollectElements(panel.get(), true, true))
             panel->MakeIdsUnique(*e);
@@ -53,6 +54,7 @@ struct EditingPanel : testing::Test {
     {
         auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
         hole->Diameter = diameter;
+        hole->SetUnitSystem(0);
         hole->SetPosition({x, y});
         hole->Update();
         return hole;
