@@ -73,9 +73,7 @@ public:
             TCodeRead reader(image_.data(), image_.size());
             reader.ReadPanelInfo(nullptr);
             reader.ReadRecordHeader(nullptr);
-            if (auto* group = dynamic_cast<Group*>(&element_))
-                group->Clear();
-            element_.Load(reader, 1);
+            LoadInPlace(element_, reader, 1);
         } catch (const Halvorn::Goof& error) {
             // A destructor must not throw: the failure is reported instead.
             wxLogError("%s", error.Message());

@@ -2,6 +2,7 @@
 
 #include "Panel/Element.h"
 #include "Panel/ElementFlags.h"
+#include "Panel/ElementSnapshot.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/LoadError.h"
 #include "Panel/PanelFileReader.h"
@@ -484,10 +485,7 @@ void UndoStep::ExchangeSnapshot()
     for (const Entry& entry : entries_) {
         if (!reader.ReadRecordHeader(nullptr))
             throw TLoadError(LoadErrorBadData);
-        // A group reads its members anew from the record.
-        if (auto* group = dynamic_cast<PWCore::Group*>(entry.element))
-            group->Clear();
-        entry.element->Load(reader, mode);
+        LoadInPlace(*entry.element, reader, mode);
     }
     snapshot_ = std::move(current);
     SelectEntries();

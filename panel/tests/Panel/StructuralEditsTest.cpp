@@ -184,6 +184,31 @@ TEST_F(StructuralEdits, PropertyOnTheSelectionIsOneStep)
     EXPECT_TRUE(Bytes() == before);
 }
 
+TEST_F(StructuralEdits, GroupSnapshotKeepsItsMembers)
+{
+    // The move step names a member: restoring the group must not replace it.
+    Element* member = Member(0);
+    panel->SetSelection({member});
+    panel->MoveSelection({61000, 31000}, false, true);
+    const auto moved = Bytes();
+    panel->EditHook = [member](Element&) {
+        static_cast<Hole*>(member)->Diameter = 5000;
+        member->Update();
+        return 1;
+    };
+    panel->EditElement(group, true);
+    panel->Undo();
+    EXPECT_EQ(Member(0), member);
+    EXPECT_EQ(static_cast<Hole*>(member)->Diameter, 3000);
+    EXPECT_TRUE(Bytes() == moved);
+    panel->Undo();
+    EXPECT_EQ(member->GetPosition(), Point(60000, 30000));
+    panel->Redo();
+    panel->Redo();
+    EXPECT_EQ(member->GetPosition(), Point(61000, 31000));
+    EXPECT_EQ(static_cast<Hole*>(member)->Diameter, 5000);
+}
+
 TEST_F(StructuralEdits, TriedPropertyLeavesThePanelAsItWas)
 {
     panel->SetSelection({first, group});
