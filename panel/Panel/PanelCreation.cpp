@@ -138,7 +138,10 @@ Element* Platte::CreateElement(std::uint32_t type, std::int32_t kind, const Halv
     }
     if (withHook && EditHook && EditHook(*element) == 2)
         return nullptr;
-    return PlaceNewElement(std::move(element), point);
+    Element* placed = PlaceNewElement(std::move(element), point);
+    if (type == ElementTypeNumber::DXFContour)
+        return SplitInsertedContour(placed, true);
+    return placed;
 }
 
 Element* Platte::PlaceNewElement(std::unique_ptr<Element> element, const Halvorn::Point<long, 3u>& point)

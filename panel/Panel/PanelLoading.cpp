@@ -34,11 +34,6 @@ std::unique_ptr<Element> Platte::CreateElementFromRecord(TCodeRead& reader, std:
     return element;
 }
 
-std::unique_ptr<Element> Platte::SplitMultiContours(std::unique_ptr<Element> element, bool, bool)
-{
-    return element;
-}
-
 std::unique_ptr<Element> ReadElement(Platte& panel, TCodeRead& reader)
 {
     for (;;) {

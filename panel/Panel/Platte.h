@@ -34,6 +34,7 @@ namespace Halvorn::PWCore {
 
 class Border;
 class DepthSortedList;
+class DXFContour;
 class Element;
 class Group;
 class TCodeRead;
@@ -133,10 +134,21 @@ public:
     // The element of the record type loaded from the reader; TLoadError 10
     // for a type the panel cannot make.
     virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);
-    // Splits a free contour of several contours into a group; the element
-    // to use in its place. Kept as it is for now.
+    // An element not yet in the panel (as read from a panel file): a free
+    // contour whose file holds several contours gives way to a group of free
+    // contours of one contour each, a group has each such direct member
+    // replaced at its place (deeper groups are not visited); the element to
+    // use in its place. With fitTools the parts' tools are fitted (hints
+    // 10007 and 10008), with dropUndoHistory the undo list is emptied after
+    // a split.
     virtual std::unique_ptr<Element> SplitMultiContours(std::unique_ptr<Element> element, bool fitTools,
                                                         bool dropUndoHistory);
+    // The same split of a free contour the caller has just inserted with the
+    // last undo step: the parts are grouped and selected, and that step, the
+    // removal of the original, the insertion of the parts and the grouping
+    // become one step of kind 14. The group, or the element when nothing was
+    // split.
+    Element* SplitInsertedContour(Element* element, bool fitTools);
 
     // Writes the panel file: unencrypted (neither compressed nor
     // scrambled) when the outline says so, else scrambled and compressed as
@@ -648,6 +660,12 @@ private:
     // Gives the element a new random id while the set holds its id, then
     // enters it.
     static void EnterUniqueId(Element& element, std::set<std::uint32_t>& ids);
+    // One free contour per contour of the source's file, each on its derived
+    // file (made and added when the collection has none of that id), placed
+    // over its contour of the source.
+    std::vector<std::unique_ptr<Element>> MakeContourParts(const DXFContour& source);
+    // DXFContour::FitTool on every leaf member, with the hints that follow.
+    void FitPartTools(Group& group);
     // After an undo or a redo: the modified flag from the saved position,
     // the extents and a quiet validation.
     void AfterHistoryMove();
@@ -699,6 +717,14 @@ bool ListHasElementType(const std::vector<Element*>& elements, const std::vector
 // use, then the records with the record flag clear when recordFlagClear.
 std::vector<std::uint8_t> SaveElementsToMemory(const std::vector<Element*>* elements, Platte& panel,
                                                bool recordFlagClear, bool withFiles);
+
+// The name of the derived contour file of the ordinal: the file-name part
+// (after the last '/' or '\\') followed by "#" and the ordinal before the
+// extension ("C:\\dxf\\front.dxf", 1 gives "C:\\dxf\\front#1.dxf").
+wxString DerivedContourFileName(const wxString& name, std::int32_t ordinal);
+// The file id plus the ordinal, wrapping around in 32 bits (2147483647 + 1
+// gives 2147483648, stored as -2147483648 by a signed reader).
+std::uint32_t DerivedContourFileId(std::uint32_t fileId, std::int32_t ordinal);
 
 // For each id in order, the first element of the panel with that id (the
 // outline, groups and group members included); unknown ids are skipped.
