@@ -19,8 +19,7 @@ namespace {
 // check that throws must not leave the trial value in force.
 class OverrideRestorer {
 public:
-    explicit OverrideRestorer(PanelOverride& record)
-        : record_(record), thickness_(record.Thickness), kind_(record.Kind)
+    explicit OverrideRestorer(PanelOverride& record) : record_(record), thickness_(record.Thickness), kind_(record.Kind)
     {
     }
     OverrideRestorer(const OverrideRestorer&) = delete;

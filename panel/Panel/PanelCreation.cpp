@@ -208,7 +208,8 @@ Element* Platte::CreateElementByDrag(std::uint32_t type, std::int32_t kind, cons
             shape->Shape = GravurShape::Line;
             const double dx = static_cast<double>(second.x - first.x);
             const double dy = static_cast<double>(second.y - first.y);
-            shape->SetAngle(static_cast<std::int32_t>(RoundHalfAway(std::atan2(dy, dx) * 180.0 / std::numbers::pi * 1000.0)));
+            shape->SetAngle(
+                static_cast<std::int32_t>(RoundHalfAway(std::atan2(dy, dx) * 180.0 / std::numbers::pi * 1000.0)));
             shape->Width = static_cast<std::int32_t>(RoundHalfAway(std::hypot(dx, dy)));
         }
         element = std::move(shape);

@@ -157,7 +157,8 @@ std::vector<SelectionGrip> Platte::GetSelectionGrips() const
         return grips;
     if (selection_.size() == 1)
         if (const auto* shape = dynamic_cast<const GravurItem*>(selection_.front()))
-            if (const std::unique_ptr<std::vector<hvnNodeElement>> nodes = shape->GetNodes(); nodes && !nodes->empty()) {
+            if (const std::unique_ptr<std::vector<hvnNodeElement>> nodes = shape->GetNodes();
+                nodes && !nodes->empty()) {
                 for (const hvnNodeElement& node : *nodes) {
                     SelectionGrip grip = LineGrip(9, node.point, node.anchor, node.anchor);
                     grip.NodeId = node.id;

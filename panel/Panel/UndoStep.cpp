@@ -43,6 +43,21 @@ long RoundHalfAway(double value)
     return std::lround(value);
 }
 
+// Puts the element into the parent group when the panel holds that group,
+// else into the panel's list (appended with append).
+void PlaceElement(Platte& panel, Element* element, Element* parent, bool select, bool append)
+{
+    if (Group* holder = panel.FindGroup(parent)) {
+        holder->AddMember(std::unique_ptr<Element>(element));
+        panel.MakeIdsUnique(*element);
+        holder->Update();
+        if (select)
+            panel.AddToSelection(element, true, true);
+    } else {
+        panel.InsertElement(element, select, false, false, append);
+    }
+}
+
 } // namespace
 
 UndoStep::UndoStep(Element* element, std::weak_ptr<Platte> panel) : panel_(std::move(panel)), serial_(NextSerial())
@@ -100,17 +115,8 @@ void UndoStep::InsertElements(bool select)
         return;
     if (select)
         panel->ClearSelection(0);
-    for (const Entry& entry : entries_) {
-        if (PWCore::Group* parent = panel->FindGroup(entry.parent)) {
-            parent->AddMember(std::unique_ptr<Element>(entry.element));
-            panel->MakeIdsUnique(*entry.element);
-            parent->Update();
-            if (select)
-                panel->AddToSelection(entry.element, true, true);
-        } else {
-            panel->InsertElement(entry.element, select, false, false, true);
-        }
-    }
+    for (const Entry& entry : entries_)
+        PlaceElement(*panel, entry.element, entry.parent, select, true);
     kind_ = UndoKind::Inserted;
 }
 
@@ -153,15 +159,8 @@ void UndoStep::PutBack()
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel)
         return;
-    for (const Entry& entry : entries_) {
-        if (PWCore::Group* parent = panel->FindGroup(entry.parent)) {
-            parent->AddMember(std::unique_ptr<Element>(entry.element));
-            panel->MakeIdsUnique(*entry.element);
-            parent->Update();
-        } else {
-            panel->InsertElement(entry.element, false, false, false, true);
-        }
-    }
+    for (const Entry& entry : entries_)
+        PlaceElement(*panel, entry.element, entry.parent, false, true);
     SelectEntries();
 }
 
@@ -188,12 +187,15 @@ void UndoStep::Rescale(const Position& oldMin, const Position& oldMax, const Pos
     snapshot_ = TakeSnapshot(false);
     // A box without extent in an axis cannot be scaled in it: that axis keeps
     // its size.
-    const double sx = oldMax.x != oldMin.x ? static_cast<double>(newSecond.x - newFirst.x) / (oldMax.x - oldMin.x) : 1.0;
-    const double sy = oldMax.y != oldMin.y ? static_cast<double>(newSecond.y - newFirst.y) / (oldMax.y - oldMin.y) : 1.0;
+    const double sx =
+        oldMax.x != oldMin.x ? static_cast<double>(newSecond.x - newFirst.x) / (oldMax.x - oldMin.x) : 1.0;
+    const double sy =
+        oldMax.y != oldMin.y ? static_cast<double>(newSecond.y - newFirst.y) / (oldMax.y - oldMin.y) : 1.0;
     for (const Entry& entry : entries_) {
         Element& element = *entry.element;
         const Position position = element.GetPosition();
-        const Position relative(RoundHalfAway((position.x - oldMin.x) * sx), RoundHalfAway((position.y - oldMin.y) * sy));
+        const Position relative(RoundHalfAway((position.x - oldMin.x) * sx),
+                                RoundHalfAway((position.y - oldMin.y) * sy));
         if (sx < 0) {
             element.MirrorX();
             element.Update();
@@ -313,7 +315,7 @@ void UndoStep::SnapToGrid()
     kind_ = UndoKind::Repositioned;
 }
 
-void UndoStep::Regroup(Element* parent)
+void UndoStep::Regroup(Element* parent, bool append)
 {
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel || !group_)
@@ -325,13 +327,7 @@ void UndoStep::Regroup(Element* parent)
         members.push_back(taken ? std::move(taken) : std::unique_ptr<Element>(entry.element));
     }
     group_->SetMembers(std::move(members));
-    if (PWCore::Group* holder = panel->FindGroup(parent)) {
-        holder->AddMember(std::unique_ptr<Element>(group_));
-        panel->MakeIdsUnique(*group_);
-        holder->Update();
-    } else {
-        panel->InsertElement(group_, false, false, false, true);
-    }
+    PlaceElement(*panel, group_, parent, false, append);
     panel->ClearSelection(0);
     panel->AddToSelection(group_, true, true);
 }
@@ -346,16 +342,8 @@ void UndoStep::Dissolve(bool toParents)
     std::vector<std::unique_ptr<Element>> members = group_->Clear();
     for (std::unique_ptr<Element>& member : members)
         member.release(); // the entries name them
-    for (const Entry& entry : entries_) {
-        PWCore::Group* parent = toParents ? panel->FindGroup(entry.parent) : nullptr;
-        if (parent && parent != group_) {
-            parent->AddMember(std::unique_ptr<Element>(entry.element));
-            panel->MakeIdsUnique(*entry.element);
-            parent->Update();
-        } else {
-            panel->InsertElement(entry.element, false, false, false, true);
-        }
-    }
+    for (const Entry& entry : entries_)
+        PlaceElement(*panel, entry.element, toParents && entry.parent != group_ ? entry.parent : nullptr, false, true);
     SelectEntries();
 }
 
@@ -364,25 +352,8 @@ void UndoStep::Group(bool append, bool topLevel)
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel || entries_.empty())
         return;
-    auto group = std::make_unique<PWCore::Group>(panel_);
-    group_ = group.release();
-    Element* parent = topLevel ? nullptr : entries_.front().parent;
-    std::vector<std::unique_ptr<Element>> members;
-    for (const Entry& entry : entries_) {
-        panel->Deselect(entry.element);
-        std::unique_ptr<Element> taken = panel->UnlinkElement(entry.element);
-        members.push_back(taken ? std::move(taken) : std::unique_ptr<Element>(entry.element));
-    }
-    group_->SetMembers(std::move(members));
-    if (PWCore::Group* holder = panel->FindGroup(parent)) {
-        holder->AddMember(std::unique_ptr<Element>(group_));
-        panel->MakeIdsUnique(*group_);
-        holder->Update();
-    } else {
-        panel->InsertElement(group_, false, false, false, append);
-    }
-    panel->ClearSelection(0);
-    panel->AddToSelection(group_, true, true);
+    group_ = std::make_unique<PWCore::Group>(panel_).release();
+    Regroup(topLevel ? nullptr : entries_.front().parent, append);
     kind_ = UndoKind::Grouped;
 }
 
@@ -411,6 +382,8 @@ void UndoStep::DuplicateElements()
     if (!panel)
         return;
     const std::vector<Element*> elements = GetElements();
+    // The copies carry the files of the selection they are made from.
+    panel->MarkFilesInUse(true, false);
     const std::vector<std::uint8_t> image = SaveElementsToMemory(&elements, *panel, true, true);
     TCodeRead reader(image.data(), image.size());
     reader.ReadPanelInfo(nullptr);

@@ -81,8 +81,7 @@ public:
     // rounded half away from zero, a negative ratio mirrors the element in
     // its axis, the element scales itself and moves to newFirst plus the
     // scaled offset. Kind 12.
-    void Rescale(const Position& oldMin, const Position& oldMax, const Position& newFirst,
-                 const Position& newSecond);
+    void Rescale(const Position& oldMin, const Position& oldMax, const Position& newFirst, const Position& newSecond);
     // Moves every element by the offset (marked edited when the offset is
     // not zero); with copy the elements are duplicated first, the copies
     // inserted and selected, and the copies moved. Kind 3.
@@ -143,8 +142,9 @@ private:
     // Puts every element back where the step took it from.
     void PutBack();
     // Gathers the elements into the held group and puts it into the panel
-    // (into parent when given and in the panel, else at the top level).
-    void Regroup(Element* parent);
+    // (into parent when given and in the panel, else at the top level,
+    // appended with append).
+    void Regroup(Element* parent, bool append = true);
     // Takes the held group out of the panel and puts its members where the
     // entries say (members at the top level for ungrouping).
     void Dissolve(bool toParents);

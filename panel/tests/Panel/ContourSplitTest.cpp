@@ -24,7 +24,8 @@ struct ContourSplit : PanelTest::EditingPanel {
         made->Contours = {{PanelTest::RectangleSurface(0, 0, 10, 10), PanelTest::RectangleSurface(20, 0, 30, 10)},
                           {PanelTest::RectangleSurface(40, 0, 50, 10)}};
         made->ComputeBounds();
-        file = static_cast<hvnContour*>(panel->GetContourFiles().GetFile(panel->GetContourFiles().Add(std::move(made))));
+        file =
+            static_cast<hvnContour*>(panel->GetContourFiles().GetFile(panel->GetContourFiles().Add(std::move(made))));
     }
 
     std::unique_ptr<DXFContour> MakeContour()
@@ -73,8 +74,8 @@ TEST_F(ContourSplit, InsertionSplitsInOneUndoStep)
     auto* group = static_cast<Group*>(made);
     EXPECT_EQ(group->GetMemberCount(), 3);
     EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{made});
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"/d/front.dxf", "/d/front#1.dxf", "/d/front#2.dxf",
-                                                     "/d/front#3.dxf"}));
+    EXPECT_EQ(FileNames(),
+              (std::vector<std::string>{"/d/front.dxf", "/d/front#1.dxf", "/d/front#2.dxf", "/d/front#3.dxf"}));
     std::vector<std::uint32_t> ids;
     group->ForEachDirectMember([&ids](Element& m) { ids.push_back(static_cast<DXFContour&>(m).File->FileId); });
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{8, 9, 10}));

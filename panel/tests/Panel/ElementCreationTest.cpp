@@ -84,8 +84,8 @@ TEST_F(ElementCreation, UndoTakesThePlacedElementOut)
 
 TEST_F(ElementCreation, DraggedHoleTakesTheWidthAndTheCentre)
 {
-    auto* hole = static_cast<Hole*>(
-        panel->CreateElementByDrag(ElementTypeNumber::Hole, 0, {20000, 10000}, {28000, 13000}, 0));
+    auto* hole =
+        static_cast<Hole*>(panel->CreateElementByDrag(ElementTypeNumber::Hole, 0, {20000, 10000}, {28000, 13000}, 0));
     ASSERT_NE(hole, nullptr);
     EXPECT_EQ(hole->Diameter, 8000);
     EXPECT_EQ(hole->GetPosition(), Point(24000, 11500));
@@ -126,8 +126,7 @@ try {
     EXPECT_EQ(line->Width, 5000);
     EXPECT_EQ(line->GetAngle(), 53130);
     const std::int32_t steps = panel->GetUndoCount();
-    EXPECT_EQ(panel->CreateElementByDrag(ElementTypeNumber::GravurItem, 3, {10000, 10000}, {10000, 10000}, 0),
-              nullptr);
+    EXPECT_EQ(panel->CreateElementByDrag(ElementTypeNumber::GravurItem, 3, {10000, 10000}, {10000, 10000}, 0), nullptr);
     EXPECT_EQ(panel->CreateElementByDrag(ElementTypeNumber::Plane, 0, {10000, 10000}, {12000, 12000}, 0), nullptr);
     EXPECT_EQ(panel->GetUndoCount(), steps);
 } catch (const Halvorn::Goof& e) {
