@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -725,6 +726,20 @@ wxString DerivedContourFileName(const wxString& name, std::int32_t ordinal);
 // The file id plus the ordinal, wrapping around in 32 bits (2147483647 + 1
 // gives 2147483648, stored as -2147483648 by a signed reader).
 std::uint32_t DerivedContourFileId(std::uint32_t fileId, std::int32_t ordinal);
+
+// The elements that can be combined, by (side, depth): side 1 for an
+// element on the reverse side that is not machined through, else 0; depth
+// the machining depth (-1 through). An element takes part with throughOnly
+// when it goes through, else when it is a hole, cut-out, pocket, D-hole,
+// curved slot or free contour; never a help element, one with a message of
+// severity 3 or more, or a hole with countersink or thread. Elements in
+// list order; a group's members (sorted the same way, nested groups
+// included) add only the keys the map does not hold yet.
+using DepthGroups = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<Element*>>;
+DepthGroups GroupByDepth(const std::vector<Element*>& elements, bool throughOnly);
+// Mode 1: whether any element goes through; mode 0: whether two or more
+// elements share a side and depth.
+bool CanCombine(const std::vector<Element*>& elements, std::int32_t mode);
 
 // For each id in order, the first element of the panel with that id (the
 // outline, groups and group members included); unknown ids are skipped.

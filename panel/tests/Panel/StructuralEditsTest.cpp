@@ -257,6 +257,27 @@ TEST_F(StructuralEdits, BoxSelectionDirection)
     }
 }
 
+TEST_F(StructuralEdits, GroupingByDepthForCombining)
+{
+    auto pocket = std::make_unique<Plane>(panel);
+    pocket->Depth = 500;
+    pocket->Update();
+    Element* shallow = panel->AppendElement(std::move(pocket));
+    auto threaded = MakeHole(80000, 10000);
+    threaded->Thread = 1;
+    Element* thread = panel->AppendElement(std::move(threaded));
+    const DepthGroups groups = GroupByDepth({first, shallow, thread, group}, false);
+    ASSERT_EQ(groups.size(), 2u);
+    // The group's key is held already: its holes do not join.
+    EXPECT_EQ(groups.at({0, -1}), (std::vector<Element*>{first}));
+    EXPECT_EQ(groups.at({0, 500}), (std::vector<Element*>{shallow}));
+    EXPECT_EQ(GroupByDepth({group, first}, false).at({0, -1}), (std::vector<Element*>{Member(0), Member(1), first}));
+    EXPECT_FALSE(CanCombine({first, shallow}, 0));
+    EXPECT_TRUE(CanCombine({first, second}, 0));
+    EXPECT_TRUE(CanCombine({first}, 1));
+    EXPECT_FALSE(CanCombine({shallow, thread}, 1));
+}
+
 TEST_F(StructuralEdits, SelectionByTypeAndId)
 {
     panel->SelectByTypes({ElementTypeNumber::Hole}, false);
