@@ -123,6 +123,21 @@ TEST_F(SelectionEditing, MirrorAboutAVerticalAxis)
     EXPECT_EQ(first->GetPosition(), Point(80000, 20000));
 }
 
+TEST_F(SelectionEditing, SnapToTheGrid)
+{
+    panel->GetSettings().GridSize = {1000, 1000};
+    Element* hole = panel->AppendElement(MakeHole(10400, 10600));
+    Select({hole, first});
+    panel->SnapSelectionToGrid();
+    EXPECT_EQ(hole->GetPosition(), Point(10000, 11000));
+    EXPECT_TRUE(hole->GetFlags() & ElementFlags::Changed);
+    EXPECT_FALSE(first->GetFlags() & ElementFlags::Changed);
+    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Repositioned);
+    panel->Undo();
+    EXPECT_EQ(hole->GetPosition(), Point(10400, 10600));
+    EXPECT_FALSE(hole->GetFlags() & ElementFlags::Changed);
+}
+
 TEST_F(SelectionEditing, RescaleMovesPositionsByTheRatio)
 {
     Select({first, second});

@@ -228,7 +228,29 @@ const std::vector<KindCase>& KindCases()
              return step;
          },
          UndoKind::Inserted},
+        {"placed",
+         [](UndoHistory& t) {
+             auto step = std::make_unique<UndoStep>(t.MakeHole(80000, 10000).release(), t.panel);
+             step->InsertPlaced();
+             return step;
+         },
+         UndoKind::Placed},
+        {"pasted",
+         [](UndoHistory& t) {
+             auto step = std::make_unique<UndoStep>(t.MakeHole(80000, 10000).release(), t.panel);
+             step->InsertPasted();
+             return step;
+         },
+         UndoKind::Pasted},
         {"moved", [](UndoHistory& t) { return t.MoveStep(t.first); }, UndoKind::Moved},
+        {"snapped",
+         [](UndoHistory& t) {
+             t.panel->GetSettings().GridSize = {7000, 7000};
+             auto step = std::make_unique<UndoStep>(std::vector<Element*>{t.first, t.second}, t.panel);
+             step->SnapToGrid();
+             return step;
+         },
+         UndoKind::Repositioned},
         {"moved copies",
          [](UndoHistory& t) {
              auto step = std::make_unique<UndoStep>(std::vector<Element*>{t.first, t.group}, t.panel);
