@@ -3,7 +3,10 @@
 #pragma once
 
 #include "Drawing/FancyPath.h"
+#include "Drawing/GraphicalLabel.h"
+#include "Drawing/Printable.h"
 #include "Geometry/Transformation.h"
+#include "Paths/PdfImage.h"
 
 #include <utility>
 #include <variant>
@@ -11,8 +14,11 @@
 
 namespace Halvorn {
 
-// The kinds of drawing items.
-using DrawingItem = std::variant<FancyPath>;
+// The kinds of drawing items, in their fixed order: a styled path, a printed
+// styled path, a printed PDF page image, a group of printed page images and
+// a text label.
+using DrawingItem =
+    std::variant<FancyPath, Printable<FancyPath>, Printable<PdfImage>, PrintableGroup<PdfImage>, GraphicalLabel>;
 
 class Drawing {
 public:

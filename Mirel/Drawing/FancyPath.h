@@ -11,8 +11,11 @@
 
 namespace Halvorn {
 
-// How a styled path is drawn: two style values, two colour values and the
-// line width in millimetres (negative: the drafter's default).
+// How a styled path is drawn: the line style (style1: 0 solid, 1 dashed, 2
+// none, ...), the fill style (style2), the stroke colour (colour1) and the
+// fill colour (colour2), each with red in the lowest byte, then green, blue
+// and alpha in the highest, and the line width: millimetres when positive,
+// its magnitude in device units when 0 or below.
 struct PathStyle {
     std::int32_t style1 = 0;
     std::int32_t style2 = 0;
@@ -30,11 +33,15 @@ public:
     // The paths (millimetres) with the style, placed by the deformation.
     FancyPath(std::vector<Path> paths, const PathStyle& style, const Deformation& deformation);
 
+    // The path's own placement: its deformation followed by its position.
+    Placement GetPlacement() const;
+
     std::vector<Path> paths;
     PathStyle style;
     Deformation deformation;
     Point<double, 0u> position;
-    bool flag = false;
+    // 1 asks the PDF output for the multiplying blend mode.
+    std::int32_t flag = 0;
 };
 
 } // namespace Halvorn

@@ -1,6 +1,8 @@
 #include "Drawing/PdfDocument.h"
 
+#include "Drawing/PdfImageResolution.h"
 #include "Paths/PdfPageSizer.h"
+#include "Support/Goof.h"
 
 #include <climits>
 #include <cmath>
@@ -11,6 +13,24 @@
 #include <poppler-font.h>
 
 namespace Halvorn {
+
+namespace {
+
+// The 14 fonts every PDF reader has.
+bool IsStandardFont(const std::string& name)
+{
+    static const char* const standard[] = {
+        "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+        "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+        "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+        "Symbol",      "ZapfDingbats"};
+    for (const char* font : standard)
+        if (name == font)
+            return true;
+    return false;
+}
+
+} // namespace
 
 PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
 {
@@ -25,7 +45,29 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
     if (parsed)
         for (const poppler::font_info& font : parsed->fonts())
             document.Fonts.push_back(wxString::FromUTF8(font.name()));
+    if (parsed && parsed->pages() > 0) {
+        const std::unique_ptr<poppler::font_iterator> fonts(parsed->create_font_iterator(0));
+        if (fonts && fonts->has_next())
+            for (const poppler::font_info& font : fonts->next())
+                if (!font.is_embedded() && !IsStandardFont(font.name()))
+                    document.FontsUsable = false;
+    }
+    const Point<double, 0u> resolution = LowestImageResolution(document.bytes_.get(), size);
+    document.MinResolutionX = resolution.x;
+    document.MinResolutionY = resolution.y;
     return document;
+}
+
+PdfDocument PdfDocument::CopyForKey(const PdfDocument& source, std::int32_t page)
+{
+    const auto placement = source.Placements.find(page);
+    const auto placed = source.PlacedSizes.find(page);
+    if (placement == source.Placements.end() || placed == source.PlacedSizes.end())
+        throw ValueError(wxString::Format("No placement for target page %d", page));
+    PdfDocument copy = source;
+    copy.Placements[1] = placement->second;
+    copy.PlacedSizes[1] = placed->second;
+    return copy;
 }
 
 void PdfDocument::ErasePlacement(std::int32_t page)
@@ -43,10 +85,9 @@ bool SameBits(double a, double b)
 
 bool SamePlacement(const PdfPlacement& a, const PdfPlacement& b)
 {
-    return SameBits(a.CropLeft, b.CropLeft) && SameBits(a.CropTop, b.CropTop) &&
-           SameBits(a.CropBottom, b.CropBottom) && SameBits(a.CropRight, b.CropRight) &&
-           SameBits(a.ScaleX, b.ScaleX) && SameBits(a.ScaleY, b.ScaleY) && a.Mirror == b.Mirror &&
-           SameBits(a.Rotation, b.Rotation);
+    return SameBits(a.CropLeft, b.CropLeft) && SameBits(a.CropTop, b.CropTop) && SameBits(a.CropBottom, b.CropBottom) &&
+           SameBits(a.CropRight, b.CropRight) && SameBits(a.ScaleX, b.ScaleX) && SameBits(a.ScaleY, b.ScaleY) &&
+           a.Mirror == b.Mirror && SameBits(a.Rotation, b.Rotation);
 }
 
 } // namespace
@@ -57,10 +98,8 @@ bool PdfDocument::SetPlacement(std::int32_t page, const PdfPlacement& placement)
     if (found != Placements.end() && SamePlacement(found->second, placement))
         return false;
     Placements[page] = placement;
-    const double w =
-        (PageSize.x / MillimetresPerPoint - placement.CropRight - placement.CropLeft) * placement.ScaleX;
-    const double h =
-        (PageSize.y / MillimetresPerPoint - placement.CropBottom - placement.CropTop) * placement.ScaleY;
+    const double w = (PageSize.x / MillimetresPerPoint - placement.CropRight - placement.CropLeft) * placement.ScaleX;
+    const double h = (PageSize.y / MillimetresPerPoint - placement.CropBottom - placement.CropTop) * placement.ScaleY;
     const double c = std::cos(placement.Rotation);
     const double s = std::sin(placement.Rotation);
     PlacedSizes[page] = Point<double, 0u>((std::fabs(w * c) + std::fabs(h * s)) * MillimetresPerPoint,

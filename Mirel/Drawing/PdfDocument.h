@@ -43,10 +43,18 @@ public:
 
     // The document of the bytes (kept by reference): the size of page 1 in
     // millimetres (its media box, the sides exchanged for a page turned by
-    // a quarter or three quarters) and the names of its fonts. Throws
-    // nothing: for bytes the PDF library cannot read the page size is (0,
-    // 0) and the font list empty.
+    // a quarter or three quarters), the names of its fonts, whether page 1
+    // uses only embedded or standard fonts, and the lowest resolution of
+    // its images. Throws nothing: for bytes the PDF library cannot read the
+    // page size is (0, 0), the font list empty, the fonts usable and the
+    // resolutions 0.
     static PdfDocument Load(Buffer bytes, std::uint64_t size);
+
+    // A copy of the source (the same bytes) whose page 1 has the placement
+    // and placed size of the source's page. Throws Halvorn::ValueError "No
+    // placement for target page N" when the source has no placement or no
+    // placed size for the page.
+    static PdfDocument CopyForKey(const PdfDocument& source, std::int32_t page);
 
     // Removes the placement (and its placed size) under the page number;
     // nothing when there is none.
@@ -76,6 +84,13 @@ public:
     // cannot tell, so it stays 0.
     std::uint8_t NoTransparency = 0;
     std::vector<wxString> Fonts;
+    // False when page 1 uses a font that is neither embedded nor one of the
+    // 14 standard fonts.
+    bool FontsUsable = true;
+    // The lowest horizontal and vertical resolution (dots per inch) of the
+    // images page 1 draws; 0 when it draws none.
+    double MinResolutionX = 0.0;
+    double MinResolutionY = 0.0;
 
 private:
     Buffer bytes_;

@@ -101,6 +101,12 @@ struct ProjectLine {
 // an article line as the catalogue article of its number with a LENGTH
 // parameter (in mm) when it has a first value. True.
 bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& lines, const wxString& path);
+// BASKET := the lines of the old project file (.pwp) at path, read as an
+// order file of older versions: a panel-file line by its stored path and
+// quantity, an article line by its number, quantity and the value of its
+// smallest parameter number (its length), through ImportProjectLines. A
+// file that cannot be read gives an empty basket. True.
+bool ImportProjectFile(Expr::Context& context, const wxString& path);
 
 // Enters LOAD-BASKET (fname): T when the basket file loads, else NIL.
 void RegisterBasketFileBuiltins(Expr::BuiltinTable& table);

@@ -86,6 +86,15 @@ public:
     // Opens the interpreter console, or brings the open one to the front.
     void ShowConsole();
 
+    // --- Saved searches ------------------------------------------------------
+
+    // Appends a copy of the current search (texts and context) named name to
+    // the saved searches and writes them all to the user file "searches".
+    void MemoSearch(const wxString& name);
+    // Makes the saved search at the 0-based index current: its texts, its
+    // context and its name. An index past the last search changes nothing.
+    void RestoreSearch(unsigned index);
+
     // --- Sending the order ---------------------------------------------------
 
     // Writes the order archive to path (with ask, to a file the user picks,

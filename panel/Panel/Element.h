@@ -49,6 +49,9 @@ class ToolTable;
 namespace DisplayFlagBits {
 inline constexpr std::int32_t HelpElement = 0x1;
 inline constexpr std::int32_t Printed = 0x2;
+// The print is underlaid with white, and white is printed.
+inline constexpr std::int32_t WhiteUnderprint = 0x4;
+inline constexpr std::int32_t PrintWhite = 0x8;
 inline constexpr std::int32_t MilledAfterwards = 0x20;
 } // namespace DisplayFlagBits
 

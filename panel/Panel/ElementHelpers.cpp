@@ -3,6 +3,7 @@
 #include "IO/ToolTable.h"
 #include "Panel/Element.h"
 #include "Panel/ElementProperties.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
 namespace Halvorn::PWCore {
@@ -109,6 +110,20 @@ Element* Element::GetTopGroup() const
         for (Element* group = panel->FindParentGroup(this); group; group = panel->FindParentGroup(group))
             top = group;
     return top;
+}
+
+std::int32_t PrintWhiteDisplayBits(const Element& element)
+{
+    const std::shared_ptr<Platte> panel = element.GetPanel();
+    const Border* outline = panel ? panel->GetBorder() : nullptr;
+    if (!outline)
+        return 0;
+    std::int32_t bits = 0;
+    if (outline->PrintUPWhite || outline->PrintFloodWhite)
+        bits |= DisplayFlagBits::WhiteUnderprint;
+    if (outline->PrintWhite)
+        bits |= DisplayFlagBits::PrintWhite;
+    return bits;
 }
 
 } // namespace Halvorn::PWCore

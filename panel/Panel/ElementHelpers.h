@@ -28,6 +28,11 @@ inline bool WithinTolerance(std::int32_t a, std::int32_t b, std::int32_t toleran
     return (d < 0 ? -d : d) <= tolerance;
 }
 
+// The display-flag bits of a print on the element's panel: white
+// underprint when the outline has "PrintUPWhite" or "PrintFloodWhite" on,
+// print white when it has "PrintWhite"; 0 without panel or outline.
+std::int32_t PrintWhiteDisplayBits(const Element& element);
+
 // The thickness of the element's panel; without panel that of a panel
 // without outline.
 std::int32_t GetPanelThickness(const Element& element);

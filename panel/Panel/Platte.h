@@ -31,9 +31,15 @@
 #include <set>
 #include <vector>
 
+namespace Halvorn {
+class Display2D;
+struct ReferencePointEntry;
+} // namespace Halvorn
+
 namespace Halvorn::PWCore {
 
 class Border;
+class Display;
 class DepthSortedList;
 class DXFContour;
 class Element;
@@ -617,6 +623,20 @@ public:
     // of equal ones) is kept. Gives the number of hits.
     std::int32_t HitTest(Element* first, const Halvorn::Point<long, 3u>& point, bool single, bool expandGroups);
     const std::vector<Element*>& GetHitList() const { return hitList_; }
+
+    // Drawing into displays (PanelDrawing.cpp): SetupDisplay2D for a 2D
+    // display, DrawCreatePut, FinalizeDisplay.
+    virtual void DrawTo(PWCore::Display& display, bool showReferencePoints, bool includeReverseSide);
+    // The help switches, the view transformation, the colour conversion
+    // (on for drawing types 0 and 6) and the marker size of five pixels
+    // (both left alone for drawing type 3), and the reference-point switch.
+    virtual void SetupDisplay2D(Halvorn::Display2D& display, bool showReferencePoints);
+    // Mints every element into the display: the first element, an outline,
+    // to Put, further outlines to PutEdge, every other element to Create
+    // after its contour lines; reverse-side elements other than outlines
+    // only with includeReverseSide. A failing element is logged and skipped.
+    virtual void DrawCreatePut(PWCore::Display& display, bool includeReverseSide);
+    virtual void FinalizeDisplay(PWCore::Display& display);
 
 private:
     // The override record when the kind in force is one of those given.

@@ -8,6 +8,7 @@
 #include "Basket/PanelLoading.h"
 
 #include "Support/BasketHost.h"
+#include "OldOrderFiles.h"
 #include "PanelFixtures.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
@@ -282,6 +283,30 @@ TEST_F(PanelBasketTest, ProjectLinesBecomePositions)
                      "(article-get-parameter-property (entry 2) 'length 'name_de))"),
               "(MM 0.1 \"Länge\")");
     EXPECT_EQ(in.Run("(with-article-bindings (entry 2) (eval (article-price-expr (entry 2))))"), "##2.5050");
+}
+
+TEST_F(PanelBasketTest, OldProjectFileBecomesTheBasket)
+{
+    Catalogue("(article \"K-1\" name-de \"Profil\" price (* length ##0.0100))\n");
+    const std::string panel = folder.Write("Front A.plw", "panel");
+    TestSupport::OldOrderFile project(3);
+    project.Article("K-1", 4, {{5, 1500}, {2, 250}}).Panel(panel, 0, 2).Head(7);
+    const std::string path = folder.Write("old.pwp", project.Bytes());
+    ASSERT_TRUE(ImportProjectFile(in.Context(), wxString::FromUTF8(path)));
+    const std::vector<ArticlesEntry> entries = Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].quantity, 4);
+    // The length is the value of the smallest parameter number.
+    EXPECT_EQ(Value(entries[0].article, u"LENGTH"), "0.25");
+    EXPECT_EQ(entries[1].quantity, 2);
+    EXPECT_EQ(entries[1].article->id, "Front A");
+    EXPECT_EQ(Value(entries[1].article, u"FRONTPANEL-PATHNAME"), "\"" + panel + "\"");
+
+    // A file that is missing or of another kind gives an empty basket.
+    for (const char* name : {"none.pwp", "Front A.plw"}) {
+        ASSERT_TRUE(ImportProjectFile(in.Context(), Path(name)));
+        EXPECT_TRUE(Entries().empty()) << name;
+    }
 }
 
 } // namespace

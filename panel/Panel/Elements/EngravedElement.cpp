@@ -6,6 +6,7 @@
 #include "IO/EngraveColors.h"
 #include "IO/MaterialList.h"
 #include "Panel/ElementFlags.h"
+#include "Panel/ElementHelpers.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
@@ -19,8 +20,6 @@ namespace Halvorn::PWCore {
 namespace {
 
 constexpr std::int32_t EngravingFlag = 0x40;
-constexpr std::int32_t UnderlayFlag = 0x4;
-constexpr std::int32_t PrintWhiteFlag = 0x8;
 constexpr std::int32_t EngravingLayer = 3;
 constexpr std::int32_t ResidualContour = 3;
 constexpr std::int32_t ResidualWidth = 400;
@@ -70,13 +69,7 @@ DisplayFlags EngravedElement::GetDisplayFlags() const
 {
     DisplayFlags display = Element::GetDisplayFlags();
     display.bits |= EngravingFlag;
-    const std::shared_ptr<Platte> panel = GetPanel();
-    if (const Border* outline = panel ? panel->GetBorder() : nullptr) {
-        if (outline->PrintUPWhite || outline->PrintFloodWhite)
-            display.bits |= UnderlayFlag;
-        if (outline->PrintWhite)
-            display.bits |= PrintWhiteFlag;
-    }
+    display.bits |= PrintWhiteDisplayBits(*this);
     display.layer = EngravingLayer;
     return display;
 }

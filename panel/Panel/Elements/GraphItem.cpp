@@ -271,12 +271,9 @@ void GraphItem::Update()
     Halvorn::PdfDocument& document = File->Document;
     const bool changed = document.SetPlacement(Page, placement);
     const Halvorn::Point<double, 0u> placed = document.GetPlacedSize(Page);
-    if (changed || PageSnapshot.GetBuffer() != document.GetBuffer()) {
-        // The snapshot's page 1 is the element's page as placed.
-        PageSnapshot = document;
-        PageSnapshot.Placements[1] = placement;
-        PageSnapshot.PlacedSizes[1] = placed;
-    }
+    // The snapshot's page 1 is the element's page as placed.
+    if (changed || PageSnapshot.GetBuffer() != document.GetBuffer())
+        PageSnapshot = Halvorn::PdfDocument::CopyForKey(document, Page);
     size_ =
         Position(Halvorn::Detail::RoundToInt32(placed.x * 1000.0), Halvorn::Detail::RoundToInt32(placed.y * 1000.0));
     NotifyChanged();

@@ -85,6 +85,30 @@ public:
     // is the one shown.
     void ForgetFile(const hvnFreeFormFile& file) override;
     const MessageDefs& GetMessageDefs() const override;
+    // Help element, printed, white underprint (the outline's "PrintUPWhite"
+    // or "PrintFloodWhite") and the outline's "PrintWhite" (both 0 without
+    // panel or outline); layer 0; the side by the reverse-side flag.
+    DisplayFlags GetDisplayFlags() const override;
+    // Without file the empty decoration; else the graphic decoration: the
+    // file's document, the page snapshot, the element, its page, rotation,
+    // size, placement offset, the file's content hash, and the image of
+    // page 1 cropped to the crop window, scaled (the x scale negated when
+    // mirrored) and moved so that the reference point is the origin.
+    ElementDecoration GetDecoration() const override;
+    // Without file 5 only. Else, on a panel with outline, 6 for a material
+    // that cannot be printed (not for help elements), else 7 for the
+    // customer's material, and 13 for a colour that wants white underprint
+    // while the outline prints none; 8 for fonts that are neither embedded
+    // nor standard; 9 when the crops leave 1/72 inch or less of the width
+    // or the height (summed in 64 bits); 10 for an angle beyond +-180
+    // degrees; 11 for a scale of 0 or less; 12 with both resolutions when
+    // either is above 0 and below 299.5 dots per inch at the scales.
+    MessageList DoValidate(const ToolTable& tools, bool commit) override;
+    // Whether the placed page shows nothing: page 1 of the page snapshot
+    // rendered as a small preview, every pixel with its blue byte 255 and
+    // its red or green byte 255. False without page, and for a snapshot
+    // that cannot be rendered.
+    bool IsBlank() const;
 
     // Makes the file (or none) the element's: the page goes back to the old
     // file and the element has none until its next update. Neither adds the

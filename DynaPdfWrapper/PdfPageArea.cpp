@@ -1,0 +1,105 @@
+#include "DynaPdfWrapper/PdfPageArea.h"
+
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include <poppler-document.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
+#include <poppler-page.h>
+
+namespace Halvorn {
+
+DynaPDFInstance::DynaPDFRasterizer::DynaPDFRasterizer(const DynaPDFInstance&, const Point<long, 0u>& size)
+{
+    if (size.x <= 0 || size.y <= 0 || size.x > INT32_MAX || size.y > INT32_MAX)
+        return;
+    const std::uint64_t bytes = static_cast<std::uint64_t>(size.x) * static_cast<std::uint64_t>(size.y) * 4u;
+    if (bytes > static_cast<std::uint64_t>(PTRDIFF_MAX))
+        throw std::bad_alloc();
+    pixels_ = std::shared_ptr<std::uint8_t[]>(new std::uint8_t[bytes]());
+    width_ = static_cast<std::int32_t>(size.x);
+    height_ = static_cast<std::int32_t>(size.y);
+}
+
+namespace {
+
+const wchar_t* const NotRendered = L"Grafikelement konnte nicht gerendert werden, da die PDF-Datei Fehler enthält "
+                                   L"oder nicht genügend Hauptspeicher verfügbar ist.";
+
+// Premultiplied 0xAARRGGBB words of the library into straight RGBA bytes.
+void CopyStraight(const poppler::image& image, DynaPDFInstance::DynaPDFRasterizer& raster)
+{
+    const std::int32_t width = std::min(raster.Width(), image.width());
+    const std::int32_t height = std::min(raster.Height(), image.height());
+    const char* rows = image.const_data();
+    std::uint8_t* out = raster.Pixels().get();
+    for (std::int32_t y = 0; y < height; ++y) {
+        const char* row = rows + static_cast<std::ptrdiff_t>(y) * image.bytes_per_row();
+        std::uint8_t* target = out + static_cast<std::ptrdiff_t>(y) * raster.Width() * 4;
+        for (std::int32_t x = 0; x < width; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, row + x * 4, 4);
+            const std::uint32_t a = word >> 24;
+            if (a == 0)
+                continue;
+            const auto straight = [a](std::uint32_t c) {
+                return static_cast<std::uint8_t>(std::min<std::uint32_t>(255u, (c * 255u + a / 2u) / a));
+            };
+            target[x * 4 + 0] = straight((word >> 16) & 0xFFu);
+            target[x * 4 + 1] = straight((word >> 8) & 0xFFu);
+            target[x * 4 + 2] = straight(word & 0xFFu);
+            target[x * 4 + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
+} // namespace
+
+PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<long, 0u>& pageSize,
+                                  const Rect<long, 0u>& area, std::int32_t page,
+                                  DynaPDFInstance::DynaPDFRasterizer* raster)
+{
+    poppler::document* document = instance.GetDocument();
+    std::unique_ptr<poppler::page> opened;
+    if (document && page >= 1 && page <= document->pages())
+        opened.reset(document->create_page(page - 1));
+    if (!opened || !(opened->page_rect(poppler::crop_box).width() > 0.0) ||
+        !(opened->page_rect(poppler::crop_box).height() > 0.0))
+        throw Halvorn::Error("Requested Page has zero size");
+    const Point<double, 0u> size = GetPdfPageSize(instance, page);
+    // Pixels per point.
+    const double sx = pageSize.x / (size.x / 25.4 * 72.0);
+    const double sy = pageSize.y / (size.y / 25.4 * 72.0);
+    const long width = std::labs(area.first.x - area.second.x);
+    const long height = std::labs(area.first.y - area.second.y);
+    if (width <= 0 || height <= 0)
+        throw Halvorn::Error("The requested PDFRender Image would have a negative or zero size.");
+    std::unique_ptr<DynaPDFInstance::DynaPDFRasterizer> owned;
+    if (!raster) {
+        owned = std::make_unique<DynaPDFInstance::DynaPDFRasterizer>(instance, Point<long, 0u>(width, height));
+        raster = owned.get();
+    }
+    if (!raster->Pixels() || !std::isfinite(sx) || !std::isfinite(sy) || !(sx > 0.0) || !(sy > 0.0))
+        throw Halvorn::Error(NotRendered);
+    poppler::page_renderer renderer;
+    renderer.set_render_hint(poppler::page_renderer::antialiasing);
+    renderer.set_render_hint(poppler::page_renderer::text_antialiasing);
+    renderer.set_image_format(poppler::image::format_argb32);
+    // A transparent sheet: only what the page draws has colour.
+    renderer.set_paper_color(0x00FFFFFF);
+    const long left = std::min(area.first.x, area.second.x);
+    const long top = pageSize.y - std::max(area.first.y, area.second.y);
+    const poppler::image image = renderer.render_page(opened.get(), sx * 72.0, sy * 72.0, static_cast<int>(left),
+                                                      static_cast<int>(top), raster->Width(), raster->Height());
+    if (!image.is_valid() || image.format() != poppler::image::format_argb32)
+        throw Halvorn::Error(NotRendered);
+    CopyStraight(image, *raster);
+    return {raster->Pixels(), raster->Width(), raster->Height()};
+}
+
+} // namespace Halvorn

@@ -1,0 +1,18 @@
+#include "ui/DialogPrompts.h"
+
+#include <wx/dialog.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+DialogPrompts::DialogPrompts()
+    : showModal([](wxDialog& dialog) { return dialog.ShowModal(); }),
+      messageBox([](const wxString& message, const wxString& caption, long style) {
+          return wxMessageBox(message, caption, style, nullptr);
+      })
+{
+}
+
+wxString TranslatedText(const char* utf8)
+{
+    return wxGetTranslation(wxString::FromUTF8(utf8));
+}

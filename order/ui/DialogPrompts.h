@@ -1,0 +1,24 @@
+// How the main window's dialog sequences ask the user: a modal run of a
+// dialog and a message box. The program takes the toolkit's; a caller that
+// answers on its own (a test, a script) passes its own functions.
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+
+class wxDialog;
+
+struct DialogPrompts {
+    // Runs the dialog modally; gives the id it ended with.
+    std::function<int(wxDialog& dialog)> showModal;
+    // Shows the message box without parent; gives wxOK, wxYES, wxNO or
+    // wxCANCEL as wxMessageBox does.
+    std::function<int(const wxString& message, const wxString& caption, long style)> messageBox;
+
+    // The toolkit's modal loop and wxMessageBox.
+    DialogPrompts();
+};
+
+// The text looked up in the message catalogue from its UTF-8 form.
+wxString TranslatedText(const char* utf8);

@@ -1,0 +1,241 @@
+#include "ui/ProfileActions.h"
+
+#include "ui/ProfileDialogs.h"
+
+#include "Basket/ProfilesFile.h"
+#include "Basket/UserProfile.h"
+
+#include "Interpreter/Core/Context.h"
+
+#include <wx/arrstr.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+UserProfile* CurrentProfile(Expr::Context& context)
+{
+    return AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+}
+
+void Tell(const DialogPrompts& prompts, const char* message, const wxString& caption)
+{
+    prompts.messageBox(TranslatedText(message), caption, wxOK);
+}
+
+void TellEmptyName(const DialogPrompts& prompts)
+{
+    Tell(prompts, "Bitte geben Sie einen Profilnamen an.", TranslatedText("Profilname fehlt"));
+}
+
+void TellPasswordMismatch(const DialogPrompts& prompts)
+{
+    Tell(prompts, "Paßwörter stimmen nicht überein, bitte nochmal eingeben.",
+         TranslatedText("Paßwörter stimmen nicht überein"));
+}
+
+// Whether the box is checked and the two fields differ.
+bool PasswordsDiffer(const ProfileDlg_SaveAs& dialog)
+{
+    return dialog.encrypt->IsChecked() && dialog.password->GetValue() != dialog.repeat->GetValue();
+}
+
+// The password that protects the saved profile, empty for none.
+wxString ChosenPassword(const ProfileDlg_SaveAs& dialog)
+{
+    return dialog.encrypt->IsChecked() ? dialog.password->GetValue() : wxString();
+}
+
+} // namespace
+
+wxArrayString ProfileChoiceEntries()
+{
+    wxArrayString entries;
+    for (const char* text : {"-- Profilverwaltung --", "Daten als neues Profil speichern", "Profile löschen",
+                             "Aktuelles Profil umbenennen", "Passwort setzen oder ändern"})
+        entries.Add(TranslatedText(text));
+    return entries;
+}
+
+void RunProfileAction(Expr::Context& context, ProfileForm& form, int action, const DialogPrompts& prompts)
+{
+    switch (action) {
+    case 1:
+        CreateProfileFromForm(context, form, prompts);
+        break;
+    case 2:
+        DeleteProfiles(context, form, prompts);
+        break;
+    case 3:
+        RenameCurrentProfile(context, form, prompts);
+        break;
+    case 4:
+        ChangeProfilePassword(context, prompts);
+        break;
+    default:
+        break;
+    }
+}
+
+void CreateProfileFromForm(Expr::Context& context, ProfileForm& form, const DialogPrompts& prompts)
+{
+    ProfileDlg_SaveAs dialog(nullptr, wxID_ANY, TranslatedText("Profil anlegen"));
+    dialog.name->SetValue(NewProfileName(context));
+    dialog.name->SetFocus();
+    dialog.heading->SetLabel(TranslatedText("Profil unter folgendem Namen anlegen\n(existiert bereits ein Profil mit "
+                                            "diesem Namen, wird es ersetzt)."));
+    dialog.GetSizer()->SetSizeHints(&dialog);
+    for (;;) {
+        if (prompts.showModal(dialog) != wxID_OK)
+            return;
+        const bool differ = PasswordsDiffer(dialog);
+        if (differ)
+            TellPasswordMismatch(prompts);
+        if (dialog.name->GetValue().empty()) {
+            TellEmptyName(prompts);
+            continue;
+        }
+        if (!differ)
+            break;
+    }
+    UserProfile profile(context, wxString());
+    form.ToProfile(profile);
+    profile.profileName = dialog.name->GetValue();
+    const wxString password = ChosenPassword(dialog);
+    if (!password.empty())
+        profile.SetPassword(password);
+    const int index = StoreProfile(context, profile);
+    form.ChangeToProfile(index + 1, false);
+}
+
+bool SaveUnsavedFormData(Expr::Context& context, UserProfile& profile, const DialogPrompts& prompts)
+{
+    const int answer = prompts.messageBox(TranslatedText("Möchten Sie die eingegebenen Daten als Profil speichern?"),
+                                          TranslatedText("Eingegebene Daten speichern"), wxYES_NO | wxCANCEL);
+    if (answer == wxCANCEL)
+        return false;
+    if (answer != wxYES)
+        return true;
+    wxString password;
+    for (;;) {
+        ProfileDlg_SaveAs dialog(nullptr, ProfileDlg_SaveAs::ID_SAVE_UNSAVED, TranslatedText("Profildaten speichern"));
+        dialog.name->SetValue(NewProfileName(context));
+        dialog.name->SetFocus();
+        if (prompts.showModal(dialog) != wxID_OK)
+            return true;
+        if (dialog.name->GetValue().empty()) {
+            TellEmptyName(prompts);
+            continue;
+        }
+        profile.profileName = dialog.name->GetValue();
+        if (!PasswordsDiffer(dialog)) {
+            password = ChosenPassword(dialog);
+            break;
+        }
+        TellPasswordMismatch(prompts);
+    }
+    if (!password.empty())
+        profile.SetPassword(password);
+    StoreProfile(context, profile);
+    return true;
+}
+
+void DeleteProfiles(Expr::Context& context, ProfileForm& form, const DialogPrompts& prompts)
+{
+    ProfileDlg_Delete dialog(nullptr, ProfileDlg_Delete::ID_DIALOG, TranslatedText("Profil löschen"));
+    for (int index = 0;; ++index) {
+        const UserProfile* stored = AsUserProfile(GetStoredProfile(context, index));
+        if (stored == nullptr)
+            break;
+        dialog.profiles->Append(stored->profileName);
+    }
+    if (prompts.showModal(dialog) == wxID_OK) {
+        wxArrayInt selected;
+        dialog.profiles->GetSelections(selected);
+        for (int index : selected)
+            DeleteStoredProfile(context, dialog.profiles->GetString(index));
+    }
+    form.FromProfile(*CurrentProfile(context));
+    form.UpdateProfileChoice();
+}
+
+void RenameCurrentProfile(Expr::Context& context, ProfileForm& form, const DialogPrompts& prompts)
+{
+    UserProfile copy(*CurrentProfile(context));
+    const wxString oldName = copy.profileName;
+    ProfileDlg_Rename dialog(nullptr, ProfileDlg_Rename::ID_DIALOG, TranslatedText("Profil umbenennen"));
+    dialog.name->SetValue(oldName);
+    if (prompts.showModal(dialog) != wxID_OK)
+        return;
+    const wxString newName = dialog.name->GetValue();
+    if (newName.empty() || newName == oldName)
+        return;
+    form.ToProfile(copy);
+    if (!oldName.empty())
+        DeleteStoredProfile(context, oldName);
+    copy.profileName = newName;
+    const int index = StoreProfile(context, copy);
+    form.FromProfile(*CurrentProfile(context));
+    form.ChangeToProfile(index + 1, false);
+    form.UpdateProfileChoice();
+}
+
+void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
+{
+    UserProfile copy(*CurrentProfile(context));
+    if (copy.profileName.empty()) {
+        Tell(prompts, "Bitte speichern Sie die Daten zuerst als Profil.", "Message");
+        return;
+    }
+    ProfileDlg_ChangePass dialog(nullptr, ProfileDlg_ChangePass::ID_DIALOG, TranslatedText("Passwort setzen/ändern"));
+    dialog.oldLabel->Enable(copy.has_key);
+    dialog.oldPassword->Enable(copy.has_key);
+    (copy.has_key ? dialog.oldPassword : dialog.newPassword)->SetFocus();
+    while (prompts.showModal(dialog) == wxID_OK) {
+        if (copy.has_key && !copy.CheckPassword(dialog.oldPassword->GetValue())) {
+            prompts.messageBox(wxString::Format(TranslatedText("Falsches Paßwort für Profil %s,\nbitte versuchen Sie "
+                                                               "es erneut oder brechen Sie ab."),
+                                                copy.profileName),
+                               TranslatedText("Paßwortfehler"), wxOK);
+            dialog.oldPassword->SetFocus();
+            continue;
+        }
+        dialog.oldPassword->Disable();
+        if (dialog.newPassword->GetValue() == dialog.repeat->GetValue()) {
+            copy.SetPassword(dialog.newPassword->GetValue());
+            StoreProfile(context, copy);
+            UserProfile* current = NewUserProfile(context, wxString());
+            *current = copy;
+            context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), current);
+            return;
+        }
+        Tell(prompts, "Neues Paßwort stimmt nicht mit Wiederholung überein.", "Message");
+        dialog.newPassword->SetFocus();
+    }
+}
+
+bool UnpackProfileAsking(Expr::Context& context, UserProfile& profile, const DialogPrompts& prompts)
+{
+    wxString tried;
+    if (profile.Unpack(context, tried))
+        return true;
+    for (;;) {
+        ProfileDlg_QueryPasswd dialog(nullptr, ProfileDlg_QueryPasswd::ID_DIALOG,
+                                      TranslatedText("Passwort für Profildaten eingeben"));
+        const char* message = tried.empty() ? "Profil '%s' ist verschlüsselt,\nbitte Paßwort eingeben:"
+                                            : "Falsches Paßwort für Profil '%s',\nversuchen Sie es erneut oder "
+                                              "brechen Sie ab.";
+        dialog.message->SetLabel(wxString::Format(TranslatedText(message), profile.profileName));
+        dialog.GetSizer()->SetSizeHints(&dialog);
+        dialog.Layout();
+        dialog.password->SetFocus();
+        if (prompts.showModal(dialog) != wxID_OK)
+            return false;
+        tried = dialog.password->GetValue();
+        if (profile.Unpack(context, tried))
+            return true;
+    }
+}

@@ -1,0 +1,63 @@
+// The ordering program's settings: the HTTP proxy of its transfers and the
+// language of its user interface.
+#pragma once
+
+#include "ui/DialogLayout.h"
+#include "ui/DialogPrompts.h"
+
+#include <wx/dialog.h>
+
+namespace Expr {
+class Context;
+}
+class wxCheckBox;
+class wxChoice;
+class wxCommandEvent;
+class wxTextCtrl;
+
+class SettingsDlg : public wxDialog, public DialogBuilderQueries {
+public:
+    static constexpr wxWindowID ID_DIALOG = 10066;
+    static constexpr wxWindowID ID_USE_PROXY = 10118;
+    static constexpr wxWindowID ID_PROXY_HOST = 10067;
+    static constexpr wxWindowID ID_PROXY_PORT = 10068;
+    static constexpr wxWindowID ID_PROXY_USER = 10091;
+    static constexpr wxWindowID ID_PROXY_PASSWORD = 10100;
+    static constexpr wxWindowID ID_LANGUAGE = 10076;
+
+    SettingsDlg() = default;
+    SettingsDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+
+    // Enables the four proxy fields exactly when the box is checked; the
+    // language choice stays as it is.
+    void ApplyProxyEnabling();
+
+    wxTextCtrl* proxyHost = nullptr;
+    wxTextCtrl* proxyPort = nullptr; // at most 5 characters
+    wxChoice* language = nullptr;
+    wxTextCtrl* proxyUser = nullptr;
+    wxTextCtrl* proxyPassword = nullptr;
+    wxCheckBox* useProxy = nullptr;
+
+private:
+    void CreateControls();
+    void OnUseProxy(wxCommandEvent& event);
+
+    wxDECLARE_DYNAMIC_CLASS(SettingsDlg);
+};
+
+// The five language entries ("Deutsch" ... "Spanisch (International)"),
+// translated the first time they are asked for and kept for the run.
+const wxArrayString& LanguageEntries();
+
+// The main window's settings command: shows the settings; on OK takes
+// them over as typed (nothing checked or trimmed), sets LANGUAGE and
+// LANGUAGEUSER from the language and saves the settings. True after OK,
+// when the window is to recompute the shipping costs and refresh its
+// payment controls; Cancel and the close box change nothing.
+bool EditSettings(Expr::Context& context, const DialogPrompts& prompts = DialogPrompts());

@@ -1,0 +1,143 @@
+// The vector exports of a panel (PDF, SVG, DXF): the panel's outline and
+// elements are minted into a 2D drafter and the drafter's drawings, each
+// with its attributes, are drawn by the artist of the format. The export
+// file is written through a temporary file that takes the target's place
+// only when the export is complete, so a failed export leaves the old file
+// as it was.
+#pragma once
+
+#include "Display/Drafter2dBase.h"
+#include "Drawing/Artist.h"
+#include "Drawing/ArtistDxf.h"
+#include "Drawing/ArtistPdf.h"
+#include "Drawing/ArtistSvg.h"
+#include "DynaPdfWrapper/ImageRendering.h"
+#include "Geometry/Rect.h"
+#include "Support/Goof.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <wx/string.h>
+
+class wxOutputStream;
+
+namespace Halvorn::PWCore {
+
+class Platte;
+
+// How the outline reaches the drafter.
+enum class OutlineInput {
+    WithView,
+    Border
+};
+
+// Mints the outline (GetDrawInfo, GetAttributes) into the drafter's outline
+// input and every other element, groups ahead of their members, item by
+// item (Mint) into Put, then draws each drafted drawing with its attributes.
+// Throws Halvorn::RuntimeError "Error in PanelExporter::Export : Panel must
+// not be null.", Halvorn::ValueError "Border must not be null." (nothing
+// drafted or drawn) and Halvorn::TypeError "Unkown drawing type." for a
+// result that holds no drafted drawings; errors of the elements, the
+// drafter and the artist pass on.
+void ExportPanel(Halvorn::Drafter2dBase& drafter, Halvorn::Artist& artist, const Platte* panel,
+                 std::int32_t attributeMode, OutlineInput outline);
+
+// The page of an export: the size of the outline extents (millimetres) and
+// the translation that moves their lower left corner to the origin.
+struct ExportPage {
+    Point<double, 0u> size;
+    Point<double, 0u> shift;
+};
+ExportPage ExportPageOf(const Platte& panel);
+
+// What each format's artist needs of the exporter.
+template <class ArtistKind>
+struct ExportFormat;
+
+template <>
+struct ExportFormat<Halvorn::ArtistPdfExporter> {
+    static constexpr std::int32_t AttributeMode = 0;
+    static constexpr OutlineInput Outline = OutlineInput::WithView;
+    static std::unique_ptr<Halvorn::ArtistPdfExporter> Create(wxOutputStream&, const wxString&,
+                                                              const Point<double, 0u>& size)
+    {
+        return std::make_unique<Halvorn::ArtistPdfExporter>(size);
+    }
+    static void Finish(Halvorn::ArtistPdfExporter& artist, wxOutputStream& out) { artist.WriteTo(out); }
+};
+
+template <>
+struct ExportFormat<Halvorn::ArtistSvg> {
+    static constexpr std::int32_t AttributeMode = 1;
+    static constexpr OutlineInput Outline = OutlineInput::WithView;
+    static std::unique_ptr<Halvorn::ArtistSvg> Create(wxOutputStream& out, const wxString& path,
+                                                      const Point<double, 0u>& size)
+    {
+        return std::make_unique<Halvorn::ArtistSvg>(&out, path, size);
+    }
+    static void Finish(Halvorn::ArtistSvg& artist, wxOutputStream&) { artist.Finish(); }
+};
+
+template <>
+struct ExportFormat<Halvorn::ArtistDxf> {
+    static constexpr std::int32_t AttributeMode = 3;
+    static constexpr OutlineInput Outline = OutlineInput::Border;
+    static std::unique_ptr<Halvorn::ArtistDxf> Create(wxOutputStream& out, const wxString& path,
+                                                      const Point<double, 0u>& size)
+    {
+        return std::make_unique<Halvorn::ArtistDxf>(&out, path, size);
+    }
+    static void Finish(Halvorn::ArtistDxf& artist, wxOutputStream&) { artist.Finish(); }
+};
+
+// Runs a whole export file by file: Write replaces the target with the
+// complete file, or leaves it as it was and raises.
+void WriteExportFile(const wxString& path, const std::function<void(wxOutputStream&)>& write);
+
+// The export of a panel to a file with a drafter of one kind and the artist
+// of one format (ArtistPdfExporter, ArtistSvg or ArtistDxf).
+template <class DrafterKind, class ArtistKind>
+class PanelExporter {
+public:
+    PanelExporter(std::shared_ptr<const Platte> panel, const wxString& path, DrafterKind drafter)
+        : panel_(std::move(panel)), path_(path), drafter_(std::move(drafter))
+    {
+    }
+
+    // Mints the panel into the drafter and draws its result.
+    static void Export(DrafterKind& drafter, Halvorn::Artist& artist, const Platte* panel)
+    {
+        ExportPanel(drafter, artist, panel, ExportFormat<ArtistKind>::AttributeMode, ExportFormat<ArtistKind>::Outline);
+    }
+
+    // Writes the export file: an artist on the file's stream with the page
+    // of the outline extents and their lower left corner at the origin,
+    // the export, the artist's finish; the target is replaced only when all
+    // of it succeeded. Throws what Export throws, the artist's errors and
+    // Halvorn::IOError when the file cannot be written.
+    void DoExport()
+    {
+        if (!panel_)
+            throw Halvorn::RuntimeError("Error in PanelExporter::Export : Panel must not be null.");
+        const ExportPage page = ExportPageOf(*panel_);
+        Halvorn::InstallPdfImageRendering();
+        WriteExportFile(path_, [&](wxOutputStream& out) {
+            std::unique_ptr<ArtistKind> artist = ExportFormat<ArtistKind>::Create(out, path_, page.size);
+            artist->SetDeformation(Placement(page.shift));
+            Export(drafter_, *artist, panel_.get());
+            ExportFormat<ArtistKind>::Finish(*artist, out);
+        });
+    }
+
+    DrafterKind& GetDrafter() { return drafter_; }
+
+private:
+    std::shared_ptr<const Platte> panel_;
+    wxString path_;
+    DrafterKind drafter_;
+};
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,108 @@
+// What the printed graphic hands the displays: its flags, its decoration
+// with the image of its page, and whether it prints anything.
+#include "Drawing/PdfInstance.h"
+#include "DynaPdfWrapper/PdfPreview.h"
+#include "Panel/ElementHelpers.h"
+#include "Panel/Elements/GraphItem.h"
+#include "Panel/Platte.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace Halvorn::PWCore {
+
+DisplayFlags GraphItem::GetDisplayFlags() const
+{
+    DisplayFlags display;
+    if (flags_ & ElementFlags::HelpElement)
+        display.bits |= DisplayFlagBits::HelpElement;
+    display.bits |= DisplayFlagBits::Printed;
+    display.bits |= PrintWhiteDisplayBits(*this);
+    display.layer = 0;
+    display.side = (flags_ & ElementFlags::ReverseSide) ? 1 : 0;
+    return display;
+}
+
+ElementDecoration GraphItem::GetDecoration() const
+{
+    if (!File)
+        return {};
+    const Halvorn::PdfDocument& document = File->Document;
+    DecorationGraphic graphic;
+    graphic.document = &document;
+    graphic.snapshot = &PageSnapshot;
+    graphic.element = this;
+    graphic.page = Page;
+    graphic.rotation = GetAngle() / 1000.0 * std::numbers::pi / 180.0;
+    graphic.size = size_;
+    graphic.placementOffset = PlacementOffset;
+    graphic.contentHash = File->ContentHash;
+
+    // The crop window on page 1, in millimetres.
+    const Halvorn::Point<double, 0u> nearCorner(CropLeft / 1000.0, CropBottom / 1000.0);
+    const Halvorn::Point<double, 0u> farCorner(document.PageSize.x - CropRight / 1000.0,
+                                               document.PageSize.y - CropTop / 1000.0);
+    const double cw = std::fabs(farCorner.x - nearCorner.x);
+    const double ch = std::fabs(farCorner.y - nearCorner.y);
+    const double sx = (Mirror ? -ScaleX : ScaleX) / 10000.0;
+    const double sy = ScaleY / 10000.0;
+    const double x1 = sx * cw;
+    const double y1 = sy * ch;
+    // The reference point to the origin.
+    double tx = 0.0;
+    double ty = 0.0;
+    switch (RefPoint) {
+    case 1:
+        tx = -(Mirror ? std::max(0.0, x1) : std::min(0.0, x1));
+        ty = -std::max(0.0, y1);
+        break;
+    case 2:
+        tx = -(0.0 + x1) / 2.0;
+        ty = -(0.0 + y1) / 2.0;
+        break;
+    case 3:
+        tx = -(Mirror ? std::min(0.0, x1) : std::max(0.0, x1));
+        ty = -std::min(0.0, y1);
+        break;
+    case 4:
+        tx = -(Mirror ? std::min(0.0, x1) : std::max(0.0, x1));
+        ty = -std::max(0.0, y1);
+        break;
+    default:
+        break;
+    }
+    Halvorn::PdfBuffers::PdfDocument bytes;
+    bytes.data = std::const_pointer_cast<std::uint8_t[]>(document.GetBuffer());
+    bytes.size = document.GetSize();
+    bytes.crc = File->ContentHash;
+    graphic.image.emplace(bytes, 1, Halvorn::Rect<double, 0u>(nearCorner, farCorner),
+                          Halvorn::Transformation::FromAffine(sx, 0.0, 0.0, sy, tx, ty));
+    return graphic;
+}
+
+bool GraphItem::IsBlank() const
+{
+    if (Page == 0)
+        return false;
+    // Only page 1 is looked at: the other elements' pages of the snapshot
+    // are left out rather than drawn for nothing.
+    Halvorn::PdfDocument placed = PageSnapshot;
+    std::erase_if(placed.Placements, [](const auto& entry) { return entry.first != 1; });
+    std::erase_if(placed.PlacedSizes, [](const auto& entry) { return entry.first != 1; });
+    Halvorn::DynaPDFInstance instance;
+    Halvorn::OpenPdfDocument(instance, placed, true);
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    const std::unique_ptr<std::uint8_t[]> rgb =
+        Halvorn::RenderPdfPreview(instance, instance.PageCount(), width, height);
+    if (!rgb || width == 0 || height == 0)
+        return false;
+    const std::uint8_t* end = rgb.get() + static_cast<std::size_t>(width) * height * 3;
+    // Only white is blank: a cyan, magenta or yellow print is printed too.
+    for (const std::uint8_t* p = rgb.get(); p != end; p += 3)
+        if (p[0] != 255 || p[1] != 255 || p[2] != 255)
+            return false;
+    return true;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,163 @@
+// The panel drawn into displays, element by element.
+#include "Panel/PanelDrawing.h"
+
+#include "Display/Display.h"
+#include "IO/MaterialList.h"
+#include "Panel/DrawingSymbol.h"
+#include "Panel/Element.h"
+#include "Panel/ElementFlags.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Platte.h"
+#include "Support/Goof.h"
+#include "Surfaces/SurfaceReading.h"
+
+#include <wx/log.h>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+std::int32_t PackColour(const ColorValue& colour, bool opaque)
+{
+    const std::uint32_t alpha = opaque ? 0xFFu : colour.alpha;
+    return static_cast<std::int32_t>(colour.red | (colour.green << 8) | (colour.blue << 16) | (alpha << 24));
+}
+
+void CollectInto(const Element& element, std::int32_t depth, DrawList& list)
+{
+    if (const auto* group = dynamic_cast<const Group*>(&element)) {
+        for (const GroupEntry* entry = group->GetFirstEntry(); entry; entry = entry->next.get())
+            if (entry->member)
+                CollectInto(*entry->member, depth + 1, list);
+    } else {
+        list.elements.push_back(const_cast<Element*>(&element));
+    }
+    list.referencePoints.push_back({depth, element.GetDeformation().Translation(), element.GetDisplayFlags()});
+}
+
+bool IsFreeContour(const Element& element)
+{
+    if (element.GetType() == ElementTypeNumber::DXFContour)
+        return true;
+    const auto* outline = dynamic_cast<const Border*>(&element);
+    return element.GetType() == ElementTypeNumber::Border && outline && outline->Shape == BorderShape::Contour;
+}
+
+} // namespace
+
+DrawList CollectDrawList(const Platte& panel)
+{
+    DrawList list;
+    for (const Element* e = panel.GetFirstElement(); e; e = e->GetNext())
+        CollectInto(*e, 0, list);
+    return list;
+}
+
+std::int32_t DrawingTypeByView(std::int32_t view)
+{
+    static const std::int32_t types[] = {2, 2, 1, 0, 0, 6};
+    return view >= 1 && view <= 6 ? types[view - 1] : 0;
+}
+
+PanelMaterialInfo LookUpPanelMaterial(const Element& element)
+{
+    PanelMaterialInfo info;
+    const auto* outline = dynamic_cast<const Border*>(&element);
+    if (!outline || !outline->Materials)
+        return info;
+    if (const MaterialInfo* material = outline->Materials->FindMaterial(outline->Material)) {
+        info.materialGloss = material->Glanz / 100.0;
+        info.coated = material->Beschichtet == 1 || material->Beschichtet == 2;
+    }
+    if (const MaterialColor* colour = outline->Materials->FindColor(outline->Material, outline->MatColor)) {
+        info.colourValue = PackColour(colour->Farbe, true);
+        if (colour->Stoff) {
+            info.substanceGloss = colour->Stoff->Glanz / 100.0;
+            info.substanceColour = PackColour(colour->Stoff->Farbe, false);
+        }
+    }
+    return info;
+}
+
+void AddContourLines(Display& display, const Element& element, const MintingObject& object)
+{
+    const auto* display2D = dynamic_cast<const Halvorn::Display2D*>(&display);
+    if (!display2D || display2D->GetDrawingType() != 2 || !IsFreeContour(element))
+        return;
+    Halvorn::Drawing drawing;
+    for (Halvorn::Path& path : Halvorn::SurfacesToPaths(element.GetShape().surfaces)) {
+        std::vector<Halvorn::Path> paths;
+        paths.push_back(std::move(path));
+        drawing.Append(Halvorn::FancyPath(std::move(paths), Halvorn::PathStyle{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0},
+                                          Halvorn::DeformationInfo()));
+    }
+    MintingObject lines;
+    lines.drawInfo.deformation = object.drawInfo.deformation;
+    lines.drawInfo.displayFlags = object.drawInfo.displayFlags;
+    lines.drawInfo.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
+    display.Create(lines);
+}
+
+void Platte::DrawTo(Display& display, bool showReferencePoints, bool includeReverseSide)
+{
+    if (auto* display2D = dynamic_cast<Halvorn::Display2D*>(&display))
+        SetupDisplay2D(*display2D, showReferencePoints);
+    DrawCreatePut(display, includeReverseSide);
+    FinalizeDisplay(display);
+}
+
+void Platte::SetupDisplay2D(Halvorn::Display2D& display, bool showReferencePoints)
+{
+    display.SetHelpVisibility(GetShowHelpElements(), GetShowOnlyHelpElements());
+    display.SetViewTransform(Halvorn::Point<long, 3u>(GetViewOffsetX(), GetViewOffsetY()),
+                             Halvorn::Point<long, 3u>(0, 0), static_cast<std::int32_t>(GetWindowSize().y),
+                             GetViewScale());
+    const std::int32_t type = display.GetDrawingType();
+    if (type != 3) {
+        display.SetConvertActive(type == 0 || type == 6);
+        display.SetReferenceMarkerSize(static_cast<std::int32_t>(5.0 * GetViewScale()));
+    }
+    display.SetShowReferencePoints(showReferencePoints);
+}
+
+void Platte::DrawCreatePut(Display& display, bool includeReverseSide)
+{
+    const DrawList list = CollectDrawList(*this);
+    for (Element* element : list.elements) {
+        try {
+            const MintTypes types = display.GetMintTypes();
+            MintingObject object;
+            object.drawInfo = element->GetDrawInfo(0, static_cast<std::int32_t>(types.symbolKind));
+            const bool outline = element->GetType() == ElementTypeNumber::Border;
+            if (!outline && !includeReverseSide && object.drawInfo.displayFlags.side == 1)
+                continue;
+            if (outline) {
+                const PanelMaterialInfo material = LookUpPanelMaterial(*element);
+                if (element == GetFirstElement())
+                    display.Put(object, material);
+                else
+                    display.PutEdge(object, material);
+                AddContourLines(display, *element, object);
+            } else {
+                AddContourLines(display, *element, object);
+                display.Create(object);
+            }
+        } catch (const Halvorn::Goof& error) {
+            wxLogger(wxLOG_Error, "Panel/Platte", __LINE__, "DrawCreatePut", wxLOG_COMPONENT)
+                .Log("Some elements may not show correctly: Error while put/create mintingObject. Error: %s",
+                     error.Message());
+        }
+    }
+    if (auto* display2D = dynamic_cast<Halvorn::Display2D*>(&display)) {
+        display2D->SetReferencePoints(list.referencePoints);
+        display2D->KeepPdfCacheEntries({});
+    }
+}
+
+void Platte::FinalizeDisplay(Display& display)
+{
+    display.Finalize();
+}
+
+} // namespace Halvorn::PWCore
