@@ -5,6 +5,7 @@
 #include "EditingPanel.h"
 
 #include "Other/Hooks.h"
+#include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/UndoStep.h"
@@ -210,6 +211,33 @@ TEST_F(ElementCreation, TakeOverCopiesIntoThisPanel)
     EXPECT_EQ(TopLevel().back(), copy);
     EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{copy});
     EXPECT_TRUE(other->ContainsElement(source));
+}
+
+TEST_F(ElementCreation, TakeOverReusesAnIdenticalFile)
+{
+    const auto contourFile = [](std::uint32_t id) {
+        auto file = std::make_unique<hvnContour>();
+        file->Name = L"/d/front.dxf";
+        file->FileId = id;
+        file->Contours = {{PanelTest::RectangleSurface(0, 0, 10, 10)}};
+        file->ComputeBounds();
+        return file;
+    };
+    auto other = PanelTest::MakePanel();
+    other->GetContourFiles().Add(contourFile(7));
+    panel->GetContourFiles().Add(contourFile(7));
+    auto contour = std::make_unique<DXFContour>(other);
+    contour->File = static_cast<hvnContour*>(other->GetContourFiles().GetFile(0));
+    contour->Update();
+    auto* source = static_cast<DXFContour*>(other->AppendElement(std::move(contour)));
+    auto* copy = static_cast<DXFContour*>(panel->TakeOverElement(source, false));
+    ASSERT_NE(copy, nullptr);
+    // The file moved here was the same as the one the panel had: both
+    // elements now refer to that one, and the other panel keeps none.
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
+    EXPECT_EQ(other->GetContourFiles().GetCount(), 0);
+    EXPECT_EQ(copy->File, panel->GetContourFiles().GetFile(0));
+    EXPECT_EQ(source->File, copy->File);
 }
 
 TEST_F(ElementCreation, MakeIdsUniqueRenumbersOnlyCollisions)
