@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 HintHandler HintHook;
+MessageBoxHandler MessageBoxHook;
 
 namespace {
 
@@ -19,6 +20,12 @@ ProgressHandlers& Progress()
 }
 
 } // namespace
+
+void ShowMessageBox(const wxString& text, const wxString& caption, long style)
+{
+    if (MessageBoxHook)
+        MessageBoxHook(text, caption, style);
+}
 
 void ShowHintMessage(std::int32_t hint, bool mandatory, wxWindow* parent)
 {

@@ -24,6 +24,14 @@ using ProgressBeginHandler = std::function<void(const wxString& title, int first
 using ProgressUpdateHandler = std::function<bool(int bar, int percent, const wxString& text)>;
 using ProgressEndHandler = std::function<void()>;
 
+// The message-box handler: text, caption and the toolkit's style bits (wxOK,
+// wxICON_WARNING ...). Without one no box is shown.
+using MessageBoxHandler = std::function<void(const wxString& text, const wxString& caption, long style)>;
+extern MessageBoxHandler MessageBoxHook;
+
+// Calls the message-box handler when one is installed.
+void ShowMessageBox(const wxString& text, const wxString& caption, long style);
+
 // Calls the hint handler when one is installed.
 void ShowHintMessage(std::int32_t hint, bool mandatory, wxWindow* parent);
 

@@ -6,7 +6,9 @@
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/GraphItem.h"
+#include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
@@ -80,6 +82,16 @@ std::unique_ptr<Element> CreateTextGravur(std::weak_ptr<Platte> panel)
     return std::make_unique<TextGravur>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateGravurItem(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<GravurItem>(std::move(panel));
+}
+
+std::unique_ptr<Element> CreateHPGLGravur(std::weak_ptr<Platte> panel)
+{
+    return std::make_unique<HPGLGravur>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
@@ -92,7 +104,9 @@ std::map<std::uint32_t, ElementCreator>& Creators()
                                                             {ElementTypeNumber::Bolt, &CreateBolt},
                                                             {ElementTypeNumber::TextGravur, &CreateTextGravur},
                                                             {ElementTypeNumber::DXFContour, &CreateDXFContour},
-                                                            {ElementTypeNumber::GraphItem, &CreateGraphItem}};
+                                                            {ElementTypeNumber::GraphItem, &CreateGraphItem},
+                                                            {ElementTypeNumber::GravurItem, &CreateGravurItem},
+                                                            {ElementTypeNumber::HPGLGravur, &CreateHPGLGravur}};
     return creators;
 }
 

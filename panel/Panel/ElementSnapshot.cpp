@@ -1,6 +1,7 @@
 #include "Panel/ElementSnapshot.h"
 
 #include "Panel/Element.h"
+#include "Panel/Elements/Group.h"
 #include "Panel/PanelFileReader.h"
 #include "Panel/PanelFileWriter.h"
 #include "Panel/Platte.h"
@@ -13,6 +14,39 @@ namespace {
 constexpr std::uint8_t SnapshotMode = 1;
 
 } // namespace
+
+void LoadInPlace(Element& element, TCodeRead& reader, std::uint8_t mode)
+{
+    auto* group = dynamic_cast<Group*>(&element);
+    const std::shared_ptr<Platte> panel = element.GetPanel();
+    if (!group) {
+        element.Load(reader, mode);
+        return;
+    }
+    std::vector<std::unique_ptr<Element>> kept = group->Clear();
+    group->Load(reader, mode);
+    std::vector<std::unique_ptr<Element>> loaded = group->Clear();
+    bool same = panel && kept.size() == loaded.size();
+    for (std::size_t i = 0; same && i < kept.size(); ++i)
+        same = kept[i]->GetType() == loaded[i]->GetType() &&
+               (dynamic_cast<const Group*>(kept[i].get()) != nullptr) ==
+                   (dynamic_cast<const Group*>(loaded[i].get()) != nullptr);
+    std::vector<std::unique_ptr<Element>>& members = same ? kept : loaded;
+    if (same)
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const std::vector<std::uint8_t> image = WriteElementsToMemory({loaded[i].get()}, *panel, mode);
+            TCodeRead member(image.data(), image.size());
+            member.ReadPanelInfo(nullptr);
+            member.ReadRecordHeader(nullptr);
+            LoadInPlace(*kept[i], member, mode);
+        }
+    const std::int32_t angle = group->GetAngle();
+    for (std::unique_ptr<Element>& member : members)
+        group->AddMember(std::move(member));
+    group->RecomputeReference();
+    group->Update();
+    group->SetAngle(angle);
+}
 
 ElementSnapshot::ElementSnapshot(Element& element) : element_(element)
 {
@@ -28,7 +62,7 @@ MessageList ElementSnapshot::Restore(const ToolTable& tools, bool keep)
         TCodeRead reader(image_.data(), image_.size());
         reader.ReadPanelInfo(nullptr);
         reader.ReadRecordHeader(nullptr);
-        element_.Load(reader, SnapshotMode);
+        LoadInPlace(element_, reader, SnapshotMode);
     }
     return messages;
 }

@@ -11,7 +11,15 @@
 namespace Halvorn::PWCore {
 
 class Element;
+class TCodeRead;
 class ToolTable;
+
+// Loads the element from the record the reader stands in (its header read)
+// without replacing the objects of a group's members: each member at every
+// depth takes the state of its counterpart in the record, so that pointers
+// to the members (the selection, undo steps) stay valid. A record whose
+// members differ in number or type replaces them.
+void LoadInPlace(Element& element, TCodeRead& reader, std::uint8_t mode);
 
 class ElementSnapshot {
 public:

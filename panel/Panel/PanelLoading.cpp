@@ -23,27 +23,14 @@ constexpr std::uint16_t HPGLFileRecord = 100;
 constexpr std::uint16_t ContourFileRecord = 101;
 constexpr std::uint16_t GraphicsFileRecord = 102;
 
-// Gives the element an id the panel does not hold yet, and enters it.
-void MakeIdsUnique(Element& element, std::set<std::uint32_t>& ids)
-{
-    while (ids.count(element.GetId()))
-        element.SetId(Halvorn::NextRandomNumber());
-    ids.insert(element.GetId());
-}
-
 } // namespace
 
 std::unique_ptr<Element> Platte::CreateElementFromRecord(TCodeRead& reader, std::uint16_t type)
 {
-    std::unique_ptr<Element> element = CreateElement(type, std::weak_ptr<Platte>(shared_from_this()));
+    std::unique_ptr<Element> element = PWCore::CreateElement(type, std::weak_ptr<Platte>(shared_from_this()));
     if (!element)
         throw TLoadError(LoadErrorBadData);
     element->Load(reader, 0);
-    return element;
-}
-
-std::unique_ptr<Element> Platte::SplitMultiContours(std::unique_ptr<Element> element, bool, bool)
-{
     return element;
 }
 
@@ -134,7 +121,7 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int
     }
     UpdateExtents(Halvorn::Box());
     for (Element* element : CollectElements(this, true, true))
-        MakeIdsUnique(*element, elementIds_);
+        EnterUniqueId(*element, elementIds_);
     return firstRead;
 }
 

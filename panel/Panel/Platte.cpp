@@ -3,16 +3,23 @@
 #include "Panel/DepthSortedList.h"
 #include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/ElementProperties.h"
 #include "Panel/PanelVisitors.h"
+#include "Panel/UndoStep.h"
 
 #include <algorithm>
 
 namespace Halvorn::PWCore {
 
+Platte::Platte() : hpglFiles_(this), contourFiles_(this), graphFiles_(this) {}
+
 Platte::~Platte()
 {
+    // The steps first: those holding elements out of the panel destroy them.
+    redoList_.clear();
+    undoList_.clear();
     selection_.clear();
     hitList_.clear();
     Element* element = first_;
@@ -98,8 +105,9 @@ SnapSearch Platte::FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::in
 
 std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
 {
+    std::unique_ptr<Element> taken;
     Element* previous = nullptr;
-    for (Element* e = first_; e; previous = e, e = e->GetNext()) {
+    for (Element* e = first_; e && !taken; previous = e, e = e->GetNext()) {
         if (e != element)
             continue;
         (previous ? previous->SetNext(e->GetNext()) : void(first_ = e->GetNext()));
@@ -108,11 +116,41 @@ std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
         e->SetNext(nullptr);
         if (dynamic_cast<const Group*>(e))
             --topLevelGroups_;
-        return std::unique_ptr<Element>(e);
+        taken.reset(e);
     }
-    if (auto* group = dynamic_cast<Group*>(FindParentGroup(element)))
-        return group->RemoveMember(element);
-    return nullptr;
+    if (!taken)
+        if (auto* group = dynamic_cast<Group*>(FindParentGroup(element)))
+            taken = group->RemoveMember(element);
+    if (!taken)
+        return nullptr;
+    elementIds_.erase(taken->GetId());
+    if (const auto* group = dynamic_cast<const Group*>(taken.get()))
+        for (const Element* member : group->GetAllMembers(true))
+            elementIds_.erase(member->GetId());
+    if (dynamic_cast<const EngravedElement*>(taken.get()))
+        RevalidateOutline();
+    return taken;
+}
+
+Group* Platte::FindGroup(const Element* candidate) const
+{
+    if (!candidate)
+        return nullptr;
+    Group* found = nullptr;
+    ForEachElement(
+        [&](Element& e) {
+            if (&e == candidate)
+                found = dynamic_cast<Group*>(&e);
+        },
+        true);
+    // Groups deeper than the first level are not passed by ForEachElement.
+    if (!found)
+        for (Element* e = first_; e && !found; e = e->GetNext())
+            if (auto* group = dynamic_cast<Group*>(e))
+                for (Group* nested : group->GetMemberGroups())
+                    if (nested == candidate)
+                        found = nested;
+    return found;
 }
 
 std::unique_ptr<DepthSortedList> Platte::GetDepthSortedElements(bool includeReverseSide) const
@@ -169,10 +207,8 @@ bool Platte::SetModified()
 
 void Platte::ClearModified(bool markSaved)
 {
-    // The saved position follows the undo history, which the panel does not
-    // keep yet: there is no last undo step to remember.
     if (markSaved)
-        savedPosition_ = nullptr;
+        savedPosition_ = undoList_.empty() ? NoSavedStep : undoList_.back()->GetSerial();
     const bool previous = modified_;
     modified_ = false;
     if (previous)

@@ -11,17 +11,23 @@
 #include "Geometry/Rect.h"
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
+#include "Panel/ElementMessage.h"
 #include "Panel/ElementTemplates.h"
+#include "Panel/ErrorReference.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/PanelOverride.h"
 #include "Panel/PanelSettings.h"
+#include "Panel/PropertyList.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -35,15 +41,49 @@ namespace Halvorn::PWCore {
 class Border;
 class Display;
 class DepthSortedList;
+class DXFContour;
 class Element;
+class Group;
 class TCodeRead;
 class TCodeWrite;
 class ToolTable;
 class TPreis;
+class UndoStep;
+class PropertyInfo;
+
+// The last action that Platte::RepeatLastAction can repeat: kind 0 none, 1
+// an insertion (value the element type, point the next insertion point), 2
+// a move (value the copy flag, point the offset), 3 a rotation (value the
+// angle, flag the copy flag, point the centre).
+struct LastAction {
+    std::int32_t Kind = 0;
+    std::int32_t Value = 0;
+    std::int32_t Flag = 0;
+    Halvorn::Point<long, 3u> Point;
+    Halvorn::Point<long, 3u> PreviousInsertion;
+};
+
+// A grip of the selection box: its kind (1 lower-left corner, 2 left edge
+// centre, 3 upper-left, 4 top edge centre, 5 upper-right, 6 right edge
+// centre, 7 lower-right, 8 bottom edge centre, 9 a node of the element), its
+// point and the line it may be dragged along (a node of the element: its
+// own point and anchor).
+struct SelectionGrip {
+    std::int32_t Kind = 0;
+    Halvorn::Point<long, 3u> Point;
+    Halvorn::Point<long, 3u> LineStart;
+    Halvorn::Point<long, 3u> LineEnd;
+    // The element's own node id (kind 9).
+    std::int32_t NodeId = 0;
+
+    // The dragged point held to the grip's line (its nearest point on it);
+    // a node of the element takes the point as it is.
+    Halvorn::Point<long, 3u> ConstrainPoint(const Halvorn::Point<long, 3u>& point) const;
+};
 
 class Platte : public std::enable_shared_from_this<Platte> {
 public:
-    Platte() : hpglFiles_(this), contourFiles_(this), graphFiles_(this) {}
+    Platte();
     Platte(const Platte&) = delete;
     Platte& operator=(const Platte&) = delete;
     // Destroys every element of the list.
@@ -79,7 +119,9 @@ public:
                        std::int32_t& kind, Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second,
                        std::int32_t& value) const;
     // Takes the element out of the list, or out of the group that holds it,
-    // and hands it back; null when the panel does not hold it.
+    // and hands it back; null when the panel does not hold it. Its ids (its
+    // members' with it) leave the panel's id set; an engraving taken out has
+    // the outline validated again.
     std::unique_ptr<Element> UnlinkElement(const Element* element);
 
     // Loading a panel file into this new, empty panel: remembers the path,
@@ -100,10 +142,21 @@ public:
     // The element of the record type loaded from the reader; TLoadError 10
     // for a type the panel cannot make.
     virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);
-    // Splits a free contour of several contours into a group; the element
-    // to use in its place. Kept as it is for now.
+    // An element not yet in the panel (as read from a panel file): a free
+    // contour whose file holds several contours gives way to a group of free
+    // contours of one contour each, a group has each such direct member
+    // replaced at its place (deeper groups are not visited); the element to
+    // use in its place. With fitTools the parts' tools are fitted (hints
+    // 10007 and 10008), with dropUndoHistory the undo list is emptied after
+    // a split.
     virtual std::unique_ptr<Element> SplitMultiContours(std::unique_ptr<Element> element, bool fitTools,
                                                         bool dropUndoHistory);
+    // The same split of a free contour the caller has just inserted with the
+    // last undo step: the parts are grouped and selected, and that step, the
+    // removal of the original, the insertion of the parts and the grouping
+    // become one step of kind 14. The group, or the element when nothing was
+    // split.
+    Element* SplitInsertedContour(Element* element, bool fitTools);
 
     // Writes the panel file: unencrypted (neither compressed nor
     // scrambled) when the outline says so, else scrambled and compressed as
@@ -282,9 +335,174 @@ public:
     // the previous flag.
     bool SetModified();
     // Clears the modified flag, telling the listeners when it was set. With
-    // mark saved, the saved position becomes the current last undo step.
+    // mark saved, the state after the current last undo step (or the empty
+    // history) becomes the saved one.
     // The special processings' modified flag is cleared in every case.
     void ClearModified(bool markSaved);
+
+    // The undo history. AddUndo takes a step that has made its change:
+    // appended to the undo list, the redo list destroyed, the document
+    // modified. Undo and Redo empty the selection, move the last undo step
+    // (the first redo step) across, set the modified flag by whether the
+    // saved state is reached, recompute the extents and validate the
+    // top-level elements quietly; with an empty list they only empty the
+    // selection.
+    void AddUndo(std::unique_ptr<UndoStep> step);
+    void Undo();
+    void Redo();
+    // The kind of the last undo step and the undone kind of the first redo
+    // step; 0 when there is none.
+    std::int32_t GetUndoKind() const;
+    std::int32_t GetRedoKind() const;
+    std::int32_t GetUndoCount() const { return static_cast<std::int32_t>(undoList_.size()); }
+    std::int32_t GetRedoCount() const { return static_cast<std::int32_t>(redoList_.size()); }
+    // The last undo step; null when there is none.
+    UndoStep* GetLastUndoStep() const { return undoList_.empty() ? nullptr : undoList_.back().get(); }
+    // Destroys every undo step; the redo list stays.
+    void ClearUndo();
+    // Makes the last step a child of the one before (intoEarlier) or the one
+    // before a child of the last, as a lead step with asLead, else as a
+    // trailing step. With fewer than two steps nothing changes and the
+    // answer is intoEarlier; else 0.
+    std::int32_t MergeLastUndoSteps(bool intoEarlier, bool asLead);
+
+    // Creating elements. A new element of the type from its template (the
+    // class defaults without one), edited through the edit hook with
+    // withHook (answer 2 discards it), placed at the point with one undo
+    // step; free contours of several contours are split into a group, which
+    // is then the answer. Null for types without creation and when
+    // discarded.
+    Element* CreateElement(std::uint32_t type, std::int32_t kind, const Halvorn::Point<long, 3u>& point,
+                           bool withHook);
+    // A hole (3), rectangular cut-out (4) or engraved shape (10) sized by the
+    // dragged box and placed at its centre (halves rounded away from zero).
+    // Null for other types, a line of no length and an element with
+    // blocking messages.
+    Element* CreateElementByDrag(std::uint32_t type, std::int32_t kind, const Halvorn::Point<long, 3u>& first,
+                                 const Halvorn::Point<long, 3u>& second, std::int32_t unitSystem);
+    // Keeps a copy of the element as its type's template, moves it to the
+    // point, inserts it selected with one undo step and records the
+    // insertion as the last action. Null for a null element.
+    Element* PlaceNewElement(std::unique_ptr<Element> element, const Halvorn::Point<long, 3u>& point);
+    // The low-level insertion. The element is attached to the panel; with
+    // validate its blocking messages bring up the warning box (the insertion
+    // goes on); with withUndo it is inserted through an insertion step, else
+    // with append it is appended (extents recomputed, ids made unique); with
+    // select it is added to the selection. The panel owns the element once
+    // it is in the list; with neither withUndo nor append the caller keeps
+    // it. True.
+    bool InsertElement(Element* element, bool select, bool withUndo, bool validate, bool append);
+    // A copy of an element of another panel inserted into this one, with
+    // its imported file moved here. Throws Halvorn::ValueError for a null
+    // element or one without panel, Halvorn::Error for a type-1 element that
+    // is no group.
+    Element* TakeOverElement(Element* element, bool select);
+    // Moves the element's contour, graphics or HPGL file from its panel's
+    // collection into this panel's (an identical file here is reused).
+    // Throws Halvorn::ValueError when the element has no panel.
+    void TakeOverImportFile(Element* element);
+    // Gives the element (members of a group or macro object first) ids the
+    // panel does not hold yet, and enters them.
+    void MakeIdsUnique(Element& element);
+    // Appends the element to the selection unless it is selected (the
+    // outline refused with refuseOutline); with update the boxes are
+    // recomputed.
+    void AddToSelection(Element* element, bool update, bool refuseOutline);
+    LastAction& GetLastAction() { return lastAction_; }
+    const LastAction& GetLastAction() const { return lastAction_; }
+
+    // Editing the selection, each one undo step. Moves the selection's
+    // reference point to the point (as copies with copy; without withUndo
+    // the step is not kept).
+    void MoveSelection(const Halvorn::Point<long, 3u>& point, bool copy, bool withUndo);
+    // Turns the selection about the centre by the angle (1/1000 degree).
+    void RotateSelection(const Halvorn::Point<long, 3u>& centre, std::int32_t angle, bool copy);
+    // Mirrors the selection about x = axis (verticalAxis) or y = axis; nothing
+    // when an element cannot be mirrored.
+    void MirrorSelection(std::int32_t axis, bool verticalAxis, bool copy);
+    // Snaps every selected element's position to the grid.
+    void SnapSelectionToGrid();
+    // Scales the selection box onto the box of the two corners (mirroring
+    // when they are reversed, which every element must allow, else the
+    // refusal is logged). A scaling with blocking messages is taken back;
+    // the answer holds its blocking messages, empty after success.
+    MessageList RescaleSelection(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second);
+    // Moves the node of the one selected element (grip kind 9) to the point.
+    void MoveElementNode(const Halvorn::Point<long, 3u>& point, const SelectionGrip& node);
+    // The grips of the selection: the element's own nodes for one element
+    // that has them, else for a scalable selection the four corner grips,
+    // after four edge grips when freely scalable; empty otherwise.
+    std::vector<SelectionGrip> GetSelectionGrips() const;
+    // Sets the outline's size to the box of the two corners and moves the
+    // elements by -first; taken back when the outline gets blocking
+    // messages. The outline's messages; empty, changing nothing, for a
+    // contour outline or a panel without outline.
+    MessageList ResizePanel(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second);
+    // Repeats the last insertion, move or rotation.
+    void RepeatLastAction();
+
+    // Thickness and material checks. The messages of every top-level
+    // element validated with the thickness in force (apply keeps new
+    // automatic tools); the trial override is restored on every exit.
+    MessageList ValidateWithThickness(std::int32_t thickness, bool apply);
+    // Validates with the thickness; when messages arise, one tool-change
+    // step keeps the tools of the elements concerned before the new tools
+    // are applied. Whether messages arose.
+    bool CheckThicknessChange(std::int32_t thickness);
+    // The messages of the elements for the material or thickness put into
+    // the trial override; empty without outline, thickness or override.
+    MessageList ValidateMaterialChange();
+    // On material with coating value 1, the fine engravings not yet milled
+    // afterwards are set to be (one snapshot step with withUndo). Whether
+    // anything changed.
+    bool SetMillAfterwardsForCoating(bool withUndo);
+    // The checks after an outline edit, their steps merged into the edit's.
+    void AfterOutlineChange();
+    // Validates the outline and commits its messages.
+    void RevalidateOutline();
+    // Empties every contour file's cache and renews every element's edge
+    // data.
+    void ClearContourCaches();
+
+    // Structural edits and selection tools.
+    void DeleteSelection();
+    void GroupSelection(bool append);
+    void UngroupSelection();
+    void UngroupAll(bool keepFlagged);
+    // Takes old out and appends replacement; with withUndo the answer is the
+    // step (a removal with the insertion as trailing step) for the caller to
+    // add.
+    std::unique_ptr<UndoStep> ReplaceElement(Element* old, Element* replacement, bool withUndo);
+    // Pockets of shape codes 0, 16, 18 become holes, 1, 17, 19 cut-outs, in
+    // one undo step. The new elements.
+    std::vector<Element*> ConvertPocketsToHoles(const std::vector<Element*>& elements);
+    // Holes and cut-outs become pockets of the depth, in one undo step; the
+    // conversions refused go to failures with the element's id.
+    std::vector<Element*> ConvertHolesToPockets(const std::vector<Element*>& elements, std::int32_t depth,
+                                                std::vector<ErrorReference>& failures);
+    // ConvertHolesToPockets on the selection; the refused conversions.
+    std::vector<ErrorReference> ConvertSelectionToPockets(std::int32_t depth);
+    // Edits the element through the edit hook (with withHook): one snapshot
+    // step kept when the hook answers 1. An empty hook shows no dialog.
+    void EditElement(Element* element, bool withHook);
+    void EditSelectedElement();
+    // Applies the property to the selection (or the outline); false when the
+    // outline refuses it.
+    bool SetSelectionProperty(const PropertyInfo& property);
+    // The messages the property would bring, the panel left as it was.
+    MessageList TrySelectionProperty(const PropertyInfo& property);
+    // The properties common to the selection (differing values cleared),
+    // the outline's without selection; none for an empty panel.
+    std::optional<PropertyList> GetSelectionProperties() const;
+    // Adds the top-level elements in the box (dragged right to left:
+    // crossing it); whether any was added.
+    bool SelectInRect(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
+                      bool withHelpElements);
+    void SelectByTypes(const std::set<std::uint32_t>& types, bool atEveryDepth);
+    void SelectByIds(const std::vector<std::uint32_t>& ids, bool update);
+    // The group of the panel (at any depth) at that address; null when the
+    // panel holds none there.
+    Group* FindGroup(const Element* candidate) const;
 
     // The number of fine engravings on coated material that are not milled
     // afterwards, counted in administrator mode.
@@ -472,9 +690,27 @@ private:
     Halvorn::Point<long, 3u> windowSize_{10000, 10000};
     Halvorn::Box extents_;
     bool modified_ = false;
-    // The last undo step at the last save; none until the undo history is
-    // kept.
-    const void* savedPosition_ = nullptr;
+    // The serial number of the undo step that was last at the last save:
+    // NoSavedStep for an empty history, NoSavedState when the saved state
+    // can no longer be reached (its step was destroyed or merged away).
+    static constexpr std::uint64_t NoSavedStep = 0;
+    static constexpr std::uint64_t NoSavedState = ~std::uint64_t{0};
+    std::uint64_t savedPosition_ = NoSavedStep;
+    std::vector<std::unique_ptr<UndoStep>> undoList_;
+    std::deque<std::unique_ptr<UndoStep>> redoList_;
+    LastAction lastAction_;
+    // Gives the element a new random id while the set holds its id, then
+    // enters it.
+    static void EnterUniqueId(Element& element, std::set<std::uint32_t>& ids);
+    // One free contour per contour of the source's file, each on its derived
+    // file (made and added when the collection has none of that id), placed
+    // over its contour of the source.
+    std::vector<std::unique_ptr<Element>> MakeContourParts(const DXFContour& source);
+    // DXFContour::FitTool on every leaf member, with the hints that follow.
+    void FitPartTools(Group& group);
+    // After an undo or a redo: the modified flag from the saved position,
+    // the extents and a quiet validation.
+    void AfterHistoryMove();
     Halvorn::Point<long, 3u> selectionSize_;
     Halvorn::Point<long, 3u> selectionOrigin_;
     Halvorn::Point<long, 3u> groupBoxSize_;
@@ -523,6 +759,28 @@ bool ListHasElementType(const std::vector<Element*>& elements, const std::vector
 // use, then the records with the record flag clear when recordFlagClear.
 std::vector<std::uint8_t> SaveElementsToMemory(const std::vector<Element*>* elements, Platte& panel,
                                                bool recordFlagClear, bool withFiles);
+
+// The name of the derived contour file of the ordinal: the file-name part
+// (after the last '/' or '\\') followed by "#" and the ordinal before the
+// extension ("C:\\dxf\\front.dxf", 1 gives "C:\\dxf\\front#1.dxf").
+wxString DerivedContourFileName(const wxString& name, std::int32_t ordinal);
+// The file id plus the ordinal, wrapping around in 32 bits (2147483647 + 1
+// gives 2147483648, stored as -2147483648 by a signed reader).
+std::uint32_t DerivedContourFileId(std::uint32_t fileId, std::int32_t ordinal);
+
+// The elements that can be combined, by (side, depth): side 1 for an
+// element on the reverse side that is not machined through, else 0; depth
+// the machining depth (-1 through). An element takes part with throughOnly
+// when it goes through, else when it is a hole, cut-out, pocket, D-hole,
+// curved slot or free contour; never a help element, one with a message of
+// severity 3 or more, or a hole with countersink or thread. Elements in
+// list order; a group's members (sorted the same way, nested groups
+// included) add only the keys the map does not hold yet.
+using DepthGroups = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<Element*>>;
+DepthGroups GroupByDepth(const std::vector<Element*>& elements, bool throughOnly);
+// Mode 1: whether any element goes through; mode 0: whether two or more
+// elements share a side and depth.
+bool CanCombine(const std::vector<Element*>& elements, std::int32_t mode);
 
 // For each id in order, the first element of the panel with that id (the
 // outline, groups and group members included); unknown ids are skipped.

@@ -87,6 +87,8 @@ public:
     // entry of the same key; gives the entry.
     DerivedContour& SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces);
     const std::deque<DerivedContour>& GetDerivedContours() const { return derived_; }
+    // Discards every derived contour; they are milled again when asked for.
+    void ClearDerivedContours() { derived_.clear(); }
     // Clears the in-use mark of every derived contour.
     void ClearCacheMarks()
     {

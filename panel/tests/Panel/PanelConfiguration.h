@@ -1,6 +1,6 @@
 // The configuration folder of the panel document tests: a material file
-// with an uncoated, a coated and an otherwise coated material and a
-// catalogue of special processings, set up once per process before either
+// with an uncoated, a coated and an otherwise coated material, a catalogue
+// of special processings, a tool file and the engraving colours, set up once per process before either
 // is first loaded.
 #pragma once
 
@@ -32,6 +32,17 @@ inline const char* const MaterialFile = "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefM
 inline const char* const SpecialProcessingFile = "[EDGR]\nName=Kanten schleifen\nPrice=PW * 2 + PH * 2\n"
                                                  "[NONM]\nIsSetup=1\n[LONGER]\nPrice=1\n";
 
+// The milling cutters of 3, 2 and 1 mm, reaching 30 mm, and a 0.3 mm
+// engraver.
+inline const char* const ToolFile = "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
+                                    "[F2]\nDurchmesser=2000\nArt=1\nMaxTiefe=30000\n"
+                                    "[F1]\nDurchmesser=1000\nArt=1\nMaxTiefe=30000\n"
+                                    "[G03]\nDurchmesser=300\nArt=2\nMaxTiefe=1000\n";
+
+// The engraving colours: none and black.
+inline const char* const EngravingColourFile = "[Keine]\nNummer=-1\nFarbe=0x808080\nID=none\n"
+                                               "[Schwarz]\nNummer=0\nFarbe=0\nID=black\n";
+
 // The process's configuration folder with the material file, set before the
 // material list is first loaded.
 inline void UseConfiguration()
@@ -46,6 +57,8 @@ inline void UseConfiguration()
         std::filesystem::create_directories(folder / "home");
         std::ofstream(folder / "Config" / "Material.ini", std::ios::binary) << MaterialFile;
         std::ofstream(folder / "Config" / "SpecialProcessing.ini", std::ios::binary) << SpecialProcessingFile;
+        std::ofstream(folder / "Config" / "Werkzeug.ini", std::ios::binary) << ToolFile;
+        std::ofstream(folder / "Config" / "Gravur.ini", std::ios::binary) << EngravingColourFile;
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
         SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);

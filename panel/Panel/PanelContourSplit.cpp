@@ -1,0 +1,187 @@
+// Splitting a free contour whose contour file holds several contours into a
+// group of free contours of one contour each, on their derived files
+// "name#1.dxf", "name#2.dxf" ... with the ids of the file plus 1, 2 ...
+#include "Panel/Platte.h"
+
+#include "Other/Hooks.h"
+#include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/UndoStep.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+using Position = Halvorn::Point<long, 3u>;
+
+// Hints after fitting the parts' tools.
+constexpr std::int32_t HintToolAdapted = 10007;
+constexpr std::int32_t HintNoFittingTool = 10008;
+
+bool IsMultiContour(const Element& element)
+{
+    const auto* contour = dynamic_cast<const DXFContour*>(&element);
+    return contour && contour->File && contour->File->GetContourCount() > 1;
+}
+
+} // namespace
+
+wxString DerivedContourFileName(const wxString& name, std::int32_t ordinal)
+{
+    // Older files name their contour files with Windows folders: both
+    // separators end the folder part on every system.
+    const size_t slash = name.find_last_of(L"/\\");
+    const size_t start = slash == wxString::npos ? 0 : slash + 1;
+    size_t dot = name.rfind(L'.');
+    if (dot == wxString::npos || dot < start)
+        dot = name.length();
+    return name.substr(0, dot) + wxString::Format(L"#%d", ordinal) + name.substr(dot);
+}
+
+std::uint32_t DerivedContourFileId(std::uint32_t fileId, std::int32_t ordinal)
+{
+    // Unsigned arithmetic wraps around as the stored ids do.
+    return fileId + static_cast<std::uint32_t>(ordinal);
+}
+
+std::vector<std::unique_ptr<Element>> Platte::MakeContourParts(const DXFContour& source)
+{
+    std::vector<std::unique_ptr<Element>> parts;
+    const hvnContour& file = *source.File;
+    std::int32_t ordinal = 0;
+    for (const hvnContour::Layer& layer : file.Contours)
+        for (const Halvorn::SurfaceUnion& surface : layer) {
+            ++ordinal;
+            const std::uint32_t id = DerivedContourFileId(file.FileId, ordinal);
+            auto* derived = dynamic_cast<hvnContour*>(contourFiles_.FindById(id));
+            if (!derived) {
+                std::unique_ptr<hvnFreeFormFile> made = contourFiles_.NewFile(this);
+                auto* contour = static_cast<hvnContour*>(made.get());
+                contour->Contours = {hvnContour::Layer{surface}};
+                contour->FileId = id;
+                contour->ComputeBounds();
+                contour->Name = DerivedContourFileName(file.Name, ordinal);
+                derived = static_cast<hvnContour*>(contourFiles_.GetFile(contourFiles_.Add(std::move(made))));
+            }
+            auto part = std::make_unique<DXFContour>(weak_from_this(), &source);
+            part->File = derived;
+            const Position centre(std::lround((derived->BoundsMin.x + derived->BoundsMax.x) / 2.0),
+                                  std::lround((derived->BoundsMin.y + derived->BoundsMax.y) / 2.0));
+            const double scale = source.ScaleFactor / 1000.0;
+            Position offset(std::lround(scale * static_cast<double>(centre.x + source.RefOffset.x)),
+                            std::lround(scale * static_cast<double>(centre.y + source.RefOffset.y)));
+            if (source.Mirror)
+                offset.x = -offset.x;
+            const double angle = source.GetAngle() / 1000.0 * std::numbers::pi / 180.0;
+            const double c = std::cos(angle);
+            const double s = std::sin(angle);
+            const Position position = source.GetPosition();
+            part->SetPosition(Position(position.x + static_cast<long>(std::trunc(offset.x * c - offset.y * s)),
+                                       position.y + static_cast<long>(std::trunc(offset.x * s + offset.y * c))));
+            part->RefPoint = RefPointKind::Centre;
+            part->Update();
+            parts.push_back(std::move(part));
+        }
+    contourFiles_.UpdateNameList();
+    return parts;
+}
+
+void Platte::FitPartTools(Group& group)
+{
+    const ToolTable& tools = GetDefaultToolTable();
+    bool adapted = false;
+    bool failed = false;
+    for (Element* member : group.GetLeafMembers())
+        if (auto* contour = dynamic_cast<DXFContour*>(member)) {
+            const std::int32_t result = contour->FitTool(tools);
+            if (result == 1) {
+                contour->Update();
+                adapted = true;
+            } else if (result == 2) {
+                failed = true;
+            }
+        }
+    if (adapted)
+        ShowHintMessage(HintToolAdapted, false, nullptr);
+    if (failed)
+        ShowHintMessage(HintNoFittingTool, false, nullptr);
+}
+
+std::unique_ptr<Element> Platte::SplitMultiContours(std::unique_ptr<Element> element, bool fitTools,
+                                                    bool dropUndoHistory)
+{
+    if (!element)
+        return element;
+    if (auto* group = dynamic_cast<Group*>(element.get())) {
+        bool any = false;
+        group->ForEachDirectMember([&any](Element& member) { any = any || IsMultiContour(member); });
+        if (!any)
+            return element;
+        // Each multi-contour member gives way to a group of its parts at its
+        // place; deeper groups are left as they are.
+        const std::int32_t angle = group->GetAngle();
+        std::vector<std::unique_ptr<Element>> members = group->Clear();
+        for (std::unique_ptr<Element>& member : members)
+            if (IsMultiContour(*member)) {
+                auto split = std::make_unique<Group>(weak_from_this());
+                split->SetMembers(MakeContourParts(static_cast<const DXFContour&>(*member)));
+                if (fitTools)
+                    FitPartTools(*split);
+                member = std::move(split);
+            }
+        for (std::unique_ptr<Element>& member : members)
+            group->AddMember(std::move(member));
+        group->RecomputeReference();
+        group->Update();
+        group->SetAngle(angle);
+    } else if (IsMultiContour(*element)) {
+        auto split = std::make_unique<Group>(weak_from_this());
+        split->SetMembers(MakeContourParts(static_cast<const DXFContour&>(*element)));
+        if (fitTools)
+            FitPartTools(*split);
+        element = std::move(split);
+    } else {
+        return element;
+    }
+    if (dropUndoHistory)
+        ClearUndo();
+    return element;
+}
+
+Element* Platte::SplitInsertedContour(Element* element, bool fitTools)
+{
+    if (!element || !IsMultiContour(*element) || undoList_.empty())
+        return element;
+    const auto& source = static_cast<const DXFContour&>(*element);
+    ClearSelection(0);
+    // The caller's insertion, the removal of the original, the insertion of
+    // the parts and their grouping make one step: undone once, the panel is
+    // as it was before the insertion.
+    std::unique_ptr<UndoStep> inserted = std::move(undoList_.back());
+    undoList_.pop_back();
+    auto removal = std::make_unique<UndoStep>(element, weak_from_this());
+    removal->RemoveElements();
+    std::vector<Element*> parts;
+    for (std::unique_ptr<Element>& part : MakeContourParts(source))
+        parts.push_back(part.release());
+    auto insertion = std::make_unique<UndoStep>(parts, weak_from_this());
+    insertion->InsertElements(true);
+    auto grouping = std::make_unique<UndoStep>(parts, weak_from_this());
+    grouping->Group(true, false);
+    grouping->SetKind(UndoKind::GroupedSelectionReset);
+    removal->AddLeadStep(std::move(inserted));
+    insertion->AddLeadStep(std::move(removal));
+    grouping->AddLeadStep(std::move(insertion));
+    Group* group = grouping->GetGroup();
+    AddUndo(std::move(grouping));
+    if (fitTools && group)
+        FitPartTools(*group);
+    UpdateSelection();
+    UpdateExtents(false, false, Halvorn::Box());
+    return group;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,566 @@
+#include "Panel/UndoStep.h"
+
+#include "Panel/Element.h"
+#include "Panel/ElementFlags.h"
+#include "Panel/ElementSnapshot.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/LoadError.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/Platte.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+std::uint64_t NextSerial()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+bool IsInsertion(std::int32_t kind)
+{
+    return kind == UndoKind::Inserted || kind == UndoKind::Placed || kind == UndoKind::Pasted;
+}
+
+bool IsTransformation(std::int32_t kind)
+{
+    return kind == UndoKind::Moved || kind == UndoKind::Rotated || kind == UndoKind::Mirrored;
+}
+
+bool IsGrouping(std::int32_t kind)
+{
+    return kind == UndoKind::Grouped || kind == UndoKind::GroupedSelectionReset;
+}
+
+long RoundHalfAway(double value)
+{
+    return std::lround(value);
+}
+
+// Puts the element into the parent group when the panel holds that group,
+// else into the panel's list (appended with append).
+void PlaceElement(Platte& panel, Element* element, Element* parent, bool select, bool append)
+{
+    if (Group* holder = panel.FindGroup(parent)) {
+        holder->AddMember(std::unique_ptr<Element>(element));
+        panel.MakeIdsUnique(*element);
+        holder->Update();
+        if (select)
+            panel.AddToSelection(element, true, true);
+    } else {
+        panel.InsertElement(element, select, false, false, append);
+    }
+}
+
+} // namespace
+
+UndoStep::UndoStep(Element* element, std::weak_ptr<Platte> panel) : panel_(std::move(panel)), serial_(NextSerial())
+{
+    const std::shared_ptr<Platte> owner = panel_.lock();
+    entries_.push_back({element, owner ? owner->FindParentGroup(element) : nullptr});
+}
+
+UndoStep::UndoStep(const std::vector<Element*>& elements, std::weak_ptr<Platte> panel)
+    : panel_(std::move(panel)), serial_(NextSerial())
+{
+    const std::shared_ptr<Platte> owner = panel_.lock();
+    for (Element* element : elements)
+        entries_.push_back({element, owner ? owner->FindParentGroup(element) : nullptr});
+}
+
+bool UndoStep::OwnsElements() const
+{
+    if (kind_ == UndoKind::Removed)
+        return true;
+    if (IsInsertion(undoneKind_))
+        return true;
+    return IsTransformation(undoneKind_) && ownsCopies_;
+}
+
+bool UndoStep::OwnsGroup() const
+{
+    return kind_ == UndoKind::Ungrouped || IsGrouping(undoneKind_);
+}
+
+UndoStep::~UndoStep()
+{
+    // The children first: they may refer to elements this step destroys.
+    trailingSteps_.clear();
+    leadSteps_.clear();
+    if (OwnsElements())
+        for (const Entry& entry : entries_)
+            delete entry.element;
+    if (OwnsGroup())
+        delete group_;
+}
+
+std::vector<Element*> UndoStep::GetElements() const
+{
+    std::vector<Element*> elements;
+    for (const Entry& entry : entries_)
+        elements.push_back(entry.element);
+    return elements;
+}
+
+void UndoStep::InsertElements(bool select)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    if (select)
+        panel->ClearSelection(0);
+    for (const Entry& entry : entries_)
+        PlaceElement(*panel, entry.element, entry.parent, select, true);
+    kind_ = UndoKind::Inserted;
+}
+
+void UndoStep::MarkInserted()
+{
+    kind_ = UndoKind::Inserted;
+}
+
+void UndoStep::InsertPlaced()
+{
+    InsertElements(true);
+    kind_ = UndoKind::Placed;
+}
+
+void UndoStep::InsertPasted()
+{
+    InsertElements(true);
+    kind_ = UndoKind::Pasted;
+}
+
+void UndoStep::TakeOut()
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    for (const Entry& entry : entries_) {
+        panel->Deselect(entry.element);
+        panel->UnlinkElement(entry.element).release();
+    }
+}
+
+void UndoStep::RemoveElements()
+{
+    TakeOut();
+    kind_ = UndoKind::Removed;
+}
+
+void UndoStep::PutBack()
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    for (const Entry& entry : entries_)
+        PlaceElement(*panel, entry.element, entry.parent, false, true);
+    SelectEntries();
+}
+
+std::vector<std::uint8_t> UndoStep::TakeSnapshot(bool recordFlag) const
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return {};
+    const std::vector<Element*> elements = GetElements();
+    return SaveElementsToMemory(&elements, *panel, !recordFlag, false);
+}
+
+void UndoStep::Snapshot()
+{
+    snapshotRecordFlag_ = true;
+    snapshot_ = TakeSnapshot(true);
+    kind_ = UndoKind::Modified;
+}
+
+void UndoStep::Rescale(const Position& oldMin, const Position& oldMax, const Position& newFirst,
+                       const Position& newSecond)
+{
+    snapshotRecordFlag_ = false;
+    snapshot_ = TakeSnapshot(false);
+    // A box without extent in an axis cannot be scaled in it: that axis keeps
+    // its size.
+    const double sx =
+        oldMax.x != oldMin.x ? static_cast<double>(newSecond.x - newFirst.x) / (oldMax.x - oldMin.x) : 1.0;
+    const double sy =
+        oldMax.y != oldMin.y ? static_cast<double>(newSecond.y - newFirst.y) / (oldMax.y - oldMin.y) : 1.0;
+    for (const Entry& entry : entries_) {
+        Element& element = *entry.element;
+        const Position position = element.GetPosition();
+        const Position relative(RoundHalfAway((position.x - oldMin.x) * sx),
+                                RoundHalfAway((position.y - oldMin.y) * sy));
+        if (sx < 0) {
+            element.MirrorX();
+            element.Update();
+        }
+        if (sy < 0) {
+            element.MirrorY();
+            element.Update();
+        }
+        element.Scale(std::fabs(sx), std::fabs(sy));
+        element.MoveTo(Position(newFirst.x + relative.x, newFirst.y + relative.y));
+        element.SetFlags(ElementFlags::Changed, ElementFlags::Changed);
+        element.Update();
+    }
+    kind_ = UndoKind::Rescaled;
+}
+
+void UndoStep::SavePositions()
+{
+    savedPositions_.clear();
+    savedFlags_.clear();
+    for (const Entry& entry : entries_) {
+        savedPositions_.push_back(entry.element->GetPosition());
+        savedFlags_.push_back(entry.element->GetFlags());
+    }
+}
+
+void UndoStep::PrepareCopies(bool copy)
+{
+    if (!copy)
+        return;
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    DuplicateElements();
+    // The copies stand at the top level beside their sources.
+    for (Entry& entry : entries_)
+        entry.parent = nullptr;
+    InsertElements(true);
+    ownsCopies_ = true;
+}
+
+void UndoStep::Move(const Position& offset, bool copy)
+{
+    PrepareCopies(copy);
+    SavePositions();
+    for (const Entry& entry : entries_) {
+        const Position position = entry.element->GetPosition();
+        entry.element->SetPosition(Position(position.x + offset.x, position.y + offset.y));
+        if (offset.x != 0 || offset.y != 0)
+            entry.element->SetFlags(ElementFlags::Changed, ElementFlags::Changed);
+        entry.element->Update();
+    }
+    kind_ = UndoKind::Moved;
+}
+
+void UndoStep::Rotate(const Position& centre, std::int32_t angle, bool copy)
+{
+    PrepareCopies(copy);
+    SavePositions();
+    angleDelta_ = angle;
+    const double radians = angle / 1000.0 * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    for (const Entry& entry : entries_) {
+        Element& element = *entry.element;
+        const Position position = element.GetPosition();
+        const double dx = static_cast<double>(position.x - centre.x);
+        const double dy = static_cast<double>(position.y - centre.y);
+        element.SetPosition(Position(centre.x + static_cast<long>(std::trunc(c * dx - s * dy)),
+                                     centre.y + static_cast<long>(std::trunc(s * dx + c * dy))));
+        element.SetAngle(element.GetAngle() + angle);
+        element.Update();
+        if (angle != 0)
+            element.SetFlags(ElementFlags::Changed, ElementFlags::Changed);
+    }
+    kind_ = UndoKind::Rotated;
+}
+
+void UndoStep::Mirror(std::int32_t axis, bool vertical, bool copy)
+{
+    PrepareCopies(copy);
+    SavePositions();
+    mirrorX_ = vertical;
+    mirrorY_ = !vertical;
+    for (const Entry& entry : entries_) {
+        Element& element = *entry.element;
+        Position position = element.GetPosition();
+        if (vertical) {
+            position.x = 2L * axis - position.x;
+            element.MirrorX();
+        } else {
+            position.y = 2L * axis - position.y;
+            element.MirrorY();
+        }
+        element.SetPosition(position);
+        element.Update();
+        element.SetFlags(ElementFlags::Changed, ElementFlags::Changed);
+    }
+    kind_ = UndoKind::Mirrored;
+}
+
+void UndoStep::SnapToGrid()
+{
+    SavePositions();
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    for (const Entry& entry : entries_) {
+        Position position = entry.element->GetPosition();
+        const Position before = position;
+        if (panel)
+            panel->SnapToGrid(position);
+        if (position.x != before.x || position.y != before.y) {
+            entry.element->SetPosition(position);
+            entry.element->SetFlags(ElementFlags::Changed, ElementFlags::Changed);
+            entry.element->Update();
+        }
+    }
+    kind_ = UndoKind::Repositioned;
+}
+
+void UndoStep::Regroup(Element* parent, bool append)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel || !group_)
+        return;
+    std::vector<std::unique_ptr<Element>> members;
+    for (const Entry& entry : entries_) {
+        panel->Deselect(entry.element);
+        std::unique_ptr<Element> taken = panel->UnlinkElement(entry.element);
+        members.push_back(taken ? std::move(taken) : std::unique_ptr<Element>(entry.element));
+    }
+    group_->SetMembers(std::move(members));
+    PlaceElement(*panel, group_, parent, false, append);
+    panel->ClearSelection(0);
+    panel->AddToSelection(group_, true, true);
+}
+
+void UndoStep::Dissolve(bool toParents)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel || !group_)
+        return;
+    panel->ClearSelection(0);
+    panel->UnlinkElement(group_).release();
+    std::vector<std::unique_ptr<Element>> members = group_->Clear();
+    for (std::unique_ptr<Element>& member : members)
+        member.release(); // the entries name them
+    for (const Entry& entry : entries_)
+        PlaceElement(*panel, entry.element, toParents && entry.parent != group_ ? entry.parent : nullptr, false, true);
+    SelectEntries();
+}
+
+void UndoStep::Group(bool append, bool topLevel)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel || entries_.empty())
+        return;
+    group_ = std::make_unique<PWCore::Group>(panel_).release();
+    Regroup(topLevel ? nullptr : entries_.front().parent, append);
+    kind_ = UndoKind::Grouped;
+}
+
+void UndoStep::Ungroup(PWCore::Group* group)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel || !group)
+        return;
+    group_ = group;
+    groupParent_ = panel->FindParentGroup(group);
+    Dissolve(false);
+    kind_ = UndoKind::Ungrouped;
+}
+
+void UndoStep::PrepareToolChange()
+{
+    savedToolDiameters_.clear();
+    for (const Entry& entry : entries_)
+        savedToolDiameters_.push_back(entry.element->GetToolDiameter());
+    kind_ = UndoKind::ToolChanged;
+}
+
+void UndoStep::DuplicateElements()
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    const std::vector<Element*> elements = GetElements();
+    // The copies carry the files of the selection they are made from.
+    panel->MarkFilesInUse(true, false);
+    const std::vector<std::uint8_t> image = SaveElementsToMemory(&elements, *panel, true, true);
+    TCodeRead reader(image.data(), image.size());
+    reader.ReadPanelInfo(nullptr);
+    panel->GetHPGLFiles().ResetLoadIndices();
+    panel->GetContourFiles().ResetLoadIndices();
+    panel->GetGraphFiles().ResetLoadIndices();
+    std::vector<std::unique_ptr<Element>> copies;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        copies.push_back(ReadElement(*panel, reader));
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entries_[i].element = copies[i].release();
+}
+
+void UndoStep::AddLeadStep(std::unique_ptr<UndoStep> step)
+{
+    if (step)
+        leadSteps_.push_back(std::move(step));
+}
+
+void UndoStep::AddTrailingStep(std::unique_ptr<UndoStep> step)
+{
+    if (step)
+        trailingSteps_.push_back(std::move(step));
+}
+
+void UndoStep::SelectEntries()
+{
+    if (const std::shared_ptr<Platte> panel = panel_.lock())
+        panel->SetSelection(GetElements());
+}
+
+void UndoStep::Swap()
+{
+    angleDelta_ = -angleDelta_;
+    for (std::size_t i = 0; i < entries_.size() && i < savedPositions_.size(); ++i) {
+        Element& element = *entries_[i].element;
+        const Position current = element.GetPosition();
+        if (angleDelta_ != 0)
+            element.SetAngle(element.GetAngle() + angleDelta_);
+        if (mirrorX_)
+            element.MirrorX();
+        if (mirrorY_)
+            element.MirrorY();
+        element.SetPosition(savedPositions_[i]);
+        savedPositions_[i] = current;
+        const std::int32_t flags = element.GetFlags();
+        element.SetFlags(-1, savedFlags_[i]);
+        savedFlags_[i] = flags;
+        element.Update();
+    }
+    SelectEntries();
+}
+
+void UndoStep::SwapToolDiameters()
+{
+    for (std::size_t i = 0; i < entries_.size() && i < savedToolDiameters_.size(); ++i) {
+        Element& element = *entries_[i].element;
+        const std::int32_t diameter = element.GetToolDiameter();
+        element.SetToolDiameter(savedToolDiameters_[i]);
+        savedToolDiameters_[i] = diameter;
+        element.Update();
+    }
+    SelectEntries();
+}
+
+void UndoStep::ExchangeSnapshot()
+{
+    std::vector<std::uint8_t> current = TakeSnapshot(snapshotRecordFlag_);
+    const std::uint8_t mode = snapshotRecordFlag_ ? 1 : 0;
+    TCodeRead reader(snapshot_.data(), snapshot_.size());
+    reader.ReadPanelInfo(nullptr);
+    for (const Entry& entry : entries_) {
+        if (!reader.ReadRecordHeader(nullptr))
+            throw TLoadError(LoadErrorBadData);
+        LoadInPlace(*entry.element, reader, mode);
+    }
+    snapshot_ = std::move(current);
+    SelectEntries();
+}
+
+void UndoStep::Undo()
+{
+    for (const std::unique_ptr<UndoStep>& step : trailingSteps_)
+        step->Undo();
+    const std::int32_t kind = kind_;
+    switch (kind) {
+    case UndoKind::Inserted:
+    case UndoKind::Placed:
+    case UndoKind::Pasted:
+        TakeOut();
+        break;
+    case UndoKind::Modified:
+    case UndoKind::Rescaled:
+        ExchangeSnapshot();
+        break;
+    case UndoKind::Removed:
+        PutBack();
+        break;
+    case UndoKind::Repositioned:
+        Swap();
+        break;
+    case UndoKind::Grouped:
+    case UndoKind::GroupedSelectionReset:
+        Dissolve(true);
+        break;
+    case UndoKind::Ungrouped:
+        Regroup(groupParent_);
+        break;
+    case UndoKind::ToolChanged:
+        SwapToolDiameters();
+        break;
+    case UndoKind::Moved:
+    case UndoKind::Rotated:
+    case UndoKind::Mirrored:
+        ownsCopies_ ? TakeOut() : Swap();
+        break;
+    default:
+        break;
+    }
+    undoneKind_ = kind;
+    kind_ = 0;
+    for (const std::unique_ptr<UndoStep>& step : leadSteps_)
+        step->Undo();
+    if (kind == UndoKind::GroupedSelectionReset)
+        if (const std::shared_ptr<Platte> panel = panel_.lock())
+            panel->ClearSelection(0);
+}
+
+void UndoStep::Redo()
+{
+    for (const std::unique_ptr<UndoStep>& step : leadSteps_)
+        step->Redo();
+    const std::int32_t kind = undoneKind_;
+    switch (kind) {
+    case UndoKind::Empty:
+        break;
+    case UndoKind::Moved:
+    case UndoKind::Rotated:
+    case UndoKind::Mirrored:
+        if (ownsCopies_) {
+            undoneKind_ = 0; // the copies go back to the panel's ownership
+            InsertElements(true);
+        } else {
+            Swap();
+        }
+        break;
+    case UndoKind::Modified:
+    case UndoKind::Rescaled:
+        ExchangeSnapshot();
+        break;
+    case UndoKind::Removed:
+        TakeOut();
+        break;
+    case UndoKind::Repositioned:
+        Swap();
+        break;
+    case UndoKind::Grouped:
+    case UndoKind::GroupedSelectionReset:
+        Regroup(entries_.empty() ? nullptr : entries_.front().parent);
+        break;
+    case UndoKind::Ungrouped:
+        Dissolve(false);
+        break;
+    case UndoKind::ToolChanged:
+        SwapToolDiameters();
+        break;
+    default:
+        if (kind <= UndoKind::GroupedSelectionReset) {
+            undoneKind_ = 0;
+            InsertElements(true);
+        }
+        break;
+    }
+    kind_ = kind;
+    undoneKind_ = 0;
+    for (const std::unique_ptr<UndoStep>& step : trailingSteps_)
+        step->Redo();
+}
+
+} // namespace Halvorn::PWCore
