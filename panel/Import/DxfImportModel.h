@@ -15,6 +15,7 @@
 #include "Import/ElementTree.h"
 #include "Import/ImportProblem.h"
 #include "Import/ShapeTree2D.h"
+#include "Panel/PanelSettings.h"
 #include "Paths/Path.h"
 #include "Support/ProgressHerald.h"
 
@@ -65,11 +66,10 @@ struct ImportOptions {
 // The options every model starts from.
 const ImportOptions& DefaultImportOptions();
 
-// What the model takes of the target panel's options: the unit system of
-// its lengths (that of a tolerance text without unit).
-struct ImportPanelOptions {
-    std::int32_t Units = 0;
-};
+// The target panel's options: every preview panel gets a copy, and their
+// unit system (Units) is that of the derived elements and of a tolerance
+// text without unit.
+using ImportPanelOptions = PWCore::PanelSettings;
 
 // A cross of two strokes that marks a reference point in the drawing.
 struct ReferenceCross {
@@ -99,7 +99,8 @@ public:
 
     // Copies the options (FromCanvasTool set from the flag) and the panel
     // options; an empty shape tree with its root, an element tree with its
-    // root (a ticked category group of category 0), an empty preview panel,
+    // root (a ticked category group of category 0), an empty preview panel
+    // with the panel options,
     // a progress of 9 states that throws on abort.
     DxfImportModel(const ImportOptions& options, const ImportPanelOptions& panelOptions, bool fromCanvasTool);
     DxfImportModel(const DxfImportModel&) = delete;
@@ -183,6 +184,16 @@ public:
     // becomes a group of the panel that takes its ticked elements. The last
     // ticked panel outline, or null.
     PWCore::Element* ApplySelection(bool groupByDescription);
+    // Places the imported files at the drawing point p (millimetres, not
+    // taken relative to Origin; P = p in micrometres, halves away from
+    // zero). Every top-level element of the preview panel is visited
+    // (group members are not): a free contour's file gets its cross at P,
+    // the element its reference point "Kreuz in Grafik" and the position P;
+    // an HPGL engraving's file gets a 1 mm cross at p as pen 2, the
+    // element its reference pen 1, reference point 15, a copy of the file's
+    // pen settings and the position P. Both are updated; other elements
+    // stay as they are.
+    void PlaceAtReferencePoint(const Point<double, 0u>& p);
 
     // ---- State.
 
