@@ -1,6 +1,7 @@
 #include "Other/Hooks.h"
 
 HintHandler HintHook;
+bool SuppressHints = false;
 
 namespace {
 
@@ -20,7 +21,7 @@ ProgressHandlers& Progress()
 
 void ShowHintMessage(std::int32_t hint, bool mandatory, wxWindow* parent)
 {
-    if (HintHook)
+    if (HintHook && !SuppressHints)
         HintHook(hint, mandatory, parent);
 }
 

@@ -24,7 +24,13 @@ using ProgressBeginHandler = std::function<void(const wxString& title, int first
 using ProgressUpdateHandler = std::function<bool(int bar, int percent, const wxString& text)>;
 using ProgressEndHandler = std::function<void()>;
 
-// Calls the hint handler when one is installed.
+// While set, hints are not shown: code that changes elements on the user's
+// behalf sets it around changes the user did not make. One flag for the
+// whole program.
+extern bool SuppressHints;
+
+// Calls the hint handler when one is installed and hints are not
+// suppressed.
 void ShowHintMessage(std::int32_t hint, bool mandatory, wxWindow* parent);
 
 // Calls the begin handler with a copy of the title when one is installed.
