@@ -147,7 +147,11 @@ std::unique_ptr<THPGLFile> DxfImportModel::NewHpglFile()
     std::unique_ptr<hvnFreeFormFile> made = PreviewPanel->GetHPGLFiles().NewFile(PreviewPanel.get());
     std::unique_ptr<THPGLFile> file(static_cast<THPGLFile*>(made.release()));
     file->Name = MakeFileName("hpgl");
+    // An id another file of the panel has would make the collection take
+    // the new file for that one; drawn again while the ids are not all used.
     file->FileId = NextRandomNumber() & 0x7FFFu;
+    for (std::int32_t tries = 0; tries < 0x10000 && PreviewPanel->GetHPGLFiles().FindById(file->FileId); ++tries)
+        file->FileId = NextRandomNumber() & 0x7FFFu;
     return file;
 }
 
@@ -166,16 +170,6 @@ void DxfImportModel::Run()
     RecogniseShapes();
     BuildElements(Shapes);
     Progress.Finish(wxGetTranslation("Fertig"));
-}
-
-void DxfImportModel::BuildElements(ShapeTree& shapes)
-{
-    static_cast<void>(shapes);
-    // Every run derives into a new preview panel and an element tree that
-    // holds only its root.
-    PreviewPanel = std::make_shared<PWCore::Platte>();
-    PreviewPanel->GetSettings() = PanelOptions;
-    Elements.Clear(true);
 }
 
 PWCore::Element* DxfImportModel::ApplySelection(bool groupByDescription)
