@@ -178,8 +178,8 @@ public:
     // not finished.
     void Run();
     // Derives the elements of the shapes into a new preview panel (the old
-    // one's contour and HPGL files deleted, the panel options copied,
-    // Origin (0, 0)) from a copy of the tree, so that the tree stays as the
+    // one released with its files, the panel options copied, Origin (0, 0))
+    // from a copy of the tree, so that the tree stays as the
     // recognition left it. Files them in the element tree below the root:
     // a ticked category group per category (in the order of its first
     // element), the outline directly below the root; then the help elements

@@ -130,10 +130,8 @@ void DxfImportModel::BuildElements(ShapeTree& shapes)
 {
     Elements.Clear(true);
     // Every run derives into a new preview panel with the panel options.
-    while (PreviewPanel->GetContourFiles().GetCount() > 0)
-        PreviewPanel->GetContourFiles().RemoveAt(0).reset();
-    while (PreviewPanel->GetHPGLFiles().GetCount() > 0)
-        PreviewPanel->GetHPGLFiles().RemoveAt(0).reset();
+    // The files of the old one go with it: whoever still shares it keeps
+    // elements whose files are alive.
     PreviewPanel = std::make_shared<PWCore::Platte>();
     PreviewPanel->GetSettings() = PanelOptions;
     Origin = Point<double, 0u>(0.0, 0.0);

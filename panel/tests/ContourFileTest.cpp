@@ -109,6 +109,26 @@ TEST(ContourFile, SecondDrawingAddedByPathIsAFileOfItsOwn)
     EXPECT_EQ(files.GetCount(), 2);
 }
 
+TEST(ContourFile, PerimeterAndAreaByMode)
+{
+    hvnContour file;
+    Halvorn::SurfaceUnion holed = RectangleSurface(0, 0, 20, 10);
+    Halvorn::AddHole(holed, Halvorn::BoundedSurface(Halvorn::Path(Halvorn::Rect<double, 0u>({2, 2}, {6, 6}))));
+    file.Contours = {{}, {holed}, {RectangleSurface(0, 0, 1, 1)}};
+    const struct {
+        std::int32_t mode;
+        double length;
+        double area;
+    } cases[] = {{1, 60 + 4, 200 + 1}, {2, 60 + 16 + 4, 200 - 16 + 1}, {4, 60, 200}};
+    for (const auto& c : cases) {
+        double length = -1;
+        double area = -1;
+        file.GetPerimeterAndArea(c.mode, length, area);
+        EXPECT_NEAR(length, c.length, 1e-6) << c.mode;
+        EXPECT_NEAR(area, c.area, 1e-6) << c.mode;
+    }
+}
+
 struct CachedContourFixture : testing::Test {
     CachedContourFixture() { file.Contours = {{RectangleSurface(0, 0, 20, 10)}}; }
     hvnContour file;

@@ -140,6 +140,17 @@ TEST(DxfImportModelTest, GeneratedFileNames)
     EXPECT_EQ(model.MakeFileName(""), "Front#3");
 }
 
+TEST(DxfImportModelTest, HpglFilesOfOneImportAreNeverTakenForEachOther)
+{
+    // 400 help elements' files from 32768 ids: drawn freely, two would
+    // share an id in most runs and the second would be dropped for the
+    // first.
+    DxfImportModel model = MakeModel();
+    for (int i = 0; i < 400; ++i)
+        model.PreviewPanel->GetHPGLFiles().Add(model.NewHpglFile());
+    EXPECT_EQ(model.PreviewPanel->GetHPGLFiles().GetCount(), 400);
+}
+
 TEST(DxfImportModelTest, CrossPointsRelativeToTheOrigin)
 {
     DxfImportModel model = MakeModel();

@@ -6,6 +6,7 @@
 #include "ToolFolder.h"
 
 #include "Import/DxfImportModel.h"
+#include "Other/Hooks.h"
 #include "Panel/ElementHelpers.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
@@ -219,11 +220,16 @@ TEST(ElementDerivation, CrossesAndOpenContours)
         int open;
         int cross;
     } cases[] = {{false, 0, 3, 0}, {true, 0, 1, 1}, {true, 1, 0, 1}, {false, 1, 0, 0}};
+    // Help elements show no hint about becoming help elements.
+    std::int32_t hints = 0;
+    HintHook = [&](std::int32_t, bool, wxWindow*) { ++hints; };
     for (const auto& c : cases) {
         const Import run(drawing, [&](ImportOptions& o) {
             o.RecogniseCrosses = c.crosses;
             o.OpenContours = c.openContours;
         });
+        EXPECT_EQ(hints, 0);
+        EXPECT_FALSE(SuppressHints);
         std::map<ElementCategory, int> categories = run.Categories();
         EXPECT_EQ(categories[7], c.open) << c.crosses << " " << c.openContours;
         EXPECT_EQ(categories[11], c.cross) << c.crosses << " " << c.openContours;
@@ -236,6 +242,7 @@ TEST(ElementDerivation, CrossesAndOpenContours)
                 }
         }
     }
+    HintHook = nullptr;
 }
 
 TEST(ElementDerivation, UnknownImportModeIsABug)
