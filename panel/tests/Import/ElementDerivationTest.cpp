@@ -15,6 +15,7 @@
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Platte.h"
+#include "Surfaces/CompositeSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,9 @@ TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
         .Circle(50, 30, 3)                                   // and its island
         .Polyline(RoundedRectangle(70, 20, 10, 10, 1), true) // a ring too narrow for a cutter
         .Circle(75, 25, 4.4)
+        .Polyline(Box(10, 30, 20, 15), true) // two islands: a free contour with holes
+        .Circle(15, 37, 2)
+        .Circle(25, 37, 2)
         .Circle(90, 50, 0.2)  // a hole no tool drills
         .Line(5, 50, 20, 50); // an open line
     const Import run(drawing);
@@ -172,10 +176,13 @@ TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
     EXPECT_EQ(pocket->CornerR, 2000);
     EXPECT_EQ(pocket->InnerH, 6000);
 
-    // The narrow ring is a free contour with a file of its own.
+    // The two islands and the narrow ring are free contours with files of
+    // their own.
     const std::vector<Element*> free = run.OfType(13);
-    ASSERT_EQ(free.size(), 1u);
-    const auto* contour = static_cast<DXFContour*>(free[0]);
+    ASSERT_EQ(free.size(), 2u);
+    EXPECT_EQ(Halvorn::CompositeSurface(static_cast<DXFContour*>(free[0])->File->Contours.at(0).at(0)).Holes().size(),
+              2u);
+    const auto* contour = static_cast<DXFContour*>(free[1]);
     ASSERT_NE(contour->File, nullptr);
     EXPECT_TRUE(contour->File->Name.EndsWith(".dxf")) << contour->File->Name;
     EXPECT_TRUE(contour->AsCavity);
@@ -191,7 +198,7 @@ TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
     ASSERT_TRUE(std::holds_alternative<ShapeSizeError>(model.Problems[0]));
     EXPECT_EQ(run.Categories()[10], 1);
     EXPECT_EQ(run.OfType(8).size(), 2u);
-    EXPECT_EQ(run.Elements().size(), 7u);
+    EXPECT_EQ(run.Elements().size(), 8u);
 }
 
 TEST(ElementDerivation, InnerContoursOnlyKeepDrawingCoordinates)
