@@ -1,18 +1,28 @@
-// A drag node of an element on the canvas: the point the grip sits on, the
-// anchor the rubber band is drawn from while the node is dragged, the id the
-// element tells its nodes apart by, and the kind of grip.
+// A grip on a point of an element (a line engraving's end points): dragging
+// it moves that point, the rubber band drawn from the fixed other end.
 #pragma once
 
-#include "Geometry/Point.h"
+#include "Display/Node.h"
 
 #include <cstdint>
 
-struct hvnNodeElement {
+class hvnNodeElement : public hvnNode {
+public:
     // Grip kind 9: the grip sits on its point, without offset.
-    static constexpr std::int32_t PlainGrip = 9;
+    static constexpr std::int32_t PlainGrip = ElementPoint;
 
-    Halvorn::Point<long, 3u> point;
-    Halvorn::Point<long, 3u> anchor;
-    std::int32_t id = 0;
-    std::int32_t gripType = PlainGrip;
+    hvnNodeElement(const Point& position, const Point& anchor, std::int32_t pointIndex,
+                   std::int32_t direction = PlainGrip)
+        : hvnNode(position, direction), Anchor(anchor), PointIndex(pointIndex)
+    {
+    }
+
+    // A line from Anchor to the dragged point, both on the screen, with the
+    // pen the caller selected.
+    void Draw(const Point& dragged, const Halvorn::PWCore::Platte& panel, wxDC& dc) const override;
+
+    // The fixed other end of the element's line, micrometres.
+    Point Anchor;
+    // Which of the element's points the grip moves: 1 the start, 2 the end.
+    std::int32_t PointIndex = 0;
 };

@@ -1,11 +1,14 @@
 #include "Import/DxfImportModel.h"
 
 #include "Panel/Element.h"
+#include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
 #include "Panel/PropertyInfo.h"
 #include "Paths/PathQueries.h"
+#include "Paths/PathTransformation.h"
 #include "Support/RandomNumbers.h"
 
 #include <algorithm>
@@ -46,6 +49,7 @@ DxfImportModel::DxfImportModel(const ImportOptions& options, const ImportPanelOp
     : Options(options), PanelOptions(panelOptions), PreviewPanel(std::make_shared<PWCore::Platte>()), Progress(9, true)
 {
     Options.FromCanvasTool = fromCanvasTool;
+    PreviewPanel->GetSettings() = PanelOptions;
     Elements.NewNode(nullptr, ElementContainer{CategoryGroupKind, nullptr, 0, wxString(), true});
 }
 
@@ -143,7 +147,11 @@ std::unique_ptr<THPGLFile> DxfImportModel::NewHpglFile()
     std::unique_ptr<hvnFreeFormFile> made = PreviewPanel->GetHPGLFiles().NewFile(PreviewPanel.get());
     std::unique_ptr<THPGLFile> file(static_cast<THPGLFile*>(made.release()));
     file->Name = MakeFileName("hpgl");
+    // An id another file of the panel has would make the collection take
+    // the new file for that one; drawn again while the ids are not all used.
     file->FileId = NextRandomNumber() & 0x7FFFu;
+    for (std::int32_t tries = 0; tries < 0x10000 && PreviewPanel->GetHPGLFiles().FindById(file->FileId); ++tries)
+        file->FileId = NextRandomNumber() & 0x7FFFu;
     return file;
 }
 
@@ -162,15 +170,6 @@ void DxfImportModel::Run()
     RecogniseShapes();
     BuildElements(Shapes);
     Progress.Finish(wxGetTranslation("Fertig"));
-}
-
-void DxfImportModel::BuildElements(ShapeTree& shapes)
-{
-    static_cast<void>(shapes);
-    // Every run derives into a new preview panel and an element tree that
-    // holds only its root.
-    PreviewPanel = std::make_shared<PWCore::Platte>();
-    Elements.Clear(true);
 }
 
 PWCore::Element* DxfImportModel::ApplySelection(bool groupByDescription)
@@ -216,6 +215,41 @@ PWCore::Element* DxfImportModel::ApplySelection(bool groupByDescription)
     for (PWCore::Group* group : made)
         group->Update();
     return outline;
+}
+
+void DxfImportModel::PlaceAtReferencePoint(const Point<double, 0u>& p)
+{
+    const PWCore::Element::Position at(RoundToInt32(p.x * 1000.0), RoundToInt32(p.y * 1000.0));
+    for (PWCore::Element* element = PreviewPanel->GetFirstElement(); element; element = element->GetNext()) {
+        if (auto* contour = dynamic_cast<PWCore::DXFContour*>(element); contour && element->GetType() == 13) {
+            if (contour->File) {
+                contour->File->CrossPosition = Point<long, 3u>(at.x, at.y);
+                contour->File->HasCross = true;
+            }
+            contour->RefPoint = PWCore::RefPointKind::ClassSpecific;
+            contour->SetPosition(at);
+            contour->Update();
+        } else if (auto* engraving = dynamic_cast<PWCore::HPGLGravur*>(element);
+                   engraving && element->GetType() == 8) {
+            if (THPGLFile* file = engraving->File) {
+                const Transformation move(DeformationInfo(1e-10, 0.0, 1.0, 1.0, 0.0), p);
+                Path vertical(Point<double, 0u>(0.0, 0.5));
+                vertical.LineTo({0.0, -0.5});
+                Path horizontal(Point<double, 0u>(-0.5, 0.0));
+                horizontal.LineTo({0.5, 0.0});
+                file->AddPenPaths({TransformPath(move, vertical), TransformPath(move, horizontal)}, 2);
+                file->ComputeBounds();
+                if (file->PenCount() > 1)
+                    file->PenAt(1).ComputeCrossPoint();
+            }
+            engraving->SetPropertyInt("RefPen", 1);
+            engraving->SetPropertyInt("RefPoint", PWCore::RefPointKind::ClassSpecific);
+            engraving->SetPosition(at);
+            if (engraving->File)
+                engraving->Pens = engraving->File->PenSettings;
+            engraving->Update();
+        }
+    }
 }
 
 } // namespace Halvorn

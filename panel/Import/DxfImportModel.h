@@ -15,6 +15,7 @@
 #include "Import/ElementTree.h"
 #include "Import/ImportProblem.h"
 #include "Import/ShapeTree2D.h"
+#include "Panel/PanelSettings.h"
 #include "Paths/Path.h"
 #include "Support/ProgressHerald.h"
 
@@ -65,11 +66,10 @@ struct ImportOptions {
 // The options every model starts from.
 const ImportOptions& DefaultImportOptions();
 
-// What the model takes of the target panel's options: the unit system of
-// its lengths (that of a tolerance text without unit).
-struct ImportPanelOptions {
-    std::int32_t Units = 0;
-};
+// The target panel's options: every preview panel gets a copy, and their
+// unit system (Units) is that of the derived elements and of a tolerance
+// text without unit.
+using ImportPanelOptions = PWCore::PanelSettings;
 
 // A cross of two strokes that marks a reference point in the drawing.
 struct ReferenceCross {
@@ -99,7 +99,8 @@ public:
 
     // Copies the options (FromCanvasTool set from the flag) and the panel
     // options; an empty shape tree with its root, an element tree with its
-    // root (a ticked category group of category 0), an empty preview panel,
+    // root (a ticked category group of category 0), an empty preview panel
+    // with the panel options,
     // a progress of 9 states that throws on abort.
     DxfImportModel(const ImportOptions& options, const ImportPanelOptions& panelOptions, bool fromCanvasTool);
     DxfImportModel(const DxfImportModel&) = delete;
@@ -142,7 +143,8 @@ public:
     wxString MakeFileName(const wxString& extension);
     // A new empty HPGL file of the preview panel's collection (not added to
     // it), named MakeFileName("hpgl"), with a FileId from the process's
-    // random source (0 to 32767).
+    // random source (0 to 32767) that no HPGL file of the preview panel has
+    // (while such ids are left).
     std::unique_ptr<THPGLFile> NewHpglFile();
     // The positions of the crosses, in order; minus Origin when relative.
     std::vector<Point<double, 0u>> GetReferenceCrossPoints(bool relative) const;
@@ -175,14 +177,81 @@ public:
     // finishes the progress with "Fertig". Errors pass; the progress is then
     // not finished.
     void Run();
-    // Derives the elements of the shapes into a new preview panel, filed in
-    // the element tree.
+    // Derives the elements of the shapes into a new preview panel (the old
+    // one released with its files, the panel options copied, Origin (0, 0))
+    // from a copy of the tree, so that the tree stays as the
+    // recognition left it. Files them in the element tree below the root:
+    // a ticked category group per category (in the order of its first
+    // element), the outline directly below the root; then the help elements
+    // (see AddHelpElements, AddCrossElements): with RecogniseCrosses off the
+    // crosses' strokes go with the open paths (category 7); with
+    // OpenContours 1 none of categories 7 to 10 are made.
     void BuildElements(ShapeTree& shapes);
+    // The elements of the tree's shapes in the preview panel, the outline
+    // first when there is one. ImportMode 1: the child of the root with the
+    // largest box area (the first of equals) becomes the outline, nothing
+    // else. 0: the same outline, and the shapes whose boxes overlap (or
+    // touch) its box are derived from the composites of its children (those
+    // three levels down lifted to it); the others are left out. 2: no
+    // outline, the composites of the root's children. Circles give holes,
+    // rounded rectangles cut-outs, composites AddCavity, anything else a
+    // free contour. A ShapeSizeError is recorded in Problems and the
+    // shape's paths go to TooSmallPaths; any other Error is recorded and
+    // thrown. Throws Halvorn::Bug "DxfImportModel::DeriveElements: Unknown
+    // import mode." for another ImportMode.
+    std::vector<PWCore::Element*> DeriveElements(ShapeTree& shapes);
+    // The panel outline of the node's shape: a rounded rectangle gives Shape
+    // 0 with its size and corner radius, a circle Shape 1, anything else
+    // Shape 100 with a contour file of its outline (name#n.dxf). Sizes in
+    // micrometres truncated; Origin becomes its lower left corner.
+    PWCore::Element* MakeBorder(const ShapeTree::Node& node);
+    // A hole of the circle's diameter (truncated) at its centre; a cut-out of
+    // the rectangle's size (truncated), corner radius at least 0.5 mm and the
+    // automatic tool, at its centre. Throws ShapeSizeError with the first
+    // message's text when the validation against the panel's tool table
+    // blocks the element (which is then not kept).
+    PWCore::Element* MakeHole(const BasicShape2D<Circle>& circle);
+    PWCore::Element* MakeRectHole(const BasicShape2D<RoundedRect>& rect);
+    // A composite of one round or rectangular island in a round or
+    // rectangular outer becomes a pocket (Shape 16 to 19) when a cutter of at
+    // least 1 mm that reaches 1 mm deep fits it with 0.3 mm to spare; other
+    // composites, and those without a fitting cutter, a free contour.
+    // Throws Halvorn::TechError for a basic shape.
+    PWCore::Element* AddCavity(const Shape2dVar& shape);
+    // A free contour with a contour file of its own (name#n.dxf): the
+    // outline with the islands as holes, an automatic cavity and tool.
+    // Throws ShapeSizeError "Fehler: Das Freiform-Element ist zu klein zum
+    // Fräsen." when no tool mills it, Halvorn::Error for a composite
+    // without paths.
+    PWCore::Element* MakeFreeContour(const Shape2dVar& shape);
+    // Appends the shape's outline paths (the outer's, then the islands') to
+    // TooSmallPaths.
+    void KeepLeftoverPaths(const Shape2dVar& shape);
+    // A help element: an HPGL engraving of a new HPGL file holding the paths
+    // as pen 1, placed by its centre at the file's centre.
+    PWCore::Element* MakeHelpElement(const std::vector<Path>& paths);
+    // One help element per path, filed under a category group of the
+    // category (with 12, each under its own element's category); nothing
+    // for no paths.
+    void AddHelpElements(const std::vector<Path>& paths, ElementCategory category);
+    // One help element per cross with strokes, under a category group 11;
+    // nothing for no crosses.
+    void AddCrossElements(const std::vector<std::vector<Path>>& crosses);
     // Walks the element tree: unticked elements leave the preview panel and
     // are deleted; with groupByDescription each ticked description group
     // becomes a group of the panel that takes its ticked elements. The last
     // ticked panel outline, or null.
     PWCore::Element* ApplySelection(bool groupByDescription);
+    // Places the imported files at the drawing point p (millimetres, not
+    // taken relative to Origin; P = p in micrometres, halves away from
+    // zero). Every top-level element of the preview panel is visited
+    // (group members are not): a free contour's file gets its cross at P,
+    // the element its reference point "Kreuz in Grafik" and the position P;
+    // an HPGL engraving's file gets a 1 mm cross at p as pen 2, the
+    // element its reference pen 1, reference point 15, a copy of the file's
+    // pen settings and the position P. Both are updated; other elements
+    // stay as they are.
+    void PlaceAtReferencePoint(const Point<double, 0u>& p);
 
     // ---- State.
 
@@ -215,6 +284,11 @@ public:
     // Paths shorter than this (mm) are dropped.
     const double LengthEpsilon = 1e-10;
 };
+
+// For depth above 0 the same with depth - 1 on each child of the node; at
+// depth 0 a node other than the target hands all its children, with their
+// subtrees, to the target (appended in order).
+void LiftDeepShapes(ShapeTree::Node* node, std::int32_t depth, ShapeTree::Node* target);
 
 // The closed contours as shapes: each matched against the basic forms; a
 // contour that matches an open arc records a problem and gives no shape.

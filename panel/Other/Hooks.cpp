@@ -4,6 +4,7 @@
 
 HintHandler HintHook;
 MessageBoxHandler MessageBoxHook;
+bool SuppressHints = false;
 
 namespace {
 
@@ -29,7 +30,7 @@ void ShowMessageBox(const wxString& text, const wxString& caption, long style)
 
 void ShowHintMessage(std::int32_t hint, bool mandatory, wxWindow* parent)
 {
-    if (HintHook)
+    if (HintHook && !SuppressHints)
         HintHook(hint, mandatory, parent);
 }
 

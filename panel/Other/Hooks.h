@@ -32,7 +32,13 @@ extern MessageBoxHandler MessageBoxHook;
 // Calls the message-box handler when one is installed.
 void ShowMessageBox(const wxString& text, const wxString& caption, long style);
 
-// Calls the hint handler when one is installed.
+// While set, hints are not shown: code that changes elements on the user's
+// behalf sets it around changes the user did not make. One flag for the
+// whole program.
+extern bool SuppressHints;
+
+// Calls the hint handler when one is installed and hints are not
+// suppressed.
 void ShowHintMessage(std::int32_t hint, bool mandatory, wxWindow* parent);
 
 // Calls the begin handler with a copy of the title when one is installed.

@@ -62,6 +62,11 @@ public:
     // offset by -width. Nothing when the key is cached already or the
     // outline is empty. Errors of the outline and the offsets pass, and the
     // cache then holds no entry for the key.
+    //
+    // The key is formed again once the outline is there: a key that rests
+    // on something the outline computes (the derived contour of a free
+    // contour) is incomplete before, and the rings are stored under the key
+    // their readers form.
     void BuildEdgeCache(std::int32_t width)
     {
         Key key = GetEdgeCacheKey(width);
@@ -69,6 +74,9 @@ public:
             return;
         const std::vector<Halvorn::SurfaceUnion> outline = GetOutline();
         if (outline.empty())
+            return;
+        key = GetEdgeCacheKey(width);
+        if (edgeCache_.count(key) != 0)
             return;
         Halvorn::PWCore::EdgeCacheEntry entry;
         for (const Halvorn::SurfaceUnion& surface : outline) {

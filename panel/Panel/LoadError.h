@@ -36,6 +36,8 @@ inline constexpr std::int32_t LoadErrorBadData = 10;
 inline constexpr std::int32_t LoadErrorAborted = 99;
 // A graphics file cannot be read, converted or held in memory.
 inline constexpr std::int32_t LoadErrorGraphics = 100;
+// A DXF contour file holds no closed contour.
+inline constexpr std::int32_t LoadErrorNoClosedContour = 101;
 // The external copy of a graphics file is missing.
 inline constexpr std::int32_t LoadErrorExternalMissing = 102;
 // The file needs a newer reader ("FailAt" in its entry "INFO").

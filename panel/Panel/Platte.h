@@ -212,6 +212,25 @@ public:
     // cannot tell.
     bool HasColouredPrint() const;
 
+    // A new empty contour file for the panel's collection (not added to it):
+    // its FileId a random number from 1 to 2147483647 that no file of the
+    // collection has; named the name, with appendId "#" and that number,
+    // then ".dxf".
+    std::unique_ptr<hvnContour> NewContourFile(const wxString& name, bool appendId);
+    // A free contour of a new contour file (NewContourFile with the name and
+    // appendId) that holds the surface, appended to the panel and updated.
+    // depth AutomaticDepth makes a surface with holes a cavity of depth 0,
+    // any other one cut through; -1 cuts through, other values make a
+    // cavity of that depth. tool -1 tries the diameters 3, 2 and 1 mm (inner
+    // corners of half the diameter) and keeps the first whose milled
+    // contour is not empty; other values are the tool diameter. Placed by
+    // its centre at the centre of the file's bounds. Null, with neither
+    // element nor file left behind, when the milled contour is empty.
+    // Errors of the milling pass, leaving neither behind too.
+    Element* CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int32_t depth, std::int32_t tool,
+                              const wxString& name, bool appendId);
+    static constexpr std::int32_t AutomaticDepth = -2147483647 - 1;
+
     // The elements of the list, skipping those on the reverse side unless
     // asked, sorted for drawing and production (groups expanded).
     std::unique_ptr<DepthSortedList> GetDepthSortedElements(bool includeReverseSide) const;

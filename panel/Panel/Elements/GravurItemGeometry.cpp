@@ -191,7 +191,7 @@ void GravurItem::MoveNode(const Position& point, const hvnNodeElement& node)
 {
     if (Shape != GravurShape::Line)
         return;
-    const Position& anchor = node.anchor;
+    const Position& anchor = node.Anchor;
     const double ux = static_cast<double>(anchor.x) - point.x;
     const double uy = static_cast<double>(anchor.y) - point.y;
     if (const auto length = Fitting(std::hypot(ux, uy)))

@@ -1,17 +1,81 @@
 #include "Panel/Objects/Contour.h"
 
 #include "Engine/Shapes.h"
+#include "Figures/FileCrc.h"
+#include "Font/PenPartConversion.h"
 #include "Geometry/Point.h"
+#include "IO/Orders/ContourRecords.h"
+#include "Import/DxfImportModel.h"
 #include "Panel/LoadError.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/PanelFileWriter.h"
 #include "Repair/InstallDevelopmentHelpers.h"
+#include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include <wx/intl.h>
+#include <wx/log.h>
+
+namespace {
+
+using Halvorn::PWCore::GetLittleEndian;
+using Halvorn::PWCore::PutLittleEndian;
+using Halvorn::PWCore::TLoadError;
+
+constexpr std::uint16_t ContourRecordType = 101;
+constexpr std::size_t HeadSize = 63;
+constexpr std::size_t DerivedHeadSize = 33;
+// The panel-file version from which the derived contours of a record are
+// kept.
+constexpr std::int32_t DerivedContoursKeptFrom = 60;
+
+// The first message of the error, for the log.
+wxString FirstMessage(const Halvorn::Error& error)
+{
+    return error.Messages().empty() ? wxString() : error.Messages().front();
+}
+
+std::vector<Halvorn::PenPartList> ReadRecords(Halvorn::PWCore::TCodeRead& reader, std::int32_t count)
+{
+    // Grows as the records are read, so that a damaged count allocates no
+    // more than the record holds.
+    std::vector<Halvorn::PenPartList> records;
+    for (std::int32_t i = 0; i < count; ++i) {
+        Halvorn::PenPartList record;
+        Halvorn::PWCore::ReadContourData(reader, record);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::int32_t RecordsSize(const std::vector<Halvorn::PenPartList>& records)
+{
+    std::int32_t size = 0;
+    for (const Halvorn::PenPartList& record : records)
+        size += Halvorn::PWCore::GetContourDataSaveSize(record);
+    return size;
+}
+
+// The bounded surface of the shape's first outline path.
+Halvorn::BoundedSurface FirstOutline(const Halvorn::BasicShape2dVar& shape)
+{
+    const std::vector<Halvorn::Path> paths = shape.Base().Paths();
+    return paths.empty() ? Halvorn::BoundedSurface() : Halvorn::BoundedSurface(paths.front());
+}
+
+[[noreturn]] void NoClosedLoops()
+{
+    wxLogError("%s", "Can't load closed loops from dxf file");
+    throw TLoadError(Halvorn::PWCore::LoadErrorNoClosedContour);
+}
+
+} // namespace
 
 std::int32_t hvnContour::GetContourCount() const
 {
@@ -57,28 +121,35 @@ void hvnContour::ComputeBounds()
 }
 
 DerivedContour* hvnContour::FindCachedContour(bool create, std::int32_t toolDiameter, std::int32_t mode,
-                                              std::int32_t scale, std::int32_t cornerRadius)
+                                              std::int32_t scale, std::int32_t cornerRadius,
+                                              Halvorn::Mirel::MillShapeResult* out)
 {
     const DerivedContourKey key{scale, toolDiameter, mode, cornerRadius};
     const auto found =
         std::find_if(derived_.begin(), derived_.end(), [&](const DerivedContour& entry) { return entry.Key == key; });
-    if (found != derived_.end())
+    if (found != derived_.end()) {
+        if (out)
+            *out = found->MillResult;
         return &*found;
+    }
     if (!create)
         return nullptr;
     // The entry is in place while the engine runs, as every reader of the
     // cache expects, and goes again when the milling fails.
     derived_.push_back(DerivedContour{key, false, {}});
     try {
-        derived_.back().Surfaces = MillDerived(key);
+        derived_.back().Surfaces = MillDerived(key, out);
     } catch (...) {
         derived_.pop_back();
         throw;
     }
+    if (out)
+        derived_.back().MillResult = *out;
     return &derived_.back();
 }
 
-std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourKey& key) const
+std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourKey& key,
+                                                           Halvorn::Mirel::MillShapeResult* out) const
 {
     Halvorn::Mirel::InstallDevelopmentHelpers();
     const double scale = key.Scale / 1000.0;
@@ -93,7 +164,7 @@ std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourK
             const Halvorn::SurfaceUnion shape =
                 key.Mode == 2 ? surface : Halvorn::AsSurface(Halvorn::CompositeSurface(surface).Outer());
             std::vector<Halvorn::SurfaceVar> milled =
-                Halvorn::Mirel::GetMillShape(shape, key.Mode, key.ToolDiameter, scale, key.CornerRadius, nullptr);
+                Halvorn::Mirel::GetMillShape(shape, key.Mode, key.ToolDiameter, scale, key.CornerRadius, out);
             result.insert(result.end(), std::make_move_iterator(milled.begin()), std::make_move_iterator(milled.end()));
             if (key.Mode != 2)
                 break;
@@ -113,24 +184,179 @@ DerivedContour& hvnContour::SetDerivedContour(const DerivedContourKey& key, std:
     return *entry;
 }
 
-void hvnContour::Load(const wxString&)
+void hvnContour::GetPerimeterAndArea(std::int32_t mode, double& length, double& area) const
 {
-    throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorNotReadable);
+    length = 0.0;
+    area = 0.0;
+    const bool withHoles = mode == 2;
+    for (const Layer& layer : Contours) {
+        for (const Halvorn::SurfaceUnion& surface : layer) {
+            const Halvorn::Surface& base = Halvorn::AsSurfaceBase(surface);
+            length += base.Perimeter(withHoles);
+            area += base.Area(withHoles, Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
+        }
+        if (mode == 4 && !layer.empty())
+            break;
+    }
 }
 
-void hvnContour::Load(Halvorn::PWCore::TCodeRead&, bool)
+void hvnContour::Load(const wxString& path)
 {
-    throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorBadData, "DXF contour records cannot be read yet");
+    Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
+    try {
+        model.LoadFile(path);
+    } catch (const Halvorn::IOError& error) {
+        wxLogError("%s", Halvorn::JoinTexts(error, "\n"));
+        throw TLoadError(Halvorn::PWCore::LoadErrorNotReadable);
+    }
+    // The recognition preprocesses the paths of the layer "Layer0", the only
+    // one a loaded drawing has.
+    model.RecogniseShapes();
+    if (model.ClosedContours.empty())
+        NoClosedLoops();
+    const Halvorn::ShapeTree::Node* root = model.Shapes.Root();
+    if (!root || root->children.empty())
+        NoClosedLoops();
+    const Halvorn::ShapeTree::Node* first = root->children.front();
+    Halvorn::SurfaceUnion outline = FirstOutline(first->value.shape);
+    for (const Halvorn::ShapeTree::Node* hole : first->children)
+        Halvorn::AddHole(outline, FirstOutline(hole->value.shape));
+
+    const std::optional<std::uint32_t> crc = Halvorn::Mirel::FileCrc(path.utf8_string());
+    if (!crc)
+        throw TLoadError(Halvorn::PWCore::LoadErrorNotReadable);
+    Contours.push_back(Layer{std::move(outline)});
+    FileId = *crc;
+    if (Name.empty())
+        Name = path;
+    ComputeBounds();
 }
 
-void hvnContour::Save(Halvorn::PWCore::TCodeWrite&, bool, bool)
+std::vector<Halvorn::PenPartList> hvnContour::OutlineRecords() const
 {
-    throw Halvorn::NotAvailableError("DXF contour records cannot be written yet");
+    try {
+        return Halvorn::PWCore::SurfaceGroupsToContourData(Contours);
+    } catch (const Halvorn::Error& error) {
+        wxLogError("Possible SaveError in Save() in DXFFile: %s", FirstMessage(error));
+        throw;
+    }
 }
 
 std::int32_t hvnContour::GetRecordSize(bool, bool)
 {
-    return 0;
+    std::int32_t size = 70 + static_cast<std::int32_t>(FileNameBytes(Name).size()) + RecordsSize(OutlineRecords());
+    for (const DerivedContour& entry : derived_)
+        if (entry.InUse)
+            size += static_cast<std::int32_t>(DerivedHeadSize) +
+                    RecordsSize(Halvorn::PWCore::SurfaceGroupToContourData(entry.Surfaces));
+    return size;
+}
+
+void hvnContour::Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2)
+{
+    const std::int32_t size = GetRecordSize(flag1, flag2);
+    const std::vector<Halvorn::PenPartList> outline = OutlineRecords();
+    std::int32_t used = 0;
+    for (const DerivedContour& entry : derived_)
+        used += entry.InUse ? 1 : 0;
+
+    std::uint8_t recordHead[Halvorn::PWCore::RecordHeaderSize];
+    PutLittleEndian<std::uint16_t>(recordHead, ContourRecordType);
+    PutLittleEndian<std::uint32_t>(recordHead + 2, static_cast<std::uint32_t>(size));
+    writer.Write(recordHead, sizeof recordHead);
+
+    const std::string name = FileNameBytes(Name);
+    std::uint8_t head[HeadSize] = {};
+    PutLittleEndian<std::int32_t>(head, static_cast<std::int32_t>(outline.size()));
+    PutLittleEndian<std::int32_t>(head + 4, used);
+    PutLittleEndian<std::uint32_t>(head + 8, FileId);
+    head[12] = HasCross ? 1 : 0;
+    PutLittleEndian<std::int32_t>(head + 13, static_cast<std::int32_t>(CrossPosition.x));
+    PutLittleEndian<std::int32_t>(head + 17, static_cast<std::int32_t>(CrossPosition.y));
+    PutLittleEndian<std::int32_t>(head + 21, static_cast<std::int32_t>(BoundsMin.x));
+    PutLittleEndian<std::int32_t>(head + 25, static_cast<std::int32_t>(BoundsMin.y));
+    PutLittleEndian<std::int32_t>(head + 29, static_cast<std::int32_t>(BoundsMax.x));
+    PutLittleEndian<std::int32_t>(head + 33, static_cast<std::int32_t>(BoundsMax.y));
+    PutLittleEndian<std::int16_t>(head + 37, static_cast<std::int16_t>(name.size() + 1));
+    writer.Write(head, sizeof head);
+    writer.Write(name.c_str(), name.size() + 1);
+    for (const Halvorn::PenPartList& record : outline)
+        Halvorn::PWCore::WriteContourData(writer, record);
+
+    for (const DerivedContour& entry : derived_) {
+        if (!entry.InUse)
+            continue;
+        const std::vector<Halvorn::PenPartList> records = Halvorn::PWCore::SurfaceGroupToContourData(entry.Surfaces);
+        std::uint8_t derivedHead[DerivedHeadSize] = {};
+        PutLittleEndian<std::int32_t>(derivedHead, entry.Key.Scale);
+        PutLittleEndian<std::int32_t>(derivedHead + 4, entry.Key.ToolDiameter);
+        PutLittleEndian<std::int32_t>(derivedHead + 8, entry.Key.CornerRadius);
+        derivedHead[12] = static_cast<std::uint8_t>(static_cast<std::int8_t>(entry.Key.Mode));
+        PutLittleEndian<std::int32_t>(derivedHead + 13, static_cast<std::int32_t>(records.size()));
+        writer.Write(derivedHead, sizeof derivedHead);
+        for (const Halvorn::PenPartList& record : records)
+            Halvorn::PWCore::WriteContourData(writer, record);
+    }
+}
+
+void hvnContour::Load(Halvorn::PWCore::TCodeRead& reader, bool)
+{
+    using Halvorn::PWCore::LoadErrorBadData;
+    std::uint8_t head[HeadSize];
+    Halvorn::PWCore::ReadExactly(reader, head, sizeof head);
+    const std::int32_t outlines = GetLittleEndian<std::int32_t>(head);
+    const std::int32_t derivedCount = GetLittleEndian<std::int32_t>(head + 4);
+    const std::int16_t nameLength = GetLittleEndian<std::int16_t>(head + 37);
+    if (outlines < 0 || derivedCount < 0 || nameLength < 0)
+        throw TLoadError(LoadErrorBadData, "A DXF contour record holds a negative count");
+    FileId = GetLittleEndian<std::uint32_t>(head + 8);
+    HasCross = head[12] != 0;
+    CrossPosition =
+        Halvorn::Point<long, 3u>(GetLittleEndian<std::int32_t>(head + 13), GetLittleEndian<std::int32_t>(head + 17));
+    BoundsMin =
+        Halvorn::Point<long, 3u>(GetLittleEndian<std::int32_t>(head + 21), GetLittleEndian<std::int32_t>(head + 25));
+    BoundsMax =
+        Halvorn::Point<long, 3u>(GetLittleEndian<std::int32_t>(head + 29), GetLittleEndian<std::int32_t>(head + 33));
+
+    std::string name(static_cast<std::size_t>(nameLength), '\0');
+    Halvorn::PWCore::ReadExactly(reader, name.data(), name.size());
+    if (FileId == 0) {
+        std::uint32_t crc = 0;
+        Halvorn::Mirel::Crc32Init(crc);
+        Halvorn::Mirel::Crc32Update(crc, reinterpret_cast<const unsigned char*>(name.data()),
+                                    static_cast<std::int64_t>(name.size()));
+        FileId = ~crc;
+    }
+    name.resize(std::min(name.size(), name.find('\0')));
+    Name = wxString(name.c_str(), wxConvISO8859_1, name.size());
+    if (Name.empty())
+        Name = MakeAutoFileName();
+
+    const std::vector<Halvorn::PenPartList> outline = ReadRecords(reader, outlines);
+    try {
+        Contours = Halvorn::PWCore::ContourDataToSurfaceGroups(outline);
+    } catch (const Halvorn::Error& error) {
+        wxLogError("Possible LoadError in Load() in DXFFile: %s", FirstMessage(error));
+    }
+
+    derived_.clear();
+    for (std::int32_t i = 0; i < derivedCount; ++i) {
+        std::uint8_t derivedHead[DerivedHeadSize];
+        Halvorn::PWCore::ReadExactly(reader, derivedHead, sizeof derivedHead);
+        const std::int32_t blocks = GetLittleEndian<std::int32_t>(derivedHead + 13);
+        if (blocks < 0)
+            throw TLoadError(LoadErrorBadData, "A DXF contour record holds a negative count");
+        DerivedContour entry;
+        entry.Key.Scale = GetLittleEndian<std::int32_t>(derivedHead);
+        entry.Key.ToolDiameter = GetLittleEndian<std::int32_t>(derivedHead + 4);
+        entry.Key.CornerRadius = GetLittleEndian<std::int32_t>(derivedHead + 8);
+        entry.Key.Mode = static_cast<std::int8_t>(derivedHead[12]);
+        entry.Surfaces = Halvorn::PWCore::ContourDataToSurfaces(ReadRecords(reader, blocks));
+        derived_.push_back(std::move(entry));
+    }
+    if (reader.GetVersion() < DerivedContoursKeptFrom)
+        derived_.clear();
+    ComputeBounds();
 }
 
 std::unique_ptr<hvnFreeFormFile> hvnContourFiles::NewFile(Halvorn::PWCore::Platte*)

@@ -4,7 +4,9 @@
 // scale, tool, milling mode and inner corner radius each.
 #pragma once
 
+#include "Engine/Shapes.h"
 #include "Panel/Objects/FreeFormFiles.h"
+#include "Paths/PenPartList.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <cstdint>
@@ -30,20 +32,50 @@ struct DerivedContour {
     // The shape to be milled in millimetres; empty when the tool does not
     // fit.
     std::vector<Halvorn::SurfaceUnion> Surfaces;
+    // The engine's full result, kept only when the computation was asked for
+    // it; else EmptyMillResult. Its lists are shared with whoever fetched
+    // them.
+    Halvorn::Mirel::MillShapeResult MillResult = EmptyMillResult();
+
+    // The result of an entry computed without asking for the engine's
+    // result, or read from a panel file: -1, 0, 0 and no lists.
+    static Halvorn::Mirel::MillShapeResult EmptyMillResult() { return {-1, 0, 0, nullptr, nullptr}; }
 };
 
 class hvnContour : public hvnFreeFormFile {
 public:
     hvnContour() = default;
 
-    // Contour files are not yet read from DXF drawings nor kept in panel
-    // files: reading throws TLoadError 1 (a file) or 10 (a record), saving
-    // throws Halvorn::NotAvailableError rather than leave a record out.
+    // Reads the DXF drawing at the path through an import model of the
+    // default options and appends one layer: the first top-level shape of
+    // the layer "Layer0" with its direct holes (a bounded surface without
+    // holes), islands inside holes and further shapes left out. FileId
+    // becomes the CRC-32 of the file's bytes, so that a second drawing added
+    // to a collection is not taken for the first; a file without name takes
+    // the path as its name (the drawing it can be read again from). Throws
+    // TLoadError 1 when the drawing cannot be read (its error logged), 101
+    // when it holds no closed contour or recognition files no shape ("Can't
+    // load closed loops from dxf file" logged); other errors of the
+    // recognition pass. The file is unchanged after an error.
     void Load(const wxString& path) override;
+    // Reads the body of a type-101 record: the head, the name (an empty one
+    // becomes the next automatic name; a stored FileId 0 the complemented
+    // CRC-32 of the name bytes), the outline layers (kept as they were when
+    // they do not convert, "Possible LoadError in Load() in DXFFile: %s"
+    // logged) and the derived contours, not in use, with EmptyMillResult;
+    // those of panel files older than version 60 are dropped. The bounds are
+    // computed anew. TLoadError 10 for a negative count and for data that
+    // ends early.
     void Load(Halvorn::PWCore::TCodeRead& reader, bool flag) override;
+    // The whole type-101 record: head, name, the outline layers and the
+    // derived contours in use. A conversion error of the outlines is logged
+    // ("Possible SaveError in Save() in DXFFile: %s") and passes.
     void Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2) override;
     // Nothing: a contour file keeps no bytes of its own.
     void WriteRawData(wxOutputStream&) override {}
+    // 70 + the name's length + the outline blocks + 33 and the blocks of
+    // each derived contour in use: the bytes Save writes. Passes the
+    // conversion errors as Save does.
     std::int32_t GetRecordSize(bool flag1, bool flag2) override;
 
     // The outlines, one list of surfaces per layer.
@@ -80,9 +112,16 @@ public:
     // its holes in mode 2, each through GetMillShape for the tool, mode,
     // scale / 1000 and corner radius. Entries never move: a pointer stays
     // valid while the file lives. An error of the milling passes and leaves
-    // no entry, so the next call mills again.
+    // no entry, so the next call mills again. With out, out receives the
+    // entry's engine result (a new entry keeps the result of its last
+    // milled surface; an entry computed without out hands out
+    // EmptyMillResult).
     DerivedContour* FindCachedContour(bool create, std::int32_t toolDiameter, std::int32_t mode, std::int32_t scale,
-                                      std::int32_t cornerRadius);
+                                      std::int32_t cornerRadius, Halvorn::Mirel::MillShapeResult* out = nullptr);
+    // The total outline length (mm) and area (mm^2) for the milling mode:
+    // mode 2 counts the holes' outlines and takes their areas off; mode 4
+    // stops after the first layer with surfaces.
+    void GetPerimeterAndArea(std::int32_t mode, double& length, double& area) const;
     // Keeps the surfaces as the derived contour of the key, replacing an
     // entry of the same key; gives the entry.
     DerivedContour& SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces);
@@ -97,8 +136,12 @@ public:
     }
 
 private:
-    // The milled surfaces of the key.
-    std::vector<Halvorn::SurfaceUnion> MillDerived(const DerivedContourKey& key) const;
+    // The milled surfaces of the key; out as the engine left it.
+    std::vector<Halvorn::SurfaceUnion> MillDerived(const DerivedContourKey& key,
+                                                   Halvorn::Mirel::MillShapeResult* out) const;
+    // The outline layers as contour records; a conversion error is logged
+    // and passes.
+    std::vector<Halvorn::PenPartList> OutlineRecords() const;
 
     // A deque: appending keeps the entries handed out where they are.
     std::deque<DerivedContour> derived_;

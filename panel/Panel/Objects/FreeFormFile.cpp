@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <wx/strconv.h>
+
 hvnFreeFormFile::hvnFreeFormFile(const hvnFreeFormFile& other)
     : Name(other.Name), ExternalName(other.ExternalName), BoundsMin(other.BoundsMin), BoundsMax(other.BoundsMax),
       SaveNumber(other.SaveNumber), LoadNumber(other.LoadNumber), PreviousLoadNumber(other.PreviousLoadNumber),
@@ -34,4 +36,12 @@ std::uint64_t hvnFreeFormFile::NextInstanceId()
 {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
+}
+
+std::string FileNameBytes(const wxString& name)
+{
+    const wxScopedCharBuffer bytes = name.mb_str(wxConvISO8859_1);
+    if (name.empty() || bytes.length() != name.length())
+        return std::string(name.length(), '\0');
+    return std::string(bytes.data(), bytes.length());
 }

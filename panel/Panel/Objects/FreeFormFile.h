@@ -7,6 +7,7 @@
 #include "Geometry/Point.h"
 
 #include <cstdint>
+#include <string>
 
 #include <wx/string.h>
 
@@ -99,3 +100,7 @@ inline std::uint64_t FileIdentity(const hvnFreeFormFile* file)
 {
     return file ? file->GetInstanceId() : 0;
 }
+
+// A file name as it is stored in file records: its ISO-8859-1 bytes; as
+// many zero bytes as it has characters when one lies outside ISO-8859-1.
+std::string FileNameBytes(const wxString& name);

@@ -61,15 +61,6 @@ bool PathsBounds(const Paths& paths, MicroPoint& low, MicroPoint& high)
     return any;
 }
 
-// The name in ISO-8859-1; zero bytes when it has a character outside it.
-std::string NameBytes(const wxString& name)
-{
-    const wxScopedCharBuffer bytes = name.mb_str(wxConvISO8859_1);
-    if (name.empty() || bytes.length() != name.length())
-        return std::string(name.length(), '\0');
-    return std::string(bytes.data(), bytes.length());
-}
-
 // The display colour of the engraving colour number; opaque black, and
 // unavailable set, when the engraving colours cannot be had (reported once
 // per record).
@@ -281,7 +272,7 @@ void THPGLFile::Save(Halvorn::PWCore::TCodeWrite& writer, bool flag1, bool flag2
     PutLittleEndian<std::uint32_t>(recordHead + 2, static_cast<std::uint32_t>(GetRecordSize(flag1, flag2)));
     writer.Write(recordHead, sizeof recordHead);
 
-    const std::string name = NameBytes(Name);
+    const std::string name = FileNameBytes(Name);
     std::uint8_t head[HeadSize] = {};
     PutLittleEndian<std::int32_t>(head, static_cast<std::int32_t>(Pens.size()));
     PutLittleEndian<std::uint32_t>(head + 4, FileId);

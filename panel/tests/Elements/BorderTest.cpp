@@ -1,5 +1,6 @@
 // The panel outline: its record, properties, material resolution, checks and
 // geometry, on a small material configuration of the test's own.
+#include "DxfText.h"
 #include "FileChooserSpy.h"
 #include "TestElement.h"
 
@@ -833,4 +834,25 @@ TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
     dialog.title.clear();
     EXPECT_EQ(detached.GetFileName("DXFFile", nullptr), "");
     EXPECT_TRUE(dialog.title.empty());
+}
+
+TEST_F(BorderFixture, PickedDrawingBecomesTheOutlinesContour)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pw-border-pick";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path drawing = folder / "front.dxf";
+    std::ofstream(drawing) << ImportTest::DxfText().Polyline({{0, 0}, {60, 0}, {60, 40}, {0, 40}}, true).Text();
+    PanelTest::FileChooserSpy dialog;
+    dialog.chosen.Add(wxString::FromUTF8(drawing.string()));
+    Border& outline = Outline([](Border& b) { b.Shape = BorderShape::Contour; });
+    const wxString name = outline.GetFileName("DXFFile", nullptr);
+    std::filesystem::remove_all(folder);
+    ASSERT_NE(outline.DXFFile, nullptr);
+    EXPECT_EQ(name, wxString::FromUTF8(drawing.string()));
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
+    EXPECT_EQ(panel->GetContourFiles().GetFile(0), outline.DXFFile);
+    // The outline is milled from the drawing's contour.
+    const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(outline.GetSurfaces().at(0)).BoundingBox();
+    EXPECT_NEAR(box.Right() - box.Left(), 60.0, 0.01);
+    EXPECT_NEAR(box.Top() - box.Bottom(), 40.0, 0.01);
 }

@@ -369,6 +369,29 @@ TEST_F(DXFContourFixture, DerivedContoursAreMilledOnceAndStayInPlace)
     EXPECT_EQ(file.GetDerivedContours().size(), 9u);
 }
 
+TEST_F(DXFContourFixture, EdgesMilledBeforeTheDerivedContourAreKeyedByItsValues)
+{
+    hvnContour& file = AddFile({{RectangleSurface(0, 0, 20, 10)}});
+    const auto c = Contour(&file, [](DXFContour& e) {
+        e.GetBevel()->SetFrontShape(45);
+        e.GetBevel()->SetFrontDepth(300);
+    });
+    ASSERT_TRUE(c->HasActiveBevel());
+    const Halvorn::Rect<double, 0u> wide = Bounds(c->GetBevelSurfaces(0, EdgeContours::Outer));
+    // No derived contour for the new tool yet: building the edges computes
+    // it, and the rings are found under the key the readers form.
+    c->SetToolDiameter(2000);
+    ASSERT_EQ(file.FindCachedContour(false, 2000, 1, 1000, -1), nullptr);
+    c->BuildEdgeCache(300);
+    ASSERT_NE(file.FindCachedContour(false, 2000, 1, 1000, -1), nullptr);
+    const std::vector<Halvorn::SurfaceUnion> rings = c->GetBevelSurfaces(0, EdgeContours::Outer);
+    ASSERT_FALSE(rings.empty());
+    EXPECT_NEAR(Bounds(rings).Right(), wide.Right(), 0.05);
+    // Another tool still missing gets no rings from the first one.
+    c->SetToolDiameter(1000);
+    EXPECT_TRUE(c->GetBevelSurfaces(0, EdgeContours::Outer).empty());
+}
+
 TEST_F(DXFContourFixture, TechnicalDrawingAddsTheFileLoops)
 {
     hvnContour& file = AddFile({{RectangleSurface(0, 0, 10, 10), RectangleSurface(20, 0, 30, 10)}});

@@ -155,10 +155,10 @@ TEST_F(GravurItemFixture, OddLineEndsAndNodes)
     const auto nodes = g.GetNodes();
     ASSERT_TRUE(nodes);
     ASSERT_EQ(nodes->size(), 2u);
-    EXPECT_EQ((*nodes)[0].point, Element::Position(-5000, 0));
-    EXPECT_EQ((*nodes)[0].anchor, Element::Position(5000, 0));
-    EXPECT_EQ((*nodes)[1].id, 2);
-    EXPECT_EQ((*nodes)[1].gripType, 9);
+    EXPECT_EQ((*nodes)[0].Position, Element::Position(-5000, 0));
+    EXPECT_EQ((*nodes)[0].Anchor, Element::Position(5000, 0));
+    EXPECT_EQ((*nodes)[1].PointIndex, 2);
+    EXPECT_EQ((*nodes)[1].Direction, 9);
 
     g.Shape = GravurShape::Rectangle;
     EXPECT_FALSE(g.GetNodes());

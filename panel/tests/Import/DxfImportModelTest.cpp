@@ -1,7 +1,9 @@
 #include "TestElement.h"
 
 #include "Import/DxfImportModel.h"
+#include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
@@ -56,7 +58,9 @@ TEST(DxfImportModelTest, GapToleranceText)
         {"1/20", 0, true, 0.05}, {"3 parsec", 0, false, 0.1}, {"mm", 0, false, 0.1},
     };
     for (const auto& c : cases) {
-        DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{c.units}, false);
+        ImportPanelOptions panelOptions;
+        panelOptions.Units = c.units;
+        DxfImportModel model(DefaultImportOptions(), panelOptions, false);
         std::vector<std::string> signals;
         model.GapToleranceValid.connect([&](bool valid) { signals.push_back(valid ? "valid" : "invalid"); });
         model.GapToleranceChanged.connect([&](double mm) { signals.push_back("changed " + std::to_string(mm)); });
@@ -136,6 +140,17 @@ TEST(DxfImportModelTest, GeneratedFileNames)
     EXPECT_EQ(model.MakeFileName(""), "Front#3");
 }
 
+TEST(DxfImportModelTest, HpglFilesOfOneImportAreNeverTakenForEachOther)
+{
+    // 400 help elements' files from 32768 ids: drawn freely, two would
+    // share an id in most runs and the second would be dropped for the
+    // first.
+    DxfImportModel model = MakeModel();
+    for (int i = 0; i < 400; ++i)
+        model.PreviewPanel->GetHPGLFiles().Add(model.NewHpglFile());
+    EXPECT_EQ(model.PreviewPanel->GetHPGLFiles().GetCount(), 400);
+}
+
 TEST(DxfImportModelTest, CrossPointsRelativeToTheOrigin)
 {
     DxfImportModel model = MakeModel();
@@ -213,6 +228,82 @@ TEST(DxfImportModelTest, RunFinishesItsProgress)
     EXPECT_EQ(finished, std::vector<wxString>{"Fertig"});
     EXPECT_TRUE(model.Problems.empty());
     EXPECT_EQ(model.Elements.Size(), 1u);
+}
+
+TEST(DxfImportModelTest, ReferencePointPlacesTheImportedFilesAtTheCross)
+{
+    DxfImportModel model = MakeModel();
+    Platte& panel = *model.PreviewPanel;
+    const auto addContourFile = [&] {
+        auto file = std::make_unique<hvnContour>();
+        file->Contours = {{PanelTest::RectangleSurface(0, 0, 10, 10)}};
+        file->ComputeBounds();
+        file->FileId = static_cast<std::uint32_t>(panel.GetContourFiles().GetCount()) + 1;
+        hvnContour* raw = file.get();
+        panel.GetContourFiles().Add(std::move(file));
+        return raw;
+    };
+    hvnContour* file = addContourFile();
+    auto* contour = static_cast<DXFContour*>(panel.AppendElement(std::make_unique<DXFContour>(model.PreviewPanel)));
+    contour->SetPropertyInt("DXFFile", panel.GetContourFiles().IndexOf(file));
+    contour->Update();
+
+    auto drawing = std::make_unique<THPGLFile>();
+    Path stroke(P(0, 0));
+    stroke.LineTo({20, 10});
+    drawing->AddPenPaths({stroke}, 1);
+    drawing->ComputeBounds();
+    drawing->FileId = 7;
+    THPGLFile* hpgl = drawing.get();
+    panel.GetHPGLFiles().Add(std::move(drawing));
+    auto* engraving = static_cast<HPGLGravur*>(panel.AppendElement(std::make_unique<HPGLGravur>(model.PreviewPanel)));
+    engraving->SetPropertyInt("File", panel.GetHPGLFiles().IndexOf(hpgl));
+    engraving->Update();
+
+    // A group member is not visited, nor is an element of another kind.
+    hvnContour* memberFile = addContourFile();
+    auto member = std::make_unique<DXFContour>(model.PreviewPanel);
+    DXFContour* inGroup = member.get();
+    auto group = std::make_unique<Group>(model.PreviewPanel);
+    group->AddMember(std::move(member));
+    panel.AppendElement(std::move(group));
+    inGroup->File = memberFile;
+    Element* hole = panel.AppendElement(std::make_unique<Hole>(model.PreviewPanel));
+    const Element::Position holeAt = hole->GetPosition();
+
+    model.Origin = P(100, 100); // not taken into account
+    model.PlaceAtReferencePoint(P(12.3455, -2.0625));
+    const Element::Position at(12346, -2063);
+
+    EXPECT_TRUE(file->HasCross);
+    EXPECT_EQ(file->CrossPosition, (Point<long, 3u>(12346, -2063)));
+    EXPECT_EQ(contour->RefPoint, RefPointKind::ClassSpecific);
+    EXPECT_EQ(contour->GetPosition(), at);
+
+    ASSERT_EQ(hpgl->PenCount(), 2);
+    EXPECT_EQ(hpgl->PenAt(1).Number, 2);
+    EXPECT_TRUE(hpgl->PenAt(1).HasCross);
+    EXPECT_EQ(hpgl->PenAt(1).CrossPoint, (Point<long, 3u>(12346, -2063)));
+    EXPECT_EQ(engraving->RefPen, 1);
+    EXPECT_EQ(engraving->RefPoint, RefPointKind::ClassSpecific);
+    EXPECT_EQ(engraving->Pens.size(), hpgl->PenSettings.size());
+    EXPECT_EQ(engraving->GetPosition(), at);
+
+    EXPECT_FALSE(memberFile->HasCross);
+    EXPECT_NE(inGroup->RefPoint, RefPointKind::ClassSpecific);
+    EXPECT_EQ(hole->GetPosition(), holeAt);
+}
+
+TEST(DxfImportModelTest, PreviewPanelTakesThePanelOptions)
+{
+    ImportPanelOptions options;
+    options.Units = 1;
+    options.GridOn = true;
+    DxfImportModel model(DefaultImportOptions(), options, false);
+    EXPECT_EQ(model.PreviewPanel->GetUnitSystem(), 1);
+    model.Run();
+    EXPECT_EQ(model.PreviewPanel->GetUnitSystem(), 1);
+    EXPECT_TRUE(model.PreviewPanel->GetSettings().GridOn);
 }
 
 } // namespace

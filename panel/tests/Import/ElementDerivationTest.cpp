@@ -1,0 +1,266 @@
+// The elements an import derives from the recognised shapes, in the three
+// import modes, with their sizes, tools and help elements.
+#include "DxfText.h"
+#include "ImportFixtures.h"
+#include "TestElement.h"
+#include "ToolFolder.h"
+
+#include "Import/DxfImportModel.h"
+#include "Other/Hooks.h"
+#include "Panel/ElementHelpers.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/HPGLGravur.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Elements/Plane.h"
+#include "Panel/Elements/RectHole.h"
+#include "Panel/Platte.h"
+#include "Surfaces/CompositeSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Halvorn;
+using namespace Halvorn::PWCore;
+using ImportTest::DxfText;
+using ImportTest::RoundedRectangle;
+using P = Point<double, 0u>;
+
+namespace {
+
+const testing::Environment* const Registered = testing::AddGlobalTestEnvironment(new PanelTest::ToolFolder);
+
+std::vector<ImportTest::Vertex> Box(double x, double y, double w, double h)
+{
+    return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+}
+
+// The model after a run over the drawing, with the options changed.
+struct Import {
+    template <class Change>
+    Import(const DxfText& drawing, Change change)
+    {
+        change(model.Options);
+        model.LoadFile(scratch.Write("drawing.dxf", drawing.Text()));
+        try {
+            model.Run();
+        } catch (const Goof& error) {
+            ADD_FAILURE() << JoinTexts(error, "\n");
+            throw;
+        }
+    }
+    explicit Import(const DxfText& drawing) : Import(drawing, [](ImportOptions&) {}) {}
+
+    std::vector<Element*> Elements() const
+    {
+        std::vector<Element*> list;
+        for (Element* e = model.PreviewPanel->GetFirstElement(); e; e = e->GetNext())
+            list.push_back(e);
+        return list;
+    }
+    std::vector<Element*> OfType(std::uint32_t type) const
+    {
+        std::vector<Element*> list;
+        for (Element* e : Elements())
+            if (e->GetType() == type)
+                list.push_back(e);
+        return list;
+    }
+    // The number of element nodes per category.
+    std::map<ElementCategory, int> Categories() const
+    {
+        std::map<ElementCategory, int> count;
+        for (const ElementTree::Node& node : model.Elements.Nodes())
+            if (node.value.kind == ElementNodeKind)
+                ++count[node.value.category];
+        return count;
+    }
+
+    TestSupport::Scratch scratch;
+    DxfImportModel model{DefaultImportOptions(), ImportPanelOptions{}, false};
+};
+
+TEST(ElementDerivation, SizesAreTruncatedAndCornersHaveTheirMinimum)
+try {
+    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    ShapeTree panelTree;
+    model.MakeBorder(*panelTree.Insert(
+        panelTree.Root(), ShapeContainer{BasicShape2D<RoundedRect>(RoundedRect({0, 0}, {100, 100}, 0)), false}));
+    auto* hole =
+        static_cast<Hole*>(model.MakeHole(BasicShape2D<Circle>(Circle({5, 5}, {5.5005, 5}, Direction::Positive))));
+    EXPECT_EQ(hole->Diameter, 1000); // 2 x 0.5005 x 1000 is just below 1001
+    EXPECT_EQ(hole->GetPosition(), (Element::Position(5000, 5000)));
+
+    const struct {
+        double right;
+        double radius;
+        std::int32_t width;
+        std::int32_t cutOutCorner;
+        std::int32_t outlineCorner;
+    } cases[] = {
+        {20.0049, 0.2, 10004, 500, 200},
+        {30, 1.2345, 20000, 1234, 1234},
+    };
+    for (const auto& c : cases) {
+        const BasicShape2D<RoundedRect> rect(RoundedRect({10, 0}, {c.right, 8}, c.radius));
+        auto* cutOut = static_cast<RectHole*>(model.MakeRectHole(rect));
+        EXPECT_EQ(cutOut->Width, c.width) << c.right;
+        EXPECT_EQ(cutOut->Height, 8000);
+        EXPECT_EQ(cutOut->CornerR, c.cutOutCorner) << c.radius;
+        ShapeTree tree;
+        ShapeTree::Node* node = tree.Insert(tree.Root(), ShapeContainer{rect, false});
+        auto* outline = static_cast<Border*>(model.MakeBorder(*node));
+        EXPECT_EQ(outline->Width, c.width);
+        EXPECT_EQ(outline->CornerR, c.outlineCorner) << c.radius;
+        EXPECT_EQ(model.Origin, P(10, 0));
+    }
+} catch (const Goof& error) {
+    ADD_FAILURE() << JoinTexts(error, "\n");
+}
+
+TEST(ElementDerivation, OutlineOnlyTakesTheLargestBox)
+{
+    DxfText drawing;
+    drawing.Polyline(Box(0, 0, 10, 10), true).Polyline(Box(20, 0, 50, 30), true).Polyline(Box(80, 0, 20, 20), true);
+    const Import run(drawing, [](ImportOptions& o) { o.ImportMode = 1; });
+    const std::vector<Element*> elements = run.Elements();
+    ASSERT_EQ(elements.size(), 1u);
+    ASSERT_EQ(elements[0]->GetType(), 2u);
+    const auto* outline = static_cast<Border*>(elements[0]);
+    EXPECT_EQ(outline->Width, 50000);
+    EXPECT_EQ(outline->Height, 30000);
+    EXPECT_EQ(run.model.Origin, P(20, 0));
+    // The outline sits directly below the root.
+    ASSERT_EQ(run.model.Elements.Root()->children.size(), 1u);
+    EXPECT_EQ(run.model.Elements.Root()->children[0]->value.element, outline);
+}
+
+TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
+{
+    DxfText drawing;
+    drawing
+        .Polyline(Box(0, 0, 100, 60), true)                  // the outline
+        .Circle(10, 10, 2)                                   // a hole
+        .Polyline(Box(100, 20, 10, 10), true)                // a cut-out whose box touches the outline's
+        .Polyline(Box(200, 0, 10, 10), true)                 // outside: not derived
+        .Polyline(RoundedRectangle(40, 20, 20, 20, 2), true) // a pocket's outer
+        .Circle(50, 30, 3)                                   // and its island
+        .Polyline(RoundedRectangle(70, 20, 10, 10, 1), true) // a ring too narrow for a cutter
+        .Circle(75, 25, 4.4)
+        .Polyline(Box(10, 30, 20, 15), true) // two islands: a free contour with holes
+        .Circle(15, 37, 2)
+        .Circle(25, 37, 2)
+        .Circle(90, 50, 0.2)  // a hole no tool drills
+        .Line(5, 50, 20, 50); // an open line
+    const Import run(drawing);
+    const auto& model = run.model;
+    ASSERT_EQ(run.OfType(2).size(), 1u);
+    EXPECT_EQ(model.Origin, P(0, 0));
+
+    const std::vector<Element*> holes = run.OfType(3);
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_EQ(static_cast<Hole*>(holes[0])->Diameter, 4000);
+    EXPECT_EQ(holes[0]->GetPosition(), (Element::Position(10000, 10000)));
+
+    const std::vector<Element*> cutOuts = run.OfType(4);
+    ASSERT_EQ(cutOuts.size(), 1u);
+    EXPECT_EQ(cutOuts[0]->GetPosition(), (Element::Position(105000, 25000)));
+
+    const std::vector<Element*> pockets = run.OfType(5);
+    ASSERT_EQ(pockets.size(), 1u);
+    const auto* pocket = static_cast<Plane*>(pockets[0]);
+    EXPECT_EQ(pocket->Shape, PlaneShape::CircleInRectangle);
+    EXPECT_EQ(pocket->GetToolDiameter(), 3000);
+    EXPECT_EQ(pocket->Width, 20000);
+    EXPECT_EQ(pocket->CornerR, 2000);
+    EXPECT_EQ(pocket->InnerH, 6000);
+
+    // The two islands and the narrow ring are free contours with files of
+    // their own.
+    const std::vector<Element*> free = run.OfType(13);
+    ASSERT_EQ(free.size(), 2u);
+    EXPECT_EQ(Halvorn::CompositeSurface(static_cast<DXFContour*>(free[0])->File->Contours.at(0).at(0)).Holes().size(),
+              2u);
+    const auto* contour = static_cast<DXFContour*>(free[1]);
+    ASSERT_NE(contour->File, nullptr);
+    EXPECT_TRUE(contour->File->Name.EndsWith(".dxf")) << contour->File->Name;
+    EXPECT_TRUE(contour->AsCavity);
+
+    // The open line is a help element of category 7.
+    for (const Element* help : run.OfType(8))
+        EXPECT_NE(help->GetFlags() & ElementFlags::HelpElement, 0);
+    EXPECT_EQ(run.Categories()[7], 1);
+
+    // The hole too small to make is a problem and a help element of
+    // category 10.
+    ASSERT_EQ(model.Problems.size(), 1u);
+    ASSERT_TRUE(std::holds_alternative<ShapeSizeError>(model.Problems[0]));
+    EXPECT_EQ(run.Categories()[10], 1);
+    EXPECT_EQ(run.OfType(8).size(), 2u);
+    EXPECT_EQ(run.Elements().size(), 8u);
+}
+
+TEST(ElementDerivation, InnerContoursOnlyKeepDrawingCoordinates)
+{
+    DxfText drawing;
+    drawing.Circle(10, 10, 2).Circle(30, 20, 3);
+    const Import run(drawing, [](ImportOptions& o) {
+        o.ImportMode = 2;
+        o.MoveToOrigin = false;
+    });
+    EXPECT_TRUE(run.OfType(2).empty());
+    EXPECT_EQ(run.model.Origin, P(0, 0));
+    const std::vector<Element*> holes = run.OfType(3);
+    ASSERT_EQ(holes.size(), 2u);
+    EXPECT_EQ(holes[0]->GetPosition(), (Element::Position(10000, 10000)));
+    EXPECT_EQ(holes[1]->GetPosition(), (Element::Position(30000, 20000)));
+}
+
+TEST(ElementDerivation, CrossesAndOpenContours)
+{
+    DxfText drawing;
+    drawing.Polyline(Box(0, 0, 100, 60), true).Line(40, 30, 50, 30).Line(45, 25, 45, 35).Line(5, 50, 20, 50);
+    const struct {
+        bool crosses;
+        std::int32_t openContours;
+        int open;
+        int cross;
+    } cases[] = {{false, 0, 3, 0}, {true, 0, 1, 1}, {true, 1, 0, 1}, {false, 1, 0, 0}};
+    // Help elements show no hint about becoming help elements.
+    std::int32_t hints = 0;
+    HintHook = [&](std::int32_t, bool, wxWindow*) { ++hints; };
+    for (const auto& c : cases) {
+        const Import run(drawing, [&](ImportOptions& o) {
+            o.RecogniseCrosses = c.crosses;
+            o.OpenContours = c.openContours;
+        });
+        EXPECT_EQ(hints, 0);
+        EXPECT_FALSE(SuppressHints);
+        std::map<ElementCategory, int> categories = run.Categories();
+        EXPECT_EQ(categories[7], c.open) << c.crosses << " " << c.openContours;
+        EXPECT_EQ(categories[11], c.cross) << c.crosses << " " << c.openContours;
+        if (c.cross == 1) {
+            for (const ElementTree::Node& node : run.model.Elements.Nodes())
+                if (node.value.kind == ElementNodeKind && node.value.category == 11) {
+                    const auto* help = static_cast<HPGLGravur*>(node.value.element);
+                    ASSERT_NE(help->File, nullptr);
+                    EXPECT_EQ(help->File->Pens.at(0)->Paths.size(), 2u); // both strokes
+                }
+        }
+    }
+    HintHook = nullptr;
+}
+
+TEST(ElementDerivation, UnknownImportModeIsABug)
+{
+    DxfText drawing;
+    drawing.Polyline(Box(0, 0, 100, 60), true);
+    TestSupport::Scratch scratch;
+    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    model.LoadFile(scratch.Write("drawing.dxf", drawing.Text()));
+    model.Options.ImportMode = 3;
+    EXPECT_THROW(model.Run(), Bug);
+}
+
+} // namespace
