@@ -1,9 +1,6 @@
 #include "Display/GripList.h"
 
-#include "Display/NodeElement.h"
 #include "Display/NodeLine.h"
-#include "Panel/Elements/GravurItem.h"
-#include "Panel/Platte.h"
 
 #include <algorithm>
 
@@ -25,26 +22,6 @@ void GripList::Draw(const Halvorn::PWCore::Platte& panel, wxDC& dc, bool round) 
         grip->DrawMarker(panel, dc, round);
 }
 
-GripList MakeSelectionGrips(const Halvorn::PWCore::Platte& panel, bool edgeGrips)
-{
-    using Point = hvnNode::Point;
-    GripList grips;
-    const std::vector<Halvorn::PWCore::Element*>& selection = panel.GetSelection();
-    if (selection.size() == 1)
-        if (const auto* line = dynamic_cast<const Halvorn::PWCore::GravurItem*>(selection.front()))
-            if (const auto nodes = line->GetNodes()) {
-                for (const hvnNodeElement& node : *nodes)
-                    grips.Add(std::make_unique<hvnNodeElement>(node));
-                return grips;
-            }
-    if (!panel.IsSelectionScalable())
-        return grips;
-    Point first;
-    Point second;
-    panel.GetSelectionBounds(first, second, false);
-    return MakeBoxGrips(first, second, edgeGrips);
-}
-
 GripList MakeBoxGrips(const hvnNode::Point& first, const hvnNode::Point& second, bool edgeGrips)
 {
     using Point = hvnNode::Point;
@@ -53,16 +30,16 @@ GripList MakeBoxGrips(const hvnNode::Point& first, const hvnNode::Point& second,
     const long right = std::max(first.x, second.x);
     const long bottom = std::min(first.y, second.y);
     const long top = std::max(first.y, second.y);
-    const long mx = left + (right - left) / 2;
-    const long my = bottom + (top - bottom) / 2;
+    const long mx = (left + right) / 2;
+    const long my = (bottom + top) / 2;
     const auto add = [&](const Point& at, std::int32_t direction, const Point& from, const Point& to) {
         grips.Add(std::make_unique<hvnNodeLine>(at, direction, from, to));
     };
     if (edgeGrips) {
         add(Point(left, my), 2, Point(left, my), Point(right, my));
-        add(Point(mx, top), 4, Point(mx, bottom), Point(mx, top));
+        add(Point(mx, top), 4, Point(mx, top), Point(mx, bottom));
         add(Point(right, my), 6, Point(left, my), Point(right, my));
-        add(Point(mx, bottom), 8, Point(mx, bottom), Point(mx, top));
+        add(Point(mx, bottom), 8, Point(mx, top), Point(mx, bottom));
     }
     const Point lowerLeft(left, bottom), upperLeft(left, top), upperRight(right, top), lowerRight(right, bottom);
     add(lowerLeft, 1, lowerLeft, upperRight);

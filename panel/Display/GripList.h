@@ -25,14 +25,9 @@ private:
     std::vector<std::unique_ptr<hvnNode>> grips_;
 };
 
-// The grips of the panel's selection: the element's own when exactly one
-// element is selected and it has some (a line engraving's end points);
-// else, when the selection may be resized, one at the middle of each edge
-// of the selection box (directions 2, 4, 6, 8; only with edgeGrips), each
-// kept on the box's centre line through it, then one at each corner (1, 3,
-// 5, 7), each kept on the box's diagonal through it from its left to its
-// right end. Empty otherwise.
-GripList MakeSelectionGrips(const Halvorn::PWCore::Platte& panel, bool edgeGrips);
-// The edge grips (with edgeGrips) and corner grips of the box between the
-// two corners, as MakeSelectionGrips makes them.
+// The grips of the box between the two corners: with edgeGrips one at the
+// middle of each edge (directions 2, 4, 6, 8), each kept on the box's centre
+// line through it, then one at each corner (1, 3, 5, 7), each kept on the
+// box's diagonal through it from its left to its right end. The middle is
+// the corners' sum halved toward zero.
 GripList MakeBoxGrips(const hvnNode::Point& first, const hvnNode::Point& second, bool edgeGrips);

@@ -3,6 +3,9 @@
 // resizing the panel and repeating the last action; each one undo step.
 #include "Panel/Platte.h"
 
+#include "Display/GripList.h"
+#include "Display/NodeElement.h"
+
 #include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
@@ -19,30 +22,7 @@ namespace {
 
 using Position = Halvorn::Point<long, 3u>;
 
-SelectionGrip LineGrip(std::int32_t kind, const Position& point, const Position& start, const Position& end)
-{
-    SelectionGrip grip;
-    grip.Kind = kind;
-    grip.Point = point;
-    grip.LineStart = start;
-    grip.LineEnd = end;
-    return grip;
-}
-
 } // namespace
-
-Position SelectionGrip::ConstrainPoint(const Position& point) const
-{
-    if (Kind == 9)
-        return point;
-    const double dx = static_cast<double>(LineEnd.x - LineStart.x);
-    const double dy = static_cast<double>(LineEnd.y - LineStart.y);
-    const double length = dx * dx + dy * dy;
-    if (length == 0)
-        return LineStart;
-    const double t = ((point.x - LineStart.x) * dx + (point.y - LineStart.y) * dy) / length;
-    return Position(LineStart.x + std::lround(t * dx), LineStart.y + std::lround(t * dy));
-}
 
 void Platte::MoveSelection(const Position& point, bool copy, bool withUndo)
 {
@@ -130,40 +110,34 @@ MessageList Platte::RescaleSelection(const Position& first, const Position& seco
     return messages;
 }
 
-void Platte::MoveElementNode(const Position& point, const SelectionGrip& node)
+void Platte::MoveElementNode(const Position& point, const hvnNode& node)
 {
-    if (selection_.size() != 1 || node.Kind != 9)
+    if (selection_.size() != 1 || node.Direction != hvnNode::ElementPoint)
         return;
     auto* shape = dynamic_cast<GravurItem*>(selection_.front());
-    if (!shape)
+    const auto* own = dynamic_cast<const hvnNodeElement*>(&node);
+    if (!shape || !own)
         return;
     auto step = std::make_unique<UndoStep>(shape, weak_from_this());
     step->Snapshot();
-    hvnNodeElement own;
-    own.point = node.Point;
-    own.anchor = node.LineStart;
-    own.id = node.NodeId;
-    shape->MoveNode(point, own);
+    shape->MoveNode(point, *own);
     shape->SetFlags(ElementFlags::Changed, ElementFlags::Changed);
     AddUndo(std::move(step));
     UpdateSelection();
     UpdateExtents(false, false, Halvorn::Box());
 }
 
-std::vector<SelectionGrip> Platte::GetSelectionGrips() const
+GripList Platte::GetSelectionGrips() const
 {
-    std::vector<SelectionGrip> grips;
+    GripList grips;
     if (selection_.empty())
         return grips;
     if (selection_.size() == 1)
         if (const auto* shape = dynamic_cast<const GravurItem*>(selection_.front()))
             if (const std::unique_ptr<std::vector<hvnNodeElement>> nodes = shape->GetNodes();
                 nodes && !nodes->empty()) {
-                for (const hvnNodeElement& node : *nodes) {
-                    SelectionGrip grip = LineGrip(9, node.point, node.anchor, node.anchor);
-                    grip.NodeId = node.id;
-                    grips.push_back(grip);
-                }
+                for (const hvnNodeElement& node : *nodes)
+                    grips.Add(std::make_unique<hvnNodeElement>(node));
                 return grips;
             }
     if (!selectionScalable_)
@@ -171,19 +145,7 @@ std::vector<SelectionGrip> Platte::GetSelectionGrips() const
     Position low;
     Position high;
     GetSelectionBounds(low, high, false);
-    const long midX = (low.x + high.x) / 2;
-    const long midY = (low.y + high.y) / 2;
-    if (selectionFreelyScalable_) {
-        grips.push_back(LineGrip(2, {low.x, midY}, {low.x, midY}, {high.x, midY}));
-        grips.push_back(LineGrip(4, {midX, high.y}, {midX, high.y}, {midX, low.y}));
-        grips.push_back(LineGrip(6, {high.x, midY}, {low.x, midY}, {high.x, midY}));
-        grips.push_back(LineGrip(8, {midX, low.y}, {midX, high.y}, {midX, low.y}));
-    }
-    grips.push_back(LineGrip(1, {low.x, low.y}, {low.x, low.y}, {high.x, high.y}));
-    grips.push_back(LineGrip(3, {low.x, high.y}, {low.x, high.y}, {high.x, low.y}));
-    grips.push_back(LineGrip(5, {high.x, high.y}, {low.x, low.y}, {high.x, high.y}));
-    grips.push_back(LineGrip(7, {high.x, low.y}, {low.x, high.y}, {high.x, low.y}));
-    return grips;
+    return MakeBoxGrips(low, high, selectionFreelyScalable_);
 }
 
 MessageList Platte::ResizePanel(const Position& first, const Position& second)

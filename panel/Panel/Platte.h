@@ -31,6 +31,9 @@
 #include <set>
 #include <vector>
 
+class GripList;
+class hvnNode;
+
 namespace Halvorn {
 class Display2D;
 struct ReferencePointEntry;
@@ -61,24 +64,6 @@ struct LastAction {
     std::int32_t Flag = 0;
     Halvorn::Point<long, 3u> Point;
     Halvorn::Point<long, 3u> PreviousInsertion;
-};
-
-// A grip of the selection box: its kind (1 lower-left corner, 2 left edge
-// centre, 3 upper-left, 4 top edge centre, 5 upper-right, 6 right edge
-// centre, 7 lower-right, 8 bottom edge centre, 9 a node of the element), its
-// point and the line it may be dragged along (a node of the element: its
-// own point and anchor).
-struct SelectionGrip {
-    std::int32_t Kind = 0;
-    Halvorn::Point<long, 3u> Point;
-    Halvorn::Point<long, 3u> LineStart;
-    Halvorn::Point<long, 3u> LineEnd;
-    // The element's own node id (kind 9).
-    std::int32_t NodeId = 0;
-
-    // The dragged point held to the grip's line (its nearest point on it);
-    // a node of the element takes the point as it is.
-    Halvorn::Point<long, 3u> ConstrainPoint(const Halvorn::Point<long, 3u>& point) const;
 };
 
 class Platte : public std::enable_shared_from_this<Platte> {
@@ -446,12 +431,14 @@ public:
     // refusal is logged). A scaling with blocking messages is taken back;
     // the answer holds its blocking messages, empty after success.
     MessageList RescaleSelection(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second);
-    // Moves the node of the one selected element (grip kind 9) to the point.
-    void MoveElementNode(const Halvorn::Point<long, 3u>& point, const SelectionGrip& node);
-    // The grips of the selection: the element's own nodes for one element
-    // that has them, else for a scalable selection the four corner grips,
-    // after four edge grips when freely scalable; empty otherwise.
-    std::vector<SelectionGrip> GetSelectionGrips() const;
+    // Moves the node of the one selected element to the point: only for a
+    // grip on a point of the element (direction 9); nothing otherwise.
+    void MoveElementNode(const Halvorn::Point<long, 3u>& point, const hvnNode& node);
+    // The grips of the selection, new for the caller: the element's own
+    // grips for one element that has them, else for a scalable selection the
+    // four corner grips, after four edge grips when freely scalable (see
+    // MakeBoxGrips); empty otherwise.
+    GripList GetSelectionGrips() const;
     // Sets the outline's size to the box of the two corners and moves the
     // elements by -first; taken back when the outline gets blocking
     // messages. The outline's messages; empty, changing nothing, for a

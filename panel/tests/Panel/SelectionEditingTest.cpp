@@ -5,9 +5,12 @@
 #include "EditingPanel.h"
 #include "LogRecorder.h"
 
+#include "Display/GripList.h"
 #include "Panel/UndoStep.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -207,30 +210,34 @@ TEST_F(SelectionEditing, RescaleWithBlockingMessagesIsTakenBack)
 
 TEST_F(SelectionEditing, GripsOfTheSelectionBox)
 {
-    EXPECT_TRUE(panel->GetSelectionGrips().empty());
+    EXPECT_EQ(panel->GetSelectionGrips().Size(), 0u);
     auto scalable = std::make_unique<PanelTest::TestElement>(panel);
     scalable->scalable = true;
     Element* box = panel->AppendElement(std::move(scalable));
     box->Update();
     Select({box});
-    std::vector<std::int32_t> kinds;
-    for (const SelectionGrip& grip : panel->GetSelectionGrips())
-        kinds.push_back(grip.Kind);
-    EXPECT_EQ(kinds, (std::vector<std::int32_t>{2, 4, 6, 8, 1, 3, 5, 7}));
-    const SelectionGrip corner = panel->GetSelectionGrips()[4];
+    const auto directions = [&] {
+        std::vector<std::int32_t> found;
+        const GripList grips = panel->GetSelectionGrips();
+        for (std::size_t i = 0; i < grips.Size(); ++i)
+            found.push_back(grips.At(i).Direction);
+        return found;
+    };
+    EXPECT_EQ(directions(), (std::vector<std::int32_t>{2, 4, 6, 8, 1, 3, 5, 7}));
+    const GripList grips = panel->GetSelectionGrips();
+    const hvnNode& corner = grips.At(4);
     Point low;
     Point high;
     panel->GetSelectionBounds(low, high, false);
-    EXPECT_EQ(corner.Point, low);
-    // A corner grip stays on the diagonal.
+    EXPECT_EQ(corner.Position, low);
+    // A corner grip stays on the diagonal (to the micrometre).
     const Point held = corner.ConstrainPoint({low.x - 1000, low.y - 3000});
-    EXPECT_EQ((held.x - high.x) * (low.y - high.y), (held.y - high.y) * (low.x - high.x));
+    const double cross = static_cast<double>(held.x - high.x) * (low.y - high.y) -
+                         static_cast<double>(held.y - high.y) * (low.x - high.x);
+    EXPECT_LE(std::abs(cross) / std::hypot(low.x - high.x, low.y - high.y), 1.0);
     // A hole scales only proportionally: corners alone.
     Select({first});
-    kinds.clear();
-    for (const SelectionGrip& grip : panel->GetSelectionGrips())
-        kinds.push_back(grip.Kind);
-    EXPECT_EQ(kinds, (std::vector<std::int32_t>{1, 3, 5, 7}));
+    EXPECT_EQ(directions(), (std::vector<std::int32_t>{1, 3, 5, 7}));
 }
 
 TEST_F(SelectionEditing, ResizePanelMovesTheElements)

@@ -96,7 +96,7 @@ TEST(Grips, SelectionGrips)
     EXPECT_EQ(MakeBoxGrips(Point(0, 0), Point(10000, 0), true).At(1).ConstrainPoint(Point(300, 700)), Point(5000, 0));
 
     // Nothing selected: no grips.
-    EXPECT_EQ(MakeSelectionGrips(*ViewedPanel(), true).Size(), 0u);
+    EXPECT_EQ(ViewedPanel()->GetSelectionGrips().Size(), 0u);
 }
 
 TEST(Grips, MarkersAreFilledExceptOnElementPoints)

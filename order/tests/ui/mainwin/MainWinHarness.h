@@ -107,13 +107,20 @@ inline void ClickAt(wxWindow* window, const wxPoint& point)
     wxYield();
 }
 
-// Clicks until the condition holds, at most three times: under a heavy load
-// the X server can take a click before the window has reached the screen,
-// and that click is lost. False when the condition never held.
+// Clicks until the condition holds, at most five times. The test window
+// shares the X display with the windows of tests running beside it (no
+// window manager places them apart), so it is raised before each click: a
+// click that another window took is lost. False when the condition never
+// held.
 inline bool ClickUntil(wxWindow* window, const wxPoint& point, const std::function<bool()>& condition)
 {
     WaitFor([&] { return window->IsShownOnScreen(); });
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        wxGetTopLevelParent(window)->Raise();
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         ClickAt(window, point);
         if (WaitFor(condition))
             return true;
