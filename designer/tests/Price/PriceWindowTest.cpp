@@ -10,6 +10,8 @@
 #include "Panel/Platte.h"
 #include "Panel/Preis.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -74,26 +76,6 @@ private:
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new PriceWindowEnvironment);
 
-// Saves what the window shows as a PNG file; false on failure.
-bool SaveWindowPicture(wxWindow* window, const std::string& path)
-{
-    for (int i = 0; i < 3; ++i) {
-        while (gtk_events_pending())
-            gtk_main_iteration_do(FALSE);
-        wxTheApp->ProcessIdle();
-    }
-    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
-    if (gdkWindow == nullptr)
-        return false;
-    GdkPixbuf* picture =
-        gdk_pixbuf_get_from_window(gdkWindow, 0, 0, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow));
-    if (picture == nullptr)
-        return false;
-    const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
-    g_object_unref(picture);
-    return saved;
-}
-
 TEST(PriceWindow, CanvasShowsThePriceSheetModally)
 {
     const auto panel = std::make_shared<Platte>();
@@ -128,7 +110,7 @@ TEST(PriceWindow, CanvasShowsThePriceSheetModally)
         }
         shown = frame->GetHtmlView()->ToText().utf8_string();
         fileName = frame->GetFileName().utf8_string();
-        pictured = SaveWindowPicture(frame, picture);
+        pictured = TestSupport::SaveWindowPicture(frame, picture);
         frame->EndModal(wxID_OK);
     });
     timer.StartOnce(200);
