@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Geometry/Rect.h"
 #include "Paths/PenPartList.h"
 
 #include <array>
@@ -192,6 +193,9 @@ public:
     virtual bool GetConvertActive() const { return convertActive_; }
     virtual void SetConvertEnabled(bool on) { convertEnabled_ = on; }
     virtual void SetConvertActive(bool on) { convertActive_ = on; }
+    // A shade over the rectangle (mm) around the centre (mm); drawn by the
+    // window areas.
+    virtual void FillGradient(const Halvorn::Rect<double, 0u>&, const Halvorn::Point<double, 0u>&, double) {}
     virtual void CloseDocument() {}
     virtual void SetWeighSide(std::int32_t) {}
     virtual void BeginWeigh() {}

@@ -27,7 +27,7 @@
 
 namespace Halvorn {
 class Display2D;
-struct ReferencePointEntry;
+struct Marker;
 } // namespace Halvorn
 
 namespace Halvorn::PWCore {
