@@ -270,6 +270,14 @@ void TDrawArea::ClearPaths()
     cumulative_.clear();
 }
 
+void TDrawArea::DropEmptyLastSubPath()
+{
+    if (current_ && current_->parts.empty()) {
+        subPaths_.pop_back();
+        current_ = subPaths_.empty() ? nullptr : &subPaths_.back();
+    }
+}
+
 void TDrawArea::ResumeOutput()
 {
     suspended_ = false;

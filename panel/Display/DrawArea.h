@@ -253,6 +253,8 @@ protected:
 
     // The base flush: areas, clearing, the path closed.
     void BaseFlush();
+    // Removes the current sub-path when it holds no parts.
+    void DropEmptyLastSubPath();
 
 private:
     void RecomputeTransform();
