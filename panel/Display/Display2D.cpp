@@ -1,5 +1,7 @@
 #include "Display/Display2D.h"
 
+#include "Display/ColourMixing.h"
+
 #include "Geometry/Transformation.h"
 #include "Paths/LinearizeWhole.h"
 #include "Paths/Path.h"
@@ -32,10 +34,24 @@ void LogDrawingError(const char* what, const Goof& error)
         .Log("Some elements may not show correctly: %s Error: %s", what, JoinTexts(error, "\n"));
 }
 
-// The outline of the paths under the placement, in micrometres.
+// A point in millimetres as micrometres, rounded.
 TDrawArea::Point Micrometres(const Point<double, 0u>& p)
 {
     return TDrawArea::Point(Detail::RoundToInt32(p.x * 1000.0), Detail::RoundToInt32(p.y * 1000.0));
+}
+
+// The path, linearised and placed, as a move and lines on the area.
+void TracePath(TDrawArea& area, const Path& path, const Placement& placement)
+{
+    bool first = true;
+    for (const CurveSample& sample : LinearizeWhole(path, {EqualAngleMethod, StandardLinearizeOptions})) {
+        const TDrawArea::Point p = Micrometres(placement.Apply(sample.point));
+        if (first)
+            area.MoveTo(p);
+        else
+            area.LineTo(p);
+        first = false;
+    }
 }
 
 } // namespace
@@ -69,6 +85,7 @@ bool DrawOrder::operator()(const PWCore::ElementDrawInfo& a, const PWCore::Eleme
 
 Display2D::Display2D(TDrawArea& area, void* owner, void* pictureCache) : area_(&area)
 {
+    area.SetColorConverter(MixColorConverter);
     area.owner = owner;
     area.pictureCache = pictureCache;
 }
@@ -175,8 +192,8 @@ void Display2D::SetLineStyleFor(std::int32_t type)
 void Display2D::SetLineColor(Color& colour)
 {
     if (area_->GetConvertEnabled() && area_->GetConvertActive()) {
-        area_->ConvertColor(colour, colour);
-        colour[3] = 255;
+        const Color mixed = MixColor(colour, area_->GetColorKey(), false);
+        colour = {mixed[0], mixed[1], mixed[2], 255};
     }
     area_->SetLineColor(colour);
 }
@@ -184,8 +201,8 @@ void Display2D::SetLineColor(Color& colour)
 void Display2D::SetFillColor(Color& colour)
 {
     if (area_->GetConvertEnabled() && area_->GetConvertActive()) {
-        area_->ConvertColor(colour, colour);
-        colour[3] = 255;
+        const Color mixed = MixColor(colour, area_->GetColorKey(), false);
+        colour = {mixed[0], mixed[1], mixed[2], 255};
     }
     area_->SetFillColor(colour);
 }
@@ -201,15 +218,7 @@ void Display2D::DrawSurfacePath(const SurfaceUnion& surface, const Placement& de
     area_->BeginPath(true);
     for (const Path& path : SurfacesToPaths({surface})) {
         area_->BeginPath(true);
-        bool first = true;
-        for (const CurveSample& sample : LinearizeWhole(path, {EqualAngleMethod, StandardLinearizeOptions})) {
-            const TDrawArea::Point p = Micrometres(deformation.Apply(sample.point));
-            if (first)
-                area_->MoveTo(p);
-            else
-                area_->LineTo(p);
-            first = false;
-        }
+        TracePath(*area_, path, deformation);
     }
     area_->FlushPath();
 }
@@ -233,18 +242,9 @@ void Display2D::DrawBorder(const PWCore::ElementDrawInfo& info, std::int32_t mod
 
 void Display2D::DrawBorderStrokes(const PWCore::ElementDrawInfo& info)
 {
-    const bool fill = false;
     for (const Path& path : SurfacesToPaths(info.shape.surfaces)) {
-        area_->BeginPath(fill);
-        bool first = true;
-        for (const CurveSample& sample : LinearizeWhole(path, {EqualAngleMethod, StandardLinearizeOptions})) {
-            const TDrawArea::Point p = Micrometres(info.deformation.Apply(sample.point));
-            if (first)
-                area_->MoveTo(p);
-            else
-                area_->LineTo(p);
-            first = false;
-        }
+        area_->BeginPath(false);
+        TracePath(*area_, path, info.deformation);
         area_->FlushPath();
     }
 }

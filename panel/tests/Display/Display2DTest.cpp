@@ -3,6 +3,8 @@
 // types.
 #include "Display/Display2D.h"
 
+#include "Display/ColourMixing.h"
+
 #include "LogRecorder.h"
 #include "TestElement.h"
 
@@ -262,6 +264,50 @@ TEST(Display2D, WeighingHandsEachDepthToTheArea)
     display.Create(Make({"b", -1, 0, 2, 0}, 1));
     display.Finalize();
     EXPECT_EQ(area.depths, (std::vector<std::int32_t>{300, -1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ColourMixing, PrintedColoursOnThePanelColour)
+{
+    using Halvorn::MixColor;
+    const struct {
+        TDrawArea::Color colour, key;
+        bool hidden;
+        std::array<int, 3> mixed;
+    } cases[] = {
+        {{128, 128, 128, 255}, {0, 0, 255, 255}, false, {0, 0, 122}},
+        {{255, 0, 0, 255}, {200, 200, 200, 255}, false, {205, 0, 0}},
+        {{200, 100, 50, 255}, {255, 255, 255, 255}, false, {199, 97, 46}},
+        {{255, 255, 255, 17}, {10, 20, 30, 255}, false, {10, 20, 30}}, // white
+        {{90, 0, 0, 0}, {10, 20, 30, 255}, false, {10, 20, 30}},       // transparent
+        {{90, 0, 0, 255}, {10, 20, 30, 255}, true, {10, 20, 30}},      // hidden
+    };
+    for (const auto& c : cases) {
+        const TDrawArea::Color m = MixColor(c.colour, c.key, c.hidden);
+        EXPECT_EQ((std::array<int, 3>{m[0], m[1], m[2]}), c.mixed);
+    }
+}
+
+TEST(ColourMixing, TheDisplayMixesOntoThePanelColourWhenConverting)
+{
+    TDrawArea area;
+    Halvorn::Display2D display(area);
+    area.SetColorKey({0, 0, 255, 255});
+    TDrawArea::Color grey{128, 128, 128, 255};
+    display.SetFillColor(grey);
+    EXPECT_EQ(grey, (TDrawArea::Color{128, 128, 128, 255})); // conversion off
+    area.SetConvertEnabled(true);
+    display.SetConvertActive(true);
+    display.SetFillColor(grey);
+    EXPECT_EQ(grey, (TDrawArea::Color{0, 0, 122, 255}));
+    EXPECT_EQ(area.GetFillColor(), grey);
+    // The area converts through the same mixing.
+    TDrawArea::Color out{0, 0, 0, 9};
+    area.ConvertColor({128, 128, 128, 255}, out);
+    EXPECT_EQ(out, (TDrawArea::Color{0, 0, 122, 9}));
 }
 
 } // namespace
