@@ -1,14 +1,121 @@
 #include "Display/Display2D.h"
 
-#include <map>
+#include "Display/ColourMixing.h"
+
+#include "Geometry/Transformation.h"
+#include "Paths/LinearizeWhole.h"
+#include "Paths/Path.h"
+#include "Support/Goof.h"
+#include "Surfaces/SurfaceReading.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Halvorn {
 
+namespace {
+
+constexpr std::int32_t HelpBit = 0x1;
+constexpr std::int32_t PrintedBit = 0x2;
+constexpr std::int32_t EngravingMode = 3;
+constexpr std::size_t PictureDecoration = 4;
+
+bool Printed(const PWCore::ElementDrawInfo& e)
+{
+    return (e.displayFlags.bits & PrintedBit) != 0;
+}
+
+void LogDrawingError(const char* what, const Goof& error)
+{
+    wxLogger(wxLOG_Error, __FILE__, __LINE__, "Finalize", wxLOG_COMPONENT)
+        .Log("Some elements may not show correctly: %s Error: %s", what, JoinTexts(error, "\n"));
+}
+
+// A point in millimetres as micrometres, rounded.
+TDrawArea::Point Micrometres(const Point<double, 0u>& p)
+{
+    return TDrawArea::Point(Detail::RoundToInt32(p.x * 1000.0), Detail::RoundToInt32(p.y * 1000.0));
+}
+
+// The path, linearised and placed, as a move and lines on the area.
+void TracePath(TDrawArea& area, const Path& path, const Placement& placement)
+{
+    bool first = true;
+    for (const CurveSample& sample : LinearizeWhole(path, {EqualAngleMethod, StandardLinearizeOptions})) {
+        const TDrawArea::Point p = Micrometres(placement.Apply(sample.point));
+        if (first)
+            area.MoveTo(p);
+        else
+            area.LineTo(p);
+        first = false;
+    }
+}
+
+} // namespace
+
+bool DrawOrder::operator()(const PWCore::ElementDrawInfo& a, const PWCore::ElementDrawInfo& b) const
+{
+    const bool helpA = (a.displayFlags.bits & HelpBit) != 0;
+    const bool helpB = (b.displayFlags.bits & HelpBit) != 0;
+    if (helpA != helpB)
+        return helpA;
+    const std::int32_t depthA = a.shape.depth;
+    const std::int32_t depthB = b.shape.depth;
+    if (depthA < 0 || depthB < 0)
+        return depthA >= 0 && depthB < 0;
+    const bool graphicA = Printed(a) && a.displayFlags.layer != EngravingMode;
+    const bool graphicB = Printed(b) && b.displayFlags.layer != EngravingMode;
+    if (graphicA != graphicB)
+        return graphicA;
+    if (a.displayFlags.side != b.displayFlags.side)
+        return a.displayFlags.side == 0;
+    if (Printed(a) != Printed(b))
+        return Printed(a);
+    if (Printed(a)) {
+        const bool pictureA = a.decoration.index() == PictureDecoration;
+        const bool pictureB = b.decoration.index() == PictureDecoration;
+        if (pictureA != pictureB)
+            return pictureA;
+    }
+    return depthA < depthB;
+}
+
+Display2D::Display2D(TDrawArea& area, void* owner, void* pictureCache) : area_(&area)
+{
+    area.SetColorConverter(MixColorConverter);
+    area.owner = owner;
+    area.pictureCache = pictureCache;
+}
+
 PWCore::MintTypes Display2D::GetMintTypes() const
 {
-    static const std::map<std::int32_t, PWCore::MintTypes> byType = {
-        {0, {0, 0, 1}}, {1, {0, 0, 1}}, {2, {1, 0, 1}}, {3, {0, 0, 1}}, {4, {0, 0, 1}}, {5, {2, 0, 3}}, {6, {0, 0, 1}}};
-    return byType.at(drawingType_);
+    static constexpr PWCore::MintTypes byType[] = {{0, 0, 1}, {0, 0, 1}, {1, 0, 1}, {0, 0, 1},
+                                                   {0, 0, 1}, {2, 0, 3}, {0, 0, 1}};
+    if (drawingType_ < 0 || drawingType_ > 6)
+        throw ValueError(wxString::Format("Unknown drawing type: %d", drawingType_));
+    return byType[drawingType_];
+}
+
+void Display2D::SetDrawingTypeFromView(std::int32_t view)
+{
+    switch (view) {
+    case 1:
+    case 2:
+        drawingType_ = 2;
+        break;
+    case 3:
+        drawingType_ = 1;
+        break;
+    case 6:
+        drawingType_ = 6;
+        break;
+    default:
+        drawingType_ = 0;
+        break;
+    }
 }
 
 void Display2D::SetViewTransform(const Point<long, 3u>& offset, const Point<long, 3u>& origin,
@@ -18,6 +125,206 @@ void Display2D::SetViewTransform(const Point<long, 3u>& offset, const Point<long
     viewOrigin_ = origin;
     windowHeight_ = windowHeight;
     viewScale_ = scale;
+    if (area_)
+        area_->SetViewTransform(offset, origin, windowHeight, scale);
+}
+
+void Display2D::SetConvertActive(bool on)
+{
+    convertActive_ = on;
+    if (area_)
+        area_->SetConvertActive(on);
+}
+
+void Display2D::Put(const PWCore::MintingObject& object, const PWCore::PanelMaterialInfo& material)
+{
+    borders_.clear();
+    deferred_.clear();
+    referencePoints_.clear();
+    PutEdge(object, material);
+}
+
+void Display2D::PutEdge(const PWCore::MintingObject& object, const PWCore::PanelMaterialInfo& material)
+{
+    // The material colour has red in its lowest byte.
+    const auto c = static_cast<std::uint32_t>(material.colourValue);
+    const Color key{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c >> 16),
+                    static_cast<std::uint8_t>(c >> 24)};
+    borders_.emplace_back(object.drawInfo, key);
+}
+
+void Display2D::Create(const PWCore::MintingObject& object)
+{
+    deferred_.insert(object.drawInfo);
+}
+
+void Display2D::SetFillStyleFor(std::int32_t type)
+{
+    static constexpr std::int32_t styles[] = {TDrawArea::StyleSolid, TDrawArea::StyleTransparent,
+                                              TDrawArea::StyleCrossDiagHatch};
+    if (area_ && type >= 0 && type <= 2)
+        area_->SetFillStyle(styles[type]);
+}
+
+void Display2D::SetLineStyleFor(std::int32_t type)
+{
+    if (!area_)
+        return;
+    switch (type) {
+    case 0:
+        area_->SetLineStyle(TDrawArea::StyleSolid);
+        break;
+    case 1:
+        area_->SetLineStyle(TDrawArea::StyleUserDash);
+        area_->SetDashPattern({3, 3});
+        break;
+    case 2:
+        area_->SetLineStyle(TDrawArea::StyleTransparent);
+        break;
+    case 4:
+        area_->SetLineStyle(TDrawArea::StyleCrossDiagHatch);
+        break;
+    default:
+        break;
+    }
+}
+
+void Display2D::SetLineColor(Color& colour)
+{
+    if (area_->GetConvertEnabled() && area_->GetConvertActive()) {
+        const Color mixed = MixColor(colour, area_->GetColorKey(), false);
+        colour = {mixed[0], mixed[1], mixed[2], 255};
+    }
+    area_->SetLineColor(colour);
+}
+
+void Display2D::SetFillColor(Color& colour)
+{
+    if (area_->GetConvertEnabled() && area_->GetConvertActive()) {
+        const Color mixed = MixColor(colour, area_->GetColorKey(), false);
+        colour = {mixed[0], mixed[1], mixed[2], 255};
+    }
+    area_->SetFillColor(colour);
+}
+
+void Display2D::FillGradient(const Rect<double, 0u>& rect, const Point<double, 0u>& centre, double strength)
+{
+    area_->FillGradient(rect, centre, strength * shadeFactor);
+}
+
+void Display2D::DrawSurfacePath(const SurfaceUnion& surface, const Placement& deformation,
+                                const std::vector<std::wstring>&)
+{
+    area_->BeginPath(true);
+    for (const Path& path : SurfacesToPaths({surface})) {
+        area_->BeginPath(true);
+        TracePath(*area_, path, deformation);
+    }
+    area_->FlushPath();
+}
+
+void Display2D::DrawDecorations(const PWCore::ElementDrawInfo& info)
+{
+    if (drawingType_ == 5)
+        area_->SetDepth(info.shape.depth);
+    for (const SurfaceUnion& surface : info.shape.surfaces)
+        DrawSurfacePath(surface, info.deformation, {});
+}
+
+void Display2D::DrawBorder(const PWCore::ElementDrawInfo& info, std::int32_t mode)
+{
+    if ((mode & 0x2) != 0)
+        for (const SurfaceUnion& surface : info.shape.surfaces)
+            DrawSurfacePath(surface, info.deformation, {});
+    if ((mode & 0x1) != 0)
+        DrawBorderStrokes(info);
+}
+
+void Display2D::DrawBorderStrokes(const PWCore::ElementDrawInfo& info)
+{
+    for (const Path& path : SurfacesToPaths(info.shape.surfaces)) {
+        area_->BeginPath(false);
+        TracePath(*area_, path, info.deformation);
+        area_->FlushPath();
+    }
+}
+
+void Display2D::DrawMarker(const Marker& marker)
+{
+    if (!showReferencePoints_)
+        return;
+    const bool help = (marker.flags.bits & HelpBit) != 0;
+    if (help ? !showHelp_ : onlyHelp_)
+        return;
+    area_->SetLineWidth(0);
+    area_->SetOutlineWidth(0);
+    Color none{255, 255, 255, 0};
+    Color line = marker.depth == 0       ? Color{255, 0, 0, 255}
+                 : marker.depth % 2 != 0 ? Color{0, 208, 0, 255}
+                                         : Color{128, 128, 128, 255};
+    SetFillColor(none);
+    SetLineColor(line);
+    SetFillStyleFor(0);
+    SetLineStyleFor(0);
+    const long x = Detail::RoundToInt32(marker.point.x * 1000.0);
+    const long y = Detail::RoundToInt32(marker.point.y * 1000.0);
+    const double h = markerHalfSize_;
+    std::vector<Path> cross;
+    Path horizontal(Point<double, 0u>((x - h) / 1000.0, y / 1000.0));
+    horizontal.AddPolyline({Point<double, 0u>((x + h) / 1000.0, y / 1000.0)});
+    Path vertical(Point<double, 0u>(x / 1000.0, (y - h) / 1000.0));
+    vertical.AddPolyline({Point<double, 0u>(x / 1000.0, (y + h) / 1000.0)});
+    cross.push_back(std::move(horizontal));
+    cross.push_back(std::move(vertical));
+    area_->SetWeighMode(100);
+    area_->DrawPrintable(cross, DeformationInfo(), false);
+}
+
+void Display2D::Finalize()
+{
+    if (!area_)
+        return;
+    try {
+        area_->CloseDocument();
+        for (const auto& [info, key] : borders_) {
+            area_->SetColorKey(key);
+            if (drawingType_ == 6 && info.displayFlags.side == 1 && !fillBackBorders) {
+                if (!bordersLast)
+                    DrawBorderStrokes(info);
+            } else {
+                DrawBorder(info, bordersLast ? 2 : 3);
+            }
+            if (shadeBorder && !info.shape.surfaces.empty()) {
+                Rect<double, 0u> box;
+                bool first = true;
+                for (const Path& path : SurfacesToPaths(info.shape.surfaces))
+                    for (const CurveSample& s : LinearizeWhole(path, {EqualAngleMethod, StandardLinearizeOptions})) {
+                        const Point<double, 0u> p = info.deformation.Apply(s.point);
+                        if (first)
+                            box = Rect<double, 0u>(p, p);
+                        else
+                            box.Extend(p);
+                        first = false;
+                    }
+                FillGradient(box, Point<double, 0u>(0.0, 0.0), 0.45);
+            }
+        }
+        for (const PWCore::ElementDrawInfo& info : deferred_) {
+            try {
+                DrawDecorations(info);
+            } catch (const Goof& error) {
+                LogDrawingError("Error while drawing item.", error);
+            }
+        }
+        area_->ResetLineWidth();
+        if (bordersLast)
+            for (const auto& entry : borders_)
+                DrawBorderStrokes(entry.first);
+        for (const Marker& marker : referencePoints_)
+            DrawMarker(marker);
+    } catch (const Goof& error) {
+        LogDrawingError("Error while finalizing display.", error);
+    }
 }
 
 } // namespace Halvorn

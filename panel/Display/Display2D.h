@@ -6,32 +6,107 @@
 #pragma once
 
 #include "Display/Display.h"
+#include "Display/DrawArea.h"
 #include "Geometry/Point.h"
+#include "Geometry/Rect.h"
 
+#include <array>
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Halvorn {
 
 // The reference point of one element or group with its nesting depth (0 at
 // the top level) and display flags; millimetres.
-struct ReferencePointEntry {
+struct Marker {
     std::int32_t depth = 0;
     Point<double, 0u> point;
     PWCore::DisplayFlags flags;
 };
 
+// The layering of the elements kept for drawing: help elements first,
+// through elements (negative depth) last in arrival order, then printed
+// graphics, the front before the back, printed before not printed, placed
+// pictures before other prints, shallower first.
+struct DrawOrder {
+    bool operator()(const PWCore::ElementDrawInfo& a, const PWCore::ElementDrawInfo& b) const;
+};
+
 class Display2D : public PWCore::Display {
 public:
+    using Color = TDrawArea::Color;
+
+    // A display drawing onto the area (not owned): installs the colour
+    // mixing as the area's converter and stores the owner and the picture
+    // cache in the area.
+    explicit Display2D(TDrawArea& area, void* owner = nullptr, void* pictureCache = nullptr);
+    ~Display2D() override = default;
+
+    // Starts a pass: forgets the outlines, elements and markers of the last
+    // one, then keeps the outline as PutEdge does.
+    void Put(const PWCore::MintingObject& object, const PWCore::PanelMaterialInfo& material) override;
+    // Keeps a copy of the outline with the material colour as colour key.
+    void PutEdge(const PWCore::MintingObject& object, const PWCore::PanelMaterialInfo& material) override;
+    // Keeps a copy of the element at its place in the layering; an equal
+    // element goes after those already kept.
+    void Create(const PWCore::MintingObject& object) override;
+    // Draws the outlines, the elements in layering order, the outlines'
+    // strokes and the markers. An error of one element is logged and the
+    // others are drawn; an error of the pass is logged and ends it.
+    void Finalize() override;
     // By drawing type: 0, 1, 3, 4 and 6 give (0, 0, 1); 2 (outlines only)
     // gives (1, 0, 1); 5 gives (2, 0, 3). Any other drawing type throws
-    // std::out_of_range.
+    // Halvorn::ValueError "Unknown drawing type: N".
     PWCore::MintTypes GetMintTypes() const override;
 
     std::int32_t GetDrawingType() const { return drawingType_; }
-    void SetDrawingType(std::int32_t type) { drawingType_ = type; }
+    // Stores the type as given, also one outside 0 to 6.
+    virtual void SetDrawingType(std::int32_t type) { drawingType_ = type; }
+    // Views 1 and 2 draw type 2, 3 type 1, 4 and 5 type 0, 6 type 6, any
+    // other type 0.
+    virtual void SetDrawingTypeFromView(std::int32_t view);
+    // -9999 off, -9998 printed engravings only, else the one engraving
+    // colour whose non-printed engravings alone are drawn.
+    virtual void SetEngravingColorFilter(std::int32_t filter) { engravingColorFilter_ = filter; }
+    std::int32_t GetEngravingColorFilter() const { return engravingColorFilter_; }
+    // The area's fill style: 0 solid, 1 transparent, 2 cross-diagonal hatch;
+    // other types change nothing.
+    virtual void SetFillStyleFor(std::int32_t type);
+    // The area's line style: 0 solid, 1 dashed {3, 3}, 2 transparent, 4
+    // cross-diagonal hatch; other types change nothing.
+    virtual void SetLineStyleFor(std::int32_t type);
+    // The element surface's outline, placed, as a filled path on the area.
+    virtual void DrawSurfacePath(const SurfaceUnion& surface, const Placement& deformation,
+                                 const std::vector<std::wstring>& attributes);
+    // Converts the colour when the area's conversion is enabled and active
+    // (the caller's colour becomes the result), then sets it on the area.
+    virtual void SetLineColor(Color& colour);
+    virtual void SetFillColor(Color& colour);
+    // Passes the gradient on with the strength times the shade factor.
+    virtual void FillGradient(const Rect<double, 0u>& rect, const Point<double, 0u>& centre, double strength);
+    // One reference-point cross, red for kind 0, green for an odd kind,
+    // grey otherwise; only while markers are shown and the help filter
+    // lets it pass.
+    virtual void DrawMarker(const Marker& marker);
 
-    void SetHelpVisibility(bool show, bool only)
+    // Draws one element's surfaces.
+    void DrawDecorations(const PWCore::ElementDrawInfo& info);
+    // Draws an outline: mode bit 0x1 strokes, 0x2 fill.
+    void DrawBorder(const PWCore::ElementDrawInfo& info, std::int32_t mode);
+    // The outline's strokes and edge machining.
+    void DrawBorderStrokes(const PWCore::ElementDrawInfo& info);
+
+    TDrawArea& GetArea() const { return *area_; }
+    const std::multiset<PWCore::ElementDrawInfo, DrawOrder>& GetDeferred() const { return deferred_; }
+    const std::vector<std::pair<PWCore::ElementDrawInfo, Color>>& GetBorders() const { return borders_; }
+    bool shadeBorder = true;
+    double shadeFactor = 1.0;
+    bool bordersLast = true;
+    bool fillBackBorders = true;
+
+    virtual void SetHelpElementVisibility(bool show, bool only)
     {
         showHelp_ = show;
         onlyHelp_ = only;
@@ -41,32 +116,39 @@ public:
 
     // The view: offset (pixels), origin, window height (pixels) and scale
     // (micrometres per pixel), for the drawing device.
-    void SetViewTransform(const Point<long, 3u>& offset, const Point<long, 3u>& origin, std::int32_t windowHeight,
-                          double scale);
+    virtual void SetViewTransform(const Point<long, 3u>& offset, const Point<long, 3u>& origin,
+                                  std::int32_t windowHeight, double scale);
     const Point<long, 3u>& GetViewOffset() const { return viewOffset_; }
     const Point<long, 3u>& GetViewOrigin() const { return viewOrigin_; }
     std::int32_t GetWindowHeight() const { return windowHeight_; }
     double GetViewScale() const { return viewScale_; }
 
-    // Whether the device converts colours for the screen.
-    void SetConvertActive(bool on) { convertActive_ = on; }
+    // Whether the device converts colours for the screen (passed on to the
+    // area).
+    void SetConvertActive(bool on);
     bool GetConvertActive() const { return convertActive_; }
 
     // Takes a copy of the entries; a marker is drawn at each while reference
     // points are shown (help elements' only while help elements are).
-    void SetReferencePoints(const std::vector<ReferencePointEntry>& entries) { referencePoints_ = entries; }
-    const std::vector<ReferencePointEntry>& GetReferencePoints() const { return referencePoints_; }
-    void SetShowReferencePoints(bool show) { showReferencePoints_ = show; }
-    bool GetShowReferencePoints() const { return showReferencePoints_; }
+    void AddMarkers(const std::vector<Marker>& entries)
+    {
+        referencePoints_.insert(referencePoints_.end(), entries.begin(), entries.end());
+    }
+    const std::vector<Marker>& GetMarkers() const { return referencePoints_; }
+    void SetShowMarkers(bool show) { showReferencePoints_ = show; }
+    bool GetShowMarkers() const { return showReferencePoints_; }
     // Half the size of the cross marker, micrometres.
-    void SetReferenceMarkerSize(std::int32_t halfSize) { markerHalfSize_ = halfSize; }
-    std::int32_t GetReferenceMarkerSize() const { return markerHalfSize_; }
+    void SetMarkerSize(std::int32_t halfSize) { markerHalfSize_ = halfSize; }
+    std::int32_t GetMarkerSize() const { return markerHalfSize_; }
 
     // Erases the cached renderings of PDF paintings whose key is not in the
     // list; a display without a cache does nothing.
-    virtual void KeepPdfCacheEntries(const std::vector<std::uint64_t>& keys) {}
+    virtual void PruneDecorationCache(const std::vector<std::uint64_t>& keys) {}
 
 protected:
+    // The area to draw on; null in displays that only record.
+    TDrawArea* area_ = nullptr;
+
     // Help elements shown, only-help off, drawing type 0, reference points
     // off, marker half size 1000 micrometres.
     Display2D() = default;
@@ -80,9 +162,12 @@ private:
     std::int32_t windowHeight_ = 0;
     double viewScale_ = 1.0;
     bool convertActive_ = false;
-    std::vector<ReferencePointEntry> referencePoints_;
+    std::vector<Marker> referencePoints_;
     bool showReferencePoints_ = false;
     std::int32_t markerHalfSize_ = 1000;
+    std::int32_t engravingColorFilter_ = -9999;
+    std::multiset<PWCore::ElementDrawInfo, DrawOrder> deferred_;
+    std::vector<std::pair<PWCore::ElementDrawInfo, Color>> borders_;
 };
 
 } // namespace Halvorn

@@ -42,9 +42,9 @@ void WarnOfSuspiciousEscape()
 
 void PrepareMeasuring(TDrawArea& area)
 {
-    area.SetExtentMin(TDrawArea::Point(-MeasureStart, -MeasureStart));
-    area.SetExtentMax(TDrawArea::Point(MeasureStart, MeasureStart));
-    area.SetColorIndex(true);
+    area.SetExtentMax(TDrawArea::Point(-MeasureStart, -MeasureStart));
+    area.SetExtentMin(TDrawArea::Point(MeasureStart, MeasureStart));
+    area.SetMeasureLength(true);
 }
 
 } // namespace
@@ -97,8 +97,8 @@ TDrawArea::Point TEngraveFont::GetTextExtent(const wxString& text, TDrawArea& ar
 {
     PrepareMeasuring(area);
     DrawStr(text, 0, 0, area, 3);
-    const TDrawArea::Point upper = area.GetExtentMin();
-    const TDrawArea::Point lower = area.GetExtentMax();
+    const TDrawArea::Point upper = area.GetExtentMax();
+    const TDrawArea::Point lower = area.GetExtentMin();
     const long width = upper.x == -MeasureStart ? 0 : upper.x - lower.x;
     const long height = upper.y == -MeasureStart ? 0 : upper.y - lower.y;
     return TDrawArea::Point(width, height);
@@ -110,8 +110,8 @@ void TEngraveFont::DrawStrMeasured(const wxString& text, const TDrawArea::Point&
 {
     PrepareMeasuring(area);
     DrawStr(text, static_cast<std::int32_t>(ref.x), static_cast<std::int32_t>(ref.y), area, maxEscapeDigits);
-    upper = area.GetExtentMin();
-    lower = area.GetExtentMax();
+    upper = area.GetExtentMax();
+    lower = area.GetExtentMin();
     if (upper.x == -MeasureStart)
         upper.x = 0;
     if (upper.y == -MeasureStart)
@@ -120,9 +120,9 @@ void TEngraveFont::DrawStrMeasured(const wxString& text, const TDrawArea::Point&
         lower.x = 0;
     if (lower.y == MeasureStart)
         lower.y = 0;
-    area.SetExtentMin(upper);
-    area.SetExtentMax(lower);
-    length = static_cast<std::int32_t>(std::round(area.GetColorValue()));
+    area.SetExtentMax(upper);
+    area.SetExtentMin(lower);
+    length = static_cast<std::int32_t>(std::round(area.GetMeasuredLength()));
 }
 
 void TEngraveFont::SetHeight(std::int32_t height)

@@ -314,9 +314,8 @@ private:
     {
         area_.ArcByAngles(startAngle, endAngle, static_cast<std::int32_t>(std::trunc(radius)), direction);
         const Point at = area_.GetCurrentPoint();
-        const Point offset = area_.GetClipMin();
-        font_.PenX = static_cast<double>(at.x - offset.x);
-        font_.PenY = static_cast<double>(at.y - offset.y);
+        font_.PenX = static_cast<double>(at.x);
+        font_.PenY = static_cast<double>(at.y);
     }
     void BulgeArc(double endX, double endY, double signedRadius) override
     {

@@ -159,10 +159,10 @@ void TSVGFont::DrawChar(std::int32_t code)
     if (!glyph)
         return;
     if (Area) {
-        const TDrawArea::Point origin = Area->GetClipMin();
-        Area->SetClipMin(TDrawArea::Point(origin.x + static_cast<long>(PenX), origin.y + static_cast<long>(PenY)));
+        const TDrawArea::Point origin = Area->GetPreOffset();
+        Area->SetPreOffset(TDrawArea::Point(origin.x + static_cast<long>(PenX), origin.y + static_cast<long>(PenY)));
         DrawPenParts(*glyph->Outline, *Area, scale_);
-        Area->SetClipMin(origin);
+        Area->SetPreOffset(origin);
     }
     PenX += glyph->Advance * scale_;
 }

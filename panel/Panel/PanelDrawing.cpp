@@ -109,16 +109,16 @@ void Platte::DrawTo(Display& display, bool showReferencePoints, bool includeReve
 
 void Platte::SetupDisplay2D(Halvorn::Display2D& display, bool showReferencePoints)
 {
-    display.SetHelpVisibility(GetShowHelpElements(), GetShowOnlyHelpElements());
+    display.SetHelpElementVisibility(GetShowHelpElements(), GetShowOnlyHelpElements());
     display.SetViewTransform(Halvorn::Point<long, 3u>(GetViewOffsetX(), GetViewOffsetY()),
                              Halvorn::Point<long, 3u>(0, 0), static_cast<std::int32_t>(GetWindowSize().y),
                              GetViewScale());
     const std::int32_t type = display.GetDrawingType();
     if (type != 3) {
         display.SetConvertActive(type == 0 || type == 6);
-        display.SetReferenceMarkerSize(static_cast<std::int32_t>(5.0 * GetViewScale()));
+        display.SetMarkerSize(static_cast<std::int32_t>(5.0 * GetViewScale()));
     }
-    display.SetShowReferencePoints(showReferencePoints);
+    display.SetShowMarkers(showReferencePoints);
 }
 
 void Platte::DrawCreatePut(Display& display, bool includeReverseSide)
@@ -150,8 +150,8 @@ void Platte::DrawCreatePut(Display& display, bool includeReverseSide)
         }
     }
     if (auto* display2D = dynamic_cast<Halvorn::Display2D*>(&display)) {
-        display2D->SetReferencePoints(list.referencePoints);
-        display2D->KeepPdfCacheEntries({});
+        display2D->AddMarkers(list.referencePoints);
+        display2D->PruneDecorationCache({});
     }
 }
 

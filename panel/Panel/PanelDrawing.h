@@ -21,7 +21,7 @@ struct DrawList {
     std::vector<Element*> elements;
     // One entry per element and per group; a group's own entry follows its
     // members' entries.
-    std::vector<Halvorn::ReferencePointEntry> referencePoints;
+    std::vector<Halvorn::Marker> referencePoints;
 };
 
 // The draw list of the panel's top-level elements in list order.

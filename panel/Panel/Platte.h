@@ -36,7 +36,7 @@ class hvnNode;
 
 namespace Halvorn {
 class Display2D;
-struct ReferencePointEntry;
+struct Marker;
 } // namespace Halvorn
 
 namespace Halvorn::PWCore {

@@ -189,23 +189,23 @@ TEST(ShippedFont, EveryPrintableCharacterHasAGlyph)
 TEST(DrawArea, MeasuresLinesAndArcsAndDrawsPenParts)
 {
     TDrawArea area;
-    area.SetColorIndex(true);
+    area.SetMeasureLength(true);
     area.MoveTo(Point(0, 0));
     area.LineTo(Point(3000, 4000));
-    EXPECT_DOUBLE_EQ(area.GetColorValue(), 5000.0);
-    EXPECT_EQ(area.GetExtentMin(), Point(3000, 4000)); // the upper corner
-    EXPECT_EQ(area.GetExtentMax(), Point(0, 0));
+    EXPECT_DOUBLE_EQ(area.GetMeasuredLength(), 5000.0);
+    EXPECT_EQ(area.GetExtentMax(), Point(3000, 4000)); // the upper corner
+    EXPECT_EQ(area.GetExtentMin(), Point(0, 0));
     area.ArcTo(Point(3000, 6000), 1000); // a half circle to the left
-    EXPECT_NEAR(area.GetColorValue(), 5000.0 + M_PI * 1000.0, 5.0);
+    EXPECT_NEAR(area.GetMeasuredLength(), 5000.0 + M_PI * 1000.0, 5.0);
     EXPECT_EQ(area.GetCurrentPoint(), Point(3000, 6000));
-    area.SetColorIndex(false);
-    EXPECT_EQ(area.GetColorValue(), 0.0);
+    area.SetMeasureLength(false);
+    EXPECT_EQ(area.GetMeasuredLength(), 0.0);
 
-    area.SetClipMin(Point(100, 0));
+    area.SetPreOffset(Point(100, 0));
     area.MoveTo(Point(0, 0));
-    EXPECT_EQ(area.GetCurrentPoint(), Point(100, 0));
+    EXPECT_EQ(area.GetDeviceCurrentPoint(), Point(100, 0));
     area.ArcByAngles(0.0, M_PI, 1000, 1);
-    EXPECT_EQ(area.GetCurrentPoint(), Point(-1900, 0));
+    EXPECT_EQ(area.GetDeviceCurrentPoint(), Point(-1900, 0));
 
     Halvorn::PenPartList drawing;
     Halvorn::PenStroke stroke;
@@ -214,11 +214,11 @@ TEST(DrawArea, MeasuresLinesAndArcsAndDrawsPenParts)
                     Halvorn::PenPart(Halvorn::PenArcCentre, {-1000, 0}, {0, 0, 1, 0})};
     drawing.strokes.push_back(stroke);
     TDrawArea pens;
-    pens.SetColorIndex(true);
+    pens.SetMeasureLength(true);
     DrawPenParts(drawing, pens, 2.0);
-    EXPECT_NEAR(pens.GetColorValue(), 2000.0 + M_PI * 2000.0, 20.0);
-    EXPECT_EQ(pens.GetExtentMin().x, 2000);
-    EXPECT_EQ(pens.GetExtentMax().x, -2000);
+    EXPECT_NEAR(pens.GetMeasuredLength(), 2000.0 + M_PI * 2000.0, 20.0);
+    EXPECT_EQ(pens.GetExtentMax().x, 2000);
+    EXPECT_EQ(pens.GetExtentMin().x, -2000);
 }
 
 } // namespace

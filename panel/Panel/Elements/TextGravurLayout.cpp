@@ -98,7 +98,7 @@ void TextGravur::Update()
                 area.SetRotation(angle_);
                 area.SetShear(Slant * s);
                 const TDrawArea::Point at(-x * s, -static_cast<long>(VAlignOffset) - RoundToInt32(lineDrop));
-                area.SetClipMin(at);
+                area.SetPreOffset(at);
                 font.DrawStrMeasured(line.Text, at, lower, upper, length, area, MaxEscapeDigits);
                 minX = std::min<long>(minX, lower.x);
                 minY = std::min<long>(minY, lower.y);

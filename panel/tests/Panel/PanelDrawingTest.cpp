@@ -101,7 +101,7 @@ TEST_F(PanelDrawing, OutlinesGoToPutAndPutEdgeTheRestToCreate)
         for (const auto& call : display.calls)
             operations.push_back(call.operation);
         EXPECT_EQ(operations, c.operations) << c.reverseSide;
-        EXPECT_EQ(display.GetReferencePoints().size(), 4u);
+        EXPECT_EQ(display.GetMarkers().size(), 4u);
     }
 }
 
@@ -184,10 +184,18 @@ TEST_F(PanelDrawing, AFailingElementIsLoggedAndTheOthersDrawn)
     ASSERT_EQ(display.calls.size(), 3u);
     EXPECT_DOUBLE_EQ(display.calls[1].x, 3.0);
 
-    // A drawing type without mint types ends the drawing.
+    // A drawing type without mint types is logged for each element; the
+    // drawing goes on to its end without them.
+    PanelTest::LogRecorder unknownLog;
     RecordingDisplay unknown;
     unknown.SetDrawingType(7);
-    EXPECT_THROW(panel->DrawCreatePut(unknown, true), std::out_of_range);
+    panel->DrawTo(unknown, false, true);
+    ASSERT_EQ(unknown.calls.size(), 1u);
+    EXPECT_EQ(unknown.calls[0].operation, "Finalize");
+    ASSERT_EQ(unknownLog.Errors().size(), 3u);
+    EXPECT_EQ(unknownLog.Errors()[0],
+              "Some elements may not show correctly: Error while put/create mintingObject. Error: "
+              "Unknown drawing type: 7");
 }
 
 TEST_F(PanelDrawing, SetupOfA2dDisplay)
@@ -210,10 +218,10 @@ TEST_F(PanelDrawing, SetupOfA2dDisplay)
         EXPECT_EQ(display.GetWindowHeight(), 600);
         EXPECT_DOUBLE_EQ(display.GetViewScale(), panel->GetViewScale());
         EXPECT_EQ(display.GetConvertActive(), c.convert) << c.type;
-        EXPECT_EQ(display.GetReferenceMarkerSize(),
+        EXPECT_EQ(display.GetMarkerSize(),
                   c.type == 3 ? 1000 : static_cast<std::int32_t>(5.0 * panel->GetViewScale()))
             << c.type;
-        EXPECT_TRUE(display.GetShowReferencePoints());
+        EXPECT_TRUE(display.GetShowMarkers());
     }
     const std::int32_t views[][2] = {{0, 0}, {1, 2}, {2, 2}, {3, 1}, {4, 0}, {5, 0}, {6, 6}, {7, 0}, {-1, 0}};
     for (const auto& v : views)

@@ -1,0 +1,108 @@
+// The drawing areas of windows: TDrawAreaScreen draws the 2D output on a
+// device context, TDrawAreaCTX anti-aliased through the graphics context of
+// a wxGCDC, taking arcs and Bezier curves as such. Both map the area's
+// micrometres to pixels (y down), turn the pen, brush and dash state into
+// the toolkit's pens and brushes and draw the collected sub-paths at
+// FlushPath: filled paths as odd-even polygons, so holes stay open.
+#pragma once
+
+#include "Display/DrawArea.h"
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/pen.h>
+
+#include <vector>
+
+class wxGraphicsContext;
+class wxGraphicsPath;
+
+class TDrawAreaScreen : public TDrawArea {
+public:
+    // No context (the area only computes), device scale 1000 micrometres per
+    // pixel, view height 100, a black 1-pixel solid default pen and a white
+    // solid default brush.
+    TDrawAreaScreen();
+    ~TDrawAreaScreen() override;
+
+    void Reset() override;
+    // A framed rectangle (filled band of the line width) when the outline
+    // width is set and smaller than the line width - 10; else the base
+    // outline.
+    void Rectangle(const Point& a, const Point& b, std::int32_t radius) override;
+    // Flushes an open stroked path first: a window draws outlines one at a
+    // time.
+    void MoveTo(const Point& point) override;
+    // A wide line with an outline width is drawn as a filled band; outside a
+    // path the line is drawn at once.
+    void LineTo(const Point& point) override;
+    // Pen width round(width / device scale), at least 1 pixel.
+    void SetLineWidth(std::int32_t width) override;
+    void SetLineColor(const Color& colour) override;
+    void SetFillColor(const Color& colour) override;
+    void SetFillStyle(std::int32_t style) override;
+    void SetLineStyle(std::int32_t style) override;
+    // The pen dashes become the first two entries (kept by the area, which
+    // outlives the pen's use of them).
+    void SetDashPattern(const DashPattern& dashes) override;
+    void SetDefaultLineStyle(std::int32_t style) override;
+    void SetDefaultDashPattern(const DashPattern& dashes) override;
+    void SetDefaultFillColor(const Color& colour) override;
+    // Draws the collected sub-paths: filled as odd-even polygons, stroked as
+    // lines.
+    void FlushPath() override;
+    // Paths in millimetres, linearised and placed.
+    void DrawPrintable(const std::vector<Halvorn::Path>& paths, const Halvorn::DeformationInfo& deformation,
+                       bool fill) override;
+    void SetViewTransform(const Point& pixelOffset, const Point& origin, std::int32_t viewHeight,
+                          double deviceScale) override;
+    // A white radial shade over the rectangle (mm), only on a wxGCDC.
+    void FillGradient(const Halvorn::Rect<double, 0u>& rect, const Halvorn::Point<double, 0u>& offset,
+                      double intensity) override;
+
+    // Binds the context and resets the area.
+    virtual void AttachDC(wxDC* dc);
+    virtual wxDC* GetDC() const { return dc_; }
+    // Odd-even filled polygons, one count per polygon.
+    virtual void FillPolygons(int count, const int* counts, const wxPoint* points);
+
+    // The pixel of a device-space point, rounded.
+    wxPoint ToDevice(const Point& p) const;
+    // The same in doubles.
+    wxPoint2DDouble ToDeviceDouble(double x, double y) const;
+
+protected:
+    wxDC* dc_ = nullptr;
+    Point pixelOffset_;
+    Point origin_;
+    std::int32_t viewHeight_ = 100;
+    wxPen defaultPen_;
+    wxBrush defaultBrush_;
+    // The dashes the pens point at.
+    std::vector<wxDash> dashes_;
+    std::vector<wxDash> defaultDashes_;
+
+    // Whether pen and brush changes reach the context.
+    bool Styling() const { return dc_ && !GetStyleLock(); }
+    // The plain flush: polygons or lines, then the base flush.
+    void ScreenFlush();
+    // Closes a filled path and drops an empty last sub-path.
+    void PrepareFlush();
+};
+
+class TDrawAreaCTX : public TDrawAreaScreen {
+public:
+    // Bound to the context with its graphics context; native curves on,
+    // native splines off.
+    explicit TDrawAreaCTX(wxDC* dc = nullptr);
+    ~TDrawAreaCTX() override;
+
+    // Draws the sub-paths through one graphics path: filled (odd-even) and
+    // stroked, or stroked.
+    void FlushPath() override;
+    // Binds the context and takes its graphics context; no reset.
+    void AttachDC(wxDC* dc) override;
+
+private:
+    wxGraphicsContext* gc_ = nullptr;
+};
