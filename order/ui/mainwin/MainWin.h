@@ -149,6 +149,8 @@ public:
     void RefreshBasketViews() override { UpdateBasketViews(); }
     void UpdateShippingTypes() override {}
     wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
+    bool HasBasketAnchor(const wxString& name) const override;
+    void LayoutBasket() override;
     bool IsOwnShipperAccountChecked() const override { return false; }
     wxString GetShipperAccountText() const override { return wxString(); }
     bool IsSignatureChecked() const override { return false; }
