@@ -182,6 +182,8 @@ public:
     ArticlesView* GetBasketView() const { return basketView_; }
     ArticlesView* GetOrderView() const { return orderView_; }
     wxChoice* GetSpeedChoice() const { return speedChoice_; }
+    // The inner notebook of the "Adressen" page; null until the page has it.
+    wxNotebook* GetAddressNotebook() const { return addressNotebook_; }
     // The page panel of the index (0 to 5).
     wxPanel* GetPage(int index) const { return pages_[index]; }
     // The forward and back buttons of the page.
@@ -223,6 +225,7 @@ private:
     wxStaticBitmap* logo_ = nullptr;
     wxStaticLine* toolSeparator_ = nullptr;
     wxNotebook* notebook_ = nullptr;
+    wxNotebook* addressNotebook_ = nullptr;
     std::array<wxPanel*, kPageCount> pages_{};
     std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
     std::array<wxBitmapButton*, kPageCount> backButtons_{};
