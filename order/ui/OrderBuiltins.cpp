@@ -4,6 +4,7 @@
 #include "ui/DialogBuiltins.h"
 #include "ui/OrderApp.h"
 #include "ui/mainwin/WindowBuiltins.h"
+#include "ui/validation/GermanIban.h"
 
 #include "Archive/Orderfile.h"
 #include "Articles/ArticleDbBuiltins.h"
@@ -54,4 +55,5 @@ void RegisterOrderBuiltins(Expr::BuiltinTable& table)
     table.AddNative(u"UPLOAD-FILE", u"(f)", UploadFile);
     RegisterApplicationBuiltins(table);
     RegisterWindowBuiltins(table);
+    RegisterGermanIbanBuiltin(table);
 }
