@@ -16,6 +16,7 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+class ArticleActionEvent;
 class ArticlesView;
 class Updatable_TextLabel;
 class UserProfile;
@@ -171,6 +172,17 @@ public:
     void OnDropFiles(wxDropFilesEvent& event);
     void OnClearBasket(wxCommandEvent& event);
     void OnManufacturingSpeed(wxCommandEvent& event);
+    // The expert tools: the interpreter console (opened once, raised
+    // later), the archive decrypter and the article database conversion.
+    void OnLispConsole(wxCommandEvent& event);
+    void OnPLX2Decrypter(wxCommandEvent& event);
+    void OnConvertArticleDb(wxCommandEvent& event);
+    // Evaluates the action of an article view with VALUE bound to its value
+    // (NIL when it has none); the binding goes also when the action fails,
+    // and its error passes on.
+    void OnArticleAction(ArticleActionEvent& event);
+    // Opens the web shop in the browser and lets the click go on.
+    void OnLogoClick(wxMouseEvent& event);
 
     // --- Controls, for the window's own parts and its tests ------------------
 
@@ -267,6 +279,11 @@ wxString FileNameExtension(const wxString& path);
 // interpreter error "Malformed basket article entry list." for a position
 // that is not a list.
 bool BasketHasCustomerMaterial();
+
+// The web shop's address of the shop setting: "https://" and the setting,
+// its first "%s" (the place of a login token, which the program has none
+// of) removed; every other character is kept as it is.
+wxString ShopAddress(const wxString& shopUrl);
 
 // The help topic of the notebook page (-1 for none selected).
 wxString HelpTopicOfPage(int page);
