@@ -38,6 +38,11 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_BUTTON(MainWin::kHelpButtonId, MainWin::OnHelp)
     EVT_BUTTON(MainWin::kExitButtonId, MainWin::OnExit)
     EVT_BUTTON(MainWin::kConsoleButtonId, MainWin::OnLispConsole)
+    EVT_CHOICE(MainWin::kBillingCountryId, MainWin::OnCountryChoice)
+    EVT_CHOICE(MainWin::kShippingCountryId, MainWin::OnCountryChoice)
+    EVT_CHOICE(MainWin::kTechCountryId, MainWin::OnCountryChoice)
+    EVT_CHECKBOX(MainWin::kShipToBillingBoxId, MainWin::OnCopyAddressBox)
+    EVT_CHECKBOX(MainWin::kTechToShippingBoxId, MainWin::OnCopyAddressBox)
     EVT_BUTTON(MainWin::kDecrypterButtonId, MainWin::OnPLX2Decrypter)
     EVT_BUTTON(MainWin::kConvertDbButtonId, MainWin::OnConvertArticleDb)
     EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kNotebookId, MainWin::OnPageChanged)
@@ -201,6 +206,9 @@ wxPanel* MainWin::CreatePage(int index, wxWindowID id)
     case 1:
         CreateBasketPage(page);
         break;
+    case 2:
+        CreateAddressPage(page);
+        break;
     case 4:
         CreateShippingPage(page);
         break;
@@ -316,6 +324,7 @@ void MainWin::InitForm()
     for (ArticlesView* view : {searchResultView_, smallBasketView_, basketView_, orderView_})
         view->UpdateView();
     UpdateValues();
+    FillCountryChoices();
     UpdateShippingTypes();
     UpdateValues();
 }
