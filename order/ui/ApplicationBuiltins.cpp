@@ -91,6 +91,20 @@ Object* AttachmentEdit(Context& context)
                           static_cast<Expr::Integer*>(index)->value);
 }
 
+Object* ModifyAnchor(Context& context)
+{
+    Object* name = context.GetVar(u"A-NAME");
+    Object* word = context.GetVar(u"NEW-WORD");
+    if (!IsString(name) || !IsString(word))
+        throw Expr::EvalError(u"MODIFY-ANCHOR wants two strings as arguments.");
+    // Without a window there is no basket page, so no anchor either.
+    OrderForm* form = wxGetApp().GetMainWin();
+    if (form == nullptr || !form->HasBasketAnchor(Expr::ToWxString(TextOf(word))))
+        throw Expr::EvalError(u"Anchor not found!");
+    form->LayoutBasket();
+    return Expr::NIL;
+}
+
 Object* BasketModifsBuiltin(Context& context)
 {
     switch (CheckBasketModifs(context, true)) {
@@ -158,6 +172,7 @@ void RegisterApplicationBuiltins(Expr::BuiltinTable& table)
     table.AddNative(u"SET-USER-REMARK", u"(remark)", SetUserRemark);
     table.AddNative(u"PLW-ATTACHMENT-QUERY", u"(fnam)", AttachmentQuery);
     table.AddNative(u"PLW-ATTACHMENT-EDIT", u"(name desc purps purpi)", AttachmentEdit);
+    table.AddNative(u"MODIFY-ANCHOR", u"(a-name new-word)", ModifyAnchor);
     table.AddNative(u"BASKET-MODIFS", u"()", BasketModifsBuiltin);
     table.AddNative(u"SHIPPING-NAME", u"()", ShippingName);
     table.AddNative(u"SHIPPING-ID", u"()", ShippingId);

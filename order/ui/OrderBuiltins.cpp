@@ -3,6 +3,8 @@
 #include "ui/ApplicationBuiltins.h"
 #include "ui/DialogBuiltins.h"
 #include "ui/OrderApp.h"
+#include "ui/mainwin/WindowBuiltins.h"
+#include "ui/validation/GermanIban.h"
 
 #include "Archive/Orderfile.h"
 #include "Articles/ArticleDbBuiltins.h"
@@ -52,4 +54,6 @@ void RegisterOrderBuiltins(Expr::BuiltinTable& table)
     Expr::RegisterDialogBuiltins(table);
     table.AddNative(u"UPLOAD-FILE", u"(f)", UploadFile);
     RegisterApplicationBuiltins(table);
+    RegisterWindowBuiltins(table);
+    RegisterGermanIbanBuiltin(table);
 }

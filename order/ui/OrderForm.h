@@ -45,6 +45,11 @@ public:
     // current one again), asking first about unsaved data when ask is set;
     // false when the user cancels.
     virtual bool ChangeToProfile(int index, bool ask) = 0;
+    // Whether the page of the basket view has an anchor of that name (none
+    // by default).
+    virtual bool HasBasketAnchor(const wxString& name) const { return false; }
+    // Lays the basket view out and repaints it at once.
+    virtual void LayoutBasket() {}
     // Sets the colours of the form's validation.
     virtual void InitValidationColours() {}
     // The image of the installation's file at that relative path; an empty

@@ -222,3 +222,44 @@
   '(format "%C" (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum))))
 (defvar update-shipping-costs '(format "%C" (shipping-price)))
 (defvar update-shipping-weight '(format "%d g" (shipping-weight)))
+
+; The countries of the address pages: (id name) lists, the id the country
+; code. The order of the vector is the order of the country choices, so
+; its index is the country index that the functions below take.
+(defvar countries
+  (vector '("DE" "Deutschland") '("AT" "Österreich") '("US" "USA")))
+
+; The regions of each country by its code; a country without an entry has
+; none.
+(defvar country-regions
+  (list (list "US" (vector '("AL" "Alabama") '("AK" "Alaska") '("AZ" "Arizona") '("CA" "California")
+                           '("CO" "Colorado") '("FL" "Florida") '("IL" "Illinois") '("MA" "Massachusetts")
+                           '("NY" "New York") '("OR" "Oregon") '("TX" "Texas") '("WA" "Washington")))))
+
+(defun get-countries () countries)
+
+; The code of the country at the index; NIL outside the list.
+(defun country-id-at (index)
+  (if (and (numberp index) (>= index 0) (< index (vector-length countries)))
+      (car (vector-ref countries index))
+      nil))
+
+(defun get-regions-by-id (country)
+  (let ((entries country-regions) (found nil))
+    (while (and entries (not found))
+      (if (and (stringp country) (string= (car (car entries)) country)) (set found (car (cdr (car entries)))) nil)
+      (set entries (cdr entries)))
+    found))
+
+; NIL for a country without regions, else its vector of (id name) lists.
+(defun get-regions (index) (get-regions-by-id (country-id-at index)))
+
+; The index of the region in the list of its country; 0 when it has none.
+(defun get-region-index-by-id (country region)
+  (let ((regions (get-regions-by-id country)) (i 0) (found 0))
+    (if regions
+        (while (< i (vector-length regions))
+          (if (and (stringp region) (string= (car (vector-ref regions i)) region)) (set found i) nil)
+          (set i (+ i 1)))
+        nil)
+    found))

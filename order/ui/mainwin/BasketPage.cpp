@@ -18,6 +18,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/gbsizer.h>
+#include <wx/html/htmlcell.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -88,6 +89,18 @@ void MainWin::CreateBasketPage(wxPanel* page)
 
     row->Add(FromDIP(50), FromDIP(5), 0, wxALL, border);
     row->Add(MakePageButtons(page, 1), 0, wxALIGN_BOTTOM);
+}
+
+bool MainWin::HasBasketAnchor(const wxString& name) const
+{
+    const wxHtmlContainerCell* page = basketView_->GetInternalRepresentation();
+    return page != nullptr && page->Find(wxHTML_COND_ISANCHOR, &name) != nullptr;
+}
+
+void MainWin::LayoutBasket()
+{
+    basketView_->Refresh();
+    basketView_->Update();
 }
 
 void MainWin::OnClearBasket(wxCommandEvent&)

@@ -1,5 +1,6 @@
 #include "ui/mainwin/MainWin.h"
 
+#include "ui/ArticleActionEvent.h"
 #include "ui/ArticlesView.h"
 #include "ui/ExprErrorDialog.h"
 #include "ui/OrderApp.h"
@@ -36,6 +37,14 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CLOSE(MainWin::OnClose)
     EVT_BUTTON(MainWin::kHelpButtonId, MainWin::OnHelp)
     EVT_BUTTON(MainWin::kExitButtonId, MainWin::OnExit)
+    EVT_BUTTON(MainWin::kConsoleButtonId, MainWin::OnLispConsole)
+    EVT_CHOICE(MainWin::kBillingCountryId, MainWin::OnCountryChoice)
+    EVT_CHOICE(MainWin::kShippingCountryId, MainWin::OnCountryChoice)
+    EVT_CHOICE(MainWin::kTechCountryId, MainWin::OnCountryChoice)
+    EVT_CHECKBOX(MainWin::kShipToBillingBoxId, MainWin::OnCopyAddressBox)
+    EVT_CHECKBOX(MainWin::kTechToShippingBoxId, MainWin::OnCopyAddressBox)
+    EVT_BUTTON(MainWin::kDecrypterButtonId, MainWin::OnPLX2Decrypter)
+    EVT_BUTTON(MainWin::kConvertDbButtonId, MainWin::OnConvertArticleDb)
     EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kNotebookId, MainWin::OnPageChanged)
     EVT_BUTTON(MainWin::kForwardButtonId, MainWin::OnNextPage)
     EVT_BUTTON(MainWin::kClearBasketButtonId, MainWin::OnClearBasket)
@@ -182,6 +191,8 @@ void MainWin::CreateControls()
 
     // Panel files dropped on the window become basket positions.
     DragAcceptFiles(true);
+    Bind(wxEVT_ARTICLE_ACTION, &MainWin::OnArticleAction, this);
+    logo_->Bind(wxEVT_LEFT_UP, &MainWin::OnLogoClick, this);
 }
 
 wxPanel* MainWin::CreatePage(int index, wxWindowID id)
@@ -194,6 +205,9 @@ wxPanel* MainWin::CreatePage(int index, wxWindowID id)
         break;
     case 1:
         CreateBasketPage(page);
+        break;
+    case 2:
+        CreateAddressPage(page);
         break;
     case 4:
         CreateShippingPage(page);
@@ -310,6 +324,7 @@ void MainWin::InitForm()
     for (ArticlesView* view : {searchResultView_, smallBasketView_, basketView_, orderView_})
         view->UpdateView();
     UpdateValues();
+    FillCountryChoices();
     UpdateShippingTypes();
     UpdateValues();
 }

@@ -12,14 +12,21 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/string.h>
 
+class ArticleActionEvent;
 class ArticlesView;
 class Updatable_TextLabel;
 class UserProfile;
+namespace Expr {
+struct Object;
+}
 class wxBitmapButton;
+class wxCheckBox;
+class wxTextCtrl;
 class wxButton;
 class wxBoxSizer;
 class wxChoice;
@@ -31,6 +38,12 @@ class wxPanel;
 class wxScrolledWindow;
 class wxStaticBitmap;
 class wxStaticLine;
+
+// An entry of the scripts' country and region lists.
+struct IdAndName {
+    wxString id;
+    wxString name;
+};
 
 class MainWin : public wxFrame, public OrderForm {
 public:
@@ -63,6 +76,46 @@ public:
         kSearchPageId = 10121,
         kDebugSaveButtonId = 10133,
         kConvertDbButtonId = 10144,
+        kAddressScrollId = 10040,
+        kShippingAddressPageId = 10069,
+        kBillingPageId = 10111,
+        kAddressNotebookId = 10112,
+        kShipToBillingBoxId = 10113,
+        kShippingFieldsId = 10114,
+        kTechFieldsId = 10124,
+        kTechPageId = 10150,
+        kTechToShippingBoxId = 10151,
+        kBillingCountryId = 10049,
+        kShippingCountryId = 10017,
+        kTechCountryId = 10076,
+    };
+
+    // The text fields of an address block, in the order of the profile's
+    // address; the shipping address and the technical contact have no web
+    // address and no tax number.
+    enum AddressField : int {
+        kFirstname,
+        kLastname,
+        kCompany,
+        kDept,
+        kStreet,
+        kPostcode,
+        kCity,
+        kPhone,
+        kFax,
+        kMobile,
+        kEmail,
+        kUrl,
+        kTaxno,
+        kAddressFieldCount,
+    };
+    // The address blocks: billing address, shipping address, technical
+    // contact.
+    static constexpr int kAddressBlockCount = 3;
+    struct AddressControls {
+        std::array<wxTextCtrl*, kAddressFieldCount> texts{};
+        wxChoice* country = nullptr;
+        wxChoice* region = nullptr;
     };
 
     // The article views whose embedded widgets UpdateValues refreshes.
@@ -129,6 +182,24 @@ public:
     // once more when the promotion grants free shipping. Refreshes nothing.
     void UpdatePromotion(bool force);
 
+    // --- Addresses page ------------------------------------------------------
+
+    // Fills the country choices of the address blocks from GET-COUNTRIES,
+    // each country once, in the order of the list.
+    void FillCountryChoices();
+    // Refills the block's region choice from GET-REGIONS of the country
+    // index and selects the entry; a country without regions leaves it
+    // empty and disabled.
+    void FillRegions(int block, std::int32_t country, std::int32_t entry);
+    // The ids of the block's selected country and region; empty without a
+    // selection.
+    wxString CountryIdOf(int block) const;
+    wxString RegionIdOf(int block) const;
+    // A country choice rebuilds its block's regions with the first selected.
+    void OnCountryChoice(wxCommandEvent& event);
+    // The copy boxes: a block that copies another is disabled.
+    void OnCopyAddressBox(wxCommandEvent& event);
+
     // --- Profiles ------------------------------------------------------------
 
     // Makes the stored profile index - 1 current (0 "Kein Profil", < 0 the
@@ -149,6 +220,8 @@ public:
     void RefreshBasketViews() override { UpdateBasketViews(); }
     void UpdateShippingTypes() override {}
     wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
+    bool HasBasketAnchor(const wxString& name) const override;
+    void LayoutBasket() override;
     bool IsOwnShipperAccountChecked() const override { return false; }
     wxString GetShipperAccountText() const override { return wxString(); }
     bool IsSignatureChecked() const override { return false; }
@@ -169,6 +242,17 @@ public:
     void OnDropFiles(wxDropFilesEvent& event);
     void OnClearBasket(wxCommandEvent& event);
     void OnManufacturingSpeed(wxCommandEvent& event);
+    // The expert tools: the interpreter console (opened once, raised
+    // later), the archive decrypter and the article database conversion.
+    void OnLispConsole(wxCommandEvent& event);
+    void OnPLX2Decrypter(wxCommandEvent& event);
+    void OnConvertArticleDb(wxCommandEvent& event);
+    // Evaluates the action of an article view with VALUE bound to its value
+    // (NIL when it has none); the binding goes also when the action fails,
+    // and its error passes on.
+    void OnArticleAction(ArticleActionEvent& event);
+    // Opens the web shop in the browser and lets the click go on.
+    void OnLogoClick(wxMouseEvent& event);
 
     // --- Controls, for the window's own parts and its tests ------------------
 
@@ -180,6 +264,8 @@ public:
     ArticlesView* GetBasketView() const { return basketView_; }
     ArticlesView* GetOrderView() const { return orderView_; }
     wxChoice* GetSpeedChoice() const { return speedChoice_; }
+    // The inner notebook of the "Adressen" page; null until the page has it.
+    wxNotebook* GetAddressNotebook() const { return addressNotebook_; }
     // The page panel of the index (0 to 5).
     wxPanel* GetPage(int index) const { return pages_[index]; }
     // The forward and back buttons of the page.
@@ -187,6 +273,11 @@ public:
     wxBitmapButton* GetBackButton(int page) const { return backButtons_[page]; }
     const std::array<Updatable_TextLabel*, 9>& GetSummaryLabels() const { return labels_; }
     bool IsFormReady() const { return formReady_; }
+    const AddressControls& GetAddressBlock(int block) const { return addressBlocks_[block]; }
+    wxCheckBox* GetShipToBillingBox() const { return shipToBillingBox_; }
+    wxCheckBox* GetTechToShippingBox() const { return techToShippingBox_; }
+    wxPanel* GetShippingFields() const { return shippingFields_; }
+    wxPanel* GetTechFields() const { return techFields_; }
 
 private:
     // The labels, views and buttons of each page.
@@ -194,6 +285,9 @@ private:
     void CreateSearchPage(wxPanel* page);
     void CreateBasketPage(wxPanel* page);
     void CreateShippingPage(wxPanel* page);
+    void CreateAddressPage(wxPanel* page);
+    // The grid of the address block on a panel of its own.
+    wxPanel* CreateAddressGrid(wxWindow* parent, int block, wxWindowID panelId);
     void CreateOverviewPage(wxPanel* page);
     // The back and forward buttons of the page, in a row at its bottom.
     wxBoxSizer* MakePageButtons(wxPanel* page, int index);
@@ -221,6 +315,14 @@ private:
     wxStaticBitmap* logo_ = nullptr;
     wxStaticLine* toolSeparator_ = nullptr;
     wxNotebook* notebook_ = nullptr;
+    wxNotebook* addressNotebook_ = nullptr;
+    std::array<AddressControls, kAddressBlockCount> addressBlocks_{};
+    wxCheckBox* shipToBillingBox_ = nullptr;
+    wxCheckBox* techToShippingBox_ = nullptr;
+    wxPanel* shippingFields_ = nullptr;
+    wxPanel* techFields_ = nullptr;
+    std::vector<IdAndName> countries_;
+    std::array<std::vector<wxString>, kAddressBlockCount> regionIds_;
     std::array<wxPanel*, kPageCount> pages_{};
     std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
     std::array<wxBitmapButton*, kPageCount> backButtons_{};
@@ -262,6 +364,15 @@ wxString FileNameExtension(const wxString& path);
 // interpreter error "Malformed basket article entry list." for a position
 // that is not a list.
 bool BasketHasCustomerMaterial();
+
+// The web shop's address of the shop setting: "https://" and the setting,
+// its first "%s" (the place of a login token, which the program has none
+// of) removed; every other character is kept as it is.
+wxString ShopAddress(const wxString& shopUrl);
+
+// The entries of a vector of (id name) lists; anything that is not a
+// vector gives none, and an element that is not such a list is left out.
+std::vector<IdAndName> IdNameList(Expr::Object* list);
 
 // The help topic of the notebook page (-1 for none selected).
 wxString HelpTopicOfPage(int page);

@@ -355,7 +355,13 @@ void ProtectedProfile()
     const auto change = [&](const char* password) {
         bool asked = false;
         const auto answer =
-            TestSupport::WhenShown([] { return wxWindow::FindWindowById(ProfileDlg_QueryPasswd::ID_DIALOG); },
+            // By its class: the address page's controls share the dialog's id.
+            TestSupport::WhenShown([]() -> wxWindow* {
+                for (wxWindow* shown : wxTopLevelWindows)
+                    if (dynamic_cast<ProfileDlg_QueryPasswd*>(shown) != nullptr)
+                        return shown;
+                return nullptr;
+            },
                                    [&](wxWindow* shown) {
                                        asked = true;
                                        auto* dialog = static_cast<ProfileDlg_QueryPasswd*>(shown);
