@@ -25,6 +25,10 @@
 
 #include <gtk/gtk.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <wx/app.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
@@ -107,20 +111,15 @@ inline void ClickAt(wxWindow* window, const wxPoint& point)
     wxYield();
 }
 
-// Clicks until the condition holds, at most five times. The test window
-// shares the X display with the windows of tests running beside it (no
-// window manager places them apart), so it is raised before each click: a
-// click that another window took is lost. False when the condition never
-// held.
+// Clicks until the condition holds, at most three times: under a heavy load
+// the X server can take a click before the window has reached the screen.
+// False when the condition never held. Tests that click run their window on
+// a display of their own (OwnDisplay): on a shared one a window of a test
+// running beside it may take the click.
 inline bool ClickUntil(wxWindow* window, const wxPoint& point, const std::function<bool()>& condition)
 {
     WaitFor([&] { return window->IsShownOnScreen(); });
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        wxGetTopLevelParent(window)->Raise();
-        for (int i = 0; i < 5; ++i) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+    for (int attempt = 0; attempt < 3; ++attempt) {
         ClickAt(window, point);
         if (WaitFor(condition))
             return true;
@@ -166,6 +165,52 @@ inline void SavePicture(wxWindow* window, const std::string& key, const std::str
     const std::string path = std::string(PW_SCREENSHOT_DIR) + "/main-" + name + ".png";
     TestSupport::Report(key, TestSupport::SaveWindowPicture(window, path) ? path : "not saved");
 }
+
+// A virtual X display of the test's own (Xvfb on the first free number),
+// for a child whose window is clicked at screen points. Stopped at the end.
+class OwnDisplay {
+public:
+    OwnDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        server_ = fork();
+        if (server_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // The server writes its display number once it accepts clients.
+        std::string number;
+        char c = 0;
+        while (server_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+            name_ = ":" + number;
+    }
+    ~OwnDisplay()
+    {
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    // The entry that points a child at the display; empty when none started
+    // (the child then uses the shared one).
+    std::string Environment() const { return name_.empty() ? std::string() : "DISPLAY=" + name_; }
+
+private:
+    pid_t server_ = -1;
+    std::string name_;
+};
 
 // A program folder with the shipped installation data and the price base
 // of the site.

@@ -136,11 +136,20 @@ std::vector<std::string> BrowserEnvironment(const Installation& installation)
     return {"PATH=" + installation.program.Path() + "bin:/usr/bin:/bin", "BROWSER=xdg-open"};
 }
 
+// The walk clicks at screen points: on a display of its own.
+ChildOutput RunWalk(const Installation& installation, std::vector<std::string> environment)
+{
+    const MainWinTest::OwnDisplay display;
+    if (!display.Environment().empty())
+        environment.push_back(display.Environment());
+    return installation.Run("MainWinStartAndWalk", std::move(environment));
+}
+
 TEST(MainWinTest, OpensOnTheBasketAndEveryPageChangeRunsThePageFlowOnce)
 {
     Installation installation;
     InstallFakeBrowser(installation);
-    const ChildOutput out = installation.Run("MainWinStartAndWalk", BrowserEnvironment(installation));
+    const ChildOutput out = RunWalk(installation, BrowserEnvironment(installation));
     ASSERT_EQ(out["pages"], "6") << out.raw;
     EXPECT_EQ(out["selection"], "1");
     EXPECT_EQ(out["after-start"], "(2 2)");
@@ -175,7 +184,7 @@ TEST(MainWinTest, TheExpertSwitchAddsTheSeparatorAndThreeTools)
     InstallFakeBrowser(installation);
     std::vector<std::string> environment = BrowserEnvironment(installation);
     environment.push_back("PW_EXPERT=1");
-    const ChildOutput out = installation.Run("MainWinStartAndWalk", environment);
+    const ChildOutput out = RunWalk(installation, environment);
     ASSERT_EQ(out["pages"], "6") << out.raw;
     EXPECT_EQ(out["tool-items"], "11");
     EXPECT_EQ(out["valid-bitmaps"], "10");
