@@ -81,6 +81,10 @@ public:
     // points or more, loses that last point. tolerance is the chord
     // tolerance of quadratic Beziers (cubic ones always take 3, splines 8).
     void LinearizeChain(AccessPPList& source, AccessPPList& target, std::int32_t chain, std::int32_t tolerance);
+    // The arcs among the points of chains' selected chain, appended to
+    // records (AccessPPList::FindArcs): their number; -1, nothing appended,
+    // while ArcAnalysisSwitch is off.
+    std::int32_t FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records);
 
     // Chain utilities (ChainUtilities.cpp).
     // Appends chain i of S to T (points merged) with its type, parent,

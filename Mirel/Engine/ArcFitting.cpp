@@ -1,6 +1,5 @@
 // Replacing runs of points marked as lying on one arc by the arc itself.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "Engine/MirelEngine.h"
@@ -12,51 +11,37 @@ namespace {
 
 constexpr std::int32_t firstArcMark = -10;
 
-struct FittedArc {
-    bool valid = false;
-    double cx = 0.0;
-    double cy = 0.0;
-    double radius = 0.0;
-    bool clockwise = false;
-};
-
-// The circle through the first, middle and last point of a run; invalid for
-// fewer than three points or points on one line.
-FittedArc ArcThrough(const std::vector<ChainPoint>& run)
+// Degrees as 1/100 degree in 0 .. 35999.
+std::int32_t Centidegrees(double degrees)
 {
-    FittedArc arc;
-    if (run.size() < 3)
-        return arc;
-    const ChainPoint& a = run.front();
-    const ChainPoint& b = run[run.size() / 2];
-    const ChainPoint& c = run.back();
-    const double ax = a.x, ay = a.y, bx = b.x, by = b.y, qx = c.x, qy = c.y;
-    const double d = 2.0 * (ax * (by - qy) + bx * (qy - ay) + qx * (ay - by));
-    if (std::abs(d) < 1e-9)
-        return arc;
-    const double a2 = ax * ax + ay * ay;
-    const double b2 = bx * bx + by * by;
-    const double c2 = qx * qx + qy * qy;
-    arc.cx = (a2 * (by - qy) + b2 * (qy - ay) + c2 * (ay - by)) / d;
-    arc.cy = (a2 * (qx - bx) + b2 * (ax - qx) + c2 * (bx - ax)) / d;
-    arc.radius = std::hypot(ax - arc.cx, ay - arc.cy);
-    arc.clockwise = (bx - ax) * (qy - ay) - (by - ay) * (qx - ax) < 0.0;
-    arc.valid = true;
-    return arc;
+    const std::int32_t a = RoundToInt(degrees * 100.0) % 36000;
+    return a < 0 ? a + 36000 : a;
 }
 
-std::int32_t Centidegrees(double dx, double dy)
+ChainPoint ArcEnd(const FigurePoint& p)
 {
-    double a = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-    if (a < 0.0)
-        a += 360.0;
-    return RoundToInt(a * 100.0);
+    return BlankInputPointAt(p.x, p.y, 0, -3000);
 }
 
-ChainPoint ArcEnd(const ChainPoint& p)
+// The arcs found among the chain's points, each point keeping its typ in
+// var1 and its index in var2; points within 1 unit of the previous merge.
+std::vector<CurveRecord> ChainArcs(const std::vector<ChainPoint>& points)
 {
-    ChainPoint q = BlankInputPointAt(p.x, p.y, 0, -3000);
-    return q;
+    AccessPPList list;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        FigurePoint q;
+        q.x = points[k].x;
+        q.y = points[k].y;
+        q.typ = 0;
+        q.var1 = points[k].typ;
+        q.var2 = static_cast<std::int32_t>(k);
+        list.AddPointMerged(q);
+    }
+    std::vector<CurveRecord> arcs;
+    if (list.CloseChain(false) < 0 || list.SelectChain(list.chainCount - 1) < 0)
+        return arcs;
+    list.FindArcs(arcs);
+    return arcs;
 }
 
 } // namespace
@@ -68,9 +53,10 @@ std::int32_t MirelEngine::FitArcs(AccessPointVector& figure)
     if (!source || source->empty())
         return -1;
     const std::vector<ChainPoint> points = *source;
+    const std::vector<CurveRecord> arcs = ChainArcs(points);
     std::vector<ChainPoint> out;
     bool lastEnd = false;
-    ChainPoint lastArcEnd;
+    FigurePoint lastArcEnd;
     for (std::size_t i = 0; i < points.size();) {
         const std::int32_t typ = points[i].typ;
         if (typ > firstArcMark) {
@@ -82,34 +68,32 @@ std::int32_t MirelEngine::FitArcs(AccessPointVector& figure)
         std::size_t j = i;
         while (j < points.size() && points[j].typ == typ)
             ++j;
-        const std::vector<ChainPoint> run(points.begin() + static_cast<std::ptrdiff_t>(i),
-                                          points.begin() + static_cast<std::ptrdiff_t>(j));
-        const FittedArc arc = ArcThrough(run);
-        if (!arc.valid) {
-            // No arc to put there: the points stay as they are.
-            out.insert(out.end(), run.begin(), run.end());
+        const auto n = static_cast<std::size_t>(firstArcMark - typ);
+        if (n >= arcs.size()) {
+            // No arc of that number was found: the points stay as they are.
+            out.insert(out.end(), points.begin() + static_cast<std::ptrdiff_t>(i),
+                       points.begin() + static_cast<std::ptrdiff_t>(j));
             lastEnd = false;
             i = j;
             continue;
         }
-        const ChainPoint& s = run.front();
-        const ChainPoint& e = run.back();
-        if (!lastEnd || lastArcEnd.x != s.x || lastArcEnd.y != s.y)
-            out.push_back(ArcEnd(s));
+        const CurveRecord& arc = arcs[n];
+        if (!lastEnd || lastArcEnd.x != arc.startPoint.x || lastArcEnd.y != arc.startPoint.y)
+            out.push_back(ArcEnd(arc.startPoint));
         ChainPoint centre = BlankInputPoint;
-        centre.x = RoundToInt(arc.cx);
-        centre.y = RoundToInt(arc.cy);
+        centre.x = arc.centre.x;
+        centre.y = arc.centre.y;
         centre.typ = 300;
         centre.var1 = arc.clockwise ? 1 : -1;
-        centre.var2 = RoundToInt(arc.radius);
-        centre.var3 = Centidegrees(s.x - arc.cx, s.y - arc.cy);
-        centre.aux1 = Centidegrees(e.x - arc.cx, e.y - arc.cy);
-        centre.aux2 = s.aux2;
-        centre.aux3 = s.aux3;
+        centre.var2 = arc.startRadius;
+        centre.var3 = Centidegrees(arc.startAngle);
+        centre.aux1 = Centidegrees(arc.endAngle);
+        centre.aux2 = points[i].aux2;
+        centre.aux3 = points[i].aux3;
         out.push_back(centre);
-        out.push_back(ArcEnd(e));
+        out.push_back(ArcEnd(arc.endPoint));
         lastEnd = true;
-        lastArcEnd = e;
+        lastArcEnd = arc.endPoint;
         i = j;
     }
     AccessPointVector replacement;

@@ -872,9 +872,9 @@ public:
     // arc (typ -10 - n for arc n) by its start point (unless the previous
     // arc ended there), the arc point at its centre (typ 300, var1 +1
     // clockwise, -1 counter-clockwise, the radius, start and end angle in
-    // 1/100 degree) and its end point: the circle through the run's first,
-    // middle and last point. A run that gives no circle (fewer than three
-    // points, or on one line) stays as it is. 0; -1 for an empty chain.
+    // 1/100 degree) and its end point, the arc being arc n of those found
+    // among the chain's points (AccessPPList::FindArcs). A run whose number
+    // names no found arc stays as it is. 0; -1 for an empty chain.
     std::int32_t FitArcs(AccessPointVector& figure);
 
     // Near stretches (NearStretches.cpp).

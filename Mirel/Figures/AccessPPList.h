@@ -244,6 +244,22 @@ public:
     // Appends a kind 6 record for every run of 4 or more points of the
     // current chain with steady turns and even lengths; 0.
     std::int32_t FindArcRuns(std::vector<CurveRecord>& records);
+    // Appends a kind 3 record (centre, radius, end points and indices,
+    // angles in degrees, signed sweep counter-clockwise positive, the sense,
+    // mean and shortest segment) for every run of the current chain's points
+    // that lies on a circular arc, in chain order: at least arcMinPoints
+    // points, each within arcTolerance of the circle through the run's first,
+    // middle and last point, not all within arcTolerance of the line from
+    // first to last, every step about the centre of one sense and at most
+    // arcMaxStep degrees, less than a full turn in all. Runs grow greedily
+    // from the chain's first point; the next run may begin at the last point
+    // of the previous one. The closing line of the chain is not searched, so
+    // a circle gives one run from its first to its last point. The number of
+    // records appended; 0 for fewer than arcMinPoints points.
+    std::int32_t FindArcs(std::vector<CurveRecord>& records);
+    static constexpr double arcTolerance = 5.0;
+    static constexpr std::int32_t arcMinPoints = 4;
+    static constexpr double arcMaxStep = 40.0;
 
     // Measures, searches and copies (ChainMeasures.cpp, ChainEditing.cpp).
     // The extremes of every box that holds a point, the chain under

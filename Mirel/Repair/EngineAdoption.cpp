@@ -2,7 +2,10 @@
 // each chain oriented by its nesting depth, circles and rounded shapes
 // described, arcs simplified and the smallest arc radii recorded.
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "Development/ContourDeveloper.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineGlobals.h"
 #include "Repair/ContourRepair.h"
@@ -66,6 +69,41 @@ void SetShape(AccessPointVector& figure, std::int32_t k, const ChainShape& shape
         figure.attributes[static_cast<std::size_t>(k)].shape = shape;
 }
 
+// Lowers the smallest arc radii of every chain of figure by the arcs found
+// among the points of the same chain of nesting, when both hold as many
+// chains; nothing is found while the arc analysis is switched off.
+void LowerRadiiByFoundArcs(AccessPointVector& figure, AccessPPList& nesting)
+{
+    if (figure.Count() != nesting.chainCount)
+        return;
+    for (std::int32_t i = 0; i < nesting.chainCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (slot >= figure.minRadiusA.size() || slot >= figure.minRadiusB.size() || nesting.SelectChain(i) < 0)
+            continue;
+        std::vector<CurveRecord> arcs;
+        ContourDeveloper developer;
+        if (developer.FindArcs(nesting, arcs) <= 0)
+            continue;
+        std::int32_t cw = -1;
+        std::int32_t ccw = -1;
+        for (const CurveRecord& arc : arcs) {
+            std::int32_t& r = arc.clockwise ? cw : ccw;
+            if (arc.startRadius > 0 && (r < 0 || arc.startRadius < r))
+                r = arc.startRadius;
+        }
+        if (nesting.chainType[slot] == 1)
+            std::swap(cw, ccw);
+        // minRadiusB holds the clockwise radii, minRadiusA the others; a
+        // chain without arc points holds none (-1) and takes the found one.
+        const auto lower = [](std::int32_t found, std::int32_t& held) {
+            if (found > 0 && (held <= 0 || found < held))
+                held = found;
+        };
+        lower(cw, figure.minRadiusB[slot]);
+        lower(ccw, figure.minRadiusA[slot]);
+    }
+}
+
 } // namespace
 
 std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
@@ -117,6 +155,7 @@ std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
     }
     figureBuilder.Reset();
     workFigure.ArcRadiusRanges();
+    LowerRadiiByFoundArcs(workFigure, *nesting);
 
     AccessPointVector& target = toInput ? inputFigure : spareFigure;
     const std::int32_t appendedFrom = target.Count();

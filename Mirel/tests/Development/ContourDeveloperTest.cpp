@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "Development/ContourDeveloper.h"
 #include "DevelopmentFixture.h"
 #include "Figures/AccessPPListRegistry.h"
+#include "Figures/EngineGlobals.h"
 
 namespace {
 
@@ -143,3 +147,30 @@ TEST(ContourDeveloperTest, DestroyingFreesTheDesignatedListOnceAlsoOutsideTheLev
 }
 
 } // namespace
+
+TEST(ContourDeveloperTest, FindsArcsOnlyWhileTheArcAnalysisIsOn)
+{
+    // Twelve points of a circle of radius 1000.
+    std::vector<FigurePoint> circle;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6.0;
+        circle.push_back(
+            Pt(static_cast<int>(std::lround(1000 * std::cos(a))), static_cast<int>(std::lround(1000 * std::sin(a)))));
+    }
+    AccessPPList chains;
+    AddChain(chains, circle);
+    ASSERT_EQ(chains.SelectChain(0), 0);
+    const bool saved = ArcAnalysisSwitch;
+    ContourDeveloper d;
+    std::vector<CurveRecord> records;
+    ArcAnalysisSwitch = false;
+    EXPECT_EQ(d.FindArcs(chains, records), -1);
+    EXPECT_TRUE(records.empty());
+    ArcAnalysisSwitch = true;
+    EXPECT_EQ(d.FindArcs(chains, records), 1);
+    ArcAnalysisSwitch = saved;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].startIndex, 0);
+    EXPECT_EQ(records[0].endIndex, 11);
+    EXPECT_NEAR(records[0].startRadius, 1000, 1);
+}

@@ -78,3 +78,27 @@ TEST(ArcFittingTest, RunsWithoutACircleAndUnmarkedPointsStay)
     for (const auto& points : {shortRun, straight, plain})
         EXPECT_EQ(Fitted(points), points);
 }
+
+TEST(ArcFittingTest, ArcsMeetingAtAPointShareIt)
+{
+    // An S: arc 0 a counter-clockwise half, arc 1 a clockwise half from its
+    // end.
+    std::vector<ChainPoint> points = ArcPoints(0, 0, 5000, 270, 450, 9, -10);
+    const auto second = ArcPoints(0, 10000, 5000, 270, 90, 9, -11);
+    points.insert(points.end(), second.begin() + 1, second.end());
+    points.push_back(Pt(-20000, 0));
+    const std::vector<ChainPoint> out = Fitted(points);
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_EQ(out[0].y, -5000);
+    EXPECT_EQ(out[1].typ, 300);
+    EXPECT_EQ(out[1].var1, -1);
+    EXPECT_EQ(out[1].var2, 5000);
+    EXPECT_EQ(out[1].var3, 27000);
+    EXPECT_EQ(out[1].aux1, 9000);
+    EXPECT_EQ(out[2].y, 5000); // the end of arc 0, the start of arc 1
+    EXPECT_EQ(out[3].typ, 300);
+    EXPECT_EQ(out[3].y, 10000);
+    EXPECT_EQ(out[3].var1, 1);
+    EXPECT_EQ(out[4].y, 15000);
+    EXPECT_EQ(out[5].x, -20000);
+}

@@ -127,3 +127,31 @@ TEST_F(Adoption, NothingToAdopt)
     ASSERT_EQ(engine.inputFigure.Count(), 1);
     EXPECT_LT(Area(engine.inputFigure, 0), 0.0); // a hole runs clockwise
 }
+
+TEST_F(Adoption, FoundArcsLowerTheSmallestRadiiWhileTheArcAnalysisIsOn)
+{
+    const bool saved = ArcAnalysisSwitch;
+    for (const bool on : {false, true}) {
+        MirelEngine e;
+        e.toolDiameter = 1000;
+        // A circle drawn as 64 lines: no arc point gives its radius.
+        Joined(e.Repair(), {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}});
+        Joined(e.Repair(), Circle(30000, 25000, 5000));
+        ArcAnalysisSwitch = on;
+        ASSERT_EQ(e.AdoptRepairedContours(0, true), 0);
+        ArcAnalysisSwitch = saved;
+        const AccessPointVector& in = e.inputFigure;
+        ASSERT_EQ(in.Count(), 2);
+        ASSERT_GE(in.minRadiusA.size(), 2u);
+        ASSERT_GE(in.minRadiusB.size(), 2u);
+        SCOPED_TRACE(on);
+        EXPECT_EQ(in.minRadiusA[0], -1); // the rectangle has no arc
+        EXPECT_EQ(in.minRadiusB[0], -1);
+        // The hole's counter-clockwise radius, found only with the analysis.
+        if (on)
+            EXPECT_NEAR(in.minRadiusA[1], 5000, 2);
+        else
+            EXPECT_EQ(in.minRadiusA[1], -1);
+        EXPECT_EQ(in.minRadiusB[1], -1);
+    }
+}

@@ -1,0 +1,14 @@
+// The developer's arc search, switched by the engine.
+#include "Development/ContourDeveloper.h"
+#include "Figures/EngineGlobals.h"
+
+namespace Halvorn::Mirel {
+
+std::int32_t ContourDeveloper::FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
+{
+    if (!ArcAnalysisSwitch)
+        return -1;
+    return chains.FindArcs(records);
+}
+
+} // namespace Halvorn::Mirel
