@@ -32,6 +32,8 @@ std::vector<Path> SurfacesToPaths(const std::vector<SurfaceVar>& surfaces)
 {
     std::vector<Path> paths;
     for (const SurfaceVar& surface : surfaces) {
+        if (Outline(surface).Segments().empty())
+            continue;
         std::vector<Path> own = SurfaceToPaths(surface);
         paths.insert(paths.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     }

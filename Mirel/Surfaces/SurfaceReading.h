@@ -17,7 +17,8 @@ const Path& Outline(const SurfaceVar& surface);
 // A composite's outer outline followed by every hole's, in order; a bounded
 // surface's outline or a track's centre line alone.
 std::vector<Path> SurfaceToPaths(const SurfaceVar& surface);
-// SurfaceToPaths of every surface, concatenated in order.
+// SurfaceToPaths of every surface, concatenated in order; a surface whose
+// outline (or centre line) is empty gives nothing.
 std::vector<Path> SurfacesToPaths(const std::vector<SurfaceVar>& surfaces);
 
 // The perimeter: the outline's length, twice the track's path length.

@@ -151,36 +151,60 @@ std::unique_ptr<Element> Platte::SplitMultiContours(std::unique_ptr<Element> ele
     return element;
 }
 
+void Platte::MakeDxfContourFromElement(Element* element, bool groupResult)
+{
+    if (!element || !IsMultiContour(*element) || !ContainsElement(element))
+        return;
+    const auto& source = static_cast<const DXFContour&>(*element);
+    Element* parent = FindParentGroup(element);
+    ClearSelection(0);
+    auto removal = std::make_unique<UndoStep>(element, weak_from_this());
+    removal->RemoveElements();
+    std::vector<UndoStep::Entry> entries;
+    for (std::unique_ptr<Element>& part : MakeContourParts(source))
+        entries.push_back({part.release(), parent});
+    auto insertion = std::make_unique<UndoStep>(std::move(entries), weak_from_this());
+    insertion->InsertElements(true);
+    if (groupResult) {
+        AddUndo(std::move(removal));
+        AddUndo(std::move(insertion));
+        GroupSelection(true);
+    } else {
+        removal->AddTrailingStep(std::move(insertion));
+        AddUndo(std::move(removal));
+        UpdateSelection();
+        UpdateExtents(false, false, Halvorn::Box());
+    }
+}
+
 Element* Platte::SplitInsertedContour(Element* element, bool fitTools)
 {
-    if (!element || !IsMultiContour(*element) || undoList_.empty())
+    if (!element || !IsMultiContour(*element) || !ContainsElement(element) || undoList_.empty())
         return element;
-    const auto& source = static_cast<const DXFContour&>(*element);
-    ClearSelection(0);
+    const std::size_t before = undoList_.size();
+    MakeDxfContourFromElement(element, true);
+    if (undoList_.size() != before + 3)
+        return selection_.empty() ? element : selection_.front();
     // The caller's insertion, the removal of the original, the insertion of
     // the parts and their grouping make one step: undone once, the panel is
     // as it was before the insertion.
-    std::unique_ptr<UndoStep> inserted = std::move(undoList_.back());
-    undoList_.pop_back();
-    auto removal = std::make_unique<UndoStep>(element, weak_from_this());
-    removal->RemoveElements();
-    std::vector<Element*> parts;
-    for (std::unique_ptr<Element>& part : MakeContourParts(source))
-        parts.push_back(part.release());
-    auto insertion = std::make_unique<UndoStep>(parts, weak_from_this());
-    insertion->InsertElements(true);
-    auto grouping = std::make_unique<UndoStep>(parts, weak_from_this());
-    grouping->Group(true, false);
-    grouping->SetKind(UndoKind::GroupedSelectionReset);
+    const auto takeLast = [this] {
+        std::unique_ptr<UndoStep> step = std::move(undoList_.back());
+        undoList_.pop_back();
+        return step;
+    };
+    std::unique_ptr<UndoStep> grouping = takeLast();
+    std::unique_ptr<UndoStep> insertion = takeLast();
+    std::unique_ptr<UndoStep> removal = takeLast();
+    std::unique_ptr<UndoStep> inserted = takeLast();
     removal->AddLeadStep(std::move(inserted));
     insertion->AddLeadStep(std::move(removal));
     grouping->AddLeadStep(std::move(insertion));
+    grouping->SetKind(UndoKind::GroupedSelectionReset);
     Group* group = grouping->GetGroup();
-    AddUndo(std::move(grouping));
+    undoList_.push_back(std::move(grouping));
     if (fitTools && group)
         FitPartTools(*group);
-    UpdateSelection();
-    UpdateExtents(false, false, Halvorn::Box());
     return group;
 }
 

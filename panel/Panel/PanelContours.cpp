@@ -1,11 +1,16 @@
 // New contour files of a panel and the free contours made from surfaces of
 // the panel's geometry or of an import.
+#include "IO/ToolTable.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Platte.h"
 #include "Panel/RefPointChanger.h"
+#include "Support/Goof.h"
 #include "Surfaces/CompositeSurface.h"
 
+#include <wx/intl.h>
+
 #include <chrono>
+#include <cmath>
 #include <random>
 
 namespace Halvorn::PWCore {
@@ -20,9 +25,37 @@ std::uint32_t NextContourFileId()
     return ids(generator);
 }
 
-bool HasHoles(const Halvorn::SurfaceUnion& surface)
+// Diameters tried, largest first, when no tool is given.
+constexpr std::int32_t AutomaticToolDiameters[] = {3000, 2000, 1000};
+
+[[noreturn]] void ThrowCreationError(const wxString& message)
 {
-    return !Halvorn::CompositeSurface(surface).Holes().empty();
+    static const wxString context = wxGetTranslation(L"Fehler beim Anlegen der DXF-Resource");
+    Halvorn::Error error(message);
+    error.Messages().push_front(context);
+    throw error;
+}
+
+// The one contour a free contour of the surface mills: a bounded surface as
+// it is, a composite with holes as it is, one without holes as its bounded
+// outer. Whether the surface has holes goes to holes.
+Halvorn::SurfaceUnion ContourOfSurface(const Halvorn::SurfaceUnion& surface, bool& holes)
+{
+    if (boost::variant2::holds_alternative<Halvorn::BoundedSurface>(surface)) {
+        holes = false;
+        return surface;
+    }
+    if (const auto* composite = boost::variant2::get_if<Halvorn::CompositeSurface>(&surface))
+        if (const auto* outer = boost::variant2::get_if<Halvorn::BoundedSurface>(&composite->Outer())) {
+            holes = !composite->Holes().empty();
+            return holes ? surface : Halvorn::SurfaceUnion(*outer);
+        }
+    ThrowCreationError(L"Unknown typ of surface in function CreateDxfContour");
+}
+
+long HalfSumRounded(long a, long b)
+{
+    return std::lround((static_cast<double>(a) + static_cast<double>(b)) / 2.0);
 }
 
 } // namespace
@@ -41,55 +74,71 @@ std::unique_ptr<hvnContour> Platte::NewContourFile(const wxString& name, bool ap
     return file;
 }
 
+std::unique_ptr<hvnContour> Platte::CreateContourFile(const wxString& name, bool appendId)
+{
+    return NewContourFile(name, appendId);
+}
+
 Element* Platte::CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int32_t depth, std::int32_t tool,
                                   const wxString& name, bool appendId)
 {
-    std::unique_ptr<hvnContour> made = NewContourFile(name, appendId);
-    made->Contours = {{surface}};
-    made->ComputeBounds();
-    hvnContour* file = made.get();
-    contourFiles_.Add(std::move(made));
-    // Whatever goes wrong below takes the element and its file away again.
-    auto discard = [&](std::unique_ptr<Element> element) {
-        element.reset();
-        contourFiles_.RemoveAt(contourFiles_.IndexOf(file)).reset();
-    };
+    if (name.empty() && !appendId)
+        ThrowCreationError(wxGetTranslation(L"Es wurde versucht eine DXF-Datei ohne Namen einzufügen"));
+    bool holes = false;
+    Halvorn::SurfaceUnion contourSurface = ContourOfSurface(surface, holes);
 
     auto contour = std::make_unique<DXFContour>(weak_from_this());
     DXFContour& element = *contour;
+    element.SetUnitSystem(GetUnitSystem());
+    std::unique_ptr<hvnContour> made = NewContourFile(name, appendId);
+    made->Contours = {{std::move(contourSurface)}};
     if (depth == AutomaticDepth) {
-        element.AsCavity = HasHoles(surface);
-        element.Depth = element.AsCavity ? 0 : -1;
+        element.AsCavity = holes;
+        element.Depth = holes ? 0 : -1;
     } else {
-        element.AsCavity = depth != -1;
+        element.AsCavity = depth >= 0;
         element.Depth = depth;
     }
+    made->ComputeBounds();
+    hvnContour* file = made.get();
+    contourFiles_.Add(std::move(made));
     element.File = file;
+    element.SetPosition(Element::Position(HalfSumRounded(file->BoundsMin.x, file->BoundsMax.x),
+                                          HalfSumRounded(file->BoundsMin.y, file->BoundsMax.y)));
     element.RefPoint = RefPointKind::Centre;
-    element.SetPosition(
-        Element::Position((file->BoundsMin.x + file->BoundsMax.x) / 2, (file->BoundsMin.y + file->BoundsMax.y) / 2));
+    // Whatever goes wrong below takes the element and its file away again.
+    auto discard = [&] {
+        contour.reset();
+        contourFiles_.RemoveAt(contourFiles_.IndexOf(file)).reset();
+    };
     try {
         bool milled = false;
-        if (tool == -1) {
-            for (const std::int32_t diameter : {3000, 2000, 1000}) {
-                element.SetToolDiameter(diameter);
-                element.InnerCornerR = diameter / 2;
+        if (tool > 0) {
+            element.SetToolDiameter(tool);
+            element.InnerCornerR = tool / 2;
+            milled = element.HasDerivedContour();
+        } else {
+            const ToolTable& tools = GetDefaultToolTable();
+            for (const std::int32_t diameter : AutomaticToolDiameters) {
+                const std::int32_t index = tools.FindTool(diameter, diameter, ToolKind::Cutter, 0);
+                if (index < 0)
+                    continue;
+                const std::int32_t found = tools.GetTool(index).Durchmesser;
+                element.SetToolDiameter(found);
+                element.InnerCornerR = found / 2;
                 if (!element.GetOutline().empty()) {
                     milled = true;
                     break;
                 }
             }
-        } else {
-            element.SetToolDiameter(tool);
-            milled = !element.GetOutline().empty();
         }
         if (!milled) {
-            discard(std::move(contour));
+            discard();
             return nullptr;
         }
         element.Update();
     } catch (...) {
-        discard(std::move(contour));
+        discard();
         throw;
     }
     return AppendElement(std::move(contour));

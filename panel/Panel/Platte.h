@@ -200,20 +200,37 @@ public:
     // A new empty contour file for the panel's collection (not added to it):
     // its FileId a random number from 1 to 2147483647 that no file of the
     // collection has; named the name, with appendId "#" and that number,
-    // then ".dxf".
+    // then ".dxf". CreateContourFile is the same function.
     std::unique_ptr<hvnContour> NewContourFile(const wxString& name, bool appendId);
+    std::unique_ptr<hvnContour> CreateContourFile(const wxString& name, bool appendId);
     // A free contour of a new contour file (NewContourFile with the name and
-    // appendId) that holds the surface, appended to the panel and updated.
-    // depth AutomaticDepth makes a surface with holes a cavity of depth 0,
-    // any other one cut through; -1 cuts through, other values make a
-    // cavity of that depth. tool -1 tries the diameters 3, 2 and 1 mm (inner
-    // corners of half the diameter) and keeps the first whose milled
-    // contour is not empty; other values are the tool diameter. Placed by
-    // its centre at the centre of the file's bounds. Null, with neither
-    // element nor file left behind, when the milled contour is empty.
-    // Errors of the milling pass, leaving neither behind too.
+    // appendId) whose one contour is the surface (a composite without holes
+    // as its bounded outer), appended to the panel unselected and updated,
+    // with no undo step. depth AutomaticDepth makes a surface with holes a
+    // cavity of depth 0, any other one cut through; a depth below 0 cuts
+    // through, 0 or more makes a cavity of that depth. A tool above 0 is the
+    // tool diameter (inner corners of half of it), accepted when its milled
+    // contour can be derived; otherwise the milling cutters of exactly 3, 2
+    // and 1 mm of the default tool table are tried in that order and the
+    // first whose milled contour is not empty is kept. Placed by its centre
+    // at the centre of the file's bounds (halves rounded away from zero).
+    // Null, with neither element nor file left behind, when no tool is
+    // accepted. Throws Halvorn::Error, creating nothing, for an empty name
+    // without appendId and for a track or a composite whose outer is no
+    // bounded surface; its older message is the context "Fehler beim
+    // Anlegen der DXF-Resource". Errors of the milling pass leave neither
+    // element nor file behind.
     Element* CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int32_t depth, std::int32_t tool,
                               const wxString& name, bool appendId);
+    // Replaces a free contour of the panel (in a group or not) whose file
+    // holds several contours by one free contour per contour, each on its
+    // derived file, over its contour, in the source's group and selected.
+    // The removal of the source and the insertion of the parts are two undo
+    // steps followed by the grouping of the parts (GroupSelection) with
+    // groupResult, else one undo step. Nothing changes, not even the
+    // selection, for an element of another kind, one the panel does not
+    // hold, or a file of fewer than two contours.
+    void MakeDxfContourFromElement(Element* element, bool groupResult);
     static constexpr std::int32_t AutomaticDepth = -2147483647 - 1;
 
     // The elements of the list, skipping those on the reverse side unless

@@ -74,6 +74,11 @@ UndoStep::UndoStep(const std::vector<Element*>& elements, std::weak_ptr<Platte> 
         entries_.push_back({element, owner ? owner->FindParentGroup(element) : nullptr});
 }
 
+UndoStep::UndoStep(std::vector<Entry> entries, std::weak_ptr<Platte> panel)
+    : entries_(std::move(entries)), panel_(std::move(panel)), serial_(NextSerial())
+{
+}
+
 bool UndoStep::OwnsElements() const
 {
     if (kind_ == UndoKind::Removed)

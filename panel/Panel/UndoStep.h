@@ -56,6 +56,9 @@ public:
     UndoStep(Element* element, std::weak_ptr<Platte> panel);
     // One entry per element in order, each with its parent group.
     UndoStep(const std::vector<Element*>& elements, std::weak_ptr<Platte> panel);
+    // The entries as given, for elements not yet in the panel that are to go
+    // into a group of it.
+    UndoStep(std::vector<Entry> entries, std::weak_ptr<Platte> panel);
     UndoStep(const UndoStep&) = delete;
     UndoStep& operator=(const UndoStep&) = delete;
     // Destroys what the step owns in its state (see above), the snapshot and

@@ -122,6 +122,10 @@ TEST(SurfaceKindsTest, SurfacesReadBackAsPaths)
     EXPECT_EQ(paths[0], Square(0, 0, 10));
     EXPECT_EQ(paths[2], Through({{5, 5}, {8, 5}}));
     EXPECT_EQ(SurfacesToPaths({SurfaceVar(HoledSquare()), SurfaceVar(BoundedSurface(line))}).size(), 4u);
+    // An empty surface, with holes or not, gives no path.
+    const SurfaceVar empty = CompositeSurface(BoundedSurface(), {BoundedSurface(Square(0, 0, 1))});
+    EXPECT_EQ(SurfacesToPaths({SurfaceVar(BoundedSurface()), empty, SurfaceVar(BoundedSurface(line))}),
+              std::vector<Path>{line});
 
     EXPECT_DOUBLE_EQ(LengthOfSurface(BoundedSurface(Square(0, 0, 10)), true), 40);
     EXPECT_DOUBLE_EQ(LengthOfSurface(TrackSurface(line, 1000, true), false), 20);

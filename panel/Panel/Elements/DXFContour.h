@@ -79,6 +79,9 @@ public:
     // The file's derived contour for the element's values (looked up, not
     // computed), file and entry marked as in use; null without either.
     DerivedContour* GetFileObject() const;
+    // Whether the file has, or can compute, the derived contour of the
+    // element's values (its surfaces may be empty); false without file.
+    bool HasDerivedContour() const { return FindDerived(true) != nullptr; }
     void GetFileObject(bool) override { GetFileObject(); }
     // Forgets the file when it is the one shown.
     void ForgetFile(const hvnFreeFormFile& file) override;

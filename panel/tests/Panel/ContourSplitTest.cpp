@@ -133,6 +133,96 @@ TEST_F(ContourSplit, ReadingSplitsDirectMembersInPlaceAndDropsTheHistory)
     EXPECT_EQ(panel->GetUndoCount(), 0);
 }
 
+TEST_F(ContourSplit, SplitOfAPanelsContour)
+{
+    struct Case {
+        const char* name;
+        bool inGroup;
+        bool groupResult;
+        std::int32_t steps;
+    };
+    for (const Case& c : {Case{"top level, grouped", false, true, 3}, Case{"top level, ungrouped", false, false, 1},
+                          Case{"in a group, ungrouped", true, false, 1}}) {
+        panel->ClearUndo();
+        Element* original = nullptr;
+        if (c.inGroup) {
+            std::unique_ptr<DXFContour> made = MakeContour();
+            original = made.get();
+            group->AddMember(std::move(made));
+            group->RecomputeReference();
+            group->Update();
+        } else {
+            original = panel->AppendElement(MakeContour());
+        }
+        const auto before = Bytes();
+        panel->MakeDxfContourFromElement(original, c.groupResult);
+        EXPECT_FALSE(panel->ContainsElement(original)) << c.name;
+        EXPECT_EQ(panel->GetUndoCount(), c.steps) << c.name;
+        const std::vector<Element*> selected = panel->GetSelection();
+        if (c.groupResult) {
+            ASSERT_EQ(selected.size(), 1u) << c.name;
+            EXPECT_EQ(static_cast<Group*>(selected.front())->GetMemberCount(), 3) << c.name;
+            EXPECT_EQ(panel->GetUndoKind(), UndoKind::Grouped) << c.name;
+        } else {
+            ASSERT_EQ(selected.size(), 3u) << c.name;
+            for (Element* part : selected)
+                EXPECT_EQ(panel->FindParentGroup(part), c.inGroup ? group : nullptr) << c.name;
+            EXPECT_EQ(panel->GetUndoKind(), UndoKind::Removed) << c.name;
+        }
+        for (std::int32_t i = 0; i < c.steps; ++i)
+            panel->Undo();
+        EXPECT_TRUE(Bytes() == before) << c.name;
+        EXPECT_TRUE(panel->ContainsElement(original)) << c.name;
+        for (std::int32_t i = 0; i < c.steps; ++i)
+            panel->Redo();
+        EXPECT_FALSE(panel->ContainsElement(original)) << c.name;
+        for (std::int32_t i = 0; i < c.steps; ++i)
+            panel->Undo();
+    }
+    // The derived files were made once.
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 4);
+}
+
+TEST_F(ContourSplit, NothingToSplitChangesNothing)
+{
+    panel->SetSelection({first});
+    // Another kind, a free contour the panel does not hold, one of a single
+    // contour.
+    std::unique_ptr<DXFContour> outside = MakeContour();
+    const auto unchanged = [&](Element* element) {
+        panel->MakeDxfContourFromElement(element, true);
+        EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{first});
+        EXPECT_EQ(panel->GetUndoCount(), 0);
+    };
+    unchanged(first);
+    unchanged(outside.get());
+    file->Contours = {{PanelTest::RectangleSurface(0, 0, 10, 10)}};
+    unchanged(panel->AppendElement(MakeContour()));
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
+}
+
+TEST_F(ContourSplit, FreeContourMovedAsACopy)
+{
+    file->Contours = {{PanelTest::RectangleSurface(0, 0, 10, 10)}};
+    Element* original = panel->AppendElement(MakeContour());
+    original->SetPosition({50000, 25000});
+    panel->SetSelection({original});
+    panel->MoveSelection({60000, 25000}, true, true);
+    const std::vector<Element*> selected = panel->GetSelection();
+    ASSERT_EQ(selected.size(), 1u);
+    ASSERT_NE(selected.front(), original);
+    const auto* copy = dynamic_cast<const DXFContour*>(selected.front());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->File, file);
+    EXPECT_EQ(copy->GetPosition(), (Element::Position(60000, 25000)));
+    EXPECT_EQ(original->GetPosition(), (Element::Position(50000, 25000)));
+    EXPECT_FALSE(copy->GetOutline().empty());
+    panel->RotateSelection({60000, 25000}, 90000, true);
+    ASSERT_EQ(panel->GetSelectionCount(), 1);
+    EXPECT_EQ(static_cast<const DXFContour*>(panel->GetSelection().front())->File, file);
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
+}
+
 TEST_F(ContourSplit, SingleContoursAndContoursWithoutFileStay)
 {
     file->Contours = {{PanelTest::RectangleSurface(0, 0, 10, 10)}};
