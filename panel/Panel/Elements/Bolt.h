@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class TDrawArea;
+
 namespace Halvorn::PWCore {
 
 struct BoltInfo;
@@ -105,6 +107,11 @@ public:
     void SetTypeGroup(const wxString& groupKey);
     // Refills the pen drawings from the type's path texts.
     void RebuildPaths();
+    // The preview of the bolt dialog, with the area's scale, origin and
+    // axis set by the caller: the main and panel drawings filled light grey
+    // without outline, then outlined solid, then the dotted drawing in short
+    // dashes; both pens two device units wide.
+    void DrawSideView(TDrawArea& area) const;
     // False only for a type of the system "PIF"; a type the catalogue does
     // not hold counts as one of no system.
     bool UsesDepthOffset() const;

@@ -2,6 +2,7 @@
 #include "Panel/Elements/Bolt.h"
 
 #include "Curves/Circle.h"
+#include "Display/DrawArea.h"
 #include "Panel/Elements/BoltList.h"
 #include "Surfaces/BoundedSurface.h"
 
@@ -26,7 +27,45 @@ Halvorn::Path CirclePath(std::int32_t diameter)
     return Halvorn::Path(Halvorn::Circle({0.0, 0.0}, {r, 0.0}, Halvorn::Direction::Positive));
 }
 
+constexpr std::int32_t StyleShortDash = 103;
+
+// Each stroke filled as a polygon of its own: one filled path would join
+// the strokes into one contour.
+void FillStrokes(const Halvorn::PenPartList& drawing, TDrawArea& area)
+{
+    for (const Halvorn::PenStroke& stroke : drawing.strokes) {
+        Halvorn::PenPartList one;
+        one.strokes.push_back(stroke);
+        area.BeginPath(true);
+        DrawPenParts(one, area, 1.0);
+    }
+}
+
+void OutlineStrokes(const Halvorn::PenPartList& drawing, TDrawArea& area)
+{
+    if (drawing.strokes.empty())
+        return;
+    area.BeginPath(false);
+    DrawPenParts(drawing, area, 1.0);
+}
+
 } // namespace
+
+void Bolt::DrawSideView(TDrawArea& area) const
+{
+    const auto penWidth = static_cast<std::int32_t>(2.0 * area.GetDeviceScale());
+    area.SetFillColor(TDrawArea::Color{0xEE, 0xEE, 0xEE, 0xFF});
+    area.SetLineWidth(penWidth);
+    area.SetLineStyle(TDrawArea::StyleTransparent);
+    FillStrokes(mainDrawing_, area);
+    FillStrokes(panelDrawing_, area);
+    area.SetLineStyle(TDrawArea::StyleSolid);
+    OutlineStrokes(mainDrawing_, area);
+    OutlineStrokes(panelDrawing_, area);
+    area.SetLineStyle(StyleShortDash);
+    area.SetLineWidth(penWidth);
+    OutlineStrokes(dottedDrawing_, area);
+}
 
 std::vector<Halvorn::SurfaceUnion> Bolt::GetSurfaces() const
 {
