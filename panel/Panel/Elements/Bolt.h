@@ -87,6 +87,12 @@ public:
     // Kind 1: the circles of the 2D symbol; kind 0: the 3D symbol of the
     // installed hook; other kinds and without a hook none.
     std::unique_ptr<ElementSymbol> GetSymbol(std::int32_t drawingType) const override;
+    // The side view of technical drawings: no edges or surfaces, a drawing of
+    // the panel, main and dotted pen drawings (the dotted one dashed), all
+    // black and unfilled. A rear-side bolt is placed upright at (w / 2,
+    // h - t), a front-side one turned half a turn at (w / 2, t), with w, h
+    // the drawing's box and t the panel thickness (mm; 0 without a panel).
+    ElementDrawInfo GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const override;
     // Moves by the translation only, rounded to micrometres; false, and
     // nothing changed, when that is nothing.
     bool Transform(const Halvorn::Placement& placement) override;

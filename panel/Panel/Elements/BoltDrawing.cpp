@@ -4,7 +4,12 @@
 #include "Curves/Circle.h"
 #include "Display/DrawArea.h"
 #include "Panel/Elements/BoltList.h"
+#include "Panel/Platte.h"
+#include "Paths/PenConversion.h"
 #include "Surfaces/BoundedSurface.h"
+
+#include <algorithm>
+#include <numbers>
 
 namespace Halvorn::PWCore {
 
@@ -65,6 +70,45 @@ void Bolt::DrawSideView(TDrawArea& area) const
     area.SetLineStyle(StyleShortDash);
     area.SetLineWidth(penWidth);
     OutlineStrokes(dottedDrawing_, area);
+}
+
+ElementDrawInfo Bolt::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
+{
+    ElementDrawInfo info;
+    info.groupDepth = -1;
+    info.displayFlags = GetDisplayFlags();
+
+    Halvorn::Drawing drawing;
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
+    bool any = false;
+    const auto add = [&](const Halvorn::PenPartList& pens, std::int32_t lineStyle) {
+        const Halvorn::PathStyle style{lineStyle, 1, 0xFF000000u, NoFill, -1.0};
+        for (const Halvorn::PenStroke& stroke : pens.strokes) {
+            Halvorn::Path path = Halvorn::ConvertPenParts(stroke);
+            const Halvorn::Rect<double, 0u> box = path.BoundingBox();
+            left = any ? std::min(left, box.Left()) : box.Left();
+            right = any ? std::max(right, box.Right()) : box.Right();
+            bottom = any ? std::min(bottom, box.Bottom()) : box.Bottom();
+            top = any ? std::max(top, box.Top()) : box.Top();
+            any = true;
+            drawing.Append(Halvorn::FancyPath({std::move(path)}, style, Halvorn::DeformationInfo()));
+        }
+    };
+    add(panelDrawing_, 0);
+    add(mainDrawing_, 0);
+    add(dottedDrawing_, 1);
+    info.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
+
+    const double w = right - left, h = top - bottom;
+    const std::shared_ptr<Platte> panel = GetPanel();
+    const double t = panel ? panel->GetThickness() / 1000.0 : 0.0;
+    if ((flags_ & ElementFlags::ReverseSide) != 0)
+        info.deformation = Halvorn::Placement(Halvorn::DeformationInfo(), {w / 2.0, h - t});
+    else
+        info.deformation = Halvorn::Placement(
+            Halvorn::DeformationInfo(Halvorn::DefaultDeformationTolerance, std::numbers::pi, 1.0, 1.0, 0.0),
+            {w / 2.0, t});
+    return info;
 }
 
 std::vector<Halvorn::SurfaceUnion> Bolt::GetSurfaces() const
