@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class TDrawArea;
+
 namespace Halvorn::PWCore {
 
 struct BoltInfo;
@@ -85,6 +87,12 @@ public:
     // Kind 1: the circles of the 2D symbol; kind 0: the 3D symbol of the
     // installed hook; other kinds and without a hook none.
     std::unique_ptr<ElementSymbol> GetSymbol(std::int32_t drawingType) const override;
+    // The side view of technical drawings: no edges or surfaces, a drawing of
+    // the panel, main and dotted pen drawings (the dotted one dashed), all
+    // black and unfilled. A rear-side bolt is placed upright at (w / 2,
+    // h - t), a front-side one turned half a turn at (w / 2, t), with w, h
+    // the drawing's box and t the panel thickness (mm; 0 without a panel).
+    ElementDrawInfo GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const override;
     // Moves by the translation only, rounded to micrometres; false, and
     // nothing changed, when that is nothing.
     bool Transform(const Halvorn::Placement& placement) override;
@@ -105,6 +113,11 @@ public:
     void SetTypeGroup(const wxString& groupKey);
     // Refills the pen drawings from the type's path texts.
     void RebuildPaths();
+    // The preview of the bolt dialog, with the area's scale, origin and
+    // axis set by the caller: the main and panel drawings filled light grey
+    // without outline, then outlined solid, then the dotted drawing in short
+    // dashes; both pens two device units wide.
+    void DrawSideView(TDrawArea& area) const;
     // False only for a type of the system "PIF"; a type the catalogue does
     // not hold counts as one of no system.
     bool UsesDepthOffset() const;

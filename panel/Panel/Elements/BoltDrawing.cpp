@@ -2,8 +2,14 @@
 #include "Panel/Elements/Bolt.h"
 
 #include "Curves/Circle.h"
+#include "Display/DrawArea.h"
 #include "Panel/Elements/BoltList.h"
+#include "Panel/Platte.h"
+#include "Paths/PenConversion.h"
 #include "Surfaces/BoundedSurface.h"
+
+#include <algorithm>
+#include <numbers>
 
 namespace Halvorn::PWCore {
 
@@ -26,7 +32,84 @@ Halvorn::Path CirclePath(std::int32_t diameter)
     return Halvorn::Path(Halvorn::Circle({0.0, 0.0}, {r, 0.0}, Halvorn::Direction::Positive));
 }
 
+constexpr std::int32_t StyleShortDash = 103;
+
+// Each stroke filled as a polygon of its own: one filled path would join
+// the strokes into one contour.
+void FillStrokes(const Halvorn::PenPartList& drawing, TDrawArea& area)
+{
+    for (const Halvorn::PenStroke& stroke : drawing.strokes) {
+        Halvorn::PenPartList one;
+        one.strokes.push_back(stroke);
+        area.BeginPath(true);
+        DrawPenParts(one, area, 1.0);
+    }
+}
+
+void OutlineStrokes(const Halvorn::PenPartList& drawing, TDrawArea& area)
+{
+    if (drawing.strokes.empty())
+        return;
+    area.BeginPath(false);
+    DrawPenParts(drawing, area, 1.0);
+}
+
 } // namespace
+
+void Bolt::DrawSideView(TDrawArea& area) const
+{
+    const auto penWidth = static_cast<std::int32_t>(2.0 * area.GetDeviceScale());
+    area.SetFillColor(TDrawArea::Color{0xEE, 0xEE, 0xEE, 0xFF});
+    area.SetLineWidth(penWidth);
+    area.SetLineStyle(TDrawArea::StyleTransparent);
+    FillStrokes(mainDrawing_, area);
+    FillStrokes(panelDrawing_, area);
+    area.SetLineStyle(TDrawArea::StyleSolid);
+    OutlineStrokes(mainDrawing_, area);
+    OutlineStrokes(panelDrawing_, area);
+    area.SetLineStyle(StyleShortDash);
+    area.SetLineWidth(penWidth);
+    OutlineStrokes(dottedDrawing_, area);
+}
+
+ElementDrawInfo Bolt::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
+{
+    ElementDrawInfo info;
+    info.groupDepth = -1;
+    info.displayFlags = GetDisplayFlags();
+
+    Halvorn::Drawing drawing;
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
+    bool any = false;
+    const auto add = [&](const Halvorn::PenPartList& pens, std::int32_t lineStyle) {
+        const Halvorn::PathStyle style{lineStyle, 1, 0xFF000000u, NoFill, -1.0};
+        for (const Halvorn::PenStroke& stroke : pens.strokes) {
+            Halvorn::Path path = Halvorn::ConvertPenParts(stroke);
+            const Halvorn::Rect<double, 0u> box = path.BoundingBox();
+            left = any ? std::min(left, box.Left()) : box.Left();
+            right = any ? std::max(right, box.Right()) : box.Right();
+            bottom = any ? std::min(bottom, box.Bottom()) : box.Bottom();
+            top = any ? std::max(top, box.Top()) : box.Top();
+            any = true;
+            drawing.Append(Halvorn::FancyPath({std::move(path)}, style, Halvorn::DeformationInfo()));
+        }
+    };
+    add(panelDrawing_, 0);
+    add(mainDrawing_, 0);
+    add(dottedDrawing_, 1);
+    info.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
+
+    const double w = right - left, h = top - bottom;
+    const std::shared_ptr<Platte> panel = GetPanel();
+    const double t = panel ? panel->GetThickness() / 1000.0 : 0.0;
+    if ((flags_ & ElementFlags::ReverseSide) != 0)
+        info.deformation = Halvorn::Placement(Halvorn::DeformationInfo(), {w / 2.0, h - t});
+    else
+        info.deformation = Halvorn::Placement(
+            Halvorn::DeformationInfo(Halvorn::DefaultDeformationTolerance, std::numbers::pi, 1.0, 1.0, 0.0),
+            {w / 2.0, t});
+    return info;
+}
 
 std::vector<Halvorn::SurfaceUnion> Bolt::GetSurfaces() const
 {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <numbers>
 
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
@@ -366,3 +367,70 @@ TEST_F(BoltFixture, UnknownTypeOrBolt)
 }
 
 } // namespace
+
+namespace {
+
+// The technical side view of the fixture's "GU30": the panel edge, the body
+// line and the thread line, each one black unfilled path; the placement as
+// (angle, translation x, translation y) in radians and millimetres.
+struct TechnicalView {
+    std::vector<std::int32_t> lineStyles;
+    double angle, x, y;
+};
+
+TechnicalView ViewOf(const Bolt& bolt)
+{
+    const ElementDrawInfo info = bolt.GetTechnicalDrawInfo(0, 3);
+    EXPECT_EQ(info.groupDepth, -1);
+    EXPECT_TRUE(info.shape.surfaces.empty());
+    TechnicalView view{};
+    const auto* symbol = dynamic_cast<const DrawingSymbol*>(info.symbol.get());
+    if (!symbol) {
+        ADD_FAILURE() << "no drawing";
+        return view;
+    }
+    for (const auto& item : symbol->drawing.items) {
+        const auto& path = std::get<Halvorn::FancyPath>(item);
+        EXPECT_EQ(path.style.style2, 1);
+        EXPECT_EQ(path.style.colour1, 0xFF000000u);
+        EXPECT_EQ(path.style.colour2, 0x00FFFFFFu);
+        EXPECT_EQ(path.style.lineWidth, -1.0);
+        view.lineStyles.push_back(path.style.style1);
+    }
+    view.angle = info.deformation.GetDeformation().ToDeformationInfo().Angle();
+    view.x = info.deformation.Translation().x;
+    view.y = info.deformation.Translation().y;
+    return view;
+}
+
+} // namespace
+
+TEST_F(BoltFixture, TechnicalSideViewStandsOnThePanelSide)
+{
+    // Drawing box: x 0 .. 3.201 (plate diameter), y from the panel edge
+    // (2 mm) down to the body's end (-10 mm): w 3.201, h 12.
+    panel->SetDefaultThickness(2000);
+    auto rear = Make("GU30", 10000);
+    ASSERT_NE(rear->GetFlags() & 0x40, 0);
+    const TechnicalView upright = ViewOf(*rear);
+    EXPECT_EQ(upright.lineStyles, (std::vector<std::int32_t>{0, 0, 1}));
+    EXPECT_DOUBLE_EQ(upright.angle, 0.0);
+    EXPECT_NEAR(upright.x, 1.6005, 1e-9);
+    EXPECT_NEAR(upright.y, 10.0, 1e-9);
+
+    rear->SetFlags(0x40, 0);
+    const TechnicalView turned = ViewOf(*rear);
+    EXPECT_NEAR(turned.angle, std::numbers::pi, 1e-12);
+    EXPECT_NEAR(turned.x, 1.6005, 1e-9);
+    EXPECT_NEAR(turned.y, 2.0, 1e-9);
+
+    // Without a panel: no panel edge, thickness 0; the box is the body's
+    // and the thread line from 1 mm above the foot: h 11.
+    Bolt alone(std::weak_ptr<Platte>{});
+    alone.SetBoltId("GU30");
+    alone.SetLength(10000);
+    alone.Update();
+    const TechnicalView loose = ViewOf(alone);
+    EXPECT_EQ(loose.lineStyles, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_NEAR(loose.y, 11.0, 1e-9);
+}
