@@ -184,6 +184,9 @@ public:
     virtual void SetStrokeExtentMin(const Point& p) { strokeMin_ = p; }
     virtual void SetColorKey(const Color& key) { colourKey_ = key; }
     virtual Color GetColorKey() const { return colourKey_; }
+    // The layer the following output goes to (0 unless set).
+    virtual void SetOutputLayer(std::int32_t layer) { outputLayer_ = layer; }
+    virtual std::int32_t GetOutputLayer() const { return outputLayer_; }
     virtual void SetColorConverter(ColorConverter converter) { converter_ = std::move(converter); }
     // With conversion enabled and active the converter maps source into
     // target under the colour key; otherwise red, green and blue are copied
@@ -266,6 +269,7 @@ private:
     Point extentMin_{2147483647, 2147483647};
     Point strokeMax_{-2147483647, -2147483647};
     Point strokeMin_{2147483647, 2147483647};
+    std::int32_t outputLayer_ = 0;
     ColorConverter converter_;
     bool convertEnabled_ = false;
     bool convertActive_ = false;

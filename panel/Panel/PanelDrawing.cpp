@@ -2,6 +2,7 @@
 #include "Panel/PanelDrawing.h"
 
 #include "Display/Display.h"
+#include "Display/DrawAreaScreen.h"
 #include "IO/MaterialList.h"
 #include "Panel/DrawingSymbol.h"
 #include "Panel/Element.h"
@@ -12,7 +13,10 @@
 #include "Support/Goof.h"
 #include "Surfaces/SurfaceReading.h"
 
+#include <wx/dcgraph.h>
 #include <wx/log.h>
+
+#include <memory>
 
 namespace Halvorn::PWCore {
 
@@ -42,6 +46,26 @@ bool IsFreeContour(const Element& element)
         return true;
     const auto* outline = dynamic_cast<const Border*>(&element);
     return element.GetType() == ElementTypeNumber::Border && outline && outline->Shape == BorderShape::Contour;
+}
+
+// The window area for the context: anti-aliased on a wxGCDC, keyed to the
+// panel colour of the outline when there is one.
+std::unique_ptr<TDrawAreaScreen> MakeArea(wxDC& dc, const Platte& panel)
+{
+    std::unique_ptr<TDrawAreaScreen> area;
+    if (dynamic_cast<wxGCDC*>(&dc))
+        area = std::make_unique<TDrawAreaCTX>(&dc);
+    else {
+        area = std::make_unique<TDrawAreaScreen>();
+        area->AttachDC(&dc);
+    }
+    if (const Border* outline = panel.GetBorder()) {
+        // The colour value has red in its lowest byte.
+        const auto c = static_cast<std::uint32_t>(LookUpPanelMaterial(*outline).colourValue);
+        area->SetColorKey({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
+                           static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 24)});
+    }
+    return area;
 }
 
 } // namespace
@@ -97,6 +121,32 @@ void AddContourLines(Display& display, const Element& element, const MintingObje
     lines.drawInfo.displayFlags = object.drawInfo.displayFlags;
     lines.drawInfo.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
     display.Create(lines);
+}
+
+void Platte::DrawOnDC(wxDC& dc, bool showReferencePoints, std::int32_t view, bool includeReverseSide,
+                      void* colourContext)
+{
+    std::unique_ptr<TDrawAreaScreen> area = MakeArea(dc, *this);
+    Halvorn::Display2D display(*area, colourContext);
+    if (view == 2)
+        area->SetOutputLayer(1);
+    display.SetDrawingType(DrawingTypeByView(view));
+    DrawTo(display, showReferencePoints, includeReverseSide);
+    area.reset();
+}
+
+void Platte::DrawOnDC2(wxDC& dc, bool showReferencePoints, std::int32_t view, double resolutionFactor)
+{
+    std::unique_ptr<TDrawAreaScreen> area = MakeArea(dc, *this);
+    Halvorn::Display2D display(*area);
+    if (view == 2)
+        area->SetOutputLayer(1);
+    display.SetDrawingType(DrawingTypeByView(view));
+    SetupDisplay2D(display, showReferencePoints);
+    display.SetMarkerSize(static_cast<std::int32_t>(5.0 * resolutionFactor * GetViewScale()));
+    DrawCreatePut(display, true);
+    FinalizeDisplay(display);
+    area.reset();
 }
 
 void Platte::DrawTo(Display& display, bool showReferencePoints, bool includeReverseSide)

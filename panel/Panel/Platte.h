@@ -31,6 +31,8 @@
 #include <set>
 #include <vector>
 
+class wxDC;
+
 class GripList;
 class hvnNode;
 
@@ -668,6 +670,17 @@ public:
     std::int32_t HitTest(Element* first, const Halvorn::Point<long, 3u>& point, bool single, bool expandGroups);
     const std::vector<Element*>& GetHitList() const { return hitList_; }
 
+    // Draws the panel onto the device context through a 2D display on a
+    // window area (anti-aliased on a wxGCDC) keyed to the outline's panel
+    // colour, with the drawing type of the view (output layer 1 for view 2)
+    // and colourContext as the context of the colour conversion; DrawTo does
+    // the drawing.
+    virtual void DrawOnDC(wxDC& dc, bool showReferencePoints, std::int32_t view, bool includeReverseSide,
+                          void* colourContext);
+    // The same for bitmap output: no colour context, reverse-side elements
+    // always drawn and a marker half size of int(5 x resolutionFactor x view
+    // scale) micrometres, also for drawing type 3.
+    virtual void DrawOnDC2(wxDC& dc, bool showReferencePoints, std::int32_t view, double resolutionFactor);
     // Drawing into displays (PanelDrawing.cpp): SetupDisplay2D for a 2D
     // display, DrawCreatePut, FinalizeDisplay.
     virtual void DrawTo(PWCore::Display& display, bool showReferencePoints, bool includeReverseSide);

@@ -13,6 +13,7 @@
 #include "Panel/PanelDrawing.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
+#include "Surfaces/SurfaceReading.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +227,28 @@ TEST_F(PanelDrawing, SetupOfA2dDisplay)
     const std::int32_t views[][2] = {{0, 0}, {1, 2}, {2, 2}, {3, 1}, {4, 0}, {5, 0}, {6, 6}, {7, 0}, {-1, 0}};
     for (const auto& v : views)
         EXPECT_EQ(DrawingTypeByView(v[0]), v[1]) << v[0];
+}
+
+TEST_F(PanelDrawing, ContourLinesOfAFreeContourFollowItsMilledOutline)
+{
+    // A free contour made from a 40 x 20 mm rectangle: its lines are the
+    // paths of its outline shape, placed with the contour.
+    Element* contour = panel->CreateDxfContour(PanelTest::RectangleSurface(10, 20, 50, 40), -1, -1, "frame", true);
+    ASSERT_NE(contour, nullptr);
+    RecordingDisplay display;
+    display.SetDrawingType(2);
+    panel->DrawTo(display, false, true);
+    ASSERT_EQ(display.calls.size(), 3u);
+    ASSERT_TRUE(display.calls[0].drawingSymbol);
+    EXPECT_NEAR(display.calls[0].x, 30.0, 1e-9); // the rectangle's centre
+    const std::vector<Halvorn::Path> outline = Halvorn::SurfacesToPaths(contour->GetShape().surfaces);
+    ASSERT_FALSE(outline.empty());
+    ASSERT_EQ(display.lastDrawing.items.size(), outline.size());
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const auto& lines = std::get<Halvorn::FancyPath>(display.lastDrawing.items[i]);
+        EXPECT_EQ(lines.style, (Halvorn::PathStyle{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0}));
+        ASSERT_EQ(lines.paths.size(), 1u);
+        EXPECT_NEAR(lines.paths[0].Length(), outline[i].Length(), 1e-9) << i;
+        EXPECT_GT(lines.paths[0].Length(), 100.0) << i;
+    }
 }
