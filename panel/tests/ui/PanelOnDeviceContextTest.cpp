@@ -2,10 +2,8 @@
 // square cut-out in its middle, at 0.5 mm per pixel on a 200 x 100 bitmap,
 // drawn plainly, anti-aliased and as a bitmap. The pictures are kept in
 // the build folder.
-#include "Panel/PanelConfiguration.h"
 #include "TestElement.h"
 
-#include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 
 #include <array>
 #include <functional>
@@ -34,11 +33,9 @@ Rgb Pixel(const wxImage& image, int x, int y)
 struct PanelOnDeviceContext : testing::Test {
     PanelOnDeviceContext()
     {
-        PanelTest::UseConfiguration();
-        auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-        outline->Width = 100000;
-        outline->Height = 50000;
-        outline->Update();
+        auto outline = std::make_unique<PanelTest::TestElement>(panel, 2);
+        outline->surfaces = {PanelTest::RectangleSurface(0, 0, 100, 50)};
+        panel->AppendElement(std::move(outline));
         auto hole = std::make_unique<PanelTest::TestElement>(panel);
         hole->surfaces = {PanelTest::RectangleSurface(-10, -10, 10, 10)};
         hole->SetPosition({50000, 25000});
