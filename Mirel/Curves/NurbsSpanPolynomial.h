@@ -43,6 +43,29 @@ public:
         }
         return {x / w, y / w};
     }
+    // The point as PointAt in homogeneous form: A(s) and W(s), so that the
+    // point is {x / w, y / w}; the ends of the span with w = 1. Empty (w = 0)
+    // where the segment is evaluated as itself.
+    struct Homogeneous {
+        double x = 0.0, y = 0.0, w = 0.0;
+    };
+    Homogeneous HomogeneousAt(double t) const
+    {
+        if (!usable_)
+            return {};
+        if (t == t0_)
+            return {start_.x, start_.y, 1.0};
+        if (t == t1_)
+            return {end_.x, end_.y, 1.0};
+        const double s = (t - t0_) * scale_;
+        double x = x_[degree_], y = y_[degree_], w = w_[degree_];
+        for (int m = degree_ - 1; m >= 0; --m) {
+            x = x * s + x_[m];
+            y = y * s + y_[m];
+            w = w * s + w_[m];
+        }
+        return {x, y, w};
+    }
     // The point as PointAt and the derivative (A' W - A W') / W^2 with respect to t.
     std::pair<Point<double, 0u>, Point<double, 0u>> PointAndDerivativeAt(double t) const override;
 
