@@ -150,6 +150,39 @@ TEST(DrawAreaCTX, NativeArcsDrawRoundDiscs)
     EXPECT_EQ(Pixel(image, 24, 24), White);
 }
 
+TEST(DrawAreaScreen, UserDashesAreInPenWidths)
+{
+    // A 2-pixel line at y = 5 mm from x = 1 mm with dashes {3, 3}: 6 pixels
+    // drawn, 6 left out, on both kinds of context.
+    for (const bool graphics : {false, true}) {
+        Canvas canvas;
+        std::unique_ptr<wxGCDC> gcdc;
+        std::unique_ptr<TDrawAreaScreen> area;
+        if (graphics) {
+            gcdc = std::make_unique<wxGCDC>(canvas.dc);
+            area = std::make_unique<TDrawAreaCTX>(gcdc.get());
+            area->Reset();
+        } else {
+            area = std::make_unique<TDrawAreaScreen>();
+            area->AttachDC(&canvas.dc);
+        }
+        area->SetViewTransform(Point(0, 0), Point(0, 0), 100, 100.0);
+        area->SetLineColor(Blue);
+        area->SetLineWidth(200);
+        area->SetLineStyle(TDrawArea::StyleUserDash);
+        area->SetDashPattern({3, 3});
+        area->MoveTo(Point(1000, 5000));
+        area->LineTo(Point(9000, 5000));
+        area->FlushPath();
+        area.reset();
+        gcdc.reset();
+        const wxImage image = canvas.Finish(graphics ? "draw-area-ctx-dashes" : "draw-area-dashes");
+        EXPECT_EQ(Pixel(image, 13, 49), (std::array<int, 3>{0, 0, 255})) << graphics;
+        EXPECT_EQ(Pixel(image, 19, 49), White) << graphics;
+        EXPECT_EQ(Pixel(image, 25, 49), (std::array<int, 3>{0, 0, 255})) << graphics;
+    }
+}
+
 // A pattern image of one grey, so that its tint is a single colour.
 wxImage GreyPattern(int width, int height, unsigned char grey)
 {
@@ -259,15 +292,20 @@ TEST(DrawAreaScreen, GradientShadeOnlyOnAGraphicsContext)
 TEST(DrawAreaScreen, ClipTestAgainstTheClippingBox)
 {
     // Clipping box x 10-60, y 10-60 pixels; 100 um per pixel.
+    // The edges (left, right, top, bottom) are the box's against the
+    // position without the offset, widened to the right and the top.
+    using Edges = std::array<std::int32_t, 4>;
     struct Case {
-        Point size, position;
+        Point size, position, offset;
         bool fullyInside, intersects;
+        Edges edges;
     } cases[] = {
-        {{2000, 2000}, {3000, 7000}, true, true},    // pixels 30-50, 10-30
-        {{2000, 2000}, {5000, 5000}, false, true},   // reaches x 70
-        {{1000, 1000}, {8000, 2000}, false, false},  // right of the box
-        {{1000, 1000}, {3000, -1000}, false, false}, // below it
-        {{50, 2000}, {8000, 2000}, true, true},      // under a pixel wide
+        {{2000, 2000}, {3000, 7000}, {}, true, true, {-20, 32, 78, 130}},            // pixels 30-50, 10-30
+        {{2000, 2000}, {5000, 5000}, {}, false, true, {-40, 12, 58, 110}},           // reaches x 70
+        {{2000, 2000}, {5000, 5000}, {-2000, 2000}, true, true, {-40, 12, 58, 110}}, // moved inside
+        {{1000, 1000}, {8000, 2000}, {}, false, false, {-70, -18, 28, 80}},          // right of the box
+        {{1000, 1000}, {3000, -1000}, {}, false, false, {-20, 32, -2, 50}},          // below it
+        {{50, 2000}, {8000, 2000}, {}, true, true, {-1, -1, -1, -1}},                // under a pixel wide
     };
     for (const Case& c : cases) {
         Canvas canvas;
@@ -276,25 +314,16 @@ TEST(DrawAreaScreen, ClipTestAgainstTheClippingBox)
         canvas.dc.SetClippingRegion(10, 10, 50, 50);
         bool fully = false, meets = false;
         std::int32_t left = 7, right = 7, top = 7, bottom = 7;
-        area.TestClip(c.size, c.position, Point(0, 0), fully, meets, left, right, top, bottom);
+        area.TestClip(c.size, c.position, c.offset, fully, meets, left, right, top, bottom);
         EXPECT_EQ(fully, c.fullyInside) << c.position.x << " " << c.position.y;
         EXPECT_EQ(meets, c.intersects) << c.position.x << " " << c.position.y;
+        EXPECT_EQ((Edges{left, right, top, bottom}), c.edges) << c.position.x << " " << c.position.y;
     }
-
-    // The box's edges against the position, widened to the right and the top.
-    Canvas canvas;
-    TDrawAreaScreen area;
-    Attach(area, canvas.dc);
-    canvas.dc.SetClippingRegion(10, 10, 50, 50);
-    bool fully = false, meets = false;
-    std::int32_t left = 7, right = 7, top = 7, bottom = 7;
-    area.TestClip(Point(2000, 2000), Point(3000, 7000), Point(0, 0), fully, meets, left, right, top, bottom);
-    EXPECT_EQ((std::array<std::int32_t, 4>{left, right, top, bottom}), (std::array<std::int32_t, 4>{-20, 32, 78, 130}));
 
     // Without a context: visible, the edges untouched.
     TDrawAreaScreen unbound;
-    fully = meets = false;
-    left = 7;
+    bool fully = false, meets = false;
+    std::int32_t left = 7, right = 7, top = 7, bottom = 7;
     unbound.TestClip(Point(2000, 2000), Point(0, 0), Point(0, 0), fully, meets, left, right, top, bottom);
     EXPECT_TRUE(fully && meets);
     EXPECT_EQ(left, 7);
