@@ -398,16 +398,22 @@ void TDrawAreaScreen::SetPatternFill(const PatternImages& patterns, double angle
     if (!Styling())
         return;
     const int quadrant = PatternQuadrant(angle);
-    if (quadrant > 3 || patterns.empty()) {
+    wxImage image;
+    if (quadrant <= 3 && !patterns.empty()) {
+        // The finest pattern coarser than a pixel of the view, else the
+        // finest.
+        const auto limit = static_cast<std::int32_t>(std::floor(deviceScale_));
+        auto entry = patterns.lower_bound(limit);
+        entry = entry == patterns.begin() ? patterns.begin() : std::prev(entry);
+        const double factor = std::min(1.5, entry->first / deviceScale_);
+        image = TintPattern(entry->second, GetColorKey(), factor);
+    }
+    // An empty pattern image fills solid as well.
+    if (!image.IsOk()) {
         dc_->SetBrush(wxBrush(dc_->GetBrush().GetColour(), wxBRUSHSTYLE_SOLID));
         return;
     }
-    // The finest pattern coarser than a pixel of the view, else the finest.
-    const auto limit = static_cast<std::int32_t>(std::floor(deviceScale_));
-    auto entry = patterns.lower_bound(limit);
-    entry = entry == patterns.begin() ? patterns.begin() : std::prev(entry);
-    const double factor = std::min(1.5, entry->first / deviceScale_);
-    const wxImage image = RotateByQuadrant(TintPattern(entry->second, GetColorKey(), factor), quadrant);
+    image = RotateByQuadrant(image, quadrant);
     wxBrush brush = dc_->GetBrush();
     brush.SetStipple(wxBitmap(image));
     brush.SetStyle(wxBRUSHSTYLE_STIPPLE_MASK_OPAQUE);

@@ -63,8 +63,8 @@ public:
     // pattern of the largest resolution key below the device scale (else
     // the smallest key), scaled by key / device scale (at most 1.5), tinted
     // with the colour key and turned with the angle; at any other angle, or
-    // without patterns, a solid brush of the current brush colour. Nothing
-    // without a context or under the style lock.
+    // without patterns or with an empty image, a solid brush of the current
+    // brush colour. Nothing without a context or under the style lock.
     void SetPatternFill(const PatternImages& patterns, double angle) override;
 
     // Where a picture of the size (micrometres) at the position plus the

@@ -207,6 +207,7 @@ TEST(DrawAreaScreen, PatternFillPicksTheResolutionAndTurns)
         {{1000, 2000}, 0.0, 4, 4},       // no key below 1000: the smallest
         {{500, 2000}, M_PI / 4.0, 0, 0}, // no quarter turn: solid
         {{}, 0.0, 0, 0},
+        {{700}, 0.0, 0, 0}, // an empty image
     };
     for (const Case& c : cases) {
         Canvas canvas;
@@ -216,7 +217,7 @@ TEST(DrawAreaScreen, PatternFillPicksTheResolutionAndTurns)
         area.SetFillColor(Red);
         TDrawArea::PatternImages patterns;
         for (const std::int32_t key : c.keys)
-            patterns[key] = key == 500 ? GreyPattern(8, 4, 128) : GreyPattern(4, 4, 128);
+            patterns[key] = key == 700 ? wxImage() : key == 500 ? GreyPattern(8, 4, 128) : GreyPattern(4, 4, 128);
         area.SetPatternFill(patterns, c.angle);
         const wxBrush& brush = canvas.dc.GetBrush();
         if (c.width == 0) {
