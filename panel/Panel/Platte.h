@@ -161,6 +161,20 @@ public:
     // the 8 closing zeros that follow not counted. Throws PlwSaveError 10
     // when the buffer is too small.
     std::size_t SaveToMemory(std::uint8_t* buffer, std::size_t size, const PanelInfoBlock* block, bool compress);
+    // Pastes a clipboard image (the memory form of the panel file) as new
+    // elements with one undo step of kind 11, selected. Without an image
+    // the warning "Die Daten in der Zwischenablage sind ungültig." is logged
+    // and nothing changes. The image's panel information goes to the block
+    // when one is given. Outlines are left out, and so are printed graphics
+    // on a material that cannot be printed (graphicsSkipped); helpPasted
+    // tells that a help element came in. While a pasted element equals
+    // (within 10 micrometres) an element of the panel, all pasted elements
+    // move by 10 mm on both axes. Nothing is inserted when no element is
+    // left. The selection is cleared first. Throws the reader's TLoadError
+    // for bad data; the elements read until then are destroyed and the
+    // panel keeps its elements.
+    void PasteClipboard(const std::uint8_t* image, std::size_t size, PanelInfoBlock* block, bool& helpPasted,
+                        bool& graphicsSkipped);
     // The block of the panel's settings and outline values; with convert
     // and an outline grinding its edges, with the entry ("EDGR", 1000)
     // while the panel's own list stays without it.
