@@ -109,25 +109,41 @@ TEST_F(Combining, NothingToCombineChangesNothing)
 
 TEST_F(Combining, AStripCutOffMakesTheOutlineSmallerAndMovesTheRest)
 {
-    // A cut-out 120 x 20 mm about the bottom edge takes 10 mm off: the
-    // outline becomes 100 x 40 mm and the holes move down with its corner.
-    Element* strip = AddCutOut(50000, 0, 120000, 20000);
-    const auto before = Bytes();
-    const std::int32_t undoSteps = panel->GetUndoCount();
+    // A cut-out 20 mm wide over each edge in turn takes 10 mm off: the
+    // outline becomes the smaller rectangle the right way round, and the
+    // hole at (20, 20) moves with the outline's lower left corner.
+    const struct {
+        const char* edge;
+        long x, y;
+        std::int32_t width, height;
+        std::int32_t outlineWidth, outlineHeight;
+        Point hole;
+    } cases[] = {{"bottom", 50000, 0, 120000, 20000, 100000, 40000, {20000, 10000}},
+                 {"top", 50000, 50000, 120000, 20000, 100000, 40000, {20000, 20000}},
+                 {"left", 0, 25000, 20000, 70000, 90000, 50000, {10000, 20000}},
+                 {"right", 100000, 25000, 20000, 70000, 90000, 50000, {20000, 20000}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        Element* strip = AddCutOut(c.x, c.y, c.width, c.height);
+        const auto before = Bytes();
+        const std::int32_t undoSteps = panel->GetUndoCount();
 
-    panel->CombineElements({strip}, 1);
+        panel->CombineElements({strip}, 1);
 
-    ASSERT_EQ(panel->GetUndoCount(), undoSteps + 1);
-    EXPECT_EQ(outline->Shape, BorderShape::Rectangle);
-    EXPECT_NEAR(outline->Width, 100000, 2);
-    EXPECT_NEAR(outline->Height, 40000, 2);
-    EXPECT_NEAR(first->GetPosition().y, 10000, 2);
-    EXPECT_NEAR(first->GetPosition().x, 20000, 2);
-    EXPECT_TRUE(IsHelp(strip));
-    EXPECT_FALSE(IsHelp(outline));
+        ASSERT_EQ(panel->GetUndoCount(), undoSteps + 1);
+        EXPECT_EQ(outline->Shape, BorderShape::Rectangle);
+        EXPECT_NEAR(outline->Width, c.outlineWidth, 2);
+        EXPECT_NEAR(outline->Height, c.outlineHeight, 2);
+        EXPECT_NEAR(first->GetPosition().x, c.hole.x, 2);
+        EXPECT_NEAR(first->GetPosition().y, c.hole.y, 2);
+        EXPECT_TRUE(IsHelp(strip));
+        EXPECT_FALSE(IsHelp(outline));
 
-    panel->Undo();
-    EXPECT_EQ(Bytes(), before);
+        panel->Undo();
+        EXPECT_EQ(Bytes(), before);
+        panel->ClearSelection(0);
+        panel->UnlinkElement(strip);
+    }
 }
 
 TEST_F(Combining, ARoundCutAcrossACornerGivesAContourOutline)
