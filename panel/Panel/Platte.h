@@ -39,6 +39,7 @@ class hvnNode;
 namespace Halvorn {
 class Display2D;
 struct Marker;
+struct TaggedOutline;
 } // namespace Halvorn
 
 namespace Halvorn::PWCore {
@@ -160,6 +161,20 @@ public:
     // the 8 closing zeros that follow not counted. Throws PlwSaveError 10
     // when the buffer is too small.
     std::size_t SaveToMemory(std::uint8_t* buffer, std::size_t size, const PanelInfoBlock* block, bool compress);
+    // Pastes a clipboard image (the memory form of the panel file) as new
+    // elements with one undo step of kind 11, selected. Without an image
+    // the warning "Die Daten in der Zwischenablage sind ungültig." is logged
+    // and nothing changes. The image's panel information goes to the block
+    // when one is given. Outlines are left out, and so are printed graphics
+    // on a material that cannot be printed (graphicsSkipped); helpPasted
+    // tells that a help element came in. While a pasted element equals
+    // (within 10 micrometres) an element of the panel, all pasted elements
+    // move by 10 mm on both axes. Nothing is inserted when no element is
+    // left. The selection is cleared first. Throws the reader's TLoadError
+    // for bad data; the elements read until then are destroyed and the
+    // panel keeps its elements.
+    void PasteClipboard(const std::uint8_t* image, std::size_t size, PanelInfoBlock* block, bool& helpPasted,
+                        bool& graphicsSkipped);
     // The block of the panel's settings and outline values; with convert
     // and an outline grinding its edges, with the entry ("EDGR", 1000)
     // while the panel's own list stays without it.
@@ -489,6 +504,20 @@ public:
     // data.
     void ClearContourCaches();
 
+    // Combines the elements (group members taken as they are) by geometry,
+    // in one undo step; the elements that went into a result become help
+    // elements. Mode 0: elements of equal side and depth whose outlines
+    // overlap become one new free contour per united region (file
+    // "contour#id.dxf"), with the smallest tool of its elements, their edge
+    // machining when all agree, messages 3 (a tool unknown) and 4 (edge
+    // machining differs). Mode 1: the through cuts are cut out of the
+    // outline, which takes the shape of the largest remaining region: an
+    // axis-parallel rectangle with equal corner radii when it is one and has
+    // no holes, else a new contour file "panel_#id.dxf"; the other elements
+    // move with the outline's corner, messages 2 (tool) and 4 on the
+    // outline. Nothing changes, and no step is made, when nothing combines.
+    void CombineElements(const std::vector<Element*>& elements, std::int32_t mode);
+
     // Structural edits and selection tools.
     void DeleteSelection();
     void GroupSelection(bool append);
@@ -817,6 +846,13 @@ DepthGroups GroupByDepth(const std::vector<Element*>& elements, bool throughOnly
 // Mode 1: whether any element goes through; mode 0: whether two or more
 // elements share a side and depth.
 bool CanCombine(const std::vector<Element*>& elements, std::int32_t mode);
+
+// The closed outlines of the elements' bounded surfaces in panel
+// millimetres, tagged with the element's id: orientation mode 0 turns outer
+// outlines counter-clockwise and holes clockwise, mode 1 outer outlines
+// clockwise and leaves holes out; tracks give none.
+std::vector<Halvorn::TaggedOutline> CollectElementOutlines(const std::vector<Element*>& elements,
+                                                           std::int32_t orientationMode);
 
 // For each id in order, the first element of the panel with that id (the
 // outline, groups and group members included); unknown ids are skipped.

@@ -179,4 +179,8 @@ private:
     std::uint64_t serial_;
 };
 
+// One entry per element, in order, without parent group: the entries of
+// steps over elements at the top level or not yet in the panel.
+std::vector<UndoStep::Entry> MakeUndoEntries(const std::vector<Element*>& elements);
+
 } // namespace Halvorn::PWCore
