@@ -56,15 +56,15 @@ void ArtistWx::SetRenderMode(std::uint8_t mode)
     imageMode_ = mode;
 }
 
-void ArtistWx::ApplyPen(const PathStyle& style)
+void ArtistWx::ApplyPen(const FancyPath::Style& style)
 {
     double width = std::fabs(style.lineWidth);
     if (style.lineWidth > 0.0) {
         const double scale = std::fabs(artistDeformation_.GetDeformation().ToDeformationInfo().ScaleX());
         width = std::max(1.0, style.lineWidth * scale);
     }
-    wxPen pen(ToColour(style.colour1), static_cast<int>(width));
-    switch (style.style1) {
+    wxPen pen(ToColour(style.LineColor), static_cast<int>(width));
+    switch (style.LineStyle) {
     case 1:
         pen.SetStyle(wxPENSTYLE_USER_DASH);
         pen.SetDashes(2, userDashes);
@@ -82,14 +82,14 @@ void ArtistWx::ApplyPen(const PathStyle& style)
     context_->SetPen(pen);
 }
 
-void ArtistWx::ApplyBrush(const PathStyle& style)
+void ArtistWx::ApplyBrush(const FancyPath::Style& style)
 {
     wxBrushStyle kind = wxBRUSHSTYLE_SOLID;
-    if (style.style2 == 1)
+    if (style.FillStyle == 1)
         kind = wxBRUSHSTYLE_TRANSPARENT;
-    else if (style.style2 == 2)
+    else if (style.FillStyle == 2)
         kind = wxBRUSHSTYLE_CROSSDIAG_HATCH;
-    context_->SetBrush(wxBrush(ToColour(style.colour2), kind));
+    context_->SetBrush(wxBrush(ToColour(style.FillColor), kind));
 }
 
 void ArtistWx::DrawPath(const FancyPath& path, const Placement& drawingDeformation, const DrawingAttributes&)
@@ -97,10 +97,10 @@ void ArtistWx::DrawPath(const FancyPath& path, const Placement& drawingDeformati
     ApplyBrush(path.style);
     ApplyPen(path.style);
     wxGraphicsPath graphicsPath = context_->CreatePath();
-    const Placement placement = Transformation::Compose(drawingDeformation, path.GetPlacement());
+    const Placement placement = Transformation::Compose(drawingDeformation, path.transformation);
     for (const Path& p : path.paths)
         graphicsPath.AddPath(PathToGraphicsPath(p, placement));
-    if (path.style.style2 != 1)
+    if (path.style.FillStyle != 1)
         context_->FillPath(graphicsPath, wxODDEVEN_RULE);
     context_->StrokePath(graphicsPath);
 }
@@ -226,15 +226,11 @@ void ArtistWx::DrawImageGroup(const PrintableGroup<PdfImage>& group, const Place
         DrawRaster(*raster);
 }
 
-wxFont ArtistWx::ToWxFont(const LabelFont& font)
+wxFont ArtistWx::ToWxFont(const wxFont& font)
 {
-    wxFontInfo info(font.pointSize);
-    info.FaceName(font.faceName);
-    info.Style(font.style == LabelFontStyle::Italic  ? wxFONTSTYLE_ITALIC
-               : font.style == LabelFontStyle::Slant ? wxFONTSTYLE_SLANT
-                                                     : wxFONTSTYLE_NORMAL);
-    info.Weight(std::clamp(font.weight, 1, 1000));
-    return wxFont(info);
+    if (font.IsOk())
+        return font;
+    return wxFont(wxFontInfo(10).FaceName("Helvetica"));
 }
 
 Rect<double, 0u> ArtistWx::LabelBox(const GraphicalLabel& label, const wxFont& font, double angle) const
@@ -262,10 +258,10 @@ void ArtistWx::DrawLabel(const GraphicalLabel& label, const Placement&, const Dr
 {
     const wxFont font = ToWxFont(label.font);
     context_->SetFont(font,
-                      wxColour(label.colour & 0xFF, (label.colour >> 8) & 0xFF, (label.colour >> 16) & 0xFF, 255));
+                      wxColour(label.color & 0xFF, (label.color >> 8) & 0xFF, (label.color >> 16) & 0xFF, 255));
     const Rect<double, 0u> box = LabelBox(label, font, label.angle);
     double dx = 0.0, dy = 0.0;
-    switch (label.horizontalAlignment) {
+    switch (label.hAlign) {
     case 0:
         dx = -box.Left();
         break;
@@ -278,7 +274,7 @@ void ArtistWx::DrawLabel(const GraphicalLabel& label, const Placement&, const Dr
     default:
         break;
     }
-    switch (label.verticalAlignment) {
+    switch (label.vAlign) {
     case 0:
         dy = -box.Top();
         break;
@@ -292,7 +288,7 @@ void ArtistWx::DrawLabel(const GraphicalLabel& label, const Placement&, const Dr
         break;
     }
     const Point<double, 0u> anchor = pageTransformation_.Apply(
-        artistDeformation_.Apply(Point<double, 0u>(label.x, label.y)) + Point<double, 0u>(dx, dy));
+        artistDeformation_.Apply(label.position) + Point<double, 0u>(dx, dy));
     context_->DrawText(label.text, std::round(anchor.x), std::round(anchor.y), label.angle);
 }
 

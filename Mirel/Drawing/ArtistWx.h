@@ -79,17 +79,17 @@ public:
     // of 0 or below, else max(1, line width x |x scale of the artist
     // deformation|), truncated to whole pixels; line style 0 solid, 1
     // dashes {3, 3}, 2 transparent, 4 cross-diagonal hatch, any other solid.
-    void ApplyPen(const PathStyle& style);
+    void ApplyPen(const FancyPath::Style& style);
     // The brush of the fill colour on the context: fill style 0 solid, 1
     // transparent, 2 cross-diagonal hatch, any other solid.
-    void ApplyBrush(const PathStyle& style);
+    void ApplyBrush(const FancyPath::Style& style);
     // The box of the label's text measured on a screen device context with
     // the font (width w, height h in pixels): the bounding box of (0, 0),
     // (0, -h), (w, -h) and (w, 0) turned counter-clockwise by the angle.
     Rect<double, 0u> LabelBox(const GraphicalLabel& label, const wxFont& font, double angle) const;
 
-    // The toolkit font of a label font.
-    static wxFont ToWxFont(const LabelFont& font);
+    // The label's font; 10-point Helvetica when it has none set.
+    static wxFont ToWxFont(const wxFont& font);
 
 private:
     // Draws a rendered raster at the rectangle it covers.

@@ -57,7 +57,8 @@ Path Square(double x0, double y0, double x1, double y1)
 FancyPath Styled(std::vector<Path> paths, std::int32_t lineStyle, std::int32_t fillStyle, double lineWidth,
                  std::uint32_t stroke = Black, std::uint32_t fill = Red)
 {
-    return FancyPath(std::move(paths), PathStyle{lineStyle, fillStyle, stroke, fill, lineWidth}, DeformationInfo());
+    return FancyPath(std::move(paths), FancyPath::Style{static_cast<std::uint32_t>(lineStyle), static_cast<std::uint32_t>(fillStyle), stroke, fill, lineWidth},
+                     Transformation());
 }
 
 // The number of rows in the column that are not white.
@@ -242,12 +243,11 @@ TEST_F(ArtistWxTest, LabelsAreAlignedByTheirBox)
         SCOPED_TRACE(testing::Message() << "alignment " << c.horizontal << ", " << c.vertical);
         GraphicalLabel label;
         label.text = "MMMM";
-        label.font.pointSize = 20;
-        label.x = 100;
-        label.y = 100;
-        label.horizontalAlignment = c.horizontal;
-        label.verticalAlignment = c.vertical;
-        label.colour = Black;
+        label.font = wxFont(wxFontInfo(20).FaceName("Helvetica"));
+        label.position = P(100, 100);
+        label.hAlign = c.horizontal;
+        label.vAlign = c.vertical;
+        label.color = Black;
         const wxImage image = Draw("artist_wx_label", [&](ArtistWx& artist) {
             Drawing drawing;
             drawing.Append(label);
@@ -292,8 +292,8 @@ TEST_F(ArtistWxTest, ImagesAreDrawnWhereTheirRasterLies)
                          Transformation(P(120, 120)));
     const wxImage image = Draw("artist_wx_image", [&](ArtistWx& artist) {
         Drawing drawing;
-        drawing.Append(Printable<PdfImage>(PrintableBase(), page));
-        drawing.Append(Printable<PdfImage>(PrintableBase(), empty));
+        drawing.Append(Printable<PdfImage>(page));
+        drawing.Append(Printable<PdfImage>(empty));
         artist.Draw(drawing, {});
     });
     InstallPdfPageRasterizer({});
