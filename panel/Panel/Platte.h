@@ -38,6 +38,7 @@ class hvnNode;
 
 namespace Halvorn {
 class Display2D;
+class Drafter2dBase;
 struct Marker;
 } // namespace Halvorn
 
@@ -55,6 +56,7 @@ class ToolTable;
 class TPreis;
 class UndoStep;
 class PropertyInfo;
+struct WeighingImage;
 
 // The last action that Platte::RepeatLastAction can repeat: kind 0 none, 1
 // an insertion (value the element type, point the next insertion point), 2
@@ -195,9 +197,15 @@ public:
     // The estimated weight in hundredths of a gram; -1 while the panel
     // cannot weigh itself.
     std::int32_t EstimateWeight() const;
-    // Whether a visible element prints in colour; false while the panel
-    // cannot tell.
-    bool HasColouredPrint() const;
+    // The panel drawn through the weighing drafter into an image of about
+    // one million pixels: s = sqrt(1,000,000 / (w x h)) pixels per
+    // millimetre for the outline box of w x h mm (GetPanelExtents with
+    // flag 4), width and height truncated, black where nothing is painted,
+    // the box's lower left corner on the image's lower left pixel. An
+    // outline box without width or height gives an image without pixels.
+    // Throws Halvorn::ValueError "Border must not be null." without outline;
+    // errors of the elements and the drafter pass on.
+    WeighingImage RenderForWeighing(Halvorn::Drafter2dBase& drafter) const;
 
     // A new empty contour file for the panel's collection (not added to it):
     // its FileId a random number from 1 to 2147483647 that no file of the
