@@ -411,6 +411,19 @@ public:
     // blocking messages.
     Element* CreateElementByDrag(std::uint32_t type, std::int32_t kind, const Halvorn::Point<long, 3u>& first,
                                  const Halvorn::Point<long, 3u>& second, std::int32_t unitSystem);
+    // Places the elements of a placement text: items of a letter, one
+    // character skipped whatever it is, then values (number expressions,
+    // millimetres or degrees) separated by commas or blanks and closed by
+    // ';': B x, y, diameter and a token (G thread, S countersink); D x, y,
+    // diameter, width, shape (its integer part), tool, angle; F x, y (a
+    // pocket); R x, y, width, height, corner radius, tool, angle; M x, y
+    // (no element). A negative x counts from the outline's right edge, a
+    // negative y from its top. The elements are marked as system holes, in
+    // millimetres, inserted selected with one undo step of kind 2 and
+    // validated; with a blocking message all of them are taken back. False
+    // with no messages, nothing inserted, for text off the grammar; else
+    // true with the blocking messages.
+    std::pair<MessageList, bool> InsertFromText(const wxString& text);
     // Keeps a copy of the element as its type's template, moves it to the
     // point, inserts it selected with one undo step and records the
     // insertion as the last action. Null for a null element.
