@@ -459,6 +459,17 @@ public:
     // reference point to the point (as copies with copy; without withUndo
     // the step is not kept).
     void MoveSelection(const Halvorn::Point<long, 3u>& point, bool copy, bool withUndo);
+    // Aligns the selection by the horizontal and vertical AlignMode to the
+    // reference element (AlignReference: first or last selected, the
+    // outline; the outline always for a single element), which stays; one
+    // undo step of kind 7. Nothing without selection or reference.
+    void AlignSelection(std::int32_t horizontal, std::int32_t vertical, std::int32_t reference);
+    // Spreads the anchors of two or more selected elements evenly, in the
+    // order of their anchors, over the selection's own range, the panel
+    // (AlignReference::Panel) or the panel less margins of 1 / (2n + 2) of
+    // its size (PanelWithMargins); in mode 4 the gaps become equal. One undo
+    // step of kind 7; nothing for fewer than two elements.
+    void DistributeSelection(std::int32_t horizontal, std::int32_t vertical, std::int32_t reference);
     // Turns the selection about the centre by the angle (1/1000 degree).
     void RotateSelection(const Halvorn::Point<long, 3u>& centre, std::int32_t angle, bool copy);
     // Mirrors the selection about x = axis (verticalAxis) or y = axis; nothing
