@@ -12,9 +12,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clntdata.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -199,6 +201,7 @@ void InsuranceAndTax()
                         (window->GetInsuranceBox()->IsShown() ? "shown" : "hidden") + " " +
                         (window->GetTaxExemptBox()->IsShown() ? "shown" : "hidden") + " " +
                         (window->GetTaxExemptBox()->IsChecked() ? "ticked" : "unticked"));
+    Report("sunday-first", window->GetCalendar(1)->HasFlag(wxCAL_SUNDAY_FIRST) ? "yes" : "no");
     ShippingMaster& shipping = *wxGetApp().GetShippingMaster();
     Eval("(defvar goods-value 0)");
     Eval("(defun articles-price-sum (articles) goods-value)");
@@ -258,6 +261,7 @@ TEST(ShippingPageTest, WarnsEachTimeTheInsuranceIsClearedFromOneThousandOn)
     EXPECT_EQ(out["warnings"], "0- 1r 1r 2r 3r 3- ");
     EXPECT_EQ(out["warning-text"].rfind("Alle Artikel werden vor dem Versand", 0), 0u) << out["warning-text"];
     EXPECT_EQ(out["declined"], "yes");
+    EXPECT_EQ(out["sunday-first"], "yes");
     EXPECT_EQ(out["exempt"], "T");
     EXPECT_EQ(out["not-exempt"], "NIL");
     EXPECT_EQ(out["explained"], "https://shop.invalid/tax?a=%s");
