@@ -149,6 +149,12 @@ void MethodsAndAccount()
     AnswerAccountDialog([&] { ClickAccountNumber(window); }, "");
     Report("emptied", AccountState(window) + " " + (profile.shippingCustIdEnabled ? "on" : "off"));
 
+    // Every change of the promotion code checks it again.
+    window->GetPromotionCodeField()->SetValue("XYZ");
+    Report("promotion", Eval("promotion-discount"));
+    window->GetPromotionCodeField()->SetValue("");
+    Report("no-promotion", Eval("promotion-discount"));
+
     window->GetNotebook()->ChangeSelection(4);
     MainWinTest::SavePicture(window, "picture", "shipping");
 }
@@ -170,6 +176,8 @@ TEST(ShippingPageTest, OffersTheMasterMethodsAndAsksForTheOwnAccount)
     EXPECT_EQ(out["click-asked"], "1Z9999");
     EXPECT_EQ(out["cancelled"], "ticked 111 '1Z9999'");
     EXPECT_EQ(out["emptied"], "unticked 000 '' off");
+    EXPECT_EQ(out["promotion"], "\"Gutscheincode ist fehlerhaft.\"");
+    EXPECT_EQ(out["no-promotion"], "NIL");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
     std::printf("shipping page: %s\n", out["picture"].c_str());
 }
