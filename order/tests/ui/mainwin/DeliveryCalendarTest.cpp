@@ -60,6 +60,16 @@ std::string Label(MainWin* window)
     return window->GetDeliveryDateLabel()->GetLabel().utf8_string();
 }
 
+// What the area shows: the message or not, the caption or not, both
+// calendars and the date label.
+std::string Area(MainWin* window)
+{
+    return std::string(window->GetDeliveryLimitNote()->IsShown() ? "message" : "no message") + " " +
+           (window->GetDeliveryCaption()->IsShown() ? "caption" : "no caption") + " " +
+           (window->GetCalendar(0)->IsShown() ? "first" : "no first") + " " +
+           (window->GetCalendar(1)->IsShown() ? "second" : "no second") + " '" + Label(window) + "'";
+}
+
 std::string Expected(int day, wxDateTime::Month month)
 {
     return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), month, 2026).Format("%x").utf8_string();
@@ -111,18 +121,14 @@ void DeliveryCalendar()
     Eval("(set goods-value limit-lieferzeit)");
     window->GetNotebook()->SetSelection(3);
     window->GetNotebook()->SetSelection(4);
-    Report("limit", std::string(window->GetDeliveryLimitNote()->IsShown() ? "message" : "no message") + " " +
-                        (window->GetDeliveryCaption()->IsShown() ? "caption" : "no caption") + " " +
-                        Calendar(window->GetCalendar(0)) + " " + Calendar(window->GetCalendar(1)) + " '" +
-                        Label(window) + "'");
+    Report("limit", Area(window));
     Report("limit-text", window->GetDeliveryLimitNote()->GetLabelText().utf8_string());
     MainWinTest::SavePicture(window, "limit-picture", "delivery-limit");
     Eval("(set goods-value (- limit-lieferzeit ##0.0001))");
     window->GetNotebook()->SetSelection(3);
     window->GetNotebook()->SetSelection(4);
-    Report("below-limit", std::string(window->GetDeliveryLimitNote()->IsShown() ? "message" : "no message") + " " +
-                              (window->GetDeliveryCaption()->IsShown() ? "caption" : "no caption") + " " +
-                              (window->GetCalendar(0)->IsShown() ? "calendar" : "no calendar"));
+    Report("below-limit", Area(window));
+    Report("below-label", wxDateTime(12, wxDateTime::Feb, 2026).Format("%x").utf8_string());
 
     // A parcel service whose arrival query fails: no date, today's month.
     UserProfile& profile = *AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
@@ -155,9 +161,10 @@ TEST(DeliveryCalendarTest, ShowsTheArrivalSpanAtTheSiteClockAndTheLimitMessage)
     EXPECT_EQ(out["split-first"], "2026-01 selected 22: 1h 3h 4h 10h 11h 17h 18h 24h 25h 29 30 31h");
     EXPECT_EQ(out["split-second"], "2026-02 selected 01: 1h 2 3 7h 8h 14h 15h 21h 22h 28h");
     EXPECT_EQ(out["split-highlight"], "#FFFFFF on #707070");
-    EXPECT_EQ(out["limit"], "message no caption hidden hidden '        '");
+    EXPECT_EQ(out["limit"], "message no caption no first no second '        '");
     EXPECT_NE(out["limit-text"].find("5.000,00"), std::string::npos) << out["limit-text"];
-    EXPECT_EQ(out["below-limit"], "no message caption calendar");
+    // At 4999.99 the 15 days of manufacturing end in one month.
+    EXPECT_EQ(out["below-limit"], "no message caption first no second '" + out["below-label"] + "'");
     EXPECT_EQ(out["shipper"], "DPSTD");
     EXPECT_EQ(out["failed"], "------- 2026-01 selected 22: 1h 3h 4h 10h 11h 17h 18h 24h 25h 31h hidden");
     for (const char* key : {"picture", "limit-picture"}) {
