@@ -170,6 +170,12 @@
   '((january 1) (may 1) (october 3) (december 24) (december 25) (december 26) (december 31)
     (easter -2) (easter 1) (easter 39) (easter 50)))
 
+; From these goods values on (the second with panels of the customer's
+; material) the order form gives no delivery date but asks the customer to
+; see the order confirmation.
+(defvar limit-lieferzeit ##5000.00)
+(defvar limit-lieferzeit-custom ##3000.00)
+
 ; The pages of the article lists.
 (load "views.lisp")
 

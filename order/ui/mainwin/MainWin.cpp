@@ -319,6 +319,7 @@ void MainWin::InitForm()
     FillCountryChoices();
     UpdateShippingTypes();
     UpdateValues();
+    UpdateCalendar();
 }
 
 void MainWin::UpdateValues(int views)

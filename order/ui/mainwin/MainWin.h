@@ -12,8 +12,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include <wx/datetime.h>
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -31,6 +33,7 @@ class wxButton;
 class wxBoxSizer;
 class wxChoice;
 class wxDropFilesEvent;
+class wxGenericCalendarCtrl;
 class wxGridBagSizer;
 class wxNotebook;
 class wxBookCtrlEvent;
@@ -232,8 +235,19 @@ public:
     // calendar updated.
     void UpdateShippingAccount(bool alwaysAsk);
     // The delivery dates of the shipping page for the basket, the speed and
-    // the shipping method, from the window's clock.
+    // the shipping method at the window's clock: the date label with the
+    // earliest arrival, the calendars with the arrival span marked and the
+    // non-working days as holidays; "-------" and today's month when the
+    // arrival cannot be had. Interpreter errors of the basket's value pass
+    // on.
     void UpdateCalendar();
+    // From the delivery-time limit (LIMIT-LIEFERZEIT, or
+    // LIMIT-LIEFERZEIT-CUSTOM for customer material) on, the message takes
+    // the place of the date and the calendars. Interpreter errors are
+    // shown here.
+    void ApplyDeliveryLimit();
+    // The clock the calendar reads "now" from (the computer's by default).
+    void SetClock(std::function<wxDateTime()> clock) { clock_ = std::move(clock); }
     void OnShippingMethodChoice(wxCommandEvent& event);
     void OnShippingAccountCheckbox(wxCommandEvent& event);
     void OnShippingAccountClick(wxMouseEvent& event);
@@ -337,6 +351,11 @@ public:
     wxCheckBox* GetTaxExemptBox() const { return taxExemptBox_; }
     wxButton* GetTaxExemptButton() const { return taxExemptButton_; }
     wxTextCtrl* GetRemarksField() const { return remarksField_; }
+    wxStaticText* GetDeliveryDateLabel() const { return deliveryDateLabel_; }
+    wxStaticText* GetDeliveryCaption() const { return deliveryCaption_; }
+    wxStaticText* GetDeliveryLimitNote() const { return deliveryLimitNote_; }
+    // The first calendar (0) and the second (1).
+    wxGenericCalendarCtrl* GetCalendar(int index) const { return calendars_[index]; }
 
 private:
     // The labels, views and buttons of each page.
@@ -350,6 +369,8 @@ private:
     void CreateOverviewPage(wxPanel* page);
     // The back and forward buttons of the page, in a row at its bottom.
     wxBoxSizer* MakePageButtons(wxPanel* page, int index);
+    // The delivery-date area in the shipping page's lower left column.
+    void CreateDeliveryArea(wxPanel* page);
     wxBitmapButton* MakeToolButton(wxWindowID id, const char* image, const wxString& tooltip);
     ArticlesView* MakeView(wxWindow* parent, const char* prefix, const char16_t* list, wxWindowID id,
                            const wxString& name);
@@ -411,6 +432,11 @@ private:
     wxTextCtrl* remarksField_ = nullptr;
     // The left column of the page's lower area, the delivery dates.
     wxBoxSizer* deliveryColumn_ = nullptr;
+    wxStaticText* deliveryCaption_ = nullptr;
+    wxStaticText* deliveryDateLabel_ = nullptr;
+    std::array<wxGenericCalendarCtrl*, 2> calendars_{};
+    wxStaticText* deliveryLimitNote_ = nullptr;
+    std::function<wxDateTime()> clock_;
 
     bool formReady_ = false;
     bool formChangedProfile_ = false;

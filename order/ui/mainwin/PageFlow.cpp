@@ -48,6 +48,11 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
     case 1:
         UpdateValues(kBasketBit);
         break;
+    case 4:
+        UpdateCalendar();
+        UpdateValues(kNoViews);
+        ApplyDeliveryLimit();
+        break;
     case 5:
         UpdateValues(kOrderBit);
         orderView_->UpdateView();
