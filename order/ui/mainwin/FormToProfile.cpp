@@ -1,6 +1,7 @@
 // Reading the order form back into a customer profile, and whether that
 // changed it. Texts are stored escaped, except the profile's name, the card
-// number (its digits only) and the card's check number.
+// number (its digits only), the card's check number and the shipping
+// method's code.
 #include "ui/mainwin/MainWin.h"
 
 #include "Basket/UserProfile.h"
@@ -15,7 +16,9 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clntdata.h>
 #include <wx/datetime.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -134,6 +137,16 @@ void MainWin::ToProfile(UserProfile& profile)
     profile.DD_holder = Escaped(payment_.debitHolder->GetValue());
     profile.DD_bic = AccountText(payment_.bic->GetValue());
     profile.DD_iban = AccountText(payment_.iban->GetValue());
+
+    // The shipping method's code, and the own parcel-service account.
+    const int shipping = shippingMethodChoice_->GetSelection();
+    const auto* code = shipping == wxNOT_FOUND
+                           ? nullptr
+                           : dynamic_cast<const wxStringClientData*>(
+                                 shippingMethodChoice_->GetClientObject(static_cast<unsigned>(shipping)));
+    profile.shippingMethod = code != nullptr ? code->GetData() : wxString();
+    profile.shippingCustId = Escaped(shippingAccountNumber_->GetLabel());
+    profile.shippingCustIdEnabled = shippingAccountBox_->GetValue();
 
     formChangedProfile_ = profile != before;
     if (formChangedProfile_)

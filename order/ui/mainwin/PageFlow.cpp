@@ -55,6 +55,8 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
     if (profile != nullptr && formChangedProfile_) {
         formChangedProfile_ = false;
         FromProfile(*profile);
+        if (page == 4 || page == 5)
+            UpdateShippingAccount(false);
         shippingFields_->Enable(!shipToBillingBox_->GetValue());
         techFields_->Enable(!techToShippingBox_->GetValue());
         const ProfileAddress& billing = profile->billingAddr;

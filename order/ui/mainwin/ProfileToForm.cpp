@@ -1,5 +1,5 @@
 // Showing a customer profile in the order form: its addresses, payment
-// method, card and direct-debit data. The profile keeps its texts escaped;
+// method, card and direct-debit data and its own parcel-service account. The profile keeps its texts escaped;
 // the form shows them decoded.
 #include "ui/mainwin/MainWin.h"
 
@@ -18,6 +18,7 @@
 #include <wx/datetime.h>
 #include <wx/log.h>
 #include <wx/panel.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -162,4 +163,7 @@ void MainWin::FromProfile(UserProfile& profile)
         payment_.bic->ChangeValue(Decoded(profile.DD_bic));
         payment_.iban->ChangeValue(Decoded(profile.DD_iban));
     }
+
+    shippingAccountNumber_->SetLabel(Decoded(profile.shippingCustId));
+    shippingAccountBox_->SetValue(profile.shippingCustIdEnabled);
 }

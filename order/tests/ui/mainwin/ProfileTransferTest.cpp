@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/datetime.h>
+#include <wx/clntdata.h>
 #include <wx/panel.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -141,6 +143,28 @@ void Home()
     window->ToProfile(packed);
     Report("packed", Changed(window, packed));
 
+    // The shipping method is stored by its code, none without a selection;
+    // the own account's number escaped.
+    window->UpdatePromotion(true);
+    window->UpdateShippingTypes();
+    wxChoice* methods = window->GetShippingMethodChoice();
+    if (methods->GetCount() == 0)
+        return;
+    methods->SetSelection(static_cast<int>(methods->GetCount()) - 1);
+    window->ToProfile(profile);
+    Report("method", "[" + profile.shippingMethod + "]");
+    methods->SetSelection(wxNOT_FOUND);
+    window->ToProfile(profile);
+    Report("no-method", "[" + profile.shippingMethod + "]");
+    UserProfile account(profile);
+    account.shippingCustId = "12&amp;3";
+    account.shippingCustIdEnabled = true;
+    window->FromProfile(account);
+    Report("account-shown", window->GetShippingAccountNumber()->GetLabel() +
+                                (window->GetShippingAccountBox()->GetValue() ? " ticked" : " unticked"));
+    window->ToProfile(account);
+    Report("account-stored", account.shippingCustId + (account.shippingCustIdEnabled ? " on" : " off"));
+
     // A country without regions stores an empty region.
     Choose(window->GetAddressBlock(0).country, 1);
     window->ToProfile(profile);
@@ -182,6 +206,10 @@ TEST(ProfileTransferTest, HomeSiteCopyBoxesGermanAccountAndPackedProfile)
     EXPECT_EQ(out["stored"], "DE02120300000000202051 [COBADEFFXXX]");
     EXPECT_EQ(out["packed"], "unchanged");
     EXPECT_EQ(out["austria"], "AT []");
+    EXPECT_EQ(out["method"], "[PICKUP]");
+    EXPECT_EQ(out["no-method"], "[]");
+    EXPECT_EQ(out["account-shown"], "12&3 ticked");
+    EXPECT_EQ(out["account-stored"], "12&amp;3 on");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
 }
 
