@@ -112,19 +112,18 @@ void MainWin::FromProfile(UserProfile& profile)
         {DecodedString(billing.country), DecodedString(billing.region), Expr::Truth(!billing.taxno.empty())});
     ShowFields(addressBlocks_[0], billing, kFieldsAfterCountry);
 
-    const ProfileAddress& shipping = profile.shippingAddr;
-    ShowFields(addressBlocks_[1], shipping, kFieldsBeforeCountry);
-    ShowCountryAndRegion(1, shipping.country, shipping.region);
-    ShowFields(addressBlocks_[1], shipping, kFieldsAfterCountry);
-    shipToBillingBox_->SetValue(profile.shippingUseBillingAddr);
-    shippingFields_->Enable(!profile.shippingUseBillingAddr);
-
-    const ProfileAddress& tech = profile.techAddr;
-    ShowFields(addressBlocks_[2], tech, kFieldsBeforeCountry);
-    ShowCountryAndRegion(2, tech.country, tech.region);
-    ShowFields(addressBlocks_[2], tech, kFieldsAfterCountry);
-    techToShippingBox_->SetValue(profile.techUseShippingAddr);
-    techFields_->Enable(!profile.techUseShippingAddr);
+    // The shipping address and the technical contact, each disabled while
+    // it copies the block before it.
+    const auto showCopyingBlock = [&](int block, const ProfileAddress& address, bool copies, wxCheckBox* box,
+                                      wxPanel* fields) {
+        ShowFields(addressBlocks_[block], address, kFieldsBeforeCountry);
+        ShowCountryAndRegion(block, address.country, address.region);
+        ShowFields(addressBlocks_[block], address, kFieldsAfterCountry);
+        box->SetValue(copies);
+        fields->Enable(!copies);
+    };
+    showCopyingBlock(1, profile.shippingAddr, profile.shippingUseBillingAddr, shipToBillingBox_, shippingFields_);
+    showCopyingBlock(2, profile.techAddr, profile.techUseShippingAddr, techToShippingBox_, techFields_);
 
     FillPaymentChoice(
         IndexOf(context.CallSymbol(context.Intern(u"GET-PAYMENT-INDEX-FOR-ID"), {OrNil(profile.paymentType)})));

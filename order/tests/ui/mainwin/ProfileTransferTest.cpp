@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/datetime.h>
 #include <wx/clntdata.h>
+#include <wx/datetime.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -169,7 +169,15 @@ void Home()
     Choose(window->GetAddressBlock(0).country, 1);
     window->ToProfile(profile);
     Report("austria", profile.billingAddr.country + " [" + profile.billingAddr.region + "]");
+
+    // A change of page stores the form: an Austrian customer with a VAT id
+    // pays no German VAT.
+    Field(window, 0, MainWin::kTaxno)->ChangeValue("ATU12345678");
+    window->GetNotebook()->SetSelection(3);
+    Report("vat", MainWinTest::Eval("vat-percent") + " " + profile.billingAddr.taxno);
+    Field(window, 0, MainWin::kTaxno)->ChangeValue("");
     window->GetNotebook()->SetSelection(2);
+    Report("vat-without", MainWinTest::Eval("vat-percent"));
     MainWinTest::SavePicture(window, "picture", "addresses-profile");
 }
 const bool kHome = TestSupport::RegisterChild("ProfileHome", Home);
@@ -206,6 +214,8 @@ TEST(ProfileTransferTest, HomeSiteCopyBoxesGermanAccountAndPackedProfile)
     EXPECT_EQ(out["stored"], "DE02120300000000202051 [COBADEFFXXX]");
     EXPECT_EQ(out["packed"], "unchanged");
     EXPECT_EQ(out["austria"], "AT []");
+    EXPECT_EQ(out["vat"], "0 ATU12345678");
+    EXPECT_EQ(out["vat-without"], "19");
     EXPECT_EQ(out["method"], "[PICKUP]");
     EXPECT_EQ(out["no-method"], "[]");
     EXPECT_EQ(out["account-shown"], "12&3 ticked");
