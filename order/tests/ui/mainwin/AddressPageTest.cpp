@@ -13,8 +13,8 @@ namespace {
 
 using MainWinTest::Choose;
 using MainWinTest::Eval;
-using MainWinTest::Tick;
 using MainWinTest::Installation;
+using MainWinTest::Tick;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
 
