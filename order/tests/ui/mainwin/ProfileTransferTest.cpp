@@ -46,6 +46,13 @@ void Overseas()
     const MainWin::PaymentControls& c = window->GetPaymentControls();
     UserProfile& profile = *Current();
     profile.dirty = false;
+    // A new profile has no state; the form shows the first of the US
+    // states, which the first reading takes. Then the form is the profile.
+    window->ToProfile(profile);
+    Report("untouched", Changed(window, profile) + " " + profile.billingAddr.region);
+    profile.dirty = false;
+    window->ToProfile(profile);
+    Report("untouched-again", Changed(window, profile));
 
     Field(window, 0, MainWin::kCompany)->ChangeValue("A&B <x>");
     Field(window, 0, MainWin::kStreet)->ChangeValue("1 Main St\nBuilding 2");
@@ -105,8 +112,35 @@ void Home()
     UserProfile& profile = *Current();
     profile.dirty = false;
 
+    const UserProfile start(profile);
     window->ToProfile(profile);
     Report("untouched", Changed(window, profile));
+    {
+        std::string d;
+        for (int i = 0; i < 15; ++i) {
+            if (start.billingAddr.*ProfileAddress::kFields[i] != profile.billingAddr.*ProfileAddress::kFields[i])
+                d += std::string(" b.") + ProfileAddress::kFieldNames[i];
+            if (start.shippingAddr.*ProfileAddress::kFields[i] != profile.shippingAddr.*ProfileAddress::kFields[i])
+                d += std::string(" s.") + ProfileAddress::kFieldNames[i];
+            if (start.techAddr.*ProfileAddress::kFields[i] != profile.techAddr.*ProfileAddress::kFields[i])
+                d += std::string(" t.") + ProfileAddress::kFieldNames[i];
+            if (start.CC_Addr.*ProfileAddress::kFields[i] != profile.CC_Addr.*ProfileAddress::kFields[i])
+                d += std::string(" c.") + ProfileAddress::kFieldNames[i];
+        }
+        if (start.CC_issuer != profile.CC_issuer)
+            d += " issuer";
+        if (start.paymentType != profile.paymentType)
+            d += " payment";
+        if (start.CC_validityYear != profile.CC_validityYear)
+            d += " year";
+        if (start.CC_validityMonth != profile.CC_validityMonth)
+            d += " month";
+        if (start.shippingMethod != profile.shippingMethod)
+            d += " method:" + start.shippingMethod.utf8_string() + ">" + profile.shippingMethod.utf8_string();
+        if (start.profileName != profile.profileName)
+            d += " name";
+        Report("diff", d);
+    }
     c.number->ChangeValue("4111 1111 1111 1111");
     window->ToProfile(profile);
     Report("card-typed", Changed(window, profile) + " [" + profile.CC_cardNo + "]");
@@ -186,7 +220,9 @@ TEST(ProfileTransferTest, OverseasFormStoredEscapedAndShownDecoded)
 {
     Installation installation("US01");
     const ChildOutput out = installation.Run("ProfileOverseas");
-    ASSERT_EQ(out["first"], "changed dirty") << out.raw;
+    ASSERT_EQ(out["untouched"], "changed dirty AL") << out.raw;
+    EXPECT_EQ(out["untouched-again"], "unchanged");
+    EXPECT_EQ(out["first"], "changed dirty");
     EXPECT_EQ(out["company"], "A&amp;B &lt;x&gt;");
     EXPECT_EQ(out["street"], "escaped");
     EXPECT_EQ(out["card"], "4111111111111111| 123 |J. O&apos;Neil");
