@@ -7,14 +7,11 @@
 namespace Halvorn {
 
 // The colour (red in the lowest byte, then green, blue, alpha) as printed
-// over the opaque background (red, green, blue) with the print's alpha
-// byte:
-//  - a colour whose own alpha is 0 comes back unchanged (nothing printed);
-//  - with dropWhite, white (red 255 and green and blue not below it) comes
-//    back with alpha 0: white is not printed;
-//  - otherwise the colour's alpha is scaled by the alpha byte, the colour
-//    is mixed over the background with it (rounded to the nearest byte) and
-//    the result is opaque, as the print is seen on the panel.
+// over the opaque background (red, green, blue) with the print's alpha byte
+// as coverage: BlendPrintColor on colour numbers. A colour whose own alpha
+// is 0 comes back unchanged; with dropWhite, white comes back with alpha 0
+// (white is not printed); on white at full coverage an opaque colour is
+// itself, at coverage 0 the background.
 std::uint32_t ComposePrintColour(std::uint32_t colour, const std::array<std::uint8_t, 3>& background,
                                  std::uint8_t alpha, bool dropWhite);
 

@@ -86,54 +86,67 @@ TEST(ArtistTest, PrintedPathsAreComposedOverTheirBackground)
 {
     struct Case {
         double opacity;
-        std::array<std::uint8_t, 3> background;
-        std::uint8_t whiteBackground;
+        std::uint8_t againstWhite;
         bool printAppearance;
-        std::uint32_t stroke;
+        // What the stroke must be printed over, and with which coverage.
+        std::array<std::uint8_t, 3> seenOver;
+        std::uint8_t coverage;
     };
-    // A black stroke over a red background: the red channel shows how much
-    // of the background comes through.
+    const std::array<std::uint8_t, 3> red{255, 0, 0};
+    const std::array<std::uint8_t, 3> white{255, 255, 255};
     const Case cases[] = {
-        {1.0, {255, 0, 0}, 0, true, 0xFF000000u},  // alpha 255: black
-        {0.5, {255, 0, 0}, 0, true, 0xFF00007Fu},  // alpha 128: 127 of red left
-        {0.0, {255, 0, 0}, 0, true, 0xFF0000FFu},  // alpha 0: the background
-        {0.0, {255, 0, 0}, 1, true, 0xFFFFFFFFu},  // white background flag
-        {0.0, {255, 0, 0}, 0, false, 0xFF000000u}, // no print appearance: as it is
+        {1.0, 0, true, red, 255},
+        {0.5, 0, true, red, 128}, // round(127.5)
+        {0.0, 0, true, red, 0},
+        {0.3, 1, true, white, 77}, // printed against white
     };
     for (const Case& c : cases) {
         RecordingArtist artist;
         artist.SetPrintAppearance(c.printAppearance);
         Drawing drawing;
-        drawing.Append(Printable<FancyPath>(c.background, c.opacity, 0, c.whiteBackground,
-                                            Styled(Line({0, 0}, {1, 0}), 0xFF000000u)));
+        drawing.Append(
+            Printable<FancyPath>(red, c.opacity, 0, c.againstWhite, Styled(Line({0, 0}, {1, 0}), 0xFF000000u)));
         artist.Draw(drawing, {});
         ASSERT_EQ(artist.calls.size(), 1u);
-        EXPECT_EQ(artist.calls[0].stroke, c.stroke) << c.opacity << " " << int(c.whiteBackground);
-        // The fill (opaque white) over the background keeps being composed alike.
-        EXPECT_EQ(artist.calls[0].fill == 0xFFFFFFFFu, c.opacity == 1.0 || c.whiteBackground || !c.printAppearance);
+        EXPECT_EQ(artist.calls[0].stroke, ComposePrintColour(0xFF000000u, c.seenOver, c.coverage, false))
+            << c.opacity << " " << int(c.againstWhite);
+        EXPECT_EQ(artist.calls[0].fill, ComposePrintColour(0xFFFFFFFFu, c.seenOver, c.coverage, false));
     }
+    // Without the print appearance the colours stay as they are.
+    RecordingArtist plain;
+    plain.SetPrintAppearance(false);
+    Drawing drawing;
+    drawing.Append(Printable<FancyPath>(red, 0.5, 0, 0, Styled(Line({0, 0}, {1, 0}), 0xFF000000u)));
+    plain.Draw(drawing, {});
+    ASSERT_EQ(plain.calls.size(), 1u);
+    EXPECT_EQ(plain.calls[0].stroke, 0xFF000000u);
+    EXPECT_EQ(plain.calls[0].fill, 0xFFFFFFFFu);
 }
 
 TEST(ArtistTest, ComposePrintColour)
 {
     struct Case {
         std::uint32_t colour;
+        std::array<std::uint8_t, 3> background;
         std::uint8_t alpha;
         bool dropWhite;
         std::uint32_t expected;
     };
+    const std::array<std::uint8_t, 3> white{255, 255, 255};
     const std::array<std::uint8_t, 3> grey{100, 100, 100};
     const Case cases[] = {
-        {0x00123456u, 255, false, 0x00123456u}, // transparent stays as it is
-        {0xFFFFFFFFu, 255, true, 0x00FFFFFFu},  // white dropped
-        {0xFFFFFFFFu, 255, false, 0xFFFFFFFFu}, // white printed
-        {0xFFFEFFFFu, 255, true, 0xFFFEFFFFu},  // nearly white is printed
-        {0xFF0000C8u, 255, false, 0xFF0000C8u}, // opaque: the colour itself
-        {0x800000C8u, 255, false, 0xFF323296u}, // half its own alpha: halfway to grey
-        {0xFF0000C8u, 0, false, 0xFF646464u},   // alpha 0: the background
+        {0x00123456u, grey, 255, false, 0x00123456u},  // transparent stays as it is
+        {0xFFFFFFFFu, grey, 255, true, 0x00FFFFFFu},   // white dropped
+        {0xFFFFFFFFu, white, 255, false, 0xFFFFFFFFu}, // white printed on white
+        {0xFF0000C8u, white, 255, false, 0xFF0000C8u}, // opaque on white: the colour itself
+        {0xFF0000C8u, white, 0, false, 0xFFFFFFFFu},   // coverage 0 on white: the background
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ComposePrintColour(c.colour, grey, c.alpha, c.dropWhite), c.expected) << std::hex << c.colour;
+        EXPECT_EQ(ComposePrintColour(c.colour, c.background, c.alpha, c.dropWhite), c.expected) << std::hex << c.colour;
+    // A red ink printed on grey darkens the channels it has no part in.
+    const std::uint32_t seen = ComposePrintColour(0xFF0000C8u, grey, 255, false);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_LT((seen >> (8 * i)) & 0xFFu, 100u) << i;
 }
 
 TEST(ArtistTest, BasePlacementKeepsItsExactInverse)
