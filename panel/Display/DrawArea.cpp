@@ -304,6 +304,12 @@ void TDrawArea::DrawPrintableForward(const std::vector<Halvorn::Path>& paths,
     DrawPrintable(paths, deformation, fill);
 }
 
+void TDrawArea::PDFPutForward(const Halvorn::PWCore::DecorationGraphic& picture,
+                              const Halvorn::Transformation& placement, std::int32_t flags, std::int32_t drawingType)
+{
+    PDFPut(picture, placement, flags, drawingType);
+}
+
 void TDrawArea::ConvertColor(const Color& source, Color& target) const
 {
     if (convertEnabled_ && convertActive_ && converter_) {

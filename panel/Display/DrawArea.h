@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ namespace Halvorn {
 class Path;
 struct PenSplineData;
 class DeformationInfo;
+class Transformation;
+namespace PWCore {
+struct DecorationGraphic;
+}
 namespace Mirel {
 class BezierTemplate;
 }
@@ -38,6 +43,8 @@ public:
     // (source, target, colour key): writes the converted colour into target.
     using ColorConverter = std::function<void(const Color&, Color&, const Color&)>;
     using SubPaths = std::list<Halvorn::PenStroke>;
+    // Fill pattern images (PNG bytes) by resolution in micrometres per pixel.
+    using PatternImages = std::map<std::int32_t, std::shared_ptr<const std::vector<std::uint8_t>>>;
 
     // Toolkit pen and brush style numbers the areas use.
     static constexpr std::int32_t StyleSolid = 100;
@@ -96,6 +103,15 @@ public:
     // A spline ending at the target.
     virtual void PathAddCurve(const Point& target, const std::shared_ptr<Halvorn::PenSplineData>& spline);
     virtual void BeginOutput() {}
+    // Forwards to PDFPut.
+    virtual void PDFPutForward(const Halvorn::PWCore::DecorationGraphic& picture,
+                               const Halvorn::Transformation& placement, std::int32_t flags, std::int32_t drawingType);
+    // Places a printed graphic's page (the element's placement, its display
+    // flags, the display's drawing type); drawn by the devices that show pages.
+    virtual void PDFPut(const Halvorn::PWCore::DecorationGraphic&, const Halvorn::Transformation&, std::int32_t,
+                        std::int32_t)
+    {
+    }
 
     std::int32_t GetRotation() const { return rotation_; }
     std::int32_t GetShear() const { return shear_; }
@@ -199,6 +215,9 @@ public:
     // A shade over the rectangle (mm) around the centre (mm); drawn by the
     // window areas.
     virtual void FillGradient(const Halvorn::Rect<double, 0u>&, const Halvorn::Point<double, 0u>&, double) {}
+    // Fills with the pattern of the resolution at the angle (radians); done
+    // by the devices that have patterns.
+    virtual void SetPatternFill(const PatternImages&, double) {}
     virtual void CloseDocument() {}
     virtual void SetWeighSide(std::int32_t) {}
     virtual void BeginWeigh() {}
