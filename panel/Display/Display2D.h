@@ -129,8 +129,9 @@ public:
     // The one way styles reach the area: with a fill colour (not none) the
     // line width becomes 0; both colours (mixed while converting) and both
     // style types are set; a pattern is set in drawing types 0 and 6 only.
+    // The pattern is a decoration's map of PNG images by resolution.
     void ApplyStyle(Color fill, Color line, std::int32_t fillType, std::int32_t lineType,
-                    const TDrawArea::PatternImages* pattern, double angle);
+                    const PWCore::DecorationImageMap* pattern, double angle);
     // The colours and style types of an element's surface (an area, or a
     // track when area is false) by help state, depth, decoration, flags,
     // side and drawing type, then ApplyStyle.

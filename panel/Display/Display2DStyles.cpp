@@ -6,6 +6,11 @@
 #include "Display/ColourMixing.h"
 #include "Display/DisplayColours.h"
 
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
 namespace Halvorn {
 
 namespace {
@@ -31,13 +36,35 @@ enum : std::int32_t {
 };
 
 // The pattern images of a decoration that has a non-empty map.
-const TDrawArea::PatternImages* PatternOf(const PWCore::ElementDecoration& decoration)
+const PWCore::DecorationImageMap* PatternOf(const PWCore::ElementDecoration& decoration)
 {
     if (const auto* map = std::get_if<PWCore::DecorationImageMap>(&decoration))
         return map->empty() ? nullptr : map;
     if (const auto* both = std::get_if<PWCore::DecorationColoursAndImages>(&decoration))
         return both->images.empty() ? nullptr : &both->images;
     return nullptr;
+}
+
+// The images that decode, by resolution.
+TDrawArea::PatternImages DecodedPatterns(const PWCore::DecorationImageMap& patterns)
+{
+    static const bool pngHandler = [] {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        return true;
+    }();
+    (void)pngHandler;
+    TDrawArea::PatternImages images;
+    for (const auto& [resolution, bytes] : patterns) {
+        if (!bytes)
+            continue;
+        wxMemoryInputStream in(bytes->data(), bytes->size());
+        wxImage image;
+        wxLogNull quiet;
+        if (image.LoadFile(in, wxBITMAP_TYPE_PNG) && image.IsOk())
+            images.emplace(resolution, std::move(image));
+    }
+    return images;
 }
 
 } // namespace
@@ -66,7 +93,7 @@ void Display2D::SetPatternFill(const TDrawArea::PatternImages& patterns, double 
 }
 
 void Display2D::ApplyStyle(Color fill, Color line, std::int32_t fillType, std::int32_t lineType,
-                           const TDrawArea::PatternImages* pattern, double angle)
+                           const PWCore::DecorationImageMap* pattern, double angle)
 {
     if (fill != None)
         area_->SetLineWidth(0);
@@ -75,7 +102,7 @@ void Display2D::ApplyStyle(Color fill, Color line, std::int32_t fillType, std::i
     SetFillStyleFor(fillType);
     SetLineStyleFor(lineType);
     if (pattern && (drawingType_ == 0 || drawingType_ == 6))
-        SetPatternFill(*pattern, angle);
+        SetPatternFill(DecodedPatterns(*pattern), angle);
 }
 
 void Display2D::ApplyElementStyle(const PWCore::ElementDrawInfo& info, bool area,

@@ -305,9 +305,9 @@ void TDrawArea::DrawPrintableForward(const std::vector<Halvorn::Path>& paths,
 }
 
 void TDrawArea::PDFPutForward(const Halvorn::PWCore::DecorationGraphic& picture,
-                              const Halvorn::Transformation& placement, std::int32_t flags, std::int32_t drawingType)
+                              const Halvorn::Transformation& placement, std::int32_t flags, std::int32_t mode)
 {
-    PDFPut(picture, placement, flags, drawingType);
+    PDFPut(picture, placement, flags, mode);
 }
 
 void TDrawArea::ConvertColor(const Color& source, Color& target) const

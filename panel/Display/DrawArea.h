@@ -21,16 +21,18 @@
 #include <memory>
 #include <vector>
 
+class wxImage;
+
 namespace Halvorn {
 class Path;
 struct PenSplineData;
 class DeformationInfo;
 class Transformation;
-namespace PWCore {
-struct DecorationGraphic;
-}
 namespace Mirel {
 class BezierTemplate;
+}
+namespace PWCore {
+struct DecorationGraphic;
 }
 } // namespace Halvorn
 
@@ -43,8 +45,8 @@ public:
     // (source, target, colour key): writes the converted colour into target.
     using ColorConverter = std::function<void(const Color&, Color&, const Color&)>;
     using SubPaths = std::list<Halvorn::PenStroke>;
-    // Fill pattern images (PNG bytes) by resolution in micrometres per pixel.
-    using PatternImages = std::map<std::int32_t, std::shared_ptr<const std::vector<std::uint8_t>>>;
+    // Fill pattern images by resolution (micrometres per pixel).
+    using PatternImages = std::map<std::int32_t, wxImage>;
 
     // Toolkit pen and brush style numbers the areas use.
     static constexpr std::int32_t StyleSolid = 100;
@@ -105,9 +107,9 @@ public:
     virtual void BeginOutput() {}
     // Forwards to PDFPut.
     virtual void PDFPutForward(const Halvorn::PWCore::DecorationGraphic& picture,
-                               const Halvorn::Transformation& placement, std::int32_t flags, std::int32_t drawingType);
-    // Places a printed graphic's page (the element's placement, its display
-    // flags, the display's drawing type); drawn by the devices that show pages.
+                               const Halvorn::Transformation& placement, std::int32_t flags, std::int32_t mode);
+    // Places a printed graphic's page at the placement's translation (mm)
+    // with the display flags and drawing type; nothing on the base area.
     virtual void PDFPut(const Halvorn::PWCore::DecorationGraphic&, const Halvorn::Transformation&, std::int32_t,
                         std::int32_t)
     {
@@ -161,6 +163,8 @@ public:
     virtual void SuspendOutput() { suspended_ = true; }
     // Ends the suspension and flushes.
     virtual void ResumeOutput();
+    // The page rectangle of page-based areas; nothing on the base area.
+    virtual void SetPageRect(const Halvorn::Rect<double, 0u>&) {}
     virtual void SetDeviceScale(double scale) { deviceScale_ = scale; }
     double GetDeviceScale() const { return deviceScale_; }
     virtual void BeginPage() {}
@@ -215,8 +219,8 @@ public:
     // A shade over the rectangle (mm) around the centre (mm); drawn by the
     // window areas.
     virtual void FillGradient(const Halvorn::Rect<double, 0u>&, const Halvorn::Point<double, 0u>&, double) {}
-    // Fills with the pattern of the resolution at the angle (radians); done
-    // by the devices that have patterns.
+    // Fills with the pattern image that suits the resolution, turned by the
+    // angle (radians); drawn by the window and PDF areas.
     virtual void SetPatternFill(const PatternImages&, double) {}
     virtual void CloseDocument() {}
     virtual void SetWeighSide(std::int32_t) {}

@@ -12,6 +12,10 @@
 
 #include <optional>
 
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/mstream.h>
+
 namespace {
 
 using namespace Halvorn::DisplayColours;
@@ -102,8 +106,18 @@ TEST(Display2DStyles, ApplyStyleZeroesTheLineWidthOnlyForAFill)
 
 TEST(Display2DStyles, PatternsOnlyInDrawingTypesZeroAndSix)
 {
+    // A grey 4 x 4 image as PNG bytes, and bytes that are no image.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage grey(4, 4);
+    grey.SetRGB(wxRect(0, 0, 4, 4), 128, 128, 128);
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(grey.SaveFile(out, wxBITMAP_TYPE_PNG));
+    auto png = std::make_shared<std::vector<std::uint8_t>>(out.GetSize());
+    out.CopyTo(png->data(), png->size());
     Halvorn::PWCore::DecorationImageMap patterns;
-    patterns[500] = std::make_shared<const std::vector<std::uint8_t>>(3, 0);
+    patterns[500] = png;
+    patterns[2000] = std::make_shared<const std::vector<std::uint8_t>>(3, 0);
     for (std::int32_t type : {0, 1, 2, 3, 4, 5, 6}) {
         RecordingArea area;
         Display2D display(area);
@@ -116,6 +130,9 @@ TEST(Display2DStyles, PatternsOnlyInDrawingTypesZeroAndSix)
         if (type == 0 || type == 6) {
             ASSERT_EQ(area.patternAngles.size(), 1u) << type;
             EXPECT_DOUBLE_EQ(area.patternAngles[0], 0.5);
+            // The image that decodes, by its resolution.
+            ASSERT_EQ(area.patternKeys.size(), 1u);
+            EXPECT_EQ(area.patternKeys[0], (std::vector<std::int32_t>{500}));
         } else {
             EXPECT_TRUE(area.patternAngles.empty()) << type;
         }

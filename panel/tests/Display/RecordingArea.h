@@ -11,6 +11,8 @@
 #include "Paths/Path.h"
 
 #include <string>
+
+#include <wx/image.h>
 #include <vector>
 
 namespace DisplayTest {
@@ -42,6 +44,7 @@ class RecordingArea : public TDrawArea {
 public:
     std::vector<Drawn> drawn;
     std::vector<double> patternAngles;
+    std::vector<std::vector<std::int32_t>> patternKeys;
     std::vector<std::int32_t> pictureTypes;
     std::vector<std::int32_t> depths;
     std::vector<Halvorn::Rect<double, 0u>> shades;
@@ -58,7 +61,14 @@ public:
                          GetDepth(), GetWeighMode(), GetConvertEnabled() && GetConvertActive(), attributes_});
         attributes_.clear();
     }
-    void SetPatternFill(const PatternImages&, double angle) override { patternAngles.push_back(angle); }
+    void SetPatternFill(const PatternImages& patterns, double angle) override
+    {
+        patternAngles.push_back(angle);
+        std::vector<std::int32_t> keys;
+        for (const auto& entry : patterns)
+            keys.push_back(entry.first);
+        patternKeys.push_back(keys);
+    }
     void PDFPut(const Halvorn::PWCore::DecorationGraphic&, const Halvorn::Transformation&, std::int32_t,
                 std::int32_t drawingType) override
     {
