@@ -17,13 +17,11 @@ namespace Halvorn {
 
 namespace {
 
-constexpr std::int32_t HelpBit = 0x1;
-constexpr std::int32_t PrintedBit = 0x2;
 constexpr std::int32_t EngravingMode = 3;
 
 bool Printed(const PWCore::ElementDrawInfo& e)
 {
-    return (e.displayFlags.bits & PrintedBit) != 0;
+    return (e.displayFlags.bits & PWCore::DisplayFlagBits::Printed) != 0;
 }
 
 // A placed picture: a printed graphic's page or a placed image.
@@ -43,8 +41,8 @@ void LogDrawingError(const char* what, const Goof& error)
 
 bool DrawOrder::operator()(const PWCore::ElementDrawInfo& a, const PWCore::ElementDrawInfo& b) const
 {
-    const bool helpA = (a.displayFlags.bits & HelpBit) != 0;
-    const bool helpB = (b.displayFlags.bits & HelpBit) != 0;
+    const bool helpA = (a.displayFlags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
+    const bool helpB = (b.displayFlags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
     if (helpA != helpB)
         return helpA;
     const std::int32_t depthA = a.shape.depth;
@@ -183,7 +181,7 @@ void Display2D::DrawMarker(const Marker& marker)
 {
     if (!showReferencePoints_)
         return;
-    const bool help = (marker.flags.bits & HelpBit) != 0;
+    const bool help = (marker.flags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
     if (help ? !showHelp_ : onlyHelp_)
         return;
     area_->SetLineWidth(0);

@@ -22,11 +22,6 @@ namespace {
 
 using namespace DisplayColours;
 
-constexpr std::int32_t HelpBit = 0x1;
-constexpr std::int32_t PrintedBit = 0x2;
-constexpr std::int32_t WhiteUnderlayBit = 0x4;
-constexpr std::int32_t PrintWhiteBit = 0x8;
-constexpr std::int32_t MillAfterwardsBit = 0x20;
 constexpr std::int32_t OutlineMode = 1;
 constexpr std::int32_t EngravingMode = 3;
 constexpr std::int32_t FilterOff = -9999;
@@ -118,8 +113,8 @@ void Display2D::PlaceOnArea(const Placement& deformation)
 void Display2D::DrawDecorations(const PWCore::ElementDrawInfo& info)
 {
     const PWCore::DisplayFlags& flags = info.displayFlags;
-    const bool help = (flags.bits & HelpBit) != 0;
-    const bool printed = (flags.bits & PrintedBit) != 0;
+    const bool help = (flags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
+    const bool printed = (flags.bits & PWCore::DisplayFlagBits::Printed) != 0;
     const bool engraving = flags.layer == EngravingMode;
     if (drawingType_ == 3) {
         if (!printed || (help ? !showHelp_ : onlyHelp_))
@@ -135,8 +130,8 @@ void Display2D::DrawDecorations(const PWCore::ElementDrawInfo& info)
     PlaceOnArea(info.deformation);
     const double angle = AngleOf(info.deformation);
 
-    bool convert = printed && !help && (flags.bits & WhiteUnderlayBit) == 0;
-    if (convert && engraving && (flags.bits & PrintWhiteBit) != 0)
+    bool convert = printed && !help && (flags.bits & PWCore::DisplayFlagBits::WhiteUnderprint) == 0;
+    if (convert && engraving && (flags.bits & PWCore::DisplayFlagBits::PrintWhite) != 0)
         if (const auto* list = std::get_if<std::vector<std::uint64_t>>(&info.decoration);
             list && !list->empty() && FromDecorationWord(list->front()) == White)
             convert = false;
@@ -253,7 +248,7 @@ void Display2D::DrawEdge(const PWCore::DisplayFlags& flags, const PWCore::EdgeKi
     const bool back = flags.side == 1;
     if (back && drawingType_ == 4)
         return;
-    const bool help = (flags.bits & HelpBit) != 0;
+    const bool help = (flags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
     Color fill = back ? (help ? EdgeBackHelp : EdgeBack) : (help ? EdgeFrontHelp : EdgeFront);
     if (!back && drawingType_ == 4)
         fill = White;
@@ -271,7 +266,7 @@ void Display2D::DrawEdge(const PWCore::DisplayFlags& flags, const PWCore::EdgeKi
         line = HelpStroke;
     else if (linear || circular)
         line = Blue;
-    else if ((flags.bits & MillAfterwardsBit) != 0)
+    else if ((flags.bits & PWCore::DisplayFlagBits::MilledAfterwards) != 0)
         line = Red;
 
     std::int32_t fillType = 0;

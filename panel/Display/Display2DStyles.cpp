@@ -17,10 +17,6 @@ namespace {
 
 using namespace DisplayColours;
 
-constexpr std::int32_t HelpBit = 0x1;
-constexpr std::int32_t MillAfterwardsBit = 0x20;
-constexpr std::int32_t EngravingBit = 0x40;
-
 // The fill style types: solid, none, hatched; line style types: solid,
 // dashed, none, hatched.
 enum : std::int32_t {
@@ -109,7 +105,7 @@ void Display2D::ApplyElementStyle(const PWCore::ElementDrawInfo& info, bool area
                                   const PWCore::ElementDecoration& decoration, const PWCore::DisplayFlags& flags,
                                   double angle)
 {
-    const bool help = (flags.bits & HelpBit) != 0;
+    const bool help = (flags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
     const std::int32_t depth = info.shape.depth;
     const bool back = flags.side == 1;
     Color fill = None;
@@ -123,11 +119,11 @@ void Display2D::ApplyElementStyle(const PWCore::ElementDrawInfo& info, bool area
         } else if (depth >= 0) {
             fill = SingleColour(decoration).value_or(FaceGrey);
         }
-        if ((flags.bits & MillAfterwardsBit) != 0)
+        if ((flags.bits & PWCore::DisplayFlagBits::MilledAfterwards) != 0)
             line = Red;
         if (drawingType_ == 2)
             fill = Black;
-        else if ((flags.bits & EngravingBit) != 0 && drawingType_ != 1)
+        else if ((flags.bits & PWCore::DisplayFlagBits::Engraved) != 0 && drawingType_ != 1)
             line = None;
     } else {
         line = help ? HelpTrack : SingleColour(decoration).value_or(FaceGrey);

@@ -8,6 +8,7 @@
 #include "Display/DrawAreaScreen.h"
 
 #include "TestElement.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -72,27 +73,16 @@ void DrawPanel(TDrawAreaScreen& area)
 
 wxImage Draw(const std::string& name, bool antiAliased)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxBitmap bitmap(200, 100, 24);
-    {
-        wxMemoryDC memory(bitmap);
-        memory.SetBackground(*wxWHITE_BRUSH);
-        memory.Clear();
+    return TestSupport::DrawOnWhiteBitmap(PW_TEST_OUTPUT_DIR, name, 200, 100, antiAliased, [&](wxDC& dc) {
         if (antiAliased) {
-            wxGCDC dc(memory);
             TDrawAreaCTX area(&dc);
             DrawPanel(area);
         } else {
             TDrawAreaScreen area;
-            area.AttachDC(&memory);
+            area.AttachDC(&dc);
             DrawPanel(area);
         }
-        memory.SelectObject(wxNullBitmap);
-    }
-    wxImage image = bitmap.ConvertToImage();
-    image.SaveFile(std::string(PW_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-    return image;
+    });
 }
 
 bool Near(const Rgb& a, const Rgb& b, int tolerance)

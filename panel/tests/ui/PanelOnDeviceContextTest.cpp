@@ -3,6 +3,7 @@
 // drawn plainly, anti-aliased and as a bitmap. The pictures are kept in
 // the build folder.
 #include "TestElement.h"
+#include "UiTestSupport.h"
 
 #include "Panel/Platte.h"
 
@@ -46,24 +47,7 @@ struct PanelOnDeviceContext : testing::Test {
     // The picture of one drawing onto a white bitmap, saved under the name.
     wxImage Draw(const std::string& name, bool antiAliased, const std::function<void(wxDC&)>& draw)
     {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        wxBitmap bitmap(200, 100, 24);
-        {
-            wxMemoryDC memory(bitmap);
-            memory.SetBackground(*wxWHITE_BRUSH);
-            memory.Clear();
-            if (antiAliased) {
-                wxGCDC dc(memory);
-                draw(dc);
-            } else {
-                draw(memory);
-            }
-            memory.SelectObject(wxNullBitmap);
-        }
-        wxImage image = bitmap.ConvertToImage();
-        image.SaveFile(std::string(PW_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-        return image;
+        return TestSupport::DrawOnWhiteBitmap(PW_TEST_OUTPUT_DIR, name, 200, 100, antiAliased, draw);
     }
 
     std::shared_ptr<Platte> panel = PanelTest::MakePanel();
