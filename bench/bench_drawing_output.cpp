@@ -53,8 +53,8 @@ Drawing Paths(int count, bool filled)
                    : Zigzag((i % 100) * 22.0, (i / 100) * 2.0);
         std::vector<Path> paths;
         paths.push_back(std::move(path));
-        const PathStyle style{0, filled ? 0 : 1, 0xFF0000FFu, 0xFF00FF00u, 0.1};
-        drawing.Append(FancyPath(std::move(paths), style, DeformationInfo()));
+        const FancyPath::Style style{0, filled ? 0u : 1u, 0xFF0000FFu, 0xFF00FF00u, 0.1};
+        drawing.Append(FancyPath(std::move(paths), style, Transformation()));
     }
     return drawing;
 }

@@ -83,8 +83,7 @@ struct ImageRendering : testing::Test {
 
 TEST_F(ImageRendering, RasterOfAPlacedPage)
 {
-    const Printable<PdfImage> image(PrintableBase(),
-                                    PdfImage(document, 1, {}, Transformation(Point<double, 0u>(10, 5))));
+    const Printable<PdfImage> image(PdfImage(document, 1, {}, Transformation(Point<double, 0u>(10, 5))));
     const std::optional<RenderedImage> raster = Renderer().RenderImage(image, Placement(), {}, true);
     ASSERT_TRUE(raster);
     EXPECT_NEAR(raster->area.first.x, 10.0, 1e-6);
@@ -94,7 +93,7 @@ TEST_F(ImageRendering, RasterOfAPlacedPage)
     EXPECT_EQ(At(*raster, 90, 20), (std::array<int, 4>{255, 255, 255, 255})); // white paper
 
     // Half opacity halves the alpha; drop-white leaves the paper out.
-    const Printable<PdfImage> faint(PrintableBase({255, 255, 255}, 0.5, 1, 0), image.item);
+    const Printable<PdfImage> faint({255, 255, 255}, 0.5, 1, 0, image.item);
     const std::optional<RenderedImage> dropped = Renderer().RenderImage(faint, Placement(), {}, true);
     ASSERT_TRUE(dropped);
     EXPECT_NEAR(At(*dropped, 20, 100)[3], 128, 1);
@@ -105,23 +104,23 @@ TEST_F(ImageRendering, RasterOfAPlacedPage)
         Renderer().RenderImage(image, Placement(), Rect<double, 0u>({0, 0}, {30, 50}), true);
     ASSERT_TRUE(clipped);
     EXPECT_NEAR(clipped->area.second.x - clipped->area.first.x, 20.0, 0.4);
-    const Printable<PdfImage> cropped(PrintableBase(), PdfImage(document, 1, Rect<double, 0u>({0, 0}, {20, 20}), {}));
+    const Printable<PdfImage> cropped(PdfImage(document, 1, Rect<double, 0u>({0, 0}, {20, 20}), {}));
     const std::optional<RenderedImage> black = Renderer().RenderImage(cropped, Placement(), {}, true);
     ASSERT_TRUE(black);
     EXPECT_EQ(At(*black, black->width / 2, black->height / 2), (std::array<int, 4>{0, 0, 0, 255}));
 
     // Nothing for a transparent image or one without bytes.
-    EXPECT_FALSE(Renderer().RenderImage(Printable<PdfImage>(PrintableBase({0, 0, 0}, 0.0, 0, 0), image.item),
+    EXPECT_FALSE(Renderer().RenderImage(Printable<PdfImage>({0, 0, 0}, 0.0, 0, 0, image.item),
                                         Placement(), {}, true));
     EXPECT_FALSE(Renderer().RenderImage(
-        Printable<PdfImage>(PrintableBase(), PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})), Placement(), {}, true));
+        Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})), Placement(), {}, true));
 }
 
 TEST_F(ImageRendering, ArtistsWriteTheRenderedImages)
 {
     Drawing drawing;
     drawing.Append(
-        Printable<PdfImage>(PrintableBase(), PdfImage(document, 1, {}, Transformation(Point<double, 0u>(10, 5)))));
+        Printable<PdfImage>(PdfImage(document, 1, {}, Transformation(Point<double, 0u>(10, 5)))));
 
     Collecting svg;
     {
@@ -136,8 +135,7 @@ TEST_F(ImageRendering, ArtistsWriteTheRenderedImages)
 
     // A group of two images side by side is one image over both.
     Drawing group;
-    group.Append(PrintableGroup<PdfImage>(PrintableBase(),
-                                          {PdfImage(document, 1, {}, Transformation(Point<double, 0u>(0, 0))),
+    group.Append(PrintableGroup<PdfImage>({PdfImage(document, 1, {}, Transformation(Point<double, 0u>(0, 0))),
                                            PdfImage(document, 1, {}, Transformation(Point<double, 0u>(40, 0)))}));
     Collecting both;
     {

@@ -58,10 +58,10 @@ void Artist::DrawPrintablePath(const Printable<FancyPath>& path, const Placement
     FancyPath copy = path.item;
     if (printAppearance_) {
         const std::array<std::uint8_t, 3> background =
-            path.whiteBackground ? std::array<std::uint8_t, 3>{255, 255, 255} : path.background;
+            path.againstWhite ? std::array<std::uint8_t, 3>{255, 255, 255} : path.color;
         const auto alpha = static_cast<std::uint8_t>(std::clamp(std::lround(path.opacity * 255.0), 0L, 255L));
-        copy.style.colour1 = ComposePrintColour(copy.style.colour1, background, alpha, path.dropWhite != 0);
-        copy.style.colour2 = ComposePrintColour(copy.style.colour2, background, alpha, path.dropWhite != 0);
+        copy.style.LineColor = ComposePrintColour(copy.style.LineColor, background, alpha, path.whiteTransparent);
+        copy.style.FillColor = ComposePrintColour(copy.style.FillColor, background, alpha, path.whiteTransparent);
     }
     DrawPath(copy, drawingDeformation, attributes);
 }

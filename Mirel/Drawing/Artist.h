@@ -43,9 +43,9 @@ public:
     virtual void DrawPath(const FancyPath& path, const Placement& drawingDeformation,
                           const DrawingAttributes& attributes) = 0;
     // A copy of the path with, while the print appearance is on, both
-    // colours composed over the print's background (white with the
-    // white-background flag) with alpha round(opacity x 255) and the
-    // drop-white flag; then DrawPath, also for a path without paths.
+    // colours composed over the colour under the print (white when printed
+    // against white) with alpha round(opacity x 255) and the
+    // white-transparent flag; then DrawPath, also for a path without paths.
     virtual void DrawPrintablePath(const Printable<FancyPath>& path, const Placement& drawingDeformation,
                                    const DrawingAttributes& attributes);
     virtual void DrawImageGroup(const PrintableGroup<PdfImage>& group, const Placement& drawingDeformation,

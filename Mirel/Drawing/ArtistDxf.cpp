@@ -143,14 +143,14 @@ void ArtistDxf::Finish()
 void ArtistDxf::DrawPath(const FancyPath& path, const Placement& drawingDeformation,
                          const DrawingAttributes& attributes)
 {
-    const std::int32_t index = NearestColourIndex(path.style.colour1);
+    const std::int32_t index = NearestColourIndex(path.style.LineColor);
     wxString base = AttributeValue(attributes, "layer");
     if (base.empty())
         base = "LayerContour";
     const wxString layer = base + wxString::Format("%03d", index);
     if (!SelectLayer(layer)) {
         lineWidth_ = defaultLineWidth_;
-        AddLayer(layer, LineTypeName(path.style.style1), index, lineWidth_);
+        AddLayer(layer, LineTypeName(path.style.LineStyle), index, lineWidth_);
         SelectLayer(layer);
     }
     paths_.push_back({layer, path, drawingDeformation});
@@ -236,12 +236,12 @@ void ArtistDxf::WriteLayerTable()
 void ArtistDxf::WriteEntities()
 {
     for (const DxfPathRecord& record : paths_) {
-        entityColourIndex_ = NearestColourIndex(record.path.style.colour1);
-        entityLineType_ = LineTypeName(record.path.style.style1);
+        entityColourIndex_ = NearestColourIndex(record.path.style.LineColor);
+        entityLineType_ = LineTypeName(record.path.style.LineStyle);
         lineWidth_ = defaultLineWidth_;
         if (!SelectLayer(record.layerName))
             throw Bug("Layer not registered!");
-        const Placement placement = Transformation::Compose(record.drawingDeformation, record.path.GetPlacement());
+        const Placement placement = Transformation::Compose(record.drawingDeformation, record.path.transformation);
         for (const Path& path : record.path.paths)
             WritePath(path, placement);
     }

@@ -92,26 +92,26 @@ double ArtistPdf::StrokeScale() const
         .ScaleX();
 }
 
-bool ArtistPdf::SetStroke(const PathStyle& style)
+bool ArtistPdf::SetStroke(const FancyPath::Style& style)
 {
     strokeAlpha_ = 1.0;
-    if (style.style1 == 2 || style.style1 == 5)
+    if (style.LineStyle == 2 || style.LineStyle == 5)
         return false;
-    strokeAlpha_ = AlphaOf(style.colour1);
+    strokeAlpha_ = AlphaOf(style.LineColor);
     const double k = StrokeScale();
-    switch (style.style1) {
+    switch (style.LineStyle) {
     case 0:
-        page_->SetStrokeColour(style.colour1);
+        page_->SetStrokeColour(style.LineColor);
         break;
     case 1:
-        page_->SetStrokeColour(style.colour1);
+        page_->SetStrokeColour(style.LineColor);
         page_->SetDash(DashLength(style.lineWidth, k));
         break;
     case 3:
-        page_->SetStrokeHatch(3, style.colour1);
+        page_->SetStrokeHatch(3, style.LineColor);
         break;
     case 4:
-        page_->SetStrokeHatch(5, style.colour1);
+        page_->SetStrokeHatch(5, style.LineColor);
         break;
     default:
         break;
@@ -120,17 +120,17 @@ bool ArtistPdf::SetStroke(const PathStyle& style)
     return true;
 }
 
-int ArtistPdf::SetStyle(const PathStyle& style, std::int32_t blend)
+int ArtistPdf::SetStyle(const FancyPath::Style& style, std::int32_t blend)
 {
     const bool stroked = SetStroke(style);
     fillAlpha_ = 1.0;
     bool filled = false;
-    if (style.style2 != 1 && style.style2 != 3) {
-        fillAlpha_ = AlphaOf(style.colour2);
-        if (style.style2 == 0)
-            page_->SetFillColour(style.colour2);
-        else if (style.style2 == 2)
-            page_->SetFillHatch(5, style.colour2);
+    if (style.FillStyle != 1 && style.FillStyle != 3) {
+        fillAlpha_ = AlphaOf(style.FillColor);
+        if (style.FillStyle == 0)
+            page_->SetFillColour(style.FillColor);
+        else if (style.FillStyle == 2)
+            page_->SetFillHatch(5, style.FillColor);
         filled = true;
     }
     multiply_ = blend == 1;
@@ -141,10 +141,10 @@ int ArtistPdf::SetStyle(const PathStyle& style, std::int32_t blend)
 void ArtistPdf::DrawPath(const FancyPath& path, const Placement& drawingDeformation, const DrawingAttributes&)
 {
     Require();
-    const int flags = SetStyle(path.style, path.flag);
+    const int flags = SetStyle(path.style, path.blendFlag);
     page_->SaveGraphicState();
     page_->SetMatrix(Transformation::ToAffine(
-        Chain({pageTransformation_, artistDeformation_, drawingDeformation, path.GetPlacement()})));
+        Chain({pageTransformation_, artistDeformation_, drawingDeformation, path.transformation})));
     try {
         for (const Path& p : path.paths)
             AddPath(p);
@@ -274,12 +274,14 @@ void ArtistPdf::DrawImageGroup(const PrintableGroup<PdfImage>& group, const Plac
 void ArtistPdf::DrawLabel(const GraphicalLabel& label, const Placement& drawingDeformation, const DrawingAttributes&)
 {
     Require();
-    const std::int32_t w = label.font.weight;
-    const std::int32_t weight = w == 200 || w == 300 || w == 700 || w == 800 || w == 1000 ? w : 400;
-    const bool italic = label.font.style != LabelFontStyle::Normal;
-    const double size = label.font.pointSize;
-    page_->SetFont(label.font.faceName.empty() ? wxString("Helvetica") : label.font.faceName, weight, italic, size);
-    SetStyle(PathStyle{2, 0, label.colour, label.colour, 0.0}, 0);
+    const bool fontSet = label.font.IsOk();
+    const int w = fontSet ? label.font.GetNumericWeight() : 400;
+    const int weight = w == 200 || w == 300 || w == 700 || w == 800 || w == 1000 ? w : 400;
+    const bool italic = fontSet && label.font.GetStyle() != wxFONTSTYLE_NORMAL;
+    const double size = fontSet ? label.font.GetFractionalPointSize() : 10.0;
+    const wxString face = fontSet ? label.font.GetFaceName() : wxString();
+    page_->SetFont(face.empty() ? wxString("Helvetica") : face, weight, italic, size);
+    SetStyle(FancyPath::Style{2, 0, label.color, label.color, 0.0}, 0);
     const double tw = page_->TextWidth(label.text);
     const double d = page_->Descent();
     const double a = label.angle;
@@ -293,17 +295,17 @@ void ArtistPdf::DrawLabel(const GraphicalLabel& label, const Placement& drawingD
         bottom = std::min(bottom, y);
         top = std::max(top, y);
     }
-    const double dx = label.horizontalAlignment == 0   ? -left
-                      : label.horizontalAlignment == 1 ? -(left + right) / 2
-                      : label.horizontalAlignment == 2 ? -right
+    const double dx = label.hAlign == 0   ? -left
+                      : label.hAlign == 1 ? -(left + right) / 2
+                      : label.hAlign == 2 ? -right
                                                        : 0.0;
-    const double dy = label.verticalAlignment == 0   ? -top
-                      : label.verticalAlignment == 1 ? -(bottom + top) / 2
-                      : label.verticalAlignment == 2 ? -bottom
+    const double dy = label.vAlign == 0   ? -top
+                      : label.vAlign == 1 ? -(bottom + top) / 2
+                      : label.vAlign == 2 ? -bottom
                                                      : 0.0;
     page_->SaveGraphicState();
     page_->SetMatrix(Transformation::ToAffine(Chain({pageTransformation_, artistDeformation_, drawingDeformation})));
-    page_->WriteAngleText(label.text, 180.0 * a / std::numbers::pi, label.x + dx, label.y + dy);
+    page_->WriteAngleText(label.text, 180.0 * a / std::numbers::pi, label.position.x + dx, label.position.y + dy);
     page_->RestoreGraphicState();
     page_->ResetDash();
 }

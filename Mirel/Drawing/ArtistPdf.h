@@ -61,9 +61,9 @@ public:
 
 private:
     // Sets the stroke; false when the path is not stroked.
-    bool SetStroke(const PathStyle& style);
+    bool SetStroke(const FancyPath::Style& style);
     // Stroke and fill and the ext-state; bit 0 stroked, bit 1 filled.
-    int SetStyle(const PathStyle& style, std::int32_t blend);
+    int SetStyle(const FancyPath::Style& style, std::int32_t blend);
     void AddPath(const Path& path);
     // page transformation after the artist deformation.
     double StrokeScale() const;

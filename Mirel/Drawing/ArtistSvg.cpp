@@ -194,7 +194,7 @@ void ArtistSvg::DrawPath(const FancyPath& path, const Placement&, const DrawingA
         strokeWidth_ = std::fabs(artistDeformation_.GetDeformation().ToDeformationInfo().ScaleX()) * wd;
         scaledStroke_ = true;
     }
-    std::string text = "      <path " + TransformText(path.GetPlacement()) + " d=\"\n";
+    std::string text = "      <path " + TransformText(path.transformation) + " d=\"\n";
     for (const Path& p : path.paths)
         text += PathData(p, "       ");
     text += "       \"\n";
@@ -292,11 +292,11 @@ bool ArtistSvg::Define(const std::string& id)
     return defined_.insert(id).second;
 }
 
-std::string ArtistSvg::GetStrokeString(const PathStyle& style)
+std::string ArtistSvg::GetStrokeString(const FancyPath::Style& style)
 {
     const std::string v = scaledStroke_ ? "" : "vector-effect=\"non-scaling-stroke\" ";
-    const std::string k = ColourText(style.colour1);
-    switch (style.style1) {
+    const std::string k = ColourText(style.LineColor);
+    switch (style.LineStyle) {
     case 0:
         return v + "stroke=\"" + k + "\" stroke-width=\"" + N(strokeWidth_) + "\" ";
     case 1:
@@ -305,7 +305,7 @@ std::string ArtistSvg::GetStrokeString(const PathStyle& style)
         return "stroke=\"none\" ";
     case 4: {
         const std::string id =
-            "revside-stroke-" + Hex(style.colour1) + "-" + std::to_string(static_cast<long>(1000.0 * strokeWidth_));
+            "revside-stroke-" + Hex(style.LineColor) + "-" + std::to_string(static_cast<long>(1000.0 * strokeWidth_));
         if (Define(id)) {
             const double s = std::max(std::min(strokeWidth_, 5.0), 0.5);
             const double t = s * 0.125;
@@ -321,7 +321,7 @@ std::string ArtistSvg::GetStrokeString(const PathStyle& style)
         return v + "stroke=\"url(#" + id + ")\" stroke-width=\"" + N(strokeWidth_) + "\" ";
     }
     default:
-        throw Error(wxString::Format("ArtistSvg::GetStrokeString: Unknown line style: %d", style.style1));
+        throw Error(wxString::Format("ArtistSvg::GetStrokeString: Unknown line style: %u", style.LineStyle));
     }
 }
 
@@ -341,12 +341,12 @@ std::string ArtistSvg::ReverseSideFill(std::uint32_t colour)
     return "fill=\"url(#" + id + ")\" ";
 }
 
-std::string ArtistSvg::GetFillString(const PathStyle& style, const DrawingAttributes& attributes)
+std::string ArtistSvg::GetFillString(const FancyPath::Style& style, const DrawingAttributes& attributes)
 {
-    const std::uint32_t f = style.colour2;
-    if (style.style2 == 1)
+    const std::uint32_t f = style.FillColor;
+    if (style.FillStyle == 1)
         return "fill=\"none\" ";
-    if (style.style2 == 2)
+    if (style.FillStyle == 2)
         return f == 0xFFEBEBEBu ? "fill=\"url(#revside-fill-silver)\" " : ReverseSideFill(f);
     if (AttributeValue(attributes, "plw.panel") != "true")
         return "fill=\"" + ColourText(f) + "\" ";

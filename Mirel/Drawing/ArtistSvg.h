@@ -71,8 +71,8 @@ private:
     void WritePrologue(const wxString& sourceName);
     void WriteImage(const RenderedImage& image, const char* opening);
     std::string AttributeText(const DrawingAttributes& attributes) const;
-    std::string GetStrokeString(const PathStyle& style);
-    std::string GetFillString(const PathStyle& style, const DrawingAttributes& attributes);
+    std::string GetStrokeString(const FancyPath::Style& style);
+    std::string GetFillString(const FancyPath::Style& style, const DrawingAttributes& attributes);
     std::string ReverseSideFill(std::uint32_t colour);
     // Whether the identifier is new; it is then taken.
     bool Define(const std::string& id);

@@ -1,42 +1,33 @@
-// A text label of a drawing: the text in a font at a point, turned and
-// aligned. Only the PDF and window outputs draw labels.
+// A text label of a drawing: the text in a font at an anchor point, turned
+// and aligned. Only the PDF and window outputs draw labels.
 #pragma once
+
+#include "Geometry/Point.h"
 
 #include <cstdint>
 
+#include <wx/font.h>
 #include <wx/string.h>
 
 namespace Halvorn {
 
-enum class LabelFontStyle : std::int32_t {
-    Normal = 0,
-    Italic = 1,
-    Slant = 2
-};
-
-// The font of a label: the face name, the size in points, the style and the
-// numeric weight (400 normal, 700 bold).
-struct LabelFont {
-    wxString faceName = "Helvetica";
-    std::int32_t pointSize = 10;
-    LabelFontStyle style = LabelFontStyle::Normal;
-    std::int32_t weight = 400;
-};
-
 struct GraphicalLabel {
     wxString text;
-    LabelFont font;
+    // Face, size in points, style and weight; copies share the toolkit's
+    // font data. A font that is not set (not IsOk) is drawn as 10-point
+    // Helvetica.
+    wxFont font;
     // The anchor point in millimetres.
-    double x = 0.0;
-    double y = 0.0;
+    Point<double, 0u> position;
     // Radians, counter-clockwise.
     double angle = 0.0;
-    // 0 left, 1 centre, 2 right.
-    std::int32_t horizontalAlignment = 0;
-    // 0 top, 1 centre, 2 bottom.
-    std::int32_t verticalAlignment = 0;
-    // Red in the lowest byte, then green, blue and alpha.
-    std::uint32_t colour = 0xFF000000u;
+    // Where the turned label's box lies at the anchor: 0 it begins at the
+    // anchor's x, 1 centred, 2 it ends there.
+    std::int32_t hAlign = 0;
+    // 0 the box's top at the anchor's y, 1 centred, 2 its bottom.
+    std::int32_t vAlign = 0;
+    // The colour number: red in the lowest byte, then green, blue and alpha.
+    std::uint32_t color = 0xFF000000u;
 };
 
 } // namespace Halvorn

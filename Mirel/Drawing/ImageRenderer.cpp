@@ -112,7 +112,7 @@ void LayOver(const Printable<PdfImage>& image, const Placement& transformation, 
             double alpha = from[3] / 255.0;
             if (printAppearance) {
                 alpha *= opacity;
-                if (image.dropWhite && from[0] == 255 && from[1] == 255 && from[2] == 255)
+                if (image.whiteTransparent && from[0] == 255 && from[1] == 255 && from[2] == 255)
                     alpha = 0.0;
             }
             if (alpha <= 0.0)

@@ -35,19 +35,51 @@ public:
     // True when all four coordinates are 0.
     bool IsEmpty() const { return first.x == 0 && first.y == 0 && second.x == 0 && second.y == 0; }
 
-    // The common part of a and b, with ordered corners; the empty rectangle
-    // when they do not overlap (rectangles that only touch do not overlap).
+    // The common part of a and b, with ordered corners: when on each axis the
+    // smaller coordinate of each lies strictly below the larger coordinate of
+    // the other. Otherwise the zero rectangle: rectangles that only touch do
+    // not intersect. Integer rectangles stay in their own coordinates.
     static Rect Intersection(const Rect& a, const Rect& b)
     {
-        const double ax = a.Left(), ay = a.Bottom(), aw = a.Width(), ah = a.Height();
-        const double bx = b.Left(), by = b.Bottom(), bw = b.Width(), bh = b.Height();
-        if (bx >= ax + aw || by >= ay + ah || ax >= bx + bw || ay >= by + bh)
+        const Coord ax0 = Lo(a.first.x, a.second.x), ax1 = Hi(a.first.x, a.second.x);
+        const Coord ay0 = Lo(a.first.y, a.second.y), ay1 = Hi(a.first.y, a.second.y);
+        const Coord bx0 = Lo(b.first.x, b.second.x), bx1 = Hi(b.first.x, b.second.x);
+        const Coord by0 = Lo(b.first.y, b.second.y), by1 = Hi(b.first.y, b.second.y);
+        if (!(ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1))
             return Rect();
-        return Rect({std::fmax(ax, bx), std::fmax(ay, by)},
-                    {std::fmin(a.Right(), b.Right()), std::fmin(a.Top(), b.Top())});
+        return Rect({Hi(ax0, bx0), Hi(ay0, by0)}, {Lo(ax1, bx1), Lo(ay1, by1)});
+    }
+    // The common part of this rectangle and other, as above.
+    Rect Intersection(const Rect& other) const { return Intersection(*this, other); }
+
+    // True when the closed coordinate ranges of the two rectangles meet on
+    // both axes: rectangles that touch at an edge or a corner overlap.
+    bool Overlaps(const Rect& other) const
+    {
+        return Lo(first.x, second.x) <= Hi(other.first.x, other.second.x) &&
+               Lo(other.first.x, other.second.x) <= Hi(first.x, second.x) &&
+               Lo(first.y, second.y) <= Hi(other.first.y, other.second.y) &&
+               Lo(other.first.y, other.second.y) <= Hi(first.y, second.y);
     }
 
 private:
+    using Coord = typename Point<T, N>::Coord;
+
+    static Coord Lo(Coord a, Coord b)
+    {
+        if constexpr (Point<T, N>::isInteger)
+            return a < b ? a : b;
+        else
+            return std::fmin(a, b);
+    }
+    static Coord Hi(Coord a, Coord b)
+    {
+        if constexpr (Point<T, N>::isInteger)
+            return a < b ? b : a;
+        else
+            return std::fmax(a, b);
+    }
+
     template <class C, class V>
     static void ExtendAxis(C& a, C& b, V v)
     {

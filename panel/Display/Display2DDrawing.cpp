@@ -374,8 +374,8 @@ void Display2D::DrawSymbolDrawing(const Drawing& drawing, const Placement& defor
         const auto* styled = std::get_if<FancyPath>(&item);
         if (!styled)
             continue;
-        const Color fill = FromStyleWord(styled->style.colour2);
-        const Color line = FromStyleWord(styled->style.colour1);
+        const Color fill = FromStyleWord(styled->style.FillColor);
+        const Color line = FromStyleWord(styled->style.LineColor);
         std::int32_t fillType = 0;
         std::int32_t lineType = 0;
         if (side == 1) {
@@ -386,7 +386,7 @@ void Display2D::DrawSymbolDrawing(const Drawing& drawing, const Placement& defor
             fillType = drawingType_ == 1 || fill == None ? 1 : 0;
         }
         ApplyStyle(fill, line, fillType, lineType, nullptr, angle);
-        const Placement placement = Transformation::Compose(drawingPlacement, styled->GetPlacement());
+        const Placement placement = Transformation::Compose(drawingPlacement, styled->transformation);
         area_->DrawPrintableForward(Placed(styled->paths, placement), DeformationInfo(), attributes,
                                     fill != None && drawingType_ != 2);
     }

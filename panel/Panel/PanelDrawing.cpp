@@ -113,8 +113,8 @@ void AddContourLines(Display& display, const Element& element, const MintingObje
     for (Halvorn::Path& path : Halvorn::SurfacesToPaths(element.GetShape().surfaces)) {
         std::vector<Halvorn::Path> paths;
         paths.push_back(std::move(path));
-        drawing.Append(Halvorn::FancyPath(std::move(paths), Halvorn::PathStyle{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0},
-                                          Halvorn::DeformationInfo()));
+        drawing.Append(Halvorn::FancyPath(std::move(paths), Halvorn::FancyPath::Style{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0},
+                                          Halvorn::Transformation()));
     }
     MintingObject lines;
     lines.drawInfo.deformation = object.drawInfo.deformation;

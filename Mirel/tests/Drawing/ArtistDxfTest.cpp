@@ -64,7 +64,7 @@ TEST(ArtistDxfTest, EmptyDrawingIsTheFixedFile)
     // Images and labels write nothing either.
     Drawing drawing;
     drawing.Append(GraphicalLabel());
-    drawing.Append(Printable<PdfImage>(PrintableBase(), PdfImage(PdfBuffers::PdfDocument(), 1, {}, Transformation())));
+    drawing.Append(Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, Transformation())));
     EXPECT_EQ(Dxf({{drawing, {}}}), golden);
     EXPECT_NE(golden.find("LAYER\n5\n 0000009f\n"), std::string::npos);
     EXPECT_NE(golden.find("370\n -3.0\n"), std::string::npos);

@@ -17,8 +17,8 @@ namespace {
 FancyPath Square(double x, double y, double size, std::uint32_t fill)
 {
     FancyPath path = Styled(Path(Rect<double, 0u>({x, y}, {x + size, y + size})), fill);
-    path.style.style2 = 0;
-    path.style.colour2 = fill;
+    path.style.FillStyle = 0;
+    path.style.FillColor = fill;
     return path;
 }
 
@@ -102,8 +102,8 @@ TEST(ArtistPdfTest, StylesOfStrokesAndFills)
     // A translucent blue square over a red one; an unpainted path; a dashed line.
     FancyPath over = Square(20, 10, 20, 0x80FF0000u);
     FancyPath none = Square(0, 0, 100, 0xFF00FF00u);
-    none.style.style1 = 2;
-    none.style.style2 = 3;
+    none.style.LineStyle = 2;
+    none.style.FillStyle = 3;
     FancyPath dashed = Styled(Line({0, 45}, {100, 45}), 0xFF000000u, 1);
     dashed.style.lineWidth = 1.0;
     const std::string pdf = Checked(folder, "styles.pdf", Pdf({Square(10, 10, 20, 0xFF0000FFu), over, none, dashed}));
@@ -121,8 +121,8 @@ TEST(ArtistPdfTest, CurvedSegmentsStayOnThePage)
     Path circle(P(60, 25));
     circle.Segments().push_back(Path::SeqCircle(P(50, 25), P(60, 25), Direction::Positive));
     FancyPath disc = Styled(circle, 0xFFFF0000u);
-    disc.style.style2 = 0;
-    disc.style.colour2 = 0xFFFF0000u;
+    disc.style.FillStyle = 0;
+    disc.style.FillColor = 0xFFFF0000u;
     Path ellipse(P(30, 25));
     ellipse.Segments().push_back(Path::SeqEllipse(0, 0, std::numbers::pi, 10, 5, P(20, 25)));
     const std::string pdf = Checked(
@@ -162,8 +162,8 @@ TEST(ArtistPdfTest, ImportedPagesWithCropAndCache)
             // The left document placed at (0, 0), twice; its buffer is dropped
             // by the caller afterwards, the writer keeps it.
             const PdfBuffers::PdfDocument red = document(left);
-            drawing.Append(Printable<PdfImage>(PrintableBase(), PdfImage(red, 1, {}, Transformation())));
-            drawing.Append(Printable<PdfImage>(PrintableBase(), PdfImage(red, 1, {}, Transformation(P(0, 0)))));
+            drawing.Append(Printable<PdfImage>(PdfImage(red, 1, {}, Transformation())));
+            drawing.Append(Printable<PdfImage>(PdfImage(red, 1, {}, Transformation(P(0, 0)))));
             artist.Draw(drawing, {});
         }
         // The right document's blue half cropped and placed at (60, 0); a
@@ -171,16 +171,16 @@ TEST(ArtistPdfTest, ImportedPagesWithCropAndCache)
         const PdfBuffers::PdfDocument blue = document(right);
         Drawing second;
         second.Append(Printable<PdfImage>(
-            PrintableBase(), PdfImage(blue, 1, Rect<double, 0u>({20, 0}, {40, 40}), Transformation(P(60, 0)))));
+            PdfImage(blue, 1, Rect<double, 0u>({20, 0}, {40, 40}), Transformation(P(60, 0)))));
         second.Append(Square(45, 0, 5, 0xFF000000u));
         artist.Draw(second, {});
         // Missing bytes draw nothing.
-        artist.DrawImage(Printable<PdfImage>(PrintableBase(), PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})),
+        artist.DrawImage(Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})),
                          Placement(), {});
         // Bytes that are no PDF, or a page that is not there, are refused.
         for (const auto& [bytes, page] : {std::pair<std::string, int>{"no pdf", 1}, {right, 2}})
             try {
-                artist.DrawImage(Printable<PdfImage>(PrintableBase(), PdfImage(document(bytes), page, {}, {})),
+                artist.DrawImage(Printable<PdfImage>(PdfImage(document(bytes), page, {}, {})),
                                  Placement(), {});
                 FAIL() << "page " << page << " was imported";
             } catch (const Error& error) {
@@ -203,12 +203,11 @@ TEST(ArtistPdfTest, LabelsAndTheExporter)
     TempFolder folder;
     GraphicalLabel label;
     label.text = "Platewright 42";
-    label.font.pointSize = 5;
-    label.x = 50;
-    label.y = 25;
-    label.horizontalAlignment = 1;
-    label.verticalAlignment = 1;
-    label.colour = 0xFF0000FFu;
+    label.font = wxFont(wxFontInfo(5).FaceName("Helvetica"));
+    label.position = P(50, 25);
+    label.hAlign = 1;
+    label.vAlign = 1;
+    label.color = 0xFF0000FFu;
 
     ArtistPdfExporter exporter(P(100, 50));
     Drawing drawing;

@@ -129,26 +129,26 @@ TEST(ArtistSvgTest, PathData)
 TEST(ArtistSvgTest, StrokesAndFills)
 {
     FancyPath path = Styled(Line({0, 0}, {1, 0}), 0xFF0000FFu);
-    path.style.style2 = 0;
-    path.style.colour2 = 0xFF00FF00u;
+    path.style.FillStyle = 0;
+    path.style.FillColor = 0xFF00FF00u;
     path.style.lineWidth = -0.5;
     EXPECT_TRUE(Contains(Svg(path), "       fill=\"#00ff00\" vector-effect=\"non-scaling-stroke\" stroke=\"#ff0000\" "
                                     "stroke-width=\"0.500\"  />\n"));
-    path.style.style1 = 1;
+    path.style.LineStyle = 1;
     path.style.lineWidth = 0.25;
     EXPECT_TRUE(Contains(Svg(path), "stroke=\"#ff0000\" stroke-width=\"0.250\"  stroke-dasharray=\"2 3\"  />\n"));
-    path.style.style1 = 2;
-    path.style.style2 = 1;
+    path.style.LineStyle = 2;
+    path.style.FillStyle = 1;
     EXPECT_TRUE(Contains(Svg(path), "       fill=\"none\" stroke=\"none\"  />\n"));
 
     // Reverse-side hatches: one pattern per colour and width; silver uses the prologue's.
     FancyPath hatch = Styled(Line({0, 0}, {1, 0}), 0xFF0000FFu, 4);
-    hatch.style.style2 = 2;
-    hatch.style.colour2 = 0xFFEBEBEBu;
+    hatch.style.FillStyle = 2;
+    hatch.style.FillColor = 0xFFEBEBEBu;
     hatch.style.lineWidth = 0.1;
     FancyPath wider = hatch;
     wider.style.lineWidth = 0.25;
-    wider.style.colour2 = 0xFF112233u;
+    wider.style.FillColor = 0xFF112233u;
     Drawing drawing;
     drawing.Append(hatch);
     drawing.Append(hatch);
@@ -185,8 +185,8 @@ TEST(ArtistSvgTest, PanelOutlineGetsARadialGradient)
     const Case cases[] = {{0xFF000000u, "363636", "0d0d0d"}, {0xFFFFFFFFu, "ffffff", "ffffff"}};
     for (const Case& c : cases) {
         FancyPath outline = Styled(Line({0, 0}, {1, 0}));
-        outline.style.style2 = 0;
-        outline.style.colour2 = c.fill;
+        outline.style.FillStyle = 0;
+        outline.style.FillColor = c.fill;
         const std::string svg = Svg(outline, {{"plw.panel", "true"}});
         EXPECT_TRUE(Contains(svg, "fill=\"url(#gradient-" + c.outer + ")\" "));
         EXPECT_TRUE(Contains(svg, "<stop offset=\"0%\"   stop-color=\"#" + c.inner + "\" />"));
@@ -233,7 +233,7 @@ TEST(ArtistSvgTest, StreamFailuresAreReported)
         ArtistSvg quiet(&out, "x", P(10, 10));
         const std::size_t before = out.text.size();
         quiet.DrawImage(
-            Printable<PdfImage>(PrintableBase(), PdfImage(PdfBuffers::PdfDocument(), 1, {}, Transformation())),
+            Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, Transformation())),
             Placement(), {});
         quiet.DrawLabel(GraphicalLabel(), Placement(), {});
         EXPECT_EQ(out.text.size(), before);

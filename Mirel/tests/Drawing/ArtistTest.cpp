@@ -33,7 +33,7 @@ public:
     }
     void DrawPath(const FancyPath& path, const Placement& d, const DrawingAttributes& a) override
     {
-        calls.push_back({"path", &d, &a, path.style.colour1, path.style.colour2});
+        calls.push_back({"path", &d, &a, path.style.LineColor, path.style.FillColor});
     }
     void DrawImageGroup(const PrintableGroup<PdfImage>&, const Placement& d, const DrawingAttributes& a) override
     {
@@ -59,10 +59,10 @@ TEST(ArtistTest, DrawSendsEveryItemToItsDrawerInListOrder)
 {
     Drawing drawing(Placement(P(1, 2)));
     drawing.Append(Styled(Line({0, 0}, {1, 0})));
-    drawing.Append(FancyPath({}, PathStyle(), DeformationInfo())); // no paths: skipped
-    drawing.Append(Printable<PdfImage>(PrintableBase(), Image()));
-    drawing.Append(Printable<FancyPath>(PrintableBase(), FancyPath({}, PathStyle(), DeformationInfo())));
-    drawing.Append(PrintableGroup<PdfImage>(PrintableBase(), {Image(), Image()}));
+    drawing.Append(FancyPath({}, FancyPath::Style(), Transformation())); // no paths: skipped
+    drawing.Append(Printable<PdfImage>(Image()));
+    drawing.Append(Printable<FancyPath>(FancyPath({}, FancyPath::Style(), Transformation())));
+    drawing.Append(PrintableGroup<PdfImage>({Image(), Image()}));
     drawing.Append(GraphicalLabel());
     const DrawingAttributes attributes{{"layer", "contour"}};
 
@@ -104,7 +104,7 @@ TEST(ArtistTest, PrintedPathsAreComposedOverTheirBackground)
         RecordingArtist artist;
         artist.SetPrintAppearance(c.printAppearance);
         Drawing drawing;
-        drawing.Append(Printable<FancyPath>(PrintableBase(c.background, c.opacity, 0, c.whiteBackground),
+        drawing.Append(Printable<FancyPath>(c.background, c.opacity, 0, c.whiteBackground,
                                             Styled(Line({0, 0}, {1, 0}), 0xFF000000u)));
         artist.Draw(drawing, {});
         ASSERT_EQ(artist.calls.size(), 1u);

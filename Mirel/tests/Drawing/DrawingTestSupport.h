@@ -130,17 +130,17 @@ inline std::vector<std::string> Lines(const std::string& text)
 }
 
 // A styled path of one path, solid black stroke, no fill.
-inline Halvorn::FancyPath Styled(Halvorn::Path path, std::uint32_t stroke = 0xFF000000u, std::int32_t lineStyle = 0)
+inline Halvorn::FancyPath Styled(Halvorn::Path path, std::uint32_t stroke = 0xFF000000u, std::uint32_t lineStyle = 0)
 {
-    Halvorn::PathStyle style;
-    style.style1 = lineStyle;
-    style.style2 = 1;
-    style.colour1 = stroke;
-    style.colour2 = 0xFFFFFFFFu;
+    Halvorn::FancyPath::Style style;
+    style.LineStyle = lineStyle;
+    style.FillStyle = 1;
+    style.LineColor = stroke;
+    style.FillColor = 0xFFFFFFFFu;
     style.lineWidth = -1.0;
     std::vector<Halvorn::Path> paths;
     paths.push_back(std::move(path));
-    return Halvorn::FancyPath(std::move(paths), style, Halvorn::DeformationInfo());
+    return Halvorn::FancyPath(std::move(paths), style, Halvorn::Transformation());
 }
 
 inline Halvorn::Path Line(const P& a, const P& b)

@@ -51,10 +51,17 @@ TEST(PointTest, ThousandthScalingRoundsButBaseObjectTruncates)
 
 TEST(PointTest, PixelScalingRoundsHalvesAwayFromZero)
 {
-    P0 p(5, -5);
-    p *= 0.5;
-    EXPECT_EQ(p.x, 3);
-    EXPECT_EQ(p.y, -3);
+    const struct {
+        P0 point;
+        double factor;
+        P0 expected;
+    } cases[] = {{{5, -5}, 0.5, {3, -3}}, {{3, -3}, 0.5, {2, -2}}, {{7, -7}, 0.3, {2, -2}}, {{4, -4}, 1.5, {6, -6}}};
+    for (const auto& c : cases) {
+        P0 p = c.point;
+        PointBase<long, 0u>& viaBase = p;
+        viaBase *= c.factor;
+        EXPECT_EQ(p, c.expected) << c.point.x << " x " << c.factor;
+    }
 }
 
 TEST(PointTest, IntegerArithmeticWrapsAtThirtyTwoBits)
@@ -112,6 +119,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, RectIntersectionTest, ::testing::Values(
     RectCase{{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}, {}},
     // zero width strictly inside: zero-width result
     RectCase{{{0, 0}, {10, 10}}, {{4, -5}, {4, 5}}, {{4, 0}, {4, 5}}}));
+
+// Pixel rectangles intersect in their own integer coordinates.
+TEST(RectTest, PixelIntersection)
+{
+    using R = Rect<long, 0u>;
+    const struct {
+        R a, b, expected;
+    } cases[] = {
+        {{{0, 0}, {10, 10}}, {{5, 5}, {20, 20}}, {{5, 5}, {10, 10}}},
+        {{{10, 10}, {0, 0}}, {{20, 20}, {5, 5}}, {{5, 5}, {10, 10}}},
+        {{{0, 0}, {10, 10}}, {{10, 0}, {20, 10}}, {}},
+        {{{-2147483647, -2147483647}, {2147483647, 2147483647}}, {{-3, 7}, {4, -1}}, {{-3, -1}, {4, 7}}},
+    };
+    for (const auto& c : cases) {
+        const R r = c.a.Intersection(c.b);
+        EXPECT_EQ(r.first, c.expected.first) << c.b.first.x;
+        EXPECT_EQ(r.second, c.expected.second) << c.b.first.x;
+    }
+}
+
+// Overlaps takes closed ranges: touching rectangles overlap, while their
+// intersection is the zero rectangle.
+TEST(RectTest, OverlapsIncludesTouching)
+{
+    const struct {
+        Box a, b;
+        bool overlaps;
+    } cases[] = {
+        {{{0, 0}, {1, 1}}, {{1, 1}, {2, 2}}, true},
+        {{{0, 0}, {1, 1}}, {{1.001, 0}, {2, 1}}, false},
+        {{{1, 1}, {0, 0}}, {{0.5, 2}, {0.7, 0.2}}, true},
+        {{{0, 0}, {1, 1}}, {{0, 1.5}, {1, 2}}, false},
+        {{{3, 3}, {3, 3}}, {{0, 0}, {5, 5}}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.Overlaps(c.b), c.overlaps) << c.b.first.x << " " << c.b.first.y;
+        EXPECT_EQ(c.b.Overlaps(c.a), c.overlaps) << c.b.first.x << " " << c.b.first.y;
+    }
+    EXPECT_TRUE(Box::Intersection({{0, 0}, {1, 1}}, {{1, 1}, {2, 2}}).IsEmpty());
+}
 
 struct ExtendCase {
     Box box;

@@ -115,6 +115,10 @@
 ; The order form sets it when the customer is exempt from tax.
 (defvar tax-exempt? nil)
 
+; The page that explains the tax exemption of the overseas site; a
+; placeholder for an installation that has one.
+(defvar tax-exempt-url "https://shop.invalid/tax-exemption")
+
 ; The price of the goods of an articles list.
 (defun articles-price-sum (articles)
   (fixpoint (articles-sum articles

@@ -43,8 +43,10 @@ TEST_F(ShippingMasterTest, PricesFromTheTablesWithoutAnOnlineQuery)
     EXPECT_EQ(master.GetShipper(), "DPSTD");
     EXPECT_EQ(master.GetServiceTitle(), "Paket");
     EXPECT_EQ(master.GetServiceNames().size(), 2u);
+    // The type translations map a code stored by an older installation to
+    // the code that replaced it.
     ASSERT_NE(master.GetTranslations(), nullptr);
-    EXPECT_EQ(master.GetTranslations()->GetString("ShippingTypes", "PICKUP", ""), "Selbstabholung");
+    EXPECT_EQ(master.GetTranslations()->GetString("ShippingTypes", "SELBST", ""), "PICKUP");
 }
 
 TEST_F(ShippingMasterTest, RecomputesOnlyWhenSomethingChanged)

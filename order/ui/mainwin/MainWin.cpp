@@ -27,6 +27,7 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "ui/mainwin/OrderIcon.xpm"
 
@@ -52,6 +53,13 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_BUTTON(MainWin::kBackButtonId, MainWin::OnPreviousPage)
     EVT_BUTTON(MainWin::kDebugSaveButtonId, MainWin::OnDebugSave)
     EVT_DROP_FILES(MainWin::OnDropFiles)
+    EVT_CHOICE(MainWin::kShippingMethodChoiceId, MainWin::OnShippingMethodChoice)
+    EVT_CHECKBOX(MainWin::kShippingAccountBoxId, MainWin::OnShippingAccountCheckbox)
+    EVT_CHECKBOX(MainWin::kSignatureBoxId, MainWin::OnSignatureCheckbox)
+    EVT_CHECKBOX(MainWin::kInsuranceBoxId, MainWin::OnInsuranceCheckbox)
+    EVT_TEXT(MainWin::kPromotionCodeId, MainWin::OnPromotionCodeText)
+    EVT_CHECKBOX(MainWin::kTaxExemptBoxId, MainWin::OnTaxExemptCheckbox)
+    EVT_BUTTON(MainWin::kTaxExemptExplainId, MainWin::OnTaxExemptExplain)
     EVT_ACTIVATE(MainWin::OnActivate)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -268,22 +276,6 @@ void MainWin::CreateSearchPage(wxPanel* page)
     row->Add(labels_[0], 0, wxALIGN_CENTER_VERTICAL);
     row->AddStretchSpacer(1);
     row->Add(MakePageButtons(page, 0), 0, wxALIGN_BOTTOM);
-}
-
-void MainWin::CreateShippingPage(wxPanel* page)
-{
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
-    auto* grid = new wxFlexGridSizer(2, FromDIP(5), FromDIP(10));
-    column->Add(grid, 0, wxALL, FromDIP(5));
-    grid->Add(new wxStaticText(page, wxID_STATIC, _("Versandkosten:")), 0, wxALIGN_CENTER_VERTICAL);
-    labels_[7] = new Updatable_TextLabel(page, wxID_STATIC, "xx", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-    grid->Add(labels_[7], 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(new wxStaticText(page, wxID_STATIC, _("Versandgewicht:")), 0, wxALIGN_CENTER_VERTICAL);
-    labels_[8] = new Updatable_TextLabel(page, wxID_STATIC, "xx", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-    grid->Add(labels_[8], 0, wxALIGN_CENTER_VERTICAL);
-    column->AddStretchSpacer(1);
-    column->Add(MakePageButtons(page, 4), 0, wxALIGN_RIGHT | wxALL, FromDIP(5));
 }
 
 void MainWin::CreateOverviewPage(wxPanel* page)

@@ -38,6 +38,7 @@ class wxPanel;
 class wxScrolledWindow;
 class wxStaticBitmap;
 class wxStaticLine;
+class wxStaticText;
 
 // An entry of the scripts' country and region lists.
 struct IdAndName {
@@ -88,6 +89,18 @@ public:
         kBillingCountryId = 10049,
         kShippingCountryId = 10017,
         kTechCountryId = 10076,
+        kSecondCalendarId = 10005,
+        kRemarksId = 10041,
+        kShippingMethodChoiceId = 10074,
+        kShippingAccountBoxId = 10075,
+        kTaxExemptBoxId = 10085,
+        kTaxExemptExplainId = 10086,
+        kShippingAccountNumberId = 10092,
+        kPromotionCodeId = 10110,
+        kInsuranceBoxId = 10115,
+        kShippingAccountPanelId = 10117,
+        kCustomerOrderNoId = 10119,
+        kSignatureBoxId = 10123,
     };
 
     // The text fields of an address block, in the order of the profile's
@@ -200,6 +213,39 @@ public:
     // The copy boxes: a block that copies another is disabled.
     void OnCopyAddressBox(wxCommandEvent& event);
 
+    // --- Shipping page -------------------------------------------------------
+
+    // Refills the shipping methods from the shipping master and selects the
+    // profile's method: an old code is translated through the master's
+    // section "ShippingTypes" and stored back; a code no longer offered is
+    // cleared (an empty list changes neither). Sets the own-account box from
+    // the profile and hides the signature and insurance boxes at DURNAT.
+    void UpdateShippingTypes() override;
+    // Stores the code of the selected method (the first without a
+    // selection, nothing without methods) into the profile, recomputes the
+    // shipping cost when its inputs changed and refills the methods.
+    void StoreShippingMethod();
+    // Brings the own-account labels and the profile flag in line with the
+    // box; while it is ticked asks for the account number (without
+    // alwaysAsk only when the field shows 5 characters or fewer). Then the
+    // shipping cost is recomputed (forced), the methods refilled and the
+    // calendar updated.
+    void UpdateShippingAccount(bool alwaysAsk);
+    // The delivery dates of the shipping page for the basket, the speed and
+    // the shipping method, from the window's clock.
+    void UpdateCalendar();
+    void OnShippingMethodChoice(wxCommandEvent& event);
+    void OnShippingAccountCheckbox(wxCommandEvent& event);
+    void OnShippingAccountClick(wxMouseEvent& event);
+    void OnSignatureCheckbox(wxCommandEvent& event);
+    // Follows the goods value with the insurance recommendation (at
+    // 1000.00 or more) and warns each time the box is cleared while it is
+    // recommended; the warning is taken as declining the insurance.
+    void OnInsuranceCheckbox(wxCommandEvent& event);
+    void OnPromotionCodeText(wxCommandEvent& event);
+    void OnTaxExemptCheckbox(wxCommandEvent& event);
+    void OnTaxExemptExplain(wxCommandEvent& event);
+
     // --- Profiles ------------------------------------------------------------
 
     // Makes the stored profile index - 1 current (0 "Kein Profil", < 0 the
@@ -211,22 +257,21 @@ public:
     // --- The order form as the application sees it ---------------------------
 
     wxFrame* GetFrame() override { return this; }
-    wxString GetRemarks() const override { return wxString(); }
-    wxString GetCustomerOrderNo() const override { return wxString(); }
-    wxString GetPromotionCodeText() const override { return wxString(); }
-    void SetRemarks(const wxString&) override {}
+    wxString GetRemarks() const override;
+    wxString GetCustomerOrderNo() const override;
+    wxString GetPromotionCodeText() const override;
+    void SetRemarks(const wxString& text) override;
     void ChangePage(int page) override;
     bool SaveCurrentBasket() override { return false; }
     void RefreshBasketViews() override { UpdateBasketViews(); }
-    void UpdateShippingTypes() override {}
     wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
     bool HasBasketAnchor(const wxString& name) const override;
     void LayoutBasket() override;
-    bool IsOwnShipperAccountChecked() const override { return false; }
-    wxString GetShipperAccountText() const override { return wxString(); }
-    bool IsSignatureChecked() const override { return false; }
-    bool IsInsuranceChecked() const override { return false; }
-    void SetInsuranceChecked(bool) override {}
+    bool IsOwnShipperAccountChecked() const override;
+    wxString GetShipperAccountText() const override;
+    bool IsSignatureChecked() const override;
+    bool IsInsuranceChecked() const override;
+    void SetInsuranceChecked(bool checked) override;
 
     // --- Event handlers ------------------------------------------------------
 
@@ -278,6 +323,20 @@ public:
     wxCheckBox* GetTechToShippingBox() const { return techToShippingBox_; }
     wxPanel* GetShippingFields() const { return shippingFields_; }
     wxPanel* GetTechFields() const { return techFields_; }
+    // The shipping page's controls.
+    wxChoice* GetShippingMethodChoice() const { return shippingMethodChoice_; }
+    wxCheckBox* GetShippingAccountBox() const { return shippingAccountBox_; }
+    wxStaticText* GetShippingAccountCaption() const { return shippingAccountCaption_; }
+    // The account number, a label inside its sunken panel.
+    wxStaticText* GetShippingAccountNumber() const { return shippingAccountNumber_; }
+    wxStaticText* GetShippingAccountNote() const { return shippingAccountNote_; }
+    wxCheckBox* GetSignatureBox() const { return signatureBox_; }
+    wxCheckBox* GetInsuranceBox() const { return insuranceBox_; }
+    wxTextCtrl* GetPromotionCodeField() const { return promotionCodeField_; }
+    wxTextCtrl* GetCustomerOrderNoField() const { return customerOrderNoField_; }
+    wxCheckBox* GetTaxExemptBox() const { return taxExemptBox_; }
+    wxButton* GetTaxExemptButton() const { return taxExemptButton_; }
+    wxTextCtrl* GetRemarksField() const { return remarksField_; }
 
 private:
     // The labels, views and buttons of each page.
@@ -337,6 +396,21 @@ private:
     wxGridBagSizer* summaryGrid_ = nullptr;
     wxButton* clearBasketButton_ = nullptr;
     wxChoice* speedChoice_ = nullptr;
+    wxChoice* shippingMethodChoice_ = nullptr;
+    wxCheckBox* shippingAccountBox_ = nullptr;
+    wxStaticText* shippingAccountCaption_ = nullptr;
+    wxStaticText* shippingAccountNumber_ = nullptr;
+    wxStaticText* shippingAccountNote_ = nullptr;
+    wxCheckBox* signatureBox_ = nullptr;
+    wxCheckBox* insuranceBox_ = nullptr;
+    wxTextCtrl* promotionCodeField_ = nullptr;
+    wxTextCtrl* customerOrderNoField_ = nullptr;
+    wxStaticLine* taxExemptLine_ = nullptr;
+    wxCheckBox* taxExemptBox_ = nullptr;
+    wxButton* taxExemptButton_ = nullptr;
+    wxTextCtrl* remarksField_ = nullptr;
+    // The left column of the page's lower area, the delivery dates.
+    wxBoxSizer* deliveryColumn_ = nullptr;
 
     bool formReady_ = false;
     bool formChangedProfile_ = false;

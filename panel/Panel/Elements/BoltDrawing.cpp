@@ -81,8 +81,8 @@ ElementDrawInfo Bolt::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
     Halvorn::Drawing drawing;
     double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
     bool any = false;
-    const auto add = [&](const Halvorn::PenPartList& pens, std::int32_t lineStyle) {
-        const Halvorn::PathStyle style{lineStyle, 1, 0xFF000000u, NoFill, -1.0};
+    const auto add = [&](const Halvorn::PenPartList& pens, std::uint32_t lineStyle) {
+        const Halvorn::FancyPath::Style style{lineStyle, 1, 0xFF000000u, NoFill, -1.0};
         for (const Halvorn::PenStroke& stroke : pens.strokes) {
             Halvorn::Path path = Halvorn::ConvertPenParts(stroke);
             const Halvorn::Rect<double, 0u> box = path.BoundingBox();
@@ -91,7 +91,7 @@ ElementDrawInfo Bolt::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
             bottom = any ? std::min(bottom, box.Bottom()) : box.Bottom();
             top = any ? std::max(top, box.Top()) : box.Top();
             any = true;
-            drawing.Append(Halvorn::FancyPath({std::move(path)}, style, Halvorn::DeformationInfo()));
+            drawing.Append(Halvorn::FancyPath({std::move(path)}, style, Halvorn::Transformation()));
         }
     };
     add(panelDrawing_, 0);
@@ -141,8 +141,8 @@ std::unique_ptr<ElementSymbol> Bolt::GetSymbol(std::int32_t drawingType) const
     const std::uint32_t line = pressIn ? PressInLine : OtherLine;
     Halvorn::Drawing drawing;
     const auto circle = [&](std::int32_t diameter, bool filled, std::uint32_t fill) {
-        const Halvorn::PathStyle style{0, filled ? 0 : 1, line, fill, -1.0};
-        drawing.Append(Halvorn::FancyPath({CirclePath(diameter)}, style, Halvorn::DeformationInfo()));
+        const Halvorn::FancyPath::Style style{0, filled ? 0u : 1u, line, fill, -1.0};
+        drawing.Append(Halvorn::FancyPath({CirclePath(diameter)}, style, Halvorn::Transformation()));
     };
     const std::int32_t body = bolt ? bolt->P1 : 0;
     if (IsNut()) {

@@ -124,8 +124,8 @@ std::int32_t DXFContour::FitTool(const ToolTable& tools)
 ElementDrawInfo DXFContour::GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const
 {
     ElementDrawInfo info = Element::GetTechnicalDrawInfo(side, drawingType);
-    const Halvorn::PathStyle style{1, 1, 4278190335u, 16777215u, -1.0};
-    const Halvorn::FancyPath::Deformation identity = Halvorn::DeformationInfo();
+    const Halvorn::FancyPath::Style style{1, 1, 4278190335u, 16777215u, -1.0};
+    const Halvorn::Transformation identity;
     std::vector<Halvorn::DrawingItem> items;
     for (Halvorn::Path& path : Halvorn::SurfacesToPaths(GetSurfaces(1)))
         items.emplace_back(Halvorn::FancyPath({std::move(path)}, style, identity));

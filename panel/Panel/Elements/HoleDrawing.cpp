@@ -23,9 +23,9 @@ constexpr std::uint32_t Black = 0xff000000u;
 constexpr std::uint32_t NoFill = 0x00ffffffu;
 constexpr double FaceOverhang = 5.0;
 
-Halvorn::DrawingItem Item(Halvorn::Path path, const Halvorn::PathStyle& style)
+Halvorn::DrawingItem Item(Halvorn::Path path, const Halvorn::FancyPath::Style& style)
 {
-    const Halvorn::FancyPath::Deformation identity = Halvorn::DeformationInfo();
+    const Halvorn::Transformation identity;
     return Halvorn::FancyPath({std::move(path)}, style, identity);
 }
 
@@ -87,7 +87,7 @@ std::unique_ptr<ElementSymbol> Hole::GetSymbol(std::int32_t drawingType) const
     Halvorn::Path arc(P(r, 0.0));
     arc.ArcAround(3.0 * std::numbers::pi / 2.0, P(0.0, 0.0));
     Halvorn::Drawing drawing;
-    drawing.Append(Item(std::move(arc), Halvorn::PathStyle{0, 1, colour, NoFill, -1.0}));
+    drawing.Append(Item(std::move(arc), Halvorn::FancyPath::Style{0, 1, colour, NoFill, -1.0}));
     return std::make_unique<DrawingSymbol>(std::move(drawing));
 }
 
@@ -176,8 +176,8 @@ ElementDrawInfo Hole::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
         }
     }
 
-    const Halvorn::PathStyle outline{0, 1, Black, NoFill, -1.0};
-    const Halvorn::PathStyle threadLine{1, 1, Black, NoFill, -1.0};
+    const Halvorn::FancyPath::Style outline{0, 1, Black, NoFill, -1.0};
+    const Halvorn::FancyPath::Style threadLine{1, 1, Black, NoFill, -1.0};
     std::vector<Halvorn::DrawingItem> items;
     items.push_back(Item(Line(P(-(t + FaceOverhang), o), P(t + FaceOverhang, o)), outline));
     items.push_back(Item(Line(P(-(t + FaceOverhang), -o), P(t + FaceOverhang, -o)), outline));

@@ -183,8 +183,8 @@ ElementDrawInfo RectHole::GetTechnicalDrawInfo(std::int32_t side, std::int32_t d
         sharp.LineTo(Millimetres(BR));
     sharp.LineTo(Millimetres(TR));
     sharp.LineTo(Millimetres(TL));
-    const Halvorn::PathStyle style{1, 1, 255, 0xFFFFFFFFu, -1.0};
-    const Halvorn::FancyPath::Deformation identity = Halvorn::DeformationInfo();
+    const Halvorn::FancyPath::Style style{1, 1, 255, 0xFFFFFFFFu, -1.0};
+    const Halvorn::Transformation identity;
     std::vector<Halvorn::DrawingItem> items;
     for (Halvorn::Path& path : Halvorn::SurfacesToPaths({Halvorn::BoundedSurface(sharp)}))
         items.emplace_back(Halvorn::FancyPath({std::move(path)}, style, identity));

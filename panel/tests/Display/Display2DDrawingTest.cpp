@@ -220,8 +220,8 @@ TEST(Display2DDrawing, TypeFourIsABlackPanelWithWhiteMachining)
     printed.drawInfo.decoration = Halvorn::PWCore::DecorationGraphic{};
     Halvorn::Drawing symbol;
     symbol.Append(Halvorn::FancyPath({Halvorn::Path(Halvorn::Rect<double, 0u>({60, 0}, {61, 1}))},
-                                     Halvorn::PathStyle{0, 1, 0xFF000000u, 0x00FFFFFFu, -1.0},
-                                     Halvorn::DeformationInfo()));
+                                     Halvorn::FancyPath::Style{0, 1, 0xFF000000u, 0x00FFFFFFu, -1.0},
+                                     Halvorn::Transformation()));
     printed.drawInfo.symbol = std::make_unique<Halvorn::PWCore::DrawingSymbol>(std::move(symbol));
     display.Create(hole);
     display.Create(back);
@@ -327,10 +327,9 @@ MintingObject WithSymbol(std::uint32_t line, std::uint32_t fill, std::int32_t si
     e.drawInfo.shape.surfaces.clear();
     Halvorn::Drawing drawing;
     drawing.Append(Halvorn::FancyPath({Halvorn::Path(Halvorn::Rect<double, 0u>({0, 0}, {1, 1}))},
-                                      Halvorn::PathStyle{0, 0, line, fill, -1.0}, Halvorn::DeformationInfo()));
+                                      Halvorn::FancyPath::Style{0, 0, line, fill, -1.0}, Halvorn::Transformation()));
     drawing.Append(Halvorn::Printable<Halvorn::FancyPath>(
-        {}, Halvorn::FancyPath({Halvorn::Path(Halvorn::Rect<double, 0u>({5, 0}, {6, 1}))}, Halvorn::PathStyle{},
-                               Halvorn::DeformationInfo())));
+        Halvorn::FancyPath({Halvorn::Path(Halvorn::Rect<double, 0u>({5, 0}, {6, 1}))}, {}, Halvorn::Transformation())));
     auto symbol = std::make_unique<Halvorn::PWCore::DrawingSymbol>(std::move(drawing));
     symbol->attributeTexts = {"plw:bolt=\"GW30 8000\" "};
     e.drawInfo.symbol = std::move(symbol);

@@ -304,16 +304,16 @@ TEST_F(BoltFixture, SymbolOfABoltOutsidePressIn)
     EXPECT_EQ(circles->attributeTexts, (std::vector<wxString>{"plw:bolt=\"GW30 8000\" "}));
     struct Circle {
         double radius;
-        std::int32_t fillStyle;
+        std::uint32_t fillStyle;
         std::uint32_t fill;
     } const expected[] = {{1.6, 0, 0xFF99CB99u}, {1.6, 1, 0x00FFFFFFu}, {1.5, 0, 0xFF808080u}};
     ASSERT_EQ(circles->drawing.items.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const auto& item = std::get<Halvorn::FancyPath>(circles->drawing.items[i]);
-        EXPECT_EQ(item.style.style1, 0);
-        EXPECT_EQ(item.style.style2, expected[i].fillStyle) << i;
-        EXPECT_EQ(item.style.colour1, 0xFF4EAB00u);
-        EXPECT_EQ(item.style.colour2, expected[i].fill) << i;
+        EXPECT_EQ(item.style.LineStyle, 0u);
+        EXPECT_EQ(item.style.FillStyle, expected[i].fillStyle) << i;
+        EXPECT_EQ(item.style.LineColor, 0xFF4EAB00u);
+        EXPECT_EQ(item.style.FillColor, expected[i].fill) << i;
         EXPECT_EQ(item.style.lineWidth, -1.0);
         ASSERT_EQ(item.paths.size(), 1u);
         EXPECT_NEAR(item.paths[0].BoundingBox().Width(), 2 * expected[i].radius, 1e-9) << i;
@@ -374,7 +374,7 @@ namespace {
 // line and the thread line, each one black unfilled path; the placement as
 // (angle, translation x, translation y) in radians and millimetres.
 struct TechnicalView {
-    std::vector<std::int32_t> lineStyles;
+    std::vector<std::uint32_t> lineStyles;
     double angle, x, y;
 };
 
@@ -391,11 +391,11 @@ TechnicalView ViewOf(const Bolt& bolt)
     }
     for (const auto& item : symbol->drawing.items) {
         const auto& path = std::get<Halvorn::FancyPath>(item);
-        EXPECT_EQ(path.style.style2, 1);
-        EXPECT_EQ(path.style.colour1, 0xFF000000u);
-        EXPECT_EQ(path.style.colour2, 0x00FFFFFFu);
+        EXPECT_EQ(path.style.FillStyle, 1u);
+        EXPECT_EQ(path.style.LineColor, 0xFF000000u);
+        EXPECT_EQ(path.style.FillColor, 0x00FFFFFFu);
         EXPECT_EQ(path.style.lineWidth, -1.0);
-        view.lineStyles.push_back(path.style.style1);
+        view.lineStyles.push_back(path.style.LineStyle);
     }
     view.angle = info.deformation.GetDeformation().ToDeformationInfo().Angle();
     view.x = info.deformation.Translation().x;
@@ -413,7 +413,7 @@ TEST_F(BoltFixture, TechnicalSideViewStandsOnThePanelSide)
     auto rear = Make("GU30", 10000);
     ASSERT_NE(rear->GetFlags() & 0x40, 0);
     const TechnicalView upright = ViewOf(*rear);
-    EXPECT_EQ(upright.lineStyles, (std::vector<std::int32_t>{0, 0, 1}));
+    EXPECT_EQ(upright.lineStyles, (std::vector<std::uint32_t>{0, 0, 1}));
     EXPECT_DOUBLE_EQ(upright.angle, 0.0);
     EXPECT_NEAR(upright.x, 1.6005, 1e-9);
     EXPECT_NEAR(upright.y, 10.0, 1e-9);
@@ -431,6 +431,6 @@ TEST_F(BoltFixture, TechnicalSideViewStandsOnThePanelSide)
     alone.SetLength(10000);
     alone.Update();
     const TechnicalView loose = ViewOf(alone);
-    EXPECT_EQ(loose.lineStyles, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(loose.lineStyles, (std::vector<std::uint32_t>{0, 1}));
     EXPECT_NEAR(loose.y, 11.0, 1e-9);
 }

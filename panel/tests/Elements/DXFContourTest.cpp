@@ -403,6 +403,6 @@ TEST_F(DXFContourFixture, TechnicalDrawingAddsTheFileLoops)
         ASSERT_NE(symbol, nullptr);
         ASSERT_EQ(symbol->drawing.items.size(), count);
         const auto& path = std::get<Halvorn::FancyPath>(symbol->drawing.items.front());
-        EXPECT_EQ(path.style, (Halvorn::PathStyle{1, 1, 4278190335u, 16777215u, -1.0}));
+        EXPECT_EQ(path.style, (Halvorn::FancyPath::Style{1, 1, 4278190335u, 16777215u, -1.0}));
     }
 }

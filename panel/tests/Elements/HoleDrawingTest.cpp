@@ -65,7 +65,7 @@ TEST_F(HoleDrawingFixture, ThreadSymbolOnlyInModeOneForThreads)
     m3.SetFlags(ElementFlags::HelpElement | ElementFlags::MillAfterwards,
                 ElementFlags::HelpElement | ElementFlags::MillAfterwards);
     const auto help = m3.GetSymbol(1);
-    EXPECT_EQ(std::get<Halvorn::FancyPath>(dynamic_cast<const DrawingSymbol&>(*help).drawing.items[0]).style.colour1,
+    EXPECT_EQ(std::get<Halvorn::FancyPath>(dynamic_cast<const DrawingSymbol&>(*help).drawing.items[0]).style.LineColor,
               0xffa35229u);
 }
 

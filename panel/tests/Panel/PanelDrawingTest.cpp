@@ -167,7 +167,7 @@ TEST_F(PanelDrawing, ContourLinesOnlyInOutlineDrawings)
     ASSERT_EQ(display.calls.size(), 1u);
     ASSERT_EQ(display.lastDrawing.items.size(), 1u);
     const auto& lines = std::get<Halvorn::FancyPath>(display.lastDrawing.items[0]);
-    EXPECT_EQ(lines.style, (Halvorn::PathStyle{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0}));
+    EXPECT_EQ(lines.style, (Halvorn::FancyPath::Style{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0}));
     EXPECT_NEAR(lines.paths.at(0).Length(), 20.0, 1e-9); // the test element's 4 x 6 mm rectangle
 }
 
@@ -246,7 +246,7 @@ TEST_F(PanelDrawing, ContourLinesOfAFreeContourFollowItsMilledOutline)
     ASSERT_EQ(display.lastDrawing.items.size(), outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const auto& lines = std::get<Halvorn::FancyPath>(display.lastDrawing.items[i]);
-        EXPECT_EQ(lines.style, (Halvorn::PathStyle{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0}));
+        EXPECT_EQ(lines.style, (Halvorn::FancyPath::Style{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0}));
         ASSERT_EQ(lines.paths.size(), 1u);
         EXPECT_NEAR(lines.paths[0].Length(), outline[i].Length(), 1e-9) << i;
         EXPECT_GT(lines.paths[0].Length(), 100.0) << i;

@@ -52,13 +52,13 @@ private:
     {
         const Halvorn::Point<double, 0u>& at = item.deformation.Translation();
         calls.push_back(std::string(operation) + " " + std::to_string(static_cast<int>(at.x)));
-        Halvorn::PathStyle style{0, 1, 0xFF000000u, 0xFFFFFFFFu, 0.2};
+        Halvorn::FancyPath::Style style{0, 1, 0xFF000000u, 0xFFFFFFFFu, 0.2};
         if (std::string(operation) != "Put")
-            style.style2 = 0;
+            style.FillStyle = 0;
         Halvorn::Drawing drawing;
         std::vector<Halvorn::Path> paths = Halvorn::SurfacesToPaths(item.shape.surfaces);
         if (!paths.empty())
-            drawing.Append(Halvorn::FancyPath(std::move(paths), style, Halvorn::DeformationInfo()));
+            drawing.Append(Halvorn::FancyPath(std::move(paths), style, Halvorn::Transformation()));
         drawing.deformation = item.deformation;
         drawings_.emplace_back(std::move(drawing), attributes);
     }
@@ -253,7 +253,7 @@ public:
         std::vector<Halvorn::Path> paths;
         paths.push_back(std::move(path));
         Halvorn::Drawing drawing;
-        drawing.Append(Halvorn::FancyPath(std::move(paths), Halvorn::PathStyle(), Halvorn::DeformationInfo()));
+        drawing.Append(Halvorn::FancyPath(std::move(paths), Halvorn::FancyPath::Style(), Halvorn::Transformation()));
         drawings.emplace_back(std::move(drawing), Attributes());
         return drawings;
     }

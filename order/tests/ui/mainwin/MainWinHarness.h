@@ -235,4 +235,20 @@ public:
     TestSupport::ProgramFolder program;
 };
 
+// A browser that only notes the address it was asked to open: the file
+// "opened" in the child's home.
+inline void InstallFakeBrowser(const Installation& installation)
+{
+    const std::string script = installation.program.Path() + "bin/xdg-open";
+    installation.program.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened.part\"\n"
+                                               "mv \"$HOME/opened.part\" \"$HOME/opened\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+}
+
+// The child's environment that makes the fake browser the default one.
+inline std::vector<std::string> BrowserEnvironment(const Installation& installation)
+{
+    return {"PATH=" + installation.program.Path() + "bin:/usr/bin:/bin", "BROWSER=xdg-open"};
+}
+
 } // namespace MainWinTest

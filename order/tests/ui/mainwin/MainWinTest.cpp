@@ -122,20 +122,6 @@ void StartAndWalk()
 }
 const bool kStartAndWalk = TestSupport::RegisterChild("MainWinStartAndWalk", StartAndWalk);
 
-// A browser that only notes the address it was asked to open.
-void InstallFakeBrowser(const Installation& installation)
-{
-    const std::string script = installation.program.Path() + "bin/xdg-open";
-    installation.program.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$HOME/opened.part\"\n"
-                                               "mv \"$HOME/opened.part\" \"$HOME/opened\"\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-}
-
-std::vector<std::string> BrowserEnvironment(const Installation& installation)
-{
-    return {"PATH=" + installation.program.Path() + "bin:/usr/bin:/bin", "BROWSER=xdg-open"};
-}
-
 // The walk clicks at screen points: on a display of its own.
 ChildOutput RunWalk(const Installation& installation, std::vector<std::string> environment)
 {
@@ -148,8 +134,8 @@ ChildOutput RunWalk(const Installation& installation, std::vector<std::string> e
 TEST(MainWinTest, OpensOnTheBasketAndEveryPageChangeRunsThePageFlowOnce)
 {
     Installation installation;
-    InstallFakeBrowser(installation);
-    const ChildOutput out = RunWalk(installation, BrowserEnvironment(installation));
+    MainWinTest::InstallFakeBrowser(installation);
+    const ChildOutput out = RunWalk(installation, MainWinTest::BrowserEnvironment(installation));
     ASSERT_EQ(out["pages"], "6") << out.raw;
     EXPECT_EQ(out["selection"], "1");
     EXPECT_EQ(out["after-start"], "(2 2)");
@@ -181,8 +167,8 @@ TEST(MainWinTest, OpensOnTheBasketAndEveryPageChangeRunsThePageFlowOnce)
 TEST(MainWinTest, TheExpertSwitchAddsTheSeparatorAndThreeTools)
 {
     Installation installation;
-    InstallFakeBrowser(installation);
-    std::vector<std::string> environment = BrowserEnvironment(installation);
+    MainWinTest::InstallFakeBrowser(installation);
+    std::vector<std::string> environment = MainWinTest::BrowserEnvironment(installation);
     environment.push_back("PW_EXPERT=1");
     const ChildOutput out = RunWalk(installation, environment);
     ASSERT_EQ(out["pages"], "6") << out.raw;

@@ -1,0 +1,353 @@
+// The page "Versand und Sonstiges": the shipping method, the customer's own
+// parcel-service account, signature and insurance of the parcel, the
+// promotion code, the customer's order number, the tax exemption of the
+// overseas site and the remarks. The page computes nothing itself: the
+// shipping master offers the methods and prices them, the start-up scripts
+// give the values its labels show.
+#include "ui/mainwin/MainWin.h"
+
+#include "ui/OrderApp.h"
+#include "ui/ShippingAccountDlg.h"
+#include "ui/UpdatableTextLabel.h"
+
+#include "Basket/UserProfile.h"
+#include "Shipping/OrderValues.h"
+#include "Shipping/ShippingMaster.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Text/Text.h"
+
+#include "Support/IniFile.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clntdata.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Goods values above this (fixed point) get the insurance recommended:
+// 1000.00 and more.
+constexpr std::int64_t kInsuranceThreshold = 9999999;
+
+// The code a shipping choice's entry carries.
+wxString CodeOf(const wxChoice* choice, int entry)
+{
+    const auto* data = dynamic_cast<const wxStringClientData*>(choice->GetClientObject(static_cast<unsigned>(entry)));
+    return data != nullptr ? data->GetData() : wxString();
+}
+
+} // namespace
+
+void MainWin::CreateShippingPage(wxPanel* page)
+{
+    const int border = FromDIP(5);
+    const auto text = [&](const wxString& label) { return new wxStaticText(page, wxID_STATIC, label); };
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(column);
+
+    auto* methodRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(methodRow, 0, wxEXPAND | wxALL, border);
+    methodRow->Add(text(_("Versand mit:")), 0, centred, border);
+    shippingMethodChoice_ = new wxChoice(page, kShippingMethodChoiceId, wxDefaultPosition, FromDIP(wxSize(100, -1)));
+    methodRow->Add(shippingMethodChoice_, 0, centred, border);
+    methodRow->Add(text(wxGetTranslation(wxString::FromUTF8("Versandkosten (geschätzt):"))), 0, centred, border);
+    labels_[7] = new Updatable_TextLabel(page, wxID_STATIC, "xy");
+    methodRow->Add(labels_[7], 0, centred, border);
+    methodRow->Add(text(_("Gewicht:")), 0, centred, border);
+    labels_[8] = new Updatable_TextLabel(page, wxID_STATIC, "xy");
+    methodRow->Add(labels_[8], 0, centred, border);
+
+    auto* accountRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(accountRow, 0, wxEXPAND | wxALL, border);
+    shippingAccountBox_ = new wxCheckBox(page, kShippingAccountBoxId, _("Ich habe ein eigenes Paketdienst-Konto:"));
+    accountRow->Add(shippingAccountBox_, 0, centred, border);
+    shippingAccountCaption_ = text(_("Paketdienst-Kontonr. (UPS oder FedEx):"));
+    shippingAccountCaption_->Disable();
+    accountRow->Add(shippingAccountCaption_, 0, centred, border);
+    auto* numberPanel = new wxPanel(page, kShippingAccountPanelId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
+    auto* numberSizer = new wxBoxSizer(wxHORIZONTAL);
+    numberPanel->SetSizer(numberSizer);
+    shippingAccountNumber_ = new wxStaticText(numberPanel, kShippingAccountNumberId, wxString());
+    shippingAccountNumber_->SetMinSize(FromDIP(wxSize(50, -1)));
+    shippingAccountNumber_->Disable();
+    numberSizer->Add(shippingAccountNumber_, 1, wxEXPAND | wxALL, FromDIP(2));
+    accountRow->Add(numberPanel, 1, centred, border);
+    shippingAccountNote_ = text(wxGetTranslation(wxString::FromUTF8(
+        "Hinweis: Versandkosten werden nach den Bedingungen Ihres Paketdienst-Kontos berechnet und können vom "
+        "angezeigten Wert abweichen.")));
+    shippingAccountNote_->Disable();
+    column->Add(shippingAccountNote_, 0, wxALL, border);
+    signatureBox_ =
+        new wxCheckBox(page, kSignatureBoxId,
+                       wxGetTranslation(wxString::FromUTF8("Unterschrift erforderlich (nur für Privatadressen)")));
+    column->Add(signatureBox_, 0, wxALL, border);
+    insuranceBox_ =
+        new wxCheckBox(page, kInsuranceBoxId,
+                       wxGetTranslation(wxString::FromUTF8("Paket versichern (empfohlen für Auftrage über $100)")));
+    column->Add(insuranceBox_, 0, wxALL, border);
+    column->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
+
+    auto* promotionRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(promotionRow, 0, wxEXPAND | wxALL, border);
+    promotionRow->Add(text(_("Gutscheincode:")), 0, centred, border);
+    promotionCodeField_ = new wxTextCtrl(page, kPromotionCodeId);
+    promotionCodeField_->SetMaxLength(11);
+    promotionRow->Add(promotionCodeField_, 0, centred, border);
+    promotionRow->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
+                      wxEXPAND | wxALL, border);
+    wxStaticText* promotionNote =
+        text(wxGetTranslation(wxString::FromUTF8("Der Gutschein-Code wird nochmals nach dem Eingang Ihrer Bestellung "
+                                                 "überprüft.\nDie verbindliche Gültigkeit ist in der "
+                                                 "Auftragsbestätigung ersichtlich.")));
+    wxFont smaller = promotionNote->GetFont();
+    smaller.SetPointSize(smaller.GetPointSize() - 1);
+    promotionNote->SetFont(smaller);
+    promotionRow->Add(promotionNote, 0, centred, border);
+    column->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
+
+    auto* orderNoRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(orderNoRow, 0, wxEXPAND | wxALL, border);
+    orderNoRow->Add(text(_("Ihre Auftragsnummer (optional):")), 0, centred, border);
+    customerOrderNoField_ =
+        new wxTextCtrl(page, kCustomerOrderNoId, wxString(), wxDefaultPosition, FromDIP(wxSize(100, -1)));
+    orderNoRow->Add(customerOrderNoField_, 0, centred, border);
+    orderNoRow->AddStretchSpacer(1);
+    taxExemptLine_ = new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
+    orderNoRow->Add(taxExemptLine_, 0, wxEXPAND | wxALL, border);
+    orderNoRow->AddStretchSpacer(1);
+    taxExemptBox_ = new wxCheckBox(page, kTaxExemptBoxId, _("This order is tax exempt."));
+    orderNoRow->Add(taxExemptBox_, 0, centred, border);
+    taxExemptButton_ = new wxButton(page, kTaxExemptExplainId, _("Explain..."));
+    orderNoRow->Add(taxExemptButton_, 0, centred, border);
+    column->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
+
+    auto* lower = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(lower, 1, wxEXPAND | wxALL, border);
+    deliveryColumn_ = new wxBoxSizer(wxVERTICAL);
+    lower->Add(deliveryColumn_, 0, wxEXPAND | wxALL, border);
+    lower->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
+               wxEXPAND | wxALL, border);
+    auto* remarksColumn = new wxBoxSizer(wxVERTICAL);
+    lower->Add(remarksColumn, 1, wxEXPAND | wxALL, border);
+    remarksColumn->Add(text(_("Bemerkungen:")), 0, wxALL, border);
+    remarksField_ = new wxTextCtrl(page, kRemarksId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    remarksColumn->Add(remarksField_, 1, wxEXPAND | wxALL, border);
+
+    column->Add(MakePageButtons(page, 4), 0, wxALIGN_RIGHT | wxALL, border);
+
+    // The account number is a label: its clicks are bound here.
+    shippingAccountNumber_->Bind(wxEVT_LEFT_DOWN, &MainWin::OnShippingAccountClick, this);
+
+    // The tax exemption exists at the overseas site only.
+    Expr::Context& context = *GetExprContext();
+    const bool overseas = SiteIs(context, u"KESWALD");
+    for (wxWindow* item : {static_cast<wxWindow*>(taxExemptLine_), static_cast<wxWindow*>(taxExemptBox_),
+                           static_cast<wxWindow*>(taxExemptButton_)})
+        item->Show(overseas);
+    if (overseas)
+        taxExemptBox_->SetValue(context.FindValue(u"TAX-EXEMPT?") == Expr::T);
+}
+
+void MainWin::UpdateShippingTypes()
+{
+    Expr::Context& context = *GetExprContext();
+    UserProfile* profile = CurrentProfile(context);
+    const ShippingMaster* shipping = wxGetApp().GetShippingMaster();
+    if (profile == nullptr || shipping == nullptr)
+        return;
+
+    shippingMethodChoice_->Clear();
+    const wxArrayString& names = shipping->GetServiceTitles();
+    const wxArrayString& codes = shipping->GetServiceNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        shippingMethodChoice_->Append(names[i], new wxStringClientData(i < codes.size() ? codes[i] : wxString()));
+
+    shippingAccountBox_->SetValue(profile->shippingCustIdEnabled);
+    shippingAccountCaption_->Enable(profile->shippingCustIdEnabled);
+
+    const bool home = SiteIs(context, u"DURNAT");
+    signatureBox_->Show(!home);
+    insuranceBox_->Show(!home);
+    if (home)
+        pages_[4]->Layout();
+
+    wxString code = profile->shippingMethod;
+    const Halvorn::IniFile* translations = shipping->GetTranslations();
+    if (!code.empty() && translations != nullptr)
+        code = translations->GetString("ShippingTypes", code, code);
+    const int count = static_cast<int>(shippingMethodChoice_->GetCount());
+    for (int entry = 0; entry < count; ++entry) {
+        if (CodeOf(shippingMethodChoice_, entry) == code) {
+            shippingMethodChoice_->SetSelection(entry);
+            profile->shippingMethod = code;
+            return;
+        }
+    }
+    if (count > 0) {
+        shippingMethodChoice_->SetSelection(wxNOT_FOUND);
+        profile->shippingMethod.clear();
+    }
+}
+
+void MainWin::StoreShippingMethod()
+{
+    Expr::Context& context = *GetExprContext();
+    UserProfile* profile = CurrentProfile(context);
+    const int count = static_cast<int>(shippingMethodChoice_->GetCount());
+    if (profile != nullptr && count > 0) {
+        const int selected = shippingMethodChoice_->GetSelection();
+        profile->shippingMethod = CodeOf(shippingMethodChoice_, selected == wxNOT_FOUND ? 0 : selected);
+    }
+    if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
+        shipping->UpdateIfChanged(false);
+    UpdateShippingTypes();
+}
+
+void MainWin::UpdateShippingAccount(bool alwaysAsk)
+{
+    Expr::Context& context = *GetExprContext();
+    AskShipperAccount(context, this,
+                      {shippingAccountBox_, shippingAccountCaption_, shippingAccountNote_, shippingAccountNumber_},
+                      alwaysAsk);
+    if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
+        shipping->UpdateIfChanged(true);
+    UpdateShippingTypes();
+    UpdateCalendar();
+}
+
+void MainWin::OnShippingMethodChoice(wxCommandEvent&)
+{
+    StoreShippingMethod();
+    UpdateCalendar();
+    UpdateValues();
+}
+
+void MainWin::OnShippingAccountCheckbox(wxCommandEvent& event)
+{
+    event.Skip();
+    UpdateShippingAccount(false);
+    UpdateValues();
+}
+
+void MainWin::OnShippingAccountClick(wxMouseEvent& event)
+{
+    // The dialog opens only while the own account is chosen, that is while
+    // the number field is enabled.
+    if (shippingAccountNumber_->IsEnabled()) {
+        UpdateShippingAccount(true);
+        UpdateValues();
+    }
+    event.Skip();
+}
+
+void MainWin::OnSignatureCheckbox(wxCommandEvent&)
+{
+    if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
+        shipping->UpdateIfChanged(true);
+    UpdateShippingTypes();
+    UpdateValues();
+}
+
+void MainWin::OnInsuranceCheckbox(wxCommandEvent&)
+{
+    Expr::Context& context = *GetExprContext();
+    const std::int64_t goods = BasketPriceSum(context);
+    ShippingMaster* shipping = wxGetApp().GetShippingMaster();
+    if (shipping != nullptr) {
+        shipping->SetInsuranceRecommended(goods > kInsuranceThreshold);
+        if (!insuranceBox_->IsChecked() && shipping->IsInsuranceRecommended()) {
+            // Once declined, the online query no longer ticks the box itself.
+            shipping->SetInsurancePrompted(true);
+            wxMessageBox(wxGetTranslation(wxString::FromUTF8(
+                             "Alle Artikel werden vor dem Versand geprüft und sorgfältig von Hand verpackt. Wir sind "
+                             "nicht für Schäden verantwortlich, die nach der Übergabe an den Versanddienstleister "
+                             "entstehen. Das Abwählen dieser Checkbox führt zum Verlust des Versicherungsschutzes "
+                             "während sich ihr Paket im Versand befindet.")),
+                         _("Versandversicherung"), wxOK | wxICON_WARNING);
+        }
+        shipping->UpdateIfChanged(true);
+    }
+    UpdateShippingTypes();
+    UpdateValues();
+}
+
+void MainWin::OnPromotionCodeText(wxCommandEvent&)
+{
+    wxGetApp().CheckPromotionCode();
+}
+
+void MainWin::OnTaxExemptCheckbox(wxCommandEvent&)
+{
+    Expr::Context& context = *GetExprContext();
+    context.SetGlobalValue(context.Intern(u"TAX-EXEMPT?"), taxExemptBox_->IsChecked() ? Expr::T : Expr::NIL);
+}
+
+void MainWin::OnTaxExemptExplain(wxCommandEvent&)
+{
+    Expr::Object* url = GetExprContext()->FindValue(u"TAX-EXEMPT-URL");
+    if (url == nullptr || !Expr::Is(url, Expr::kStringType))
+        return;
+    const wxBusyCursor busy;
+    wxLaunchDefaultBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text));
+}
+
+wxString MainWin::GetRemarks() const
+{
+    return remarksField_->GetValue();
+}
+
+wxString MainWin::GetCustomerOrderNo() const
+{
+    return customerOrderNoField_->GetValue();
+}
+
+wxString MainWin::GetPromotionCodeText() const
+{
+    return promotionCodeField_->GetValue();
+}
+
+void MainWin::SetRemarks(const wxString& text)
+{
+    remarksField_->SetValue(text);
+}
+
+bool MainWin::IsOwnShipperAccountChecked() const
+{
+    return shippingAccountBox_->IsChecked();
+}
+
+wxString MainWin::GetShipperAccountText() const
+{
+    return shippingAccountNumber_->GetLabelText();
+}
+
+bool MainWin::IsSignatureChecked() const
+{
+    return signatureBox_->IsChecked();
+}
+
+bool MainWin::IsInsuranceChecked() const
+{
+    return insuranceBox_->IsChecked();
+}
+
+void MainWin::SetInsuranceChecked(bool checked)
+{
+    insuranceBox_->SetValue(checked);
+}
+
+void MainWin::UpdateCalendar()
+{
+}
