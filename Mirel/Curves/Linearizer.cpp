@@ -177,14 +177,21 @@ bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerS
 {
     merged = b;
     const double squaredTolerance = tolerance_ * tolerance_;
-    // The curve points known between a and b: the samples that go and, where
-    // the samples hold middle points, their middle points and b's.
+    if (!middlesInResult_) {
+        // The chord a-b is emitted; IsFineEnough has tested it at its
+        // middle. The samples that go are measured in place.
+        for (const LinearizerSample& r : removed)
+            if (!(SquaredDistanceToSegment(a.point, b.point, r.point) < squaredTolerance))
+                return false;
+        return SquaredDistanceToSegment(a.point, b.point, m.point) < squaredTolerance;
+    }
+    // The curve points known between a and b: the samples that go, their
+    // middle points and b's.
     std::vector<CurveSample>& inside = inside_;
     inside.clear();
     const auto add = [&](const LinearizerSample& s) {
         inside.push_back({s.point, s.parameter});
-        if (middlesInResult_)
-            inside.push_back({s.auxPoint, s.auxParameter});
+        inside.push_back({s.auxPoint, s.auxParameter});
     };
     for (const LinearizerSample& r : removed)
         add(r);
@@ -196,10 +203,6 @@ bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerS
         return true;
     };
 
-    if (!middlesInResult_) {
-        // The chord a-b is emitted; IsFineEnough has tested it at its middle.
-        return allWithin(a.point, b.point);
-    }
     inside.push_back({b.auxPoint, b.auxParameter});
     // b gets the middle point of the new span, as Start gives it, and the
     // split of the span the points at its quarters.

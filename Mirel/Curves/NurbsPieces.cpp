@@ -49,17 +49,54 @@ CurveSamples SampleSpan(const ActiveNurbsSegment& segment, double t0, double t1,
     return LinearizeToSamples(sampler, options, false, range);
 }
 
+// Whether every probe of the span lies within the tolerance of the chord
+// a-b. Where the chord gives a direction and the weight sums are positive,
+// the distance from the segment is compared in the span's homogeneous
+// coordinates, with no division per probe: the point A / W projects onto
+// the chord where 0 <= (A - a W) . ab <= |ab|^2 W, and lies within the
+// tolerance of it where |(A - a W) x ab|^2 <= tol^2 |ab|^2 W^2 (of an end
+// where |A - a W|^2 <= tol^2 W^2).
+bool ProbesWithin(const NurbsSpanPolynomial& segment, const CurveSample& a, const CurveSample& b, double tolerance)
+{
+    const Point<double, 0u> ab = b.point - a.point;
+    const double length2 = SquaredLength(ab);
+    const double tolerance2 = tolerance * tolerance;
+    for (int j = 1; j < probes; ++j) {
+        const double t = a.parameter + (b.parameter - a.parameter) * j / static_cast<double>(probes);
+        const NurbsSpanPolynomial::Homogeneous q = segment.HomogeneousAt(t);
+        if (length2 < 1e-10 || !(q.w > 0.0)) {
+            if (!(Point<double, 0u>::ProjectOntoChord(a.point, b.point, segment.PointAt(t), true, true)
+                      .squaredDistance <= tolerance2))
+                return false;
+            continue;
+        }
+        const double px = q.x - a.point.x * q.w, py = q.y - a.point.y * q.w;
+        const double along = px * ab.x + py * ab.y;
+        double distance2, limit2;
+        if (along < 0.0) {
+            distance2 = px * px + py * py;
+            limit2 = tolerance2 * q.w * q.w;
+        } else if (along > length2 * q.w) {
+            const double rx = px - ab.x * q.w, ry = py - ab.y * q.w;
+            distance2 = rx * rx + ry * ry;
+            limit2 = tolerance2 * q.w * q.w;
+        } else {
+            const double cross = px * ab.y - py * ab.x;
+            distance2 = cross * cross;
+            limit2 = tolerance2 * length2 * q.w * q.w;
+        }
+        if (!(distance2 <= limit2))
+            return false;
+    }
+    return true;
+}
+
 // Appends b, after the points that halving the chord a-b needs wherever a
 // probe of the span lies farther than the tolerance from it.
 void AppendChecked(const NurbsSpanPolynomial& segment, const CurveSample& a, const CurveSample& b, double tolerance,
                    double minimumStep, int depth, std::vector<Point<double, 0u>>& points)
 {
-    bool fine = true;
-    for (int j = 1; j < probes && fine; ++j) {
-        const double t = a.parameter + (b.parameter - a.parameter) * j / static_cast<double>(probes);
-        fine = Point<double, 0u>::ProjectOntoChord(a.point, b.point, segment.PointAt(t), true, true).squaredDistance <=
-               tolerance * tolerance;
-    }
+    const bool fine = ProbesWithin(segment, a, b, tolerance);
     if (fine || depth == 0 || !(std::fabs(b.parameter - a.parameter) > minimumStep)) {
         points.push_back(b.point);
         return;

@@ -1,7 +1,5 @@
 #include "Curves/NurbsSpanPolynomial.h"
 
-#include "Curves/NurbsBasis.h"
-
 #include <cmath>
 #include <utility>
 
@@ -17,6 +15,79 @@ NurbsSpanPolynomial::NurbsSpanPolynomial(ActiveNurbsSegment&& segment) : ActiveN
     FindPolynomials();
 }
 
+namespace {
+
+using Coefficients = std::array<double, 6>;
+
+// The basis functions of the span from V[p] to V[p + 1] as polynomials in
+// s = (t - V[p]) / h: the recurrence of the basis run on coefficients, its
+// factors (t - V[k]) / den and (V[k + d + 1] - t) / den each linear in s.
+// basis[k][m] is the coefficient of s^m of N[k]; a term whose denominator
+// is 0 adds nothing, as in the basis itself. The degree is a template
+// argument so that the loops unroll.
+template <int p>
+void BasisPolynomials(const double* V, double h, std::array<Coefficients, 6>& basis)
+{
+    const double t0 = V[p];
+    basis[p][0] = 1.0;
+    for (int d = 1; d <= p; ++d) {
+        // 1 / (V[j + d] - V[j]) for j = p - d + 1 ... p, 0 for a repeated knot.
+        std::array<double, p + 2> inverse{};
+        for (int j = p - d + 1; j <= p; ++j) {
+            const double den = V[j + d] - V[j];
+            inverse[j] = den != 0.0 ? 1.0 / den : 0.0;
+        }
+        // Ascending k: basis[k + 1] still holds its degree d - 1 polynomial.
+        for (int k = p - d; k <= p; ++k) {
+            Coefficients next{};
+            if (k > p - d) {
+                // (t - V[k]) / den = a + b s times N[k] of degree d - 1.
+                const double a = (t0 - V[k]) * inverse[k], b = h * inverse[k];
+                for (int m = 0; m < d; ++m) {
+                    next[m] += a * basis[k][m];
+                    next[m + 1] += b * basis[k][m];
+                }
+            }
+            if (k < p) {
+                // (V[k + d + 1] - t) / den = c - e s times N[k + 1].
+                const double c = (V[k + d + 1] - t0) * inverse[k + 1], e = h * inverse[k + 1];
+                for (int m = 0; m < d; ++m) {
+                    next[m] += c * basis[k + 1][m];
+                    next[m + 1] -= e * basis[k + 1][m];
+                }
+            }
+            basis[k] = next;
+        }
+    }
+}
+
+// The weighted sums A.x, A.y and W of the control points over the basis
+// polynomials.
+template <int p>
+void WeightedSums(const std::vector<WeightedPoint>& points, const std::array<Coefficients, 6>& basis, Coefficients& x,
+                  Coefficients& y, Coefficients& w)
+{
+    for (int k = 0; k <= p; ++k) {
+        const double wk = points[k].weight, wx = wk * points[k].point.x, wy = wk * points[k].point.y;
+        for (int m = 0; m <= p; ++m) {
+            x[m] += wx * basis[k][m];
+            y[m] += wy * basis[k][m];
+            w[m] += wk * basis[k][m];
+        }
+    }
+}
+
+template <int p>
+void SpanSums(const double* V, double h, const std::vector<WeightedPoint>& points, Coefficients& x, Coefficients& y,
+              Coefficients& w)
+{
+    std::array<Coefficients, 6> basis{};
+    BasisPolynomials<p>(V, h, basis);
+    WeightedSums<p>(points, basis, x, y, w);
+}
+
+} // namespace
+
 void NurbsSpanPolynomial::FindPolynomials()
 {
     const int p = Degree();
@@ -27,56 +98,33 @@ void NurbsSpanPolynomial::FindPolynomials()
     if (!(t1_ > t0_))
         return;
     degree_ = p;
-    scale_ = 1.0 / (t1_ - t0_);
-    // The sums at s = j / p, then the polynomial through them: Newton's
-    // forward differences, expanded into powers of s.
-    std::array<std::array<double, maxDegree + 1>, 3> f{};
-    std::array<double, maxDegree + 1> basis{};
+    const double h = t1_ - t0_;
+    scale_ = 1.0 / h;
+    const double* V = Knots().data();
     const std::vector<WeightedPoint>& points = ControlPoints();
-    // The ends of the span are the segment's own points: from the basis
-    // values of the first and the last node where the node is the end
-    // itself, else worked out anew.
-    auto same = [](double a, double b) { return a == b && std::signbit(a) == std::signbit(b); };
-    bool haveStart = false, haveEnd = false;
-    for (int j = 0; j <= p; ++j) {
-        const double t = p == 0 ? t0_ : t0_ + (t1_ - t0_) * j / p;
-        Detail::NurbsBasisInto(Knots().data(), p, t, basis.data(), nullptr);
-        if (j == 0 && same(t, t0_)) {
-            start_ = PointFromBasis(basis.data());
-            haveStart = true;
-        }
-        if (j == p && same(t, t1_)) {
-            end_ = PointFromBasis(basis.data());
-            haveEnd = true;
-        }
-        for (int k = 0; k <= p; ++k) {
-            const double nw = basis[k] * points[k].weight;
-            f[0][j] += nw * points[k].point.x;
-            f[1][j] += nw * points[k].point.y;
-            f[2][j] += nw;
-        }
+    switch (p) {
+    case 0:
+        SpanSums<0>(V, h, points, x_, y_, w_);
+        break;
+    case 1:
+        SpanSums<1>(V, h, points, x_, y_, w_);
+        break;
+    case 2:
+        SpanSums<2>(V, h, points, x_, y_, w_);
+        break;
+    case 3:
+        SpanSums<3>(V, h, points, x_, y_, w_);
+        break;
+    case 4:
+        SpanSums<4>(V, h, points, x_, y_, w_);
+        break;
+    default:
+        SpanSums<5>(V, h, points, x_, y_, w_);
+        break;
     }
-    if (!haveStart)
-        start_ = ActiveNurbsSegment::PointAt(t0_);
-    if (!haveEnd)
-        end_ = ActiveNurbsSegment::PointAt(t1_);
-    for (int c = 0; c < 3; ++c) {
-        std::array<double, maxDegree + 1> dd = f[c];
-        // dd[k] becomes the k-th divided difference over the nodes 0 ... k.
-        for (int k = 1; k <= p; ++k)
-            for (int j = p; j >= k; --j)
-                dd[j] = (dd[j] - dd[j - 1]) * p / k;
-        std::array<double, maxDegree + 1> coefficients{};
-        coefficients[0] = dd[p];
-        for (int k = p - 1; k >= 0; --k) {
-            // Multiply by (s - k / p) and add dd[k].
-            const double node = static_cast<double>(k) / p;
-            for (int m = p - k; m >= 1; --m)
-                coefficients[m] = coefficients[m - 1] - node * coefficients[m];
-            coefficients[0] = dd[k] - node * coefficients[0];
-        }
-        (c == 0 ? x_ : c == 1 ? y_ : w_) = coefficients;
-    }
+    // The ends of the span are the segment's own points.
+    start_ = ActiveNurbsSegment::PointAt(t0_);
+    end_ = ActiveNurbsSegment::PointAt(t1_);
     usable_ = true;
 }
 

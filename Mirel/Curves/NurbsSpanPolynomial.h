@@ -23,6 +23,11 @@ public:
     // The same, taking the segment over.
     explicit NurbsSpanPolynomial(ActiveNurbsSegment&& segment);
 
+    // A point in homogeneous form: A(s) and W(s).
+    struct Homogeneous {
+        double x = 0.0, y = 0.0, w = 0.0;
+    };
+
     // A(s) / W(s); the segment's own points at the two ends of the span.
     // Inline: the checks of the sampled chords probe every chord at its
     // eighths through it.
@@ -34,14 +39,21 @@ public:
             return start_;
         if (t == t1_)
             return end_;
-        const double s = (t - t0_) * scale_;
-        double x = x_[degree_], y = y_[degree_], w = w_[degree_];
-        for (int m = degree_ - 1; m >= 0; --m) {
-            x = x * s + x_[m];
-            y = y * s + y_[m];
-            w = w * s + w_[m];
-        }
-        return {x / w, y / w};
+        const Homogeneous h = SumsAt(t);
+        return {h.x / h.w, h.y / h.w};
+    }
+    // The point as PointAt in homogeneous form: A(s) and W(s), so that the
+    // point is {x / w, y / w}; the ends of the span with w = 1. Empty (w = 0)
+    // where the segment is evaluated as itself.
+    Homogeneous HomogeneousAt(double t) const
+    {
+        if (!usable_)
+            return {};
+        if (t == t0_)
+            return {start_.x, start_.y, 1.0};
+        if (t == t1_)
+            return {end_.x, end_.y, 1.0};
+        return SumsAt(t);
     }
     // The point as PointAt and the derivative (A' W - A W') / W^2 with respect to t.
     std::pair<Point<double, 0u>, Point<double, 0u>> PointAndDerivativeAt(double t) const override;
@@ -51,6 +63,18 @@ private:
 
     // Works the polynomials out from the segment.
     void FindPolynomials();
+    // A(s) and W(s) at t by Horner's rule.
+    Homogeneous SumsAt(double t) const
+    {
+        const double s = (t - t0_) * scale_;
+        double x = x_[degree_], y = y_[degree_], w = w_[degree_];
+        for (int m = degree_ - 1; m >= 0; --m) {
+            x = x * s + x_[m];
+            y = y * s + y_[m];
+            w = w * s + w_[m];
+        }
+        return {x, y, w};
+    }
 
     bool usable_ = false;
     int degree_ = 0;

@@ -1,10 +1,17 @@
 #include "Display/DrawAreaScreen.h"
 
+#include "Display/PatternFill.h"
+#include "Other/ArcAndSegmentTests.h"
+
+#include "Curves/AbsCurveVar.h"
+#include "Curves/Arc.h"
 #include "Geometry/Deformation.h"
 #include "Geometry/Polyline.h"
 #include "Geometry/Transformation.h"
+#include "Paths/NurbsReplacement.h"
 #include "Paths/Path.h"
 #include "Paths/PathTransformation.h"
+#include "Support/Goof.h"
 
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
@@ -21,6 +28,52 @@ wxColour ToColour(const TDrawArea::Color& c)
 {
     return wxColour(c[0], c[1], c[2], c[3]);
 }
+
+// Adds the lines of one graphics path. While stroking, a line that doubles
+// back over the previous one (its end on that line, or that line's start on
+// it) starts anew at the previous line's start, so that the turn gets no
+// join spike; arcs and curves end a run of lines.
+class LineRun {
+public:
+    LineRun(wxGraphicsPath& path, bool stroking) : path_(path), stroking_(stroking) {}
+
+    void MoveTo(const wxPoint2DDouble& p)
+    {
+        path_.MoveToPoint(p);
+        Ended(p);
+    }
+    // After an arc or a curve that ends at p.
+    void CurveTo(const wxPoint2DDouble& p) { Ended(p); }
+    void LineTo(const wxPoint2DDouble& q)
+    {
+        if (stroking_ && lines_ > 0 && (OnSegment(q, last_, before_) || OnSegment(before_, last_, q))) {
+            path_.MoveToPoint(before_);
+            last_ = before_;
+        }
+        path_.AddLineToPoint(q);
+        before_ = last_;
+        last_ = q;
+        ++lines_;
+    }
+    const wxPoint2DDouble& Last() const { return last_; }
+
+private:
+    static bool OnSegment(const wxPoint2DDouble& p, const wxPoint2DDouble& a, const wxPoint2DDouble& b)
+    {
+        return IsPointOnSegment(p.m_x, p.m_y, a.m_x, a.m_y, b.m_x, b.m_y, 0.001);
+    }
+    void Ended(const wxPoint2DDouble& p)
+    {
+        before_ = last_ = p;
+        lines_ = 0;
+    }
+
+    wxGraphicsPath& path_;
+    bool stroking_;
+    wxPoint2DDouble last_;
+    wxPoint2DDouble before_;
+    int lines_ = 0;
+};
 
 } // namespace
 
@@ -343,6 +396,66 @@ void TDrawAreaScreen::FillGradient(const Halvorn::Rect<double, 0u>& rect, const 
     dc_->SetPen(savedPen);
 }
 
+void TDrawAreaScreen::SetPatternFill(const PatternImages& patterns, double angle)
+{
+    if (!Styling())
+        return;
+    const int quadrant = PatternQuadrant(angle);
+    wxImage image;
+    if (quadrant <= 3 && !patterns.empty()) {
+        // The finest pattern coarser than a pixel of the view, else the
+        // finest.
+        const auto limit = static_cast<std::int32_t>(std::floor(deviceScale_));
+        auto entry = patterns.lower_bound(limit);
+        entry = entry == patterns.begin() ? patterns.begin() : std::prev(entry);
+        const double factor = std::min(1.5, entry->first / deviceScale_);
+        image = TintPattern(entry->second, GetColorKey(), factor);
+    }
+    // An empty pattern image fills solid as well.
+    if (!image.IsOk()) {
+        dc_->SetBrush(wxBrush(dc_->GetBrush().GetColour(), wxBRUSHSTYLE_SOLID));
+        return;
+    }
+    image = RotateByQuadrant(image, quadrant);
+    wxBrush brush = dc_->GetBrush();
+    brush.SetStipple(wxBitmap(image));
+    brush.SetStyle(wxBRUSHSTYLE_STIPPLE_MASK_OPAQUE);
+    dc_->SetBrush(brush);
+}
+
+void TDrawAreaScreen::TestClip(const Point& size, const Point& position, const Point& offset, bool& fullyInside,
+                               bool& intersects, std::int32_t& left, std::int32_t& right, std::int32_t& top,
+                               std::int32_t& bottom) const
+{
+    fullyInside = true;
+    intersects = true;
+    if (!dc_)
+        return;
+    wxRect clip;
+    dc_->GetClippingBox(clip);
+    if (clip.width < 1 || clip.height < 1)
+        return;
+    left = right = top = bottom = -1;
+    const double s = deviceScale_;
+    const auto width = static_cast<std::int32_t>(size.x / s);
+    const auto height = static_cast<std::int32_t>(size.y / s);
+    if (width == 0 || height == 0)
+        return;
+    const wxPoint corner = ToDevice(Point(position.x + offset.x, position.y + offset.y));
+    const std::int32_t t = corner.x;
+    const auto v = static_cast<std::int32_t>(corner.y - size.y / s);
+    const std::int32_t clipRight = clip.x + clip.width;
+    const std::int32_t clipBottom = clip.y + clip.height;
+    fullyInside = t >= clip.x && v >= clip.y && t + width <= clipRight && v + height <= clipBottom;
+    intersects = !(clipRight < t || clipBottom < v || t + width < clip.x || v + height < clip.y);
+    const auto px = static_cast<std::int32_t>(position.x / s);
+    const auto py = static_cast<std::int32_t>(position.y / s);
+    left = clip.x - px;
+    right = clipRight + 2 - px;
+    top = clip.y - 2 + py;
+    bottom = clipBottom + py;
+}
+
 TDrawAreaCTX::TDrawAreaCTX(wxDC* dc)
 {
     nativeCurves_ = true;
@@ -372,13 +485,9 @@ void TDrawAreaCTX::FlushPath()
     }
     PrepareFlush();
     wxGraphicsPath path = gc_->CreatePath();
-    const bool stroking = !GetFillMode();
+    LineRun run(path, !GetFillMode());
     for (const Halvorn::PenStroke& sub : GetPaths()) {
-        const wxPoint2DDouble start = ToDeviceDouble(sub.start.x, sub.start.y);
-        path.MoveToPoint(start);
-        wxPoint2DDouble last = start;
-        wxPoint2DDouble before = start;
-        int lines = 0;
+        run.MoveTo(ToDeviceDouble(sub.start.x, sub.start.y));
         for (const Halvorn::PenPart& part : sub.parts) {
             const wxPoint2DDouble q = ToDeviceDouble(part.point.x, part.point.y);
             switch (part.type) {
@@ -391,44 +500,26 @@ void TDrawAreaCTX::FlushPath()
                 else
                     path.AddArc(c.m_x, c.m_y, radius, std::atan2(now.m_y - c.m_y, now.m_x - c.m_x),
                                 std::atan2(q.m_y - c.m_y, q.m_x - c.m_x), part.params[2] == -1);
-                lines = 0;
+                run.CurveTo(q);
                 break;
             }
             case Halvorn::PenBezier2: {
                 const wxPoint2DDouble k = ToDeviceDouble(part.params[0], part.params[1]);
                 path.AddQuadCurveToPoint(k.m_x, k.m_y, q.m_x, q.m_y);
-                lines = 0;
+                run.CurveTo(q);
                 break;
             }
             case Halvorn::PenBezier3: {
                 const wxPoint2DDouble k1 = ToDeviceDouble(part.params[0], part.params[1]);
                 const wxPoint2DDouble k2 = ToDeviceDouble(part.params[2], part.params[3]);
                 path.AddCurveToPoint(k1, k2, q);
-                lines = 0;
+                run.CurveTo(q);
                 break;
             }
-            default: {
-                // A line doubling back over the previous one gets no join.
-                const auto onSegment = [](const wxPoint2DDouble& p, const wxPoint2DDouble& a,
-                                          const wxPoint2DDouble& b) {
-                    const double cross = (b.m_x - a.m_x) * (p.m_y - a.m_y) - (b.m_y - a.m_y) * (p.m_x - a.m_x);
-                    const double length = std::hypot(b.m_x - a.m_x, b.m_y - a.m_y);
-                    if (length == 0.0)
-                        return std::hypot(p.m_x - a.m_x, p.m_y - a.m_y) <= 0.001;
-                    if (std::fabs(cross) / length > 0.001)
-                        return false;
-                    const double dot = (p.m_x - a.m_x) * (b.m_x - a.m_x) + (p.m_y - a.m_y) * (b.m_y - a.m_y);
-                    return dot >= -0.001 && dot <= length * length + 0.001;
-                };
-                if (stroking && lines > 0 && (onSegment(q, last, before) || onSegment(before, last, q)))
-                    path.MoveToPoint(before);
-                path.AddLineToPoint(q);
-                ++lines;
+            default:
+                run.LineTo(q);
                 break;
             }
-            }
-            before = last;
-            last = q;
         }
     }
     if (GetFillMode()) {
@@ -438,4 +529,109 @@ void TDrawAreaCTX::FlushPath()
         gc_->StrokePath(path);
     }
     BaseFlush();
+}
+
+void TDrawAreaCTX::DrawPrintable(const std::vector<Halvorn::Path>& paths, const Halvorn::DeformationInfo& deformation,
+                                 bool fill)
+{
+    if (!gc_) {
+        TDrawAreaScreen::DrawPrintable(paths, deformation, fill);
+        return;
+    }
+    wxGraphicsPath all = gc_->CreatePath();
+    strokeOnly_ = !fill;
+    try {
+        for (const Halvorn::Path& path : paths)
+            all.AddPath(GraphicsPathFromShape(path, deformation));
+    } catch (...) {
+        strokeOnly_ = false;
+        throw;
+    }
+    strokeOnly_ = false;
+    if (fill)
+        gc_->FillPath(all, wxODDEVEN_RULE);
+    gc_->StrokePath(all);
+}
+
+wxGraphicsPath TDrawAreaCTX::GraphicsPathFromShape(const Halvorn::Path& shape,
+                                                   const Halvorn::DeformationInfo& deformation) const
+{
+    using Halvorn::Path;
+    using Halvorn::Point;
+    Path placed = Halvorn::TransformPath(Halvorn::Transformation(deformation, Point<double, 0u>()), shape);
+    if (placed.Length() < 0.001)
+        placed.LineTo(Point<double, 0u>(placed.Start().x + 0.001, placed.Start().y));
+    const Path path = Halvorn::ReplaceNurbs(placed, Halvorn::StandardLinearizeOptions, Halvorn::EqualAngleMethod);
+
+    const auto pixel = [this](const Point<double, 0u>& p) { return ToDeviceDouble(p.x * 1000.0, p.y * 1000.0); };
+    const double radiusScale = 1000.0 / deviceScale_;
+    wxGraphicsPath out = gc_ ? gc_->CreatePath() : wxGraphicsRenderer::GetDefaultRenderer()->CreatePath();
+    LineRun run(out, strokeOnly_);
+    run.MoveTo(pixel(path.Start()));
+    Point<double, 0u> at = path.Start();
+    const auto lines = [&](const std::vector<Point<double, 0u>>& points) {
+        for (const Point<double, 0u>& p : points) {
+            if (std::fabs(p.x - at.x) > 1e-12 || std::fabs(p.y - at.y) > 1e-12)
+                run.LineTo(pixel(p));
+            at = p;
+        }
+    };
+    for (const Path::Segment& segment : path.Segments()) {
+        switch (Path::KindOf(segment)) {
+        case Path::Kind::Polyline:
+            lines(std::get<Path::SeqPolyline>(segment).points);
+            break;
+        case Path::Kind::Arc: {
+            const auto& seq = std::get<Path::SeqArc>(segment);
+            const Halvorn::Arc arc(seq.sweep, at, seq.end);
+            if (arc.IsFlat(1e-4)) {
+                lines({seq.end});
+                break;
+            }
+            const wxPoint2DDouble c = pixel(arc.Center());
+            const double start = arc.StartParameter();
+            out.AddArc(c.m_x, c.m_y, arc.Radius() * radiusScale, -start, -(start + seq.sweep), seq.sweep < 0.0);
+            run.CurveTo(pixel(seq.end));
+            at = seq.end;
+            break;
+        }
+        case Path::Kind::Circle: {
+            const auto& seq = std::get<Path::SeqCircle>(segment);
+            const wxPoint2DDouble c = pixel(seq.centre);
+            out.AddCircle(c.m_x, c.m_y, Halvorn::Length(seq.point - seq.centre) * radiusScale);
+            // The circle is a closed figure of its own; what follows goes on
+            // from the circle's point.
+            run.MoveTo(pixel(seq.point));
+            at = seq.point;
+            break;
+        }
+        case Path::Kind::Bezier2: {
+            const auto& seq = std::get<Path::SeqBezier2>(segment);
+            const wxPoint2DDouble k = pixel(seq.control);
+            const wxPoint2DDouble e = pixel(seq.end);
+            out.AddQuadCurveToPoint(k.m_x, k.m_y, e.m_x, e.m_y);
+            run.CurveTo(e);
+            at = seq.end;
+            break;
+        }
+        case Path::Kind::Bezier3: {
+            const auto& seq = std::get<Path::SeqBezier3>(segment);
+            const wxPoint2DDouble e = pixel(seq.end);
+            out.AddCurveToPoint(pixel(seq.control1), pixel(seq.control2), e);
+            run.CurveTo(e);
+            at = seq.end;
+            break;
+        }
+        case Path::Kind::Ellipse: {
+            const Halvorn::Polyline flat = Path::CurveOf(segment, at)
+                                               .Curve()
+                                               .Linearize(Halvorn::StandardLinearizeOptions, Halvorn::EqualAngleMethod);
+            lines(flat.Points());
+            break;
+        }
+        default:
+            throw Halvorn::Error("Unsupported Unipath-Type");
+        }
+    }
+    return out;
 }

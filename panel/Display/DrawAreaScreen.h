@@ -3,19 +3,19 @@
 // a wxGCDC, taking arcs and Bezier curves as such. Both map the area's
 // micrometres to pixels (y down), turn the pen, brush and dash state into
 // the toolkit's pens and brushes and draw the collected sub-paths at
-// FlushPath: filled paths as odd-even polygons, so holes stay open.
+// FlushPath: filled paths as odd-even polygons, so holes stay open. The
+// pages of printed graphics are not placed on them yet: PDFPut is the base
+// area's and draws nothing.
 #pragma once
 
 #include "Display/DrawArea.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include <vector>
-
-class wxGraphicsContext;
-class wxGraphicsPath;
 
 class TDrawAreaScreen : public TDrawArea {
 public:
@@ -59,7 +59,23 @@ public:
     // A white radial shade over the rectangle (mm), only on a wxGCDC.
     void FillGradient(const Halvorn::Rect<double, 0u>& rect, const Halvorn::Point<double, 0u>& offset,
                       double intensity) override;
+    // At an angle of whole quarter turns the context's brush becomes the
+    // pattern of the largest resolution key below the device scale (else
+    // the smallest key), scaled by key / device scale (at most 1.5), tinted
+    // with the colour key and turned with the angle; at any other angle, or
+    // without patterns or with an empty image, a solid brush of the current
+    // brush colour. Nothing without a context or under the style lock.
+    void SetPatternFill(const PatternImages& patterns, double angle) override;
 
+    // Where a picture of the size (micrometres) at the position plus the
+    // offset lies against the context's clipping box: whether it lies fully
+    // inside and whether it meets it. Both stay true without a context or
+    // clipping box; else the four edges become -1 and, for a picture of at
+    // least one pixel, the box's edges relative to the position in pixels,
+    // widened by 2 to the right and the top.
+    virtual void TestClip(const Point& size, const Point& position, const Point& offset, bool& fullyInside,
+                          bool& intersects, std::int32_t& left, std::int32_t& right, std::int32_t& top,
+                          std::int32_t& bottom) const;
     // Binds the context and resets the area.
     virtual void AttachDC(wxDC* dc);
     virtual wxDC* GetDC() const { return dc_; }
@@ -102,7 +118,22 @@ public:
     void FlushPath() override;
     // Binds the context and takes its graphics context; no reset.
     void AttachDC(wxDC* dc) override;
+    // One graphics path of all paths: filled (odd-even) and stroked, or
+    // stroked. Without a graphics context as the plain area.
+    void DrawPrintable(const std::vector<Halvorn::Path>& paths, const Halvorn::DeformationInfo& deformation,
+                       bool fill) override;
+
+    // The path (mm) under the deformation as a graphics path in pixels:
+    // lines, arcs, circles and Bezier curves as such, NURBS as lines and
+    // arcs, elliptical arcs as lines; a path shorter than 0.001 mm gets a
+    // line of that length so that a dot shows. While only stroking, a line
+    // that doubles back over the previous one starts anew (no join).
+    // Throws Halvorn::Error "Unsupported Unipath-Type" for a segment of no
+    // kind; the area is left as it was.
+    wxGraphicsPath GraphicsPathFromShape(const Halvorn::Path& path, const Halvorn::DeformationInfo& deformation) const;
 
 private:
     wxGraphicsContext* gc_ = nullptr;
+    // Set while the paths of a stroked printable are converted.
+    bool strokeOnly_ = false;
 };

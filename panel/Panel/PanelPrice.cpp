@@ -42,7 +42,7 @@ std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxStr
     }
     calculation->AppendSpecialColorNotice();
     if (calculation->PrintRequested)
-        calculation->AddPrint(border->PrintUPWhite && HasColouredPrint() ? true : border->PrintFloodWhite);
+        calculation->AddPrint(border->PrintUPWhite && HasUnderprintElements() ? true : border->PrintFloodWhite);
     calculation->AddInfillAndMultiColour();
     if (htmlTarget)
         calculation->SetWeight(EstimateWeight());
@@ -74,11 +74,6 @@ Halvorn::Point<long, 3u> Platte::GetPrintSize() const
 std::int32_t Platte::EstimateWeight() const
 {
     return -1;
-}
-
-bool Platte::HasColouredPrint() const
-{
-    return false;
 }
 
 } // namespace Halvorn::PWCore

@@ -38,7 +38,9 @@ class hvnNode;
 
 namespace Halvorn {
 class Display2D;
+class Drafter2dBase;
 struct Marker;
+struct TaggedOutline;
 } // namespace Halvorn
 
 namespace Halvorn::PWCore {
@@ -55,6 +57,7 @@ class ToolTable;
 class TPreis;
 class UndoStep;
 class PropertyInfo;
+struct WeighingImage;
 
 // The last action that Platte::RepeatLastAction can repeat: kind 0 none, 1
 // an insertion (value the element type, point the next insertion point), 2
@@ -160,6 +163,20 @@ public:
     // the 8 closing zeros that follow not counted. Throws PlwSaveError 10
     // when the buffer is too small.
     std::size_t SaveToMemory(std::uint8_t* buffer, std::size_t size, const PanelInfoBlock* block, bool compress);
+    // Pastes a clipboard image (the memory form of the panel file) as new
+    // elements with one undo step of kind 11, selected. Without an image
+    // the warning "Die Daten in der Zwischenablage sind ungültig." is logged
+    // and nothing changes. The image's panel information goes to the block
+    // when one is given. Outlines are left out, and so are printed graphics
+    // on a material that cannot be printed (graphicsSkipped); helpPasted
+    // tells that a help element came in. While a pasted element equals
+    // (within 10 micrometres) an element of the panel, all pasted elements
+    // move by 10 mm on both axes. Nothing is inserted when no element is
+    // left. The selection is cleared first. Throws the reader's TLoadError
+    // for bad data; the elements read until then are destroyed and the
+    // panel keeps its elements.
+    void PasteClipboard(const std::uint8_t* image, std::size_t size, PanelInfoBlock* block, bool& helpPasted,
+                        bool& graphicsSkipped);
     // The block of the panel's settings and outline values; with convert
     // and an outline grinding its edges, with the entry ("EDGR", 1000)
     // while the panel's own list stays without it.
@@ -195,9 +212,15 @@ public:
     // The estimated weight in hundredths of a gram; -1 while the panel
     // cannot weigh itself.
     std::int32_t EstimateWeight() const;
-    // Whether a visible element prints in colour; false while the panel
-    // cannot tell.
-    bool HasColouredPrint() const;
+    // The panel drawn through the weighing drafter into an image of about
+    // one million pixels: s = sqrt(1,000,000 / (w x h)) pixels per
+    // millimetre for the outline box of w x h mm (GetPanelExtents with
+    // flag 4), width and height truncated, black where nothing is painted,
+    // the box's lower left corner on the image's lower left pixel. An
+    // outline box without width or height gives an image without pixels.
+    // Throws Halvorn::ValueError "Border must not be null." without outline;
+    // errors of the elements and the drafter pass on.
+    WeighingImage RenderForWeighing(Halvorn::Drafter2dBase& drafter) const;
 
     // A new empty contour file for the panel's collection (not added to it):
     // its FileId a random number from 1 to 2147483647 that no file of the
@@ -403,6 +426,19 @@ public:
     // blocking messages.
     Element* CreateElementByDrag(std::uint32_t type, std::int32_t kind, const Halvorn::Point<long, 3u>& first,
                                  const Halvorn::Point<long, 3u>& second, std::int32_t unitSystem);
+    // Places the elements of a placement text: items of a letter, one
+    // character skipped whatever it is, then values (number expressions,
+    // millimetres or degrees) separated by commas or blanks and closed by
+    // ';': B x, y, diameter and a token (G thread, S countersink); D x, y,
+    // diameter, width, shape (its integer part), tool, angle; F x, y (a
+    // pocket); R x, y, width, height, corner radius, tool, angle; M x, y
+    // (no element). A negative x counts from the outline's right edge, a
+    // negative y from its top. The elements are marked as system holes, in
+    // millimetres, inserted selected with one undo step of kind 2 and
+    // validated; with a blocking message all of them are taken back. False
+    // with no messages, nothing inserted, for text off the grammar; else
+    // true with the blocking messages.
+    std::pair<MessageList, bool> InsertFromText(const wxString& text);
     // Keeps a copy of the element as its type's template, moves it to the
     // point, inserts it selected with one undo step and records the
     // insertion as the last action. Null for a null element.
@@ -438,6 +474,17 @@ public:
     // reference point to the point (as copies with copy; without withUndo
     // the step is not kept).
     void MoveSelection(const Halvorn::Point<long, 3u>& point, bool copy, bool withUndo);
+    // Aligns the selection by the horizontal and vertical AlignMode to the
+    // reference element (AlignReference: first or last selected, the
+    // outline; the outline always for a single element), which stays; one
+    // undo step of kind 7. Nothing without selection or reference.
+    void AlignSelection(std::int32_t horizontal, std::int32_t vertical, std::int32_t reference);
+    // Spreads the anchors of two or more selected elements evenly, in the
+    // order of their anchors, over the selection's own range, the panel
+    // (AlignReference::Panel) or the panel less margins of 1 / (2n + 2) of
+    // its size (PanelWithMargins); in mode 4 the gaps become equal. One undo
+    // step of kind 7; nothing for fewer than two elements.
+    void DistributeSelection(std::int32_t horizontal, std::int32_t vertical, std::int32_t reference);
     // Turns the selection about the centre by the angle (1/1000 degree).
     void RotateSelection(const Halvorn::Point<long, 3u>& centre, std::int32_t angle, bool copy);
     // Mirrors the selection about x = axis (verticalAxis) or y = axis; nothing
@@ -488,6 +535,20 @@ public:
     // Empties every contour file's cache and renews every element's edge
     // data.
     void ClearContourCaches();
+
+    // Combines the elements (group members taken as they are) by geometry,
+    // in one undo step; the elements that went into a result become help
+    // elements. Mode 0: elements of equal side and depth whose outlines
+    // overlap become one new free contour per united region (file
+    // "contour#id.dxf"), with the smallest tool of its elements, their edge
+    // machining when all agree, messages 3 (a tool unknown) and 4 (edge
+    // machining differs). Mode 1: the through cuts are cut out of the
+    // outline, which takes the shape of the largest remaining region: an
+    // axis-parallel rectangle with equal corner radii when it is one and has
+    // no holes, else a new contour file "panel_#id.dxf"; the other elements
+    // move with the outline's corner, messages 2 (tool) and 4 on the
+    // outline. Nothing changes, and no step is made, when nothing combines.
+    void CombineElements(const std::vector<Element*>& elements, std::int32_t mode);
 
     // Structural edits and selection tools.
     void DeleteSelection();
@@ -817,6 +878,13 @@ DepthGroups GroupByDepth(const std::vector<Element*>& elements, bool throughOnly
 // Mode 1: whether any element goes through; mode 0: whether two or more
 // elements share a side and depth.
 bool CanCombine(const std::vector<Element*>& elements, std::int32_t mode);
+
+// The closed outlines of the elements' bounded surfaces in panel
+// millimetres, tagged with the element's id: orientation mode 0 turns outer
+// outlines counter-clockwise and holes clockwise, mode 1 outer outlines
+// clockwise and leaves holes out; tracks give none.
+std::vector<Halvorn::TaggedOutline> CollectElementOutlines(const std::vector<Element*>& elements,
+                                                           std::int32_t orientationMode);
 
 // For each id in order, the first element of the panel with that id (the
 // outline, groups and group members included); unknown ids are skipped.

@@ -105,6 +105,14 @@ UndoStep::~UndoStep()
         delete group_;
 }
 
+std::vector<UndoStep::Entry> MakeUndoEntries(const std::vector<Element*>& elements)
+{
+    std::vector<UndoStep::Entry> entries;
+    for (Element* element : elements)
+        entries.push_back({element, nullptr});
+    return entries;
+}
+
 std::vector<Element*> UndoStep::GetElements() const
 {
     std::vector<Element*> elements;

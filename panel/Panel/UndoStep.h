@@ -97,6 +97,11 @@ public:
     void Mirror(std::int32_t axis, bool vertical, bool copy);
     // Moves every element to its position snapped to the panel grid. Kind 7.
     void SnapToGrid();
+    // Moves each element by its offset (in entry order; marked edited when
+    // the offset is not zero), as the align and distribute tool computed.
+    // Kind 7.
+    void Align(const std::vector<Position>& offsets);
+    void Distribute(const std::vector<Position>& offsets);
     // Groups the elements into a new group (see Platte::GroupSelection).
     // Kind 9.
     void Group(bool append, bool topLevel);
@@ -135,6 +140,7 @@ public:
 private:
     // Saves positions and flags of the entries.
     void SavePositions();
+    void MoveEach(const std::vector<Position>& offsets);
     // The positions and flags of the entries and the saved ones change
     // places, with the angle delta and the mirror flags applied.
     void Swap();
@@ -178,5 +184,9 @@ private:
     bool snapshotRecordFlag_ = false;
     std::uint64_t serial_;
 };
+
+// One entry per element, in order, without parent group: the entries of
+// steps over elements at the top level or not yet in the panel.
+std::vector<UndoStep::Entry> MakeUndoEntries(const std::vector<Element*>& elements);
 
 } // namespace Halvorn::PWCore

@@ -15,7 +15,8 @@ namespace {
 // The span polynomials give the points and derivatives of the segment
 // within rounding, on every span of random curves of degree 1 to 5, weights
 // and knot layouts of every kind, inside the span and a little beyond it;
-// the span's ends are the segment's own points.
+// the span's ends are the segment's own points. The homogeneous form gives
+// the same points.
 TEST(NurbsSpanPolynomialTest, AgreesWithTheSegment)
 {
     std::mt19937 random(1303);
@@ -40,6 +41,8 @@ TEST(NurbsSpanPolynomialTest, AgreesWithTheSegment)
                 EXPECT_LT(Length(span.PointAt(t) - p), 1e-9 * size) << c << " at " << t;
                 EXPECT_LT(Length(q - p), 1e-9 * size) << c << " at " << t;
                 EXPECT_LT(Length(e - d), 1e-7 * speed) << c << " at " << t;
+                const NurbsSpanPolynomial::Homogeneous h = span.HomogeneousAt(t);
+                EXPECT_LT(Length(Point<double, 0u>(h.x / h.w, h.y / h.w) - p), 1e-9 * size) << c << " at " << t;
             }
         }
     }

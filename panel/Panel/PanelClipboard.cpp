@@ -1,0 +1,99 @@
+// Pasting a clipboard image (the memory form of the panel file) into the
+// panel: the elements become new elements of this panel, moved away from
+// equal ones, in one undo step.
+#include "IO/MaterialList.h"
+#include "Panel/Element.h"
+#include "Panel/ElementFlags.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/PanelFileReader.h"
+#include "Panel/Platte.h"
+#include "Panel/UndoStep.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <memory>
+#include <vector>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+// Elements closer than this (micrometres) count as equal.
+constexpr std::int32_t EqualTolerance = 10;
+// A paste onto an equal element moves by this much on both axes.
+constexpr long PasteOffset = 10000;
+
+} // namespace
+
+void Platte::PasteClipboard(const std::uint8_t* image, std::size_t size, PanelInfoBlock* block, bool& helpPasted,
+                            bool& graphicsSkipped)
+{
+    helpPasted = false;
+    graphicsSkipped = false;
+    if (!image || size == 0) {
+        wxLogWarning("%s", wxGetTranslation(L"Die Daten in der Zwischenablage sind ungültig."));
+        return;
+    }
+    TCodeRead reader(image, size);
+    ClearSelection(0);
+    const std::int32_t count = reader.GetCount();
+    PanelInfoBlock scratch{};
+    reader.ReadPanelInfo(block ? block : &scratch);
+    hpglFiles_.ResetLoadIndices();
+    contourFiles_.ResetLoadIndices();
+    graphFiles_.ResetLoadIndices();
+
+    const Border* outline = GetBorder();
+    // Without outline or material list nothing tells that the material
+    // cannot be printed.
+    const bool printable =
+        !outline || !outline->Materials || outline->Materials->IsMaterialPrintable(outline->Material);
+
+    // Owned here until inserted: an error while reading destroys what was
+    // read so far.
+    std::vector<std::unique_ptr<Element>> kept;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<Element> element = ReadElement(*this, reader);
+        const std::uint32_t type = element->GetType();
+        if (type == ElementTypeNumber::Border)
+            continue;
+        if (!printable && type == ElementTypeNumber::GraphItem) {
+            graphicsSkipped = true;
+            continue;
+        }
+        if (element->GetFlags() & ElementFlags::HelpElement)
+            helpPasted = true;
+        kept.push_back(std::move(element));
+    }
+    if (kept.empty())
+        return;
+
+    // Away from equal elements: every kept element moves while the current
+    // one meets an equal element, which is then looked for anew.
+    for (std::size_t i = 0; i < kept.size();) {
+        bool equal = false;
+        for (const Element* e = first_; e && !equal; e = e->GetNext())
+            equal = kept[i]->IsEqual(*e, EqualTolerance);
+        if (!equal) {
+            ++i;
+            continue;
+        }
+        for (const std::unique_ptr<Element>& element : kept) {
+            const Element::Position p = element->GetPosition();
+            element->SetPosition(Element::Position(p.x + PasteOffset, p.y + PasteOffset));
+        }
+    }
+
+    std::vector<Element*> elements;
+    for (const std::unique_ptr<Element>& element : kept)
+        elements.push_back(element.get());
+    auto step = std::make_unique<UndoStep>(elements, weak_from_this());
+    for (std::unique_ptr<Element>& element : kept)
+        element.release();
+    step->InsertPasted();
+    AddUndo(std::move(step));
+    UpdateExtents(Halvorn::Box());
+}
+
+} // namespace Halvorn::PWCore
