@@ -47,6 +47,10 @@ bool LoadSettings(Expr::Context& context)
         if (OrderSettings.HttpProxyPassword.empty())
             OrderSettings.HttpProxyPassword = Base64ToText(ReadText("HttpProxyPasswd2", ""));
     }
+    const OrderSettingsRecord defaults;
+    OrderSettings.SepaCreditorId = ReadText("SepaCreditorId", defaults.SepaCreditorId);
+    OrderSettings.SepaCreditorName = ReadText("SepaCreditorName", defaults.SepaCreditorName);
+    OrderSettings.SepaCreditorAddress = ReadText("SepaCreditorAddress", defaults.SepaCreditorAddress);
     OrderSettings.OrderLanguageIndex = GlobalSettings.Language;
     SetLanguageVariables(context);
     return true;

@@ -21,6 +21,10 @@ struct OrderSettingsRecord {
     wxString HttpProxyUser;        // empty: no credentials
     wxString HttpProxyPassword;
     std::int32_t OrderLanguageIndex = -1; // 0 German, 1 English, 2 French, 3 Spanish, 4 Mexican Spanish
+    // The creditor that the SEPA direct-debit mandate names.
+    wxString SepaCreditorId = "DE98ZZZ09999999999";
+    wxString SepaCreditorName = "Halvorn AG";
+    wxString SepaCreditorAddress = wxString::FromUTF8("Fräserweg 1, 78532 Tuttlingen");
 };
 
 // The settings of the process.
@@ -30,7 +34,9 @@ extern OrderSettingsRecord OrderSettings;
 // UseHttpProxy is on unless its text is exactly "NIL"; the password comes
 // from the protected store, else from the former key "HttpProxyPasswd"
 // (plain), else from "HttpProxyPasswd2" (Base64 of UTF-8); the language is
-// the global options' index. Then SetLanguageVariables. Always true.
+// the global options' index; the SEPA creditor from "SepaCreditorId",
+// "SepaCreditorName" and "SepaCreditorAddress". Then SetLanguageVariables.
+// Always true.
 bool LoadSettings(Expr::Context& context);
 
 // Writes the proxy keys ("T" or "NIL" for UseHttpProxy) and the language

@@ -79,16 +79,16 @@ void ArtistWeight::Flush()
 
 void ArtistWeight::DrawPath(const FancyPath& path, const Placement& drawingDeformation, const DrawingAttributes&)
 {
-    if (!surface_ || path.style.style2 != 0)
+    if (!surface_ || path.style.FillStyle != 0)
         return;
     const Placement toPixels = Transformation::Compose(
         pageTransformation_,
-        Transformation::Compose(artistDeformation_, Transformation::Compose(drawingDeformation, path.GetPlacement())));
+        Transformation::Compose(artistDeformation_, Transformation::Compose(drawingDeformation, path.transformation)));
     cairo_t* cr = cairo_create(surface_);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_operator(cr, CAIRO_OPERATOR_LIGHTEN);
-    const std::uint32_t colour = path.style.colour2;
+    const std::uint32_t colour = path.style.FillColor;
     cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
     for (const Path& one : path.paths) {
         const Polyline points = TransformPath(toPixels, one).Linearize(StandardLinearizeOptions, 2);

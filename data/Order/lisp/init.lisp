@@ -1,15 +1,68 @@
 ; Platewright-Order: loaded at start-up after the settings.
 
 ; Payment methods and card issuers offered with the order: each entry's
-; first element is its key.
-(defvar available-payments
+; first element is its key, the second its name in the payment choice.
+(defvar all-payments
   '((cc "Kreditkarte")
+    (in "Rechnung")
+    (pp "Vorkasse")
     (be "Bankeinzug")
-    (pp "PayPal")))
+    (ca "Barzahlung bei Abholung")))
 
+; The methods a billing country allows, by its code: direct debit in the
+; SEPA countries of the home site, cash where the goods are picked up.
+; Other countries pay by card or in advance.
+(defvar payments-by-country
+  (if (eq site 'keswald)
+      '(("US" (cc in pp ca)) ("DE" (cc pp)) ("AT" (cc pp)))
+      '(("DE" (cc in pp be ca)) ("AT" (cc in pp be)) ("US" (cc pp)))))
+
+(defun payments-for-country-id (country)
+  (let ((entries payments-by-country) (found '(cc pp)))
+    (while entries
+      (if (and (stringp country) (string= (car (car entries)) country)) (set found (car (cdr (car entries)))) nil)
+      (set entries (cdr entries)))
+    found))
+
+; The entries of ALL-PAYMENTS that the country allows, in their order.
+(defun payments-allowed-for (country)
+  (let ((allowed (payments-for-country-id country)))
+    (filter (lambda (p) (member (car p) allowed)) all-payments)))
+
+; What the payment choice offers: the methods of the billing country, at
+; first those of the site's own country.
+(defvar available-payments (payments-allowed-for (if (eq site 'keswald) "US" "DE")))
+
+; The card issuers: key, name in the choice, card type of the order.
 (defvar available-credit-cards
-  '((visa "VISA")
-    (mastercard "MasterCard")))
+  '((visa "VISA" "Visa")
+    (mastercard "MasterCard" "MasterCard")))
+
+; The position of the entry whose key is the key; NIL for none.
+(defun key-index (key entries)
+  (let ((i 0) (found nil))
+    (while (and entries (not found))
+      (if (eq (car (car entries)) key) (set found i) nil)
+      (set i (+ i 1))
+      (set entries (cdr entries)))
+    found))
+
+(defun entry-names (entries)
+  (mapcar (lambda (e) (gettext (car (cdr e)))) entries))
+
+; The order form's payment page: the names of the choices and the
+; positions of stored keys in them.
+(defun get-payment-names () (entry-names available-payments))
+(defun get-credit-card-names () (entry-names available-credit-cards))
+(defun get-payment-index-for-id (method) (key-index method available-payments))
+(defun get-card-index-for-id (issuer) (key-index issuer available-credit-cards))
+
+; The billing country at the country index: whether it allows the method,
+; and AVAILABLE-PAYMENTS made its methods.
+(defun payment-choice-valid-for-country (method index)
+  (if (member method (payments-for-country-id (country-id-at index))) t nil))
+(defun update-available-payments-for-country (index)
+  (set available-payments (payments-allowed-for (country-id-at index))))
 
 ; Promotion codes replaced before they are decoded: ("FROM" . "TO") pairs.
 (defvar promo-substitutions nil)
@@ -169,6 +222,12 @@
 (defvar holidays
   '((january 1) (may 1) (october 3) (december 24) (december 25) (december 26) (december 31)
     (easter -2) (easter 1) (easter 39) (easter 50)))
+
+; From these goods values on (the second with panels of the customer's
+; material) the order form gives no delivery date but asks the customer to
+; see the order confirmation.
+(defvar limit-lieferzeit ##5000.00)
+(defvar limit-lieferzeit-custom ##3000.00)
 
 ; The pages of the article lists.
 (load "views.lisp")

@@ -98,7 +98,7 @@ TEST_F(InstallationScriptsTest, StartUpScriptsDefineTheInstallation)
     EXPECT_EQ(out["init"], "loaded");
     EXPECT_EQ(out["user-files"], "made");
     EXPECT_EQ(out["profiles-file"], "yes");
-    EXPECT_EQ(out["installation"], "(DURNAT EURO (CC BE PP) (VISA MASTERCARD) NIL)");
+    EXPECT_EQ(out["installation"], "(DURNAT EURO (CC IN PP BE CA) (VISA MASTERCARD) NIL)");
     EXPECT_EQ(out["profile"], "(CC \"DE\")");
     EXPECT_NE(out["database"].find("articles-db"), std::string::npos) << out["database"];
 }

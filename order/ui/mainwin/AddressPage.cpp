@@ -6,9 +6,14 @@
 
 #include "ui/OrderApp.h"
 
+#include "Basket/UserProfile.h"
+
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
+#include "Interpreter/Text/XmlEscape.h"
+
+#include <algorithm>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -187,6 +192,9 @@ void MainWin::FillCountryChoices()
     for (AddressControls& block : addressBlocks_)
         if (!names.empty())
             block.country->Append(names);
+    if (UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE")))
+        FromProfile(*profile);
+    UpdateProfileChoice();
 }
 
 void MainWin::FillRegions(int block, std::int32_t country, std::int32_t entry)
@@ -224,15 +232,81 @@ wxString MainWin::RegionIdOf(int block) const
     return selected >= 0 && static_cast<std::size_t>(selected) < ids.size() ? ids[selected] : wxString();
 }
 
+wxString MainWin::StoredCountryOf(int block) const
+{
+    const int selected = std::max(addressBlocks_[block].country->GetSelection(), 0);
+    if (static_cast<std::size_t>(selected) >= countries_.size())
+        return wxString();
+    return Expr::ToWxString(EscapeXml(Expr::ToUtf16(countries_[selected].id)));
+}
+
+wxString MainWin::StoredRegionOf(int block) const
+{
+    const int selected = std::max(addressBlocks_[block].region->GetSelection(), 0);
+    const std::vector<wxString>& ids = regionIds_[block];
+    if (static_cast<std::size_t>(selected) >= ids.size())
+        return wxString();
+    return Expr::ToWxString(EscapeXml(Expr::ToUtf16(ids[selected])));
+}
+
 void MainWin::OnCountryChoice(wxCommandEvent& event)
 {
-    for (int block = 0; block < kAddressBlockCount; ++block)
-        if (event.GetEventObject() == addressBlocks_[block].country)
-            FillRegions(block, addressBlocks_[block].country->GetSelection(), 0);
+    int block = 0;
+    while (block < kCountryBlockCount && event.GetEventObject() != addressBlocks_[block].country)
+        ++block;
+    if (block == kCountryBlockCount)
+        return;
+    const std::int32_t country = addressBlocks_[block].country->GetSelection();
+    FillRegions(block, country, 0);
+    if (block != 0)
+        return;
+
+    // The billing country decides which payment methods are offered.
+    Expr::Context& context = *wxGetApp().GetContext();
+    Expr::Object* method = GetSelectedPayment(context);
+    const bool allowed = context.CallSymbol(context.Intern(u"PAYMENT-CHOICE-VALID-FOR-COUNTRY"),
+                                            {method, Expr::NewInteger(country)}) != Expr::NIL;
+    context.CallSymbol(context.Intern(u"UPDATE-AVAILABLE-PAYMENTS-FOR-COUNTRY"), {Expr::NewInteger(country)});
+    // The choice always shows the methods of the new list, so that no entry
+    // stands for a method the country does not offer: the chosen method
+    // where it is still allowed, else the first.
+    std::int32_t entry = 0;
+    if (allowed) {
+        Expr::Object* index = context.CallSymbol(context.Intern(u"GET-PAYMENT-INDEX-FOR-ID"), {method});
+        if (Expr::Is(index, Expr::kIntegerType))
+            entry = static_cast<Expr::Integer*>(index)->value;
+    }
+    FillPaymentChoice(entry);
 }
 
 void MainWin::OnCopyAddressBox(wxCommandEvent&)
 {
     shippingFields_->Enable(!shipToBillingBox_->GetValue());
     techFields_->Enable(!techToShippingBox_->GetValue());
+    SyncCurrentProfile();
+}
+
+void MainWin::OnCardAddressCheckbox(wxCommandEvent&)
+{
+    UpdateCardAddressFields();
+    SyncCurrentProfile();
+}
+
+void MainWin::OnAddressPageChanged(wxBookCtrlEvent&)
+{
+    if (formReady_)
+        SyncCurrentProfile();
+}
+
+UserProfile* MainWin::SyncCurrentProfile()
+{
+    UserProfile* profile = AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
+    if (profile == nullptr)
+        return nullptr;
+    ToProfile(*profile);
+    if (formChangedProfile_) {
+        FromProfile(*profile);
+        formChangedProfile_ = false;
+    }
+    return profile;
 }

@@ -44,6 +44,10 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CHOICE(MainWin::kTechCountryId, MainWin::OnCountryChoice)
     EVT_CHECKBOX(MainWin::kShipToBillingBoxId, MainWin::OnCopyAddressBox)
     EVT_CHECKBOX(MainWin::kTechToShippingBoxId, MainWin::OnCopyAddressBox)
+    EVT_CHOICE(MainWin::kCardCountryId, MainWin::OnCountryChoice)
+    EVT_CHECKBOX(MainWin::kCardAddressBoxId, MainWin::OnCardAddressCheckbox)
+    EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kAddressNotebookId, MainWin::OnAddressPageChanged)
+    EVT_CHOICE(MainWin::kPaymentChoiceId, MainWin::OnPaymentChoice)
     EVT_BUTTON(MainWin::kDecrypterButtonId, MainWin::OnPLX2Decrypter)
     EVT_BUTTON(MainWin::kConvertDbButtonId, MainWin::OnConvertArticleDb)
     EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kNotebookId, MainWin::OnPageChanged)
@@ -217,6 +221,9 @@ wxPanel* MainWin::CreatePage(int index, wxWindowID id)
     case 2:
         CreateAddressPage(page);
         break;
+    case 3:
+        CreatePaymentPage(page);
+        break;
     case 4:
         CreateShippingPage(page);
         break;
@@ -313,12 +320,16 @@ void MainWin::ShowExpertTools()
 
 void MainWin::InitForm()
 {
+    ShowPaymentDetails();
+    UpdateCardAddressFields();
+    FillCardDateChoices();
     for (ArticlesView* view : {searchResultView_, smallBasketView_, basketView_, orderView_})
         view->UpdateView();
     UpdateValues();
     FillCountryChoices();
     UpdateShippingTypes();
     UpdateValues();
+    UpdateCalendar();
 }
 
 void MainWin::UpdateValues(int views)

@@ -9,11 +9,14 @@
 #pragma once
 
 #include "ui/OrderForm.h"
+#include "ui/ProfileActions.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include <wx/datetime.h>
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -31,6 +34,7 @@ class wxButton;
 class wxBoxSizer;
 class wxChoice;
 class wxDropFilesEvent;
+class wxGenericCalendarCtrl;
 class wxGridBagSizer;
 class wxNotebook;
 class wxBookCtrlEvent;
@@ -46,7 +50,7 @@ struct IdAndName {
     wxString name;
 };
 
-class MainWin : public wxFrame, public OrderForm {
+class MainWin : public wxFrame, public OrderForm, public ProfileForm {
 public:
     // Window ids of the frame and of the controls the window itself makes.
     enum : wxWindowID {
@@ -89,6 +93,27 @@ public:
         kBillingCountryId = 10049,
         kShippingCountryId = 10017,
         kTechCountryId = 10076,
+        kPaymentChoiceId = 10072,
+        kCardPanelId = 10077,
+        kCardGridId = 10118,
+        kCardNoteId = 10152,
+        kPaymentNoteId = 10024,
+        kDebitPanelId = 10081,
+        kCardIssuerId = 10078,
+        kCardHolderId = 10079,
+        kCardNumberId = 10080,
+        kCardCheckId = 10057,
+        kCardMonthId = 10082,
+        kCardYearId = 10083,
+        kCardAddressBoxId = 10058,
+        kCardStreetId = 10059,
+        kCardPostcodeId = 10060,
+        kCardCityId = 10061,
+        kCardCountryId = 10062,
+        kCardRegionId = 10063,
+        kDebitHolderId = 10084,
+        kIbanId = 10154,
+        kBicId = 10153,
         kSecondCalendarId = 10005,
         kRemarksId = 10041,
         kShippingMethodChoiceId = 10074,
@@ -125,10 +150,39 @@ public:
     // The address blocks: billing address, shipping address, technical
     // contact.
     static constexpr int kAddressBlockCount = 3;
+    // The card holder's address on the payment page: street, postcode and
+    // city, country and region, with the same country list.
+    static constexpr int kCardBlock = 3;
+    static constexpr int kCountryBlockCount = 4;
     struct AddressControls {
         std::array<wxTextCtrl*, kAddressFieldCount> texts{};
         wxChoice* country = nullptr;
         wxChoice* region = nullptr;
+    };
+
+    // The controls of the page "Zahlungsweise" (the card holder's address
+    // is the card block of the address controls).
+    struct PaymentControls {
+        wxChoice* method = nullptr;
+        wxBoxSizer* box = nullptr;
+        wxPanel* cardPanel = nullptr;
+        wxPanel* cardGrid = nullptr;
+        wxStaticText* cardNote = nullptr;
+        wxPanel* invoiceNote = nullptr;
+        wxStaticText* invoiceText = nullptr;
+        wxPanel* prepaymentNote = nullptr;
+        wxPanel* debitPanel = nullptr;
+        wxStaticText* mandate = nullptr;
+        wxChoice* issuer = nullptr;
+        wxTextCtrl* holder = nullptr;
+        wxTextCtrl* number = nullptr;
+        wxTextCtrl* check = nullptr;
+        wxChoice* month = nullptr;
+        wxChoice* year = nullptr;
+        wxCheckBox* sameAsBilling = nullptr;
+        wxTextCtrl* debitHolder = nullptr;
+        wxTextCtrl* iban = nullptr;
+        wxTextCtrl* bic = nullptr;
     };
 
     // The article views whose embedded widgets UpdateValues refreshes.
@@ -197,8 +251,9 @@ public:
 
     // --- Addresses page ------------------------------------------------------
 
-    // Fills the country choices of the address blocks from GET-COUNTRIES,
-    // each country once, in the order of the list.
+    // Fills the four country choices (the three address blocks and the card
+    // holder's) from GET-COUNTRIES, each country once, in the order of the
+    // list, then shows the current profile.
     void FillCountryChoices();
     // Refills the block's region choice from GET-REGIONS of the country
     // index and selects the entry; a country without regions leaves it
@@ -208,10 +263,64 @@ public:
     // selection.
     wxString CountryIdOf(int block) const;
     wxString RegionIdOf(int block) const;
-    // A country choice rebuilds its block's regions with the first selected.
+    // A country choice rebuilds its block's regions with the first selected;
+    // the billing country also keeps the payment method to those the
+    // country allows (the first one when the chosen one is not).
     void OnCountryChoice(wxCommandEvent& event);
-    // The copy boxes: a block that copies another is disabled.
+    // The copy boxes: a block that copies another is disabled; then the
+    // form and the current profile are brought into step.
     void OnCopyAddressBox(wxCommandEvent& event);
+    // The card holder's "Gleich Rechnungsadresse.": its address fields are
+    // enabled while it is not ticked; then the profile is brought into step.
+    void OnCardAddressCheckbox(wxCommandEvent& event);
+    // Turning a page of the inner notebook brings the profile into step
+    // (nothing before the window is ready).
+    void OnAddressPageChanged(wxBookCtrlEvent& event);
+    // Stores the form into CURRENT-PROFILE and, when that changed it, shows
+    // the profile again (how a copied address reaches its disabled block).
+    // The profile.
+    UserProfile* SyncCurrentProfile();
+
+    // --- Payment page --------------------------------------------------------
+
+    // Refills the payment choice from GET-PAYMENT-NAMES, selects the entry
+    // and shows its details.
+    void FillPaymentChoice(int index);
+    // Refills the card-issuer choice from GET-CREDIT-CARD-NAMES and selects
+    // the entry.
+    void FillCreditCardChoice(int index);
+    // The id of the method that the payment choice selects (none selected
+    // counts as the first): the first element of that entry of
+    // AVAILABLE-PAYMENTS; NIL when the list has no such entry or the entry
+    // is NIL.
+    Expr::Object* GetSelectedPayment(Expr::Context& context) const;
+    // Shows the detail panel of the selected method only: the card panel
+    // for CC, the notes for IN and PP, the direct debit for BE, none else.
+    void ShowPaymentDetails();
+    // Enables the card holder's address fields exactly when "Gleich
+    // Rechnungsadresse." is not ticked; their texts stay.
+    void UpdateCardAddressFields();
+    // Shows the method's details; cash on pick-up (CA) makes the shipping
+    // master use "PICKUP", any other method takes that back.
+    void OnPaymentChoice(wxCommandEvent& event);
+
+    // --- Profile and form ----------------------------------------------------
+
+    // Shows the profile in every control of the form: texts decoded, the
+    // stored countries and regions selected, the payment method and, away
+    // from the home site, the card data. Nothing before the window is ready.
+    void FromProfile(UserProfile& profile) override;
+    // Reads the form into the profile: texts escaped (not the card number,
+    // which keeps its digits only, nor the check number), IBAN and BIC
+    // without blanks in capitals; at the home site no card field. Marks the
+    // profile dirty when that changed it (never clears the mark) and keeps
+    // in formChangedProfile whether it did. Nothing before the window is
+    // ready.
+    void ToProfile(UserProfile& profile) override;
+    // The profile row comes with the profile management.
+    void UpdateProfileChoice() override {}
+    // Whether the last ToProfile changed the profile.
+    bool FormChangedProfile() const { return formChangedProfile_; }
 
     // --- Shipping page -------------------------------------------------------
 
@@ -232,8 +341,19 @@ public:
     // calendar updated.
     void UpdateShippingAccount(bool alwaysAsk);
     // The delivery dates of the shipping page for the basket, the speed and
-    // the shipping method, from the window's clock.
+    // the shipping method at the window's clock: the date label with the
+    // earliest arrival, the calendars with the arrival span marked and the
+    // non-working days as holidays; "-------" and today's month when the
+    // arrival cannot be had. Interpreter errors of the basket's value pass
+    // on.
     void UpdateCalendar();
+    // From the delivery-time limit (LIMIT-LIEFERZEIT, or
+    // LIMIT-LIEFERZEIT-CUSTOM for customer material) on, the message takes
+    // the place of the date and the calendars. Interpreter errors are
+    // shown here.
+    void ApplyDeliveryLimit();
+    // The clock the calendar reads "now" from (the computer's by default).
+    void SetClock(std::function<wxDateTime()> clock) { clock_ = std::move(clock); }
     void OnShippingMethodChoice(wxCommandEvent& event);
     void OnShippingAccountCheckbox(wxCommandEvent& event);
     void OnShippingAccountClick(wxMouseEvent& event);
@@ -323,6 +443,7 @@ public:
     wxCheckBox* GetTechToShippingBox() const { return techToShippingBox_; }
     wxPanel* GetShippingFields() const { return shippingFields_; }
     wxPanel* GetTechFields() const { return techFields_; }
+    const PaymentControls& GetPaymentControls() const { return payment_; }
     // The shipping page's controls.
     wxChoice* GetShippingMethodChoice() const { return shippingMethodChoice_; }
     wxCheckBox* GetShippingAccountBox() const { return shippingAccountBox_; }
@@ -337,6 +458,11 @@ public:
     wxCheckBox* GetTaxExemptBox() const { return taxExemptBox_; }
     wxButton* GetTaxExemptButton() const { return taxExemptButton_; }
     wxTextCtrl* GetRemarksField() const { return remarksField_; }
+    wxStaticText* GetDeliveryDateLabel() const { return deliveryDateLabel_; }
+    wxStaticText* GetDeliveryCaption() const { return deliveryCaption_; }
+    wxStaticText* GetDeliveryLimitNote() const { return deliveryLimitNote_; }
+    // The first calendar (0) and the second (1).
+    wxGenericCalendarCtrl* GetCalendar(int index) const { return calendars_[index]; }
 
 private:
     // The labels, views and buttons of each page.
@@ -345,11 +471,27 @@ private:
     void CreateBasketPage(wxPanel* page);
     void CreateShippingPage(wxPanel* page);
     void CreateAddressPage(wxPanel* page);
+    void CreatePaymentPage(wxPanel* page);
+    wxPanel* CreateCardPanel(wxWindow* parent);
+    wxPanel* CreateDebitPanel(wxWindow* parent);
+    // Fills the card's expiry choices: the months 01 to 12, the current
+    // year and the twenty following, each with the first selected.
+    void FillCardDateChoices();
+    // The country and region ids of the block as the profile stores them
+    // (escaped): no selection counts as the first entry, a region list
+    // without entries gives the empty text.
+    wxString StoredCountryOf(int block) const;
+    wxString StoredRegionOf(int block) const;
+    // Selects the stored country (the first when no country has its id) and
+    // rebuilds the block's regions with the stored region selected.
+    void ShowCountryAndRegion(int block, const wxString& country, const wxString& region);
     // The grid of the address block on a panel of its own.
     wxPanel* CreateAddressGrid(wxWindow* parent, int block, wxWindowID panelId);
     void CreateOverviewPage(wxPanel* page);
     // The back and forward buttons of the page, in a row at its bottom.
     wxBoxSizer* MakePageButtons(wxPanel* page, int index);
+    // The delivery-date area in the shipping page's lower left column.
+    void CreateDeliveryArea(wxPanel* page);
     wxBitmapButton* MakeToolButton(wxWindowID id, const char* image, const wxString& tooltip);
     ArticlesView* MakeView(wxWindow* parent, const char* prefix, const char16_t* list, wxWindowID id,
                            const wxString& name);
@@ -375,13 +517,14 @@ private:
     wxStaticLine* toolSeparator_ = nullptr;
     wxNotebook* notebook_ = nullptr;
     wxNotebook* addressNotebook_ = nullptr;
-    std::array<AddressControls, kAddressBlockCount> addressBlocks_{};
+    std::array<AddressControls, kCountryBlockCount> addressBlocks_{};
+    PaymentControls payment_;
     wxCheckBox* shipToBillingBox_ = nullptr;
     wxCheckBox* techToShippingBox_ = nullptr;
     wxPanel* shippingFields_ = nullptr;
     wxPanel* techFields_ = nullptr;
     std::vector<IdAndName> countries_;
-    std::array<std::vector<wxString>, kAddressBlockCount> regionIds_;
+    std::array<std::vector<wxString>, kCountryBlockCount> regionIds_;
     std::array<wxPanel*, kPageCount> pages_{};
     std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
     std::array<wxBitmapButton*, kPageCount> backButtons_{};
@@ -411,6 +554,11 @@ private:
     wxTextCtrl* remarksField_ = nullptr;
     // The left column of the page's lower area, the delivery dates.
     wxBoxSizer* deliveryColumn_ = nullptr;
+    wxStaticText* deliveryCaption_ = nullptr;
+    wxStaticText* deliveryDateLabel_ = nullptr;
+    std::array<wxGenericCalendarCtrl*, 2> calendars_{};
+    wxStaticText* deliveryLimitNote_ = nullptr;
+    std::function<wxDateTime()> clock_;
 
     bool formReady_ = false;
     bool formChangedProfile_ = false;
@@ -447,6 +595,13 @@ wxString ShopAddress(const wxString& shopUrl);
 // The entries of a vector of (id name) lists; anything that is not a
 // vector gives none, and an element that is not such a list is left out.
 std::vector<IdAndName> IdNameList(Expr::Object* list);
+
+// The SEPA direct-debit mandate for one collection, with the creditor's
+// identifier, name and postal address put in as they are.
+wxString SepaMandateText(const wxString& creditorId, const wxString& creditorName, const wxString& creditorAddress);
+
+// The decimal digits of the text in their order; everything else dropped.
+wxString DigitsOnly(const wxString& text);
 
 // The help topic of the notebook page (-1 for none selected).
 wxString HelpTopicOfPage(int page);

@@ -6,12 +6,17 @@
 #include "ui/OrderApp.h"
 
 #include "Basket/ProfilesFile.h"
+#include "Basket/UserProfile.h"
 
 #include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Text/Text.h"
 
 #include "Other/WindowState.h"
 #include "UI/HelpController.h"
 
+#include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 
@@ -34,11 +39,30 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
     const int page = event.GetSelection();
     if (page < 0 || page >= kPageCount)
         return;
+    // Every change of page stores the form into the current profile.
+    Expr::Context& context = *GetExprContext();
+    UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+    if (profile != nullptr)
+        ToProfile(*profile);
     // The shipping cost and the offered methods follow the basket and the
     // addresses on the pages that show them.
     if (page == 4 || page == 5) {
         UpdatePromotion(false);
         UpdateShippingTypes();
+    }
+    // A changed profile is shown again, and its billing address sets the
+    // tax of the order (with the texts as the profile stores them).
+    if (profile != nullptr && formChangedProfile_) {
+        formChangedProfile_ = false;
+        FromProfile(*profile);
+        if (page == 4 || page == 5)
+            UpdateShippingAccount(false);
+        shippingFields_->Enable(!shipToBillingBox_->GetValue());
+        techFields_->Enable(!techToShippingBox_->GetValue());
+        const ProfileAddress& billing = profile->billingAddr;
+        context.CallSymbol(context.Intern(u"SET-TAX-FOR-DESTINATION"),
+                           {Expr::NewString(Expr::ToUtf16(billing.country)),
+                            Expr::NewString(Expr::ToUtf16(billing.region)), Expr::Truth(!billing.taxno.empty())});
     }
     switch (page) {
     case 0:
@@ -47,6 +71,11 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
         break;
     case 1:
         UpdateValues(kBasketBit);
+        break;
+    case 4:
+        UpdateCalendar();
+        UpdateValues(kNoViews);
+        ApplyDeliveryLimit();
         break;
     case 5:
         UpdateValues(kOrderBit);

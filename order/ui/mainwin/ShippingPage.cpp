@@ -137,6 +137,7 @@ void MainWin::CreateShippingPage(wxPanel* page)
     column->Add(lower, 1, wxEXPAND | wxALL, border);
     deliveryColumn_ = new wxBoxSizer(wxVERTICAL);
     lower->Add(deliveryColumn_, 0, wxEXPAND | wxALL, border);
+    CreateDeliveryArea(page);
     lower->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
                wxEXPAND | wxALL, border);
     auto* remarksColumn = new wxBoxSizer(wxVERTICAL);
@@ -346,8 +347,4 @@ bool MainWin::IsInsuranceChecked() const
 void MainWin::SetInsuranceChecked(bool checked)
 {
     insuranceBox_->SetValue(checked);
-}
-
-void MainWin::UpdateCalendar()
-{
 }

@@ -40,7 +40,8 @@ Halvorn::Drawing Filled(const Halvorn::Path& path, std::uint32_t fill, std::int3
 {
     Halvorn::Drawing drawing;
     drawing.Append(
-        Halvorn::FancyPath({path}, Halvorn::PathStyle{0, fillStyle, 0, fill, 0.1}, Halvorn::DeformationInfo()));
+        Halvorn::FancyPath({path}, Halvorn::FancyPath::Style{0, static_cast<std::uint32_t>(fillStyle), 0, fill, 0.1},
+                           Halvorn::Transformation()));
     return drawing;
 }
 
@@ -117,7 +118,7 @@ private:
     {
         Halvorn::Drawing drawing;
         drawing.Append(Halvorn::FancyPath(Halvorn::SurfacesToPaths(item.shape.surfaces),
-                                          Halvorn::PathStyle{0, 0, 0, fill, 0.1}, Halvorn::DeformationInfo()));
+                                          Halvorn::FancyPath::Style{0, 0, 0, fill, 0.1}, Halvorn::Transformation()));
         drawing.deformation = item.deformation;
         drawings_.emplace_back(std::move(drawing), attributes);
     }

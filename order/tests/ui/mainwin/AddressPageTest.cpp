@@ -11,29 +11,12 @@
 
 namespace {
 
+using MainWinTest::Choose;
 using MainWinTest::Eval;
 using MainWinTest::Installation;
+using MainWinTest::Tick;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-// Chooses the entry as the user would: the selection and its event.
-void Choose(wxChoice* choice, int entry)
-{
-    choice->SetSelection(entry);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(entry);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
-void Tick(wxCheckBox* box, bool ticked)
-{
-    box->SetValue(ticked);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(ticked ? 1 : 0);
-    box->GetEventHandler()->ProcessEvent(event);
-}
 
 std::string Countries(wxChoice* choice)
 {
@@ -43,12 +26,13 @@ std::string Countries(wxChoice* choice)
     return names;
 }
 
-// The region list of the block: "disabled" or its size, selection and the
+// The region list of the block: "disabled" (by its own state, whatever its
+// block's) or its size, selection and the
 // selected id.
 std::string Regions(MainWin* window, int block)
 {
     wxChoice* region = window->GetAddressBlock(block).region;
-    if (!region->IsEnabled())
+    if (!region->IsThisEnabled())
         return "disabled " + std::to_string(region->GetCount());
     return std::to_string(region->GetCount()) + " " + std::to_string(region->GetSelection()) + " " +
            window->RegionIdOf(block).utf8_string();

@@ -30,6 +30,8 @@
 #include <unistd.h>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -89,6 +91,26 @@ inline std::string MessageText(GtkDialog* dialog)
     const std::string copy = text != nullptr ? text : "";
     g_free(text);
     return copy;
+}
+
+// Chooses the entry as the user would: the selection and its event.
+inline void Choose(wxChoice* choice, int entry)
+{
+    choice->SetSelection(entry);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(entry);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
+// Ticks or unticks the box as the user would: the value and its event.
+inline void Tick(wxCheckBox* box, bool ticked)
+{
+    box->SetValue(ticked);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(ticked ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
 }
 
 // Lets the toolkit work until the condition holds (at most a few seconds).

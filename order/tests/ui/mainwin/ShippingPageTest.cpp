@@ -12,9 +12,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clntdata.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -147,6 +149,12 @@ void MethodsAndAccount()
     AnswerAccountDialog([&] { ClickAccountNumber(window); }, "");
     Report("emptied", AccountState(window) + " " + (profile.shippingCustIdEnabled ? "on" : "off"));
 
+    // Every change of the promotion code checks it again.
+    window->GetPromotionCodeField()->SetValue("XYZ");
+    Report("promotion", Eval("promotion-discount"));
+    window->GetPromotionCodeField()->SetValue("");
+    Report("no-promotion", Eval("promotion-discount"));
+
     window->GetNotebook()->ChangeSelection(4);
     MainWinTest::SavePicture(window, "picture", "shipping");
 }
@@ -168,6 +176,8 @@ TEST(ShippingPageTest, OffersTheMasterMethodsAndAsksForTheOwnAccount)
     EXPECT_EQ(out["click-asked"], "1Z9999");
     EXPECT_EQ(out["cancelled"], "ticked 111 '1Z9999'");
     EXPECT_EQ(out["emptied"], "unticked 000 '' off");
+    EXPECT_EQ(out["promotion"], "\"Gutscheincode ist fehlerhaft.\"");
+    EXPECT_EQ(out["no-promotion"], "NIL");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
     std::printf("shipping page: %s\n", out["picture"].c_str());
 }
@@ -199,6 +209,7 @@ void InsuranceAndTax()
                         (window->GetInsuranceBox()->IsShown() ? "shown" : "hidden") + " " +
                         (window->GetTaxExemptBox()->IsShown() ? "shown" : "hidden") + " " +
                         (window->GetTaxExemptBox()->IsChecked() ? "ticked" : "unticked"));
+    Report("sunday-first", window->GetCalendar(1)->HasFlag(wxCAL_SUNDAY_FIRST) ? "yes" : "no");
     ShippingMaster& shipping = *wxGetApp().GetShippingMaster();
     Eval("(defvar goods-value 0)");
     Eval("(defun articles-price-sum (articles) goods-value)");
@@ -258,6 +269,7 @@ TEST(ShippingPageTest, WarnsEachTimeTheInsuranceIsClearedFromOneThousandOn)
     EXPECT_EQ(out["warnings"], "0- 1r 1r 2r 3r 3- ");
     EXPECT_EQ(out["warning-text"].rfind("Alle Artikel werden vor dem Versand", 0), 0u) << out["warning-text"];
     EXPECT_EQ(out["declined"], "yes");
+    EXPECT_EQ(out["sunday-first"], "yes");
     EXPECT_EQ(out["exempt"], "T");
     EXPECT_EQ(out["not-exempt"], "NIL");
     EXPECT_EQ(out["explained"], "https://shop.invalid/tax?a=%s");

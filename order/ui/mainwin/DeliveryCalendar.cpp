@@ -1,0 +1,231 @@
+// The delivery-date area of the shipping page: the earliest arrival as a
+// date, one or two month calendars that only display, and the message that
+// replaces them from the delivery-time limit on. The dates come from
+// DeliverySchedule; this file shows them.
+#include "ui/mainwin/DeliverySchedule.h"
+#include "ui/mainwin/MainWin.h"
+
+#include "ui/ExprErrorDialog.h"
+#include "ui/OrderApp.h"
+
+#include "Shipping/DeliveryDates.h"
+#include "Shipping/OrderValues.h"
+#include "Shipping/ShippingMaster.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Number.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Text/Text.h"
+
+#include <wx/calctrl.h>
+#include <wx/choice.h>
+#include <wx/generic/calctrlg.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace {
+
+ProductionSite SiteOf(Expr::Context& context)
+{
+    if (SiteIs(context, u"DURNAT"))
+        return ProductionSite::kDurnat;
+    if (SiteIs(context, u"KESWALD"))
+        return ProductionSite::kKeswald;
+    return ProductionSite::kOther;
+}
+
+void LogUnknownSite(Expr::Context& context)
+{
+    Expr::Object* site = context.FindValue(u"SITE");
+    const Expr::StringObject* text =
+        Expr::FormatToString(u"Unknown site setting: %S", {site != nullptr ? site : Expr::NIL});
+    wxLogError("%s", Expr::ToWxString(text->text));
+}
+
+// The volume-limit message for the limit, a money amount.
+wxString LimitMessage(Expr::Object* limit)
+{
+    const wxString format = wxGetTranslation(wxString::FromUTF8(
+        "Da Ihre Bestellung ein Volumen von %C überschreitet, kann keine verbindliche Lieferzeit angegeben werden. "
+        "Für die genaue Lieferzeit dieser Bestellung schauen Sie bitte in Ihre Auftragsbestätigung oder setzen Sie "
+        "sich mit uns in Verbindung."));
+    return Expr::ToWxString(Expr::FormatToString(Expr::ToUtf16(format), {limit})->text);
+}
+
+Expr::Object* ValueOrNil(Expr::Context& context, const char16_t* name)
+{
+    Expr::Object* value = context.FindValue(name);
+    return value != nullptr ? value : Expr::NIL;
+}
+
+// The calendar shows the month alone, its non-working days as holidays,
+// the given day selected and the marked days black on cyan.
+void ShowMonth(wxGenericCalendarCtrl* calendar, const MonthShown& shown, const NonWorkingDayTest& nonWorking)
+{
+    calendar->EnableMonthChange(true);
+    const int length = wxDateTime::GetNumberOfDays(shown.month.GetMonth(), shown.month.GetYear());
+    wxDateTime last = shown.month;
+    last.SetDay(static_cast<wxDateTime::wxDateTime_t>(length));
+    last.SetHour(23);
+    last.SetMinute(59);
+    last.SetSecond(59);
+    calendar->SetDateRange(shown.month, last);
+    calendar->SetDate(shown.selected);
+    for (int day = 1; day <= length; ++day) {
+        calendar->ResetAttr(static_cast<std::size_t>(day));
+        wxDateTime date = shown.month;
+        date.SetDay(static_cast<wxDateTime::wxDateTime_t>(day));
+        if (nonWorking(date))
+            calendar->SetHoliday(static_cast<std::size_t>(day));
+    }
+    for (const int day : shown.marked)
+        calendar->SetAttr(static_cast<std::size_t>(day), new wxCalendarDateAttr(*wxBLACK, *wxCYAN));
+}
+
+// The selected day drawn in the colours of the day's attribute; where it
+// has none the calendar's own highlight stays.
+void HighlightLikeDay(wxGenericCalendarCtrl* calendar, std::size_t day)
+{
+    const wxCalendarDateAttr* attr = calendar->GetAttr(day);
+    const bool text = attr != nullptr && attr->HasTextColour();
+    const bool back = attr != nullptr && attr->HasBackgroundColour();
+    const wxColour fg = text ? attr->GetTextColour() : calendar->GetHighlightColourFg();
+    const wxColour bg = back ? attr->GetBackgroundColour() : calendar->GetHighlightColourBg();
+    calendar->SetHighlightColours(fg, bg);
+}
+
+// Swallows the event: the calendars neither select nor change their month
+// by click or key.
+template <typename Event>
+void Ignore(Event&)
+{
+}
+
+} // namespace
+
+void MainWin::CreateDeliveryArea(wxPanel* page)
+{
+    const int border = FromDIP(5);
+    Expr::Context& context = *GetExprContext();
+    auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
+    deliveryColumn_->Add(dateRow, 0, wxALL, border);
+    deliveryCaption_ = new wxStaticText(page, wxID_STATIC, _("Voraussichtliches Lieferdatum:"));
+    dateRow->Add(deliveryCaption_, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    deliveryDateLabel_ = new wxStaticText(page, wxID_STATIC, "    ");
+    deliveryDateLabel_->SetBackgroundColour(*wxCYAN);
+    deliveryDateLabel_->SetForegroundColour(*wxBLACK);
+    dateRow->Add(deliveryDateLabel_, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+
+    const long firstDay = SiteIs(context, u"DURNAT") ? wxCAL_MONDAY_FIRST : wxCAL_SUNDAY_FIRST;
+    const long style = static_cast<long>(wxSUNKEN_BORDER) | wxCAL_SEQUENTIAL_MONTH_SELECTION | firstDay;
+    const wxWindowID ids[2] = {wxID_ANY, kSecondCalendarId};
+    for (std::size_t i = 0; i < calendars_.size(); ++i) {
+        calendars_[i] =
+            new wxGenericCalendarCtrl(page, ids[i], wxDefaultDateTime, wxDefaultPosition, wxDefaultSize, style);
+        deliveryColumn_->AddSpacer(border);
+        deliveryColumn_->Add(calendars_[i], 0, wxALIGN_CENTER_HORIZONTAL);
+        deliveryColumn_->AddSpacer(FromDIP(20));
+        calendars_[i]->Bind(wxEVT_CHAR, &Ignore<wxKeyEvent>);
+        calendars_[i]->Bind(wxEVT_LEFT_DOWN, &Ignore<wxMouseEvent>);
+        calendars_[i]->Bind(wxEVT_LEFT_DCLICK, &Ignore<wxMouseEvent>);
+    }
+
+    deliveryLimitNote_ = new wxStaticText(page, wxID_STATIC, "XXX");
+    deliveryLimitNote_->SetLabel(LimitMessage(ValueOrNil(context, u"LIMIT-LIEFERZEIT")));
+    deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
+    deliveryLimitNote_->SetForegroundColour(*wxRED);
+    deliveryLimitNote_->Wrap(calendars_[0]->GetBestSize().x + FromDIP(20));
+    deliveryLimitNote_->Hide();
+    deliveryColumn_->Add(deliveryLimitNote_, 0, wxEXPAND | wxALL, border);
+}
+
+void MainWin::UpdateCalendar()
+{
+    Expr::Context& context = *GetExprContext();
+    const std::int64_t goods = BasketPriceSum(context);
+    const bool customerMaterial = BasketHasCustomerMaterial();
+    const wxDateTime today = clock_ ? clock_() : wxDateTime::UNow();
+    const ProductionSite site = SiteOf(context);
+    if (site == ProductionSite::kOther)
+        LogUnknownSite(context);
+    const int speed = speedChoice_->GetSelection();
+    if (site == ProductionSite::kOther && speed == 0)
+        LogUnknownSite(context);
+    const NonWorkingDayTest nonWorking = [&context](const wxDateTime& day) { return IsNonWorkingDay(context, day); };
+    const ManufacturingPlan plan = PlanManufacturing(today, site, speed, customerMaterial, goods, nonWorking);
+
+    const wxCursor previous = GetCursor();
+    SetCursor(wxCursor(wxCURSOR_WAIT));
+    ShippingMaster* shipping = wxGetApp().GetShippingMaster();
+    const ArrivalRule arrival = [&](const wxDateTime& shipDate) {
+        if (shipping == nullptr)
+            return shipDate + wxDateSpan::Day();
+        wxString message;
+        return shipping->GetArrivalDate(shipDate, static_cast<double>(goods) / 10000.0, message, false);
+    };
+    const ArrivalDates dates = ArrivalDatesOf(plan, nonWorking, arrival);
+    SetCursor(previous);
+
+    const CalendarsShown shown = ShowCalendars(today, dates, nonWorking);
+    if (!dates.known) {
+        deliveryDateLabel_->SetLabel("-------");
+        ShowMonth(calendars_[0], shown.first, nonWorking);
+        calendars_[1]->Hide();
+    } else {
+        deliveryDateLabel_->SetLabel(dates.earliest.Format("%x"));
+        ShowMonth(calendars_[0], shown.first, nonWorking);
+        calendars_[1]->Show(shown.secondShown);
+        ShowMonth(calendars_[1], shown.second, nonWorking);
+        switch (shown.highlight) {
+        case TodayHighlight::kMarking:
+            calendars_[0]->SetHighlightColours(*wxBLACK, *wxCYAN);
+            break;
+        case TodayHighlight::kToday:
+            calendars_[0]->SetHighlightColours(*wxWHITE, wxColour(112, 112, 112));
+            break;
+        default:
+            HighlightLikeDay(calendars_[0], shown.first.selected.GetDay());
+            break;
+        }
+        HighlightLikeDay(calendars_[1], 1);
+    }
+    for (wxGenericCalendarCtrl* calendar : calendars_)
+        calendar->Refresh();
+    // The page is laid out again rather than resized: the notebook sizes
+    // its pages.
+    pages_[4]->Layout();
+}
+
+void MainWin::ApplyDeliveryLimit()
+{
+    Expr::Context& context = *GetExprContext();
+    try {
+        Expr::Object* limitValue =
+            ValueOrNil(context, BasketHasCustomerMaterial() ? u"LIMIT-LIEFERZEIT-CUSTOM" : u"LIMIT-LIEFERZEIT");
+        const std::int64_t limit = Expr::ToFixpoint(limitValue)->value;
+        if (BasketPriceSum(context) < limit) {
+            deliveryLimitNote_->Hide();
+            deliveryCaption_->Show();
+            calendars_[0]->Show();
+        } else {
+            deliveryLimitNote_->SetLabel(LimitMessage(limitValue));
+            deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
+            deliveryLimitNote_->SetForegroundColour(*wxRED);
+            deliveryLimitNote_->Wrap(calendars_[0]->GetSize().x + FromDIP(20));
+            deliveryLimitNote_->Show();
+            deliveryCaption_->Hide();
+            for (wxGenericCalendarCtrl* calendar : calendars_)
+                calendar->Hide();
+            deliveryDateLabel_->SetLabel("        ");
+        }
+        pages_[4]->Layout();
+    } catch (const Expr::Exn& error) {
+        ShowExprErrorDialog(error);
+    }
+}
