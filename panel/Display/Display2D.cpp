@@ -3,10 +3,9 @@
 #include "Display/ColourMixing.h"
 
 #include "Geometry/Transformation.h"
-#include "Paths/LinearizeWhole.h"
 #include "Paths/Path.h"
 #include "Support/Goof.h"
-#include "Surfaces/SurfaceReading.h"
+#include "Surfaces/SurfaceTransformation.h"
 
 #include <wx/log.h>
 
@@ -18,14 +17,18 @@ namespace Halvorn {
 
 namespace {
 
-constexpr std::int32_t HelpBit = 0x1;
-constexpr std::int32_t PrintedBit = 0x2;
 constexpr std::int32_t EngravingMode = 3;
-constexpr std::size_t PictureDecoration = 4;
 
 bool Printed(const PWCore::ElementDrawInfo& e)
 {
-    return (e.displayFlags.bits & PrintedBit) != 0;
+    return (e.displayFlags.bits & PWCore::DisplayFlagBits::Printed) != 0;
+}
+
+// A placed picture: a printed graphic's page or a placed image.
+bool PlacedPicture(const PWCore::ElementDrawInfo& e)
+{
+    return std::holds_alternative<PWCore::DecorationGraphic>(e.decoration) ||
+           std::holds_alternative<PWCore::DecorationImage>(e.decoration);
 }
 
 void LogDrawingError(const char* what, const Goof& error)
@@ -34,32 +37,12 @@ void LogDrawingError(const char* what, const Goof& error)
         .Log("Some elements may not show correctly: %s Error: %s", what, JoinTexts(error, "\n"));
 }
 
-// A point in millimetres as micrometres, rounded.
-TDrawArea::Point Micrometres(const Point<double, 0u>& p)
-{
-    return TDrawArea::Point(Detail::RoundToInt32(p.x * 1000.0), Detail::RoundToInt32(p.y * 1000.0));
-}
-
-// The path, linearised and placed, as a move and lines on the area.
-void TracePath(TDrawArea& area, const Path& path, const Placement& placement)
-{
-    bool first = true;
-    for (const CurveSample& sample : LinearizeWhole(path, {EqualAngleMethod, StandardLinearizeOptions})) {
-        const TDrawArea::Point p = Micrometres(placement.Apply(sample.point));
-        if (first)
-            area.MoveTo(p);
-        else
-            area.LineTo(p);
-        first = false;
-    }
-}
-
 } // namespace
 
 bool DrawOrder::operator()(const PWCore::ElementDrawInfo& a, const PWCore::ElementDrawInfo& b) const
 {
-    const bool helpA = (a.displayFlags.bits & HelpBit) != 0;
-    const bool helpB = (b.displayFlags.bits & HelpBit) != 0;
+    const bool helpA = (a.displayFlags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
+    const bool helpB = (b.displayFlags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
     if (helpA != helpB)
         return helpA;
     const std::int32_t depthA = a.shape.depth;
@@ -75,8 +58,8 @@ bool DrawOrder::operator()(const PWCore::ElementDrawInfo& a, const PWCore::Eleme
     if (Printed(a) != Printed(b))
         return Printed(a);
     if (Printed(a)) {
-        const bool pictureA = a.decoration.index() == PictureDecoration;
-        const bool pictureB = b.decoration.index() == PictureDecoration;
+        const bool pictureA = PlacedPicture(a);
+        const bool pictureB = PlacedPicture(b);
         if (pictureA != pictureB)
             return pictureA;
     }
@@ -189,83 +172,24 @@ void Display2D::SetLineStyleFor(std::int32_t type)
     }
 }
 
-void Display2D::SetLineColor(Color& colour)
-{
-    if (area_->GetConvertEnabled() && area_->GetConvertActive()) {
-        const Color mixed = MixColor(colour, area_->GetColorKey(), false);
-        colour = {mixed[0], mixed[1], mixed[2], 255};
-    }
-    area_->SetLineColor(colour);
-}
-
-void Display2D::SetFillColor(Color& colour)
-{
-    if (area_->GetConvertEnabled() && area_->GetConvertActive()) {
-        const Color mixed = MixColor(colour, area_->GetColorKey(), false);
-        colour = {mixed[0], mixed[1], mixed[2], 255};
-    }
-    area_->SetFillColor(colour);
-}
-
 void Display2D::FillGradient(const Rect<double, 0u>& rect, const Point<double, 0u>& centre, double strength)
 {
     area_->FillGradient(rect, centre, strength * shadeFactor);
-}
-
-void Display2D::DrawSurfacePath(const SurfaceUnion& surface, const Placement& deformation,
-                                const std::vector<std::wstring>&)
-{
-    area_->BeginPath(true);
-    for (const Path& path : SurfacesToPaths({surface})) {
-        area_->BeginPath(true);
-        TracePath(*area_, path, deformation);
-    }
-    area_->FlushPath();
-}
-
-void Display2D::DrawDecorations(const PWCore::ElementDrawInfo& info)
-{
-    if (drawingType_ == 5)
-        area_->SetDepth(info.shape.depth);
-    for (const SurfaceUnion& surface : info.shape.surfaces)
-        DrawSurfacePath(surface, info.deformation, {});
-}
-
-void Display2D::DrawBorder(const PWCore::ElementDrawInfo& info, std::int32_t mode)
-{
-    if ((mode & 0x2) != 0)
-        for (const SurfaceUnion& surface : info.shape.surfaces)
-            DrawSurfacePath(surface, info.deformation, {});
-    if ((mode & 0x1) != 0)
-        DrawBorderStrokes(info);
-}
-
-void Display2D::DrawBorderStrokes(const PWCore::ElementDrawInfo& info)
-{
-    for (const Path& path : SurfacesToPaths(info.shape.surfaces)) {
-        area_->BeginPath(false);
-        TracePath(*area_, path, info.deformation);
-        area_->FlushPath();
-    }
 }
 
 void Display2D::DrawMarker(const Marker& marker)
 {
     if (!showReferencePoints_)
         return;
-    const bool help = (marker.flags.bits & HelpBit) != 0;
+    const bool help = (marker.flags.bits & PWCore::DisplayFlagBits::HelpElement) != 0;
     if (help ? !showHelp_ : onlyHelp_)
         return;
     area_->SetLineWidth(0);
     area_->SetOutlineWidth(0);
-    Color none{255, 255, 255, 0};
-    Color line = marker.depth == 0       ? Color{255, 0, 0, 255}
-                 : marker.depth % 2 != 0 ? Color{0, 208, 0, 255}
-                                         : Color{128, 128, 128, 255};
-    SetFillColor(none);
-    SetLineColor(line);
-    SetFillStyleFor(0);
-    SetLineStyleFor(0);
+    const Color line = marker.depth == 0       ? Color{255, 0, 0, 255}
+                       : marker.depth % 2 != 0 ? Color{0, 208, 0, 255}
+                                               : Color{128, 128, 128, 255};
+    ApplyStyle({255, 255, 255, 0}, line, 0, 0, nullptr, 0.0);
     const long x = Detail::RoundToInt32(marker.point.x * 1000.0);
     const long y = Detail::RoundToInt32(marker.point.y * 1000.0);
     const double h = markerHalfSize_;
@@ -294,20 +218,9 @@ void Display2D::Finalize()
             } else {
                 DrawBorder(info, bordersLast ? 2 : 3);
             }
-            if (shadeBorder && !info.shape.surfaces.empty()) {
-                Rect<double, 0u> box;
-                bool first = true;
-                for (const Path& path : SurfacesToPaths(info.shape.surfaces))
-                    for (const CurveSample& s : LinearizeWhole(path, {EqualAngleMethod, StandardLinearizeOptions})) {
-                        const Point<double, 0u> p = info.deformation.Apply(s.point);
-                        if (first)
-                            box = Rect<double, 0u>(p, p);
-                        else
-                            box.Extend(p);
-                        first = false;
-                    }
-                FillGradient(box, Point<double, 0u>(0.0, 0.0), 0.45);
-            }
+            if (shadeBorder)
+                FillGradient(TransformedSurfacesBoundingBox(info.shape.surfaces, info.deformation),
+                             Point<double, 0u>(0.0, 0.0), 0.45);
         }
         for (const PWCore::ElementDrawInfo& info : deferred_) {
             try {

@@ -7,6 +7,7 @@
 
 #include "Display/Display.h"
 #include "Display/DrawArea.h"
+#include "Drawing/Drawing.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
 
@@ -77,13 +78,17 @@ public:
     // The area's line style: 0 solid, 1 dashed {3, 3}, 2 transparent, 4
     // cross-diagonal hatch; other types change nothing.
     virtual void SetLineStyleFor(std::int32_t type);
-    // The element surface's outline, placed, as a filled path on the area.
+    // One surface of an element, placed by the deformation, as paths on the
+    // area: filled when the fill style is not transparent, the drawing type
+    // fills (0, 3, 4, 5, 6) and the surface is an area; stroked otherwise. A
+    // track is stroked at its width (drawing types 0, 1, 3, 4, 6). An
+    // engraving's paths carry its engraving-colour attribute.
     virtual void DrawSurfacePath(const SurfaceUnion& surface, const Placement& deformation,
                                  const std::vector<std::wstring>& attributes);
-    // Converts the colour when the area's conversion is enabled and active
-    // (the caller's colour becomes the result), then sets it on the area.
     virtual void SetLineColor(Color& colour);
     virtual void SetFillColor(Color& colour);
+    // Passes both to the area.
+    virtual void SetPatternFill(const TDrawArea::PatternImages& patterns, double angle);
     // Passes the gradient on with the strength times the shade factor.
     virtual void FillGradient(const Rect<double, 0u>& rect, const Point<double, 0u>& centre, double strength);
     // One reference-point cross, red for kind 0, green for an odd kind,
@@ -91,12 +96,50 @@ public:
     // lets it pass.
     virtual void DrawMarker(const Marker& marker);
 
-    // Draws one element's surfaces.
+    // Draws one element completely: its edge machining, its surfaces in the
+    // colours and styles of the drawing type, collected residual tracks, its
+    // symbol drawing and its placed picture. Elements the visibility rules
+    // (help switches, drawing types 3 and 5) leave out draw nothing. Throws
+    // Halvorn::Bug for a symbol that holds no drawing.
     void DrawDecorations(const PWCore::ElementDrawInfo& info);
-    // Draws an outline: mode bit 0x1 strokes, 0x2 fill.
+    // Draws an outline: mode bit 0x2 fills it with the panel colour, 0x1
+    // strokes it and draws its edge machining. Nothing in drawing type 3,
+    // in type 4 only the fill (black with white strokes).
     void DrawBorder(const PWCore::ElementDrawInfo& info, std::int32_t mode);
-    // The outline's strokes and edge machining.
+    // The outline's strokes and edge machining; nothing in drawing types 3
+    // and 4.
     void DrawBorderStrokes(const PWCore::ElementDrawInfo& info);
+    // Both edges of the element, the wider first (the back edge first when
+    // equal); nothing when neither has a width.
+    void DrawEdgeMachining(const PWCore::ElementDrawInfo& info);
+    // One edge's surfaces in the edge colours of the side; nothing for an
+    // edge without width or, in drawing type 4, on the back side.
+    void DrawEdge(const PWCore::DisplayFlags& flags, const PWCore::EdgeKind& edge,
+                  const std::vector<SurfaceUnion>& surfaces, const Placement& deformation);
+    // The engraving check's track of an element with a residual front edge:
+    // drawn red at once when the residue is at least the track's width, else
+    // collected to be drawn black after the element's surfaces.
+    void DrawResidualTrack(const SurfaceUnion& track, const PWCore::ElementDrawInfo& info,
+                           std::vector<SurfaceUnion>& collected);
+    // The styled paths of the drawing, each in its own colours with the
+    // style types of the side; the drawing's other items are left out.
+    void DrawSymbolDrawing(const Drawing& drawing, const Placement& deformation, std::int32_t side,
+                           const std::vector<std::wstring>& attributes);
+
+    // The one way styles reach the area: with a fill colour (not none) the
+    // line width becomes 0; both colours (mixed while converting) and both
+    // style types are set; a pattern is set in drawing types 0 and 6 only.
+    // The pattern is a decoration's map of PNG images by resolution.
+    void ApplyStyle(Color fill, Color line, std::int32_t fillType, std::int32_t lineType,
+                    const PWCore::DecorationImageMap* pattern, double angle);
+    // The colours and style types of an element's surface (an area, or a
+    // track when area is false) by help state, depth, decoration, flags,
+    // side and drawing type, then ApplyStyle.
+    void ApplyElementStyle(const PWCore::ElementDrawInfo& info, bool area, const PWCore::ElementDecoration& decoration,
+                           const PWCore::DisplayFlags& flags, double angle);
+    // The same rules for a surface of the panel outline (always an area).
+    void ApplyBorderStyle(const PWCore::ElementDrawInfo& info, const PWCore::ElementDecoration& decoration,
+                          const PWCore::DisplayFlags& flags, double angle);
 
     TDrawArea& GetArea() const { return *area_; }
     const std::multiset<PWCore::ElementDrawInfo, DrawOrder>& GetDeferred() const { return deferred_; }
@@ -154,6 +197,10 @@ protected:
     Display2D() = default;
 
 private:
+    // The element's reference point as the area's post-offset and its angle
+    // as the area's rotation.
+    void PlaceOnArea(const Placement& deformation);
+
     std::int32_t drawingType_ = 0;
     bool showHelp_ = true;
     bool onlyHelp_ = false;

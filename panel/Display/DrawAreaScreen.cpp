@@ -340,10 +340,13 @@ void TDrawAreaScreen::DrawPrintable(const std::vector<Halvorn::Path>& paths,
     for (const Halvorn::Path& path : paths) {
         const Halvorn::Polyline line = path.Linearize(Halvorn::StandardLinearizeOptions, Halvorn::EqualAngleMethod);
         std::vector<wxPoint> pixels;
-        for (const Halvorn::Point<double, 0u>& p : line.Points()) {
+        const auto add = [&](const Halvorn::Point<double, 0u>& p) {
             const Halvorn::Point<double, 0u> q = placement.Apply(p);
             pixels.push_back(ToDevice(Point(RoundToInt32(q.x * 1000.0), RoundToInt32(q.y * 1000.0))));
-        }
+        };
+        add(line.Start());
+        for (const Halvorn::Point<double, 0u>& p : line.Points())
+            add(p);
         polylines.push_back(std::move(pixels));
     }
     if (!dc_)

@@ -1,4 +1,5 @@
-// The symbol of a drawing item that holds a drawing of styled items.
+// The symbol of a drawing item that holds a drawing of styled items and the
+// attribute texts that go with the drawing's paths (none for most symbols).
 #pragma once
 
 #include "Drawing/Drawing.h"
@@ -16,6 +17,7 @@ public:
     std::unique_ptr<ElementSymbol> Clone() const override { return std::make_unique<DrawingSymbol>(*this); }
 
     Halvorn::Drawing drawing;
+    std::vector<wxString> attributeTexts;
 };
 
 // Appends the items, in order, to the draw record's drawing symbol; a record

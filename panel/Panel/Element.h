@@ -46,15 +46,6 @@ class TCodeRead;
 class TCodeWrite;
 class ToolTable;
 
-namespace DisplayFlagBits {
-inline constexpr std::int32_t HelpElement = 0x1;
-inline constexpr std::int32_t Printed = 0x2;
-// The print is underlaid with white, and white is printed.
-inline constexpr std::int32_t WhiteUnderprint = 0x4;
-inline constexpr std::int32_t PrintWhite = 0x8;
-inline constexpr std::int32_t MilledAfterwards = 0x20;
-} // namespace DisplayFlagBits
-
 // The static property key list of an element class: "$" in front of a key
 // that takes part in the file exchange and in scripts, and an entry that
 // begins with "*" as the end marker.

@@ -17,6 +17,17 @@
 
 namespace Halvorn::PWCore {
 
+// The bits of DisplayFlags::bits.
+namespace DisplayFlagBits {
+inline constexpr std::int32_t HelpElement = 0x1;
+inline constexpr std::int32_t Printed = 0x2;
+// The print is underlaid with white, and white is printed.
+inline constexpr std::int32_t WhiteUnderprint = 0x4;
+inline constexpr std::int32_t PrintWhite = 0x8;
+inline constexpr std::int32_t MilledAfterwards = 0x20;
+inline constexpr std::int32_t Engraved = 0x40;
+} // namespace DisplayFlagBits
+
 // What the displays are told about an element besides its shape.
 struct DisplayFlags {
     // 0x1 help element, 0x2 printed, 0x20 milled afterwards.

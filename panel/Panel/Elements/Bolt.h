@@ -29,8 +29,6 @@ class BoltSymbol : public DrawingSymbol {
 public:
     using DrawingSymbol::DrawingSymbol;
     std::unique_ptr<ElementSymbol> Clone() const override { return std::make_unique<BoltSymbol>(*this); }
-
-    std::vector<wxString> attributeTexts;
 };
 
 class Bolt : public Element {

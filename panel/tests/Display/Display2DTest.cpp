@@ -6,13 +6,14 @@
 #include "Display/ColourMixing.h"
 
 #include "LogRecorder.h"
-#include "TestElement.h"
+#include "RecordingArea.h"
 
 #include "Paths/Path.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -22,33 +23,7 @@ using Halvorn::PWCore::ElementDrawInfo;
 using Halvorn::PWCore::MintingObject;
 using Point = TDrawArea::Point;
 
-// Keeps the start of every flushed sub-path and the printables handed over.
-class RecordingArea : public TDrawArea {
-public:
-    std::vector<Point> starts;
-    std::vector<std::vector<Halvorn::Path>> printables;
-    std::vector<Color> printableColours;
-    std::vector<std::int32_t> depths;
-
-    void FlushPath() override
-    {
-        if (GetPathOpen() && !GetOutputSuspended())
-            for (const Halvorn::PenStroke& path : GetPaths())
-                if (!path.parts.empty())
-                    starts.push_back(path.start);
-        TDrawArea::FlushPath();
-    }
-    void DrawPrintable(const std::vector<Halvorn::Path>& paths, const Halvorn::DeformationInfo&, bool) override
-    {
-        printables.push_back(paths);
-        printableColours.push_back(GetLineColor());
-    }
-    void SetDepth(std::int32_t depth) override
-    {
-        depths.push_back(depth);
-        TDrawArea::SetDepth(depth);
-    }
-};
+using DisplayTest::RecordingArea;
 
 struct Element {
     std::string name;
@@ -63,15 +38,19 @@ struct Element {
 // drawn order reads off the recorded starts.
 MintingObject Make(const Element& e, int index)
 {
-    MintingObject object;
-    object.drawInfo.shape.depth = e.depth;
-    object.drawInfo.displayFlags.bits = e.bits;
-    object.drawInfo.displayFlags.layer = e.mode;
-    object.drawInfo.displayFlags.side = e.side;
+    MintingObject object = DisplayTest::Square(index * 10.0, e.depth, e.bits, e.mode, e.side);
     if (e.picture)
-        object.drawInfo.decoration = Halvorn::PWCore::DecorationImageMap{};
-    object.drawInfo.shape.surfaces.push_back(PanelTest::RectangleSurface(index * 10.0, 0, index * 10.0 + 1, 1));
+        object.drawInfo.decoration = Halvorn::PWCore::DecorationGraphic{};
     return object;
+}
+
+// The left edges (mm) of what was drawn, in order.
+std::vector<long> Starts(const RecordingArea& area)
+{
+    std::vector<long> starts;
+    for (const DisplayTest::Drawn& d : area.drawn)
+        starts.push_back(std::lround(d.Start().x));
+    return starts;
 }
 
 std::vector<std::string> DrawnOrder(const std::vector<Element>& elements)
@@ -82,10 +61,8 @@ std::vector<std::string> DrawnOrder(const std::vector<Element>& elements)
         display.Create(Make(elements[i], static_cast<int>(i)));
     display.Finalize();
     std::vector<std::string> order;
-    for (const Point& start : area.starts)
-        for (std::size_t i = 0; i < elements.size(); ++i)
-            if (start.x >= static_cast<long>(i) * 10000 && start.x <= static_cast<long>(i) * 10000 + 1000)
-                order.push_back(elements[i].name);
+    for (long start : Starts(area))
+        order.push_back(elements[static_cast<std::size_t>(start / 10)].name);
     return order;
 }
 
@@ -177,16 +154,16 @@ TEST(Display2D, StylesByTypeLeaveUnknownTypesAlone)
     EXPECT_EQ(area.GetFillStyle(), TDrawArea::StyleCrossDiagHatch);
 }
 
-// An area that fails on the outline starting at x = failAtX, as a broken
+// An area that fails on the outline starting at x = 10 mm, as a broken
 // element would.
 class FailingArea : public RecordingArea {
 public:
-    long failAtX = 10000;
-    void MoveTo(const Point& p) override
+    void DrawPrintable(const std::vector<Halvorn::Path>& paths, const Halvorn::DeformationInfo& deformation,
+                       bool fill) override
     {
-        if (p.x == failAtX)
+        if (!paths.empty() && std::lround(paths.front().PointAt(paths.front().StartParameter()).x) == 10)
             throw Halvorn::Error("broken outline");
-        RecordingArea::MoveTo(p);
+        RecordingArea::DrawPrintable(paths, deformation, fill);
     }
 };
 
@@ -198,9 +175,7 @@ TEST(Display2D, AFailingElementIsLoggedAndTheOthersDrawn)
     for (int i = 0; i < 3; ++i)
         display.Create(Make({"e", i * 100, 0, 2, 0}, i));
     display.Finalize();
-    ASSERT_EQ(area.starts.size(), 2u);
-    EXPECT_EQ(area.starts[0].x, 0);
-    EXPECT_EQ(area.starts[1].x, 20000);
+    EXPECT_EQ(Starts(area), (std::vector<long>{0, 20}));
     EXPECT_EQ(log.Errors(),
               (std::vector<std::string>{
                   "Some elements may not show correctly: Error while drawing item. Error: broken outline"}));
@@ -217,10 +192,7 @@ TEST(Display2D, PutStartsAPassAndTheOutlineIsDrawnFirstAndLast)
     display.Create(Make({"hole", -1, 0, 2, 0}, 1));
     display.Finalize();
     // The outline's fill, the hole, then the outline's strokes.
-    ASSERT_EQ(area.starts.size(), 3u);
-    EXPECT_EQ(area.starts[0].x, 0);
-    EXPECT_EQ(area.starts[1].x, 10000);
-    EXPECT_EQ(area.starts[2].x, 0);
+    EXPECT_EQ(Starts(area), (std::vector<long>{0, 10, 0}));
     EXPECT_EQ(area.GetColorKey(), (TDrawArea::Color{0xA0, 0x20, 0x30, 0xFF}));
 }
 
@@ -237,21 +209,23 @@ TEST(Display2D, MarkersFollowTheSwitchesAndTheirKindsColour)
     help.flags.bits = 0x1;
     display.AddMarkers({top, member, deeper, help});
     display.Finalize();
-    EXPECT_TRUE(area.printables.empty());
+    EXPECT_TRUE(area.drawn.empty());
 
     display.SetShowMarkers(true);
     display.SetHelpElementVisibility(false, false);
     display.SetMarkerSize(500);
     display.Finalize();
-    ASSERT_EQ(area.printables.size(), 3u);
-    EXPECT_EQ(area.printableColours[0], (TDrawArea::Color{255, 0, 0, 255}));
-    EXPECT_EQ(area.printableColours[1], (TDrawArea::Color{0, 208, 0, 255}));
-    EXPECT_EQ(area.printableColours[2], (TDrawArea::Color{128, 128, 128, 255}));
+    ASSERT_EQ(area.drawn.size(), 3u);
+    EXPECT_EQ(area.drawn[0].lineColour, (TDrawArea::Color{255, 0, 0, 255}));
+    EXPECT_EQ(area.drawn[1].lineColour, (TDrawArea::Color{0, 208, 0, 255}));
+    EXPECT_EQ(area.drawn[2].lineColour, (TDrawArea::Color{128, 128, 128, 255}));
+    EXPECT_FALSE(area.drawn[0].fill);
     // A cross of two straight paths of twice the half size.
-    ASSERT_EQ(area.printables[0].size(), 2u);
-    EXPECT_NEAR(area.printables[0][0].PointAt(area.printables[0][0].StartParameter()).x, 0.5, 1e-9);
-    EXPECT_NEAR(area.printables[0][0].EndPoint().x, 1.5, 1e-9);
-    EXPECT_NEAR(area.printables[0][1].EndPoint().y, 2.5, 1e-9);
+    const std::vector<Halvorn::Path>& cross = area.drawn[0].paths;
+    ASSERT_EQ(cross.size(), 2u);
+    EXPECT_NEAR(area.drawn[0].Start().x, 0.5, 1e-9);
+    EXPECT_NEAR(cross[0].EndPoint().x, 1.5, 1e-9);
+    EXPECT_NEAR(cross[1].EndPoint().y, 2.5, 1e-9);
     EXPECT_EQ(area.GetWeighMode(), 100);
 }
 
@@ -263,7 +237,8 @@ TEST(Display2D, WeighingHandsEachDepthToTheArea)
     display.Create(Make({"a", 300, 0, 2, 0}, 0));
     display.Create(Make({"b", -1, 0, 2, 0}, 1));
     display.Finalize();
-    EXPECT_EQ(area.depths, (std::vector<std::int32_t>{300, -1}));
+    // Before the element and again before its surface.
+    EXPECT_EQ(area.depths, (std::vector<std::int32_t>{300, 300, -1, -1}));
 }
 
 } // namespace

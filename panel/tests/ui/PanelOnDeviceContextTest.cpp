@@ -3,6 +3,7 @@
 // drawn plainly, anti-aliased and as a bitmap. The pictures are kept in
 // the build folder.
 #include "TestElement.h"
+#include "UiTestSupport.h"
 
 #include "Panel/Platte.h"
 
@@ -46,22 +47,7 @@ struct PanelOnDeviceContext : testing::Test {
     // The picture of one drawing onto a white bitmap, saved under the name.
     wxImage Draw(const std::string& name, bool antiAliased, const std::function<void(wxDC&)>& draw)
     {
-        wxBitmap bitmap(200, 100, 24);
-        {
-            wxMemoryDC memory(bitmap);
-            memory.SetBackground(*wxWHITE_BRUSH);
-            memory.Clear();
-            if (antiAliased) {
-                wxGCDC dc(memory);
-                draw(dc);
-            } else {
-                draw(memory);
-            }
-            memory.SelectObject(wxNullBitmap);
-        }
-        wxImage image = bitmap.ConvertToImage();
-        image.SaveFile(std::string(PW_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-        return image;
+        return TestSupport::DrawOnWhiteBitmap(PW_TEST_OUTPUT_DIR, name, 200, 100, antiAliased, draw);
     }
 
     std::shared_ptr<Platte> panel = PanelTest::MakePanel();
@@ -91,5 +77,30 @@ TEST_F(PanelOnDeviceContext, DrawsTheOutlineAndItsCutOut)
         EXPECT_NE(Pixel(image, 80, 50), White) << c.name;
         EXPECT_EQ(Pixel(image, 100, 50), White) << c.name;
         EXPECT_EQ(Pixel(image, 40, 50), White) << c.name;
+    }
+}
+
+TEST_F(PanelOnDeviceContext, DrawsTheReferencePointMarkers)
+{
+    // The cut-out's reference point (100, 50) gets a red cross of 5 pixels
+    // to each side (five times the zoom), drawn over the cut-out's paper.
+    const struct {
+        const char* name;
+        bool antiAliased;
+        bool bitmap;
+    } cases[] = {{"markers_on_dc", false, false}, {"markers_on_gcdc", true, false}, {"markers_on_bitmap", false, true}};
+    for (const auto& c : cases) {
+        const wxImage image = Draw(c.name, c.antiAliased, [&](wxDC& dc) {
+            if (c.bitmap)
+                panel->DrawOnDC2(dc, true, 0, 1.0);
+            else
+                panel->DrawOnDC(dc, true, 0, true, nullptr);
+        });
+        for (const auto& [x, y] : {std::pair{103, 50}, std::pair{100, 47}}) {
+            const Rgb mark = Pixel(image, x, y);
+            EXPECT_GT(mark[0], 150) << c.name << " " << x << "," << y;
+            EXPECT_LT(mark[1], 150) << c.name << " " << x << "," << y;
+        }
+        EXPECT_EQ(Pixel(image, 110, 60), White) << c.name;
     }
 }

@@ -1,5 +1,6 @@
 // Helpers of the tests of windows: let pending window work happen, save a
-// picture of a window, and a settings store of the test's own.
+// picture of a window, draw onto a bitmap, and a settings store of the
+// test's own.
 #pragma once
 
 #include "Other/GlobalSettings.h"
@@ -8,12 +9,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
 
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
 #include <wx/fileconf.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/window.h>
 
 namespace TestSupport {
@@ -26,6 +33,32 @@ inline void Settle()
             gtk_main_iteration_do(FALSE);
         wxTheApp->ProcessIdle();
     }
+}
+
+// The picture of a drawing onto a white bitmap of the size, through a
+// memory context or, anti-aliased, a graphics context over it; saved as
+// "<name>.png" in the folder.
+inline wxImage DrawOnWhiteBitmap(const std::string& folder, const std::string& name, int width, int height,
+                                 bool antiAliased, const std::function<void(wxDC&)>& draw)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        if (antiAliased) {
+            wxGCDC dc(memory);
+            draw(dc);
+        } else {
+            draw(memory);
+        }
+        memory.SelectObject(wxNullBitmap);
+    }
+    wxImage image = bitmap.ConvertToImage();
+    image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    return image;
 }
 
 // Saves what the window shows as a PNG file; false on failure.
