@@ -295,17 +295,12 @@ void ArtistPdf::DrawLabel(const GraphicalLabel& label, const Placement& drawingD
         bottom = std::min(bottom, y);
         top = std::max(top, y);
     }
-    const double dx = label.hAlign == 0   ? -left
-                      : label.hAlign == 1 ? -(left + right) / 2
-                      : label.hAlign == 2 ? -right
-                                                       : 0.0;
-    const double dy = label.vAlign == 0   ? -top
-                      : label.vAlign == 1 ? -(bottom + top) / 2
-                      : label.vAlign == 2 ? -bottom
-                                                     : 0.0;
+    const Point<double, 0u> shift =
+        LabelAlignmentShift(label, Rect<double, 0u>(Point<double, 0u>(left, bottom), Point<double, 0u>(right, top)));
     page_->SaveGraphicState();
     page_->SetMatrix(Transformation::ToAffine(Chain({pageTransformation_, artistDeformation_, drawingDeformation})));
-    page_->WriteAngleText(label.text, 180.0 * a / std::numbers::pi, label.position.x + dx, label.position.y + dy);
+    page_->WriteAngleText(label.text, 180.0 * a / std::numbers::pi, label.position.x + shift.x,
+                          label.position.y + shift.y);
     page_->RestoreGraphicState();
     page_->ResetDash();
 }

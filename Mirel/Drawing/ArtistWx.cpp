@@ -257,38 +257,10 @@ Rect<double, 0u> ArtistWx::LabelBox(const GraphicalLabel& label, const wxFont& f
 void ArtistWx::DrawLabel(const GraphicalLabel& label, const Placement&, const DrawingAttributes&)
 {
     const wxFont font = ToWxFont(label.font);
-    context_->SetFont(font,
-                      wxColour(label.color & 0xFF, (label.color >> 8) & 0xFF, (label.color >> 16) & 0xFF, 255));
+    context_->SetFont(font, wxColour(label.color & 0xFF, (label.color >> 8) & 0xFF, (label.color >> 16) & 0xFF, 255));
     const Rect<double, 0u> box = LabelBox(label, font, label.angle);
-    double dx = 0.0, dy = 0.0;
-    switch (label.hAlign) {
-    case 0:
-        dx = -box.Left();
-        break;
-    case 1:
-        dx = -(box.Left() + box.Right()) / 2;
-        break;
-    case 2:
-        dx = -box.Right();
-        break;
-    default:
-        break;
-    }
-    switch (label.vAlign) {
-    case 0:
-        dy = -box.Top();
-        break;
-    case 1:
-        dy = -(box.Top() + box.Bottom()) / 2;
-        break;
-    case 2:
-        dy = -box.Bottom();
-        break;
-    default:
-        break;
-    }
-    const Point<double, 0u> anchor = pageTransformation_.Apply(
-        artistDeformation_.Apply(label.position) + Point<double, 0u>(dx, dy));
+    const Point<double, 0u> anchor =
+        pageTransformation_.Apply(artistDeformation_.Apply(label.position) + LabelAlignmentShift(label, box));
     context_->DrawText(label.text, std::round(anchor.x), std::round(anchor.y), label.angle);
 }
 

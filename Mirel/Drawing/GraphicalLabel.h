@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Geometry/Rect.h"
 
 #include <cstdint>
 
@@ -29,5 +30,22 @@ struct GraphicalLabel {
     // The colour number: red in the lowest byte, then green, blue and alpha.
     std::uint32_t color = 0xFF000000u;
 };
+
+// The shift from the anchor to where the text starts, for the turned
+// label's box around its start: the box's left, centre or right (hAlign 0,
+// 1, 2) and its top, centre or bottom (vAlign 0, 1, 2) come to lie at the
+// anchor; any other alignment value shifts nothing on its axis.
+inline Point<double, 0u> LabelAlignmentShift(const GraphicalLabel& label, const Rect<double, 0u>& box)
+{
+    const double dx = label.hAlign == 0   ? -box.Left()
+                      : label.hAlign == 1 ? -(box.Left() + box.Right()) / 2
+                      : label.hAlign == 2 ? -box.Right()
+                                          : 0.0;
+    const double dy = label.vAlign == 0   ? -box.Top()
+                      : label.vAlign == 1 ? -(box.Top() + box.Bottom()) / 2
+                      : label.vAlign == 2 ? -box.Bottom()
+                                          : 0.0;
+    return Point<double, 0u>(dx, dy);
+}
 
 } // namespace Halvorn

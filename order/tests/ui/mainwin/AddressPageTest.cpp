@@ -11,20 +11,13 @@
 
 namespace {
 
+using MainWinTest::ChoiceEntries;
 using MainWinTest::Choose;
 using MainWinTest::Eval;
 using MainWinTest::Installation;
 using MainWinTest::Tick;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-std::string Countries(wxChoice* choice)
-{
-    std::string names;
-    for (unsigned i = 0; i < choice->GetCount(); ++i)
-        names += (i > 0 ? "," : "") + choice->GetString(i).utf8_string();
-    return names;
-}
 
 // The region list of the block: "disabled" (by its own state, whatever its
 // block's) or its size, selection and the
@@ -45,7 +38,7 @@ void Addresses()
         return;
     window->FillCountryChoices();
     for (int block = 0; block < MainWin::kAddressBlockCount; ++block)
-        Report("countries-" + std::to_string(block), Countries(window->GetAddressBlock(block).country));
+        Report("countries-" + std::to_string(block), ChoiceEntries(window->GetAddressBlock(block).country));
 
     Choose(window->GetAddressBlock(0).country, 2);
     Report("billing-us", window->CountryIdOf(0).utf8_string() + " " + Regions(window, 0));

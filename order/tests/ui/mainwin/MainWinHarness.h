@@ -93,6 +93,15 @@ inline std::string MessageText(GtkDialog* dialog)
     return copy;
 }
 
+// The choice's entries, joined by commas.
+inline std::string ChoiceEntries(wxChoice* choice)
+{
+    std::string names;
+    for (unsigned i = 0; i < choice->GetCount(); ++i)
+        names += (i > 0 ? "," : "") + choice->GetString(i).utf8_string();
+    return names;
+}
+
 // Chooses the entry as the user would: the selection and its event.
 inline void Choose(wxChoice* choice, int entry)
 {

@@ -13,20 +13,13 @@
 
 namespace {
 
+using MainWinTest::ChoiceEntries;
 using MainWinTest::Choose;
 using MainWinTest::Eval;
 using MainWinTest::Installation;
 using MainWinTest::Tick;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-std::string Entries(wxChoice* choice)
-{
-    std::string names;
-    for (unsigned i = 0; i < choice->GetCount(); ++i)
-        names += (i > 0 ? "," : "") + choice->GetString(i).utf8_string();
-    return names;
-}
 
 // The detail panels shown, by their method.
 std::string Shown(const MainWin::PaymentControls& c)
@@ -61,8 +54,8 @@ void Payment()
         return;
     const MainWin::PaymentControls& c = window->GetPaymentControls();
     window->GetNotebook()->SetSelection(3);
-    Report("methods", Entries(c.method));
-    Report("issuers", Entries(c.issuer));
+    Report("methods", ChoiceEntries(c.method));
+    Report("issuers", ChoiceEntries(c.issuer));
     Report("dates", std::to_string(c.month->GetCount()) + " " + c.month->GetString(0).utf8_string() + " " +
                         std::to_string(c.year->GetCount()));
     Report("mandate", c.mandate->GetLabel().utf8_string());
@@ -82,11 +75,11 @@ void Payment()
     wxChoice* billingCountry = window->GetAddressBlock(0).country;
     Choose(c.method, 3);
     Choose(billingCountry, 1);
-    Report("at", Entries(c.method) + " | " + std::to_string(c.method->GetSelection()) + " " +
+    Report("at", ChoiceEntries(c.method) + " | " + std::to_string(c.method->GetSelection()) + " " +
                      Eval("(car (nth " + std::to_string(c.method->GetSelection()) + " available-payments))") + " " +
                      Shown(c));
     Choose(billingCountry, 2);
-    Report("us", Entries(c.method) + " | " + std::to_string(c.method->GetSelection()) + " " + Shown(c));
+    Report("us", ChoiceEntries(c.method) + " | " + std::to_string(c.method->GetSelection()) + " " + Shown(c));
 }
 const bool kPayment = TestSupport::RegisterChild("PaymentPage", Payment);
 
@@ -107,7 +100,7 @@ void CardAddress()
             state += w->IsEnabled() ? "1" : "0";
         return state;
     };
-    Report("methods", Entries(c.method));
+    Report("methods", ChoiceEntries(c.method));
     Choose(c.method, 0);
     Report("card", Shown(c) + (c.cardGrid->IsShown() ? " grid" : ""));
     Report("ticked", enabled());
