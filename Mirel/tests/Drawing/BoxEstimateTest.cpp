@@ -16,21 +16,11 @@ using namespace Halvorn;
 using DrawingTest::P;
 using Box = Rect<double, 0u>;
 
-Path Square(double x0, double y0, double x1, double y1)
-{
-    Path path(P(x0, y0));
-    path.LineTo(P(x1, y0));
-    path.LineTo(P(x1, y1));
-    path.LineTo(P(x0, y1));
-    path.LineTo(P(x0, y0));
-    return path;
-}
-
 FancyPath Styled(const Transformation& own, double lineWidth = -1.0)
 {
     FancyPath::Style style;
     style.lineWidth = lineWidth;
-    return FancyPath({Square(0, 0, 4, 2)}, style, own);
+    return FancyPath({DrawingTest::RectanglePath(0, 0, 4, 2)}, style, own);
 }
 
 Transformation Scaled(double s, const P& at = P(0, 0))
