@@ -21,7 +21,7 @@ Artist::Artist(const Point<double, 0u>& pageSize) : pageSize_(pageSize)
 
 void Artist::Draw(const Drawing& drawing, const DrawingAttributes& attributes)
 {
-    const Placement& deformation = drawing.deformation;
+    const Placement& deformation = drawing.transformation;
     for (const DrawingItem& item : drawing.items) {
         if (item.valueless_by_exception()) {
             std::cerr << "Undefined drawing type in Artist::Draw" << std::endl;

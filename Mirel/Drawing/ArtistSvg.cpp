@@ -178,7 +178,7 @@ std::string ArtistSvg::AttributeText(const DrawingAttributes& attributes) const
 
 void ArtistSvg::Draw(const Drawing& drawing, const DrawingAttributes& attributes)
 {
-    const std::string t = TransformText(Transformation::Compose(artistDeformation_, drawing.deformation));
+    const std::string t = TransformText(Transformation::Compose(artistDeformation_, drawing.transformation));
     Write("    <g " + AttributeText(attributes) + " " + t + ">\n");
     Artist::Draw(drawing, attributes);
     Write(std::string("    </g>\n"));

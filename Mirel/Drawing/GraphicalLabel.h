@@ -13,6 +13,14 @@
 namespace Halvorn {
 
 struct GraphicalLabel {
+    GraphicalLabel() = default;
+    GraphicalLabel(const GraphicalLabel&) = default;
+    GraphicalLabel& operator=(const GraphicalLabel&) = default;
+    // Moves never throw (the text is swapped, the font data shared), so a
+    // drawing item keeps its old value when building a new one fails.
+    GraphicalLabel(GraphicalLabel&& other) noexcept;
+    GraphicalLabel& operator=(GraphicalLabel&& other) noexcept;
+
     wxString text;
     // Face, size in points, style and weight; copies share the toolkit's
     // font data. A font that is not set (not IsOk) is drawn as 10-point

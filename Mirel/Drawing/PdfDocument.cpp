@@ -1,12 +1,14 @@
 #include "Drawing/PdfDocument.h"
 
 #include "Drawing/PdfImageResolution.h"
+#include "Drawing/PdfTransparency.h"
 #include "Paths/PdfPageSizer.h"
 #include "Support/Goof.h"
 
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <poppler-document.h>
@@ -55,6 +57,7 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
     const Point<double, 0u> resolution = LowestImageResolution(document.bytes_.get(), size);
     document.MinResolutionX = resolution.x;
     document.MinResolutionY = resolution.y;
+    document.FreeOfTransparency = !PdfUsesTransparency(document.bytes_.get(), size);
     return document;
 }
 
@@ -105,6 +108,30 @@ bool PdfDocument::SetPlacement(std::int32_t page, const PdfPlacement& placement)
     PlacedSizes[page] = Point<double, 0u>((std::fabs(w * c) + std::fabs(h * s)) * MillimetresPerPoint,
                                           (std::fabs(w * s) + std::fabs(h * c)) * MillimetresPerPoint);
     return true;
+}
+
+std::uint64_t CombineHash(std::uint64_t seed, std::uint64_t value)
+{
+    return seed ^ (value + 0x9e3779b9u + (seed << 6) + (seed >> 2));
+}
+
+std::uint64_t HashOfDouble(double value)
+{
+    return value == 0.0 ? 0u : static_cast<std::uint64_t>(std::hash<double>()(value));
+}
+
+std::uint64_t PdfDocument::Hash() const
+{
+    std::uint64_t seed = CombineHash(0, reinterpret_cast<std::uintptr_t>(bytes_.get()));
+    for (const auto& [page, p] : Placements) {
+        std::uint64_t placement = 0;
+        for (double value : {p.CropBottom, p.CropLeft, p.CropRight, p.CropTop, p.ScaleX, p.ScaleY})
+            placement = CombineHash(placement, HashOfDouble(value));
+        placement = CombineHash(placement, p.Mirror ? 1u : 0u);
+        placement = CombineHash(placement, HashOfDouble(p.Rotation));
+        seed = CombineHash(seed, placement);
+    }
+    return seed;
 }
 
 PdfDocument::Buffer MakePdfBuffer(const std::vector<std::uint8_t>& bytes)

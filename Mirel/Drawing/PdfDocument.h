@@ -44,10 +44,11 @@ public:
     // The document of the bytes (kept by reference): the size of page 1 in
     // millimetres (its media box, the sides exchanged for a page turned by
     // a quarter or three quarters), the names of its fonts, whether page 1
-    // uses only embedded or standard fonts, and the lowest resolution of
-    // its images. Throws nothing: for bytes the PDF library cannot read the
-    // page size is (0, 0), the font list empty, the fonts usable and the
-    // resolutions 0.
+    // uses only embedded or standard fonts, whether the file is free of
+    // transparency, and the lowest resolution of its images. Throws
+    // nothing: for bytes the PDF library cannot read (broken or cut short)
+    // the page size is (0, 0), the font list empty, the fonts usable, the
+    // file free of transparency and the resolutions 0.
     static PdfDocument Load(Buffer bytes, std::uint64_t size);
 
     // A copy of the source (the same bytes) whose page 1 has the placement
@@ -69,6 +70,11 @@ public:
     // has none.
     Point<double, 0u> GetPlacedSize(std::int32_t page) { return PlacedSizes[page]; }
 
+    // A hash of the buffer's address and every placement in ascending page
+    // number (crops, scales, mirror and rotation; a zero of either sign
+    // counts alike). Page numbers, page and placed sizes do not take part.
+    std::uint64_t Hash() const;
+
     const Buffer& GetBuffer() const { return bytes_; }
     const std::uint8_t* GetBytes() const { return bytes_.get(); }
     std::uint64_t GetSize() const { return size_; }
@@ -80,9 +86,9 @@ public:
     // The placed sizes in millimetres, keyed the same way.
     std::map<std::int32_t, Point<double, 0u>> PlacedSizes;
     std::uint8_t Flags = 0;
-    // Set when the document is known to use no transparency; the library
-    // cannot tell, so it stays 0.
-    std::uint8_t NoTransparency = 0;
+    // False when the file draws anything partly transparent (opacity below
+    // 1, a soft mask or a blend mode other than normal).
+    bool FreeOfTransparency = true;
     std::vector<wxString> Fonts;
     // False when page 1 uses a font that is neither embedded nor one of the
     // 14 standard fonts.
@@ -96,6 +102,12 @@ private:
     Buffer bytes_;
     std::uint64_t size_ = 0;
 };
+
+// The hash step seed ^ (value + 0x9e3779b9 + (seed << 6) + (seed >> 2)).
+std::uint64_t CombineHash(std::uint64_t seed, std::uint64_t value);
+// What a double gives to a hash: 0 for 0.0 and -0.0, else the standard
+// hash of its bytes.
+std::uint64_t HashOfDouble(double value);
 
 // Bytes copied into a new shared buffer.
 PdfDocument::Buffer MakePdfBuffer(const std::vector<std::uint8_t>& bytes);

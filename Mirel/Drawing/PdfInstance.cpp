@@ -1,6 +1,7 @@
 #include "Drawing/PdfInstance.h"
 
 #include "Paths/PdfPageSizer.h"
+#include "Support/Goof.h"
 
 #include <algorithm>
 #include <climits>
@@ -187,6 +188,23 @@ void OpenPdfDocument(DynaPDFInstance& instance, const PdfDocument& document, boo
         poppler::document::load_from_raw_data(instance.bytes_.data(), static_cast<int>(instance.bytes_.size())));
     if (instance.document_ && instance.document_->is_locked())
         instance.document_.reset();
+}
+
+void OpenPdfDocumentForKey(DynaPDFInstance& instance, const PdfDocument& document, std::int32_t page)
+{
+    instance.Close();
+    const auto placement = document.Placements.find(page);
+    if (placement == document.Placements.end())
+        throw ValueError(wxString::Format("No placement for target page %d", page));
+    PdfDocument single = document;
+    single.Placements = {{1, placement->second}};
+    single.PlacedSizes.clear();
+    OpenPdfDocument(instance, single, true);
+}
+
+void OpenPdfDocumentFirstPlaced(DynaPDFInstance& instance, const PdfDocument& document)
+{
+    OpenPdfDocumentForKey(instance, document, 1);
 }
 
 Point<double, 0u> GetPdfPageSize(const DynaPDFInstance& instance, std::int32_t page)

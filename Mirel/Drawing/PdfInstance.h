@@ -56,6 +56,14 @@ private:
 // library cannot read, the instance has no document.
 void OpenPdfDocument(DynaPDFInstance& instance, const PdfDocument& document, bool place);
 
+// Opens the document with page 1 drawn as the placement of the target page
+// says, as page 1 of the instance (the file's further pages follow). Throws
+// Halvorn::ValueError "No placement for target page N" when the document
+// has none for the page; the instance is then closed.
+void OpenPdfDocumentForKey(DynaPDFInstance& instance, const PdfDocument& document, std::int32_t page);
+// The same for the placement of target page 1.
+void OpenPdfDocumentFirstPlaced(DynaPDFInstance& instance, const PdfDocument& document);
+
 // The size of a page of the instance's document in millimetres: page 1 its
 // media box, other pages their crop box, the sides exchanged for a page
 // turned by a quarter or three quarters. (0, 0) for a page the document

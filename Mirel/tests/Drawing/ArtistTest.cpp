@@ -73,7 +73,7 @@ TEST(ArtistTest, DrawSendsEveryItemToItsDrawerInListOrder)
     ASSERT_EQ(artist.calls.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(artist.calls[i].drawer, expected[i]);
-        EXPECT_EQ(artist.calls[i].deformation, &drawing.deformation);
+        EXPECT_EQ(artist.calls[i].deformation, &drawing.transformation);
         EXPECT_EQ(artist.calls[i].attributes, &attributes);
     }
 

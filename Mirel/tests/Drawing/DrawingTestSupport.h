@@ -150,6 +150,17 @@ inline Halvorn::Path Line(const P& a, const P& b)
     return path;
 }
 
+// A closed rectangle path from (x0, y0) to (x1, y1).
+inline Halvorn::Path RectanglePath(double x0, double y0, double x1, double y1)
+{
+    Halvorn::Path path(P(x0, y0));
+    path.LineTo(P(x1, y0));
+    path.LineTo(P(x1, y1));
+    path.LineTo(P(x0, y1));
+    path.LineTo(P(x0, y0));
+    return path;
+}
+
 inline Halvorn::Path ArcPath(const P& a, const P& b, double sweep)
 {
     Halvorn::Path path(a);

@@ -20,18 +20,8 @@ namespace {
 using namespace Halvorn;
 using DrawingTest::Line;
 using DrawingTest::P;
+using DrawingTest::RectanglePath;
 using Box = Rect<double, 0u>;
-
-// A closed rectangle path from (x0, y0) to (x1, y1).
-Path RectanglePath(double x0, double y0, double x1, double y1)
-{
-    Path path(P(x0, y0));
-    path.LineTo(P(x1, y0));
-    path.LineTo(P(x1, y1));
-    path.LineTo(P(x0, y1));
-    path.LineTo(P(x0, y0));
-    return path;
-}
 
 FancyPath WithWidth(std::vector<Path> paths, double width, const Transformation& own)
 {

@@ -59,7 +59,7 @@ private:
         std::vector<Halvorn::Path> paths = Halvorn::SurfacesToPaths(item.shape.surfaces);
         if (!paths.empty())
             drawing.Append(Halvorn::FancyPath(std::move(paths), style, Halvorn::Transformation()));
-        drawing.deformation = item.deformation;
+        drawing.transformation = item.deformation;
         drawings_.emplace_back(std::move(drawing), attributes);
     }
     Halvorn::DraftedDrawings drawings_;

@@ -119,7 +119,7 @@ private:
         Halvorn::Drawing drawing;
         drawing.Append(Halvorn::FancyPath(Halvorn::SurfacesToPaths(item.shape.surfaces),
                                           Halvorn::FancyPath::Style{0, 0, 0, fill, 0.1}, Halvorn::Transformation()));
-        drawing.deformation = item.deformation;
+        drawing.transformation = item.deformation;
         drawings_.emplace_back(std::move(drawing), attributes);
     }
     Halvorn::DraftedDrawings drawings_;
