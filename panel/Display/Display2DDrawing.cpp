@@ -368,7 +368,7 @@ void Display2D::DrawResidualTrack(const SurfaceUnion& track, const PWCore::Eleme
 void Display2D::DrawSymbolDrawing(const Drawing& drawing, const Placement& deformation, std::int32_t side,
                                   const std::vector<std::wstring>& attributes)
 {
-    const Placement drawingPlacement = Transformation::Compose(deformation, drawing.deformation);
+    const Placement drawingPlacement = Transformation::Compose(deformation, drawing.transformation);
     const double angle = AngleOf(deformation);
     for (const DrawingItem& item : drawing.items) {
         const auto* styled = std::get_if<FancyPath>(&item);
