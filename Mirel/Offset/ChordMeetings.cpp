@@ -386,6 +386,17 @@ ChordRange ChordsAround(const ChordPiece& piece, const Spot& point, double half)
             static_cast<std::int32_t>(std::min(std::floor(std::min(u + half, turn) / step), last))};
 }
 
+// Whether the point lies off the box of the bent piece by more than its
+// radius times the angle: then it lies more than that angle round the
+// centre from every point of the arc, as a chord is never longer than its
+// arc.
+bool BeyondBox(const ChordPiece& piece, const Spot& point, double angle)
+{
+    const double reach = piece.radius * angle;
+    return point.x < piece.lower.x - reach || point.x > piece.upper.x + reach || point.y < piece.lower.y - reach ||
+           point.y > piece.upper.y + reach;
+}
+
 // Whether the point, where a curve crosses the line of the straight piece
 // at an angle of the given sine, lies off the piece by more than the
 // band's reach along the line.
@@ -551,12 +562,21 @@ private:
                 return ChordsAround(piece, at, half);
             return OffStraight(piece, at, sine, band, margin_) ? ChordRange{} : ChordRange{0, 0};
         };
-        // A crossing with no chords of p near it needs none of q's.
-        const ChordRange onP[2] = {around(p, crossing.at[0], halfP), around(p, crossing.at[1], halfP)};
-        ChordRange onQ[2];
-        for (int c = 0; c < 2; ++c)
+        // A crossing off either piece's box by more than the reach of its
+        // window has no chords near it: that is settled before the angles
+        // round the centres are. One with no chords of p near it needs none
+        // of q's.
+        auto off = [&](const ChordPiece& piece, const Spot& at, double half) {
+            return piece.Bent() && BeyondBox(piece, at, half + 2.0 * fastAngleError + angleMargin);
+        };
+        ChordRange onP[2], onQ[2];
+        for (int c = 0; c < 2; ++c) {
+            if (off(p, crossing.at[c], halfP) || off(q, crossing.at[c], halfQ))
+                continue;
+            onP[c] = around(p, crossing.at[c], halfP);
             if (onP[c].k0 <= onP[c].k1)
                 onQ[c] = around(q, crossing.at[c], halfQ);
+        }
         // Windows of the two crossings that touch on a piece would let a
         // chord near one meet a chord near the other: the windows tell.
         auto apart = [](const ChordRange& a, const ChordRange& b) {
