@@ -65,6 +65,10 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CHECKBOX(MainWin::kTaxExemptBoxId, MainWin::OnTaxExemptCheckbox)
     EVT_BUTTON(MainWin::kTaxExemptExplainId, MainWin::OnTaxExemptExplain)
     EVT_ACTIVATE(MainWin::OnActivate)
+    EVT_CHOICE(MainWin::kProfileChoiceId, MainWin::OnProfileChoice)
+    EVT_CHOICE(MainWin::kPaymentProfileChoiceId, MainWin::OnProfileChoice)
+    EVT_CHOICE(MainWin::kProfileManagementId, MainWin::OnProfileManagementChoice)
+    EVT_CHOICE(MainWin::kPaymentProfileManagementId, MainWin::OnProfileManagementChoice)
 wxEND_EVENT_TABLE()
     // clang-format on
 
