@@ -448,7 +448,22 @@ public:
     wxString GetPromotionCodeText() const override;
     void SetRemarks(const wxString& text) override;
     void ChangePage(int page) override;
-    bool SaveCurrentBasket() override { return false; }
+    // Asks for a file and writes BASKET there; "pwb" is added to a name
+    // without extension (asking before that file is overwritten). False,
+    // with nothing written, when cancelled or refused; a failed write is
+    // logged.
+    bool SaveCurrentBasket() override;
+    // Before an order leaves: the form check with its report, then the
+    // basket's panel files: a file changed on disk reloads the basket
+    // ("Warenkorb aktualisieren"), unsaved changes in the design program
+    // refuse ("Ungespeicherte Frontplatten"). Whether sending may go on.
+    bool CheckBasketFiles();
+    // The tool buttons: panel files chosen in a dialog become positions,
+    // then the form is checked without report; a basket file replaces the
+    // basket; the basket saved.
+    void OnAddPanels(wxCommandEvent& event);
+    void OnLoadBasket(wxCommandEvent& event);
+    void OnSaveBasket(wxCommandEvent& event);
     void RefreshBasketViews() override { UpdateBasketViews(); }
     wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
     bool HasBasketAnchor(const wxString& name) const override;

@@ -115,8 +115,8 @@ void Switching()
     Choose(window->GetProfileChoice(0), 2);
     Report("change-stored", State(window));
     UserProfile storedP(*AsUserProfile(GetStoredProfile(Context(), 0)));
-    Report("stored-p", storedP.profileName + (storedP.Unpack(Context(), "geheim") ? " " : " locked ") +
-                           storedP.billingAddr.lastname);
+    const bool unpacked = storedP.Unpack(Context(), "geheim");
+    Report("stored-p", storedP.profileName + (unpacked ? " " : " locked ") + storedP.billingAddr.lastname);
     std::string messages;
     for (const std::string& message : script.messages)
         messages += message + "|";
