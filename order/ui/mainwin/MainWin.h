@@ -149,6 +149,15 @@ public:
         kProfileManagementId = 10071,
         kPaymentProfileChoiceId = 10088,
         kPaymentProfileManagementId = 10089,
+        kTermsBoxId = 10073,
+        kPrintOverviewId = 10094,
+        kSaveOrderFileId = 10095,
+        kSendOrderId = 10096,
+        kShowTermsId = 10106,
+        kTermsPanelId = 10141,
+        kQuotationFileId = 10142,
+        kWhatIsMissingId = 10143,
+        kRequestQuotationId = 10155,
     };
 
     // The text fields of an address block, in the order of the profile's
@@ -438,6 +447,28 @@ public:
     // fehlt noch?" hidden.
     void UpdateSendControls();
     bool AreInputsValid() const { return inputsValid_; }
+    // The terms box checks without report, "Was fehlt noch?" with it.
+    void OnTermsToggled(wxCommandEvent& event);
+    void OnWhatIsMissing(wxCommandEvent& event);
+
+    // --- Overview page -------------------------------------------------------
+
+    // Opens AGB-URL in the browser when it holds a text.
+    void OnShowTerms(wxCommandEvent& event);
+    // After the checks: the order written to a file of the customer's
+    // choice, then the question whether to save the basket before it is
+    // emptied; the "Warenkorb" page afterwards.
+    void OnSaveOrderFile(wxCommandEvent& event);
+    // After the checks and a Yes: the order, or the request for a
+    // quotation, uploaded.
+    void OnSendOrder(wxCommandEvent& event);
+    void OnRequestQuotation(wxCommandEvent& event);
+    // The hidden "Gronk": a quotation request written to a file.
+    void OnWriteQuotationFile(wxCommandEvent& event);
+    // The overview page's send buttons: online order, order file, quotation.
+    wxButton* GetSendButton(int index) const { return sendButtons_[index]; }
+    wxCheckBox* GetTermsBox() const { return termsBox_; }
+    wxButton* GetWhatIsMissingButton() const { return whatIsMissingButton_; }
     const CheckResult& GetCheckResult() const { return checkResult_; }
 
     // --- The order form as the application sees it ---------------------------
@@ -656,6 +687,9 @@ private:
     wxCheckBox* termsBox_ = nullptr;
     wxPanel* termsPanel_ = nullptr;
     wxButton* whatIsMissingButton_ = nullptr;
+    wxButton* debugSaveButton_ = nullptr;
+    wxButton* quotationFileButton_ = nullptr;
+    wxStaticText* versionLabel_ = nullptr;
 
     bool formReady_ = false;
     bool formChangedProfile_ = false;

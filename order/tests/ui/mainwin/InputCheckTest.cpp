@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
@@ -155,6 +157,26 @@ void BasketAndAccount()
     p.billingAddr.country = "AT";
     p.DD_bic = "";
     Report("debit-at", Outcome(window));
+
+    // Valid inputs: the send buttons wait for the terms.
+    fill()->shippingCustIdEnabled = false;
+    SelectPayment(window, u"PP");
+    Eval("(set basket '(1))");
+    Report("missing-before", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    const auto sendState = [&] {
+        std::string state;
+        for (int i = 0; i < 3; ++i) {
+            wxButton* button = window->GetSendButton(i);
+            state += std::string(button->IsEnabled() ? "on" : "off") +
+                     (button->GetBackgroundColour() == wxColour(192, 240, 160) ? "-green " : " ");
+        }
+        return state + (window->AreInputsValid() ? "valid" : "invalid");
+    };
+    MainWinTest::Tick(window->GetTermsBox(), false);
+    Report("unticked", sendState());
+    Report("missing-after", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    MainWinTest::Tick(window->GetTermsBox(), true);
+    Report("ticked", sendState());
 }
 const bool kBasketAndAccount = TestSupport::RegisterChild("CheckBasketAndAccount", BasketAndAccount);
 
@@ -184,6 +206,10 @@ TEST(InputCheckTest, ChangeTurnsToTheBasketAndTheAccountNumber)
                              "* Paketdienst-Kontonr. fehlt\\n")
         << out.raw;
     EXPECT_EQ(out["turned"], "invalid 1 10092");
+    EXPECT_EQ(out["missing-before"], "hidden"); // the checks before hid it
+    EXPECT_EQ(out["missing-after"], "hidden");
+    EXPECT_EQ(out["unticked"], "off off off valid");
+    EXPECT_EQ(out["ticked"], "on-green on-green on-green valid");
     const std::string rest = "* IBAN fehlt bei Bankeinzug\\n* IBAN hat kein gültiges Format\\n"
                              "* Keine Artikel im Warenkorb.\\n* Paketdienst-Kontonr. fehlt\\n";
     EXPECT_EQ(out["debit-de"], "invalid 3 10084 Bitte überprüfen Sie folgende Eingaben:\\n\\n"
