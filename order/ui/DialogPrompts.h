@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class wxDialog;
@@ -15,8 +16,12 @@ struct DialogPrompts {
     // Shows the message box without parent; gives wxOK, wxYES, wxNO or
     // wxCANCEL as wxMessageBox does.
     std::function<int(const wxString& message, const wxString& caption, long style)> messageBox;
+    // Runs a file dialog without parent with the message, the wildcard and
+    // the style (wxFD_OPEN or wxFD_SAVE and their flags); the chosen paths,
+    // none when it was cancelled.
+    std::function<wxArrayString(const wxString& message, const wxString& wildcard, long style)> chooseFiles;
 
-    // The toolkit's modal loop and wxMessageBox.
+    // The toolkit's modal loop, wxMessageBox and wxFileDialog.
     DialogPrompts();
 };
 

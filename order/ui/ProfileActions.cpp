@@ -159,7 +159,7 @@ void DeleteProfiles(Expr::Context& context, ProfileForm& form, const DialogPromp
             DeleteStoredProfile(context, dialog.profiles->GetString(index));
     }
     form.FromProfile(*CurrentProfile(context));
-    form.UpdateProfileChoice();
+    form.UpdateProfileChoices();
 }
 
 void RenameCurrentProfile(Expr::Context& context, ProfileForm& form, const DialogPrompts& prompts)
@@ -180,7 +180,7 @@ void RenameCurrentProfile(Expr::Context& context, ProfileForm& form, const Dialo
     const int index = StoreProfile(context, copy);
     form.FromProfile(*CurrentProfile(context));
     form.ChangeToProfile(index + 1, false);
-    form.UpdateProfileChoice();
+    form.UpdateProfileChoices();
 }
 
 void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)

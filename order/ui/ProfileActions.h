@@ -26,7 +26,7 @@ public:
     // unsaved data when ask is set; false when the user cancels.
     virtual bool ChangeToProfile(int index, bool ask) = 0;
     // Refills the profile choice from STORED-PROFILES.
-    virtual void UpdateProfileChoice() = 0;
+    virtual void UpdateProfileChoices() = 0;
 
 protected:
     ~ProfileForm() = default;

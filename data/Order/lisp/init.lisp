@@ -57,6 +57,10 @@
 (defun get-payment-index-for-id (method) (key-index method available-payments))
 (defun get-card-index-for-id (issuer) (key-index issuer available-credit-cards))
 
+; The number of digits of the issuer's card check number: four on American
+; Express cards, three on all others.
+(defun credit-card-ccv-length (issuer) (if (eq issuer 'amex) 4 3))
+
 ; The billing country at the country index: whether it allows the method,
 ; and AVAILABLE-PAYMENTS made its methods.
 (defun payment-choice-valid-for-country (method index)

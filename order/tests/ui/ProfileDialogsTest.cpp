@@ -42,7 +42,7 @@ public:
         calls.push_back("change " + std::to_string(index) + (ask ? " ask" : ""));
         return true;
     }
-    void UpdateProfileChoice() override { calls.push_back("choice"); }
+    void UpdateProfileChoices() override { calls.push_back("choice"); }
 
     wxString method = "DHL";
     std::vector<std::string> calls;

@@ -178,6 +178,7 @@ void MainWin::CreateAddressPage(wxPanel* page)
                                                                     "benötigt. PLZ bitte ohne Länderkürzel."))),
                0, wxALL, border);
     inner->Add(new wxStaticLine(scrolled, wxID_STATIC), 0, wxEXPAND | wxALL, border);
+    inner->Add(MakeProfileRow(scrolled, 0, 2), 0, wxEXPAND);
 }
 
 void MainWin::FillCountryChoices()
@@ -194,7 +195,7 @@ void MainWin::FillCountryChoices()
             block.country->Append(names);
     if (UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE")))
         FromProfile(*profile);
-    UpdateProfileChoice();
+    UpdateProfileChoices();
 }
 
 void MainWin::FillRegions(int block, std::int32_t country, std::int32_t entry)

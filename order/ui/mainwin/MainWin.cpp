@@ -65,6 +65,20 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CHECKBOX(MainWin::kTaxExemptBoxId, MainWin::OnTaxExemptCheckbox)
     EVT_BUTTON(MainWin::kTaxExemptExplainId, MainWin::OnTaxExemptExplain)
     EVT_ACTIVATE(MainWin::OnActivate)
+    EVT_CHECKBOX(MainWin::kTermsBoxId, MainWin::OnTermsToggled)
+    EVT_BUTTON(MainWin::kWhatIsMissingId, MainWin::OnWhatIsMissing)
+    EVT_BUTTON(MainWin::kShowTermsId, MainWin::OnShowTerms)
+    EVT_BUTTON(MainWin::kSaveOrderFileId, MainWin::OnSaveOrderFile)
+    EVT_BUTTON(MainWin::kSendOrderId, MainWin::OnSendOrder)
+    EVT_BUTTON(MainWin::kRequestQuotationId, MainWin::OnRequestQuotation)
+    EVT_BUTTON(MainWin::kQuotationFileId, MainWin::OnWriteQuotationFile)
+    EVT_BUTTON(MainWin::kAddPanelsButtonId, MainWin::OnAddPanels)
+    EVT_BUTTON(MainWin::kLoadBasketButtonId, MainWin::OnLoadBasket)
+    EVT_BUTTON(MainWin::kSaveBasketButtonId, MainWin::OnSaveBasket)
+    EVT_CHOICE(MainWin::kProfileChoiceId, MainWin::OnProfileChoice)
+    EVT_CHOICE(MainWin::kPaymentProfileChoiceId, MainWin::OnProfileChoice)
+    EVT_CHOICE(MainWin::kProfileManagementId, MainWin::OnProfileManagementChoice)
+    EVT_CHOICE(MainWin::kPaymentProfileManagementId, MainWin::OnProfileManagementChoice)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -285,14 +299,6 @@ void MainWin::CreateSearchPage(wxPanel* page)
     row->Add(MakePageButtons(page, 0), 0, wxALIGN_BOTTOM);
 }
 
-void MainWin::CreateOverviewPage(wxPanel* page)
-{
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
-    orderView_ = MakeView(page, "ORDER", u"BASKET", kOrderViewId, "OrderView");
-    column->Add(orderView_, 1, wxEXPAND | wxALL, FromDIP(5));
-    column->Add(MakePageButtons(page, 5), 0, wxALIGN_RIGHT | wxALL, FromDIP(5));
-}
 
 wxBitmap MainWin::GetBitmapResource(const wxString& name)
 {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include <wx/colour.h>
 #include <wx/datetime.h>
 #include <wx/frame.h>
 #include <wx/string.h>
@@ -48,6 +49,24 @@ class wxStaticText;
 struct IdAndName {
     wxString id;
     wxString name;
+};
+
+// What the check of the form found: the report (header and one line per
+// problem), the main page and the inner page of "Adressen" of the first
+// problem (-1 for none) and the first control a problem names.
+struct CheckResult {
+    wxString report;
+    std::int32_t page = -1;
+    std::int32_t subPage = -1;
+    wxWindow* control = nullptr;
+};
+
+// The colours of the check: fields as they normally are and highlighted.
+struct ValidationColours {
+    wxColour normalBackground;
+    wxColour normalText;
+    wxColour highlightBackground;
+    wxColour highlightText;
 };
 
 class MainWin : public wxFrame, public OrderForm, public ProfileForm {
@@ -126,6 +145,19 @@ public:
         kShippingAccountPanelId = 10117,
         kCustomerOrderNoId = 10119,
         kSignatureBoxId = 10123,
+        kProfileChoiceId = 10070,
+        kProfileManagementId = 10071,
+        kPaymentProfileChoiceId = 10088,
+        kPaymentProfileManagementId = 10089,
+        kTermsBoxId = 10073,
+        kPrintOverviewId = 10094,
+        kSaveOrderFileId = 10095,
+        kSendOrderId = 10096,
+        kShowTermsId = 10106,
+        kTermsPanelId = 10141,
+        kQuotationFileId = 10142,
+        kWhatIsMissingId = 10143,
+        kRequestQuotationId = 10155,
     };
 
     // The text fields of an address block, in the order of the profile's
@@ -317,8 +349,11 @@ public:
     // in formChangedProfile whether it did. Nothing before the window is
     // ready.
     void ToProfile(UserProfile& profile) override;
-    // The profile row comes with the profile management.
-    void UpdateProfileChoice() override {}
+    // Refills both profile choices: "Kein Profil", then the names of
+    // STORED-PROFILES in order; selects the stored profile of the current
+    // one's name (the last of equal names), "Kein Profil" for none. Raises
+    // "Invalid STORED-PROFILES" at an element that is no profile.
+    void UpdateProfileChoices() override;
     // Whether the last ToProfile changed the profile.
     bool FormChangedProfile() const { return formChangedProfile_; }
 
@@ -373,6 +408,68 @@ public:
     // and for the password of a protected profile. False when the customer
     // cancelled a question or the password prompt.
     bool ChangeToProfile(int index, bool ask) override;
+    // Either profile choice: switches to the chosen entry, asking; a
+    // refused switch puts both choices back on the current profile.
+    void OnProfileChoice(wxCommandEvent& event);
+    // Runs the management entry (1 to 4) over the form; others do nothing.
+    void ManageProfiles(std::int32_t entry);
+    // Either management choice: the entry's operation, then the heading
+    // "-- Profilverwaltung --" selected again.
+    void OnProfileManagementChoice(wxCommandEvent& event);
+    // How the window's profile sequences ask (the toolkit's by default).
+    void SetPrompts(DialogPrompts prompts) { prompts_ = std::move(prompts); }
+    // The profile choice (0 on "Adressen", 1 on "Zahlungsweise") and the
+    // management choice beside it.
+    wxChoice* GetProfileChoice(int row) const { return profileChoices_[row]; }
+    wxChoice* GetProfileManagementChoice(int row) const { return managementChoices_[row]; }
+
+    // --- Input check ---------------------------------------------------------
+
+    // The normal colours stock white and black; the highlight (255, 230,
+    // 160) with the colour database's "BLACK".
+    void InitValidationColours() override;
+    // Gives every field the check can highlight its normal colours.
+    void ResetFieldColours();
+    // Checks the current profile, the payment choice, the promotion result,
+    // the shipping page's account number and the basket in a fixed order:
+    // "* " and the message and "\n" appended to the report for each
+    // problem, the first problem's page and control kept, every named
+    // control highlighted. True when nothing was found. Interpreter errors
+    // of the scripts' rules pass on.
+    bool ValidateInputs(CheckResult& result);
+    // Rechecks the promotion code, validates, keeps the result and updates
+    // the send controls; with showReport and problems shows the report,
+    // whose "Ä&ndern" turns to the first problem's page and control. The
+    // new validity.
+    bool CheckInputs(bool showReport);
+    // The send buttons enabled and light green only with valid inputs and
+    // the terms ticked; the terms panel highlighted while unticked; "Was
+    // fehlt noch?" hidden.
+    void UpdateSendControls();
+    bool AreInputsValid() const { return inputsValid_; }
+    // The terms box checks without report, "Was fehlt noch?" with it.
+    void OnTermsToggled(wxCommandEvent& event);
+    void OnWhatIsMissing(wxCommandEvent& event);
+
+    // --- Overview page -------------------------------------------------------
+
+    // Opens AGB-URL in the browser when it holds a text.
+    void OnShowTerms(wxCommandEvent& event);
+    // After the checks: the order written to a file of the customer's
+    // choice, then the question whether to save the basket before it is
+    // emptied; the "Warenkorb" page afterwards.
+    void OnSaveOrderFile(wxCommandEvent& event);
+    // After the checks and a Yes: the order, or the request for a
+    // quotation, uploaded.
+    void OnSendOrder(wxCommandEvent& event);
+    void OnRequestQuotation(wxCommandEvent& event);
+    // The hidden "Gronk": a quotation request written to a file.
+    void OnWriteQuotationFile(wxCommandEvent& event);
+    // The overview page's send buttons: online order, order file, quotation.
+    wxButton* GetSendButton(int index) const { return sendButtons_[index]; }
+    wxCheckBox* GetTermsBox() const { return termsBox_; }
+    wxButton* GetWhatIsMissingButton() const { return whatIsMissingButton_; }
+    const CheckResult& GetCheckResult() const { return checkResult_; }
 
     // --- The order form as the application sees it ---------------------------
 
@@ -382,7 +479,22 @@ public:
     wxString GetPromotionCodeText() const override;
     void SetRemarks(const wxString& text) override;
     void ChangePage(int page) override;
-    bool SaveCurrentBasket() override { return false; }
+    // Asks for a file and writes BASKET there; "pwb" is added to a name
+    // without extension (asking before that file is overwritten). False,
+    // with nothing written, when cancelled or refused; a failed write is
+    // logged.
+    bool SaveCurrentBasket() override;
+    // Before an order leaves: the form check with its report, then the
+    // basket's panel files: a file changed on disk reloads the basket
+    // ("Warenkorb aktualisieren"), unsaved changes in the design program
+    // refuse ("Ungespeicherte Frontplatten"). Whether sending may go on.
+    bool CheckBasketFiles();
+    // The tool buttons: panel files chosen in a dialog become positions,
+    // then the form is checked without report; a basket file replaces the
+    // basket; the basket saved.
+    void OnAddPanels(wxCommandEvent& event);
+    void OnLoadBasket(wxCommandEvent& event);
+    void OnSaveBasket(wxCommandEvent& event);
     void RefreshBasketViews() override { UpdateBasketViews(); }
     wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
     bool HasBasketAnchor(const wxString& name) const override;
@@ -488,6 +600,9 @@ private:
     // The grid of the address block on a panel of its own.
     wxPanel* CreateAddressGrid(wxWindow* parent, int block, wxWindowID panelId);
     void CreateOverviewPage(wxPanel* page);
+    // The profile row of "Adressen" (row 0) and "Zahlungsweise" (row 1):
+    // the profile choice, the management choice and the page buttons.
+    wxBoxSizer* MakeProfileRow(wxPanel* parent, int row, int page);
     // The back and forward buttons of the page, in a row at its bottom.
     wxBoxSizer* MakePageButtons(wxPanel* page, int index);
     // The delivery-date area in the shipping page's lower left column.
@@ -499,6 +614,8 @@ private:
     void BindSummaryLabels();
     // Shows the expert tools of "-X" and the views' page source.
     void ShowExpertTools();
+    // The controls the check can highlight, in no particular order.
+    std::vector<wxWindow*> CheckedControls() const;
     // Selects the page with the page-change notification.
     void SelectPage(int page);
 
@@ -559,6 +676,20 @@ private:
     std::array<wxGenericCalendarCtrl*, 2> calendars_{};
     wxStaticText* deliveryLimitNote_ = nullptr;
     std::function<wxDateTime()> clock_;
+    std::array<wxChoice*, 2> profileChoices_{};
+    std::array<wxChoice*, 2> managementChoices_{};
+    DialogPrompts prompts_;
+    ValidationColours colours_;
+    CheckResult checkResult_;
+    // The overview page's send buttons (online order, order file, quotation),
+    // the terms box and its panel, "Was fehlt noch?".
+    std::array<wxButton*, 3> sendButtons_{};
+    wxCheckBox* termsBox_ = nullptr;
+    wxPanel* termsPanel_ = nullptr;
+    wxButton* whatIsMissingButton_ = nullptr;
+    wxButton* debugSaveButton_ = nullptr;
+    wxButton* quotationFileButton_ = nullptr;
+    wxStaticText* versionLabel_ = nullptr;
 
     bool formReady_ = false;
     bool formChangedProfile_ = false;

@@ -133,7 +133,7 @@ void MainWin::CreatePaymentPage(wxPanel* page)
                        "Auftragsbestätigung."));
     }
 
-    column->Add(MakePageButtons(page, 3), 0, wxALIGN_RIGHT | wxALL, border);
+    column->Add(MakeProfileRow(page, 1, 3), 0, wxEXPAND);
 }
 
 wxPanel* MainWin::CreateCardPanel(wxWindow* parent)

@@ -1,5 +1,6 @@
 // Making a profile the form's profile: first the questions about changed
-// data, then the password of a protected profile, then the switch.
+// data, then the password of a protected profile, then the switch; and the
+// two profile choices that offer the stored profiles.
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/DialogPrompts.h"
@@ -10,10 +11,50 @@
 
 #include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Object.h"
 
+#include <wx/choice.h>
 #include <wx/msgdlg.h>
+
+void MainWin::UpdateProfileChoices()
+{
+    Expr::Context& context = *GetExprContext();
+    const UserProfile* current = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+    const std::array<wxChoice*, 2> choices = {profileChoices_[0], profileChoices_[1]};
+    for (wxChoice* choice : choices)
+        if (choice != nullptr) {
+            choice->Clear();
+            choice->Append(TranslatedText("Kein Profil"));
+        }
+    int selection = 0;
+    int position = 1;
+    for (Expr::Object* rest = context.FindValue(u"STORED-PROFILES"); Expr::IsCons(rest);
+         rest = Expr::Cdr(rest), ++position) {
+        const UserProfile* stored = AsUserProfile(Expr::Car(rest));
+        if (stored == nullptr)
+            throw Expr::EvalError(u"Invalid STORED-PROFILES");
+        for (wxChoice* choice : choices)
+            if (choice != nullptr)
+                choice->Append(stored->profileName);
+        if (current != nullptr && stored->profileName == current->profileName)
+            selection = position;
+    }
+    for (wxChoice* choice : choices)
+        if (choice != nullptr)
+            choice->SetSelection(selection);
+}
+
+void MainWin::OnProfileChoice(wxCommandEvent& event)
+{
+    auto* choice = wxDynamicCast(event.GetEventObject(), wxChoice);
+    const int selection = choice != nullptr ? choice->GetSelection() : event.GetInt();
+    if (selection == wxNOT_FOUND)
+        return;
+    if (!ChangeToProfile(selection, true))
+        UpdateProfileChoices();
+}
 
 bool MainWin::ChangeToProfile(int index, bool ask)
 {
@@ -21,11 +62,14 @@ bool MainWin::ChangeToProfile(int index, bool ask)
     UserProfile* current = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
     if (current == nullptr)
         return true;
-    // The form holds no profile fields of its own yet: what it shows is the
-    // current profile.
+    // The form's data in a copy: it carries the shown profile's name and is
+    // dirty when the form differs from the current profile.
     UserProfile formProfile(*current);
+    ToProfile(formProfile);
     UserProfile target(formProfile);
     if (index >= 1) {
+        // Indices past the list come from no choice of the window: nothing
+        // to switch to.
         const UserProfile* stored = AsUserProfile(GetStoredProfile(context, index - 1));
         if (stored == nullptr)
             return true;
@@ -36,16 +80,17 @@ bool MainWin::ChangeToProfile(int index, bool ask)
 
     if (ask && formProfile.dirty) {
         if (!formProfile.profileName.empty()) {
-            const int answer = wxMessageBox(TranslatedText("Geänderte Profildaten speichern?"),
-                                            TranslatedText("Profil verändert"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+            const int answer =
+                prompts_.messageBox(TranslatedText("Geänderte Profildaten speichern?"),
+                                    TranslatedText("Profil verändert"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
             if (answer == wxCANCEL)
                 return false;
             if (answer == wxYES)
                 StoreProfile(context, formProfile);
             else
-                formProfile = *current;
+                formProfile = *AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
         } else {
-            if (!SaveUnsavedFormData(context, formProfile))
+            if (!SaveUnsavedFormData(context, formProfile, prompts_))
                 return false;
             formProfile.dirty = false;
         }
@@ -53,12 +98,15 @@ bool MainWin::ChangeToProfile(int index, bool ask)
 
     if (formProfile.profileName == target.profileName)
         return true;
-    if (!UnpackProfileAsking(context, target))
+    if (!UnpackProfileAsking(context, target, prompts_))
         return false;
     if (ask && !formProfile.profileName.empty())
         StoreProfile(context, formProfile);
     context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), Expr::New<UserProfile>(target));
+    FromProfile(target);
     UpdatePromotion(false);
+    UpdateProfileChoices();
     UpdateValues();
+    ResetFieldColours();
     return true;
 }

@@ -1,0 +1,223 @@
+// The form's check on the shipped scripts: the report line by line, the
+// page and control of the first problem, the highlighted fields, and
+// "Ändern" turning to that page.
+#include "MainWinHarness.h"
+
+#include "DialogScript.h"
+
+#include "Basket/UserProfile.h"
+#include "ui/CheckReportDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
+using TestSupport::Report;
+
+Expr::Context& Context()
+{
+    return *wxGetApp().GetContext();
+}
+
+UserProfile& Current()
+{
+    return *AsUserProfile(Context().FindValue(u"CURRENT-PROFILE"));
+}
+
+// A complete address in Nevada.
+ProfileAddress Reno()
+{
+    ProfileAddress address;
+    address.firstname = "Jo";
+    address.lastname = "Doe";
+    address.street = "1 Main St";
+    address.postcode = "89501";
+    address.city = "Reno";
+    address.country = "US";
+    address.region = "NV";
+    address.phone = "555 0100";
+    address.email = "jo@example.com";
+    return address;
+}
+
+// Selects the payment choice's entry of the method.
+void SelectPayment(MainWin* window, const char16_t* method)
+{
+    wxChoice* choice = window->GetPaymentControls().method;
+    for (unsigned i = 0; i < choice->GetCount(); ++i) {
+        choice->SetSelection(static_cast<int>(i));
+        if (window->GetSelectedPayment(Context()) == Context().Intern(method))
+            return;
+    }
+}
+
+std::string Highlighted(wxWindow* control)
+{
+    const wxColour colour = control->GetBackgroundColour();
+    return colour == wxColour(255, 230, 160) ? "highlighted" : "normal";
+}
+
+// The check's report, page and first control's id.
+std::string Outcome(MainWin* window)
+{
+    const bool valid = window->CheckInputs(false);
+    const CheckResult& result = window->GetCheckResult();
+    return std::string(valid ? "valid " : "invalid ") + std::to_string(result.page) + " " +
+           std::to_string(result.control != nullptr ? result.control->GetId() : -1) + " " + result.report.utf8_string();
+}
+
+void Overseas()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    window->SetClock([] { return wxDateTime(10, wxDateTime::May, 2026); });
+    // On the payment page first: a change of page stores the form into the
+    // profile the test fills.
+    window->GetNotebook()->SetSelection(3);
+    Eval("(set basket '(1))");
+    UserProfile& p = Current();
+    p.billingAddr = p.shippingAddr = p.CC_Addr = Reno();
+    p.shippingMethod = "PICKUP";
+    p.paymentType = Context().Intern(u"CC");
+    p.CC_issuer = Context().Intern(u"VISA");
+    p.CC_holder = "Jo Doe";
+    p.CC_cardNo = "4111111111111111";
+    p.CC_ccv = "12a";
+    p.CC_validityMonth = 5;
+    p.CC_validityYear = 2026;
+    SelectPayment(window, u"CC");
+    window->UpdatePromotion(true);
+    Report("check-number", Outcome(window));
+    Report("check-field", Highlighted(window->GetPaymentControls().check));
+
+    p.CC_validityMonth = 4;
+    Report("month", Outcome(window));
+    Report("month-field", Highlighted(window->GetPaymentControls().month));
+    window->FromProfile(p);
+    MainWinTest::SavePicture(window, "picture", "check-highlights");
+
+    // Mended, the fields lose their highlight.
+    p.CC_validityMonth = 5;
+    p.CC_ccv = "123";
+    Report("mended", Outcome(window));
+    Report("mended-fields",
+           Highlighted(window->GetPaymentControls().check) + " " + Highlighted(window->GetPaymentControls().month));
+}
+const bool kOverseas = TestSupport::RegisterChild("CheckOverseas", Overseas);
+
+void BasketAndAccount()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    DialogScript script;
+    window->SetPrompts(script.prompts);
+    // A complete German profile, its own parcel-service account ticked.
+    const auto fill = [] {
+        UserProfile& p = Current();
+        p.billingAddr = p.shippingAddr = Reno();
+        p.billingAddr.country = p.shippingAddr.country = "DE";
+        p.billingAddr.region = p.shippingAddr.region = "";
+        p.shippingMethod = "PICKUP";
+        p.shippingCustIdEnabled = true;
+        return &p;
+    };
+    fill();
+    SelectPayment(window, u"PP");
+    window->UpdatePromotion(true);
+    std::string report;
+    script.Then<CheckReportDlg>([&](CheckReportDlg& dialog) {
+        report = dialog.report->GetValue().utf8_string();
+        return wxID_OK;
+    });
+    const bool valid = window->CheckInputs(true);
+    Report("report", report);
+    const CheckResult& result = window->GetCheckResult();
+    Report("turned", std::string(valid ? "valid " : "invalid ") +
+                         std::to_string(window->GetNotebook()->GetSelection()) + " " +
+                         std::to_string(result.control != nullptr ? result.control->GetId() : -1));
+
+    // The method the payment choice shows decides: direct debit. A German
+    // account needs no BIC, but a given one must be well-formed.
+    // Turning to the basket stored the form into the profile: filled again.
+    UserProfile& p = *fill();
+    SelectPayment(window, u"BE");
+    p.DD_bic = "DEUT-DEFF";
+    Report("debit-de", Outcome(window));
+    p.billingAddr.country = "AT";
+    p.DD_bic = "";
+    Report("debit-at", Outcome(window));
+
+    // Valid inputs: the send buttons wait for the terms.
+    fill()->shippingCustIdEnabled = false;
+    SelectPayment(window, u"PP");
+    Eval("(set basket '(1))");
+    Report("missing-before", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    const auto sendState = [&] {
+        std::string state;
+        for (int i = 0; i < 3; ++i) {
+            wxButton* button = window->GetSendButton(i);
+            state += std::string(button->IsEnabled() ? "on" : "off") +
+                     (button->GetBackgroundColour() == wxColour(192, 240, 160) ? "-green " : " ");
+        }
+        return state + (window->AreInputsValid() ? "valid" : "invalid");
+    };
+    MainWinTest::Tick(window->GetTermsBox(), false);
+    Report("unticked", sendState());
+    Report("missing-after", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    MainWinTest::Tick(window->GetTermsBox(), true);
+    Report("ticked", sendState());
+}
+const bool kBasketAndAccount = TestSupport::RegisterChild("CheckBasketAndAccount", BasketAndAccount);
+
+TEST(InputCheckTest, OverseasCardRowsInOrderWithTheirFields)
+{
+    Installation installation("US01");
+    const ChildOutput out = installation.Run("CheckOverseas");
+    const std::string header = "Bitte überprüfen Sie folgende Eingaben:\\n\\n";
+    ASSERT_EQ(out["check-number"],
+              "invalid 3 10057 " + header + "* Der Kreditkarten-CCV Code muss aus 3 Ziffern bestehen.\\n")
+        << out.raw;
+    EXPECT_EQ(out["check-field"], "highlighted");
+    EXPECT_EQ(out["month"], "invalid 3 10082 " + header +
+                                "* Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Monat)\\n"
+                                "* Der Kreditkarten-CCV Code muss aus 3 Ziffern bestehen.\\n");
+    EXPECT_EQ(out["month-field"], "highlighted");
+    EXPECT_EQ(out["mended"], "valid -1 -1 " + header);
+    EXPECT_EQ(out["mended-fields"], "normal normal");
+    EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
+}
+
+TEST(InputCheckTest, ChangeTurnsToTheBasketAndTheAccountNumber)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("CheckBasketAndAccount");
+    ASSERT_EQ(out["report"], "Bitte überprüfen Sie folgende Eingaben:\\n\\n* Keine Artikel im Warenkorb.\\n"
+                             "* Paketdienst-Kontonr. fehlt\\n")
+        << out.raw;
+    EXPECT_EQ(out["turned"], "invalid 1 10092");
+    EXPECT_EQ(out["missing-before"], "hidden"); // the checks before hid it
+    EXPECT_EQ(out["missing-after"], "hidden");
+    EXPECT_EQ(out["unticked"], "off off off valid");
+    EXPECT_EQ(out["ticked"], "on-green on-green on-green valid");
+    const std::string rest = "* IBAN fehlt bei Bankeinzug\\n* IBAN hat kein gültiges Format\\n"
+                             "* Keine Artikel im Warenkorb.\\n* Paketdienst-Kontonr. fehlt\\n";
+    EXPECT_EQ(out["debit-de"], "invalid 3 10084 Bitte überprüfen Sie folgende Eingaben:\\n\\n"
+                               "* Kontoinhaber fehlt bei Bankeinzug\\n* BIC hat kein gültiges Format\\n" +
+                                   rest);
+    EXPECT_EQ(out["debit-at"], "invalid 3 10084 Bitte überprüfen Sie folgende Eingaben:\\n\\n"
+                               "* Kontoinhaber fehlt bei Bankeinzug\\n* BIC fehlt bei Bankeinzug\\n" +
+                                   rest);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// The management choice of the profile row on the shipped scripts: saving
+// the form as a new profile, deleting the current one, and the heading
+// selected again after each operation.
+#include "MainWinHarness.h"
+
+#include "DialogScript.h"
+
+#include "Basket/UserProfile.h"
+#include "ui/ProfileDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using MainWinTest::Choose;
+using MainWinTest::Installation;
+using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
+using TestSupport::Report;
+
+UserProfile* Current()
+{
+    return AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
+}
+
+// The current profile's name, the billing last name shown, the profile
+// choice's selection and entries' count, and the management choice's
+// selection.
+std::string State(MainWin* window, int row)
+{
+    wxChoice* profiles = window->GetProfileChoice(row);
+    return "[" + Current()->profileName.utf8_string() + "] " +
+           window->GetAddressBlock(0).texts[MainWin::kLastname]->GetValue().utf8_string() + " " +
+           std::to_string(profiles->GetSelection()) + " of " + std::to_string(profiles->GetCount()) + " " +
+           window->GetProfileManagementChoice(row)->GetStringSelection().utf8_string();
+}
+
+void Managing()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    DialogScript script;
+    window->SetPrompts(script.prompts);
+    window->GetNotebook()->SetSelection(2);
+
+    // The heading does nothing.
+    Choose(window->GetProfileManagementChoice(0), 0);
+    Report("heading", State(window, 0));
+
+    // The form's data as a new profile, chosen on the payment page.
+    window->GetAddressBlock(0).texts[MainWin::kLastname]->ChangeValue("Werner");
+    script.Then<ProfileDlg_SaveAs>([](ProfileDlg_SaveAs& dialog) {
+        dialog.name->SetValue("Werk");
+        return wxID_OK;
+    });
+    Choose(window->GetProfileManagementChoice(1), 1);
+    Report("saved", State(window, 1));
+    MainWinTest::SavePicture(window, "picture", "profile-row");
+
+    // Deleting the current profile leaves no profile.
+    script.Then<ProfileDlg_Delete>([](ProfileDlg_Delete& dialog) {
+        dialog.profiles->SetSelection(0);
+        return wxID_OK;
+    });
+    Choose(window->GetProfileManagementChoice(0), 2);
+    Report("deleted", State(window, 0));
+    Report("messages", std::to_string(script.messages.size()));
+}
+const bool kManaging = TestSupport::RegisterChild("ProfileManaging", Managing);
+
+TEST(ProfileManagementTest, SaveAsNewAndDeleteFromTheProfileRow)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("ProfileManaging");
+    ASSERT_EQ(out["heading"], "[]  0 of 1 -- Profilverwaltung --") << out.raw;
+    EXPECT_EQ(out["saved"], "[Werk] Werner 1 of 2 -- Profilverwaltung --");
+    EXPECT_EQ(out["deleted"], "[]  0 of 1 -- Profilverwaltung --");
+    EXPECT_EQ(out["messages"], "0");
+    EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
+}
+
+} // namespace

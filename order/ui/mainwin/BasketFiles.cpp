@@ -1,0 +1,93 @@
+// The tool buttons that bring panel files into the basket, save the basket
+// and load a basket file, and the last look at the basket's panel files
+// before an order leaves the program.
+#include "ui/mainwin/MainWin.h"
+
+#include "ui/DialogPrompts.h"
+
+#include "Basket/Basket.h"
+#include "Basket/BasketWatch.h"
+
+#include "Interpreter/Core/Application.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+void MainWin::OnAddPanels(wxCommandEvent&)
+{
+    const wxArrayString paths = prompts_.chooseFiles(TranslatedText("Frontplatte laden"),
+                                                     TranslatedText("Frontplatten (*.plw)|*.plw|Alle Dateien (*.*)|*"),
+                                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
+    if (paths.empty())
+        return;
+    for (const wxString& path : paths)
+        AddPLWFile(path);
+    CheckInputs(false);
+}
+
+void MainWin::OnLoadBasket(wxCommandEvent&)
+{
+    const wxArrayString paths = prompts_.chooseFiles(
+        TranslatedText("Warenkorb laden"),
+        TranslatedText("Warenkörbe (*.pwb)|*.pwb|Projektdateien Version <= 3.51 (*.pwp)|*.pwp|Alle Dateien (*.*)|*"),
+        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (!paths.empty())
+        LoadBasketFile(paths[0]);
+}
+
+void MainWin::OnSaveBasket(wxCommandEvent&)
+{
+    SaveCurrentBasket();
+}
+
+bool MainWin::SaveCurrentBasket()
+{
+    const wxArrayString paths = prompts_.chooseFiles(TranslatedText("Warenkorb speichern"),
+                                                     TranslatedText("Warenkörbe (*.pwb)|*.pwb|Alle Dateien (*.*)|*"),
+                                                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (paths.empty() || paths[0].empty())
+        return false;
+    wxFileName name(paths[0]);
+    const bool extensionAdded = !name.HasExt();
+    if (extensionAdded)
+        name.SetExt("pwb");
+    const wxString path = name.GetFullPath();
+    // The dialog asked about the name as typed; the one with the added
+    // extension is asked about here.
+    if (extensionAdded && !name.GetName().empty() && name.FileExists() &&
+        prompts_.messageBox(wxString::Format(TranslatedText("Datei \"%s\" existiert bereits. Überschreiben?"), path),
+                            TranslatedText("Warenkorb speichern"), wxYES_NO | wxICON_QUESTION) != wxYES)
+        return false;
+    if (!name.GetName().empty() && SaveBasketToFile(*GetExprContext(), path))
+        return true;
+    wxLogError(TranslatedText("Konnte Warenkorb nicht in Datei \"%s\" speichern."), path);
+    return false;
+}
+
+bool MainWin::CheckBasketFiles()
+{
+    if (!CheckInputs(true))
+        return false;
+    Expr::Context& context = *GetExprContext();
+    switch (CheckBasketModifs(context, true)) {
+    case kBasketNoModif:
+        return true;
+    case kBasketModifReload:
+        prompts_.messageBox(TranslatedText("Frontplatten-Dateien im Warenkorb haben sich geändert, die Übersicht "
+                                           "wird jetzt aktualisiert."),
+                            TranslatedText("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
+        ReloadBasketModifs(context, true);
+        UpdateBasketViews();
+        return true;
+    case kBasketModifUnsaved:
+        prompts_.messageBox(TranslatedText("Frontplatten-Dateien im Warenkorb wurden im Platewright geändert, die "
+                                           "Änderungen wurden aber noch nicht gespeichert. Bitte speichern Sie "
+                                           "diese bevor Sie eine Bestellung abschicken."),
+                            TranslatedText("Ungespeicherte Frontplatten"), wxOK | wxICON_EXCLAMATION);
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,262 @@
+// The check of the order form before anything is sent: the current
+// profile, the payment choice, the promotion code, the shipping page's
+// account number and the basket, row by row in a fixed order; the fields
+// of the problems highlighted and the report that leads to the first one.
+#include "ui/mainwin/MainWin.h"
+
+#include "ui/CheckReportDlg.h"
+#include "ui/DialogPrompts.h"
+#include "ui/OrderApp.h"
+#include "ui/validation/FieldRules.h"
+
+#include "Basket/Basket.h"
+#include "Basket/UserProfile.h"
+#include "Shipping/ShippingMaster.h"
+
+#include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
+#include "Interpreter/Text/Text.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// Where a problem is: the main page, the inner page of "Adressen" and the
+// control to correct (none for the basket's rows).
+struct Place {
+    std::int32_t page;
+    std::int32_t subPage;
+    wxWindow* control;
+};
+
+class Rows {
+public:
+    Rows(CheckResult& result, const ValidationColours& colours) : result_(result), colours_(colours) {}
+
+    // Adds the line when the problem is there.
+    void Check(bool problem, const wxString& message, const Place& place)
+    {
+        if (!problem)
+            return;
+        any_ = true;
+        result_.report += "* " + message + "\n";
+        if (result_.page == -1) {
+            result_.page = place.page;
+            result_.subPage = place.subPage;
+        }
+        if (place.control != nullptr) {
+            place.control->SetBackgroundColour(colours_.highlightBackground);
+            place.control->SetForegroundColour(colours_.highlightText);
+            place.control->Refresh();
+            if (result_.control == nullptr)
+                result_.control = place.control;
+        }
+    }
+    // The same with the message looked up in the catalogue.
+    void Check(bool problem, const char* message, const Place& place)
+    {
+        Check(problem, TranslatedText(message), place);
+    }
+    bool Any() const { return any_; }
+
+private:
+    CheckResult& result_;
+    const ValidationColours& colours_;
+    bool any_ = false;
+};
+
+bool HasRegions(Expr::Context& context, const wxString& country)
+{
+    return context.CallSymbol(context.Intern(u"GET-REGIONS-BY-ID"), {Expr::NewString(Expr::ToUtf16(country))}) !=
+           Expr::NIL;
+}
+
+} // namespace
+
+void MainWin::InitValidationColours()
+{
+    colours_.normalBackground = *wxWHITE;
+    colours_.normalText = *wxBLACK;
+    colours_.highlightBackground = wxColour(255, 230, 160);
+    colours_.highlightText = wxTheColourDatabase->Find("BLACK");
+}
+
+std::vector<wxWindow*> MainWin::CheckedControls() const
+{
+    std::vector<wxWindow*> controls;
+    const AddressControls& billing = addressBlocks_[0];
+    for (int field : {kFirstname, kLastname, kStreet, kPostcode, kCity})
+        controls.push_back(billing.texts[field]);
+    controls.push_back(billing.country);
+    controls.push_back(billing.region);
+    controls.push_back(billing.texts[kPhone]);
+    controls.push_back(billing.texts[kEmail]);
+    const AddressControls& shipping = addressBlocks_[1];
+    for (int field : {kFirstname, kLastname, kStreet, kPostcode, kCity})
+        controls.push_back(shipping.texts[field]);
+    controls.push_back(shipping.country);
+    controls.push_back(shipping.region);
+    controls.push_back(shipping.texts[kEmail]);
+    const AddressControls& card = addressBlocks_[kCardBlock];
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             payment_.holder, payment_.number, payment_.check, payment_.month, payment_.year, card.texts[kStreet],
+             card.texts[kPostcode], card.texts[kCity], payment_.debitHolder, payment_.iban, payment_.bic,
+             shippingMethodChoice_, payment_.method, promotionCodeField_, shippingAccountNumber_})
+        controls.push_back(control);
+    return controls;
+}
+
+void MainWin::ResetFieldColours()
+{
+    for (wxWindow* control : CheckedControls()) {
+        if (control == nullptr)
+            continue;
+        control->SetBackgroundColour(colours_.normalBackground);
+        control->SetForegroundColour(colours_.normalText);
+        control->Refresh();
+    }
+}
+
+bool MainWin::ValidateInputs(CheckResult& result)
+{
+    Expr::Context& context = *GetExprContext();
+    result.control = nullptr;
+    result.page = -1;
+    result.subPage = -1;
+    const UserProfile& p = *AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+    ResetFieldColours();
+
+    Rows rows(result, colours_);
+    const AddressControls& billing = addressBlocks_[0];
+    const auto atBilling = [&](wxWindow* control) { return Place{2, 0, control}; };
+    const ProfileAddress& b = p.billingAddr;
+    rows.Check(b.firstname.empty(), "Vorname fehlt in der Rechnungsadresse", atBilling(billing.texts[kFirstname]));
+    rows.Check(b.lastname.empty(), "Nachname fehlt in der Rechnungsadresse", atBilling(billing.texts[kLastname]));
+    rows.Check(b.street.empty(), "Straße fehlt in der Rechnungsadresse", atBilling(billing.texts[kStreet]));
+    rows.Check(b.postcode.empty(), "Postleitzahl fehlt in der Rechnungsadresse", atBilling(billing.texts[kPostcode]));
+    rows.Check(b.city.empty(), "Ort fehlt in der Rechnungsadresse", atBilling(billing.texts[kCity]));
+    rows.Check(HasRegions(context, b.country) && b.region.empty(), "Region fehlt in der Rechnungsadresse",
+               atBilling(billing.region));
+    rows.Check(b.country.empty(), "Land fehlt in der Rechnungsadresse", atBilling(billing.country));
+    rows.Check(b.phone.empty(), "Telefonnummer fehlt in der Rechnungsadresse", atBilling(billing.texts[kPhone]));
+    rows.Check(b.email.empty(), "E-Mail-Adresse fehlt in der Rechnungsadresse", atBilling(billing.texts[kEmail]));
+
+    const AddressControls& shipping = addressBlocks_[1];
+    const auto atShipping = [&](wxWindow* control) { return Place{2, 1, control}; };
+    const ProfileAddress& s = p.shippingAddr;
+    rows.Check(s.firstname.empty(), "Vorname fehlt in der Lieferadresse", atShipping(shipping.texts[kFirstname]));
+    rows.Check(s.lastname.empty(), "Nachname fehlt in der Lieferadresse", atShipping(shipping.texts[kLastname]));
+    rows.Check(s.street.empty(), "Straße fehlt in der Lieferadresse", atShipping(shipping.texts[kStreet]));
+    rows.Check(s.postcode.empty(), "Postleitzahl fehlt in der Lieferadresse", atShipping(shipping.texts[kPostcode]));
+    rows.Check(s.city.empty(), "Ort fehlt in der Lieferadresse", atShipping(shipping.texts[kCity]));
+    rows.Check(HasRegions(context, s.country) && s.region.empty(), "Region fehlt in der Lieferadresse",
+               atShipping(shipping.region));
+    rows.Check(s.country.empty(), "Land fehlt in der Lieferadresse", atShipping(shipping.country));
+
+    // The method as the payment choice shows it, not as the profile holds it.
+    const auto atPayment = [](wxWindow* control) { return Place{3, 0, control}; };
+    Expr::Object* method = GetSelectedPayment(context);
+    if (method == context.Intern(u"CC") && context.FindValue(u"SITE") != context.Intern(u"DURNAT")) {
+        const wxDateTime now = clock_ ? clock_() : wxDateTime::Now();
+        const int year = now.GetYear();
+        const int month = static_cast<int>(now.GetMonth()) + 1;
+        rows.Check(p.CC_holder.empty(), "Karteninhaber fehlt bei Kreditkartenzahlung", atPayment(payment_.holder));
+        rows.Check(p.CC_cardNo.empty(), "Kartennummer fehlt bei Kreditkartenzahlung", atPayment(payment_.number));
+        rows.Check(!IsValidCardNumber(p.CC_cardNo), "Kreditkartennummer hat kein gültiges Format",
+                   atPayment(payment_.number));
+        rows.Check(p.CC_ccv.empty(), "Kartenprüfnummer (CVV) fehlt bei Kreditkartenzahlung", atPayment(payment_.check));
+        rows.Check(p.CC_validityYear < year, "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Jahr)",
+                   atPayment(payment_.year));
+        rows.Check(p.CC_validityYear == year && p.CC_validityMonth < month,
+                   "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Monat)", atPayment(payment_.month));
+        Expr::Object* length =
+            context.CallSymbol(context.Intern(u"CREDIT-CARD-CCV-LENGTH"),
+                               {p.CC_issuer != nullptr ? static_cast<Expr::Object*>(p.CC_issuer) : Expr::NIL});
+        // A length that is no integer accepts no check number.
+        const long digits = Expr::Is(length, Expr::kIntegerType) ? static_cast<Expr::Integer*>(length)->value : -1;
+        rows.Check(!IsValidCheckNumber(p.CC_ccv, digits),
+                   wxString::Format(TranslatedText("Der Kreditkarten-CCV Code muss aus %ld Ziffern bestehen."), digits),
+                   atPayment(payment_.check));
+        const AddressControls& card = addressBlocks_[kCardBlock];
+        rows.Check(p.CC_Addr.street.empty(), "Straße fehlt bei Kreditkartenadresse", atPayment(card.texts[kStreet]));
+        rows.Check(p.CC_Addr.postcode.empty(), "Postleitzahl fehlt bei Kreditkartenadresse",
+                   atPayment(card.texts[kPostcode]));
+        rows.Check(p.CC_Addr.city.empty(), "Ort fehlt bei Kreditkartenadresse", atPayment(card.texts[kCity]));
+    }
+    if (method == context.Intern(u"BE")) {
+        rows.Check(p.DD_holder.empty(), "Kontoinhaber fehlt bei Bankeinzug", atPayment(payment_.debitHolder));
+        rows.Check(b.country != "DE" && p.DD_bic.empty(), "BIC fehlt bei Bankeinzug", atPayment(payment_.bic));
+        rows.Check(!p.DD_bic.empty() && !IsValidBic(p.DD_bic), "BIC hat kein gültiges Format", atPayment(payment_.bic));
+        rows.Check(p.DD_iban.empty(), "IBAN fehlt bei Bankeinzug", atPayment(payment_.iban));
+        rows.Check(!IsValidIban(p.DD_iban), "IBAN hat kein gültiges Format", atPayment(payment_.iban));
+    }
+
+    // A rejected promotion code leaves its reason as a text.
+    Expr::Object* discount = context.FindValue(u"PROMOTION-DISCOUNT");
+    if (discount != nullptr && Expr::Is(discount, Expr::kStringType))
+        rows.Check(true, Expr::ToWxString(static_cast<Expr::StringObject*>(discount)->text),
+                   Place{4, 0, promotionCodeField_});
+    rows.Check(!IsValidEmailAddress(s.email), "E-Mail-Adresse in Lieferadresse", atShipping(shipping.texts[kEmail]));
+    rows.Check(!IsValidEmailAddress(b.email), "E-Mail-Adresse in Rechnungsadresse", atBilling(billing.texts[kEmail]));
+    const ShippingMaster* master = wxGetApp().GetShippingMaster();
+    rows.Check((master != nullptr && !master->IsPriceOk()) || p.shippingMethod.empty(), "Versandart auswählen",
+               Place{4, 0, shippingMethodChoice_});
+    rows.Check(GetBasketEntryCounter(context) == 0, "Keine Artikel im Warenkorb.", Place{1, 0, nullptr});
+    rows.Check(!BasketArticlesValid(context), "Ungültige Artikel im Warenkorb.", Place{1, 0, nullptr});
+    rows.Check(p.paymentType == context.Intern(u"CA") && p.shippingMethod != "PICKUP",
+               "Bezahlart \"Bar bei Abholung\" nur möglich bei Versandart \"Selbstabholung\"",
+               atPayment(payment_.method));
+    rows.Check(p.shippingCustIdEnabled && shippingAccountNumber_ != nullptr &&
+                   shippingAccountNumber_->GetLabel().empty(),
+               "Paketdienst-Kontonr. fehlt", Place{4, 0, shippingAccountNumber_});
+    return !rows.Any();
+}
+
+bool MainWin::CheckInputs(bool showReport)
+{
+    wxGetApp().CheckPromotionCode();
+    checkResult_.report = TranslatedText("Bitte überprüfen Sie folgende Eingaben:\n\n");
+    inputsValid_ = ValidateInputs(checkResult_);
+    UpdateSendControls();
+    if (!showReport || inputsValid_)
+        return inputsValid_;
+    if (AskToChangeEntries(this, checkResult_.report, prompts_)) {
+        if (checkResult_.page >= 0)
+            SelectPage(checkResult_.page);
+        if (checkResult_.page == 2 && checkResult_.subPage >= 0 && addressNotebook_ != nullptr)
+            addressNotebook_->SetSelection(checkResult_.subPage);
+        if (checkResult_.control != nullptr)
+            checkResult_.control->SetFocus();
+    }
+    return inputsValid_;
+}
+
+void MainWin::UpdateSendControls()
+{
+    const bool ticked = termsBox_ != nullptr && termsBox_->GetValue();
+    const bool ready = inputsValid_ && ticked;
+    for (wxButton* button : sendButtons_) {
+        if (button == nullptr)
+            continue;
+        button->Enable(ready);
+        button->SetBackgroundColour(ready ? wxColour(192, 240, 160) : wxNullColour);
+    }
+    if (termsPanel_ != nullptr) {
+        termsPanel_->SetBackgroundColour(ticked ? wxNullColour : colours_.highlightBackground);
+        termsPanel_->Refresh();
+    }
+    if (whatIsMissingButton_ != nullptr) {
+        whatIsMissingButton_->SetBackgroundColour(colours_.highlightBackground);
+        whatIsMissingButton_->SetForegroundColour(colours_.highlightText);
+        whatIsMissingButton_->Hide();
+    }
+}
