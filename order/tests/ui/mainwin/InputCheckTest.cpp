@@ -17,20 +17,16 @@
 
 namespace {
 
+using MainWinTest::AppContext;
 using MainWinTest::Eval;
 using MainWinTest::Installation;
 using TestSupport::ChildOutput;
 using TestSupport::DialogScript;
 using TestSupport::Report;
 
-Expr::Context& Context()
-{
-    return *wxGetApp().GetContext();
-}
-
 UserProfile& Current()
 {
-    return *AsUserProfile(Context().FindValue(u"CURRENT-PROFILE"));
+    return *MainWinTest::Current();
 }
 
 // A complete address in Nevada.
@@ -55,7 +51,7 @@ void SelectPayment(MainWin* window, const char16_t* method)
     wxChoice* choice = window->GetPaymentControls().method;
     for (unsigned i = 0; i < choice->GetCount(); ++i) {
         choice->SetSelection(static_cast<int>(i));
-        if (window->GetSelectedPayment(Context()) == Context().Intern(method))
+        if (window->GetSelectedPayment(AppContext()) == AppContext().Intern(method))
             return;
     }
 }
@@ -88,8 +84,8 @@ void Overseas()
     UserProfile& p = Current();
     p.billingAddr = p.shippingAddr = p.CC_Addr = Reno();
     p.shippingMethod = "PICKUP";
-    p.paymentType = Context().Intern(u"CC");
-    p.CC_issuer = Context().Intern(u"VISA");
+    p.paymentType = AppContext().Intern(u"CC");
+    p.CC_issuer = AppContext().Intern(u"VISA");
     p.CC_holder = "Jo Doe";
     p.CC_cardNo = "4111111111111111";
     p.CC_ccv = "12a";

@@ -8,6 +8,8 @@
 #include "ui/OrderApp.h"
 #include "ui/mainwin/MainWin.h"
 
+#include "Shipping/OrderValues.h"
+
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Syntax/Printer.h"
@@ -91,6 +93,18 @@ inline std::string MessageText(GtkDialog* dialog)
     const std::string copy = text != nullptr ? text : "";
     g_free(text);
     return copy;
+}
+
+// The program's interpreter context.
+inline Expr::Context& AppContext()
+{
+    return *wxGetApp().GetContext();
+}
+
+// The current profile; null when there is none.
+inline UserProfile* Current()
+{
+    return CurrentProfile(AppContext());
 }
 
 // The choice's entries, joined by commas.

@@ -15,6 +15,7 @@ namespace {
 
 using MainWinTest::ChoiceEntries;
 using MainWinTest::Choose;
+using MainWinTest::Current;
 using MainWinTest::Eval;
 using MainWinTest::Installation;
 using MainWinTest::Tick;
@@ -31,11 +32,6 @@ std::string Shown(const MainWin::PaymentControls& c)
         if (panel->IsShown())
             shown += (shown.empty() ? "" : "+") + std::string(name);
     return shown.empty() ? "none" : shown;
-}
-
-UserProfile* Current()
-{
-    return AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
 }
 
 // The shipping method that the next shipping update gives a profile that

@@ -17,15 +17,11 @@
 namespace {
 
 using MainWinTest::Choose;
+using MainWinTest::Current;
 using MainWinTest::Installation;
 using TestSupport::ChildOutput;
 using TestSupport::DialogScript;
 using TestSupport::Report;
-
-UserProfile* Current()
-{
-    return AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
-}
 
 // The current profile's name, the billing last name shown, the profile
 // choice's selection and entries' count, and the management choice's

@@ -16,34 +16,26 @@
 
 namespace {
 
+using MainWinTest::AppContext;
 using MainWinTest::Choose;
+using MainWinTest::Current;
 using MainWinTest::Installation;
 using TestSupport::ChildOutput;
 using TestSupport::DialogScript;
 using TestSupport::Report;
-
-Expr::Context& Context()
-{
-    return *wxGetApp().GetContext();
-}
-
-UserProfile* Current()
-{
-    return AsUserProfile(Context().FindValue(u"CURRENT-PROFILE"));
-}
 
 // Stores the form's data with that billing last name, as saving would.
 void StoreNamed(MainWin* window, const wxString& name, const wxString& lastname, const wxString& password = wxString())
 {
     wxTextCtrl* field = window->GetAddressBlock(0).texts[MainWin::kLastname];
     field->ChangeValue(lastname);
-    UserProfile profile(Context(), wxString());
+    UserProfile profile(AppContext(), wxString());
     window->ToProfile(profile);
     field->ChangeValue("");
     profile.profileName = name;
     if (!password.empty())
         profile.SetPassword(password);
-    StoreProfile(Context(), profile);
+    StoreProfile(AppContext(), profile);
 }
 
 std::string Entries(wxChoice* choice)
@@ -114,8 +106,8 @@ void Switching()
     script.answer = wxYES;
     Choose(window->GetProfileChoice(0), 2);
     Report("change-stored", State(window));
-    UserProfile storedP(*AsUserProfile(GetStoredProfile(Context(), 0)));
-    const bool unpacked = storedP.Unpack(Context(), "geheim");
+    UserProfile storedP(*AsUserProfile(GetStoredProfile(AppContext(), 0)));
+    const bool unpacked = storedP.Unpack(AppContext(), "geheim");
     Report("stored-p", storedP.profileName + (unpacked ? " " : " locked ") + storedP.billingAddr.lastname);
     std::string messages;
     for (const std::string& message : script.messages)
@@ -123,7 +115,7 @@ void Switching()
     Report("messages", messages);
 
     // An element that is no profile is refused.
-    Context().SetGlobalValue(Context().Intern(u"STORED-PROFILES"), Expr::NewCons(Expr::NewInteger(1), Expr::NIL));
+    AppContext().SetGlobalValue(AppContext().Intern(u"STORED-PROFILES"), Expr::NewCons(Expr::NewInteger(1), Expr::NIL));
     try {
         window->UpdateProfileChoices();
         Report("invalid", "no error");

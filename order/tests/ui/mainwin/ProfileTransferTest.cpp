@@ -17,15 +17,11 @@
 namespace {
 
 using MainWinTest::Choose;
+using MainWinTest::Current;
 using MainWinTest::Installation;
 using MainWinTest::Tick;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-UserProfile* Current()
-{
-    return AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
-}
 
 wxTextCtrl* Field(MainWin* window, int block, int field)
 {
