@@ -1,6 +1,7 @@
 #include "Display/Display2D.h"
 
 #include "Display/ColourMixing.h"
+#include "Display/DisplayColours.h"
 
 #include "Geometry/Transformation.h"
 #include "Paths/Path.h"
@@ -130,9 +131,7 @@ void Display2D::Put(const PWCore::MintingObject& object, const PWCore::PanelMate
 void Display2D::PutEdge(const PWCore::MintingObject& object, const PWCore::PanelMaterialInfo& material)
 {
     // The material colour has red in its lowest byte.
-    const auto c = static_cast<std::uint32_t>(material.colourValue);
-    const Color key{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c >> 16),
-                    static_cast<std::uint8_t>(c >> 24)};
+    const Color key = DisplayColours::FromStyleWord(static_cast<std::uint32_t>(material.colourValue));
     borders_.emplace_back(object.drawInfo, key);
 }
 

@@ -4,6 +4,8 @@
 // method's code.
 #include "ui/mainwin/MainWin.h"
 
+#include "Shipping/OrderValues.h"
+
 #include "Basket/UserProfile.h"
 
 #include "Interpreter/Core/Application.h"
@@ -113,7 +115,7 @@ void MainWin::ToProfile(UserProfile& profile)
     profile.paymentType = Expr::Is(method, Expr::kSymbolType) ? static_cast<Expr::Symbol*>(method) : Expr::NIL;
 
     // The home site takes no card data in the form: the profile keeps its own.
-    if (context.FindValue(u"SITE") != context.Intern(u"DURNAT")) {
+    if (!SiteIs(context, u"DURNAT")) {
         profile.CC_issuer =
             KeyAt(context.FindValue(u"AVAILABLE-CREDIT-CARDS"), std::max(payment_.issuer->GetSelection(), 0));
         profile.CC_holder = Escaped(payment_.holder->GetValue());

@@ -4,6 +4,8 @@
 // of the problems highlighted and the report that leads to the first one.
 #include "ui/mainwin/MainWin.h"
 
+#include "Shipping/OrderValues.h"
+
 #include "ui/CheckReportDlg.h"
 #include "ui/DialogPrompts.h"
 #include "ui/OrderApp.h"
@@ -165,7 +167,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     // The method as the payment choice shows it, not as the profile holds it.
     const auto atPayment = [](wxWindow* control) { return Place{3, 0, control}; };
     Expr::Object* method = GetSelectedPayment(context);
-    if (method == context.Intern(u"CC") && context.FindValue(u"SITE") != context.Intern(u"DURNAT")) {
+    if (method == context.Intern(u"CC") && !SiteIs(context, u"DURNAT")) {
         const wxDateTime now = clock_ ? clock_() : wxDateTime::Now();
         const int year = now.GetYear();
         const int month = static_cast<int>(now.GetMonth()) + 1;

@@ -124,10 +124,7 @@ void MainWin::OnSaveOrderFile(wxCommandEvent&)
         TranslatedText("Speichern erfolgt"), wxYES_NO | wxCANCEL | wxICON_INFORMATION);
     if (answer == wxNO || (answer == wxYES && SaveCurrentBasket())) {
         ResetBasket(*GetExprContext());
-        smallBasketView_->UpdateView();
-        basketView_->UpdateView();
-        orderView_->UpdateView();
-        UpdateValues();
+        UpdateBasketViews();
     }
     SelectPage(1);
 }

@@ -5,6 +5,9 @@
 // direct debit.
 #include "ui/mainwin/MainWin.h"
 
+#include "Shipping/OrderValues.h"
+#include "ui/DialogPrompts.h"
+
 #include "ui/OrderApp.h"
 
 #include "Basket/OrderSettings.h"
@@ -29,11 +32,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxString Translated(const char* utf8)
-{
-    return wxGetTranslation(wxString::FromUTF8(utf8));
-}
 
 // Whether the object is the symbol of that name.
 bool IsSymbolNamed(Expr::Context& context, Expr::Object* o, std::u16string_view name)
@@ -70,16 +68,16 @@ void FillChoice(wxChoice* choice, std::u16string_view function, int index)
 
 wxString SepaMandateText(const wxString& creditorId, const wxString& creditorName, const wxString& creditorAddress)
 {
-    return Translated("SEPA-Lastschriftmandat") + "\n\n" + Translated("Gläubiger-Identifikationsnummer: ") +
+    return TranslatedText("SEPA-Lastschriftmandat") + "\n\n" + TranslatedText("Gläubiger-Identifikationsnummer: ") +
            creditorId + "\n" +
-           Translated("Mandatsreferenz: Ihre Bestellnummer, die Sie mit der Auftragsbestätigung erhalten.") + "\n\n" +
-           Translated("Ich ermächtige ") + creditorName + ", " + creditorAddress +
-           Translated(", eine einmalige Zahlung von meinem Konto mittels Lastschrift einzuziehen. Zugleich weise "
-                      "ich mein Kreditinstitut an, die von ") +
-           creditorName + Translated(" auf mein Konto gezogene Lastschrift einzulösen.") + "\n\n" +
-           Translated("Hinweis: Ich kann innerhalb von acht Wochen, beginnend mit dem Belastungsdatum, die "
-                      "Erstattung des belasteten Betrages verlangen. Es gelten dabei die mit meinem "
-                      "Kreditinstitut vereinbarten Bedingungen.");
+           TranslatedText("Mandatsreferenz: Ihre Bestellnummer, die Sie mit der Auftragsbestätigung erhalten.") +
+           "\n\n" + TranslatedText("Ich ermächtige ") + creditorName + ", " + creditorAddress +
+           TranslatedText(", eine einmalige Zahlung von meinem Konto mittels Lastschrift einzuziehen. Zugleich weise "
+                          "ich mein Kreditinstitut an, die von ") +
+           creditorName + TranslatedText(" auf mein Konto gezogene Lastschrift einzulösen.") + "\n\n" +
+           TranslatedText("Hinweis: Ich kann innerhalb von acht Wochen, beginnend mit dem Belastungsdatum, die "
+                          "Erstattung des belasteten Betrages verlangen. Es gelten dabei die mit meinem "
+                          "Kreditinstitut vereinbarten Bedingungen.");
 }
 
 void MainWin::CreatePaymentPage(wxPanel* page)
@@ -114,11 +112,12 @@ void MainWin::CreatePaymentPage(wxPanel* page)
         payment_.box->Add(panel, 1, wxEXPAND);
         return label;
     };
-    payment_.invoiceText = note(payment_.invoiceNote, Translated("Hinweis: Die Zahlungsweise 'Rechnung' ist nur für "
-                                                                 "Firmen, Institute oder ab der dritten Bestellung "
-                                                                 "zulässig."));
-    note(payment_.prepaymentNote, Translated("Der Versand erfolgt nach Zahlungseingang.\nUnsere Bankverbindung "
-                                             "erhalten Sie mit der\nAuftragsbestätigung."));
+    payment_.invoiceText =
+        note(payment_.invoiceNote, TranslatedText("Hinweis: Die Zahlungsweise 'Rechnung' ist nur für "
+                                                  "Firmen, Institute oder ab der dritten Bestellung "
+                                                  "zulässig."));
+    note(payment_.prepaymentNote, TranslatedText("Der Versand erfolgt nach Zahlungseingang.\nUnsere Bankverbindung "
+                                                 "erhalten Sie mit der\nAuftragsbestätigung."));
     payment_.debitPanel = CreateDebitPanel(page);
     payment_.debitPanel->Hide();
     payment_.box->Add(payment_.debitPanel, 1, wxEXPAND);
@@ -126,11 +125,11 @@ void MainWin::CreatePaymentPage(wxPanel* page)
     // At the home site the card data are taken after the order; the page
     // only says so.
     Expr::Context& context = *GetExprContext();
-    if (context.FindValue(u"SITE") == context.Intern(u"DURNAT")) {
+    if (SiteIs(context, u"DURNAT")) {
         payment_.cardGrid->Hide();
         payment_.cardNote->SetLabel(
-            Translated("Alle weiteren Informationen zu Ihrer Zahlung erhalten Sie zusammen mit der "
-                       "Auftragsbestätigung."));
+            TranslatedText("Alle weiteren Informationen zu Ihrer Zahlung erhalten Sie zusammen mit der "
+                           "Auftragsbestätigung."));
     }
 
     column->Add(MakeProfileRow(page, 1, 3), 0, wxEXPAND);
@@ -147,9 +146,9 @@ wxPanel* MainWin::CreateCardPanel(wxWindow* parent)
     column->Add(payment_.cardGrid, 0, wxEXPAND);
     payment_.cardNote = new wxStaticText(
         panel, kCardNoteId,
-        Translated("* Benötigte Angaben. Die Angaben werden verschlüsselt abgespeichert und übermittelt.\n"
-                   "Kreditkartendaten werden nicht im Profil gespeichert und müssen bei jeder Bestellung erneut "
-                   "eingegeben werden."));
+        TranslatedText("* Benötigte Angaben. Die Angaben werden verschlüsselt abgespeichert und übermittelt.\n"
+                       "Kreditkartendaten werden nicht im Profil gespeichert und müssen bei jeder Bestellung erneut "
+                       "eingegeben werden."));
     column->Add(payment_.cardNote, 0, wxALL, border);
 
     wxPanel* grid = payment_.cardGrid;
@@ -159,7 +158,7 @@ wxPanel* MainWin::CreateCardPanel(wxWindow* parent)
     cells->SetEmptyCellSize(FromDIP(wxSize(10, 20)));
     gridColumn->Add(cells, 1, wxEXPAND);
     const auto label = [&](int row, int column, const char* text) {
-        cells->Add(new wxStaticText(grid, wxID_STATIC, Translated(text)), wxGBPosition(row, column), wxDefaultSpan,
+        cells->Add(new wxStaticText(grid, wxID_STATIC, TranslatedText(text)), wxGBPosition(row, column), wxDefaultSpan,
                    wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, border);
     };
     const auto field = [&](wxWindow* control, int row, int column, int span) {
@@ -216,7 +215,7 @@ wxPanel* MainWin::CreateDebitPanel(wxWindow* parent)
     cells->SetEmptyCellSize(FromDIP(wxSize(10, 20)));
     column->Add(cells, 1, wxEXPAND);
     const auto row = [&](int index, const char* text, wxTextCtrl*& control, wxWindowID id) {
-        cells->Add(new wxStaticText(panel, wxID_STATIC, Translated(text)), wxGBPosition(index, 0), wxDefaultSpan,
+        cells->Add(new wxStaticText(panel, wxID_STATIC, TranslatedText(text)), wxGBPosition(index, 0), wxDefaultSpan,
                    wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, border);
         control = new wxTextCtrl(panel, id);
         cells->Add(control, wxGBPosition(index, 1), wxDefaultSpan, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, border);
@@ -225,7 +224,7 @@ wxPanel* MainWin::CreateDebitPanel(wxWindow* parent)
     row(1, "IBAN:", payment_.iban, kIbanId);
     row(2, "BIC (SWIFT-Code):", payment_.bic, kBicId);
     cells->Add(new wxStaticText(panel, wxID_STATIC,
-                                Translated("Alle Daten werden verschlüsselt abgespeichert und übermittelt.")),
+                                TranslatedText("Alle Daten werden verschlüsselt abgespeichert und übermittelt.")),
                wxGBPosition(5, 0), wxGBSpan(1, 2), wxALL, border);
     payment_.mandate = new wxStaticText(panel, wxID_STATIC,
                                         SepaMandateText(OrderSettings.SepaCreditorId, OrderSettings.SepaCreditorName,

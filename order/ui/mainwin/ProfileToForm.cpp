@@ -3,6 +3,8 @@
 // the form shows them decoded.
 #include "ui/mainwin/MainWin.h"
 
+#include "Shipping/OrderValues.h"
+
 #include "ui/validation/GermanIban.h"
 
 #include "Basket/UserProfile.h"
@@ -129,7 +131,7 @@ void MainWin::FromProfile(UserProfile& profile)
         IndexOf(context.CallSymbol(context.Intern(u"GET-PAYMENT-INDEX-FOR-ID"), {OrNil(profile.paymentType)})));
 
     // The home site takes no card data in the form.
-    if (context.FindValue(u"SITE") != context.Intern(u"DURNAT")) {
+    if (!SiteIs(context, u"DURNAT")) {
         FillCreditCardChoice(
             IndexOf(context.CallSymbol(context.Intern(u"GET-CARD-INDEX-FOR-ID"), {OrNil(profile.CC_issuer)})));
         payment_.holder->ChangeValue(Decoded(profile.CC_holder));
