@@ -1,11 +1,9 @@
 #include "ui/validation/FieldRules.h"
+#include "ui/validation/IbanRemainder.h"
 
 #include <locale>
-#include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <openssl/bn.h>
 
 #include <wx/crt.h>
 
@@ -44,19 +42,11 @@ bool IsValidIban(const wxString& text)
     for (wxUniChar c : compact)
         if (!IsDigit(c) && !(c >= 'A' && c <= 'Z'))
             return false;
-    const wxString moved = compact.Mid(4) + compact.Left(4);
-    std::string digits;
-    for (wxUniChar c : moved) {
-        if (IsDigit(c))
-            digits += static_cast<char>(c.GetValue());
-        else
-            digits += std::to_string(c.GetValue() - 'A' + 10);
-    }
-    BIGNUM* raw = nullptr;
-    if (BN_dec2bn(&raw, digits.c_str()) == 0)
-        return false;
-    const std::unique_ptr<BIGNUM, decltype(&BN_free)> number(raw, &BN_free);
-    return BN_mod_word(number.get(), 97) == 1;
+    // The country and check digits moved to the end.
+    std::u16string moved;
+    for (wxUniChar c : compact.Mid(4) + compact.Left(4))
+        moved += static_cast<char16_t>(c.GetValue());
+    return IbanRemainder(moved) == 1;
 }
 
 bool IsValidCardNumber(const wxString& text)

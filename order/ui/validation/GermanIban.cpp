@@ -1,4 +1,5 @@
 #include "ui/validation/GermanIban.h"
+#include "ui/validation/IbanRemainder.h"
 
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
@@ -31,16 +32,10 @@ std::u16string MakeGermanIban(const std::u16string& account, const std::u16strin
 
     // The remainder of the bank account number followed by "DE00", read as
     // one number with each letter as two digits.
-    unsigned remainder = 0;
-    for (const char16_t c : bban + u"DE00") {
-        if (c >= u'0' && c <= u'9')
-            remainder = (remainder * 10 + (c - u'0')) % 97;
-        else if (c >= u'A' && c <= u'Z')
-            remainder = (remainder * 100 + (c - u'A' + 10)) % 97;
-        else
-            return {};
-    }
-    const unsigned check = 98 - remainder;
+    const int remainder = IbanRemainder(bban + u"DE00");
+    if (remainder < 0)
+        return {};
+    const unsigned check = 98 - static_cast<unsigned>(remainder);
     std::u16string iban = u"DE";
     iban += static_cast<char16_t>(u'0' + check / 10);
     iban += static_cast<char16_t>(u'0' + check % 10);
