@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,10 +152,7 @@ void PanelChecks()
 
     // b.plw changed on disk: a new price after the reload.
     Report("amount-before", window->GetSummaryLabels()[2]->GetLabel());
-    const std::string changed = (home + "b.plw").utf8_string();
-    std::ofstream(changed) << "20\n";
-    std::filesystem::last_write_time(changed,
-                                     std::filesystem::last_write_time(changed) + std::chrono::seconds(10));
+    MainWinTest::ChangeOnDisk(home + "b.plw", "20\n");
     Report("changed", state(window->CheckBasketFiles()));
     Report("amount-after", window->GetSummaryLabels()[2]->GetLabel());
     Report("again", state(window->CheckBasketFiles()));

@@ -135,6 +135,16 @@ inline PanelFacts SmallPanelFacts(const wxString& path)
     return facts;
 }
 
+// Gives the file a new content, dated ten seconds after its last change
+// (later than any time stored for it, whatever the file system's
+// resolution).
+inline void ChangeOnDisk(const wxString& path, const std::string& text)
+{
+    const std::string name = path.utf8_string();
+    std::ofstream(name) << text;
+    fs::last_write_time(name, fs::last_write_time(name) + std::chrono::seconds(10));
+}
+
 // The positions of BASKET as "id:count" separated by blanks.
 inline std::string Positions()
 {

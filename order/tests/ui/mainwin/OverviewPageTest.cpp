@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -118,9 +117,7 @@ void SendingOnline()
     ResetBasket(MainWinTest::AppContext());
     window->AddPLWFile(home + "a.plw");
     window->AddPLWFile(home + "b.plw");
-    const std::string changed = (home + "b.plw").utf8_string();
-    std::ofstream(changed) << "20\n";
-    std::filesystem::last_write_time(changed, std::filesystem::last_write_time(changed) + std::chrono::seconds(10));
+    MainWinTest::ChangeOnDisk(home + "b.plw", "20\n");
     std::string shown;
     {
         const auto answer = AnswerReply(shown, GTK_RESPONSE_NO);
