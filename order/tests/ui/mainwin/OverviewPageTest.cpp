@@ -108,6 +108,7 @@ void SendingOnline()
     window->AddPLWFile(home + "dirty.plw");
     window->GetNotebook()->ChangeSelection(5);
     MainWinTest::Tick(window->GetTermsBox(), true);
+    MainWinTest::SavePicture(window, "picture", "overview-ready");
 
     // Unsaved changes in the design program: no question, nothing sent.
     Press(window, MainWin::kSendOrderId);
@@ -155,6 +156,8 @@ TEST(OverviewPageTest, OrdersAndQuotationsAreSentAfterTheChecksAndAYes)
     EXPECT_EQ(out["order-reply"], "Ihr Auftrag wurde erfolgreich übermittelt. |  | page 1");
     EXPECT_EQ(out["quotation-no"], "Bestätigen: Angebot jetzt anfordern? sent [0]");
     EXPECT_EQ(out["quotation-yes"], "Bestätigen: Angebot jetzt anfordern? sent [0 1] | a:1");
+    EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
+    std::printf("overview ready to send: %s\n", out["picture"].c_str());
 }
 
 // Answers the file dialog of the order file with the name in the folder;
