@@ -157,9 +157,11 @@
 (defun article-price (a n)
   (fixpoint (article-expr-value a (article-price-expr a))))
 
-; The rebate of an article in percent when n are ordered.
+; The rebate of an article in percent when n are ordered; a panel's
+; rebate expression reads the quantity as NUM-ITEMS.
 (defun article-rebate-% (a n)
-  (article-expr-value a (article-rebate-expr a)))
+  (let ((num-items n))
+    (article-expr-value a (article-rebate-expr a))))
 
 ; The entry of AVAILABLE-CREDIT-CARDS of the issuer, NIL for none.
 (defun get-card (issuer)
@@ -221,6 +223,10 @@
 ; installation enters its order server here, sending an order fails with
 ; the transfer's reason and the basket stays.
 (defvar upload-url "https://orders.invalid/upload")
+
+; The terms and conditions the overview page shows in the browser; a
+; placeholder for an installation that has its own.
+(defvar agb-url "https://shop.invalid/agb")
 
 ; The days on which nothing is made or shipped, besides the weekends.
 (defvar holidays

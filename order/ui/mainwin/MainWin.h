@@ -465,6 +465,9 @@ public:
     void OnRequestQuotation(wxCommandEvent& event);
     // The hidden "Gronk": a quotation request written to a file.
     void OnWriteQuotationFile(wxCommandEvent& event);
+    // Prints the page the order view shows (see PrintableOverview) under
+    // the header of OverviewPrintHeader, after the print dialog.
+    void OnPrintOverview(wxCommandEvent& event);
     // The overview page's send buttons: online order, order file, quotation.
     wxButton* GetSendButton(int index) const { return sendButtons_[index]; }
     wxCheckBox* GetTermsBox() const { return termsBox_; }
@@ -733,6 +736,17 @@ wxString SepaMandateText(const wxString& creditorId, const wxString& creditorNam
 
 // The decimal digits of the text in their order; everything else dropped.
 wxString DigitsOnly(const wxString& text);
+
+// The order view's page as it is printed: every "&euro;" written as "€"
+// and every anchor of plain text, "<a href=" up to the next "</a>" without
+// another tag between, replaced by "<!-- a href removed -->"; anchors in
+// capitals or with a tag in their text stay.
+wxString PrintableOverview(const wxString& page);
+
+// The header of every printed page: "@TITLE@" at the left, "Seite
+// @PAGENUM@ von @PAGESCNT@" (the words translated) at the right, a rule
+// below.
+wxString OverviewPrintHeader();
 
 // The help topic of the notebook page (-1 for none selected).
 wxString HelpTopicOfPage(int page);

@@ -79,6 +79,7 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
         break;
     case 5:
         UpdateValues(kOrderBit);
+        CheckInputs(true);
         orderView_->UpdateView();
         pages_[5]->Refresh();
         pages_[5]->Update();

@@ -8,6 +8,11 @@
 #include "ui/OrderApp.h"
 #include "ui/mainwin/MainWin.h"
 
+#include "Articles/Article.h"
+#include "Basket/ArticlesList.h"
+#include "Basket/Basket.h"
+#include "Basket/PanelFacts.h"
+#include "Basket/UserProfile.h"
 #include "Shipping/OrderValues.h"
 
 #include "Interpreter/Core/Context.h"
@@ -20,6 +25,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -34,6 +40,7 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -105,6 +112,71 @@ inline Expr::Context& AppContext()
 inline UserProfile* Current()
 {
     return CurrentProfile(AppContext());
+}
+
+// The facts of a small aluminium panel: its price the number the file
+// holds (12.5 when it holds none), of customer material when the file name
+// begins with "own".
+inline PanelFacts SmallPanelFacts(const wxString& path)
+{
+    PanelFacts facts;
+    facts.hasElements = true;
+    facts.hasOutline = true;
+    facts.width = 100000;
+    facts.height = 50000;
+    facts.thickness = 2000;
+    facts.materialName = "Aluminium";
+    facts.weight = 5000;
+    std::ifstream in(path.utf8_string());
+    if (!(in >> facts.priceTotal))
+        facts.priceTotal = 12.5;
+    facts.rebateTable = "1=0";
+    facts.customerMaterial = wxFileName(path).GetName().StartsWith("own") ? 1 : 0;
+    return facts;
+}
+
+// Gives the file a new content, dated ten seconds after its last change
+// (later than any time stored for it, whatever the file system's
+// resolution).
+inline void ChangeOnDisk(const wxString& path, const std::string& text)
+{
+    const std::string name = path.utf8_string();
+    std::ofstream(name) << text;
+    fs::last_write_time(name, fs::last_write_time(name) + std::chrono::seconds(10));
+}
+
+// The positions of BASKET as "id:count" separated by blanks.
+inline std::string Positions()
+{
+    const std::optional<ArticlesList> basket = GetBasketList(AppContext());
+    if (!basket)
+        return "no basket";
+    std::string text;
+    for (const ArticlesEntry& entry : basket->Entries())
+        text += (text.empty() ? "" : " ") + entry.article->id.utf8_string() + ":" + std::to_string(entry.quantity);
+    return text;
+}
+
+// Fills the current profile with a complete German order picked up by the
+// customer and paid in advance, and shows it in the form (so that a change
+// of page, which reads the form back, keeps it).
+inline void FillCompleteProfile(MainWin* window)
+{
+    UserProfile& p = *Current();
+    ProfileAddress address;
+    address.firstname = "Jo";
+    address.lastname = "Doe";
+    address.street = "Hauptstr. 1";
+    address.postcode = "10115";
+    address.city = "Berlin";
+    address.country = "DE";
+    address.phone = "030 0100";
+    address.email = "jo@example.com";
+    p.billingAddr = p.shippingAddr = address;
+    p.shippingMethod = "PICKUP";
+    p.shippingCustIdEnabled = false;
+    p.paymentType = AppContext().Intern(u"PP");
+    window->FromProfile(p);
 }
 
 // The choice's entries, joined by commas.

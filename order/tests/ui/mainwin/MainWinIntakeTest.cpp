@@ -26,38 +26,9 @@ namespace {
 
 using MainWinTest::Eval;
 using MainWinTest::Installation;
+using MainWinTest::Positions;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-// The facts of a small panel; of customer material for files whose name
-// begins with "own".
-PanelFacts FactsOf(const wxString& path)
-{
-    PanelFacts facts;
-    facts.hasElements = true;
-    facts.hasOutline = true;
-    facts.width = 100000;
-    facts.height = 50000;
-    facts.thickness = 2000;
-    facts.materialName = "Aluminium";
-    facts.weight = 5000;
-    facts.priceTotal = 12.5;
-    facts.rebateTable = "1=0";
-    facts.customerMaterial = wxFileName(path).GetName().StartsWith("own") ? 1 : 0;
-    return facts;
-}
-
-// The positions of BASKET as "id:count" separated by blanks.
-std::string Positions()
-{
-    const std::optional<ArticlesList> basket = GetBasketList(*wxGetApp().GetContext());
-    if (!basket)
-        return "no basket";
-    std::string text;
-    for (const ArticlesEntry& entry : basket->Entries())
-        text += (text.empty() ? "" : " ") + entry.article->id.utf8_string() + ":" + std::to_string(entry.quantity);
-    return text;
-}
 
 std::string Joined(const std::vector<std::string>& texts)
 {
@@ -86,7 +57,7 @@ wxString WorkAtHome()
 void Intake()
 {
     const wxString folder = WorkAtHome();
-    PanelSource::Register(FactsOf);
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
     if (!MainWinTest::StartUp({"a.plw", "b.PLW"}))
         return;
     PanelTest::LogRecorder* log = new PanelTest::LogRecorder;
@@ -189,7 +160,7 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
 void BasketPage()
 {
     WorkAtHome();
-    PanelSource::Register(FactsOf);
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow({"a.plw"});
     if (window == nullptr)
         return;

@@ -2,9 +2,11 @@
 // with and without "-X", the basket page selected without a page flow, the
 // page flow on tab clicks and on the page buttons, help by page, and
 // closing with the profile question.
+#include "DialogScript.h"
 #include "MainWinHarness.h"
 
 #include "ui/ArticlesView.h"
+#include "ui/CheckReportDlg.h"
 #include "ui/UpdatableTextLabel.h"
 
 #include "Articles/Paths.h"
@@ -87,13 +89,19 @@ void StartAndWalk()
     Report("total", window->GetSummaryLabels()[6]->GetLabel());
 
     // The user's clicks: the tab of the last page, its forward button, the
-    // back button of the first page.
+    // back button of the first page. Each entry of the last page checks the
+    // empty form with its report, which the user ignores.
+    TestSupport::DialogScript script;
+    for (int entry = 0; entry < 2; ++entry)
+        script.Then<CheckReportDlg>([](CheckReportDlg&) { return wxID_CANCEL; });
+    window->SetPrompts(script.prompts);
     Report("tab-found", MainWinTest::ClickTab(notebook, 5) ? "yes" : "no");
     Report("after-tab", std::to_string(notebook->GetSelection()) + " " + Pages());
     MainWinTest::ClickOnUntil(window->GetForwardButton(5), [&] { return notebook->GetSelection() == 0; });
     Report("after-forward", std::to_string(notebook->GetSelection()) + " " + Pages());
     MainWinTest::ClickOnUntil(window->GetBackButton(0), [&] { return notebook->GetSelection() == 5; });
     Report("after-back", std::to_string(notebook->GetSelection()) + " " + Pages());
+    Report("reports", static_cast<long long>(script.dialogs.size()));
 
     const std::string variant = std::getenv("PW_EXPERT") != nullptr ? "expert-" : "";
     for (int page = 0; page < MainWin::kPageCount; ++page) {
@@ -153,6 +161,7 @@ TEST(MainWinTest, OpensOnTheBasketAndEveryPageChangeRunsThePageFlowOnce)
     EXPECT_EQ(out["after-tab"], "5 (2 3)");
     EXPECT_EQ(out["after-forward"], "0 (3 3)");
     EXPECT_EQ(out["after-back"], "5 (3 4)");
+    EXPECT_EQ(out["reports"], "2");
     for (int page = 0; page < MainWin::kPageCount; ++page) {
         const std::string picture = out["picture-" + std::to_string(page)];
         EXPECT_TRUE(std::filesystem::exists(picture)) << picture;

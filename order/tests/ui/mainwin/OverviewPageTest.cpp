@@ -1,0 +1,256 @@
+// The overview page's ways out, on the shipped scripts: the online order
+// and the quotation request after the checks and a confirmation, uploaded
+// to a fake order server over HTTPS on 127.0.0.1; the order file with the
+// question whether the basket is saved before it is emptied; the terms in
+// the browser.
+#include "MainWinHarness.h"
+
+#include "DesignProgram.h"
+#include "DialogScript.h"
+#include "FakeServer.h"
+
+#include "ui/ArticlesView.h"
+
+#include "Other/ServiceSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <gtk/gtk.h>
+
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+
+namespace {
+
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using MainWinTest::Positions;
+using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
+using TestSupport::Report;
+
+// Presses the button from an event of the running loop, as the user does,
+// and lets the loop run until what the press started (an upload and the
+// box of its reply included) has ended.
+void Press(MainWin* window, int id)
+{
+    OrderApp& app = wxGetApp();
+    wxGUIEventLoop loop;
+    bool pressed = false;
+    app.CallAfter([&] {
+        TestSupport::ClickButton(window, id);
+        pressed = true;
+    });
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (pressed && app.GetUploadThread() == nullptr && app.GetUploadDialog() == nullptr)
+            loop.Exit();
+    });
+    poll.Start(20);
+    loop.Run();
+}
+
+// Answers the reply box of an upload; its text lands in shown.
+TestSupport::PendingAnswer AnswerReply(std::string& shown, int response)
+{
+    return TestSupport::WhenGtkDialogShown([&shown, response](GtkDialog* dialog) {
+        shown = MainWinTest::MessageText(dialog);
+        return TestSupport::ClickResponse(dialog, response);
+    });
+}
+
+// The captions of the message boxes since the last call, the question's
+// text with its caption.
+std::string Boxes(DialogScript& script)
+{
+    std::string boxes;
+    for (const std::string& message : script.messages) {
+        const std::string caption = message.substr(0, message.find(':'));
+        boxes += (boxes.empty() ? "" : "|") + (caption == "Bestätigen" ? message : caption);
+    }
+    script.messages.clear();
+    return boxes;
+}
+
+void SendingOnline()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    MainWinTest::AskTheTestsDesignProgram();
+    const TestSupport::TestCertificates certificates;
+    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
+                                   [](const TestSupport::RecordedRequest&) {
+                                       return TestSupport::CannedReply{200, "4711"};
+                                   });
+    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+    Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
+    // The "quotation" field of every upload so far.
+    const auto sent = [&] {
+        std::string fields;
+        for (const TestSupport::RecordedRequest& request : server.Requests())
+            fields += (fields.empty() ? "" : " ") + request.Part("quotation").content;
+        return "sent [" + fields + "]";
+    };
+
+    DialogScript script;
+    script.answer = wxYES;
+    window->SetPrompts(script.prompts);
+    MainWinTest::FillCompleteProfile(window);
+    const wxString home = wxGetCwd() + "/";
+    window->AddPLWFile(home + "a.plw");
+    window->AddPLWFile(home + "dirty.plw");
+    window->GetNotebook()->ChangeSelection(5);
+    MainWinTest::Tick(window->GetTermsBox(), true);
+    MainWinTest::SavePicture(window, "picture", "overview-ready");
+
+    // Unsaved changes in the design program: no question, nothing sent.
+    Press(window, MainWin::kSendOrderId);
+    Report("unsaved", Boxes(script) + " " + sent());
+
+    // A panel file changed on disk: the basket reloaded, then the order.
+    ResetBasket(MainWinTest::AppContext());
+    window->AddPLWFile(home + "a.plw");
+    window->AddPLWFile(home + "b.plw");
+    MainWinTest::ChangeOnDisk(home + "b.plw", "20\n");
+    std::string shown;
+    {
+        const auto answer = AnswerReply(shown, GTK_RESPONSE_NO);
+        Press(window, MainWin::kSendOrderId);
+    }
+    Report("order", Boxes(script) + " " + sent());
+    Report("order-reply", shown.substr(0, shown.find('\n')) + " | " + Positions() + " | page " +
+                              std::to_string(window->GetNotebook()->GetSelection()));
+
+    // The quotation: No sends nothing, Yes sends it; Cancel in the reply
+    // box keeps the basket.
+    window->AddPLWFile(home + "a.plw");
+    script.answer = wxNO;
+    Press(window, MainWin::kRequestQuotationId);
+    Report("quotation-no", Boxes(script) + " " + sent());
+    script.answer = wxYES;
+    {
+        const auto answer = AnswerReply(shown, GTK_RESPONSE_CANCEL);
+        Press(window, MainWin::kRequestQuotationId);
+    }
+    Report("quotation-yes", Boxes(script) + " " + sent() + " | " + Positions());
+    MainWinTest::EndTheTestsDesignProgram();
+}
+const bool kSendingOnline = TestSupport::RegisterChild("OverviewSendingOnline", SendingOnline);
+
+TEST(OverviewPageTest, OrdersAndQuotationsAreSentAfterTheChecksAndAYes)
+{
+    Installation installation;
+    for (const char* name : {"a.plw", "b.plw", "dirty.plw"})
+        installation.program.Write(std::string("home/") + name, "panel\n");
+    MainWinTest::DesignProgram designer(installation);
+    const ChildOutput out = installation.Run("OverviewSendingOnline", {designer.Environment()});
+    ASSERT_EQ(out["unsaved"], "Ungespeicherte Frontplatten sent []") << out.raw;
+    EXPECT_EQ(out["order"], "Warenkorb aktualisieren|Bestätigen: Bestellung jetzt abschicken? sent [0]");
+    EXPECT_EQ(out["order-reply"], "Ihr Auftrag wurde erfolgreich übermittelt. |  | page 1");
+    EXPECT_EQ(out["quotation-no"], "Bestätigen: Angebot jetzt anfordern? sent [0]");
+    EXPECT_EQ(out["quotation-yes"], "Bestätigen: Angebot jetzt anfordern? sent [0 1] | a:1");
+    EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
+    std::printf("overview ready to send: %s\n", out["picture"].c_str());
+}
+
+// Answers the file dialog of the order file with the name in the folder;
+// an empty name cancels it.
+TestSupport::PendingAnswer ChooseFile(const std::string& folder, const std::string& name)
+{
+    auto named = std::make_shared<bool>(false);
+    return TestSupport::WhenGtkDialogShown([=](GtkDialog* dialog) {
+        if (!GTK_IS_FILE_CHOOSER(dialog))
+            return false;
+        if (name.empty())
+            return TestSupport::ClickResponse(dialog, GTK_RESPONSE_CANCEL);
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        if (!*named) {
+            gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+            gtk_file_chooser_set_current_name(chooser, name.c_str());
+            *named = true;
+            return false;
+        }
+        // The chooser changes its folder when it gets to it.
+        gchar* current = gtk_file_chooser_get_current_folder(chooser);
+        const bool there = current != nullptr && folder == current;
+        g_free(current);
+        return there && TestSupport::ClickResponse(dialog, GTK_RESPONSE_ACCEPT);
+    });
+}
+
+void OrderFile()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    DialogScript script;
+    // The basket's own file dialog, after a Yes, is cancelled.
+    script.prompts.chooseFiles = [](const wxString&, const wxString&, long) { return wxArrayString(); };
+    window->SetPrompts(script.prompts);
+    MainWinTest::FillCompleteProfile(window);
+    const std::string home = wxGetCwd().utf8_string();
+
+    struct Case {
+        const char* key;
+        const char* name; // empty: the file dialog cancelled
+        int answer;       // to "Speichern erfolgt"
+    };
+    for (const Case& c : {Case{"cancelled", "", wxCANCEL}, Case{"cancel", "auftrag1", wxCANCEL},
+                          Case{"yes-unsaved", "auftrag2", wxYES}, Case{"no", "auftrag3", wxNO}}) {
+        if (Positions().empty())
+            window->AddPLWFile(wxString::FromUTF8(home + "/a.plw"));
+        window->GetNotebook()->ChangeSelection(5);
+        script.answer = c.answer;
+        {
+            const auto answer = ChooseFile(home, c.name);
+            Press(window, MainWin::kSaveOrderFileId);
+        }
+        std::string boxes;
+        for (const std::string& message : script.messages)
+            boxes += message + "|";
+        script.messages.clear();
+        const std::string file = home + "/" + c.name + ".plx2";
+        Report(c.key, boxes + " " + (*c.name != 0 && std::filesystem::exists(file) ? "written" : "none") + " | " +
+                          Positions() + " | page " + std::to_string(window->GetNotebook()->GetSelection()));
+    }
+    std::string views;
+    for (ArticlesView* view : {window->GetSmallBasketView(), window->GetBasketView(), window->GetOrderView()})
+        views += view->GetPageText().Contains("a.plw") ? "a " : "- ";
+    Report("views", views);
+
+    // The terms of the shipped scripts in the browser.
+    TestSupport::ClickButton(window, MainWin::kShowTermsId);
+    const std::string opened = home + "/opened";
+    MainWinTest::WaitFor([&] { return std::filesystem::exists(opened); });
+    std::ifstream in(opened);
+    Report("terms", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+const bool kOrderFile = TestSupport::RegisterChild("OverviewOrderFile", OrderFile);
+
+TEST(OverviewPageTest, TheOrderFileAsksWhetherTheBasketIsSavedBeforeItIsEmptied)
+{
+    Installation installation;
+    installation.program.Write("home/a.plw", "panel\n");
+    MainWinTest::InstallFakeBrowser(installation);
+    const ChildOutput out = installation.Run("OverviewOrderFile", MainWinTest::BrowserEnvironment(installation));
+    const std::string saved = "Speichern erfolgt: Ihr Auftrag wurde in " + installation.program.Path() + "home/";
+    const std::string question = ".plx2 gespeichert.\\nEs wird nun der Warenkorb geleert. Möchten Sie ihn vorher "
+                                 "speichern?|";
+    ASSERT_EQ(out["cancelled"], " none | a:1 | page 5") << out.raw;
+    EXPECT_EQ(out["cancel"], saved + "auftrag1" + question + " written | a:1 | page 1");
+    EXPECT_EQ(out["yes-unsaved"], saved + "auftrag2" + question + " written | a:1 | page 1");
+    EXPECT_EQ(out["no"], saved + "auftrag3" + question + " written |  | page 1");
+    EXPECT_EQ(out["views"], "- - - ");
+    EXPECT_EQ(out["terms"], "https://shop.invalid/agb");
+}
+
+} // namespace
