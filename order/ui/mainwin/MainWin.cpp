@@ -221,11 +221,8 @@ void MainWin::CreateControls()
     }
     column->Add(notebook_, 1, wxEXPAND | wxALL, FromDIP(2));
     contentPanel_->FitInside();
-
-    // Panel files dropped on the window become basket positions.
-    DragAcceptFiles(true);
     Bind(wxEVT_ARTICLE_ACTION, &MainWin::OnArticleAction, this);
-    logo_->Bind(wxEVT_LEFT_UP, &MainWin::OnLogoClick, this);
+    FinishControls();
 }
 
 wxPanel* MainWin::CreatePage(int index, wxWindowID id)

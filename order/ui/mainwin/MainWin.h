@@ -249,7 +249,8 @@ public:
     // fill and the stored window state "Order-Main". True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
-    // The content panel, the tool row, the notebook and its six pages.
+    // The content panel, the tool row, the notebook and its six pages, then
+    // the finishing stage.
     void CreateControls();
     // The picture of the resource archive: "Logo" is the shop logo of the
     // location and language, any other name the member of that path. An
@@ -525,6 +526,7 @@ public:
     wxCheckBox* GetTermsBox() const { return termsBox_; }
     wxButton* GetWhatIsMissingButton() const { return whatIsMissingButton_; }
     const CheckResult& GetCheckResult() const { return checkResult_; }
+    wxStaticText* GetVersionLabel() const { return versionLabel_; }
 
     // --- The order form as the application sees it ---------------------------
 
@@ -668,6 +670,12 @@ private:
     // Refills the filter list with "(alle)" and the entries, resets the
     // search's field to "*".
     void FillFilter(wxComboBox* list, const std::vector<wxString>& entries, wxString& field, bool category);
+    // The last stage of CreateControls, once all pages exist: the run-time
+    // bindings of the logo, the account number and the calendars, the
+    // first entries, what differs by SITE (week start, card data, speed
+    // entries, tax exemption, invoice note), fonts, tooltips, colours,
+    // wraps, dropped files and the version label.
+    void FinishControls();
     // Gives each summary label the form its variable holds now.
     void BindSummaryLabels();
     // Shows the expert tools of "-X" and the views' page source.
@@ -729,6 +737,7 @@ private:
     wxCheckBox* signatureBox_ = nullptr;
     wxCheckBox* insuranceBox_ = nullptr;
     wxTextCtrl* promotionCodeField_ = nullptr;
+    wxStaticText* promotionNote_ = nullptr;
     wxTextCtrl* customerOrderNoField_ = nullptr;
     wxStaticLine* taxExemptLine_ = nullptr;
     wxCheckBox* taxExemptBox_ = nullptr;
@@ -798,6 +807,11 @@ wxString SepaMandateText(const wxString& creditorId, const wxString& creditorNam
 
 // The decimal digits of the text in their order; everything else dropped.
 wxString DigitsOnly(const wxString& text);
+
+// The note that takes the place of the delivery dates from the limit on,
+// with the limit written as a currency amount. Interpreter errors of the
+// formatting pass on.
+wxString DeliveryLimitText(Expr::Object* limit);
 
 // The help topic of the notebook page (-1 for none selected).
 wxString HelpTopicOfPage(int page);
