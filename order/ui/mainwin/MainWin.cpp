@@ -86,6 +86,7 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_BUTTON(MainWin::kListArticlesId, MainWin::OnListArticles)
     EVT_COMBOBOX(MainWin::kRememberedSearchId, MainWin::OnRememberedSearch)
     EVT_BUTTON(MainWin::kRememberSearchId, MainWin::OnRememberSearch)
+    EVT_BUTTON(MainWin::kSettingsButtonId, MainWin::OnSettings)
 wxEND_EVENT_TABLE()
     // clang-format on
 

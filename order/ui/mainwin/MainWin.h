@@ -330,6 +330,14 @@ public:
     wxTextCtrl* GetFullTextField() const { return fullTextField_; }
     wxButton* GetListArticlesButton() const { return listArticlesButton_; }
 
+    // --- Settings ------------------------------------------------------------
+
+    // The settings dialog; after OK, even with nothing changed, the
+    // settings taken over, the language symbols set and the settings saved
+    // (EditSettings), the promotion and shipping cost computed again and
+    // the form filled again. Cancel changes nothing.
+    void OnSettings(wxCommandEvent& event);
+
     // --- Basket page ---------------------------------------------------------
 
     // Recomputes the shipping cost when its inputs changed (or with force),
