@@ -48,8 +48,9 @@ void LogUnknownSite(Expr::Context& context)
     wxLogError("%s", Expr::ToWxString(text->text));
 }
 
-// The volume-limit message for the limit, a money amount.
-wxString LimitMessage(Expr::Object* limit)
+} // namespace
+
+wxString DeliveryLimitText(Expr::Object* limit)
 {
     const wxString format = wxGetTranslation(wxString::FromUTF8(
         "Da Ihre Bestellung ein Volumen von %C überschreitet, kann keine verbindliche Lieferzeit angegeben werden. "
@@ -57,6 +58,8 @@ wxString LimitMessage(Expr::Object* limit)
         "sich mit uns in Verbindung."));
     return Expr::ToWxString(Expr::FormatToString(Expr::ToUtf16(format), {limit})->text);
 }
+
+namespace {
 
 Expr::Object* ValueOrNil(Expr::Context& context, const char16_t* name)
 {
@@ -100,30 +103,19 @@ void HighlightLikeDay(wxGenericCalendarCtrl* calendar, std::size_t day)
     calendar->SetHighlightColours(fg, bg);
 }
 
-// Swallows the event: the calendars neither select nor change their month
-// by click or key.
-template <typename Event>
-void Ignore(Event&)
-{
-}
-
 } // namespace
 
 void MainWin::CreateDeliveryArea(wxPanel* page)
 {
     const int border = FromDIP(5);
-    Expr::Context& context = *GetExprContext();
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     deliveryColumn_->Add(dateRow, 0, wxALL, border);
     deliveryCaption_ = new wxStaticText(page, wxID_STATIC, _("Voraussichtliches Lieferdatum:"));
     dateRow->Add(deliveryCaption_, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
     deliveryDateLabel_ = new wxStaticText(page, wxID_STATIC, "    ");
-    deliveryDateLabel_->SetBackgroundColour(*wxCYAN);
-    deliveryDateLabel_->SetForegroundColour(*wxBLACK);
     dateRow->Add(deliveryDateLabel_, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
 
-    const long firstDay = SiteIs(context, u"DURNAT") ? wxCAL_MONDAY_FIRST : wxCAL_SUNDAY_FIRST;
-    const long style = static_cast<long>(wxSUNKEN_BORDER) | wxCAL_SEQUENTIAL_MONTH_SELECTION | firstDay;
+    const long style = static_cast<long>(wxSUNKEN_BORDER) | wxCAL_SEQUENTIAL_MONTH_SELECTION | wxCAL_SUNDAY_FIRST;
     const wxWindowID ids[2] = {wxID_ANY, kSecondCalendarId};
     for (std::size_t i = 0; i < calendars_.size(); ++i) {
         calendars_[i] =
@@ -131,16 +123,9 @@ void MainWin::CreateDeliveryArea(wxPanel* page)
         deliveryColumn_->AddSpacer(border);
         deliveryColumn_->Add(calendars_[i], 0, wxALIGN_CENTER_HORIZONTAL);
         deliveryColumn_->AddSpacer(FromDIP(20));
-        calendars_[i]->Bind(wxEVT_CHAR, &Ignore<wxKeyEvent>);
-        calendars_[i]->Bind(wxEVT_LEFT_DOWN, &Ignore<wxMouseEvent>);
-        calendars_[i]->Bind(wxEVT_LEFT_DCLICK, &Ignore<wxMouseEvent>);
     }
 
     deliveryLimitNote_ = new wxStaticText(page, wxID_STATIC, "XXX");
-    deliveryLimitNote_->SetLabel(LimitMessage(ValueOrNil(context, u"LIMIT-LIEFERZEIT")));
-    deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
-    deliveryLimitNote_->SetForegroundColour(*wxRED);
-    deliveryLimitNote_->Wrap(calendars_[0]->GetBestSize().x + FromDIP(20));
     deliveryLimitNote_->Hide();
     deliveryColumn_->Add(deliveryLimitNote_, 0, wxEXPAND | wxALL, border);
 }
@@ -214,7 +199,7 @@ void MainWin::ApplyDeliveryLimit()
             deliveryCaption_->Show();
             calendars_[0]->Show();
         } else {
-            deliveryLimitNote_->SetLabel(LimitMessage(limitValue));
+            deliveryLimitNote_->SetLabel(DeliveryLimitText(limitValue));
             deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
             deliveryLimitNote_->SetForegroundColour(*wxRED);
             deliveryLimitNote_->Wrap(calendars_[0]->GetSize().x + FromDIP(20));

@@ -80,6 +80,14 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CHOICE(MainWin::kPaymentProfileChoiceId, MainWin::OnProfileChoice)
     EVT_CHOICE(MainWin::kProfileManagementId, MainWin::OnProfileManagementChoice)
     EVT_CHOICE(MainWin::kPaymentProfileManagementId, MainWin::OnProfileManagementChoice)
+    EVT_COMBOBOX(MainWin::kSubsubcategoryFilterId, MainWin::OnSubsubcategoryFilter)
+    EVT_COMBOBOX(MainWin::kCategoryFilterId, MainWin::OnCategoryFilter)
+    EVT_COMBOBOX(MainWin::kVendorFilterId, MainWin::OnVendorFilter)
+    EVT_COMBOBOX(MainWin::kSubcategoryFilterId, MainWin::OnSubcategoryFilter)
+    EVT_BUTTON(MainWin::kListArticlesId, MainWin::OnListArticles)
+    EVT_COMBOBOX(MainWin::kRememberedSearchId, MainWin::OnRememberedSearch)
+    EVT_BUTTON(MainWin::kRememberSearchId, MainWin::OnRememberSearch)
+    EVT_BUTTON(MainWin::kSettingsButtonId, MainWin::OnSettings)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -215,11 +223,8 @@ void MainWin::CreateControls()
     }
     column->Add(notebook_, 1, wxEXPAND | wxALL, FromDIP(2));
     contentPanel_->FitInside();
-
-    // Panel files dropped on the window become basket positions.
-    DragAcceptFiles(true);
     Bind(wxEVT_ARTICLE_ACTION, &MainWin::OnArticleAction, this);
-    logo_->Bind(wxEVT_LEFT_UP, &MainWin::OnLogoClick, this);
+    FinishControls();
 }
 
 wxPanel* MainWin::CreatePage(int index, wxWindowID id)
@@ -271,35 +276,15 @@ wxBoxSizer* MainWin::MakePageButtons(wxPanel* page, int index)
 }
 
 ArticlesView* MainWin::MakeView(wxWindow* parent, const char* prefix, const char16_t* list, wxWindowID id,
-                                const wxString& name)
+                                const wxString& name, long border)
 {
     Expr::Context& context = *GetExprContext();
     const wxString base = wxString("VIEW-") + prefix;
     return new ArticlesView(parent, &context, context.Intern(std::u16string_view(list)),
                             context.Intern(base + "-GENHEADER"), context.Intern(base + "-FORMATENTRY"),
                             context.Intern(base + "-GENFOOTER"), context.Intern(base + "-GC-LIFEBELT-HOOK"), id,
-                            wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO | wxBORDER_SIMPLE, name);
+                            wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO | border, name);
 }
-
-void MainWin::CreateSearchPage(wxPanel* page)
-{
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
-    auto* views = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(views, 1, wxEXPAND | wxALL, FromDIP(5));
-    searchResultView_ = MakeView(page, "SEARCHRESULT", u"SEARCHRESULT", kSearchResultViewId, "SearchresultView");
-    views->Add(searchResultView_, 2, wxEXPAND | wxRIGHT, FromDIP(5));
-    smallBasketView_ = MakeView(page, "SBASKET", u"BASKET", kSmallBasketViewId, "SBasketView");
-    views->Add(smallBasketView_, 1, wxEXPAND);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxEXPAND | wxALL, FromDIP(5));
-    row->Add(new wxStaticText(page, wxID_STATIC, _("Im Warenkorb")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
-    labels_[0] = new Updatable_TextLabel(page, wxID_STATIC, "xxxx", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-    row->Add(labels_[0], 0, wxALIGN_CENTER_VERTICAL);
-    row->AddStretchSpacer(1);
-    row->Add(MakePageButtons(page, 0), 0, wxALIGN_BOTTOM);
-}
-
 
 wxBitmap MainWin::GetBitmapResource(const wxString& name)
 {
@@ -330,6 +315,11 @@ void MainWin::InitForm()
     ShowPaymentDetails();
     UpdateCardAddressFields();
     FillCardDateChoices();
+    FillRememberedSearches(wxGetApp().SavedSearches());
+    FillVendorFilter();
+    FillCategoryFilter();
+    FillSubcategoryFilter();
+    FillSubsubcategoryFilter();
     for (ArticlesView* view : {searchResultView_, smallBasketView_, basketView_, orderView_})
         view->UpdateView();
     UpdateValues();

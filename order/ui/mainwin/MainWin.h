@@ -23,6 +23,7 @@
 
 class ArticleActionEvent;
 class ArticlesView;
+class Search;
 class Updatable_TextLabel;
 class UserProfile;
 namespace Expr {
@@ -34,6 +35,7 @@ class wxTextCtrl;
 class wxButton;
 class wxBoxSizer;
 class wxChoice;
+class wxComboBox;
 class wxDropFilesEvent;
 class wxGenericCalendarCtrl;
 class wxGridBagSizer;
@@ -158,6 +160,14 @@ public:
         kQuotationFileId = 10142,
         kWhatIsMissingId = 10143,
         kRequestQuotationId = 10155,
+        kSubsubcategoryFilterId = 10018,
+        kCategoryFilterId = 10019,
+        kVendorFilterId = 10020,
+        kSubcategoryFilterId = 10021,
+        kFullTextId = 10022,
+        kListArticlesId = 10023,
+        kRememberedSearchId = 10037,
+        kRememberSearchId = 10038,
     };
 
     // The text fields of an address block, in the order of the profile's
@@ -239,7 +249,8 @@ public:
     // fill and the stored window state "Order-Main". True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
-    // The content panel, the tool row, the notebook and its six pages.
+    // The content panel, the tool row, the notebook and its six pages, then
+    // the finishing stage.
     void CreateControls();
     // The picture of the resource archive: "Logo" is the shop logo of the
     // location and language, any other name the member of that path. An
@@ -273,6 +284,59 @@ public:
     // the empty basket and "Konnte Warenkorb nicht aus Datei "%s" lesen."
     // (the path as given) is logged; false.
     bool LoadBasketFile(const wxString& path);
+
+    // --- Search page ---------------------------------------------------------
+
+    // Refill one filter list from the catalogue, "(alle)" first and
+    // selected, and set that field of the current search to "*"; the
+    // category levels show the names translated, without "*" entries. The
+    // second level lists the subcategories of the search's category, the
+    // third those of its subcategory.
+    void FillVendorFilter();
+    void FillCategoryFilter();
+    void FillSubcategoryFilter();
+    void FillSubsubcategoryFilter();
+    // The names of the remembered searches in list order, none selected.
+    void FillRememberedSearches(const std::vector<Search>& searches);
+    // Refills the four filter lists with every entry (after the literal
+    // "(alle)") and selects the search's values: "(alle)" for "*", no
+    // selection for a value the catalogue no longer has. The full text
+    // goes into its field; the search is not changed.
+    void ShowSearchInFilters(const Search& search);
+    // A filter's entry goes into the current search ("*" for "(alle)", a
+    // category by its stored name); a category refills the levels below
+    // it. No search runs.
+    void OnVendorFilter(wxCommandEvent& event);
+    void OnCategoryFilter(wxCommandEvent& event);
+    void OnSubcategoryFilter(wxCommandEvent& event);
+    void OnSubsubcategoryFilter(wxCommandEvent& event);
+    // Runs the application's current search (Search::DoSearch): true when
+    // SEARCHRESULT holds its articles; a failure is logged and false.
+    bool DoSearch();
+    // The full text into the current search, the search run, and the
+    // result view regenerated when it succeeded (kept otherwise).
+    void OnListArticles(wxCommandEvent& event);
+    // Asks for a name and remembers the current search under it; the list
+    // of remembered searches shows it then.
+    void OnRememberSearch(wxCommandEvent& event);
+    // The chosen remembered search becomes the current one and is shown in
+    // the filters; no search runs.
+    void OnRememberedSearch(wxCommandEvent& event);
+    wxComboBox* GetVendorFilter() const { return vendorFilter_; }
+    wxComboBox* GetCategoryFilter() const { return categoryFilter_; }
+    wxComboBox* GetSubcategoryFilter() const { return subcategoryFilter_; }
+    wxComboBox* GetSubsubcategoryFilter() const { return subsubcategoryFilter_; }
+    wxComboBox* GetRememberedSearchList() const { return rememberedSearchList_; }
+    wxTextCtrl* GetFullTextField() const { return fullTextField_; }
+    wxButton* GetListArticlesButton() const { return listArticlesButton_; }
+
+    // --- Settings ------------------------------------------------------------
+
+    // The settings dialog; after OK, even with nothing changed, the
+    // settings taken over, the language symbols set and the settings saved
+    // (EditSettings), the promotion and shipping cost computed again and
+    // the form filled again. Cancel changes nothing.
+    void OnSettings(wxCommandEvent& event);
 
     // --- Basket page ---------------------------------------------------------
 
@@ -473,6 +537,7 @@ public:
     wxCheckBox* GetTermsBox() const { return termsBox_; }
     wxButton* GetWhatIsMissingButton() const { return whatIsMissingButton_; }
     const CheckResult& GetCheckResult() const { return checkResult_; }
+    wxStaticText* GetVersionLabel() const { return versionLabel_; }
 
     // --- The order form as the application sees it ---------------------------
 
@@ -612,7 +677,16 @@ private:
     void CreateDeliveryArea(wxPanel* page);
     wxBitmapButton* MakeToolButton(wxWindowID id, const char* image, const wxString& tooltip);
     ArticlesView* MakeView(wxWindow* parent, const char* prefix, const char16_t* list, wxWindowID id,
-                           const wxString& name);
+                           const wxString& name, long border = wxBORDER_SIMPLE);
+    // Refills the filter list with "(alle)" and the entries, resets the
+    // search's field to "*".
+    void FillFilter(wxComboBox* list, const std::vector<wxString>& entries, wxString& field, bool category);
+    // The last stage of CreateControls, once all pages exist: the run-time
+    // bindings of the logo, the account number and the calendars, the
+    // first entries, what differs by SITE (week start, card data, speed
+    // entries, tax exemption, invoice note), fonts, tooltips, colours,
+    // wraps, dropped files and the version label.
+    void FinishControls();
     // Gives each summary label the form its variable holds now.
     void BindSummaryLabels();
     // Shows the expert tools of "-X" and the views' page source.
@@ -648,6 +722,13 @@ private:
     std::array<wxPanel*, kPageCount> pages_{};
     std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
     std::array<wxBitmapButton*, kPageCount> backButtons_{};
+    wxComboBox* vendorFilter_ = nullptr;
+    wxComboBox* categoryFilter_ = nullptr;
+    wxComboBox* subcategoryFilter_ = nullptr;
+    wxComboBox* subsubcategoryFilter_ = nullptr;
+    wxComboBox* rememberedSearchList_ = nullptr;
+    wxTextCtrl* fullTextField_ = nullptr;
+    wxButton* listArticlesButton_ = nullptr;
     ArticlesView* searchResultView_ = nullptr;
     ArticlesView* smallBasketView_ = nullptr;
     ArticlesView* basketView_ = nullptr;
@@ -667,6 +748,7 @@ private:
     wxCheckBox* signatureBox_ = nullptr;
     wxCheckBox* insuranceBox_ = nullptr;
     wxTextCtrl* promotionCodeField_ = nullptr;
+    wxStaticText* promotionNote_ = nullptr;
     wxTextCtrl* customerOrderNoField_ = nullptr;
     wxStaticLine* taxExemptLine_ = nullptr;
     wxCheckBox* taxExemptBox_ = nullptr;
@@ -747,6 +829,10 @@ wxString PrintableOverview(const wxString& page);
 // @PAGENUM@ von @PAGESCNT@" (the words translated) at the right, a rule
 // below.
 wxString OverviewPrintHeader();
+// The note that takes the place of the delivery dates from the limit on,
+// with the limit written as a currency amount. Interpreter errors of the
+// formatting pass on.
+wxString DeliveryLimitText(Expr::Object* limit);
 
 // The help topic of the notebook page (-1 for none selected).
 wxString HelpTopicOfPage(int page);

@@ -67,11 +67,6 @@ void MainWin::CreateOverviewPage(wxPanel* page)
     button(kPrintOverviewId, "Übersicht drucken...", nullptr);
     debugSaveButton_ = button(kDebugSaveButtonId, "Debug Save", nullptr);
     quotationFileButton_ = button(kQuotationFileId, "Gronk", nullptr);
-    // Tools of the makers' own: never shown to customers.
-    for (wxButton* tool : {debugSaveButton_, quotationFileButton_}) {
-        tool->Disable();
-        tool->Hide();
-    }
     sendRow->Add(FromDIP(5), FromDIP(5), 1, centred, border);
     sendButtons_[1] = button(kSaveOrderFileId, "Als Bestelldatei speichern...",
                              "Bestellung in eine Datei zum manuellen Versand speichern.\nDiese können Sie dann z.B. "

@@ -122,16 +122,6 @@ void MainWin::CreatePaymentPage(wxPanel* page)
     payment_.debitPanel->Hide();
     payment_.box->Add(payment_.debitPanel, 1, wxEXPAND);
 
-    // At the home site the card data are taken after the order; the page
-    // only says so.
-    Expr::Context& context = *GetExprContext();
-    if (SiteIs(context, u"DURNAT")) {
-        payment_.cardGrid->Hide();
-        payment_.cardNote->SetLabel(
-            TranslatedText("Alle weiteren Informationen zu Ihrer Zahlung erhalten Sie zusammen mit der "
-                           "Auftragsbestätigung."));
-    }
-
     column->Add(MakeProfileRow(page, 1, 3), 0, wxEXPAND);
 }
 
@@ -229,7 +219,6 @@ wxPanel* MainWin::CreateDebitPanel(wxWindow* parent)
     payment_.mandate = new wxStaticText(panel, wxID_STATIC,
                                         SepaMandateText(OrderSettings.SepaCreditorId, OrderSettings.SepaCreditorName,
                                                         OrderSettings.SepaCreditorAddress));
-    payment_.mandate->Wrap(FromDIP(700));
     cells->Add(payment_.mandate, wxGBPosition(7, 0), wxGBSpan(1, 2), wxALL, border);
     cells->AddGrowableCol(1);
     return panel;

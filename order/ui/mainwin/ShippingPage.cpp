@@ -107,14 +107,11 @@ void MainWin::CreateShippingPage(wxPanel* page)
     promotionRow->Add(promotionCodeField_, 0, centred, border);
     promotionRow->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
                       wxEXPAND | wxALL, border);
-    wxStaticText* promotionNote =
+    promotionNote_ =
         text(wxGetTranslation(wxString::FromUTF8("Der Gutschein-Code wird nochmals nach dem Eingang Ihrer Bestellung "
                                                  "überprüft.\nDie verbindliche Gültigkeit ist in der "
                                                  "Auftragsbestätigung ersichtlich.")));
-    wxFont smaller = promotionNote->GetFont();
-    smaller.SetPointSize(smaller.GetPointSize() - 1);
-    promotionNote->SetFont(smaller);
-    promotionRow->Add(promotionNote, 0, centred, border);
+    promotionRow->Add(promotionNote_, 0, centred, border);
     column->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
 
     auto* orderNoRow = new wxBoxSizer(wxHORIZONTAL);
@@ -147,18 +144,6 @@ void MainWin::CreateShippingPage(wxPanel* page)
     remarksColumn->Add(remarksField_, 1, wxEXPAND | wxALL, border);
 
     column->Add(MakePageButtons(page, 4), 0, wxALIGN_RIGHT | wxALL, border);
-
-    // The account number is a label: its clicks are bound here.
-    shippingAccountNumber_->Bind(wxEVT_LEFT_DOWN, &MainWin::OnShippingAccountClick, this);
-
-    // The tax exemption exists at the overseas site only.
-    Expr::Context& context = *GetExprContext();
-    const bool overseas = SiteIs(context, u"KESWALD");
-    for (wxWindow* item : {static_cast<wxWindow*>(taxExemptLine_), static_cast<wxWindow*>(taxExemptBox_),
-                           static_cast<wxWindow*>(taxExemptButton_)})
-        item->Show(overseas);
-    if (overseas)
-        taxExemptBox_->SetValue(context.FindValue(u"TAX-EXEMPT?") == Expr::T);
 }
 
 void MainWin::UpdateShippingTypes()
