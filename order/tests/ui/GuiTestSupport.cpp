@@ -133,21 +133,4 @@ void ClickButton(wxWindow* window, int id)
     button->ProcessWindowEvent(click);
 }
 
-bool SaveWindowPicture(wxWindow* window, const std::string& path)
-{
-    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
-    if (gdkWindow == nullptr)
-        return false;
-    // Let the window draw itself first.
-    while (gtk_events_pending())
-        gtk_main_iteration_do(FALSE);
-    GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, gdk_window_get_width(gdkWindow),
-                                                    gdk_window_get_height(gdkWindow));
-    if (picture == nullptr)
-        return false;
-    const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
-    g_object_unref(picture);
-    return saved;
-}
-
 } // namespace TestSupport

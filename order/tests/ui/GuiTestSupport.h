@@ -1,6 +1,6 @@
 // Helpers for tests of modal windows: run an action once a window is shown,
-// answer the toolkit's native GTK dialogs with their own buttons, and save a
-// picture of a window.
+// answer the toolkit's native GTK dialogs with their own buttons; the
+// picture of a window is the panel tests' SaveWindowPicture.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,8 @@
 #include <string>
 
 #include <wx/timer.h>
+
+#include "ui/UiTestSupport.h"
 
 class wxWindow;
 typedef struct _GtkDialog GtkDialog;
@@ -36,8 +38,5 @@ bool ClickResponse(GtkDialog* dialog, int response);
 // Sends a button click of the window's child with that id, as the toolkit
 // does when the user presses it.
 void ClickButton(wxWindow* window, int id);
-
-// Saves what the window shows as a PNG file; false on failure.
-bool SaveWindowPicture(wxWindow* window, const std::string& path);
 
 } // namespace TestSupport

@@ -61,19 +61,27 @@ inline wxImage DrawOnWhiteBitmap(const std::string& folder, const std::string& n
     return image;
 }
 
-// Saves what the window shows as a PNG file; false on failure.
+// Saves what the window shows as a PNG file; false on failure. The window
+// draws itself into a picture of its own size, so the windows of other
+// tests on the same display cannot cover it.
 inline bool SaveWindowPicture(wxWindow* window, const std::string& path)
 {
     Settle();
-    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
-    if (gdkWindow == nullptr)
+    GtkWidget* widget = window->GetHandle();
+    if (widget == nullptr || !gtk_widget_get_realized(widget))
         return false;
-    GdkPixbuf* picture =
-        gdk_pixbuf_get_from_window(gdkWindow, 0, 0, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow));
-    if (picture == nullptr)
+    GtkAllocation size;
+    gtk_widget_get_allocation(widget, &size);
+    if (size.width <= 0 || size.height <= 0)
         return false;
-    const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
-    g_object_unref(picture);
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
+    cairo_t* context = cairo_create(picture);
+    cairo_set_source_rgb(context, 1, 1, 1);
+    cairo_paint(context);
+    gtk_widget_draw(widget, context);
+    cairo_destroy(context);
+    const bool saved = cairo_surface_write_to_png(picture, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(picture);
     return saved;
 }
 
