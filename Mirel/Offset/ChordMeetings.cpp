@@ -122,10 +122,8 @@ double FastAngle(double y, double x)
     const double t = lo / hi, t2 = t * t;
     double a = t * (0.99997726 +
                     t2 * (-0.33262347 + t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
-    if (ay > ax)
-        a = pi / 2.0 - a;
-    if (x < 0.0)
-        a = pi - a;
+    a = ay > ax ? pi / 2.0 - a : a;
+    a = x < 0.0 ? pi - a : a;
     return y < 0.0 ? -a : a;
 }
 
@@ -393,8 +391,8 @@ ChordRange ChordsAround(const ChordPiece& piece, const Spot& point, double half)
 bool BeyondBox(const ChordPiece& piece, const Spot& point, double angle)
 {
     const double reach = piece.radius * angle;
-    return point.x < piece.lower.x - reach || point.x > piece.upper.x + reach || point.y < piece.lower.y - reach ||
-           point.y > piece.upper.y + reach;
+    return (point.x < piece.lower.x - reach) | (point.x > piece.upper.x + reach) | (point.y < piece.lower.y - reach) |
+           (point.y > piece.upper.y + reach);
 }
 
 // Whether the point, where a curve crosses the line of the straight piece
