@@ -1,5 +1,7 @@
 #include "Geometry/ParameterRangeSet.h"
 
+#include "Support/PartitionPoint.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,14 +11,14 @@ ParameterRangeSet CutParameterRange(ParameterRangeSet set, double lo, double hi)
 {
     // The upper values ascend: the first interval that reaches beyond a
     // value is found by halving.
-    auto e = std::partition_point(set.begin(), set.end(), [lo](const Interval& i) { return !(i.Upper() > lo); });
+    auto e = PartitionPointOf(set.begin(), set.end(), [lo](const Interval& i) { return !(i.Upper() > lo); });
     if (e == set.end())
         return set;
     if (e->Lower() < lo) {
         e = std::next(set.insert(e, Interval(e->Lower(), lo)));
         e->x = lo;
     }
-    auto f = std::partition_point(e, set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
+    auto f = PartitionPointOf(e, set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
     if (f != set.end() && f->Lower() <= hi)
         f->x = hi;
     set.erase(e, f);

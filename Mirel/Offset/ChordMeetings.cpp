@@ -122,10 +122,8 @@ double FastAngle(double y, double x)
     const double t = lo / hi, t2 = t * t;
     double a = t * (0.99997726 +
                     t2 * (-0.33262347 + t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
-    if (ay > ax)
-        a = pi / 2.0 - a;
-    if (x < 0.0)
-        a = pi - a;
+    a = ay > ax ? pi / 2.0 - a : a;
+    a = x < 0.0 ? pi - a : a;
     return y < 0.0 ? -a : a;
 }
 
@@ -161,11 +159,13 @@ bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double ba
 struct CircleCrossing {
     // Set when the two come nowhere within the band of each other.
     bool apart = false;
-    // Set when they cross at two points, given with the sine of the angle
-    // between them there.
+    // Set when they cross at two points, given for a line with the sine of
+    // the angle between them there, for two circles with the distance of
+    // their centres times half the distance of the crossings (the sine
+    // times both radii).
     bool crosses = false;
     Spot at[2];
-    double sine = 0.0;
+    double sine = 0.0, spread = 0.0;
 };
 
 // The circles' crossings: along the line of centres a from p's centre, h
@@ -179,17 +179,19 @@ CircleCrossing CrossCircles(const ChordPiece& p, const ChordPiece& q, double ban
     result.apart = d > r + q.radius + band || d < std::fabs(r - q.radius) - band;
     if (result.apart || !(d > margin))
         return result;
-    const double a = (d2 + r * r - q.radius * q.radius) / (2.0 * d);
+    // One division: the quotients by d are products with its inverse.
+    const double inverse = 1.0 / d;
+    const double a = 0.5 * (d2 + r * r - q.radius * q.radius) * inverse;
     const double h2 = r * r - a * a;
     if (!(h2 > 0.0))
         return result;
     const double h = std::sqrt(h2);
-    const double ux = dx / d, uy = dy / d;
+    const double ux = dx * inverse, uy = dy * inverse;
     const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
     result.crosses = true;
     result.at[0] = {fx - h * uy, fy + h * ux};
     result.at[1] = {fx + h * uy, fy - h * ux};
-    result.sine = d * h / (r * q.radius);
+    result.spread = d * h;
     return result;
 }
 
@@ -231,9 +233,10 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
         return window;
     if (crossing.crosses) {
         const double bending = q.Bent() ? r * (1.0 + r / q.radius) : r;
+        const double sine = q.Bent() ? crossing.spread / (r * q.radius) : crossing.sine;
         Window crossings;
-        if (AddCrossing(p, crossing.at[0].x, crossing.at[0].y, crossing.sine, band, bending, crossings) &&
-            AddCrossing(p, crossing.at[1].x, crossing.at[1].y, crossing.sine, band, bending, crossings)) {
+        if (AddCrossing(p, crossing.at[0].x, crossing.at[0].y, sine, band, bending, crossings) &&
+            AddCrossing(p, crossing.at[1].x, crossing.at[1].y, sine, band, bending, crossings)) {
             crossings.Merge();
             return crossings;
         }
@@ -393,8 +396,8 @@ ChordRange ChordsAround(const ChordPiece& piece, const Spot& point, double half)
 bool BeyondBox(const ChordPiece& piece, const Spot& point, double angle)
 {
     const double reach = piece.radius * angle;
-    return point.x < piece.lower.x - reach || point.x > piece.upper.x + reach || point.y < piece.lower.y - reach ||
-           point.y > piece.upper.y + reach;
+    return (point.x < piece.lower.x - reach) | (point.x > piece.upper.x + reach) | (point.y < piece.lower.y - reach) |
+           (point.y > piece.upper.y + reach);
 }
 
 // Whether the point, where a curve crosses the line of the straight piece
@@ -543,8 +546,15 @@ private:
         const double sine = crossing.sine;
         double halfP = 0.0, halfQ = 0.0;
         if (other.Bent()) {
-            if (!CrossingHalfWidth(p, sine, band, p.radius * (1.0 + p.radius / q.radius), halfP) ||
-                !CrossingHalfWidth(q, sine, band, q.radius * (1.0 + q.radius / p.radius), halfQ))
+            // CrossingHalfWidth for both circles with one division: the half
+            // widths are 2 band / (r sine) = t times the other radius, and
+            // the tests of their bending come to one.
+            if (!(crossing.spread > 0.0))
+                return false;
+            const double t = 2.0 * band / crossing.spread;
+            halfP = t * q.radius;
+            halfQ = t * p.radius;
+            if (t * t * p.radius * q.radius * (p.radius + q.radius) > band || halfP > 0.5 || halfQ > 0.5)
                 return false;
         } else if (!CrossingHalfWidth(arc, sine, band, arc.radius, p.Bent() ? halfP : halfQ)) {
             return false;

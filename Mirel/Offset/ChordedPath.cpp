@@ -5,6 +5,7 @@
 #include "Offset/TieSubPath.h"
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
+#include "Support/PartitionPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,8 +215,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
 
 std::size_t ChordedPath::PieceOfTie(std::size_t g) const
 {
-    const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), g,
-                                        [](std::size_t v, const ChordPiece& p) { return v < p.firstTie; });
+    const auto after =
+        PartitionPointOf(pieces_.begin(), pieces_.end(), [g](const ChordPiece& p) { return !(g < p.firstTie); });
     return static_cast<std::size_t>(std::prev(after) - pieces_.begin());
 }
 
@@ -230,7 +231,7 @@ template <class Passes>
 std::size_t ChordedPath::FirstTie(Passes passes) const
 {
     const auto it =
-        std::partition_point(pieces_.begin(), pieces_.end(), [&](const ChordPiece& p) { return !passes(p.p1); });
+        PartitionPointOf(pieces_.begin(), pieces_.end(), [&](const ChordPiece& p) { return !passes(p.p1); });
     if (it == pieces_.end())
         return tieCount_;
     const ChordPiece& piece = *it;

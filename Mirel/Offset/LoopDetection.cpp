@@ -9,6 +9,7 @@
 #include "Regions/SymmetricDifferenceArea.h"
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
+#include "Support/PartitionPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,8 +98,7 @@ struct SetWindow {
 
 SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
 {
-    const auto first =
-        std::partition_point(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
+    const auto first = PartitionPointOf(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
     // Most windows hold a few intervals: they are walked first, the rest
     // found by halving.
     const auto inside = [b](const Interval& i) { return i.Lower() < b; };
@@ -106,7 +106,7 @@ SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
     for (int k = 0; k < 8 && last != set.end() && inside(*last); ++k)
         ++last;
     if (last != set.end() && inside(*last))
-        last = std::partition_point(last, set.end(), inside);
+        last = PartitionPointOf(last, set.end(), inside);
     return {static_cast<std::size_t>(first - set.begin()), static_cast<std::size_t>(last - set.begin()), a, b};
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <variant>
 #include <vector>
@@ -185,10 +186,96 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
     return false;
 }
 
+// Whether the closed path of straight runs and arcs turns one way only, and
+// once round in all: then it is the outline of a convex region, and so is
+// every linearisation of it with points on its arcs, whose chords turn the
+// same way; none meets itself. Each arc must turn that way by more than
+// leastSweep; two straight pieces may also join without a turn (in line),
+// and a joint at an arc may turn the other way by rounding (tinyTurn), which
+// the arc's first or last chord outweighs. No turn at a joint may come near
+// a half turn (a spike), and every piece is at least shortestPiece long.
+bool TurnsOnceOneWay(const Path& path)
+{
+    constexpr double leastSweep = 1e-6, tinyTurn = 1e-12, spike = std::numbers::pi - 1e-6, wholeTurn = 1e-9;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    // A circle is told by the boxes at once.
+    if (path.Segments().empty() || std::holds_alternative<Path::SeqCircle>(path.Segments().front()))
+        return false;
+    const Point<double, 0u> start = path.Start();
+    if (!(path.EndPoint() == start))
+        return false;
+    Point<double, 0u> current = start;
+    double total = 0.0, firstHeading = 0.0, lastHeading = 0.0;
+    bool firstArc = false, lastArc = false;
+    std::size_t pieces = 0;
+    // The least and largest turn at joints between straight pieces and at
+    // joints at an arc, and of the arcs.
+    double lineLow = infinity, lineHigh = -infinity, arcLow = infinity, arcHigh = -infinity;
+    double sweepLow = infinity, sweepHigh = -infinity;
+    bool spikes = false;
+    auto join = [&](double heading, bool arc, double previous, bool previousArc) {
+        const double turn = std::remainder(heading - previous, 2.0 * std::numbers::pi);
+        spikes = spikes || !(std::fabs(turn) < spike);
+        total += turn;
+        double& low = arc || previousArc ? arcLow : lineLow;
+        double& high = arc || previousArc ? arcHigh : lineHigh;
+        low = std::min(low, turn);
+        high = std::max(high, turn);
+    };
+    // A piece from current to the end, turning by the sweep (0 for a straight
+    // piece); false where it is too short to tell its heading.
+    auto piece = [&](const Point<double, 0u>& end, double sweep, bool arc) {
+        const double dx = end.x - current.x, dy = end.y - current.y;
+        if (!(std::sqrt(dx * dx + dy * dy) >= shortestPiece))
+            return false;
+        const double chord = std::atan2(dy, dx);
+        const double from = chord - 0.5 * sweep, to = chord + 0.5 * sweep;
+        if (pieces == 0) {
+            firstHeading = from;
+            firstArc = arc;
+        } else {
+            join(from, arc, lastHeading, lastArc);
+        }
+        if (arc) {
+            total += sweep;
+            sweepLow = std::min(sweepLow, sweep);
+            sweepHigh = std::max(sweepHigh, sweep);
+        }
+        lastHeading = to;
+        lastArc = arc;
+        current = end;
+        ++pieces;
+        return true;
+    };
+    for (const Path::Segment& segment : path.Segments()) {
+        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
+            for (const Point<double, 0u>& p : run->points)
+                if (!(p == current) && !piece(p, 0.0, false))
+                    return false;
+        } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
+            if (!piece(arc->end, arc->sweep, true))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    if (pieces < 3)
+        return false;
+    join(firstHeading, firstArc, lastHeading, lastArc);
+    if (spikes || !(std::fabs(std::fabs(total) - 2.0 * std::numbers::pi) <= wholeTurn))
+        return false;
+    if (total > 0.0)
+        return lineLow >= 0.0 && arcLow >= -tinyTurn && sweepLow >= leastSweep;
+    return lineHigh <= 0.0 && arcHigh <= tinyTurn && sweepHigh <= -leastSweep;
+}
+
 } // namespace
 
 bool LinearisedPiecesApart(const Path& path, bool closed)
 {
+    // A convex outline needs no look at the boxes.
+    if (closed && TurnsOnceOneWay(path))
+        return true;
     // Room kept per thread from test to test.
     thread_local std::vector<Piece> pieces;
     thread_local std::vector<std::size_t> order, open;

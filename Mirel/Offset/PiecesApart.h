@@ -15,7 +15,9 @@ namespace Halvorn {
 // one of them reaching that line only there. With closed set the last
 // piece is followed by the first (it must end where the first starts).
 // Consecutive equal points of a straight run are passed over. A circle
-// alone is apart when closed.
+// alone is apart when closed, and so is a closed path of straight runs and
+// arcs that turns one way only and once round (a convex outline of three
+// pieces or more, each at least a millionth of a millimetre long).
 //
 // False whenever that cannot be told this way: for a path with a Bezier,
 // elliptical or NURBS segment, a circle among other segments, a piece

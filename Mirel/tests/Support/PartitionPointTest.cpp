@@ -1,0 +1,41 @@
+#include "Support/PartitionPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+using namespace Halvorn;
+
+namespace {
+
+// Every split of lists of every length up to 33 (the halving's odd and even
+// steps, the empty list, none and all passing) gives what
+// std::partition_point gives.
+TEST(PartitionPointTest, FindsTheFirstFailingItemOfEverySplit)
+{
+    for (std::size_t length = 0; length <= 33; ++length) {
+        std::vector<int> items(length);
+        for (std::size_t k = 0; k < length; ++k)
+            items[k] = static_cast<int>(k);
+        for (int split = 0; split <= static_cast<int>(length); ++split) {
+            auto passes = [split](int item) { return item < split; };
+            const auto expected = std::partition_point(items.begin(), items.end(), passes);
+            EXPECT_EQ(PartitionPointOf(items.begin(), items.end(), passes) - items.begin(), expected - items.begin())
+                << "length " << length << ", split " << split;
+        }
+    }
+}
+
+// A search from inside the list stays within its range.
+TEST(PartitionPointTest, SearchesOnlyTheGivenRange)
+{
+    const std::vector<double> items{0.5, 1.0, 1.5, 2.0, 2.5};
+    auto below = [](double limit) { return [limit](double item) { return item < limit; }; };
+    EXPECT_EQ(PartitionPointOf(items.begin() + 2, items.end(), below(0.0)) - items.begin(), 2);
+    EXPECT_EQ(PartitionPointOf(items.begin() + 2, items.end(), below(2.2)) - items.begin(), 4);
+    EXPECT_EQ(PartitionPointOf(items.begin() + 2, items.end() - 1, below(9.0)) - items.begin(), 4);
+}
+
+} // namespace
