@@ -4,7 +4,7 @@
 #include "TestElement.h"
 
 #include "Display/ArtistWeight.h"
-#include "Display/Drafter2dBase.h"
+#include "Display/Drafter2dTechnical.h"
 #include "Display/WeighingMeasures.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -101,15 +101,10 @@ TEST(WeighingMeasures, ThroughCutsAndEmptyImagesWeighNothing)
 
 // Drafts the outline blue and every other element as a through cut, as the
 // weighing drafter paints a panel without pockets.
-class ThroughCutDrafter : public Halvorn::Drafter2dBase {
+class ThroughCutDrafter : public Halvorn::Drafter2dTechnical {
 public:
-    void Put(const ElementDrawInfo& item, const Attributes& attributes) override { Draft(item, attributes, 255); }
-    void PutWithView(const ElementDrawInfo& item, const Attributes& attributes) override { Put(item, attributes); }
-    void PutBorder(const ElementDrawInfo& item, const Attributes& attributes) override
-    {
-        Draft(item, attributes, 0x00FF0000u);
-    }
-    std::int32_t GetMintSide() const override { return 0; }
+    void Put(ElementDrawInfo&& item, Attributes&& attributes) override { Draft(item, attributes, 255); }
+    void PutBorder(ElementDrawInfo&& item, Attributes&& attributes) override { Draft(item, attributes, 0x00FF0000u); }
     std::int32_t GetDrawingType() const override { return 3; }
     std::any GetResult() override { return std::exchange(drawings_, {}); }
 
