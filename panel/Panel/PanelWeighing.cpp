@@ -5,8 +5,8 @@
 #include "Display/ArtistWeight.h"
 #include "Display/Drafter2dWeight.h"
 #include "Display/WeighingMeasures.h"
-#include "Panel/Elements/Border.h"
 #include "Export/PanelExporter.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/WeighingImage.h"
 #include "Support/Goof.h"
 
