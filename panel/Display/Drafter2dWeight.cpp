@@ -3,6 +3,7 @@
 #include "Display/DrafterColours.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -82,7 +83,8 @@ FancyPath::Style Drafter2dWeight::EdgeDrawing(const PWCore::DisplayFlags& flags,
                                               StyleType type) const
 {
     FancyPath::Style style = GetStyle(StyleType::Area);
-    const double depth = std::round(EdgeDepth(edge));
+    // A flank near the vertical reaches far down: such depths are through.
+    const double depth = std::clamp(std::round(EdgeDepth(edge)), -2147483648.0, 2147483647.0);
     const bool front = IsReverse(flags) != (type == StyleType::EdgeFront);
     style.FillColor = GreyLevel(style.FillColor, static_cast<std::int32_t>(depth), front);
     return style;

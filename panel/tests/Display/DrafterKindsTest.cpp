@@ -316,6 +316,8 @@ TEST(DrafterKindsTest, WeighingEdgeDepths)
          StyleType::EdgeFront, StyleColour(63, 0, 0, 255)},
         {"flat angle: the offset alone", PWCore::LinearEdge(0, Outer, 500, 100, std::numbers::pi), Flags(0),
          StyleType::EdgeFront, StyleColour(25, 0, 0, 255)},
+        {"vertical flank: through", PWCore::LinearEdge(0, Outer, 500, 0, std::numbers::pi / 2), Flags(0),
+         StyleType::EdgeFront, StyleColour(255, 0, 0, 255)},
         // 350 µm: 89.25.
         {"circular", PWCore::CircularEdge(0, Outer, 500, 100, 500), Flags(0), StyleType::EdgeFront,
          StyleColour(89, 0, 0, 255)},
