@@ -162,6 +162,9 @@ TEST_F(PanelWeighing, OutlineWithoutWidthWeighsNothing)
     EXPECT_FALSE(weighing.image.IsOk());
     EXPECT_EQ(Halvorn::MeasureChannelInk(2000, weighing.image, weighing.size, 0, 1, 2), 0.0);
     EXPECT_EQ(Halvorn::MeasureChannelArea(weighing.image, weighing.size, 0, 1, 2), 0.0);
+    const MaterialAreaAndWeight measured = panel->GetMaterialAreaAndWeight();
+    EXPECT_EQ(measured.weight, 0);
+    EXPECT_EQ(measured.area, 0.0);
 }
 
 TEST_F(PanelWeighing, PanelWithoutOutlineIsRefused)
