@@ -1,6 +1,7 @@
 // Price requests without a sheet, as the ordering program makes them for
 // the panels of a basket: a panel with 2,000 holes and 500 engraved shapes.
-#include "Other/GlobalSettings.h"
+#include "ConfigurationFolder.h"
+
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Hole.h"
@@ -26,21 +27,18 @@ namespace {
 // configuration folder.
 std::filesystem::path UsePriceConfiguration()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pw-bench-prices-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    const std::filesystem::path folder = pattern;
-    std::ofstream(folder / "Preise.ini") << "[Company]\nSteuer=19000\n[Price]\nPreisFaktor=1000\nRahmen=3000\n"
-                                            "Bohrung=9000\nBohrungBasis=60\nGravur=4000\nGravurBasis=100\n"
-                                            "AuslegenBasis=4000\nMehrFarb=3000\nWerkzeugWechsel=1500\n"
-                                            "[Discount]\nMenge1=10\nRabatt1=5\n";
-    std::ofstream(folder / "Werkzeug.ini") << "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
-                                              "[F2]\nDurchmesser=2000\nArt=1\nMaxTiefe=30000\n"
-                                              "[G04]\nDurchmesser=400\nArt=2\nMaxTiefe=1000\n";
-    std::ofstream(folder / "Material.ini") << "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\n"
-                                              "Dicken=3\nPreisBasis=1000\nPreisFlaeche=10000\n";
+    const std::filesystem::path folder = Bench::UseConfigurationFolder(
+        "pw-bench-prices-",
+        {{"Preise.ini", "[Company]\nSteuer=19000\n[Price]\nPreisFaktor=1000\nRahmen=3000\n"
+                        "Bohrung=9000\nBohrungBasis=60\nGravur=4000\nGravurBasis=100\n"
+                        "AuslegenBasis=4000\nMehrFarb=3000\nWerkzeugWechsel=1500\n"
+                        "[Discount]\nMenge1=10\nRabatt1=5\n"},
+         {"Werkzeug.ini", "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
+                          "[F2]\nDurchmesser=2000\nArt=1\nMaxTiefe=30000\n"
+                          "[G04]\nDurchmesser=400\nArt=2\nMaxTiefe=1000\n"},
+         {"Material.ini", "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\n"
+                          "Dicken=3\nPreisBasis=1000\nPreisFlaeche=10000\n"}});
     std::filesystem::copy_file(std::filesystem::path(PW_SHIPPED_CONFIG_DIR) / "Gravur.ini", folder / "Gravur.ini");
-    GlobalSettings.IniPath = wxString::FromUTF8(folder.string() + "/");
     return folder;
 }
 

@@ -40,6 +40,9 @@ public:
         friend bool operator==(const Style&, const Style&) = default;
     };
 
+    // No paths, solid black lines and a solid white fill as hairlines, the
+    // identity placement, no blend.
+    FancyPath() : style{0, 0, 0xFF000000u, 0xFFFFFFFFu, -1.0} {}
     // The paths (millimetres, item coordinates) with the style, placed by the
     // transformation; the blend flag is handed to the outputs.
     FancyPath(std::vector<Path> paths, const Style& style, const Transformation& transformation,

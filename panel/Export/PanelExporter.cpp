@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <utility>
 
 namespace Halvorn::PWCore {
 
@@ -23,18 +24,18 @@ void ExportPanel(Halvorn::Drafter2dBase& drafter, Halvorn::Artist& artist, const
     if (!border)
         throw Halvorn::ValueError("Border must not be null.");
     {
-        const ElementDrawInfo info = border->GetDrawInfo(side, type);
-        const Attributes attributes = border->GetAttributes(attributeMode);
+        ElementDrawInfo info = border->GetDrawInfo(side, type);
+        Attributes attributes = border->GetAttributes(attributeMode);
         if (outline == OutlineInput::WithView)
             drafter.PutWithView(info, attributes);
         else
-            drafter.PutBorder(info, attributes);
+            drafter.PutBorder(std::move(info), std::move(attributes));
     }
     for (const Element* element : GetElementList(panel, false, true)) {
         type = drafter.GetDrawingType();
         side = drafter.GetMintSide();
-        for (const MintingObject& item : element->Mint(side, type, attributeMode))
-            drafter.Put(item.drawInfo, item.attributes);
+        for (MintingObject& item : element->Mint(side, type, attributeMode))
+            drafter.Put(std::move(item.drawInfo), std::move(item.attributes));
     }
     const std::any result = drafter.GetResult();
     const auto* drawings = std::any_cast<Halvorn::DraftedDrawings>(&result);

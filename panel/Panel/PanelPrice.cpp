@@ -45,7 +45,7 @@ std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxStr
         calculation->AddPrint(border->PrintUPWhite && HasUnderprintElements() ? true : border->PrintFloodWhite);
     calculation->AddInfillAndMultiColour();
     if (htmlTarget)
-        calculation->SetWeight(EstimateWeight());
+        calculation->SetWeight(GetWeight());
     calculation->FinishPriceSheet();
     return calculation;
 }
@@ -69,11 +69,6 @@ Halvorn::Point<long, 3u> Platte::GetPrintSize() const
         any = true;
     }
     return Halvorn::Point<long, 3u>(maxX - minX, maxY - minY);
-}
-
-std::int32_t Platte::EstimateWeight() const
-{
-    return -1;
 }
 
 } // namespace Halvorn::PWCore

@@ -1,8 +1,12 @@
-// The panel drawn into the weighing image through a weighing drafter.
+// The panel drawn into the weighing image through a weighing drafter, and
+// the weight and material area measured from it.
 #include "Panel/Platte.h"
 
 #include "Display/ArtistWeight.h"
+#include "Display/Drafter2dWeight.h"
+#include "Display/WeighingMeasures.h"
 #include "Export/PanelExporter.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/WeighingImage.h"
 #include "Support/Goof.h"
 
@@ -15,6 +19,16 @@ namespace {
 
 // The pixels of the weighing image, before truncation.
 constexpr double WeighingPixelBudget = 1000000.0;
+
+// The channels of the weighing image: the depth removed from the front and
+// from the back, and the panel material.
+constexpr int FrontDepth = 0, BackDepth = 1, Material = 2;
+
+// The weight in 1/100 g of the volume (mm³) at the density (kg/m³).
+std::int32_t WeightOf(double volume, std::int32_t density)
+{
+    return static_cast<std::int32_t>(static_cast<double>(density) * volume * 100.0 / 1000000.0);
+}
 
 } // namespace
 
@@ -45,6 +59,29 @@ WeighingImage Platte::RenderForWeighing(Halvorn::Drafter2dBase& drafter) const
     ExportPanel(drafter, artist, this, 0, OutlineInput::Border);
     artist.Flush();
     return result;
+}
+
+MaterialAreaAndWeight Platte::GetMaterialAreaAndWeight() const
+{
+    const std::int32_t thickness = GetThickness();
+    Halvorn::Drafter2dWeight drafter(thickness, Halvorn::DraftOptions::ForWeighing());
+    const WeighingImage weighing = RenderForWeighing(drafter);
+    const double volume =
+        Halvorn::MeasureChannelInk(thickness, weighing.image, weighing.size, FrontDepth, BackDepth, Material);
+    MaterialAreaAndWeight result;
+    result.area = Halvorn::MeasureChannelArea(weighing.image, weighing.size, FrontDepth, BackDepth, Material);
+    result.weight = WeightOf(volume, GetBorder()->StoffValue);
+    return result;
+}
+
+std::int32_t Platte::GetWeight() const
+{
+    return GetMaterialAreaAndWeight().weight;
+}
+
+double Platte::GetMaterialArea() const
+{
+    return GetMaterialAreaAndWeight().area;
 }
 
 } // namespace Halvorn::PWCore

@@ -58,6 +58,7 @@ class TPreis;
 class UndoStep;
 class PropertyInfo;
 struct WeighingImage;
+struct MaterialAreaAndWeight;
 
 // The last action that Platte::RepeatLastAction can repeat: kind 0 none, 1
 // an insertion (value the element type, point the next insertion point), 2
@@ -209,9 +210,16 @@ public:
     // flood white set, else the box of the printed elements that are no
     // help elements; (0, 0) when there are none.
     Halvorn::Point<long, 3u> GetPrintSize() const;
-    // The estimated weight in hundredths of a gram; -1 while the panel
-    // cannot weigh itself.
-    std::int32_t EstimateWeight() const;
+    // The estimated weight in hundredths of a gram, truncated: the material
+    // left in the weighing image (thickness as depth scale) times the
+    // outline's density. Throws what RenderForWeighing throws and
+    // Halvorn::Bug "Drafter2dWeight: Found object with negative depth!"
+    // for a depth below 0 other than -1 (through).
+    std::int32_t GetWeight() const;
+    // The area in square millimetres that keeps some material.
+    double GetMaterialArea() const;
+    // Both from one weighing image.
+    MaterialAreaAndWeight GetMaterialAreaAndWeight() const;
     // The panel drawn through the weighing drafter into an image of about
     // one million pixels: s = sqrt(1,000,000 / (w x h)) pixels per
     // millimetre for the outline box of w x h mm (GetPanelExtents with

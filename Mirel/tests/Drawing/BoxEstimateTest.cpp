@@ -101,6 +101,26 @@ TEST(DrawingTest, OneItemDrawingMovesOrCopiesTheItem)
     EXPECT_EQ(moved.transformation.Translation(), P(0, 2));
 }
 
+TEST(DrawingTest, MovedDrawingLeavesAnEmptyUsableSource)
+{
+    Drawing source(Transformation(CompositeDeformation(1e-10, DeformMatrix{2, 0, 0, 3}), P(4, 5)));
+    source.Append(Styled(Transformation()));
+    Drawing moved(std::move(source));
+    ASSERT_EQ(moved.items.size(), 1u);
+    ASSERT_TRUE(std::holds_alternative<CompositeDeformation>(moved.transformation.Alternatives()));
+    EXPECT_EQ(moved.transformation.Apply(P(1, 1)), P(6, 8));
+    EXPECT_TRUE(source.items.empty());
+    source.Append(GraphicalLabel{});
+    EXPECT_EQ(source.items.size(), 1u);
+
+    const FancyPath blank;
+    EXPECT_TRUE(blank.paths.empty());
+    EXPECT_EQ(blank.style, (FancyPath::Style{0, 0, 0xFF000000u, 0xFFFFFFFFu, -1.0}));
+    EXPECT_TRUE(blank.transformation.GetDeformation().IsIdentity());
+    EXPECT_EQ(blank.transformation.Translation(), P(0, 0));
+    EXPECT_EQ(blank.blendFlag, 0);
+}
+
 TEST(DrawingTest, CheckedAccessNamesTheRequestedKind)
 {
     DrawingItem item = Styled(Transformation());

@@ -4,6 +4,7 @@
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
+#include "Display/Drafter2dTechnical.h"
 #include "Dxf/CadFile.h"
 #include "Export/PanelExporter.h"
 #include "Panel/Elements/Border.h"
@@ -30,21 +31,16 @@ namespace {
 
 // Drafts one styled path per item: the outlines of its surfaces, placed by
 // its deformation, black lines, the panel outline filled white.
-class TestDrafter : public Halvorn::Drafter2dBase {
+class TestDrafter : public Halvorn::Drafter2dTechnical {
 public:
     std::vector<std::string> calls;
 
-    void Put(const ElementDrawInfo& item, const Attributes& attributes) override { Draft("Put", item, attributes); }
+    void Put(ElementDrawInfo&& item, Attributes&& attributes) override { Draft("Put", item, attributes); }
     void PutWithView(const ElementDrawInfo& item, const Attributes& attributes) override
     {
         Draft("PutWithView", item, attributes);
     }
-    void PutBorder(const ElementDrawInfo& item, const Attributes& attributes) override
-    {
-        Draft("PutBorder", item, attributes);
-    }
-    std::int32_t GetMintSide() const override { return 0; }
-    std::int32_t GetDrawingType() const override { return 1; }
+    void PutBorder(ElementDrawInfo&& item, Attributes&& attributes) override { Draft("PutBorder", item, attributes); }
     std::any GetResult() override { return std::exchange(drawings_, {}); }
 
 private:

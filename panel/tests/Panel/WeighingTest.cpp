@@ -4,7 +4,7 @@
 #include "TestElement.h"
 
 #include "Display/ArtistWeight.h"
-#include "Display/Drafter2dBase.h"
+#include "Display/Drafter2dWeight.h"
 #include "Display/WeighingMeasures.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -99,32 +99,6 @@ TEST(WeighingMeasures, ThroughCutsAndEmptyImagesWeighNothing)
     EXPECT_EQ(Halvorn::MeasureChannelArea(wxImage(), {100, 100}, 0, 1, 2), 0.0);
 }
 
-// Drafts the outline blue and every other element as a through cut, as the
-// weighing drafter paints a panel without pockets.
-class ThroughCutDrafter : public Halvorn::Drafter2dBase {
-public:
-    void Put(const ElementDrawInfo& item, const Attributes& attributes) override { Draft(item, attributes, 255); }
-    void PutWithView(const ElementDrawInfo& item, const Attributes& attributes) override { Put(item, attributes); }
-    void PutBorder(const ElementDrawInfo& item, const Attributes& attributes) override
-    {
-        Draft(item, attributes, 0x00FF0000u);
-    }
-    std::int32_t GetMintSide() const override { return 0; }
-    std::int32_t GetDrawingType() const override { return 3; }
-    std::any GetResult() override { return std::exchange(drawings_, {}); }
-
-private:
-    void Draft(const ElementDrawInfo& item, const Attributes& attributes, std::uint32_t fill)
-    {
-        Halvorn::Drawing drawing;
-        drawing.Append(Halvorn::FancyPath(Halvorn::SurfacesToPaths(item.shape.surfaces),
-                                          Halvorn::FancyPath::Style{0, 0, 0, fill, 0.1}, Halvorn::Transformation()));
-        drawing.transformation = item.deformation;
-        drawings_.emplace_back(std::move(drawing), attributes);
-    }
-    Halvorn::DraftedDrawings drawings_;
-};
-
 struct PanelWeighing : testing::Test {
     PanelWeighing() { PanelTest::UseConfiguration(); }
 
@@ -139,7 +113,7 @@ struct PanelWeighing : testing::Test {
     }
 
     std::shared_ptr<Platte> panel = PanelTest::MakePanel();
-    ThroughCutDrafter drafter;
+    Halvorn::Drafter2dWeight drafter{2000, Halvorn::DraftOptions::ForWeighing()};
 };
 
 TEST_F(PanelWeighing, ImageOfAboutOneMillionPixelsWhateverTheAspect)
@@ -188,11 +162,64 @@ TEST_F(PanelWeighing, OutlineWithoutWidthWeighsNothing)
     EXPECT_FALSE(weighing.image.IsOk());
     EXPECT_EQ(Halvorn::MeasureChannelInk(2000, weighing.image, weighing.size, 0, 1, 2), 0.0);
     EXPECT_EQ(Halvorn::MeasureChannelArea(weighing.image, weighing.size, 0, 1, 2), 0.0);
+    const MaterialAreaAndWeight measured = panel->GetMaterialAreaAndWeight();
+    EXPECT_EQ(measured.weight, 0);
+    EXPECT_EQ(measured.area, 0.0);
 }
 
 TEST_F(PanelWeighing, PanelWithoutOutlineIsRefused)
 {
     EXPECT_THROW(panel->RenderForWeighing(drafter), Halvorn::ValueError);
+}
+
+// An element milled to a depth of its own.
+struct Pocket : PanelTest::TestElement {
+    using TestElement::TestElement;
+    std::int32_t GetDepth() const override { return depth; }
+    std::int32_t depth = 0;
+};
+
+TEST_F(PanelWeighing, WeightAndMaterialAreaOfThePanel)
+{
+    Border* outline = AddOutline(100000, 100000);
+    outline->StoffValue = 2700;
+    // 100 x 100 x 2 mm of 2700 kg/m³: 54 g.
+    const MaterialAreaAndWeight plain = panel->GetMaterialAreaAndWeight();
+    EXPECT_NEAR(plain.weight, 5400, 54);
+    EXPECT_NEAR(plain.area, 10000, 100);
+    EXPECT_EQ(panel->GetWeight(), plain.weight);
+    EXPECT_EQ(panel->GetMaterialArea(), plain.area);
+
+    auto hole = std::make_unique<Hole>(panel);
+    hole->Diameter = 20000;
+    hole->SetPosition({50000, 50000});
+    hole->Update();
+    panel->AppendElement(std::move(hole));
+    const MaterialAreaAndWeight holed = panel->GetMaterialAreaAndWeight();
+    EXPECT_NEAR(plain.area - holed.area, std::numbers::pi * 100, 3);
+    EXPECT_NEAR(plain.weight - holed.weight, std::numbers::pi * 100 * 2 * 2700 * 100 / 1e6, 2);
+}
+
+TEST_F(PanelWeighing, DepthsThatCannotBeWeighedAreRefused)
+{
+    Border* outline = AddOutline(50000, 50000);
+    auto pocket = std::make_unique<Pocket>(panel);
+    pocket->SetPosition({20000, 20000});
+    Pocket* added = static_cast<Pocket*>(panel->AppendElement(std::move(pocket)));
+    // -5 µm of 2000 truncates to level 0; -8 µm to -1.
+    added->depth = -5;
+    EXPECT_NO_THROW(panel->GetWeight());
+    added->depth = -8;
+    try {
+        panel->GetWeight();
+        FAIL() << "no error";
+    } catch (const Halvorn::Bug& e) {
+        EXPECT_EQ(e.Message(), "Drafter2dWeight: Found object with negative depth!");
+    }
+    // A panel without thickness gives no depth scale.
+    added->depth = 100;
+    outline->Thickness = 0;
+    EXPECT_THROW(panel->GetMaterialArea(), Halvorn::ValueError);
 }
 
 } // namespace
