@@ -44,7 +44,9 @@ template <class Out>
 struct Request {
     std::atomic<std::int32_t> state{0};
     std::promise<Out> promise;
-    std::future<Out> future = promise.get_future();
+    // Shared, so that a waiter can look at a ready result and still leave it
+    // to the one who collects it.
+    std::shared_future<Out> future = promise.get_future().share();
     // What a running job can be stopped through (its worker's choice),
     // guarded by abortMutex.
     std::any abortHandle;
@@ -203,13 +205,15 @@ private:
         }
     }
 
+    // The value is set before the state becomes 2; a cancelled or failed
+    // request takes its final state first and then its error.
     void RunJob(Job& job)
     {
         const RequestPtr request = job.request;
         std::int32_t queued = 0;
         if (!request->state.compare_exchange_strong(queued, 1)) {
-            request->promise.set_exception(std::make_exception_ptr(RequestCancelledError()));
             FinishTransition(*request, 3, 4);
+            request->promise.set_exception(std::make_exception_ptr(RequestCancelledError()));
             return;
         }
         std::optional<Out> result;
@@ -217,17 +221,23 @@ private:
             result.emplace(Work(job.input, *request, request->abortHandle));
             request->promise.set_value(std::move(*result));
         } catch (...) {
+            const std::exception_ptr failure = std::current_exception();
+            FinishTransition(*request, 1, 5);
             try {
-                request->promise.set_exception(std::current_exception());
+                request->promise.set_exception(failure);
             } catch (const std::future_error&) {
                 // The value was set already.
             }
-            FinishTransition(*request, 1, 5);
             return;
         }
         const std::function<void()> callback = job.callback;
-        if (FinishTransition(*request, 1, 2) && callback)
-            callback();
+        if (FinishTransition(*request, 1, 2) && callback) {
+            try {
+                callback();
+            } catch (...) {
+                // A callback's failure must not end the job thread's process.
+            }
+        }
     }
 
     // Counts the job as ended and wakes the dispatcher, under the queue

@@ -64,7 +64,7 @@ private:
     std::atomic<int> aborts_{0};
 };
 
-std::string MessageOf(std::future<int>& future)
+std::string MessageOf(const std::shared_future<int>& future)
 {
     try {
         future.get();
