@@ -86,10 +86,14 @@ struct NumberBlit {
 
 using Cache = BitmapCacheBase<int, int, NumberBlit>;
 
+// Until every open request is final (its value comes just before its state).
 void WaitAll(const Cache& cache)
 {
-    for (const auto& entry : cache.Requests())
+    for (const auto& entry : cache.Requests()) {
         entry.request->future.wait();
+        while (!IsFinalRequestState(entry.request->state))
+            std::this_thread::yield();
+    }
 }
 
 } // namespace
@@ -207,8 +211,6 @@ TEST(BitmapCache, FinishedRequestsBecomeTilesFailedOnesRethrow)
     Cache failing(-1, worker);
     failing.RequestBitmap(R(0, 0, 10, 10), Point<long, 0u>(100, 100), PreferEqual);
     WaitAll(failing);
-    while (failing.Requests().front().request->state != 5)
-        std::this_thread::yield();
     EXPECT_THROW(failing.RequestBitmap(R(20, 20, 30, 30), Point<long, 0u>(100, 100), PreferEqual), Error);
     // The failed entry went before the error was rethrown.
     EXPECT_EQ(failing.Requests().size(), 0u);
