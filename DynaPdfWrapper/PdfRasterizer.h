@@ -34,9 +34,10 @@ protected:
 // thread, which also readies the PDF library there), with one job thread.
 DynaPDFRasterizer& GetPdfRasterizer();
 
-// Stops the process's rasteriser and joins its threads, before the toolkit
-// goes; later requests fail at once as cancelled. Idempotent; nothing when
-// it was never made.
+// Stops the process's rasteriser and joins its threads; later requests
+// fail at once as cancelled. Idempotent; nothing when it was never made.
+// Programs (and tests) call it before they end: a job still rendering while
+// the toolkit and the PDF libraries' statics are destroyed would use them.
 void ShutdownPdfRasterizer();
 
 } // namespace Halvorn

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include <wx/image.h>
 
@@ -33,6 +34,12 @@ BitmapCache::Area AreaOf(double x0, double y0, double x1, double y1, long px0, l
 // 10 x 5 mm, transparent, a red square from (1, 1) to (4, 4).
 const std::vector<std::uint8_t> SquarePage = VectorTest::PagePdf(10, 5, {{1, 1, 3, 3, 1, 0, 0}});
 
+// The process's rasteriser stops before the libraries' own statics go.
+struct RasterizerShutdown : testing::Environment {
+    void TearDown() override { ShutdownPdfRasterizer(); }
+};
+[[maybe_unused]] testing::Environment* const shutdown = testing::AddGlobalTestEnvironment(new RasterizerShutdown);
+
 } // namespace
 
 TEST(PdfRasterizer, TileOfAPlacedPage)
@@ -42,6 +49,9 @@ TEST(PdfRasterizer, TileOfAPlacedPage)
     // The left half of the page at 10 pixels per millimetre.
     auto request = rasterizer.Submit({Printable(SquarePage), AreaOf(0, 0, 5, 5, 0, 0, 50, 50)}, [&] { ++calls; });
     const auto tile = request->future.get();
+    // Stopping cancels what is still running: the state follows the value.
+    while (!IsFinalRequestState(request->state))
+        std::this_thread::yield();
     rasterizer.Stop();
     EXPECT_EQ(request->state, 2);
     EXPECT_EQ(calls, 1);

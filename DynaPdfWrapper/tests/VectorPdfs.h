@@ -1,10 +1,9 @@
-// Vector PDFs for the renderer's tests, drawn with cairo on transparent
-// pages: filled rectangles and thin lines in millimetres from the page's
-// lower-left corner.
+// Vector PDFs for the renderer's tests, drawn by the drawing output's page
+// writer on transparent pages: filled rectangles and thin black lines in
+// millimetres from the page's lower-left corner.
 #pragma once
 
-#include <cairo-pdf.h>
-#include <cairo.h>
+#include "Drawing/PdfPageWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,36 +22,31 @@ struct Line {
     double width;
 };
 
-// A one-page PDF of width x height millimetres with the fills and black lines.
+// A one-page PDF of width x height millimetres with the fills and lines.
 inline std::vector<std::uint8_t> PagePdf(double width, double height, const std::vector<Fill>& fills,
                                          const std::vector<Line>& lines = {})
 {
     constexpr double K = 72.0 / 25.4;
-    std::vector<std::uint8_t> bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-            out->insert(out->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &bytes, width * K, height * K);
-    cairo_t* cr = cairo_create(surface);
+    using P = Halvorn::Point<double, 0u>;
+    Halvorn::PdfPageWriter writer(width * K, height * K);
+    writer.SetExtGState(1.0, 1.0, false);
     for (const Fill& f : fills) {
-        cairo_set_source_rgb(cr, f.red, f.green, f.blue);
-        cairo_rectangle(cr, f.x * K, (height - f.y - f.height) * K, f.width * K, f.height * K);
-        cairo_fill(cr);
+        const auto byte = [](double c) { return static_cast<std::uint32_t>(c * 255.0 + 0.5); };
+        writer.SetFillColour(byte(f.red) | (byte(f.green) << 8) | (byte(f.blue) << 16) | 0xFF000000u);
+        writer.MoveTo(P(f.x * K, f.y * K));
+        writer.LineTo(P((f.x + f.width) * K, f.y * K));
+        writer.LineTo(P((f.x + f.width) * K, (f.y + f.height) * K));
+        writer.LineTo(P(f.x * K, (f.y + f.height) * K));
+        writer.FillPath(false);
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    writer.SetStrokeColour(0xFF000000u);
     for (const Line& l : lines) {
-        cairo_set_line_width(cr, l.width * K);
-        cairo_move_to(cr, l.x0 * K, (height - l.y0) * K);
-        cairo_line_to(cr, l.x1 * K, (height - l.y1) * K);
-        cairo_stroke(cr);
+        writer.SetLineWidth(l.width * K);
+        writer.MoveTo(P(l.x0 * K, l.y0 * K));
+        writer.LineTo(P(l.x1 * K, l.y1 * K));
+        writer.StrokePath();
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
-    return bytes;
+    return writer.Finish();
 }
 
 // The bytes shared, as documents and renderers keep them.

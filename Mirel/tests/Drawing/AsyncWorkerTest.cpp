@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace Halvorn;
@@ -74,6 +75,15 @@ std::string MessageOf(const std::shared_future<int>& future)
     return "no error";
 }
 
+// Until the request is final: a done request's value comes just before its
+// state, and stopping the worker cancels what is still running.
+void WaitFinal(const std::shared_ptr<Request<int>>& request)
+{
+    request->future.wait();
+    while (!IsFinalRequestState(request->state))
+        std::this_thread::yield();
+}
+
 } // namespace
 
 TEST(AsyncWorker, RunsTheWorkAndCallsBack)
@@ -83,6 +93,7 @@ TEST(AsyncWorker, RunsTheWorkAndCallsBack)
     worker.Open();
     auto request = worker.Submit(7, [&] { ++calls; });
     EXPECT_EQ(request->future.get(), 70);
+    WaitFinal(request);
     worker.Stop();
     EXPECT_EQ(request->state, 2);
     EXPECT_EQ(calls, 1);
@@ -103,6 +114,7 @@ TEST(AsyncWorker, CancelledBeforeItStartsNeverRuns)
     worker.Open();
     EXPECT_EQ(first->future.get(), 10);
     EXPECT_EQ(MessageOf(second->future), "Request was cancelled");
+    WaitFinal(first);
     worker.Stop();
     EXPECT_EQ(second->state, 4);
     EXPECT_EQ(worker.Ran(), std::vector<int>{1});

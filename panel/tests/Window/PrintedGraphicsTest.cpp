@@ -7,12 +7,10 @@
 #include "Display/DrawAreaScreen.h"
 #include "Display/ElementDecoration.h"
 #include "Drawing/PdfDocument.h"
+#include "Drawing/PdfPageWriter.h"
 #include "DynaPdfWrapper/PdfRasterizer.h"
 
 #include <gtest/gtest.h>
-
-#include <cairo-pdf.h>
-#include <cairo.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -47,22 +45,15 @@ wxBitmap Solid(int width, int height, unsigned char red, unsigned char green, un
 std::vector<std::uint8_t> SquarePage()
 {
     constexpr double K = 72.0 / 25.4;
-    std::vector<std::uint8_t> bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-            out->insert(out->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &bytes, 40 * K, 20 * K);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, 5 * K, 5 * K, 10 * K, 10 * K);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
-    return bytes;
+    PdfPageWriter writer(40 * K, 20 * K);
+    writer.SetExtGState(1.0, 1.0, false);
+    writer.SetFillColour(0xFF0000FFu);
+    writer.MoveTo(Point<double, 0u>(5 * K, 5 * K));
+    writer.LineTo(Point<double, 0u>(15 * K, 5 * K));
+    writer.LineTo(Point<double, 0u>(15 * K, 15 * K));
+    writer.LineTo(Point<double, 0u>(5 * K, 15 * K));
+    writer.FillPath(false);
+    return writer.Finish();
 }
 
 // The graphic file's document with page 1 placed as target page 1, and the
@@ -174,6 +165,12 @@ private:
     std::condition_variable changed_;
     bool open_ = false, started_ = false;
 };
+
+// The process's rasteriser stops before the libraries' own statics go.
+struct RasterizerShutdown : testing::Environment {
+    void TearDown() override { ShutdownPdfRasterizer(); }
+};
+[[maybe_unused]] testing::Environment* const shutdown = testing::AddGlobalTestEnvironment(new RasterizerShutdown);
 
 class PrintedGraphics : public testing::Test {
 public:
