@@ -1,5 +1,7 @@
 #include "DynaPdfWrapper/PdfPageArea.h"
 
+#include "DynaPdfWrapper/StraightPixels.h"
+
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -30,33 +32,6 @@ namespace {
 
 const wchar_t* const NotRendered = L"Grafikelement konnte nicht gerendert werden, da die PDF-Datei Fehler enthält "
                                    L"oder nicht genügend Hauptspeicher verfügbar ist.";
-
-// Premultiplied 0xAARRGGBB words of the library into straight RGBA bytes.
-void CopyStraight(const poppler::image& image, DynaPDFInstance::DynaPDFRasterizer& raster)
-{
-    const std::int32_t width = std::min(raster.Width(), image.width());
-    const std::int32_t height = std::min(raster.Height(), image.height());
-    const char* rows = image.const_data();
-    std::uint8_t* out = raster.Pixels().get();
-    for (std::int32_t y = 0; y < height; ++y) {
-        const char* row = rows + static_cast<std::ptrdiff_t>(y) * image.bytes_per_row();
-        std::uint8_t* target = out + static_cast<std::ptrdiff_t>(y) * raster.Width() * 4;
-        for (std::int32_t x = 0; x < width; ++x) {
-            std::uint32_t word;
-            std::memcpy(&word, row + x * 4, 4);
-            const std::uint32_t a = word >> 24;
-            if (a == 0)
-                continue;
-            const auto straight = [a](std::uint32_t c) {
-                return static_cast<std::uint8_t>(std::min<std::uint32_t>(255u, (c * 255u + a / 2u) / a));
-            };
-            target[x * 4 + 0] = straight((word >> 16) & 0xFFu);
-            target[x * 4 + 1] = straight((word >> 8) & 0xFFu);
-            target[x * 4 + 2] = straight(word & 0xFFu);
-            target[x * 4 + 3] = static_cast<std::uint8_t>(a);
-        }
-    }
-}
 
 } // namespace
 
@@ -89,16 +64,11 @@ PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<l
     poppler::page_renderer renderer;
     renderer.set_render_hint(poppler::page_renderer::antialiasing);
     renderer.set_render_hint(poppler::page_renderer::text_antialiasing);
-    renderer.set_image_format(poppler::image::format_argb32);
-    // A transparent sheet: only what the page draws has colour.
-    renderer.set_paper_color(0x00FFFFFF);
     const long left = std::min(area.first.x, area.second.x);
     const long top = pageSize.y - std::max(area.first.y, area.second.y);
-    const poppler::image image = renderer.render_page(opened.get(), sx * 72.0, sy * 72.0, static_cast<int>(left),
-                                                      static_cast<int>(top), raster->Width(), raster->Height());
-    if (!image.is_valid() || image.format() != poppler::image::format_argb32)
+    if (!RenderStraightPixels(renderer, *opened, sx * 72.0, sy * 72.0, static_cast<int>(left), static_cast<int>(top),
+                              raster->Width(), raster->Height(), raster->Pixels().get()))
         throw Halvorn::Error(NotRendered);
-    CopyStraight(image, *raster);
     return {raster->Pixels(), raster->Width(), raster->Height()};
 }
 

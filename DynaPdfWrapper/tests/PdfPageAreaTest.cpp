@@ -121,13 +121,14 @@ TEST(PdfPageArea, PlacedPagesAreTurnedMirroredAndCropped)
     struct Case {
         std::int32_t page;
         double width, height;
-        // Columns and rows (1 pixel per millimetre) expected black and white.
-        std::vector<std::pair<int, int>> black, white;
+        // Columns and rows (1 pixel per millimetre) expected black, white
+        // and clear.
+        std::vector<std::pair<int, int>> black, white, clear;
     } const cases[] = {
-        {1, 40, 20, {{35, 5}}, {{5, 5}, {5, 15}}},           // the black quarter now upper right
-        {2, 40, 20, {}, {{5, 5}, {20, 10}, {35, 15}}},       // an empty page between
-        {3, 20, 40, {{5, 30}}, {{15, 30}, {5, 5}, {15, 5}}}, // turned left: black lower left
-        {4, 40, 40, {}, {{5, 5}, {20, 20}, {35, 35}}},       // the black quarter cropped away
+        {1, 40, 20, {{35, 5}}, {{5, 5}, {5, 15}}, {}},           // the black quarter now upper right
+        {2, 40, 20, {}, {}, {{5, 5}, {20, 10}, {35, 15}}},       // an empty page between
+        {3, 20, 40, {{5, 30}}, {{15, 30}, {5, 5}, {15, 5}}, {}}, // turned left: black lower left
+        {4, 40, 40, {}, {{5, 5}, {20, 20}, {35, 35}}, {}},       // the black quarter cropped away
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -139,6 +140,9 @@ TEST(PdfPageArea, PlacedPagesAreTurnedMirroredAndCropped)
             EXPECT_EQ(Red(pixels, column, row), 0) << column << "," << row;
         for (const auto& [column, row] : c.white)
             EXPECT_NE(Red(pixels, column, row), 0) << column << "," << row;
+        for (const auto& [column, row] : c.clear)
+            EXPECT_EQ(pixels.pixels[(static_cast<std::size_t>(row) * pixels.width + column) * 4 + 3], 0)
+                << column << "," << row;
     }
 
     // Without placing, the file's pages as they are.

@@ -434,7 +434,9 @@ std::vector<std::uint8_t> PdfPageWriter::Finish()
             std::size_t placed = 0;
             for (const Impl::Step& step : impl_->steps) {
                 if (!step.placement) {
-                    content += "q /R" + std::to_string(step.index) + " Do Q\n";
+                    // cairo leaves out an empty last page.
+                    if (static_cast<std::size_t>(step.index) < pages.size())
+                        content += "q /R" + std::to_string(step.index) + " Do Q\n";
                     continue;
                 }
                 if (!templates.count(step.index)) {
@@ -472,11 +474,16 @@ std::vector<std::uint8_t> PdfPageWriter::Finish()
             QPDFObjectHandle pageResources = QPDFObjectHandle::newDictionary();
             pageResources.replaceKey("/XObject", xobjects);
             pageResources.replaceKey("/ExtGState", states);
-            QPDFObjectHandle first = pages[0].getObjectHandle();
-            first.replaceKey("/Resources", pageResources);
-            first.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
-            for (std::size_t i = 1; i < pages.size(); ++i)
-                document.removePage(pages[i]);
+            // A new page: the run forms read their pages' contents when the
+            // file is written, so no run page may be given the new content.
+            QPDFObjectHandle composed = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            composed.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+            composed.replaceKey("/MediaBox", pages[0].getObjectHandle().getKey("/MediaBox"));
+            composed.replaceKey("/Resources", pageResources);
+            composed.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
+            document.addPage(QPDFPageObjectHelper(composed), false);
+            for (const QPDFPageObjectHelper& page : pages)
+                document.removePage(page);
         }
         QPDFWriter writer(pdf);
         writer.setOutputMemory();

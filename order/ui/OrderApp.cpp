@@ -27,6 +27,7 @@
 #include "Interpreter/Diagnostics/Report.h"
 #include "Interpreter/Text/Text.h"
 
+#include "DynaPdfWrapper/PdfRasterizer.h"
 #include "Messaging/InstanceIPC.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Language.h"
@@ -316,6 +317,8 @@ int OrderApp::OnExit()
     if (basketTimer_)
         basketTimer_->Stop();
     CleanupUpload();
+    // No tile job may post into the toolkit once it goes.
+    Halvorn::ShutdownPdfRasterizer();
     delete GlobalLocale;
     GlobalLocale = nullptr;
     messaging_.reset();

@@ -85,6 +85,7 @@ TDrawAreaScreen::TDrawAreaScreen()
 
 TDrawAreaScreen::~TDrawAreaScreen()
 {
+    SetWindow(nullptr);
     if (GetPathOpen() && !GetOutputSuspended())
         ScreenFlush();
 }

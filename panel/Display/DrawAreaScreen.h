@@ -3,19 +3,32 @@
 // a wxGCDC, taking arcs and Bezier curves as such. Both map the area's
 // micrometres to pixels (y down), turn the pen, brush and dash state into
 // the toolkit's pens and brushes and draw the collected sub-paths at
-// FlushPath: filled paths as odd-even polygons, so holes stay open. The
-// pages of printed graphics are not placed on them yet: PDFPut is the base
-// area's and draws nothing.
+// FlushPath: filled paths as odd-even polygons, so holes stay open.
+// Printed graphics are drawn by PDFPut from the page bitmap caches the area
+// is given, or rendered directly without them.
 #pragma once
 
+#include "Display/BitmapBlitScale.h"
 #include "Display/DrawArea.h"
+#include "Drawing/BitmapCacheBase.h"
+#include "Drawing/DynaPDFDocPrintable.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include <map>
+#include <memory>
 #include <vector>
+
+class wxWindow;
+
+// The bitmap cache of one printable PDF page and the caches of a view by
+// the printables' hashes.
+using PageBitmapCache =
+    Halvorn::BitmapCacheBase<Halvorn::DynaPDFDocPrintable, wxBitmap, Halvorn::BitmapBlitScale<wxBitmap>>;
+using PageBitmapCaches = std::map<std::uint64_t, PageBitmapCache>;
 
 class TDrawAreaScreen : public TDrawArea {
 public:
@@ -78,6 +91,24 @@ public:
                           std::int32_t& bottom) const;
     // Binds the context and resets the area.
     virtual void AttachDC(wxDC* dc);
+    // The window the area draws into: finished tiles of the caches ask it to
+    // repaint (hvnEVT_CACHE_REFRESH) until it or the area goes. Null: none.
+    void SetWindow(wxWindow* window);
+    wxWindow* GetWindow() const { return window_; }
+    // The view's page bitmap caches (shared with the view's other areas);
+    // null: printed graphics are rendered directly on every draw.
+    void SetBitmapCaches(std::shared_ptr<PageBitmapCaches> caches) { caches_ = std::move(caches); }
+    const std::shared_ptr<PageBitmapCaches>& GetBitmapCaches() const { return caches_; }
+    // Draws the visible part of the printed graphic at the placement's
+    // translation (mm) plus its offset: from the bitmap cache of its
+    // printable (made with a base bitmap of the whole page on first use; the
+    // missing detail tiles are requested and the window told when they are
+    // there), or rendered directly without caches. Flag bit value 4: no
+    // print colour and the anti-aliased edges kept; 8: white kept. With
+    // drawing type 2 directly rendered pictures have 30 % of their alpha. A
+    // graphic that cannot be rendered is logged as an error and skipped.
+    void PDFPut(const Halvorn::PWCore::DecorationGraphic& picture, const Halvorn::Transformation& placement,
+                std::int32_t flags, std::int32_t mode) override;
     virtual wxDC* GetDC() const { return dc_; }
     // Odd-even filled polygons, one count per polygon.
     virtual void FillPolygons(int count, const int* counts, const wxPoint* points);
@@ -89,6 +120,9 @@ public:
 
 protected:
     wxDC* dc_ = nullptr;
+    wxWindow* window_ = nullptr;
+    std::shared_ptr<Halvorn::WindowToken> windowToken_;
+    std::shared_ptr<PageBitmapCaches> caches_;
     Point pixelOffset_;
     Point origin_;
     std::int32_t viewHeight_ = 100;

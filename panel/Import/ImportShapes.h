@@ -37,6 +37,11 @@ BasicShape2dVar MakeBasicShape(const ShapeMatch& match);
 // |A| < (1 + |A|) * tolerance. Where the paths start does not matter.
 // Errors of the surface work pass.
 bool IsCongruent(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, double tolerance);
+// The path case of IsDuplicate: IsCongruent.
+inline bool IsDuplicatePath(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, double tolerance)
+{
+    return IsCongruent(a, b, tolerance);
+}
 
 // Whether the two shapes are congruent: same kind, then per kind
 // - circles: equal boxes, the same direction, and equal centre and start

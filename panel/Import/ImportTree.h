@@ -30,8 +30,18 @@ public:
     };
 
     ImportTree() = default;
-    ImportTree(const ImportTree&) = delete;
-    ImportTree& operator=(const ImportTree&) = delete;
+    // A copy of every node, depth first in the order of the children, each
+    // linked below the copy of its parent.
+    ImportTree(const ImportTree& other) { CopyFrom(other); }
+    ImportTree& operator=(const ImportTree& other)
+    {
+        if (this != &other) {
+            nodes_.clear();
+            root_ = nullptr;
+            CopyFrom(other);
+        }
+        return *this;
+    }
     ImportTree(ImportTree&&) noexcept = default;
     ImportTree& operator=(ImportTree&&) noexcept = default;
     virtual ~ImportTree() = default;
@@ -56,6 +66,9 @@ public:
         root_ = &nodes_.front();
         return root_;
     }
+
+    // The same as NewNode.
+    Node* MakeNode(Node* parent, const T& value) { return NewNode(parent, value); }
 
     // Inserts a copy of the value by the containment rule, starting at the
     // node, and returns the node that holds it:
@@ -117,6 +130,20 @@ protected:
     std::list<Node> nodes_;
 
 private:
+    void CopyFrom(const ImportTree& other)
+    {
+        if (other.root_)
+            CopyChildren(*other.root_, *NewNode(nullptr, other.root_->value));
+    }
+    void CopyChildren(const Node& source, Node& copy)
+    {
+        for (const Node* child : source.children) {
+            Node* made = NewNode(&copy, child->value);
+            copy.children.push_back(made);
+            CopyChildren(*child, *made);
+        }
+    }
+
     // The node for the value: a new one, or the existing node relinked.
     Node* Attach(Node* parent, const T& value, Node* existing)
     {

@@ -234,3 +234,27 @@ TEST(ArtistPdfTest, NumbersKeepTheirPointUnderAGermanLocale)
     const std::string pdf = Checked(folder, "german.pdf", Pdf({Square(10.5, 10.5, 20, 0xFF0000FFu), dashed}));
     EXPECT_EQ(Pixel(folder, pdf, 57, 85), Red);
 }
+
+TEST(ArtistPdfTest, WhatIsDrawnBeforeTheFirstImportedPageStays)
+{
+    TempFolder folder;
+    const std::string source = Pdf({Square(0, 0, 10, 0xFFFF0000u)}, P(20, 20));
+    PdfBuffers::PdfDocument blue;
+    blue.data.reset(new std::uint8_t[source.size()]);
+    std::memcpy(blue.data.get(), source.data(), source.size());
+    blue.size = source.size();
+    // A red square first, then the blue page at (50, 0), nothing after it.
+    PdfBuffer output;
+    {
+        ArtistPdf artist(output, P(100, 50), false, 72);
+        Drawing drawing;
+        drawing.Append(Square(10, 10, 20, 0xFF0000FFu));
+        drawing.Append(Printable<PdfImage>(PdfImage(blue, 1, {}, Transformation(P(50, 0)))));
+        artist.Draw(drawing, {});
+        artist.Finish();
+    }
+    const std::string pdf =
+        Checked(folder, "run-then-page.pdf", std::string(reinterpret_cast<const char*>(output.data.get()), output.size));
+    EXPECT_EQ(Pixel(folder, pdf, 57, 85), Red);
+    EXPECT_EQ(Pixel(folder, pdf, 155, 130), Blue); // 55 mm, 4 mm up
+}

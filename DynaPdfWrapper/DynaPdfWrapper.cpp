@@ -1,0 +1,129 @@
+#include "DynaPdfWrapper/DynaPdfWrapper.h"
+
+#include "Drawing/PdfPageWriter.h"
+#include "DynaPdfWrapper/StraightPixels.h"
+#include "Paths/PdfPageSizer.h"
+#include "Support/Goof.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <wx/log.h>
+#include <poppler-document.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
+#include <poppler-page.h>
+
+namespace Halvorn {
+
+namespace {
+
+// Points per millimetre.
+constexpr double K = 72.0 / 25.4;
+// The sheet of a page that is not sized to its area: A4, in points.
+constexpr double SheetWidth = 595.0;
+constexpr double SheetHeight = 842.0;
+
+// Millimetres at the resolution as whole pixels, halves away from zero;
+// the millimetres themselves for dpi 0 or less. Beyond 32 bits: the limit.
+std::uint64_t PixelsOf(double millimetres, std::int32_t dpi)
+{
+    const double pixels = std::round(dpi > 0 ? millimetres * dpi / 25.4 : millimetres);
+    if (!(pixels > 0.0))
+        return 0;
+    return pixels < double(std::numeric_limits<std::int32_t>::max()) ? static_cast<std::uint64_t>(pixels)
+                                                                     : std::numeric_limits<std::int32_t>::max();
+}
+
+// The composed page drawn into the pixels (width x height words).
+void RenderComposed(const std::vector<std::uint8_t>& pdf, double widthPoints, double heightPoints, bool mode,
+                    std::int32_t width, std::int32_t height, unsigned int* pixels)
+{
+    std::unique_ptr<poppler::document> document(
+        poppler::document::load_from_raw_data(reinterpret_cast<const char*>(pdf.data()), static_cast<int>(pdf.size())));
+    if (!document || document->pages() < 1)
+        return;
+    std::unique_ptr<poppler::page> page(document->create_page(0));
+    if (!page)
+        return;
+    poppler::page_renderer renderer;
+    if (mode) {
+        renderer.set_render_hint(poppler::page_renderer::antialiasing);
+        renderer.set_render_hint(poppler::page_renderer::text_antialiasing);
+    }
+    RenderStraightPixels(renderer, *page, width * 72.0 / widthPoints, height * 72.0 / heightPoints, 0, 0, width, height,
+                         reinterpret_cast<std::uint8_t*>(pixels));
+}
+
+} // namespace
+
+DynaPdfWrapper::DynaPdfWrapper(std::shared_ptr<std::uint8_t[]> bytes, std::uint64_t size)
+{
+    document_.data = std::move(bytes);
+    document_.size = document_.data ? size : 0;
+}
+
+Point<double, 0u> DynaPdfWrapper::GetPageSize(std::int32_t page, bool visible) const
+{
+    return PdfPageSizer::PageSize(document_.data.get(), document_.size, page, visible);
+}
+
+BitmapTemplate<unsigned int> DynaPdfWrapper::RenderToRasterBuffer(std::int32_t page, const Rect<double, 0u>& clip,
+                                                                  const Transformation& placement,
+                                                                  Rect<double, 0u>& area, bool mode,
+                                                                  std::int32_t dpi) const
+{
+    const double areaWidth = std::fabs(area.first.x - area.second.x);
+    const double areaHeight = std::fabs(area.first.y - area.second.y);
+    // Sizes are multiplied in 64 bits, so that no product wraps before the
+    // allocation is refused.
+    const std::uint64_t width = PixelsOf(areaWidth, dpi);
+    const std::uint64_t height = PixelsOf(areaHeight, dpi);
+    const wxString sizeText = wxString::Format("%llu", static_cast<unsigned long long>(width * height));
+    wxLogVerbose("DynaPdfWrapper: raster image to buffer of size %s", sizeText);
+    if (width * height > MaxRasterPixels)
+        throw Error("DynaPdfWrapper: raster image to buffer of size " + sizeText);
+    BitmapTemplate<unsigned int> raster(PixelSize{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)},
+                                        std::vector<unsigned int>(static_cast<std::size_t>(width * height), 0u));
+
+    // The page sized to the area, the placement taken from its lower-left corner.
+    const bool sized = areaWidth > 0.5 && areaHeight > 0.5;
+    Point<double, 0u> origin;
+    double pageWidth = SheetWidth, pageHeight = SheetHeight;
+    if (sized) {
+        origin = Point<double, 0u>(std::min(area.first.x, area.second.x), std::min(area.first.y, area.second.y));
+        area = Rect<double, 0u>(Point<double, 0u>(0.0, 0.0), Point<double, 0u>(areaWidth, areaHeight));
+        pageWidth = areaWidth * K;
+        pageHeight = areaHeight * K;
+    }
+    if (raster.pixels.empty())
+        return raster;
+    try {
+        PdfPageWriter writer(pageWidth, pageHeight);
+        const std::int32_t handle = writer.ImportPage(document_, page);
+        Point<double, 0u> cropMin, cropMax;
+        if (std::fabs(clip.first.x - clip.second.x) > 1e-10 && std::fabs(clip.first.y - clip.second.y) > 1e-10) {
+            cropMin =
+                Point<double, 0u>(std::min(clip.first.x, clip.second.x) * K, std::min(clip.first.y, clip.second.y) * K);
+            cropMax =
+                Point<double, 0u>(std::max(clip.first.x, clip.second.x) * K, std::max(clip.first.y, clip.second.y) * K);
+        }
+        // The matrix of the deformation acts on points already; only the
+        // translation is in millimetres.
+        const auto affine = Transformation::ToAffine(placement);
+        writer.SaveGraphicState();
+        writer.SetMatrix(
+            {affine[0], affine[1], affine[2], affine[3], (affine[4] - origin.x) * K, (affine[5] - origin.y) * K});
+        writer.PlaceTemplate(handle, cropMin, cropMax);
+        writer.RestoreGraphicState();
+        RenderComposed(writer.Finish(), pageWidth, pageHeight, mode, raster.size.x, raster.size.y,
+                       raster.pixels.data());
+    } catch (const Goof&) {
+        // The raster stays transparent.
+    }
+    return raster;
+}
+
+} // namespace Halvorn
