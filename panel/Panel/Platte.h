@@ -58,6 +58,7 @@ class TPreis;
 class UndoStep;
 class PropertyInfo;
 struct WeighingImage;
+struct PrintRaster;
 
 // The last action that Platte::RepeatLastAction can repeat: kind 0 none, 1
 // an insertion (value the element type, point the next insertion point), 2
@@ -205,10 +206,20 @@ public:
     // one is given; the file name titles it. An error on the way destroys
     // the calculation and passes on.
     std::unique_ptr<TPreis> CalculatePrice(wxString* htmlTarget, const wxString& fileName);
-    // The size in micrometres of the printed area: the outline's with its
-    // flood white set, else the box of the printed elements that are no
-    // help elements; (0, 0) when there are none.
-    Halvorn::Point<long, 3u> GetPrintSize() const;
+    // The size in micrometres of the printed part of the panel (which has
+    // an outline): the outline's size with its flood white set; else the
+    // span of the print layer's painted pixels at 75 dpi (white ones only
+    // with the outline's PrintWhite), help elements left out, a span over
+    // the whole raster giving the outline's exact size; (0, 0) when
+    // nothing is printed or the raster has no pixels.
+    Halvorn::Point<long, 3u> GetPrintExtent();
+    // The printed elements drawn onto a PDF page of the outline extents and
+    // rendered at the resolution: width int(page width / 25.4 mm × dpi +
+    // 0.5), height alike; printed says whether the border engraving is
+    // printed. No pixels for a page narrower or lower than one pixel.
+    // Throws std::bad_alloc for a raster of more than 2^31 - 1 bytes, and
+    // the drawing's and the renderer's errors.
+    PrintRaster RasterizePrintLayer(bool printed, std::int32_t dotsPerInch);
     // The estimated weight in hundredths of a gram; -1 while the panel
     // cannot weigh itself.
     std::int32_t EstimateWeight() const;
