@@ -220,6 +220,19 @@ public:
     // Throws std::bad_alloc for a raster of more than 2^31 - 1 bytes, and
     // the drawing's and the renderer's errors.
     PrintRaster RasterizePrintLayer(bool printed, std::int32_t dotsPerInch);
+    // The panel as a raster at the resolution: width int(page width / 25.4
+    // mm × dpi + 0.5), height alike, 4 bytes a pixel (red, green, blue and
+    // the white ink 0-255 of a print file), rows from the top. A print file
+    // (view false) holds the printed layer's colours and white; a view file
+    // what the panel looks like, engraved lines black. printed says whether
+    // the border engraving is printed. byteCount, width and height receive
+    // the raster's size. None, with "Operation benötigt mehr Speicher als
+    // verfügbar ist" logged, when a raster cannot be had (also one of more
+    // than 2^31 - 1 bytes); an empty raster for a page of no pixels. The
+    // drawing's and the renderer's errors pass on.
+    std::optional<std::vector<std::uint8_t>> ExportToTIFF(bool view, bool printed, std::int32_t dotsPerInch,
+                                                          std::size_t& byteCount, std::int32_t& width,
+                                                          std::int32_t& height);
     // The estimated weight in hundredths of a gram; -1 while the panel
     // cannot weigh itself.
     std::int32_t EstimateWeight() const;
