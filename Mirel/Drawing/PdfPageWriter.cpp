@@ -595,7 +595,8 @@ std::vector<std::uint8_t> PdfPageWriter::Finish()
                                                           Num(step.alpha) + " /BM /" +
                                                           (step.multiply ? "Multiply" : "Normal") + " >>"));
                 const Matrix& m = step.matrix;
-                content += "q " + step.clip + "/G" + name + " gs " + Num(m[0]) + " " + Num(m[1]) + " " + Num(m[2]) + " " + Num(m[3]) +
+                content += "q " + step.clip + "/G" + name + " gs " + Num(m[0]) + " " + Num(m[1]) + " " + Num(m[2]) +
+                           " " + Num(m[3]) +
                            " " + Num(m[4]) + " " + Num(m[5]) + " cm /O" + name + " Do Q\n";
             }
             QPDFObjectHandle pageResources = QPDFObjectHandle::newDictionary();

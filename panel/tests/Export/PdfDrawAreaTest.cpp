@@ -567,3 +567,17 @@ TEST(PdfDrawArea, AGraphicThatCannotBeImportedIsReported)
     EXPECT_EQ(log.warnings[0], wxString::FromUTF8("PDF Export Bild: konnte nicht eingefügt werden."));
     EXPECT_TRUE(IsColour(open.Rendered().At(12, 12), 0, 0, 0));
 }
+
+TEST(PdfDrawArea, PlacedPagesStayInsideTheClip)
+{
+    // Clipped to (30, 30)-(50, 50) mm, a graphic at (20, 35): its black
+    // half (x 20-30) lies outside and is cut away, its white half shows.
+    GraphicFile file;
+    OpenArea open(false, 1, SquarePaths(30, 30, 20), true);
+    open.area.PDFPut(file.Graphic(2), Halvorn::Transformation(PointD(20, 35)), 0, 0);
+    const std::vector<std::uint8_t> bytes = open.area.TakePageBytes();
+    EXPECT_TRUE(PassesCheck(bytes, "clipped.pdf"));
+    const Render page = RenderPage(bytes, 100, 50, 2.0);
+    EXPECT_EQ(page.At(15, 20, 2.0)[3], 0);
+    EXPECT_TRUE(IsColour(page.At(25, 20, 2.0), 255, 255, 255));
+}
