@@ -3,6 +3,7 @@
 #include "Drawing/NumberText.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -43,16 +45,23 @@ std::string Num(double value)
 struct Source {
     std::uint32_t colour = 0xFF000000u;
     std::int32_t hatch = 0; // 0: plain colour
+    double width = 0.1;
+    double distance = 2.0;
+    // A tiled image instead of colour or hatch.
+    std::shared_ptr<cairo_surface_t> image;
+    double tileWidth = 0.0, tileHeight = 0.0;
 };
 
-cairo_pattern_t* HatchPattern(std::int32_t kind, std::uint32_t colour, double alpha)
+cairo_pattern_t* HatchPattern(const Source& source, double alpha)
 {
-    const double distance = 2.0;
+    const std::int32_t kind = source.hatch;
+    const std::uint32_t colour = source.colour;
+    const double distance = source.distance > 0.0 ? source.distance : 2.0;
     cairo_rectangle_t extents{0, 0, distance, distance};
     cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* cr = cairo_create(tile);
     cairo_set_source_rgba(cr, Channel(colour, 0), Channel(colour, 1), Channel(colour, 2), alpha);
-    cairo_set_line_width(cr, 0.1);
+    cairo_set_line_width(cr, source.width);
     if (kind == 3) {
         cairo_move_to(cr, 0, distance / 2);
         cairo_line_to(cr, distance, distance / 2);
@@ -70,6 +79,25 @@ cairo_pattern_t* HatchPattern(std::int32_t kind, std::uint32_t colour, double al
     cairo_surface_destroy(tile);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     return pattern;
+}
+
+// An ARGB32 image surface of the straight RGBA raster (first row on top).
+cairo_surface_t* ImageSurface(const std::uint8_t* pixels, std::int32_t width, std::int32_t height)
+{
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (std::int32_t row = 0; row < height; ++row) {
+        auto* out = reinterpret_cast<std::uint32_t*>(data + row * stride);
+        for (std::int32_t column = 0; column < width; ++column) {
+            const std::uint8_t* p = pixels + 4 * (static_cast<std::size_t>(row) * width + column);
+            const std::uint32_t a = p[3];
+            out[column] = a << 24 | (p[0] * a + 127) / 255 << 16 | (p[1] * a + 127) / 255 << 8 | (p[2] * a + 127) / 255;
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    return image;
 }
 
 } // namespace
@@ -91,6 +119,7 @@ struct PdfPageWriter::Impl {
         Point<double, 0u> cropMin, cropMax;
         double alpha = 1.0;
         bool multiply = false;
+        std::string clip;
     };
 
     double width, height;
@@ -98,9 +127,13 @@ struct PdfPageWriter::Impl {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     Matrix ctm{1, 0, 0, 1, 0, 0};
-    std::vector<Matrix> saved;
+    // The clip as content operators in page coordinates, for the placed
+    // templates; saved with the matrix.
+    std::string clip;
+    std::vector<std::pair<Matrix, std::string>> saved;
     double lineWidth = 0.2;
-    double dash = 0.0;
+    std::vector<double> dashes;
+    double dashPhase = 0.0;
     Source stroke, fill;
     double strokeAlpha = 1.0, fillAlpha = 1.0;
     bool multiply = false;
@@ -122,12 +155,31 @@ struct PdfPageWriter::Impl {
     void UseSource(const Source& source, double alpha)
     {
         cairo_set_operator(cr, multiply ? CAIRO_OPERATOR_MULTIPLY : CAIRO_OPERATOR_OVER);
+        if (source.image) {
+            // The tiles start at the page origin, whatever the matrix.
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source.image.get());
+            cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+            cairo_matrix_t base, own, user, toPattern, all;
+            cairo_matrix_init(&base, 1, 0, 0, -1, 0, height);
+            cairo_matrix_init(&own, ctm[0], ctm[1], ctm[2], ctm[3], ctm[4], ctm[5]);
+            cairo_matrix_multiply(&user, &own, &base);
+            // Device space (y down) to tile pixels, the first row at the top
+            // of each tile in the y-up page.
+            const double sx = cairo_image_surface_get_width(source.image.get()) / source.tileWidth;
+            const double sy = cairo_image_surface_get_height(source.image.get()) / source.tileHeight;
+            cairo_matrix_init(&toPattern, sx, 0, 0, sy, 0, -height * sy);
+            cairo_matrix_multiply(&all, &user, &toPattern);
+            cairo_pattern_set_matrix(pattern, &all);
+            cairo_set_source(cr, pattern);
+            cairo_pattern_destroy(pattern);
+            return;
+        }
         if (source.hatch == 0) {
             cairo_set_source_rgba(cr, Channel(source.colour, 0), Channel(source.colour, 1), Channel(source.colour, 2),
                                   alpha);
             return;
         }
-        cairo_pattern_t* pattern = HatchPattern(source.hatch, source.colour, alpha);
+        cairo_pattern_t* pattern = HatchPattern(source, alpha);
         cairo_set_source(cr, pattern);
         cairo_pattern_destroy(pattern);
     }
@@ -136,10 +188,7 @@ struct PdfPageWriter::Impl {
     {
         UseSource(stroke, strokeAlpha);
         cairo_set_line_width(cr, lineWidth);
-        if (dash > 0.0)
-            cairo_set_dash(cr, &dash, 1, 0.0);
-        else
-            cairo_set_dash(cr, nullptr, 0, 0.0);
+        cairo_set_dash(cr, dashes.empty() ? nullptr : dashes.data(), static_cast<int>(dashes.size()), dashPhase);
     }
 };
 
@@ -167,7 +216,7 @@ PdfPageWriter::~PdfPageWriter()
 
 void PdfPageWriter::SaveGraphicState()
 {
-    impl_->saved.push_back(impl_->ctm);
+    impl_->saved.emplace_back(impl_->ctm, impl_->clip);
     cairo_save(impl_->cr);
 }
 
@@ -175,7 +224,8 @@ void PdfPageWriter::RestoreGraphicState()
 {
     if (impl_->saved.empty())
         return;
-    impl_->ctm = impl_->saved.back();
+    impl_->ctm = impl_->saved.back().first;
+    impl_->clip = impl_->saved.back().second;
     impl_->saved.pop_back();
     cairo_restore(impl_->cr);
     impl_->ApplyMatrix();
@@ -195,27 +245,62 @@ void PdfPageWriter::SetLineWidth(double width)
 }
 void PdfPageWriter::SetDash(double length)
 {
-    impl_->dash = length;
+    if (length > 0.0)
+        impl_->dashes = {length};
+    else
+        impl_->dashes.clear();
+    impl_->dashPhase = 0.0;
+}
+void PdfPageWriter::SetDashPattern(const std::vector<double>& lengths, double phase)
+{
+    // cairo refuses negative lengths and all-zero patterns, and a refused
+    // dash would spoil everything drawn after it.
+    const bool usable = std::none_of(lengths.begin(), lengths.end(), [](double d) { return !(d >= 0.0); }) &&
+                        std::any_of(lengths.begin(), lengths.end(), [](double d) { return d > 0.0; });
+    impl_->dashes = usable ? lengths : std::vector<double>();
+    impl_->dashPhase = usable ? phase : 0.0;
 }
 void PdfPageWriter::ResetDash()
 {
-    impl_->dash = 0.0;
+    impl_->dashes.clear();
+    impl_->dashPhase = 0.0;
 }
 void PdfPageWriter::SetStrokeColour(std::uint32_t colour)
 {
-    impl_->stroke = {colour, 0};
+    impl_->stroke = Source();
+    impl_->stroke.colour = colour;
 }
 void PdfPageWriter::SetFillColour(std::uint32_t colour)
 {
-    impl_->fill = {colour, 0};
+    impl_->fill = Source();
+    impl_->fill.colour = colour;
 }
-void PdfPageWriter::SetStrokeHatch(std::int32_t pattern, std::uint32_t colour)
+void PdfPageWriter::SetStrokeHatch(std::int32_t pattern, std::uint32_t colour, double width, double distance)
 {
-    impl_->stroke = {colour, pattern};
+    impl_->stroke = Source();
+    impl_->stroke.colour = colour;
+    impl_->stroke.hatch = pattern;
+    impl_->stroke.width = width;
+    impl_->stroke.distance = distance;
 }
-void PdfPageWriter::SetFillHatch(std::int32_t pattern, std::uint32_t colour)
+void PdfPageWriter::SetFillHatch(std::int32_t pattern, std::uint32_t colour, double width, double distance)
 {
-    impl_->fill = {colour, pattern};
+    impl_->fill = Source();
+    impl_->fill.colour = colour;
+    impl_->fill.hatch = pattern;
+    impl_->fill.width = width;
+    impl_->fill.distance = distance;
+}
+void PdfPageWriter::SetFillImage(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
+                                 double tileWidth, double tileHeight)
+{
+    if (!pixels || width <= 0 || height <= 0 || !(tileWidth > 0.0) || !(tileHeight > 0.0))
+        return;
+    Source source;
+    source.image.reset(ImageSurface(pixels, width, height), &cairo_surface_destroy);
+    source.tileWidth = tileWidth;
+    source.tileHeight = tileHeight;
+    impl_->fill = source;
 }
 
 void PdfPageWriter::SetExtGState(double strokeAlpha, double fillAlpha, bool multiply)
@@ -269,6 +354,11 @@ void PdfPageWriter::Bezier3(const Point<double, 0u>& c1, const Point<double, 0u>
     cairo_curve_to(impl_->cr, c1.x, c1.y, c2.x, c2.y, end.x, end.y);
 }
 
+void PdfPageWriter::ClosePath()
+{
+    cairo_close_path(impl_->cr);
+}
+
 void PdfPageWriter::FillPath(bool stroke)
 {
     cairo_close_path(impl_->cr);
@@ -293,24 +383,52 @@ void PdfPageWriter::EndPath()
     cairo_new_path(impl_->cr);
 }
 
+void PdfPageWriter::ClipPath()
+{
+    cairo_t* cr = impl_->cr;
+    // The path in page coordinates (y up) for the placed templates.
+    cairo_matrix_t page;
+    cairo_matrix_init(&page, 1, 0, 0, -1, 0, impl_->height);
+    cairo_set_matrix(cr, &page);
+    cairo_path_t* path = cairo_copy_path(cr);
+    impl_->ApplyMatrix();
+    std::string text;
+    const auto point = [&](const cairo_path_data_t& p) { text += Num(p.point.x) + " " + Num(p.point.y) + " "; };
+    for (int i = 0; path->status == CAIRO_STATUS_SUCCESS && i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* data = &path->data[i];
+        switch (data->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            point(data[1]);
+            text += "m ";
+            break;
+        case CAIRO_PATH_LINE_TO:
+            point(data[1]);
+            text += "l ";
+            break;
+        case CAIRO_PATH_CURVE_TO:
+            point(data[1]);
+            point(data[2]);
+            point(data[3]);
+            text += "c ";
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            text += "h ";
+            break;
+        }
+    }
+    cairo_path_destroy(path);
+    impl_->clip += text + "W n\n";
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
 void PdfPageWriter::InsertRawImage(const std::uint8_t* pixels, std::int32_t width, std::int32_t height, double x,
                                    double y, double w, double h)
 {
     if (width <= 0 || height <= 0)
         return;
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_surface_flush(image);
-    unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    for (std::int32_t row = 0; row < height; ++row) {
-        auto* out = reinterpret_cast<std::uint32_t*>(data + row * stride);
-        for (std::int32_t column = 0; column < width; ++column) {
-            const std::uint8_t* p = pixels + 4 * (static_cast<std::size_t>(row) * width + column);
-            const std::uint32_t a = p[3];
-            out[column] = a << 24 | (p[0] * a + 127) / 255 << 16 | (p[1] * a + 127) / 255 << 8 | (p[2] * a + 127) / 255;
-        }
-    }
-    cairo_surface_mark_dirty(image);
+    cairo_surface_t* image = ImageSurface(pixels, width, height);
     cairo_t* cr = impl_->cr;
     cairo_save(cr);
     cairo_set_operator(cr, impl_->multiply ? CAIRO_OPERATOR_MULTIPLY : CAIRO_OPERATOR_OVER);
@@ -369,10 +487,13 @@ void PdfPageWriter::PlaceTemplate(std::int32_t handle, const Point<double, 0u>& 
     step.cropMax = {std::max(cropMin.x, cropMax.x), std::max(cropMin.y, cropMax.y)};
     step.alpha = impl_->fillAlpha;
     step.multiply = impl_->multiply;
+    step.clip = impl_->clip;
     impl_->steps.push_back(step);
     // What follows goes to a run of its own, above the placed page.
     cairo_show_page(impl_->cr);
-    impl_->steps.push_back(Impl::Step{false, impl_->runs++});
+    Impl::Step run;
+    run.index = impl_->runs++;
+    impl_->steps.push_back(run);
 }
 
 void PdfPageWriter::SetFont(const wxString& face, std::int32_t weight, bool italic, double size)
@@ -427,8 +548,16 @@ std::vector<std::uint8_t> PdfPageWriter::Finish()
         if (impl_->runs > 1) {
             QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
             QPDFObjectHandle states = QPDFObjectHandle::newDictionary();
-            for (std::size_t i = 0; i < pages.size(); ++i)
-                xobjects.replaceKey("/R" + std::to_string(i), pages[i].getFormXObjectForPage());
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                QPDFObjectHandle run = pages[i].getFormXObjectForPage();
+                // The form reads its page's content when written, and the
+                // first page's content is replaced below: take it now.
+                std::string data;
+                Pl_String collect("run", nullptr, data);
+                pages[i].pipeContents(&collect);
+                run.replaceStreamData(data, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+                xobjects.replaceKey("/R" + std::to_string(i), run);
+            }
             std::map<std::int32_t, QPDFObjectHandle> templates;
             std::string content;
             std::size_t placed = 0;
@@ -468,7 +597,8 @@ std::vector<std::uint8_t> PdfPageWriter::Finish()
                                                           Num(step.alpha) + " /BM /" +
                                                           (step.multiply ? "Multiply" : "Normal") + " >>"));
                 const Matrix& m = step.matrix;
-                content += "q /G" + name + " gs " + Num(m[0]) + " " + Num(m[1]) + " " + Num(m[2]) + " " + Num(m[3]) +
+                content += "q " + step.clip + "/G" + name + " gs " + Num(m[0]) + " " + Num(m[1]) + " " + Num(m[2]) +
+                           " " + Num(m[3]) +
                            " " + Num(m[4]) + " " + Num(m[5]) + " cm /O" + name + " Do Q\n";
             }
             QPDFObjectHandle pageResources = QPDFObjectHandle::newDictionary();

@@ -41,14 +41,23 @@ public:
     // Styles; widths and dash lengths in points.
     void SetLineWidth(double width);
     void SetDash(double length);
+    // Dashes of the lengths in turn, starting the phase into them. Lengths
+    // that cairo cannot dash with (a negative one, or none above 0) give a
+    // solid line.
+    void SetDashPattern(const std::vector<double>& lengths, double phase);
     void ResetDash();
     // Colours with red in the lowest byte; alpha comes from the ext-state.
     void SetStrokeColour(std::uint32_t colour);
     void SetFillColour(std::uint32_t colour);
-    // A hatch of lines 0.1 points wide, 2 points apart, in the colour:
-    // pattern 3 crosses horizontal and vertical lines, 5 diagonal ones.
-    void SetStrokeHatch(std::int32_t pattern, std::uint32_t colour);
-    void SetFillHatch(std::int32_t pattern, std::uint32_t colour);
+    // A hatch of lines of the width, the distance apart (points; 0.1 and 2
+    // unless given), in the colour: pattern 3 crosses horizontal and
+    // vertical lines, 5 diagonal ones.
+    void SetStrokeHatch(std::int32_t pattern, std::uint32_t colour, double width = 0.1, double distance = 2.0);
+    void SetFillHatch(std::int32_t pattern, std::uint32_t colour, double width = 0.1, double distance = 2.0);
+    // Fills with the 32-bit raster (red, green, blue, alpha; the first row
+    // on top) repeated in tiles of the size (points) from the page origin.
+    void SetFillImage(const std::uint8_t* pixels, std::int32_t width, std::int32_t height, double tileWidth,
+                      double tileHeight);
     // The alphas (0 to 1) and whether colours multiply (blend mode 6).
     void SetExtGState(double strokeAlpha, double fillAlpha, bool multiply);
 
@@ -62,11 +71,17 @@ public:
     void Circle(const Point<double, 0u>& centre, double radius);
     void Bezier2(const Point<double, 0u>& control, const Point<double, 0u>& end);
     void Bezier3(const Point<double, 0u>& control1, const Point<double, 0u>& control2, const Point<double, 0u>& end);
+    // Closes the current sub-path with a line to its start.
+    void ClosePath();
     // Painting the path: closed and filled (even-odd), also stroked with
     // stroke; StrokePath strokes it open; EndPath drops it unpainted.
     void FillPath(bool stroke);
     void StrokePath();
     void EndPath();
+    // Narrows the clip to the inside of the path (non-zero winding) and
+    // drops the path. The clip holds for drawing and placed templates until
+    // the graphic state saved before is restored.
+    void ClipPath();
 
     // A 32-bit raster (red, green, blue, alpha; the first row on top) in
     // the rectangle of the current matrix, painted with the fill alpha.

@@ -281,6 +281,12 @@ protected:
     void BaseFlush();
     // Removes the current sub-path when it holds no parts.
     void DropEmptyLastSubPath();
+    // Both current points, for areas that draw their primitives themselves.
+    void SetCurrentPoints(const Point& user, const Point& device)
+    {
+        userCurrent_ = user;
+        deviceCurrent_ = device;
+    }
 
 private:
     void RecomputeTransform();

@@ -50,25 +50,4 @@ std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxStr
     return calculation;
 }
 
-Halvorn::Point<long, 3u> Platte::GetPrintSize() const
-{
-    const Border* border = GetBorder();
-    if (border && border->PrintFloodWhite)
-        return Halvorn::Point<long, 3u>(border->Width, border->Height);
-    bool any = false;
-    long minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (const Element* element : CollectElements(this, false, false)) {
-        if (!element->IsPrinted() || (element->GetFlags() & ElementFlags::HelpElement))
-            continue;
-        const long x = element->GetPosition().x - element->GetRefOffset().x;
-        const long y = element->GetPosition().y - element->GetRefOffset().y;
-        minX = any ? std::min(minX, x) : x;
-        minY = any ? std::min(minY, y) : y;
-        maxX = any ? std::max(maxX, x + element->GetSize().x) : x + element->GetSize().x;
-        maxY = any ? std::max(maxY, y + element->GetSize().y) : y + element->GetSize().y;
-        any = true;
-    }
-    return Halvorn::Point<long, 3u>(maxX - minX, maxY - minY);
-}
-
 } // namespace Halvorn::PWCore

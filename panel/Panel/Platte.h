@@ -59,6 +59,7 @@ class UndoStep;
 class PropertyInfo;
 struct WeighingImage;
 struct MaterialAreaAndWeight;
+struct PrintRaster;
 
 // The last action that Platte::RepeatLastAction can repeat: kind 0 none, 1
 // an insertion (value the element type, point the next insertion point), 2
@@ -206,10 +207,33 @@ public:
     // one is given; the file name titles it. An error on the way destroys
     // the calculation and passes on.
     std::unique_ptr<TPreis> CalculatePrice(wxString* htmlTarget, const wxString& fileName);
-    // The size in micrometres of the printed area: the outline's with its
-    // flood white set, else the box of the printed elements that are no
-    // help elements; (0, 0) when there are none.
-    Halvorn::Point<long, 3u> GetPrintSize() const;
+    // The size in micrometres of the printed part of the panel (which has
+    // an outline): the outline's size with its flood white set; else the
+    // span of the print layer's painted pixels at 75 dpi (white ones only
+    // with the outline's PrintWhite), help elements left out, a span over
+    // the whole raster giving the outline's exact size; (0, 0) when
+    // nothing is printed or the raster has no pixels.
+    Halvorn::Point<long, 3u> GetPrintExtent();
+    // The printed elements drawn onto a PDF page of the outline extents and
+    // rendered at the resolution: width int(page width / 25.4 mm × dpi +
+    // 0.5), height alike; printed says whether the border engraving is
+    // printed. No pixels for a page narrower or lower than one pixel.
+    // Throws std::bad_alloc for a raster of more than 2^31 - 1 bytes, and
+    // the drawing's and the renderer's errors.
+    PrintRaster RasterizePrintLayer(bool printed, std::int32_t dotsPerInch);
+    // The panel as a raster at the resolution: width int(page width / 25.4
+    // mm × dpi + 0.5), height alike, 4 bytes a pixel (red, green, blue and
+    // the white ink 0-255 of a print file), rows from the top. A print file
+    // (view false) holds the printed layer's colours and white; a view file
+    // what the panel looks like, engraved lines black. printed says whether
+    // the border engraving is printed. byteCount, width and height receive
+    // the raster's size. None, with "Operation benötigt mehr Speicher als
+    // verfügbar ist" logged, when a raster cannot be had (also one of more
+    // than 2^31 - 1 bytes); an empty raster for a page of no pixels. The
+    // drawing's and the renderer's errors pass on.
+    std::optional<std::vector<std::uint8_t>> ExportToTIFF(bool view, bool printed, std::int32_t dotsPerInch,
+                                                          std::size_t& byteCount, std::int32_t& width,
+                                                          std::int32_t& height);
     // The estimated weight in hundredths of a gram, truncated: the material
     // left in the weighing image (thickness as depth scale) times the
     // outline's density. Throws what RenderForWeighing throws and

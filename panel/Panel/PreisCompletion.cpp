@@ -65,7 +65,7 @@ void TPreisFraes::AppendSpecialColorNotice()
 void TPreis::AddPrint(bool whiteUnderprint)
 {
     const PriceValues& prices = SharedPriceSettings().prices;
-    PrintSize = PricedPanel->GetPrintSize();
+    PrintSize = PricedPanel->GetPrintExtent();
     const double area = (PrintSize.x / 1000.0) * (PrintSize.y / 1000.0) / 1000000.0;
     const double base = whiteUnderprint ? prices.DruckenBasisWeiss : prices.DruckenBasis;
     const double price = base + area * (whiteUnderprint ? prices.DruckenFlaecheWeiss : prices.DruckenFlaecheNormal);

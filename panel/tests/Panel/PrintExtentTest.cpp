@@ -1,0 +1,101 @@
+// The print extent: the panel's print layer rendered at 75 dpi and the span
+// of its printed pixels.
+#include "PanelConfiguration.h"
+#include "TestElement.h"
+
+#include "Panel/ElementFlags.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Platte.h"
+#include "Panel/PrintRaster.h"
+
+#include <gtest/gtest.h>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+// Millimetres per pixel at 75 dpi, as micrometres.
+constexpr double Pixel = 338.66666666666667;
+
+struct PrintExtent : testing::Test {
+    PrintExtent() { PanelTest::UseConfiguration(); }
+
+    Border* AddOutline(std::int32_t width, std::int32_t height)
+    {
+        auto border = std::make_unique<Border>(panel);
+        border->Width = width;
+        border->Height = height;
+        border->Thickness = 2000;
+        border->Update();
+        return static_cast<Border*>(panel->AppendElement(std::move(border)));
+    }
+
+    // A printed engraving covering (left, bottom)-(right, top) mm, which
+    // this element prints white.
+    PanelTest::TestElement* AddPrint(double left, double bottom, double right, double top, bool help = false)
+    {
+        auto print = std::make_unique<PanelTest::TestElement>(panel, ElementTypeNumber::TextGravur);
+        print->surfaces = {PanelTest::RectangleSurface(left, bottom, right, top)};
+        print->SetEngraveType(EngravePrint, true);
+        if (help)
+            print->SetFlags(ElementFlags::HelpElement, ElementFlags::HelpElement);
+        return static_cast<PanelTest::TestElement*>(panel->AppendElement(std::move(print)));
+    }
+
+    std::shared_ptr<Platte> panel = PanelTest::MakePanel();
+};
+
+TEST_F(PrintExtent, SpanOfThePrintedPixels)
+{
+    AddOutline(100000, 50000)->PrintWhite = true;
+    AddPrint(20, 10, 30, 16);
+    const PrintRaster raster = panel->RasterizePrintLayer(false, 75);
+    // int(100 mm / 25.4 mm × 75 + 0.5) by int(50 / 25.4 × 75 + 0.5).
+    EXPECT_EQ(raster.width, 295u);
+    EXPECT_EQ(raster.pixels.size(), 295u * 148u);
+    const Halvorn::Point<long, 3u> extent = panel->GetPrintExtent();
+    EXPECT_NEAR(extent.x, 10000, 2 * Pixel);
+    EXPECT_NEAR(extent.y, 6000, 2 * Pixel);
+}
+
+TEST_F(PrintExtent, CasesWithoutRaster)
+{
+    struct Case {
+        const char* name;
+        std::int32_t width, height;
+        bool flood, printWhite, print, onlyHelp;
+        long x, y;
+    } cases[] = {
+        // Flood white prints the whole outline, whatever is on it.
+        {"flood", 100000, 50000, true, false, true, false, 100000, 50000},
+        {"nothing printed", 100000, 50000, false, true, false, false, 0, 0},
+        {"only white printed", 100000, 50000, false, false, true, false, 0, 0},
+        {"only a help element", 100000, 50000, false, true, true, true, 0, 0},
+        // A page narrower than one pixel: no raster, nothing divided by 0.
+        {"no width", 100, 50000, false, true, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel = PanelTest::MakePanel();
+        Border* border = AddOutline(c.width, c.height);
+        border->PrintFloodWhite = c.flood;
+        border->PrintWhite = c.printWhite;
+        if (c.print)
+            AddPrint(0.01, 10, 0.05, 16, c.onlyHelp);
+        const Halvorn::Point<long, 3u> extent = panel->GetPrintExtent();
+        EXPECT_EQ(extent.x, c.x);
+        EXPECT_EQ(extent.y, c.y);
+        EXPECT_TRUE(panel->GetShowHelpElements()) << "the help settings are put back";
+    }
+}
+
+TEST_F(PrintExtent, APrintOverTheWholeWidthTakesTheOutlinesWidth)
+{
+    AddOutline(100000, 50000)->PrintWhite = true;
+    AddPrint(-1, 10, 101, 16);
+    const Halvorn::Point<long, 3u> extent = panel->GetPrintExtent();
+    EXPECT_EQ(extent.x, 100000);
+    EXPECT_NEAR(extent.y, 6000, 2 * Pixel);
+}
+
+} // namespace
