@@ -13,7 +13,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <qpdf/Buffer.hh>
-#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -548,16 +547,8 @@ std::vector<std::uint8_t> PdfPageWriter::Finish()
         if (impl_->runs > 1) {
             QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
             QPDFObjectHandle states = QPDFObjectHandle::newDictionary();
-            for (std::size_t i = 0; i < pages.size(); ++i) {
-                QPDFObjectHandle run = pages[i].getFormXObjectForPage();
-                // The form reads its page's content when written, and the
-                // first page's content is replaced below: take it now.
-                std::string data;
-                Pl_String collect("run", nullptr, data);
-                pages[i].pipeContents(&collect);
-                run.replaceStreamData(data, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-                xobjects.replaceKey("/R" + std::to_string(i), run);
-            }
+            for (std::size_t i = 0; i < pages.size(); ++i)
+                xobjects.replaceKey("/R" + std::to_string(i), pages[i].getFormXObjectForPage());
             std::map<std::int32_t, QPDFObjectHandle> templates;
             std::string content;
             std::size_t placed = 0;

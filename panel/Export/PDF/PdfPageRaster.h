@@ -12,9 +12,7 @@ namespace Halvorn {
 // height pixels, rows from the top, into the buffer (width × height ×
 // bytesPerPixel bytes). 4 bytes per pixel: red, green, blue and the
 // coverage (0 where the page paints nothing, the colour there black); 3
-// bytes: red, green, blue of the page on white. The coverage is measured
-// from the page rendered once over black and once over white, so it holds
-// whatever paper the renderer puts beneath. Nothing for a buffer of no
+// bytes: red, green, blue of the page on white. Nothing for a buffer of no
 // pixels. Throws Halvorn::Error for bytes that are no PDF page and the
 // renderer's errors, std::bad_alloc when its rasters cannot be had.
 void RenderPdfPageInto(const std::vector<std::uint8_t>& document, std::int32_t width, std::int32_t height,
