@@ -81,7 +81,7 @@ BasicShape2dVar MakeBasicShape(const ShapeMatch& match)
     return BasicShape2D<Path>(contour, contour, confidence);
 }
 
-bool IsCongruent(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, double tolerance)
+bool IsDuplicatePath(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, double tolerance)
 {
     if (!ShapeBoxesEqual(a.BoundingBox(), b.BoundingBox(), tolerance))
         return false;
@@ -105,7 +105,7 @@ bool IsDuplicate(const BasicShape2dVar& first, const BasicShape2dVar& second)
         return first.Get<BasicShape2D<RoundedRect>>().IsCongruent(second.Get<BasicShape2D<RoundedRect>>(), 1e-5);
     default:
         try {
-            return IsCongruent(first.Get<BasicShape2D<Path>>(), second.Get<BasicShape2D<Path>>(), 1e-5);
+            return IsDuplicatePath(first.Get<BasicShape2D<Path>>(), second.Get<BasicShape2D<Path>>(), 1e-5);
         } catch (const Error& error) {
             ShapeCompareError failure(JoinTexts(error, "\n"), first, second);
             failure.Messages().push_back("IsDuplicate(): Error during shape comparison.");

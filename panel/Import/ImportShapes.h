@@ -33,21 +33,19 @@ BasicShape2dVar MakeBasicShape(const ShapeMatch& match);
 
 // Whether two path shapes are the same outline: their boxes (fine options)
 // equal with the factor tolerance, then the symmetric difference of their
-// regions, each piece shrunk by 0.01 + tolerance, has an area A with
-// |A| < (1 + |A|) * tolerance. Where the paths start does not matter.
-// Errors of the surface work pass.
-bool IsCongruent(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, double tolerance);
-// The path case of IsDuplicate: IsCongruent.
-inline bool IsDuplicatePath(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, double tolerance)
-{
-    return IsCongruent(a, b, tolerance);
-}
+// regions, each piece shrunk by 0.01 + tolerance (in whole 1/1000 mm), has
+// an area A with |A| < (1 + |A|) * tolerance: with the tolerance 1e-5 a
+// difference no wider than 0.02 mm vanishes. Where the paths start does not
+// matter. Errors of the surface work pass.
+bool IsDuplicatePath(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, double tolerance);
 
 // Whether the two shapes are congruent: same kind, then per kind
 // - circles: equal boxes, the same direction, and equal centre and start
 //   point (a circle started elsewhere, or run the other way, is another);
 // - arcs: equal boxes, then equal sweep, start and end;
-// - rounded rectangles and paths: IsCongruent with the tolerance 1e-5.
+// - rounded rectangles: equal boxes, then equal corner radii, by
+//   BasicShape2D::IsCongruent with the tolerance 1e-5;
+// - paths: IsDuplicatePath with the tolerance 1e-5.
 // Numbers compare by ShapeValuesEqual. Throws ShapeCompareError, with
 // copies of both shapes and the context text "IsDuplicate(): Error during
 // shape comparison.", when the comparison of two paths fails.

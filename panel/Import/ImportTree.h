@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <utility>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     Node* Root() const { return root_; }
     const std::list<Node>& Nodes() const { return nodes_; }
     std::size_t Size() const { return nodes_.size(); }
+    // The number of nodes of the list, the root counted.
+    std::uint64_t NodeCount() const { return nodes_.size(); }
 
     // A node holding a copy of the value, with the parent and no children,
     // appended to the node list. With a null parent it becomes the root and
@@ -66,7 +69,6 @@ public:
         root_ = &nodes_.front();
         return root_;
     }
-
     // The same as NewNode.
     Node* MakeNode(Node* parent, const T& value) { return NewNode(parent, value); }
 

@@ -67,7 +67,7 @@ bool ContainContour::operator()(const ShapeContainer& inner, const ShapeContaine
 ShapeTree2D<ContainContour>::ShapeTree2D()
 {
     const Path empty(Point<double, 0u>(0.0, 0.0));
-    NewNode(nullptr, ShapeContainer{BasicShape2D<Path>(empty, empty, 0.0), true});
+    MakeNode(nullptr, ShapeContainer{BasicShape2D<Path>(empty, empty, 0.0), true});
 }
 
 void ShapeTree2D<ContainContour>::MoveChildren(Node* duplicate, Node* survivor)

@@ -19,6 +19,11 @@ TEST(Shape2DTest, CircleShape)
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_EQ(paths[0], Path(Circle({1, 1}, {3, 1}, Direction::Negative)));
     EXPECT_EQ(paths[0].Start(), P(3, 1));
+    // One full circle that ends where it starts, run the circle's way.
+    ASSERT_EQ(paths[0].SegmentCount(), 1u);
+    EXPECT_EQ(paths[0].Segments().front(), Path::Segment(Path::SeqCircle({1, 1}, {3, 1}, Direction::Negative)));
+    EXPECT_EQ(paths[0].EndPoint(), P(3, 1));
+    EXPECT_EQ(shape.EndPoint(), P(3, 1));
     EXPECT_EQ(shape.BoxArea(), 16);
     EXPECT_EQ(shape.Confidence(), 0.75);
     // Through the curve interface too, the object is the circle.

@@ -78,6 +78,61 @@ TEST(ImportShapesTest, FailingPathComparisonCarriesBothShapes)
     }
 }
 
+// The 10 mm square at (x, y) with a notch of the depth cut into the middle
+// of its bottom edge: the notch leaves the box as it is.
+BasicShape2dVar NotchedSquare(double x, double y, double depth)
+{
+    if (depth == 0)
+        return PolygonShape({{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}});
+    return PolygonShape({{x, y},
+                         {x + 4, y},
+                         {x + 4, y + depth},
+                         {x + 6, y + depth},
+                         {x + 6, y},
+                         {x + 10, y},
+                         {x + 10, y + 10},
+                         {x, y + 10}});
+}
+
+TEST(ImportShapesTest, PathDuplicatesWithinTheTolerance)
+{
+    // Each difference is shrunk by 0.01 mm + the tolerance, in whole
+    // 1/1000 mm, from both sides before its area counts.
+    const struct {
+        const char* name;
+        BasicShape2dVar second;
+        double tolerance;
+        bool duplicate;
+    } cases[] = {
+        {"a copy", NotchedSquare(0, 0, 0), 1e-5, true},
+        {"shifted by 1 mm", NotchedSquare(1, 0, 0), 1e-5, false},
+        {"a notch 0.015 mm deep", NotchedSquare(0, 0, 0.015), 1e-5, true},
+        {"a notch 0.03 mm deep", NotchedSquare(0, 0, 0.03), 1e-5, false},
+        {"a notch 0.03 mm deep, tolerance 0.01", NotchedSquare(0, 0, 0.03), 0.01, true},
+        {"a notch 0.05 mm deep", NotchedSquare(0, 0, 0.05), 1e-5, false},
+        // Near 0 the boxes must agree almost absolutely.
+        {"shifted by 0.005 mm near 0", NotchedSquare(0.005, 0, 0), 1e-5, false},
+        {"shifted by 0.000005 mm near 0", NotchedSquare(0.000005, 0, 0), 1e-5, true},
+    };
+    const BasicShape2dVar square = NotchedSquare(0, 0, 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDuplicatePath(square.Get<BasicShape2D<Path>>(), c.second.Get<BasicShape2D<Path>>(), c.tolerance),
+                  c.duplicate)
+            << c.name;
+
+    // Far from 0 they agree relatively, to about 1e-5 of their size.
+    const BasicShape2dVar far = NotchedSquare(1000, 1000, 0);
+    const struct {
+        double shift;
+        bool duplicate;
+    } shifts[] = {{0.005, true}, {0.02, false}};
+    for (const auto& s : shifts)
+        EXPECT_EQ(IsDuplicatePath(far.Get<BasicShape2D<Path>>(),
+                                  NotchedSquare(1000 + s.shift, 1000, 0).Get<BasicShape2D<Path>>(), 1e-5),
+                  s.duplicate)
+            << s.shift;
+}
+
 TEST(ImportShapesTest, MatchesBecomeBasicShapes)
 {
     const Path contour(Rect<double, 0u>({0, 0}, {4, 2}));

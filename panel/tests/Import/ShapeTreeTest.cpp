@@ -72,9 +72,15 @@ TEST(ShapeTreeTest, ContainmentTests)
 TEST(ShapeTreeTest, InsertionNestsShapes)
 {
     ShapeTree tree;
-    ASSERT_EQ(tree.Size(), 1u);
+    ASSERT_EQ(tree.NodeCount(), 1u);
+    EXPECT_EQ(&tree.Nodes().front(), tree.Root());
+    EXPECT_EQ(tree.Root()->parent, nullptr);
     EXPECT_TRUE(tree.Root()->value.containsAll);
     EXPECT_EQ(tree.Root()->value.shape.Base().Confidence(), 0);
+    // The root's shape is an empty path at the origin.
+    const Path& empty = tree.Root()->value.shape.Get<BasicShape2D<Path>>();
+    EXPECT_EQ(empty.SegmentCount(), 0u);
+    EXPECT_EQ(empty.Start(), P(0, 0));
 
     // Three small shapes, the second and third inside the outline that
     // follows them.
@@ -129,12 +135,15 @@ struct SpanInside {
 TEST(ShapeTreeTest, InsertKeepsTheTreeWhenATestThrows)
 {
     ImportTree<Span, SpanInside> tree;
-    tree.NewNode(nullptr, {0, 100});
-    // A node made with a parent is not yet among its children.
-    const auto* loose = tree.NewNode(tree.Root(), {50, 60});
+    tree.MakeNode(nullptr, {0, 100});
+    // A node made with a parent is not yet among its children; it goes at
+    // the end of the node list.
+    const auto* loose = tree.MakeNode(tree.Root(), {50, 60});
     EXPECT_EQ(loose->parent, tree.Root());
     EXPECT_TRUE(tree.Root()->children.empty());
     EXPECT_EQ(&tree.Nodes().front(), tree.Root());
+    EXPECT_EQ(&tree.Nodes().back(), loose);
+    EXPECT_EQ(tree.NodeCount(), 2u);
     tree.Insert(tree.Root(), {10, 20});
     tree.Insert(tree.Root(), {30, 40});
     tree.Insert(tree.Root(), {99, 100});
@@ -157,6 +166,11 @@ TEST(ShapeTreeTest, InsertKeepsTheTreeWhenATestThrows)
     tree.Insert(tree.Root(), {-1, 100});
     EXPECT_EQ(tree.Root()->value.low, -1);
     EXPECT_EQ(&tree.Nodes().front(), tree.Root());
+    // A node made without a parent becomes the root, first in the list.
+    const auto* made = tree.MakeNode(nullptr, {-5, 200});
+    EXPECT_EQ(tree.Root(), made);
+    EXPECT_EQ(&tree.Nodes().front(), made);
+    EXPECT_EQ(tree.NodeCount(), 7u);
 }
 
 TEST(ShapeTreeTest, CongruentSiblingsAreRemoved)
