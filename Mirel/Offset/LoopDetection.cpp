@@ -366,24 +366,34 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
 }
 
 LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
-    : closed_(closed)
+    : work_(path), closed_(closed)
 {
-    Path work = path;
-    const Point<double, 0u> start = path.Start(), end = path.EndPoint();
+    Analyse(options, wholeLinearisation);
+}
+
+LoopDetection::LoopDetection(Path&& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
+    : work_(std::move(path)), closed_(closed)
+{
+    Analyse(options, wholeLinearisation);
+}
+
+void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisation)
+{
+    const bool closed = closed_;
+    const Point<double, 0u> start = work_.Start(), end = work_.EndPoint();
     if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
-        work.LineTo(start);
+        work_.LineTo(start);
     options_ = options;
     // Nothing can meet: no intersection records, no loops, not degenerate.
-    if (!wholeLinearisation && LinearisedPiecesApart(work, closed)) {
+    if (!wholeLinearisation && LinearisedPiecesApart(work_, closed)) {
         route_ = Route::apart;
-        work_ = std::move(work);
         return;
     }
     // What is left of the path once the stretches that run back over
     // themselves are taken out, in a room kept per thread from path to path.
     thread_local ParameterRangeSet validRoom;
     ParameterRangeSet valid = std::move(validRoom);
-    valid.assign(1, Interval(work.StartParameter(), work.EndParameter()));
+    valid.assign(1, Interval(work_.StartParameter(), work_.EndParameter()));
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
@@ -396,16 +406,16 @@ LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptio
     // The meetings found from the pieces where they can tell, else from the
     // sweep over the whole linearisation.
     thread_local std::vector<ChordMeeting> chordMeetings;
-    if (!wholeLinearisation && chorded_.Build(work, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
+    if (!wholeLinearisation && chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
         route_ = Route::pieces;
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
             take(CandidatesOf(chorded_, meeting));
-        work_ = std::move(work);
     } else {
         chorded_ = ChordedPath();
         route_ = Route::whole;
-        pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
+        pieces_.emplace_back(TiePath(std::move(work_), {EqualAngleMethod, options}));
+        work_ = Path();
         const TiedPiece& piece = pieces_.front();
         for (const PieceMeeting& meeting : FindSelfMeetings(piece, closed))
             take(CandidatesOf(piece, meeting));
@@ -475,7 +485,14 @@ const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
     return pieces_.front();
 }
 
-Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
+Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) &&
+{
+    if (route_ == Route::apart)
+        return std::move(work_);
+    return static_cast<const LoopDetection&>(*this).RemoveLoops(size, removed);
+}
+
+Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
 {
     // Without loops the path is the part between its first and its last tie
     // point, which are its ends: the work path itself.
