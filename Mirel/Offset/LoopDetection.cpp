@@ -96,9 +96,15 @@ struct SetWindow {
     double a = 0.0, b = 0.0;
 };
 
-SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
+// The first interval of the set that ends after a.
+ParameterRangeSet::const_iterator FirstAfter(const ParameterRangeSet& set, double a)
 {
-    const auto first = PartitionPointOf(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
+    return PartitionPointOf(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
+}
+
+// The window from its first interval, as FirstAfter finds it for a.
+SetWindow WindowFrom(const ParameterRangeSet& set, ParameterRangeSet::const_iterator first, double a, double b)
+{
     // Most windows hold a few intervals: they are walked first, the rest
     // found by halving.
     const auto inside = [b](const Interval& i) { return i.Lower() < b; };
@@ -108,6 +114,27 @@ SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
     if (last != set.end() && inside(*last))
         last = PartitionPointOf(last, set.end(), inside);
     return {static_cast<std::size_t>(first - set.begin()), static_cast<std::size_t>(last - set.begin()), a, b};
+}
+
+SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
+{
+    return WindowFrom(set, FirstAfter(set, a), a, b);
+}
+
+// False when the window [a, b] of the set, from its first interval, cannot
+// begin within the reach of a once a narrow first interval is dropped: then
+// the window is empty or its lower end lies too far from a, whatever its
+// upper end. True when the whole window has to tell.
+bool LowerEndMayReach(const ParameterRangeSet& set, ParameterRangeSet::const_iterator first, double a, double b)
+{
+    if (first == set.end() || !(first->Lower() < b))
+        return false;
+    if (LesserOf(first->Upper(), b) - GreaterOf(first->Lower(), a) < degenerateWidth) {
+        ++first;
+        if (first == set.end() || !(first->Lower() < b))
+            return false;
+    }
+    return GreaterOf(first->Lower(), a) < a + reachTolerance;
 }
 
 // The first and the last value of the windows' intervals taken in order,
@@ -164,13 +191,21 @@ bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
 {
     const double lo = interval.Lower(), hi = interval.Upper();
     constexpr double infinity = std::numeric_limits<double>::infinity();
+    // Most loops that can no longer be cut have their lower end in a part
+    // cut out before: that end alone tells, before the window is walked.
     if (lo < hi) {
-        const WindowEnds inside = EndsOf(set, {WindowOf(set, lo, hi)});
+        const auto first = FirstAfter(set, lo);
+        if (!LowerEndMayReach(set, first, lo, hi))
+            return false;
+        const WindowEnds inside = EndsOf(set, {WindowFrom(set, first, lo, hi)});
         return !inside.empty && inside.lower < lo + reachTolerance && inside.upper > hi - reachTolerance;
     }
     if (hi - lo == 0.0)
         return false;
-    const WindowEnds outside = EndsOf(set, {WindowOf(set, hi, lo)});
+    const auto first = FirstAfter(set, hi);
+    if (!LowerEndMayReach(set, first, hi, lo))
+        return false;
+    const WindowEnds outside = EndsOf(set, {WindowFrom(set, first, hi, lo)});
     const WindowEnds inside = EndsOf(set, {WindowOf(set, -infinity, hi), WindowOf(set, lo, infinity)});
     return !outside.empty && outside.lower < hi + reachTolerance && outside.upper > lo - reachTolerance &&
            !inside.empty;
@@ -398,9 +433,12 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
             loops_.push_back(chosen);
+        // A crossing covers single parameters, which take nothing away.
         if (!candidates.sameDirection) {
-            valid = DropParameterRange(std::move(valid), candidates.firstCovered);
-            valid = DropParameterRange(std::move(valid), candidates.secondCovered);
+            for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered}) {
+                if (covered->Upper() - covered->Lower() != 0.0)
+                    valid = DropParameterRange(std::move(valid), *covered);
+            }
         }
     };
     // The meetings found from the pieces where they can tell, else from the
