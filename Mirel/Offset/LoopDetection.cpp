@@ -35,6 +35,8 @@ constexpr double subPathTolerance = 1e-10;
 constexpr double degenerateWidth = 1e-11;
 // How near a remaining interval must come to a loop's end parameter.
 constexpr double reachTolerance = 1e-10;
+// Up to this many loops are sorted in place, more with a buffer.
+constexpr std::size_t fewLoops = 16;
 // CollectLoops looks at no more than this many of the largest loops.
 constexpr int largestLoopsChecked = 6;
 // Copies differ in length by less than this fraction.
@@ -487,12 +489,25 @@ void LoopDetection::SortLoops()
     keys.clear();
     for (std::size_t i = 0; i < loops_.size(); ++i)
         keys.push_back({loops_[i].size, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
-    std::stable_sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+    const auto before = [this](const Key& a, const Key& b) {
         if (NearlyEqual(a.size, b.size, loopTolerance))
             return a.lower < b.lower ||
                    (a.lower == b.lower && loops_[a.index].interval.Upper() < loops_[b.index].interval.Upper());
         return a.size < b.size;
-    });
+    };
+    if (keys.size() <= fewLoops) {
+        // A few keys: each moved in after those not behind it, which keeps
+        // their order and takes no buffer.
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            const Key key = keys[i];
+            std::size_t j = i;
+            for (; j > 0 && before(key, keys[j - 1]); --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
+    } else {
+        std::stable_sort(keys.begin(), keys.end(), before);
+    }
     // The loops in their new order go to a room kept per thread and back,
     // so that loops_ keeps its own.
     thread_local std::vector<LoopRecord> sorted;
