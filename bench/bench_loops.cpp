@@ -81,10 +81,12 @@ void OffsetAndRemoveLoops(benchmark::State& state, Path (*contour)(), const std:
         for (double d : distances) {
             Path path = source;
             const Clock::time_point t0 = Clock::now();
-            const Path raw = Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
+            Path raw = Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
             const Clock::time_point t1 = Clock::now();
-            const LoopDetection loops(raw, true, FineLinearizeOptions);
-            const Path kept = loops.RemoveLoops(raw.Length() / 2);
+            // The offset is needed no more: the analysis takes it over and
+            // hands the result over.
+            const double half = raw.Length() / 2;
+            const Path kept = LoopDetection(std::move(raw), true, FineLinearizeOptions).RemoveLoops(half);
             const Clock::time_point t2 = Clock::now();
             benchmark::DoNotOptimize(kept.SegmentCount());
             offsetTime += t1 - t0;

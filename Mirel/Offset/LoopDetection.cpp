@@ -35,6 +35,8 @@ constexpr double subPathTolerance = 1e-10;
 constexpr double degenerateWidth = 1e-11;
 // How near a remaining interval must come to a loop's end parameter.
 constexpr double reachTolerance = 1e-10;
+// Up to this many loops are sorted in place, more with a buffer.
+constexpr std::size_t fewLoops = 16;
 // CollectLoops looks at no more than this many of the largest loops.
 constexpr int largestLoopsChecked = 6;
 // Copies differ in length by less than this fraction.
@@ -96,9 +98,15 @@ struct SetWindow {
     double a = 0.0, b = 0.0;
 };
 
-SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
+// The first interval of the set that ends after a.
+ParameterRangeSet::const_iterator FirstAfter(const ParameterRangeSet& set, double a)
 {
-    const auto first = PartitionPointOf(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
+    return PartitionPointOf(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
+}
+
+// The window from its first interval, as FirstAfter finds it for a.
+SetWindow WindowFrom(const ParameterRangeSet& set, ParameterRangeSet::const_iterator first, double a, double b)
+{
     // Most windows hold a few intervals: they are walked first, the rest
     // found by halving.
     const auto inside = [b](const Interval& i) { return i.Lower() < b; };
@@ -108,6 +116,27 @@ SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
     if (last != set.end() && inside(*last))
         last = PartitionPointOf(last, set.end(), inside);
     return {static_cast<std::size_t>(first - set.begin()), static_cast<std::size_t>(last - set.begin()), a, b};
+}
+
+SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
+{
+    return WindowFrom(set, FirstAfter(set, a), a, b);
+}
+
+// False when the window [a, b] of the set, from its first interval, cannot
+// begin within the reach of a once a narrow first interval is dropped: then
+// the window is empty or its lower end lies too far from a, whatever its
+// upper end. True when the whole window has to tell.
+bool LowerEndMayReach(const ParameterRangeSet& set, ParameterRangeSet::const_iterator first, double a, double b)
+{
+    if (first == set.end() || !(first->Lower() < b))
+        return false;
+    if (LesserOf(first->Upper(), b) - GreaterOf(first->Lower(), a) < degenerateWidth) {
+        ++first;
+        if (first == set.end() || !(first->Lower() < b))
+            return false;
+    }
+    return GreaterOf(first->Lower(), a) < a + reachTolerance;
 }
 
 // The first and the last value of the windows' intervals taken in order,
@@ -164,13 +193,21 @@ bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
 {
     const double lo = interval.Lower(), hi = interval.Upper();
     constexpr double infinity = std::numeric_limits<double>::infinity();
+    // Most loops that can no longer be cut have their lower end in a part
+    // cut out before: that end alone tells, before the window is walked.
     if (lo < hi) {
-        const WindowEnds inside = EndsOf(set, {WindowOf(set, lo, hi)});
+        const auto first = FirstAfter(set, lo);
+        if (!LowerEndMayReach(set, first, lo, hi))
+            return false;
+        const WindowEnds inside = EndsOf(set, {WindowFrom(set, first, lo, hi)});
         return !inside.empty && inside.lower < lo + reachTolerance && inside.upper > hi - reachTolerance;
     }
     if (hi - lo == 0.0)
         return false;
-    const WindowEnds outside = EndsOf(set, {WindowOf(set, hi, lo)});
+    const auto first = FirstAfter(set, hi);
+    if (!LowerEndMayReach(set, first, hi, lo))
+        return false;
+    const WindowEnds outside = EndsOf(set, {WindowFrom(set, first, hi, lo)});
     const WindowEnds inside = EndsOf(set, {WindowOf(set, -infinity, hi), WindowOf(set, lo, infinity)});
     return !outside.empty && outside.lower < hi + reachTolerance && outside.upper > lo - reachTolerance &&
            !inside.empty;
@@ -366,46 +403,59 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
 }
 
 LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
-    : closed_(closed)
+    : work_(path), closed_(closed)
 {
-    Path work = path;
-    const Point<double, 0u> start = path.Start(), end = path.EndPoint();
+    Analyse(options, wholeLinearisation);
+}
+
+LoopDetection::LoopDetection(Path&& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
+    : work_(std::move(path)), closed_(closed)
+{
+    Analyse(options, wholeLinearisation);
+}
+
+void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisation)
+{
+    const bool closed = closed_;
+    const Point<double, 0u> start = work_.Start(), end = work_.EndPoint();
     if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
-        work.LineTo(start);
+        work_.LineTo(start);
     options_ = options;
     // Nothing can meet: no intersection records, no loops, not degenerate.
-    if (!wholeLinearisation && LinearisedPiecesApart(work, closed)) {
+    if (!wholeLinearisation && LinearisedPiecesApart(work_, closed)) {
         route_ = Route::apart;
-        work_ = std::move(work);
         return;
     }
     // What is left of the path once the stretches that run back over
     // themselves are taken out, in a room kept per thread from path to path.
     thread_local ParameterRangeSet validRoom;
     ParameterRangeSet valid = std::move(validRoom);
-    valid.assign(1, Interval(work.StartParameter(), work.EndParameter()));
+    valid.assign(1, Interval(work_.StartParameter(), work_.EndParameter()));
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
             loops_.push_back(chosen);
+        // A crossing covers single parameters, which take nothing away.
         if (!candidates.sameDirection) {
-            valid = DropParameterRange(std::move(valid), candidates.firstCovered);
-            valid = DropParameterRange(std::move(valid), candidates.secondCovered);
+            for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered}) {
+                if (covered->Upper() - covered->Lower() != 0.0)
+                    valid = DropParameterRange(std::move(valid), *covered);
+            }
         }
     };
     // The meetings found from the pieces where they can tell, else from the
     // sweep over the whole linearisation.
     thread_local std::vector<ChordMeeting> chordMeetings;
-    if (!wholeLinearisation && chorded_.Build(work, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
+    if (!wholeLinearisation && chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
         route_ = Route::pieces;
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
             take(CandidatesOf(chorded_, meeting));
-        work_ = std::move(work);
     } else {
         chorded_ = ChordedPath();
         route_ = Route::whole;
-        pieces_.emplace_back(TiePath(std::move(work), {EqualAngleMethod, options}));
+        pieces_.emplace_back(TiePath(std::move(work_), {EqualAngleMethod, options}));
+        work_ = Path();
         const TiedPiece& piece = pieces_.front();
         for (const PieceMeeting& meeting : FindSelfMeetings(piece, closed))
             take(CandidatesOf(piece, meeting));
@@ -439,12 +489,25 @@ void LoopDetection::SortLoops()
     keys.clear();
     for (std::size_t i = 0; i < loops_.size(); ++i)
         keys.push_back({loops_[i].size, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
-    std::stable_sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+    const auto before = [this](const Key& a, const Key& b) {
         if (NearlyEqual(a.size, b.size, loopTolerance))
             return a.lower < b.lower ||
                    (a.lower == b.lower && loops_[a.index].interval.Upper() < loops_[b.index].interval.Upper());
         return a.size < b.size;
-    });
+    };
+    if (keys.size() <= fewLoops) {
+        // A few keys: each moved in after those not behind it, which keeps
+        // their order and takes no buffer.
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            const Key key = keys[i];
+            std::size_t j = i;
+            for (; j > 0 && before(key, keys[j - 1]); --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
+    } else {
+        std::stable_sort(keys.begin(), keys.end(), before);
+    }
     // The loops in their new order go to a room kept per thread and back,
     // so that loops_ keeps its own.
     thread_local std::vector<LoopRecord> sorted;
@@ -475,7 +538,14 @@ const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
     return pieces_.front();
 }
 
-Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const
+Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) &&
+{
+    if (route_ == Route::apart)
+        return std::move(work_);
+    return static_cast<const LoopDetection&>(*this).RemoveLoops(size, removed);
+}
+
+Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
 {
     // Without loops the path is the part between its first and its last tie
     // point, which are its ends: the work path itself.

@@ -105,6 +105,8 @@ public:
     // with wholeLinearisation set, the whole linearisation is swept.
     // Errors of the linearisation and of the intersection search pass.
     LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation = false);
+    // The same, taking the path over instead of copying it.
+    LoopDetection(Path&& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation = false);
     LoopDetection(const LoopDetection&) = default;
     LoopDetection& operator=(const LoopDetection&) = default;
     virtual ~LoopDetection() = default;
@@ -113,7 +115,10 @@ public:
     // out is appended to removed when it is given. A loop whose end lies in
     // a loop already cut out is skipped. An empty path at the start point
     // when nothing is left.
-    virtual Path RemoveLoops(double size, std::vector<Path>* removed = nullptr) const;
+    virtual Path RemoveLoops(double size, std::vector<Path>* removed = nullptr) const&;
+    // The same from an analysis that is not needed any more: a path without
+    // loops is handed over instead of copied.
+    Path RemoveLoops(double size, std::vector<Path>* removed = nullptr) &&;
 
     // True when the path is degenerate, or when its largest loop is larger
     // than the size.
@@ -150,6 +155,8 @@ private:
         whole
     };
 
+    // The analysis of work_ (closed_ set) behind both constructors.
+    void Analyse(const LinearizeOptions& options, bool wholeLinearisation);
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
     // Sorts the loops by size and drops those that repeat one.
     void SortLoops();

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace Halvorn;
 using namespace OffsetTestSupport;
@@ -202,6 +204,35 @@ TEST(LoopDetectionTest, CopiesAreJudgedByTheirDifference)
     EXPECT_TRUE(AreCopies(square, {square, square.Reversed()}, 1e-4, 1e-3));
     EXPECT_FALSE(AreCopies(square, {moved}, 1e-4, 1.0));
     EXPECT_FALSE(AreCopies(square, {square}, 200, 1e-3)); // the main copy is too small
+}
+
+// An analysis that takes its path over, and one that hands its result over,
+// give what the copying forms give: the open path closed by a line (no
+// loops), the figure eight on its pieces and on its whole linearisation,
+// with the loops cut out and listed.
+TEST(LoopDetectionTest, MovingFormsGiveTheCopyingResults)
+{
+    Path open(P(0, 0));
+    open.LineTo({10, 0});
+    open.AppendArc(Path::SeqArc({10, 10}, pi));
+    open.LineTo({0, 10});
+    const struct {
+        Path path;
+        bool whole;
+        double size;
+    } cases[] = {{open, false, 1e9}, {FigureEight(), false, 1e9}, {FigureEight(), true, 1e9}, {FigureEight(), false, 0}};
+    for (const auto& c : cases) {
+        const LoopDetection copying(c.path, true, FineLinearizeOptions, c.whole);
+        std::vector<Path> removed, movedRemoved;
+        const Path kept = copying.RemoveLoops(c.size, &removed);
+        Path taken = c.path;
+        LoopDetection moving(std::move(taken), true, FineLinearizeOptions, c.whole);
+        EXPECT_EQ(moving.Loops().size(), copying.Loops().size());
+        const Path handed = std::move(moving).RemoveLoops(c.size, &movedRemoved);
+        EXPECT_TRUE(handed == kept) << handed;
+        EXPECT_EQ(handed.EndPoint(), handed.Start());
+        EXPECT_TRUE(movedRemoved == removed);
+    }
 }
 
 TEST(LoopDetectionTest, RecordWithoutReferenceIsABug)
