@@ -26,10 +26,12 @@ void ExportPanel(Halvorn::Drafter2dBase& drafter, Halvorn::Artist& artist, const
     {
         ElementDrawInfo info = border->GetDrawInfo(side, type);
         Attributes attributes = border->GetAttributes(attributeMode);
+        // The copying form: the natural drafter takes the outline's colour
+        // as the colour under prints from it.
         if (outline == OutlineInput::WithView)
             drafter.PutWithView(info, attributes);
         else
-            drafter.PutBorder(std::move(info), std::move(attributes));
+            drafter.PutBorder(info, attributes);
     }
     for (const Element* element : GetElementList(panel, false, true)) {
         type = drafter.GetDrawingType();
