@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
@@ -128,7 +130,7 @@ TEST(SearchPageTest, FiltersFillTheSearchAndListingRunsIt)
     EXPECT_EQ(out["all-text"], "(QUERY \"Elma\" \"Bedienelemente\" T T \"*\")");
     EXPECT_EQ(out["failed"], "MainWin::DoSearch(): Exception caught: EXEC-QUERY failed, returned: 5| kept");
     EXPECT_EQ(out["english"], "Controls Elma|Bedienelemente|*|*|knopf [(alle)],Knobs,Keys");
-    EXPECT_NE(out["picture"], "not saved");
+    EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
 }
 
 void RememberedSearches()
