@@ -50,6 +50,13 @@ inline Color FromStyleWord(std::uint32_t word)
             static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
 }
 
+// The inverse of FromStyleWord.
+constexpr std::uint32_t StyleWord(const Color& colour)
+{
+    return static_cast<std::uint32_t>(colour[0]) | static_cast<std::uint32_t>(colour[1]) << 8 |
+           static_cast<std::uint32_t>(colour[2]) << 16 | static_cast<std::uint32_t>(colour[3]) << 24;
+}
+
 // The colour of a decoration that is one colour; nothing for any other
 // kind.
 inline std::optional<Color> SingleColour(const PWCore::ElementDecoration& decoration)

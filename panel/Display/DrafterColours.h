@@ -7,14 +7,14 @@
 
 namespace Halvorn::DrafterColours {
 
-inline constexpr std::uint32_t HelpBlue = StyleColour(41, 82, 163, 255);
-inline constexpr std::uint32_t HelpFill = StyleColour(212, 223, 242, 255);
-inline constexpr std::uint32_t HelpTrackLine = StyleColour(108, 133, 184, 255);
-inline constexpr std::uint32_t HelpEdgeFrontFill = StyleColour(192, 207, 230, 255);
-inline constexpr std::uint32_t HelpEdgeBottomFill = StyleColour(177, 196, 226, 255);
+inline constexpr std::uint32_t HelpBlue = DisplayColours::StyleWord(DisplayColours::HelpStroke);
+inline constexpr std::uint32_t HelpFill = DisplayColours::StyleWord(DisplayColours::HelpFill);
+inline constexpr std::uint32_t HelpTrackLine = DisplayColours::StyleWord(DisplayColours::HelpTrack);
+inline constexpr std::uint32_t HelpEdgeFrontFill = DisplayColours::StyleWord(DisplayColours::EdgeFrontHelp);
+inline constexpr std::uint32_t HelpEdgeBottomFill = DisplayColours::StyleWord(DisplayColours::EdgeBackHelp);
 inline constexpr std::uint32_t MilledAfterwardsRed = StyleColour(255, 0, 0, 255);
 inline constexpr std::uint32_t CountersinkBlack = StyleColour(0, 0, 0, 255);
-inline constexpr std::uint32_t SurfaceGrey = StyleColour(235, 235, 235, 255);
+inline constexpr std::uint32_t SurfaceGrey = DisplayColours::StyleWord(DisplayColours::FaceGrey);
 inline constexpr std::uint32_t Black = StyleColour(0, 0, 0, 255);
 inline constexpr std::uint32_t White = StyleColour(255, 255, 255, 255);
 inline constexpr std::uint32_t NoColour = StyleColour(255, 255, 255, 0);

@@ -2,6 +2,7 @@
 // page from the view's bitmap cache or rendered directly.
 #include "Display/DrawAreaScreen.h"
 
+#include "Display/DisplayColours.h"
 #include "Display/ElementDecoration.h"
 #include "Drawing/PdfInstance.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
@@ -55,12 +56,6 @@ VisiblePart Visible(const wxDC* dc, const wxPoint& corner, std::int32_t width, s
     return part;
 }
 
-std::uint32_t ColourWord(const TDrawArea::Color& colour)
-{
-    return colour[0] | (std::uint32_t(colour[1]) << 8) | (std::uint32_t(colour[2]) << 16) |
-           (std::uint32_t(colour[3]) << 24);
-}
-
 } // namespace
 
 void TDrawAreaScreen::SetWindow(wxWindow* window)
@@ -112,7 +107,7 @@ void TDrawAreaScreen::PDFPut(const PWCore::DecorationGraphic& picture, const Tra
         wxBitmap bitmap;
         if (caches_) {
             const DynaPDFDocPrintable printable(*picture.snapshot,
-                                                (flags & 4) ? 0x00FFFFFFu : ColourWord(GetColorKey()), (flags & 8) != 0,
+                                                (flags & 4) ? 0x00FFFFFFu : DisplayColours::StyleWord(GetColorKey()), (flags & 8) != 0,
                                                 (flags & 4) != 0);
             auto [entry, added] = caches_->try_emplace(printable.Hash(), printable, GetPdfRasterizer());
             PageBitmapCache& cache = entry->second;

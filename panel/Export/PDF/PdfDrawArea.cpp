@@ -2,6 +2,7 @@
 
 #include "Curves/AbsCurveVar.h"
 #include "Curves/Arc.h"
+#include "Display/DisplayColours.h"
 #include "Display/ElementDecoration.h"
 #include "Display/PatternFill.h"
 #include "Drawing/PdfDocument.h"
@@ -48,10 +49,10 @@ constexpr Color Black{0, 0, 0, 255};
 constexpr std::int32_t StyleDash = 101;
 constexpr std::int32_t DiagonalCross = 5;
 
+// The colour's red, green and blue as a style colour word without alpha.
 std::uint32_t Word(const Color& c)
 {
-    return static_cast<std::uint32_t>(c[0]) | static_cast<std::uint32_t>(c[1]) << 8 |
-           static_cast<std::uint32_t>(c[2]) << 16;
+    return Halvorn::DisplayColours::StyleWord(c) & 0x00FFFFFFu;
 }
 
 PointD Pt(const TDrawArea::Point& p)
