@@ -50,7 +50,7 @@ DxfImportModel::DxfImportModel(const ImportOptions& options, const ImportPanelOp
 {
     Options.FromCanvasTool = fromCanvasTool;
     PreviewPanel->GetSettings() = PanelOptions;
-    Elements.NewNode(nullptr, ElementContainer{CategoryGroupKind, nullptr, 0, wxString(), true});
+    Elements.MakeNode(nullptr, ElementContainer{CategoryGroupKind, nullptr, 0, wxString(), true});
 }
 
 DxfImportModel::~DxfImportModel() = default;

@@ -68,16 +68,6 @@ double Height(const Rect<double, 0u>& box)
     return std::fabs(box.first.y - box.second.y);
 }
 
-// A copy of the subtree below the copy's node.
-void CopyChildren(ShapeTree& copy, ShapeTree::Node* to, const ShapeTree::Node& from)
-{
-    for (const ShapeTree::Node* child : from.children) {
-        ShapeTree::Node* made = copy.NewNode(to, child->value);
-        to->children.push_back(made);
-        CopyChildren(copy, made, *child);
-    }
-}
-
 void MoveBelow(ShapeTree::Node* node, ShapeTree::Node* target)
 {
     if (ShapeTree::Node* parent = node->parent)
@@ -100,7 +90,7 @@ ShapeTree::Node* LargestChild(const ShapeTree::Node& root)
 ElementTree::Node* File(ElementTree& tree, ElementTree::Node* start, const ElementContainer& container)
 {
     if (!tree.Root())
-        return tree.NewNode(nullptr, container);
+        return tree.MakeNode(nullptr, container);
     return tree.Insert(start ? start : tree.Root(), container);
 }
 
@@ -138,11 +128,7 @@ void DxfImportModel::BuildElements(ShapeTree& shapes)
 
     std::vector<PWCore::Element*> derived;
     {
-        ShapeTree copy;
-        if (const ShapeTree::Node* root = shapes.Root()) {
-            copy.Root()->value = root->value;
-            CopyChildren(copy, copy.Root(), *root);
-        }
+        ShapeTree copy(shapes);
         derived = DeriveElements(copy);
     }
 

@@ -58,7 +58,7 @@ public:
     // appended to the node list. With a null parent it becomes the root and
     // stands at the front of the list. The node is not entered into the
     // parent's children: Insert does that.
-    Node* NewNode(Node* parent, const T& value)
+    Node* MakeNode(Node* parent, const T& value)
     {
         Node node{value, parent, {}};
         if (parent) {
@@ -69,9 +69,6 @@ public:
         root_ = &nodes_.front();
         return root_;
     }
-    // The same as NewNode.
-    Node* MakeNode(Node* parent, const T& value) { return NewNode(parent, value); }
-
     // Inserts a copy of the value by the containment rule, starting at the
     // node, and returns the node that holds it:
     // 1. inside the node: below its first child's level when it has
@@ -135,12 +132,12 @@ private:
     void CopyFrom(const ImportTree& other)
     {
         if (other.root_)
-            CopyChildren(*other.root_, *NewNode(nullptr, other.root_->value));
+            CopyChildren(*other.root_, *MakeNode(nullptr, other.root_->value));
     }
     void CopyChildren(const Node& source, Node& copy)
     {
         for (const Node* child : source.children) {
-            Node* made = NewNode(&copy, child->value);
+            Node* made = MakeNode(&copy, child->value);
             copy.children.push_back(made);
             CopyChildren(*child, *made);
         }
@@ -150,7 +147,7 @@ private:
     Node* Attach(Node* parent, const T& value, Node* existing)
     {
         if (!existing)
-            return NewNode(parent, value);
+            return MakeNode(parent, value);
         existing->parent = parent;
         return existing;
     }

@@ -78,7 +78,7 @@ void DxfImportModel::RecogniseShapes()
             if (Shapes.Root())
                 Shapes.Insert(Shapes.Root(), container);
             else
-                Shapes.NewNode(nullptr, container);
+                Shapes.MakeNode(nullptr, container);
         } catch (ShapeTypeError& error) {
             error.Messages().push_back(Translated("Fehler: Konnte Formen nicht vergleichen."));
             Problems.emplace_back(std::move(error));

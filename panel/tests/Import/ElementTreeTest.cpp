@@ -24,7 +24,7 @@ ElementContainer Filed(Element& element, ElementCategory category)
 }
 
 struct ElementTreeFixture : testing::Test {
-    ElementTreeFixture() { tree.NewNode(nullptr, Category(0)); }
+    ElementTreeFixture() { tree.MakeNode(nullptr, Category(0)); }
 
     Hole& NewHole(std::int32_t diameter)
     {

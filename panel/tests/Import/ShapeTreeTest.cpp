@@ -202,7 +202,7 @@ struct TwinOutlines {
     }
     Node* Link(Node* parent, const ShapeContainer& value)
     {
-        Node* node = tree.NewNode(parent, value);
+        Node* node = tree.MakeNode(parent, value);
         parent->children.push_back(node);
         return node;
     }
@@ -258,7 +258,7 @@ TEST(ShapeTreeTest, ComparisonErrorsAreCollected)
     // Outlines beyond the range of the region arithmetic cannot be compared.
     const ShapeContainer big{BasicShape2D<Path>(Path(Rect<double, 0u>({0, 0}, {3e6, 10}))), false};
     for (int i = 0; i < 2; ++i) {
-        Node* node = tree.NewNode(tree.Root(), big);
+        Node* node = tree.MakeNode(tree.Root(), big);
         tree.Root()->children.push_back(node);
     }
     const DuplicateRemoval removal = tree.RemoveDuplicates(tree.Root());
