@@ -42,6 +42,9 @@ DynaPDFRasterizer::Out DynaPDFRasterizer::Render(DynaPDFDocPrintable printable, 
     Out tile{area, wxImage()};
     const std::int32_t w = size.x, h = size.y;
     tile.area.pixels = Rect<long, 0u>(Point<long, 0u>(w, h), Point<long, 0u>(0, 0));
+    // An empty or cancelled tile does not open the document.
+    if (w <= 0 || h <= 0 || Cancelled(state))
+        return tile;
     DynaPDFInstance instance;
     OpenPdfDocumentFirstPlaced(instance, printable);
     const Point<double, 0u> placed = printable.PlacedSizes.at(1);
@@ -51,8 +54,6 @@ DynaPDFRasterizer::Out DynaPDFRasterizer::Render(DynaPDFDocPrintable printable, 
     const long pageHeight = std::lround(placed.y / areaHeight * h);
     const long x0 = std::lround(pageWidth * std::min(area.area.first.x, area.area.second.x) / placed.x);
     const long y0 = std::lround(pageHeight * std::min(area.area.first.y, area.area.second.y) / placed.y);
-    if (w <= 0 || h <= 0 || Cancelled(state))
-        return tile;
     auto raster = std::make_unique<DynaPDFInstance::DynaPDFRasterizer>(instance, Point<long, 0u>(w, h));
     try {
         RenderPdfPageArea(instance, Point<long, 0u>(pageWidth, pageHeight),

@@ -1,6 +1,7 @@
 // The raster export of a 200 x 100 mm panel with 200 holes at 300 dpi
 // (2362 x 1181 pixels), as a print file and as a view file, and the print
 // extent of the same panel at 75 dpi.
+#include "ConfigurationFolder.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -29,15 +30,11 @@ void UseConfiguration()
         return;
     done = true;
     wxInitialize();
-    std::string pattern = (std::filesystem::temp_directory_path() / "pw-bench-tiff-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    const std::filesystem::path folder = pattern;
-    std::ofstream(folder / "Werkzeug.ini") << "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n";
-    std::ofstream(folder / "Material.ini") << "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\n"
-                                              "Dicken=3\nPreisBasis=1000\nPreisFlaeche=10000\n";
+    const std::filesystem::path folder = Bench::UseConfigurationFolder(
+        "pw-bench-tiff-", {{"Werkzeug.ini", "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"},
+                           {"Material.ini", "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\n"
+                                            "Dicken=3\nPreisBasis=1000\nPreisFlaeche=10000\n"}});
     std::filesystem::copy_file(std::filesystem::path(PW_SHIPPED_CONFIG_DIR) / "Gravur.ini", folder / "Gravur.ini");
-    GlobalSettings.IniPath = wxString::FromUTF8(folder.string() + "/");
 }
 
 std::shared_ptr<Platte> Panel()
