@@ -25,7 +25,6 @@
 #include <list>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -216,10 +215,8 @@ private:
             request->promise.set_exception(std::make_exception_ptr(RequestCancelledError()));
             return;
         }
-        std::optional<Out> result;
         try {
-            result.emplace(Work(job.input, *request, request->abortHandle));
-            request->promise.set_value(std::move(*result));
+            request->promise.set_value(Work(job.input, *request, request->abortHandle));
         } catch (...) {
             const std::exception_ptr failure = std::current_exception();
             FinishTransition(*request, 1, 5);
