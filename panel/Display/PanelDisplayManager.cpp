@@ -51,10 +51,16 @@ std::list<PanelDisplayManager::DisplayEntry>::iterator PanelDisplayManager::Find
     return it;
 }
 
+void PanelDisplayManager::DrawPanelInto(Display& display)
+{
+    // The reverse side's elements are included for the 3D models.
+    panel->DrawTo(display, panel->GetSettings().ViewOrg, true);
+}
+
 void PanelDisplayManager::Redraw(Display& display)
 {
     Find(display);
-    panel->DrawTo(display, panel->GetSettings().ViewOrg, true);
+    DrawPanelInto(display);
 }
 
 PanelDisplayManager::DisplayEntry PanelDisplayManager::ToggleActive(Display& display)
@@ -68,7 +74,7 @@ void PanelDisplayManager::RedrawActiveModels()
 {
     for (const DisplayEntry& entry : displays)
         if (entry.active && dynamic_cast<Model3dBuilder*>(entry.display))
-            panel->DrawTo(*entry.display, panel->GetSettings().ViewOrg, true);
+            DrawPanelInto(*entry.display);
 }
 
 Display* PanelDisplayManager::FindModelBuilder() const

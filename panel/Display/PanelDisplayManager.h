@@ -79,7 +79,9 @@ public:
     wxFileName fileName;
 
 private:
+    // The registered display's entry; Halvorn::Error for another display.
     std::list<DisplayEntry>::iterator Find(const Display& display);
+    void DrawPanelInto(Display& display);
 
     std::list<DisplayEntry> displays;
 };
