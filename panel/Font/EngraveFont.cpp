@@ -135,10 +135,8 @@ void TEngraveFont::DrawChar(std::int32_t)
 {
 }
 
-std::vector<Halvorn::Path> TEngraveFont::GetCharPaths(std::int32_t, const TDrawArea::Point& start,
-                                                      TDrawArea::Point& end)
+std::vector<Halvorn::Path> TEngraveFont::GetCharPaths(std::int32_t, const TDrawArea::Point&, TDrawArea::Point&)
 {
-    end = start;
     return {};
 }
 

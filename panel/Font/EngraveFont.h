@@ -45,7 +45,8 @@ public:
     // here.
     virtual void DrawChar(std::int32_t code);
     // The glyph's paths in millimetres drawn from the start point, with the
-    // point where the next glyph starts; none here (end = start).
+    // point where the next glyph starts; none here, and end is left as it
+    // was.
     virtual std::vector<Halvorn::Path> GetCharPaths(std::int32_t code, const TDrawArea::Point& start,
                                                     TDrawArea::Point& end);
     // The glyph's position in the font; Halvorn::KeyError when absent.

@@ -211,3 +211,19 @@ TEST(GlyphFont, AnUnreadableOutlineMakesTheGlyphMissing)
 }
 
 } // namespace
+
+TEST(GlyphFont, TheScaleFollowsTheLastHeight)
+{
+    const TestSupport::Scratch scratch;
+    const auto font = FontOf(scratch, GlyphFontFile(Glyphs()).Bytes());
+    struct Case {
+        std::int32_t height;
+        double scale;
+    };
+    // Set one after the other: each height replaces the scale.
+    for (const Case& c :
+         {Case{7130400, 1.0}, Case{5000, 0.00070122293}, Case{5000, 0.00070122293}, Case{14260800, 2.0}}) {
+        font->SetHeight(c.height);
+        EXPECT_NEAR(font->GetScale(), c.scale, 1e-11) << c.height;
+    }
+}

@@ -143,6 +143,20 @@ TEST(HPGLFiles, AskAndLoadGivesTheFirstChoice)
     EXPECT_EQ(files.AskAndLoad("/tmp", false), files.GetFile(1));
 }
 
+// A collection kind with no filter of its own.
+class PlainFiles : public hvnFreeFormFiles {
+public:
+    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte*) override { return nullptr; }
+};
+
+TEST(FreeFormFiles, AKindWithoutItsOwnFilterOffersEveryFile)
+{
+    PlainFiles files;
+    PanelTest::FileChooserSpy dialog;
+    EXPECT_EQ(files.AskAndLoad("/tmp", false), nullptr);
+    EXPECT_EQ(dialog.filter, "*");
+}
+
 TEST(HPGLFiles, AUserAbortIsReportedAndDropsTheFile)
 {
     const Scratch folder;

@@ -247,6 +247,28 @@ public:
     std::vector<std::int32_t> codes;
 };
 
+// A font kind with nothing of its own but the glyph look-up.
+class BareFont : public TEngraveFont {
+public:
+    unsigned GlyphIndex(std::int32_t) const override { return 0; }
+};
+
+TEST(DrawStr, AFontKindWithoutGlyphsDrawsNothingAndKeepsThePenAtTheStart)
+{
+    BareFont font;
+    font.PenX = 5.0;
+    font.PenY = -3.0;
+    TDrawArea area;
+    font.DrawStr("AB\\65", 100, 200, area, 3);
+    EXPECT_EQ(font.PenX, 0.0);
+    EXPECT_EQ(font.PenY, 0.0);
+    EXPECT_EQ(font.Area, &area);
+    // No outlines, and the caller's next position stays as it was.
+    TDrawArea::Point next(7, 9);
+    EXPECT_TRUE(font.GetCharPaths('A', TDrawArea::Point(1000, 0), next).empty());
+    EXPECT_EQ(next, TDrawArea::Point(7, 9));
+}
+
 TEST(DrawStr, EscapesGiveRawGlyphs)
 {
     struct Case {

@@ -64,7 +64,7 @@ void JoinPreparation(WebshopCurlPrepare* worker)
 const WebshopAccess::Step WebshopAccess::handlers_[8] = {
     &WebshopAccess::StartShopUser,     &WebshopAccess::OnLoginReply,   &WebshopAccess::OnShopUserReply,
     &WebshopAccess::OnTokenCheckReply, &WebshopAccess::UploadNextFile, &WebshopAccess::OnUploadReply,
-    &WebshopAccess::OnStopped,         &WebshopAccess::UploadNextFile,
+    &WebshopAccess::BackToStart,       &WebshopAccess::UploadNextFile,
 };
 
 WebshopAccess::WebshopAccess(WebshopCallback callback, const boost::any& user) : callback_(callback), user_(user)
@@ -347,7 +347,7 @@ std::uint32_t WebshopAccess::OnUploadReply()
     return UploadNextFile();
 }
 
-std::uint32_t WebshopAccess::OnStopped()
+std::uint32_t WebshopAccess::BackToStart()
 {
     return NewShopUser;
 }

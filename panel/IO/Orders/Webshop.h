@@ -164,7 +164,8 @@ private:
     std::uint32_t OnTokenCheckReply();
     std::uint32_t UploadNextFile();
     std::uint32_t OnUploadReply();
-    std::uint32_t OnStopped();
+    // State Stopped: no work; the next Advance starts again.
+    std::uint32_t BackToStart();
     void Notify(std::int32_t code) const;
     void Notify(std::int32_t code, const UploadProgress& progress) const;
 

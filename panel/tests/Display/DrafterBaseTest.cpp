@@ -142,6 +142,20 @@ TEST(DrafterBaseTest, ElementPutTwiceIsDrawnTwice)
     EXPECT_EQ(CrossCount(result), 2u);
 }
 
+TEST(DrafterBaseTest, PutCopiesTheCallersAttributes)
+{
+    Drafter2dNatural drafter;
+    PWCore::Attributes attributes = Named("hole");
+    attributes.values["name"] = "H1";
+    drafter.Put(Info(-1), attributes);
+    attributes.values["name"] = "changed";
+    attributes.values["extra"] = "x";
+    attributes.text = "changed";
+    const DraftedDrawings result = Result(drafter);
+    ASSERT_EQ(Names(result), (std::vector<std::string>{"hole", "crosses"}));
+    EXPECT_EQ(result.front().second.values, (std::map<wxString, wxString>{{"name", "H1"}}));
+}
+
 TEST(DrafterBaseTest, HiddenHelpAndPrintsFollowTheirSwitches)
 {
     DraftOptions options;
