@@ -64,7 +64,8 @@ std::optional<std::pair<RasterImageTemplate<unsigned int>, Rect<double, 0u>>> Ra
 class ImageRenderer {
 public:
     virtual ~ImageRenderer() = default;
-    virtual void SetImageMode(std::uint8_t mode) { imageMode_ = mode; }
+    // Stores the low byte of the mode: the rasterisation mode flag.
+    virtual void SetImageMode(std::int32_t mode) { imageMode_ = static_cast<std::uint8_t>(mode & 0xFF); }
 
     // Dots per inch of the rasters; below 1 one pixel per target unit.
     void SetResolution(std::int32_t dotsPerInch) { resolution_ = dotsPerInch; }
