@@ -315,7 +315,25 @@ ArtistPdfExporter::ArtistPdfExporter(std::unique_ptr<PdfBuffer> buffer, const Po
 {
 }
 
-ArtistPdfExporter::~ArtistPdfExporter() = default;
+ArtistPdfExporter::ArtistPdfExporter(wxOutputStream& output, const wxString& name, const Point<double, 0u>& pageSize)
+    : ArtistPdfExporter(pageSize)
+{
+    output_ = &output;
+    name_ = name;
+}
+
+ArtistPdfExporter::~ArtistPdfExporter()
+{
+    if (!output_ || written_)
+        return;
+    try {
+        Complete();
+    } catch (const Goof& error) {
+        wxLogError("%s", error.Message());
+    } catch (const std::exception& error) {
+        wxLogError("ArtistPdfExporter: the PDF file could not be finished: %s", error.what());
+    }
+}
 
 void ArtistPdfExporter::WriteTo(wxOutputStream& out)
 {
@@ -323,6 +341,19 @@ void ArtistPdfExporter::WriteTo(wxOutputStream& out)
     out.Write(buffer_->data.get(), buffer_->size);
     if (out.GetLastError() != wxSTREAM_NO_ERROR || out.LastWrite() != buffer_->size)
         throw IOError("ArtistPdfExporter: the PDF file could not be written completely.");
+}
+
+void ArtistPdfExporter::Complete()
+{
+    if (!output_ || written_)
+        return;
+    // Once, also when the stream fails: a second try would append a second
+    // copy behind the part already written.
+    written_ = true;
+    Finish();
+    output_->Write(buffer_->data.get(), buffer_->size);
+    if (output_->GetLastError() != wxSTREAM_NO_ERROR || output_->LastWrite() != buffer_->size)
+        throw IOError("The PDF file \"" + name_ + "\" could not be written completely.");
 }
 
 } // namespace Halvorn
