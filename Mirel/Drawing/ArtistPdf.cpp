@@ -335,11 +335,16 @@ ArtistPdfExporter::~ArtistPdfExporter()
     }
 }
 
-void ArtistPdfExporter::WriteTo(wxOutputStream& out)
+bool ArtistPdfExporter::FinishInto(wxOutputStream& out)
 {
     Finish();
     out.Write(buffer_->data.get(), buffer_->size);
-    if (out.GetLastError() != wxSTREAM_NO_ERROR || out.LastWrite() != buffer_->size)
+    return out.GetLastError() == wxSTREAM_NO_ERROR && out.LastWrite() == buffer_->size;
+}
+
+void ArtistPdfExporter::WriteTo(wxOutputStream& out)
+{
+    if (!FinishInto(out))
         throw IOError("ArtistPdfExporter: the PDF file could not be written completely.");
 }
 
@@ -350,9 +355,7 @@ void ArtistPdfExporter::Complete()
     // Once, also when the stream fails: a second try would append a second
     // copy behind the part already written.
     written_ = true;
-    Finish();
-    output_->Write(buffer_->data.get(), buffer_->size);
-    if (output_->GetLastError() != wxSTREAM_NO_ERROR || output_->LastWrite() != buffer_->size)
+    if (!FinishInto(*output_))
         throw IOError("The PDF file \"" + name_ + "\" could not be written completely.");
 }
 

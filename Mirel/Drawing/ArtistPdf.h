@@ -109,6 +109,8 @@ private:
     wxString name_;
     bool written_ = false;
     ArtistPdfExporter(std::unique_ptr<PdfBuffer> buffer, const Point<double, 0u>& pageSize);
+    // Finish, then all bytes to the stream; false when the stream failed.
+    bool FinishInto(wxOutputStream& out);
 };
 
 } // namespace Halvorn
