@@ -4,8 +4,8 @@
 namespace Halvorn {
 
 // Installs, once for the process, the page rasteriser of the drawing
-// output's image renderer: the document opened, the rectangle of its page
-// rendered by RenderPdfPageArea. Later calls do nothing.
+// output's image renderer: the document opened and the page rendered by
+// DynaPdfWrapper::RenderToRasterBuffer. Later calls do nothing.
 void InstallPdfImageRendering();
 
 } // namespace Halvorn

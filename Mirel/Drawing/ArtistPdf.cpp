@@ -315,14 +315,48 @@ ArtistPdfExporter::ArtistPdfExporter(std::unique_ptr<PdfBuffer> buffer, const Po
 {
 }
 
-ArtistPdfExporter::~ArtistPdfExporter() = default;
+ArtistPdfExporter::ArtistPdfExporter(wxOutputStream& output, const wxString& name, const Point<double, 0u>& pageSize)
+    : ArtistPdfExporter(pageSize)
+{
+    output_ = &output;
+    name_ = name;
+}
 
-void ArtistPdfExporter::WriteTo(wxOutputStream& out)
+ArtistPdfExporter::~ArtistPdfExporter()
+{
+    if (!output_ || written_)
+        return;
+    try {
+        Complete();
+    } catch (const Goof& error) {
+        wxLogError("%s", error.Message());
+    } catch (const std::exception& error) {
+        wxLogError("ArtistPdfExporter: the PDF file could not be finished: %s", error.what());
+    }
+}
+
+bool ArtistPdfExporter::FinishInto(wxOutputStream& out)
 {
     Finish();
     out.Write(buffer_->data.get(), buffer_->size);
-    if (out.GetLastError() != wxSTREAM_NO_ERROR || out.LastWrite() != buffer_->size)
+    return out.GetLastError() == wxSTREAM_NO_ERROR && out.LastWrite() == buffer_->size;
+}
+
+void ArtistPdfExporter::WriteTo(wxOutputStream& out)
+{
+    if (!FinishInto(out))
         throw IOError("ArtistPdfExporter: the PDF file could not be written completely.");
+}
+
+void ArtistPdfExporter::Complete()
+{
+    if (!output_ || written_)
+        return;
+    // Once, also when the stream fails: a second try would append a second
+    // copy behind the part already written.
+    written_ = true;
+    if (!FinishInto(*output_))
+        throw IOError("The PDF file \"" + name_ + "\" could not be written completely.");
 }
 
 } // namespace Halvorn

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <wx/string.h>
+
 class wxOutputStream;
 
 namespace Halvorn {
@@ -78,21 +80,37 @@ private:
 };
 
 // The PDF artist of the panel export: owns the buffer it writes to; once
-// finished the bytes are written to the stream by WriteTo.
+// finished the bytes are written to a stream, by WriteTo or, for an artist
+// made on the export's stream, when it is completed or destroyed.
 class ArtistPdfExporter : public ArtistPdf {
 public:
     // A page of the size, images rasterised at 72 dots per inch.
     explicit ArtistPdfExporter(const Point<double, 0u>& pageSize);
+    // The same, its file going to the output (not owned; it must outlive
+    // the artist) under the name (the export file's base name).
+    ArtistPdfExporter(wxOutputStream& output, const wxString& name, const Point<double, 0u>& pageSize);
+    // Completes an artist made on an output that is not yet written; an
+    // error is logged, never thrown.
     ~ArtistPdfExporter() override;
 
     // Finishes the document and writes all its bytes to the stream. Throws
     // Halvorn::IOError when the stream fails.
     void WriteTo(wxOutputStream& out);
+    // Finishes the document and writes it to the artist's output, once;
+    // nothing for an artist without one. Throws Halvorn::IOError 'The PDF
+    // file "<name>" could not be written completely.' when the stream fails.
+    void Complete();
     const PdfBuffer& GetBuffer() const { return *buffer_; }
+    const wxString& GetName() const { return name_; }
 
 private:
     std::unique_ptr<PdfBuffer> buffer_;
+    wxOutputStream* output_ = nullptr;
+    wxString name_;
+    bool written_ = false;
     ArtistPdfExporter(std::unique_ptr<PdfBuffer> buffer, const Point<double, 0u>& pageSize);
+    // Finish, then all bytes to the stream; false when the stream failed.
+    bool FinishInto(wxOutputStream& out);
 };
 
 } // namespace Halvorn

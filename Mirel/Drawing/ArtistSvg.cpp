@@ -394,7 +394,7 @@ void ArtistSvg::DrawImage(const Printable<PdfImage>& image, const Placement&, co
 void ArtistSvg::DrawImageGroup(const PrintableGroup<PdfImage>& group, const Placement&, const DrawingAttributes&)
 {
     const std::optional<RenderedImage> raster =
-        RenderGroup(group, Placement(), Rect<double, 0u>({0.0, 0.0}, {0.0, 0.0}), printAppearance_);
+        RenderImageGroup(group, Placement(), Rect<double, 0u>({0.0, 0.0}, {0.0, 0.0}), printAppearance_);
     if (raster)
         WriteImage(*raster, "<image ");
 }

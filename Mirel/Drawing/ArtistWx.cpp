@@ -220,7 +220,7 @@ void ArtistWx::DrawImage(const Printable<PdfImage>& image, const Placement& draw
 void ArtistWx::DrawImageGroup(const PrintableGroup<PdfImage>& group, const Placement& drawingDeformation,
                               const DrawingAttributes&)
 {
-    const std::optional<RenderedImage> raster = RenderGroup(
+    const std::optional<RenderedImage> raster = RenderImageGroup(
         group, Transformation::Compose(artistDeformation_, drawingDeformation), GetPageSize(), printAppearance_);
     if (raster)
         DrawRaster(*raster);

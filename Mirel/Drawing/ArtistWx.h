@@ -55,8 +55,12 @@ public:
     // The context's anti-alias mode (0 none, 1 default), kept as the image
     // mode too.
     virtual void SetRenderMode(std::uint8_t mode);
-    // The same as SetRenderMode.
-    void SetImageMode(std::uint8_t mode) override { SetRenderMode(mode); }
+    // Keeps the low byte as the image mode and the render mode.
+    void SetImageMode(std::int32_t mode) override
+    {
+        ImageRenderer::SetImageMode(mode);
+        SetRenderMode(GetImageMode());
+    }
     // The identity: every point handed to a graphics path passes here.
     virtual Point<double, 0u> MapPoint(const Point<double, 0u>& point) const { return point; }
     // 1.0.

@@ -1,10 +1,19 @@
 #include "Drawing/ImageRenderer.h"
 
+#include "Drawing/BlendMask.h"
+#include "Drawing/WhitePixels.h"
 #include "Support/Goof.h"
+#include "Support/ImageConversion.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <mutex>
+#include <string_view>
+
+#include <wx/image.h>
+#include <wx/log.h>
 
 namespace Halvorn {
 
@@ -23,113 +32,105 @@ PdfPageRasterizer Installed()
     return Slot();
 }
 
-// The largest side of a raster: beyond it the resolution is lowered.
-const double MaximumSide = 8000.0;
-
-struct Extent {
-    double left = 0, bottom = 0, right = 0, top = 0;
-    double Width() const { return right - left; }
-    double Height() const { return top - bottom; }
-};
-
-Extent ExtentOf(const Rect<double, 0u>& r)
-{
-    return {std::min(r.first.x, r.second.x), std::min(r.first.y, r.second.y), std::max(r.first.x, r.second.x),
-            std::max(r.first.y, r.second.y)};
-}
-
-// The crop of the image in page millimetres: the whole page without one.
-Extent CropOf(const PdfImage& image)
-{
-    const Extent crop = ExtentOf(image.placement);
-    if (crop.Width() > 1e-10 && crop.Height() > 1e-10)
-        return crop;
-    return {0.0, 0.0, std::fabs(image.pageSize.x), std::fabs(image.pageSize.y)};
-}
-
-// Page millimetres to the covered space: the crop's lower left corner at
-// the placement's origin, then the placement and the transformation.
-Placement MapOf(const PdfImage& image, const Placement& transformation, const Extent& crop)
-{
-    return Transformation::Compose(Transformation::Compose(transformation, image.transformation),
-                                   Placement(Point<double, 0u>(-crop.left, -crop.bottom)));
-}
-
-Extent Covered(const Placement& map, const Extent& crop)
-{
-    Extent box{1e300, 1e300, -1e300, -1e300};
-    for (const Point<double, 0u>& c :
-         {Point<double, 0u>(crop.left, crop.bottom), Point<double, 0u>(crop.right, crop.bottom),
-          Point<double, 0u>(crop.left, crop.top), Point<double, 0u>(crop.right, crop.top)}) {
-        const Point<double, 0u> p = map.Apply(c);
-        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
-    }
-    return box;
-}
-
-bool Clips(const Rect<double, 0u>& clip)
-{
-    return clip.Width() > 0.5 && clip.Height() > 0.5;
-}
-
-// Lays the image's page, mapped into the raster's box, over the raster.
-void LayOver(const Printable<PdfImage>& image, const Placement& transformation, bool printAppearance,
-             const PdfPageRasterizer& rasterizer, const Extent& target, RenderedImage& raster)
-{
-    // Pixels per millimetre of the raster, across and down.
-    const double perX = raster.width / target.Width(), perY = raster.height / target.Height();
-    const double perMillimetre = std::max(perX, perY);
-    const Extent crop = CropOf(image.item);
-    const Placement map = MapOf(image.item, transformation, crop);
-    const Extent covered = Covered(map, crop);
-    // The page rendered fine enough for the largest stretch of the map.
-    const auto affine = Transformation::ToAffine(map);
-    const double stretch = std::max({std::hypot(affine[0], affine[1]), std::hypot(affine[2], affine[3]), 1e-9});
-    double source = perMillimetre * stretch;
-    source = std::min(source, MaximumSide / std::max(crop.Width(), crop.Height()));
-    const PageRaster page = rasterizer(image.item.document, image.item.page,
-                                       Rect<double, 0u>({crop.left, crop.bottom}, {crop.right, crop.top}), source);
-    if (!page.pixels || page.width <= 0 || page.height <= 0)
-        return;
-    const Placement inverse = Transformation::Inverse(map);
-    const double opacity = std::clamp(image.opacity, 0.0, 1.0);
-    const double scaleX = page.width / crop.Width(), scaleY = page.height / crop.Height();
-    const auto firstColumn = static_cast<std::int32_t>(std::max(0.0, std::floor((covered.left - target.left) * perX)));
-    const auto lastColumn =
-        static_cast<std::int32_t>(std::min<double>(raster.width, std::ceil((covered.right - target.left) * perX)));
-    const auto firstRow = static_cast<std::int32_t>(std::max(0.0, std::floor((target.top - covered.top) * perY)));
-    const auto lastRow =
-        static_cast<std::int32_t>(std::min<double>(raster.height, std::ceil((target.top - covered.bottom) * perY)));
-    for (std::int32_t row = firstRow; row < lastRow; ++row)
-        for (std::int32_t column = firstColumn; column < lastColumn; ++column) {
-            const Point<double, 0u> at(target.left + (column + 0.5) / perX, target.top - (row + 0.5) / perY);
-            const Point<double, 0u> q = inverse.Apply(at);
-            const auto sx = static_cast<std::int64_t>(std::floor((q.x - crop.left) * scaleX));
-            const auto sy = static_cast<std::int64_t>(std::floor((crop.top - q.y) * scaleY));
-            if (sx < 0 || sy < 0 || sx >= page.width || sy >= page.height)
-                continue;
-            const std::uint8_t* from = page.pixels.get() + 4 * (sy * page.width + sx);
-            double alpha = from[3] / 255.0;
-            if (printAppearance) {
-                alpha *= opacity;
-                if (image.whiteTransparent && from[0] == 255 && from[1] == 255 && from[2] == 255)
-                    alpha = 0.0;
-            }
-            if (alpha <= 0.0)
-                continue;
-            std::uint8_t* to = raster.pixels.data() + 4 * (static_cast<std::size_t>(row) * raster.width + column);
-            // Straight colours laid over what is there.
-            const double below = to[3] / 255.0;
-            const double out = alpha + below * (1.0 - alpha);
-            for (int c = 0; c < 3; ++c)
-                to[c] = static_cast<std::uint8_t>(std::lround((from[c] * alpha + to[c] * below * (1.0 - alpha)) / out));
-            to[3] = static_cast<std::uint8_t>(std::lround(out * 255.0));
-        }
-}
-
 bool PracticallyTransparent(double opacity)
 {
     return std::fabs(opacity) < 0.001 * (1.0 + std::fabs(opacity));
+}
+
+bool TooSmall(const Rect<double, 0u>& r)
+{
+    return r.Width() <= 0.5 || r.Height() <= 0.5;
+}
+
+// The box cut to the clip, unless the clip is too small to clip.
+Rect<double, 0u> Clipped(const Rect<double, 0u>& box, const Rect<double, 0u>& clip)
+{
+    return TooSmall(clip) ? box : Rect<double, 0u>::Intersection(clip, box);
+}
+
+double Round(double v)
+{
+    return std::round(v); // halves away from zero
+}
+
+RenderedImage ToRendered(const RasterImageTemplate<unsigned int>& image, const Rect<double, 0u>& area)
+{
+    RenderedImage out;
+    out.width = image.bitmap.Width();
+    out.height = image.bitmap.Height();
+    out.pixels.resize(4 * image.bitmap.pixels.size());
+    for (std::size_t i = 0; i < image.bitmap.pixels.size(); ++i) {
+        const unsigned int p = image.bitmap.pixels[i];
+        out.pixels[4 * i] = std::uint8_t(p), out.pixels[4 * i + 1] = std::uint8_t(p >> 8);
+        out.pixels[4 * i + 2] = std::uint8_t(p >> 16), out.pixels[4 * i + 3] = std::uint8_t(p >> 24);
+    }
+    out.area = Rect<double, 0u>({area.Left(), area.Bottom()}, {area.Right(), area.Top()});
+    return out;
+}
+
+// Lays the raster over the composite with its top-left pixel at (x, y),
+// straight colours, the parts outside the composite left out.
+void LayOver(const BitmapTemplate<unsigned int>& raster, std::int64_t x, std::int64_t y,
+             BitmapTemplate<unsigned int>& composite)
+{
+    const std::int64_t width = composite.Width(), height = composite.Height();
+    for (std::int64_t row = 0; row < raster.Height(); ++row) {
+        if (y + row < 0 || y + row >= height)
+            continue;
+        for (std::int64_t column = 0; column < raster.Width(); ++column) {
+            if (x + column < 0 || x + column >= width)
+                continue;
+            const ByteColour top = ColourOf(raster.pixels[row * raster.Width() + column]);
+            unsigned int& to = composite.pixels[(y + row) * width + x + column];
+            if (top[3] == 255 || (to >> 24) == 0) {
+                to = PixelOf(top);
+                continue;
+            }
+            if (top[3] == 0)
+                continue;
+            const ByteColour below = ColourOf(to);
+            const double a = top[3] / 255.0, b = below[3] / 255.0 * (1.0 - a), out = a + b;
+            ByteColour mixed;
+            for (int c = 0; c < 3; ++c)
+                mixed[c] = static_cast<std::uint8_t>(std::lround((top[c] * a + below[c] * b) / out));
+            mixed[3] = static_cast<std::uint8_t>(std::lround(out * 255.0));
+            to = PixelOf(mixed);
+        }
+    }
+}
+
+void Combine(std::uint64_t& seed, std::uint64_t h)
+{
+    seed ^= h + 0x9e3779b9u + (seed << 6) + (seed >> 2);
+}
+
+std::uint64_t HashOf(double v)
+{
+    if (v == 0.0)
+        return 0;
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    return std::hash<std::string_view>()(std::string_view(bytes, sizeof v));
+}
+
+// A hash of everything that changes the pixels of a rendered picture file.
+std::uint64_t RenderingHash(const Printable<PdfImage>& image)
+{
+    std::uint64_t seed = 0;
+    Combine(seed, image.color[0] | (std::uint64_t(image.color[1]) << 8) | (std::uint64_t(image.color[2]) << 16));
+    Combine(seed, HashOf(image.opacity));
+    Combine(seed, image.whiteTransparent);
+    Combine(seed, image.againstWhite);
+    const PdfImage& item = image.item;
+    Combine(seed, item.document.crc);
+    Combine(seed, static_cast<std::uint64_t>(item.page));
+    for (const double v : {item.placement.first.x, item.placement.first.y, item.placement.second.x,
+                           item.placement.second.y, item.pageSize.x, item.pageSize.y})
+        Combine(seed, HashOf(v));
+    const std::array<double, 6> affine = Transformation::ToAffine(item.transformation);
+    for (int i = 0; i < 4; ++i)
+        Combine(seed, HashOf(affine[i]));
+    return seed;
 }
 
 } // namespace
@@ -140,54 +141,126 @@ void InstallPdfPageRasterizer(PdfPageRasterizer rasterizer)
     Slot() = std::move(rasterizer);
 }
 
-std::optional<RenderedImage> ImageRenderer::RenderGroup(const PrintableGroup<PdfImage>& group,
-                                                        const Placement& transformation, const Rect<double, 0u>& clip,
-                                                        bool printAppearance) const
+std::optional<std::pair<RasterImageTemplate<unsigned int>, Rect<double, 0u>>> RasterizePdfImage(
+    const PdfImage& image, const Placement& transformation, const Rect<double, 0u>& clip, std::uint8_t mode,
+    std::int32_t resolution)
 {
-    if (PracticallyTransparent(group.opacity))
+    if (!image.document.data || image.document.size == 0)
         return std::nullopt;
-    std::vector<const PdfImage*> images;
-    Extent all{1e300, 1e300, -1e300, -1e300};
-    for (const PdfImage& image : group.items) {
-        if (!image.document.data || image.document.size == 0)
-            continue;
-        const Extent crop = CropOf(image);
-        if (!(crop.Width() > 0.0) || !(crop.Height() > 0.0))
-            continue;
-        const Extent covered = Covered(MapOf(image, transformation, crop), crop);
-        all = {std::min(all.left, covered.left), std::min(all.bottom, covered.bottom),
-               std::max(all.right, covered.right), std::max(all.top, covered.top)};
-        images.push_back(&image);
-    }
-    if (images.empty())
-        return std::nullopt;
-    if (Clips(clip)) {
-        const Extent c = ExtentOf(clip);
-        all = {std::max(all.left, c.left), std::max(all.bottom, c.bottom), std::min(all.right, c.right),
-               std::min(all.top, c.top)};
-    }
-    if (all.Width() <= 0.5 || all.Height() <= 0.5)
+    const Placement placement = Transformation::Compose(transformation, image.transformation);
+    const Rect<double, 0u> box = Clipped(image.BoundingBox(placement), clip);
+    if (TooSmall(box))
         return std::nullopt;
     const PdfPageRasterizer rasterizer = Installed();
     if (!rasterizer)
         throw NotAvailableError("ImageRenderer: no PDF page renderer is installed.");
-    double perMillimetre = (resolution_ > 0 ? resolution_ : 72) / 25.4;
-    perMillimetre = std::min(perMillimetre, MaximumSide / std::max(all.Width(), all.Height()));
-    RenderedImage raster;
-    raster.width = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(all.Width() * perMillimetre)));
-    raster.height = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(all.Height() * perMillimetre)));
-    raster.pixels.assign(4u * static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height), 0);
-    raster.area = Rect<double, 0u>({all.left, all.bottom}, {all.right, all.top});
-    for (const PdfImage* image : images)
-        LayOver(Printable<PdfImage>(group, *image), transformation, printAppearance, rasterizer, all, raster);
-    return raster;
+    Rect<double, 0u> area = box;
+    BitmapTemplate<unsigned int> raster =
+        rasterizer(image.document, image.page, image.placement, placement, area, mode != 0, resolution);
+    // The bitmap checks that the pixels fit the size.
+    BitmapTemplate<unsigned int> checked(raster.size, std::move(raster.pixels));
+    return std::make_pair(RasterImageTemplate<unsigned int>(std::move(checked)), box);
+}
+
+void ImageRenderer::ApplyPrintColors(RasterImageTemplate<unsigned int>& image, const PrintableBase& printable,
+                                     bool compose) const
+{
+    if (!compose) {
+        RemoveWhitePixels(image, printable.whiteTransparent);
+        return;
+    }
+    const ByteColour panel{printable.color[0], printable.color[1], printable.color[2], 255};
+    if (!printable.againstWhite) {
+        image.Colorize(panel, printable.opacity, printable.whiteTransparent);
+        return;
+    }
+    // White under the picture, kept the mask adjustment inside its edge.
+    RasterManip::BlendMask mask(image, 0xFF000000u, 128, 0);
+    mask.border = 64;
+    mask.withFrame = false;
+    mask.MarkBorder(true);
+    mask.Inflate(-maskAdjustment_);
+    Colorize(image, mask, {255, 255, 255, 255}, panel, printable.opacity, printable.whiteTransparent);
 }
 
 std::optional<RenderedImage> ImageRenderer::RenderImage(const Printable<PdfImage>& image,
                                                         const Placement& transformation, const Rect<double, 0u>& clip,
-                                                        bool printAppearance) const
+                                                        bool compose) const
 {
-    return RenderGroup(PrintableGroup<PdfImage>(image, {image.item}), transformation, clip, printAppearance);
+    if (PracticallyTransparent(image.opacity))
+        return std::nullopt;
+    auto raster = RasterizePdfImage(image.item, transformation, clip, imageMode_, resolution_);
+    if (!raster)
+        return std::nullopt;
+    ApplyPrintColors(raster->first, image, compose);
+    return ToRendered(raster->first, raster->second);
+}
+
+std::optional<RenderedImage> ImageRenderer::RenderImageGroup(const PrintableGroup<PdfImage>& group,
+                                                             const Placement& transformation,
+                                                             const Rect<double, 0u>& clip, bool compose) const
+{
+    if (PracticallyTransparent(group.opacity) || group.items.empty())
+        return std::nullopt;
+    const Rect<double, 0u> own = group.GetBoundingBox();
+    Rect<double, 0u> placed;
+    bool first = true;
+    for (const Point<double, 0u>& corner :
+         {Point<double, 0u>(own.Left(), own.Bottom()), Point<double, 0u>(own.Right(), own.Bottom()),
+          Point<double, 0u>(own.Left(), own.Top()), Point<double, 0u>(own.Right(), own.Top())}) {
+        const Point<double, 0u> p = transformation.Apply(corner);
+        if (first)
+            placed = Rect<double, 0u>(p, p), first = false;
+        else
+            placed.Extend(p);
+    }
+    const Rect<double, 0u> box = Clipped(placed, clip);
+    const double scale = resolution_ >= 1 ? resolution_ / 25.4 : 1.0;
+    if (box.Width() * scale <= 0.5 || box.Height() * scale <= 0.5)
+        return std::nullopt;
+    const auto width = static_cast<std::int32_t>(Round(box.Width() * scale));
+    const auto height = static_cast<std::int32_t>(Round(box.Height() * scale));
+    // Fully transparent until a picture is laid over it.
+    RasterImageTemplate<unsigned int> composite(BitmapTemplate<unsigned int>(PixelSize{width, height}, 0u));
+    bool any = false;
+    for (const PdfImage& item : group.items) {
+        auto raster = RasterizePdfImage(item, transformation, clip, imageMode_, resolution_);
+        if (!raster)
+            continue;
+        const Rect<double, 0u>& r = raster->second;
+        const auto x = static_cast<std::int64_t>(Round(scale * (r.Left() - box.Left())));
+        const auto y = static_cast<std::int64_t>(Round(height - scale * (r.Top() - box.Bottom())));
+        LayOver(raster->first.bitmap, x, y, composite.bitmap);
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    ApplyPrintColors(composite, group, compose);
+    return ToRendered(composite, box);
+}
+
+std::optional<wxFileName> ImageRenderer::RenderImageToFile(const wxString& folder, const Printable<PdfImage>& image,
+                                                           const Rect<double, 0u>& clip, bool compose, bool reuse) const
+{
+    const std::uint64_t hash = RenderingHash(image);
+    const wxFileName file(folder, wxString::Format("%X_%ddpi.png", static_cast<unsigned>(hash & 0xFFFFFFFFu),
+                                                   static_cast<int>(resolution_)));
+    if (reuse && file.FileExists())
+        return file;
+    const std::optional<RenderedImage> raster = RenderImage(image, Placement(), clip, compose);
+    if (!raster)
+        return std::nullopt;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxImage png = RgbaToWxImage(raster->pixels.data(), raster->width, raster->height);
+    bool saved = false;
+    {
+        const wxLogNull quiet; // the failure is reported by the exception
+        saved = png.SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG);
+    }
+    if (!saved)
+        throw IOError("image file \"" + file.GetFullPath() + "\" could not be saved");
+    return file;
 }
 
 } // namespace Halvorn

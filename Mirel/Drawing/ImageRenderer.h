@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Drawing/Printable.h"
+#include "Drawing/RasterImage.h"
 #include "Geometry/Rect.h"
 #include "Geometry/Transformation.h"
 
@@ -10,7 +11,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include <wx/filename.h>
+#include <wx/string.h>
 
 namespace Halvorn {
 
@@ -22,17 +27,23 @@ struct PageRaster {
     std::shared_ptr<std::uint8_t[]> pixels;
 };
 
-// Renders the rectangle (millimetres in the page's own coordinates, y up)
-// of the page (counted from 1) of the document at the pixels per
-// millimetre. The page renderer of the program installs one; it throws the
-// renderer's Halvorn::Error for a page that cannot be rendered.
-using PdfPageRasterizer = std::function<PageRaster(const PdfBuffers::PdfDocument& document, std::int32_t page,
-                                                   const Rect<double, 0u>& area, double pixelsPerMillimetre)>;
+// Renders the page (counted from 1) of the document cut to the clip
+// rectangle (millimetres of the page, y up; the whole page when the clip has
+// no width or height), the cut's lower-left corner placed by the placement,
+// into the target area (millimetres of the placement's space) at the dots
+// per inch (one pixel per unit below 1), with or without anti-aliasing
+// (mode); the raster's first row on top, pixels red in the low byte. May
+// rewrite the area. The page renderer of the program installs one; a page
+// that cannot be rendered comes out transparent.
+using PdfPageRasterizer = std::function<BitmapTemplate<unsigned int>(
+    const PdfBuffers::PdfDocument& document, std::int32_t page, const Rect<double, 0u>& clip,
+    const Transformation& placement, Rect<double, 0u>& area, bool mode, std::int32_t dotsPerInch)>;
 // Installs the rasteriser for the process (replacing the one before).
 void InstallPdfPageRasterizer(PdfPageRasterizer rasterizer);
 
 // A 32-bit raster: four bytes per pixel (red, green, blue, alpha), the first
-// row on top, with the rectangle it covers in millimetres.
+// row on top, with the rectangle it covers in target units (its first row
+// is the rectangle's top edge).
 struct RenderedImage {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -40,33 +51,57 @@ struct RenderedImage {
     Rect<double, 0u> area;
 };
 
+// The picture's page placed by its own transformation and then by the
+// given one, cut to the clip rectangle (unless that is at most 0.5 wide or
+// high) and rendered at the resolution, before any colour change. Nothing
+// without document bytes or when the covered box is at most 0.5 wide or
+// high. Throws Halvorn::NotAvailableError when no page rasteriser is
+// installed and the bitmap's error when the raster does not fit its size.
+std::optional<std::pair<RasterImageTemplate<unsigned int>, Rect<double, 0u>>> RasterizePdfImage(
+    const PdfImage& image, const Placement& transformation, const Rect<double, 0u>& clip, std::uint8_t mode,
+    std::int32_t resolution);
+
 class ImageRenderer {
 public:
     virtual ~ImageRenderer() = default;
-    virtual void SetImageMode(std::uint8_t mode) { imageMode_ = mode; }
+    // Stores the low byte of the mode: the rasterisation mode flag.
+    virtual void SetImageMode(std::int32_t mode) { imageMode_ = static_cast<std::uint8_t>(mode & 0xFF); }
 
-    // Dots per inch of the rasters, -1 while unset.
+    // Dots per inch of the rasters; below 1 one pixel per target unit.
     void SetResolution(std::int32_t dotsPerInch) { resolution_ = dotsPerInch; }
     std::int32_t GetResolution() const { return resolution_; }
     std::uint8_t GetImageMode() const { return imageMode_; }
+    // Pixels by which the white underprint of a picture printed against
+    // white stays inside the picture's edge.
     std::int32_t GetMaskAdjustment() const { return maskAdjustment_; }
+    void SetMaskAdjustment(std::int32_t pixels) { maskAdjustment_ = pixels; }
 
-    // The image's page (its crop rectangle, the whole page when that has no
-    // width or height), its own placement first and then the
-    // transformation, as a raster at the resolution (72 dots per inch while
-    // unset) with the rectangle it covers, cut to the clip rectangle unless
-    // that is at most 0.5 mm wide or high. With the print appearance the
-    // alpha is scaled by the opacity and, with drop-white, white pixels are
-    // left out. Nothing for a practically transparent image, an image
-    // without document bytes or a covered rectangle of at most 0.5 mm.
-    // Throws Halvorn::NotAvailableError when no page rasteriser is
-    // installed, and the rasteriser's errors.
+    // The picture rasterised (RasterizePdfImage) with the renderer's mode
+    // and resolution and coloured by ApplyPrintColors. Nothing for a
+    // practically transparent printable (|opacity| < 0.001 (1 + |opacity|))
+    // and where RasterizePdfImage gives nothing.
     std::optional<RenderedImage> RenderImage(const Printable<PdfImage>& image, const Placement& transformation,
-                                             const Rect<double, 0u>& clip, bool printAppearance) const;
-    // All images of the group in one raster over the union of their
-    // rectangles, each laid over the ones before, as RenderImage.
-    std::optional<RenderedImage> RenderGroup(const PrintableGroup<PdfImage>& group, const Placement& transformation,
-                                             const Rect<double, 0u>& clip, bool printAppearance) const;
+                                             const Rect<double, 0u>& clip, bool compose) const;
+    // All pictures of the group composed into one raster over the group's
+    // box (placed by the transformation, cut to the clip), each laid over
+    // the ones before at its own place, then coloured once. Nothing for a
+    // practically transparent group, a box at most 0.5 pixels wide or high
+    // or when no picture gives a raster.
+    std::optional<RenderedImage> RenderImageGroup(const PrintableGroup<PdfImage>& group,
+                                                  const Placement& transformation, const Rect<double, 0u>& clip,
+                                                  bool compose) const;
+    // Without compose: transparent pixels, and pure white ones with
+    // whiteTransparent, become fully transparent. With compose: each pixel
+    // printed over the printable's colour; against white, the visible area
+    // shrunk by the mask adjustment is printed over white instead.
+    void ApplyPrintColors(RasterImageTemplate<unsigned int>& image, const PrintableBase& printable, bool compose) const;
+    // The picture rendered with no transformation into the PNG file
+    // "<hash>_<resolution>dpi.png" of the folder, named after a hash of
+    // everything that changes the pixels; with reuse an existing file is
+    // taken as it is. Nothing when the rendering gives nothing. Throws
+    // Halvorn::IOError 'image file "<path>" could not be saved'.
+    std::optional<wxFileName> RenderImageToFile(const wxString& folder, const Printable<PdfImage>& image,
+                                                const Rect<double, 0u>& clip, bool compose, bool reuse) const;
 
 protected:
     explicit ImageRenderer(std::int32_t resolution = -1, std::int32_t maskAdjustment = 1)

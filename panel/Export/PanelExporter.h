@@ -20,9 +20,10 @@
 #include <memory>
 #include <utility>
 
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stream.h>
 #include <wx/string.h>
-
-class wxOutputStream;
 
 namespace Halvorn::PWCore {
 
@@ -67,6 +68,12 @@ struct ExportFormat<Halvorn::ArtistPdfExporter> {
         return std::make_unique<Halvorn::ArtistPdfExporter>(size);
     }
     static void Finish(Halvorn::ArtistPdfExporter& artist, wxOutputStream& out) { artist.WriteTo(out); }
+    static std::unique_ptr<Halvorn::ArtistPdfExporter> Open(wxOutputStream& out, const wxString& name,
+                                                            const Point<double, 0u>& size)
+    {
+        return std::make_unique<Halvorn::ArtistPdfExporter>(out, name, size);
+    }
+    static void Complete(Halvorn::ArtistPdfExporter& artist) { artist.Complete(); }
 };
 
 template <>
@@ -79,6 +86,12 @@ struct ExportFormat<Halvorn::ArtistSvg> {
         return std::make_unique<Halvorn::ArtistSvg>(&out, path, size);
     }
     static void Finish(Halvorn::ArtistSvg& artist, wxOutputStream&) { artist.Finish(); }
+    static std::unique_ptr<Halvorn::ArtistSvg> Open(wxOutputStream& out, const wxString& name,
+                                                    const Point<double, 0u>& size)
+    {
+        return std::make_unique<Halvorn::ArtistSvg>(&out, name, size);
+    }
+    static void Complete(Halvorn::ArtistSvg& artist) { artist.Finish(); }
 };
 
 template <>
@@ -91,6 +104,12 @@ struct ExportFormat<Halvorn::ArtistDxf> {
         return std::make_unique<Halvorn::ArtistDxf>(&out, path, size);
     }
     static void Finish(Halvorn::ArtistDxf& artist, wxOutputStream&) { artist.Finish(); }
+    static std::unique_ptr<Halvorn::ArtistDxf> Open(wxOutputStream& out, const wxString& name,
+                                                    const Point<double, 0u>& size)
+    {
+        return std::make_unique<Halvorn::ArtistDxf>(&out, name, size);
+    }
+    static void Complete(Halvorn::ArtistDxf& artist) { artist.Finish(); }
 };
 
 // Runs a whole export file by file: Write replaces the target with the
@@ -106,6 +125,77 @@ public:
         : panel_(std::move(panel)), path_(path), drafter_(std::move(drafter))
     {
     }
+    // An export onto the output stream (owned), its artist made by
+    // NewArtist.
+    PanelExporter(std::shared_ptr<const Platte> panel, std::unique_ptr<wxOutputStream> output, DrafterKind drafter)
+        : panel_(std::move(panel)), output_(std::move(output)), drafter_(std::move(drafter))
+    {
+    }
+    PanelExporter(const PanelExporter&) = delete;
+    PanelExporter& operator=(const PanelExporter&) = delete;
+    // Completes the artist's output (errors are logged: a destructor does
+    // not throw), then lets go of the drafter, the stream (which closes its
+    // file), the path and the panel.
+    ~PanelExporter()
+    {
+        try {
+            Finish();
+        } catch (const Halvorn::Goof& error) {
+            wxLogError("%s", error.Message());
+        } catch (const std::exception& error) {
+            wxLogError("The export could not be completed: %s", error.what());
+        }
+    }
+
+    // A new artist of the format on the exporter's stream: the page of the
+    // panel's extents, named after the path's base name (no folder, no
+    // extension), its deformation the translation of the extents' lower
+    // left corner to the origin. The previous artist is completed and
+    // destroyed once the new one is in place; when the new one cannot be
+    // made its error passes on and the previous one stays. Throws
+    // Halvorn::RuntimeError for a null panel or an exporter without stream.
+    void NewArtist(const std::shared_ptr<const Platte>& panel, const wxString& path)
+    {
+        if (!panel)
+            throw Halvorn::RuntimeError("Error in PanelExporter::Export : Panel must not be null.");
+        if (!output_)
+            throw Halvorn::RuntimeError("PanelExporter: there is no output stream for the artist.");
+        const ExportPage page = ExportPageOf(*panel);
+        Halvorn::InstallPdfImageRendering();
+        std::unique_ptr<ArtistKind> artist =
+            ExportFormat<ArtistKind>::Open(*output_, wxFileName(path).GetName(), page.size);
+        artist->SetDeformation(Placement(page.shift));
+        path_ = path;
+        std::swap(artist_, artist);
+        // artist, the previous one, completes its output as it goes.
+    }
+
+    // Mints the exporter's panel into its drafter and draws the result with
+    // its artist. Throws Halvorn::RuntimeError before NewArtist, and what
+    // Export throws.
+    void Export()
+    {
+        if (!artist_)
+            throw Halvorn::RuntimeError("PanelExporter: there is no artist; NewArtist makes one.");
+        Export(drafter_, *artist_, panel_.get());
+    }
+
+    // Completes the artist's output and destroys the artist, then flushes
+    // the stream. Throws Halvorn::IOError naming the output when the stream
+    // fails; the artist is gone either way. Nothing without an artist.
+    void Finish()
+    {
+        if (!artist_)
+            return;
+        const std::unique_ptr<ArtistKind> artist = std::move(artist_);
+        ExportFormat<ArtistKind>::Complete(*artist);
+        output_->Sync();
+        if (output_->GetLastError() != wxSTREAM_NO_ERROR)
+            throw Halvorn::IOError("The export file \"" + path_ + "\" could not be written completely.");
+    }
+
+    // The artist made by NewArtist, or null.
+    ArtistKind* GetArtist() { return artist_.get(); }
 
     // Mints the panel into the drafter and draws its result.
     static void Export(DrafterKind& drafter, Halvorn::Artist& artist, const Platte* panel)
@@ -135,9 +225,12 @@ public:
     DrafterKind& GetDrafter() { return drafter_; }
 
 private:
+    // Destroyed from the bottom up: the artist first, the panel last.
     std::shared_ptr<const Platte> panel_;
     wxString path_;
+    std::unique_ptr<wxOutputStream> output_;
     DrafterKind drafter_;
+    std::unique_ptr<ArtistKind> artist_;
 };
 
 } // namespace Halvorn::PWCore

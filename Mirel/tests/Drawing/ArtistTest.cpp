@@ -1,9 +1,11 @@
 #include "Drawing/Artist.h"
+#include "Drawing/ImageRenderer.h"
 #include "Drawing/PrintColour.h"
 #include "DrawingTestSupport.h"
 #include "Support/Goof.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,4 +172,30 @@ TEST(ArtistTest, BasePlacementKeepsItsExactInverse)
     const Rect<double, 0u> page = artist.GetPageSize();
     EXPECT_EQ(page.second.x, 100.0);
     EXPECT_EQ(page.second.y, 50.0);
+}
+
+TEST(ArtistTest, DeformationKeepsItsKind)
+{
+    RecordingArtist artist;
+    const Placement plain(DeformationInfo(1e-10, 0.0, 2.0, 3.0, 0.0), P(1, 2));
+    const Placement composite(CompositeDeformation(1e-10, DeformMatrix(0.0, -1.0, 1.0, 0.0)), P(5, 6));
+    artist.SetDeformation(plain);
+    artist.SetDeformation(plain);
+    EXPECT_TRUE(std::holds_alternative<DeformationInfo>(artist.GetArtistDeformation().Alternatives()));
+    EXPECT_NEAR(artist.GetArtistDeformation().Apply(P(1, 1)).y, 5.0, 1e-12);
+    // A composite after a plain one: the stored one is composite, with its
+    // matrix and translation.
+    artist.SetDeformation(composite);
+    EXPECT_TRUE(std::holds_alternative<CompositeDeformation>(artist.GetArtistDeformation().Alternatives()));
+    const P moved = artist.GetArtistDeformation().Apply(P(1, 0));
+    EXPECT_NEAR(moved.x, composite.Apply(P(1, 0)).x, 1e-12);
+    EXPECT_NEAR(moved.y, composite.Apply(P(1, 0)).y, 1e-12);
+}
+
+TEST(ArtistTest, ImageModeKeepsTheLowByte)
+{
+    struct Renderer : ImageRenderer {
+    } renderer;
+    renderer.SetImageMode(0x1234);
+    EXPECT_EQ(renderer.GetImageMode(), 0x34);
 }

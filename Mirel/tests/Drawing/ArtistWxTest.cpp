@@ -272,18 +272,12 @@ TEST_F(ArtistWxTest, ImagesAreDrawnWhereTheirRasterLies)
     // A page rendered plain blue, placed 40 x 40 at (20, 20): on the device
     // its top-left corner is (20, 140). Without document bytes nothing is
     // drawn.
-    InstallPdfPageRasterizer(
-        [](const PdfBuffers::PdfDocument&, std::int32_t, const Rect<double, 0u>& area, double perMillimetre) {
-            PageRaster raster;
-            raster.width = static_cast<std::int32_t>(area.Width() * perMillimetre);
-            raster.height = static_cast<std::int32_t>(area.Height() * perMillimetre);
-            raster.pixels.reset(new std::uint8_t[4 * raster.width * raster.height]);
-            for (std::int32_t i = 0; i < raster.width * raster.height; ++i) {
-                std::uint8_t* p = raster.pixels.get() + 4 * i;
-                p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 255;
-            }
-            return raster;
-        });
+    InstallPdfPageRasterizer([](const PdfBuffers::PdfDocument&, std::int32_t, const Rect<double, 0u>&,
+                                const Transformation&, Rect<double, 0u>& area, bool, std::int32_t) {
+        const PixelSize size{static_cast<std::int32_t>(std::lround(area.Width())),
+                             static_cast<std::int32_t>(std::lround(area.Height()))};
+        return BitmapTemplate<unsigned int>(size, 0xFFFF0000u);
+    });
     PdfBuffers::PdfDocument document;
     document.data.reset(new std::uint8_t[4]{'%', 'P', 'D', 'F'});
     document.size = 4;

@@ -1,6 +1,7 @@
 // The vector exports of a panel: what reaches the drafter in which order,
 // the drafted drawings drawn with their attributes, the errors, and the
 // files written through each format's artist and read back.
+#include "LogRecorder.h"
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
@@ -14,6 +15,8 @@
 #include "Surfaces/SurfaceReading.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/wfstream.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -269,4 +272,143 @@ TEST_F(PanelExport, AFailingArtistLeavesTheOldFile)
     }
     EXPECT_EQ(ReadAll(target), "old contents");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+namespace {
+
+// An owned output stream whose bytes stay in a text the test keeps; with a
+// capacity it takes that many bytes and fails from then on.
+class SharedStream : public wxOutputStream {
+public:
+    explicit SharedStream(std::shared_ptr<std::string> text, std::size_t capacity = std::string::npos)
+        : text_(std::move(text)), capacity_(capacity)
+    {
+    }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        const std::size_t room = capacity_ > text_->size() ? capacity_ - text_->size() : 0;
+        const std::size_t taken = std::min(room, size);
+        text_->append(static_cast<const char*>(buffer), taken);
+        if (taken < size)
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+        return taken;
+    }
+
+private:
+    std::shared_ptr<std::string> text_;
+    std::size_t capacity_;
+};
+
+template <class ArtistKind>
+using StreamExporter = PanelExporter<TestDrafter, ArtistKind>;
+
+std::size_t Count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(PanelExport, NewArtistTakesThePanelExtentsAndTheBaseName)
+{
+    AddOutline()->SetPosition({-10000, 5000});
+    const Halvorn::Box box = panel->GetPanelExtents(4);
+    ASSERT_NEAR(std::min(box.first.x, box.second.x), -10.0, 1e-9);
+    ASSERT_NEAR(std::min(box.first.y, box.second.y), 5.0, 1e-9);
+    auto text = std::make_shared<std::string>();
+    StreamExporter<Halvorn::ArtistPdfExporter> exporter(panel, std::make_unique<SharedStream>(text), TestDrafter());
+    EXPECT_EQ(exporter.GetArtist(), nullptr);
+    exporter.NewArtist(panel, "/some/folder/Front Panel.pdf");
+    Halvorn::ArtistPdfExporter* artist = exporter.GetArtist();
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->GetName(), "Front Panel");
+    EXPECT_NEAR(artist->GetPageSize().second.x, 100.0, 1e-9);
+    EXPECT_NEAR(artist->GetPageSize().second.y, 50.0, 1e-9);
+    const Halvorn::Point<double, 0u> corner = artist->GetArtistDeformation().Apply({-10.0, 5.0});
+    EXPECT_NEAR(corner.x, 0.0, 1e-9);
+    EXPECT_NEAR(corner.y, 0.0, 1e-9);
+    EXPECT_THROW(exporter.NewArtist(nullptr, "x.pdf"), Halvorn::RuntimeError);
+    EXPECT_EQ(exporter.GetArtist(), artist);
+    EXPECT_TRUE(text->empty()); // the PDF waits for the artist's end
+}
+
+TEST_F(PanelExport, ArtistsCompleteTheirFilesOnTheStream)
+{
+    AddOutline();
+    // A PDF exporter that drew nothing writes a whole one-page file when it
+    // ends; each artist that NewArtist replaces writes its own first.
+    auto pdf = std::make_shared<std::string>();
+    {
+        StreamExporter<Halvorn::ArtistPdfExporter> exporter(panel, std::make_unique<SharedStream>(pdf),
+                                                            TestDrafter());
+        exporter.NewArtist(panel, Path("first.pdf"));
+        exporter.NewArtist(panel, Path("second.pdf"));
+        EXPECT_EQ(Count(*pdf, "%PDF-"), 1u);
+    }
+    EXPECT_EQ(Count(*pdf, "%PDF-"), 2u);
+    const std::string first = pdf->substr(0, pdf->find("%PDF-", 1));
+    std::ofstream(Path("empty.pdf"), std::ios::binary) << first;
+    EXPECT_EQ(RunCommand("qpdf --check '" + Path("empty.pdf") + "' > /dev/null"), 0);
+    EXPECT_EQ(RunCommand("pdfinfo '" + Path("empty.pdf") + "' | grep -q '^Pages: *1$'"), 0);
+
+    // SVG and DXF artists close their documents even when nothing was drawn.
+    auto svg = std::make_shared<std::string>(), dxf = std::make_shared<std::string>();
+    {
+        StreamExporter<Halvorn::ArtistSvg> svgExporter(panel, std::make_unique<SharedStream>(svg), TestDrafter());
+        svgExporter.NewArtist(panel, Path("empty.svg"));
+        StreamExporter<Halvorn::ArtistDxf> dxfExporter(panel, std::make_unique<SharedStream>(dxf), TestDrafter());
+        dxfExporter.NewArtist(panel, Path("empty.dxf"));
+    }
+    EXPECT_EQ(svg->substr(svg->size() - 7), "</svg>\n");
+    std::ofstream(Path("empty.svg")) << *svg;
+    EXPECT_EQ(RunCommand("xmllint --noout --nonet '" + Path("empty.svg") + "'"), 0);
+    EXPECT_NE(dxf->rfind("EOF"), std::string::npos);
+}
+
+TEST_F(PanelExport, TheCanvasExportWritesThePanel)
+{
+    AddOutline();
+    panel->AppendElement(Hole(20000, 10000));
+    const std::string target = Path("canvas.pdf");
+    {
+        StreamExporter<Halvorn::ArtistPdfExporter> exporter(panel, std::make_unique<wxFileOutputStream>(target),
+                                                            TestDrafter());
+        exporter.NewArtist(panel, target);
+        exporter.Export();
+    }
+    EXPECT_EQ(RunCommand("qpdf --check '" + target + "' > /dev/null"), 0);
+    EXPECT_EQ(RunCommand("pdftoppm -r 72 -png -singlefile '" + target + "' '" + Path("canvas") + "'"), 0);
+    EXPECT_TRUE(std::filesystem::exists(Path("canvas.png")));
+}
+
+TEST_F(PanelExport, AFailingStreamIsReported)
+{
+    AddOutline();
+    // The explicit finish raises the error with the output's name.
+    auto text = std::make_shared<std::string>();
+    StreamExporter<Halvorn::ArtistPdfExporter> exporter(panel, std::make_unique<SharedStream>(text, 100),
+                                                        TestDrafter());
+    exporter.NewArtist(panel, Path("full.pdf"));
+    try {
+        exporter.Finish();
+        FAIL() << "a short PDF file passed";
+    } catch (const Halvorn::IOError& error) {
+        EXPECT_EQ(error.Message(), "The PDF file \"full\" could not be written completely.");
+    }
+    EXPECT_EQ(text->size(), 100u);
+    EXPECT_EQ(exporter.GetArtist(), nullptr);
+
+    // Ending without the explicit finish logs it instead of throwing.
+    PanelTest::LogRecorder log;
+    {
+        StreamExporter<Halvorn::ArtistPdfExporter> quiet(
+            panel, std::make_unique<SharedStream>(std::make_shared<std::string>(), 10), TestDrafter());
+        quiet.NewArtist(panel, Path("quiet.pdf"));
+    }
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"The PDF file \"quiet\" could not be written completely."});
 }
