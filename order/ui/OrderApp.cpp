@@ -14,6 +14,8 @@
 #include "Basket/BasketWatch.h"
 #include "Basket/ExtendedMode.h"
 #include "Basket/OrderSettings.h"
+#include "Basket/PanelFacts.h"
+#include "Basket/PanelFileFacts.h"
 #include "Basket/ProfilesFile.h"
 #include "Shipping/ShippingForm.h"
 #include "Shipping/ShippingMaster.h"
@@ -159,6 +161,8 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         context.SetVariable(u"PLW-VERSION", Expr::NewInteger(662));
         SetupOrderPaths(context);
         LoadGlobalOptions();
+        // Panel files are evaluated through the panel library.
+        PanelSource::Register(ReadPanelFileFacts);
 
         std::int32_t language = GlobalSettings.Language;
         if (language < 0)
