@@ -161,8 +161,6 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         context.SetVariable(u"PLW-VERSION", Expr::NewInteger(662));
         SetupOrderPaths(context);
         LoadGlobalOptions();
-        // Panel files are evaluated through the panel library.
-        PanelSource::Register(ReadPanelFileFacts);
 
         std::int32_t language = GlobalSettings.Language;
         if (language < 0)
@@ -304,6 +302,8 @@ bool OrderApp::OnInit()
     std::vector<wxString> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);
+    // Panel files are evaluated through the panel library.
+    PanelSource::Register(ReadPanelFileFacts);
     const StartUpResult result = StartUp(arguments);
     if (result.outcome == StartUpResult::kFatal)
         ShowFatalStartUpError(result.fatalText);

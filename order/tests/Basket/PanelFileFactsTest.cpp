@@ -30,19 +30,15 @@ namespace {
 
 using namespace Halvorn::PWCore;
 
-// The price tests' price base and tools, a material of aluminium (2700
-// kg/m³, 2 and 3 mm) and special processings: a set-up item priced by the
-// panel's size, one per order, and a plain one.
+// The price tests' configuration with, in place of its material and special
+// processings (written before anything reads them), aluminium of 2700 kg/m³
+// in 2 and 3 mm and three special processings: a set-up item priced by the
+// panel's size, a set-up item per order and a plain one.
 void UseConfiguration()
 {
-    static const bool done = [] {
-        wxInitialize();
-        static const PanelTest::ProcessFolder made("pw-panelfacts-");
-        if (made.path().empty())
-            return false;
-        const std::filesystem::path folder = made.path();
-        std::ofstream(folder / "Preise.ini", std::ios::binary) << PriceTest::PriceBase;
-        std::ofstream(folder / "Werkzeug.ini", std::ios::binary) << PriceTest::ToolFile;
+    PriceTest::UsePriceConfiguration();
+    static const bool written = [] {
+        const std::filesystem::path folder = GlobalSettings.IniPath.utf8_string();
         std::ofstream(folder / "Stoff.ini", std::ios::binary) << "[Alu]\nDichte=2700\n";
         std::ofstream(folder / "Material.ini", std::ios::binary)
             << "[M1]\nNummer=1\nName=Alu\nStoff=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2,3\n"
@@ -51,13 +47,9 @@ void UseConfiguration()
             << "[SETU]\nName=Einrichten\nPrice=PW*PH/100\nIsSetup=1\n"
                "[ORDR]\nName=Auftrag \"A\"\nPrice=7.5\nIsSetup=1\nPerOrder=1\n"
                "[SOND]\nName=Sonderteil\nPrice=10\n";
-        std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Bolt.ini", folder / "Bolt.ini");
-        std::filesystem::create_directories(folder / "home");
-        GlobalSettings.IniPath = wxString::FromUTF8(folder.string() + "/");
-        GlobalSettings.UserDataPath = wxString::FromUTF8((folder / "home").string() + "/");
         return true;
     }();
-    ASSERT_TRUE(done);
+    (void)written;
 }
 
 class PanelFileFactsTest : public ::testing::Test {

@@ -89,8 +89,6 @@ void StartUp()
     Report("state", Eval("(list plw-version manufacturing-days promotion-code-valid (boundp 'from-command-line))"));
     Report("database", Eval("article-db"));
     Report("shipping", app.GetShippingMaster() != nullptr ? "made" : "none");
-    // Panel files are read through the panel library from start-up on.
-    Report("panel", Eval("(car (cdr (cdr (eval-plw \"no-such-panel.plw\" nil))))"));
     // The form's error is shown in the error dialog and start-up goes on.
     bool errorShown = false;
     const auto answer = TestSupport::WhenShown([] { return wxWindow::FindWindowById(10003); },
@@ -186,7 +184,6 @@ TEST(OrderAppStartUpTest, TheHomeSiteNamesTheMakers)
     ASSERT_EQ(out["fatal"], "") << out.raw;
     EXPECT_EQ(out["site"], "DURNAT");
     EXPECT_EQ(out["title"], "Halvorn AG: Produkte bestellen");
-    EXPECT_EQ(out["panel"], "\"Platewright konnte Platte nicht öffnen: no-such-panel.plw:\\nDatei nicht gefunden\"");
     EXPECT_EQ(out["errors"], "");
 }
 
