@@ -142,6 +142,18 @@ void SecondInstance()
 }
 const bool kSecond = TestSupport::RegisterChild("OrderSecondInstance", SecondInstance);
 
+// The program's own start: OnInit, then a panel file that is not there.
+void ProgramStart()
+{
+    OrderApp& app = wxGetApp();
+    RegisterTestForm(false);
+    Report("started", app.OrderApp::OnInit() ? "yes" : "no");
+    if (app.GetContext() == nullptr)
+        return;
+    Report("panel", Eval("(car (cdr (cdr (eval-plw \"no-such-panel.plw\" nil))))"));
+}
+const bool kProgramStart = TestSupport::RegisterChild("OrderProgramStart", ProgramStart);
+
 // An installation of the shipped data with the site's price base.
 class Installation {
 public:
@@ -185,6 +197,14 @@ TEST(OrderAppStartUpTest, TheHomeSiteNamesTheMakers)
     EXPECT_EQ(out["site"], "DURNAT");
     EXPECT_EQ(out["title"], "Halvorn AG: Produkte bestellen");
     EXPECT_EQ(out["errors"], "");
+}
+
+TEST(OrderAppStartUpTest, TheProgramReadsPanelFilesThroughThePanelLibrary)
+{
+    Installation installation("DE01");
+    const ChildOutput out = installation.program.RunAtHome("OrderProgramStart", false);
+    ASSERT_EQ(out["started"], "yes") << out.raw;
+    EXPECT_EQ(out["panel"], "\"Platewright konnte Platte nicht öffnen: no-such-panel.plw:\\nDatei nicht gefunden\"");
 }
 
 TEST(OrderAppStartUpTest, TheInterfaceLanguageIsOneOfThreeTheOrderKeepsItsOwn)
