@@ -2,7 +2,8 @@
 // of its own over a copy of the installation data: the production site and
 // the window title, the fatal texts, the order window with its form, the
 // basket watch, "user.lisp" and the command line, a second instance that
-// hands its arguments to the first, and the fatal-error box.
+// hands its arguments to the first, the fatal-error box, and the program's
+// own start, which reads panel files through the panel library.
 #include "ui/OrderApp.h"
 
 #include "Basket/ExtendedMode.h"
