@@ -14,6 +14,8 @@
 #include "Basket/BasketWatch.h"
 #include "Basket/ExtendedMode.h"
 #include "Basket/OrderSettings.h"
+#include "Basket/PanelFacts.h"
+#include "Basket/PanelFileFacts.h"
 #include "Basket/ProfilesFile.h"
 #include "Shipping/ShippingForm.h"
 #include "Shipping/ShippingMaster.h"
@@ -300,6 +302,8 @@ bool OrderApp::OnInit()
     std::vector<wxString> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);
+    // Panel files are evaluated through the panel library.
+    PanelSource::Register(ReadPanelFileFacts);
     const StartUpResult result = StartUp(arguments);
     if (result.outcome == StartUpResult::kFatal)
         ShowFatalStartUpError(result.fatalText);

@@ -2,7 +2,8 @@
 // of its own over a copy of the installation data: the production site and
 // the window title, the fatal texts, the order window with its form, the
 // basket watch, "user.lisp" and the command line, a second instance that
-// hands its arguments to the first, and the fatal-error box.
+// hands its arguments to the first, the fatal-error box, and the program's
+// own start, which reads panel files through the panel library.
 #include "ui/OrderApp.h"
 
 #include "Basket/ExtendedMode.h"
@@ -142,6 +143,18 @@ void SecondInstance()
 }
 const bool kSecond = TestSupport::RegisterChild("OrderSecondInstance", SecondInstance);
 
+// The program's own start: OnInit, then a panel file that is not there.
+void ProgramStart()
+{
+    OrderApp& app = wxGetApp();
+    RegisterTestForm(false);
+    Report("started", app.OrderApp::OnInit() ? "yes" : "no");
+    if (app.GetContext() == nullptr)
+        return;
+    Report("panel", Eval("(car (cdr (cdr (eval-plw \"no-such-panel.plw\" nil))))"));
+}
+const bool kProgramStart = TestSupport::RegisterChild("OrderProgramStart", ProgramStart);
+
 // An installation of the shipped data with the site's price base.
 class Installation {
 public:
@@ -185,6 +198,14 @@ TEST(OrderAppStartUpTest, TheHomeSiteNamesTheMakers)
     EXPECT_EQ(out["site"], "DURNAT");
     EXPECT_EQ(out["title"], "Halvorn AG: Produkte bestellen");
     EXPECT_EQ(out["errors"], "");
+}
+
+TEST(OrderAppStartUpTest, TheProgramReadsPanelFilesThroughThePanelLibrary)
+{
+    Installation installation("DE01");
+    const ChildOutput out = installation.program.RunAtHome("OrderProgramStart", false);
+    ASSERT_EQ(out["started"], "yes") << out.raw;
+    EXPECT_EQ(out["panel"], "\"Platewright konnte Platte nicht öffnen: no-such-panel.plw:\\nDatei nicht gefunden\"");
 }
 
 TEST(OrderAppStartUpTest, TheInterfaceLanguageIsOneOfThreeTheOrderKeepsItsOwn)

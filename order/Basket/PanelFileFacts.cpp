@@ -1,0 +1,113 @@
+#include "Basket/PanelFileFacts.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Element.h"
+#include "Panel/ElementMessage.h"
+#include "Panel/ElementProperties.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/LoadError.h"
+#include "Panel/PanelFileWriter.h"
+#include "Panel/Platte.h"
+#include "Panel/Preis.h"
+#include "Panel/SpecialProcessing.h"
+
+#include <memory>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+// Read once per process; the ordering program has mostly done so already at
+// start-up, and reading them again would drop what it set since.
+void EnsureGlobalOptions()
+{
+    static bool read = false;
+    if (read)
+        return;
+    if (SettingsStore == nullptr)
+        LoadGlobalOptions();
+    read = true;
+}
+
+void ReadOutline(const Platte& panel, const Border& outline, PanelFacts& facts)
+{
+    facts.width = GetPropertyInt(outline, "Width");
+    facts.height = GetPropertyInt(outline, "Height");
+    facts.thickness = GetPropertyInt(outline, "Thickness");
+    facts.material = GetPropertyInt(outline, "Material");
+    facts.materialColor = GetPropertyInt(outline, "MatColor");
+    facts.materialName = outline.MaterialName;
+    facts.colorName = outline.ColorName;
+    facts.engraving = GetPropertyInt(outline, "Engraving");
+    facts.remark = GetPropertyText(outline, "Remark", false);
+    facts.customerMaterial = GetPropertyInt(*panel.GetFirstElement(), "CustomerMat");
+}
+
+void ReadPrice(Platte& panel, PanelFacts& facts)
+{
+    const std::unique_ptr<TPreis> price = panel.CalculatePrice(nullptr, wxString());
+    if (!price)
+        return;
+    facts.priceTotal = price->PriceTotal;
+    facts.priceMaterial = price->CategorySums[PriceCategory::Material];
+    facts.priceEngraveMill = price->CategorySums[PriceCategory::Engravings];
+    facts.priceEngraveInfill = price->CategorySums[PriceCategory::ColourInfill];
+    facts.priceToolChange = price->CategorySums[PriceCategory::ToolChanges];
+    facts.rebateTable = price->RebateTableText();
+}
+
+void ReadSpecialProcessings(const Platte& panel, PanelFacts& facts)
+{
+    const std::vector<SpecialProcessingEntry> entries = panel.GetSettings().SpecialProcessings.GetEntries();
+    if (entries.empty())
+        return;
+    const SpecialProcessingCatalog& catalog = SpecialProcessing::GetCatalog();
+    for (const SpecialProcessingEntry& entry : entries) {
+        SpecialProcessingFacts read;
+        read.code = entry.Code;
+        read.amount = entry.Amount;
+        if (const SpecialProcessing* definition = catalog.Find(entry.Code)) {
+            read.inCatalogue = true;
+            read.isSetup = definition->IsSetup;
+            read.perOrder = definition->PerOrder;
+            read.name = definition->Name;
+            if (definition->IsSetup)
+                read.price = SpecialProcessing::ComputePrice(*definition, panel);
+        }
+        facts.specialProcessings.push_back(std::move(read));
+    }
+}
+
+} // namespace
+
+PanelFacts ReadPanelFileFacts(const wxString& path)
+{
+    EnsureGlobalOptions();
+    PanelFacts facts;
+    const auto panel = std::make_shared<Platte>();
+    PanelInfoBlock block{};
+    try {
+        facts.hasElements = panel->LoadFromFile(path, block) != nullptr;
+    } catch (const TLoadError& error) {
+        facts.loadError = error.GetCode();
+        return facts;
+    }
+    Platte::ApplyPanelInfo(*panel, block, false);
+
+    const ToolTable& tools = Platte::GetDefaultToolTable();
+    MessageList messages;
+    for (Element* element = panel->GetFirstElement(); element; element = element->GetNext())
+        messages.Append(element->Validate(tools, true, false));
+    facts.blocking = HasBlockingMessages(messages);
+
+    const Border* outline = panel->GetBorder();
+    facts.hasOutline = outline != nullptr;
+    if (!facts.hasElements || !facts.hasOutline)
+        return facts;
+
+    ReadOutline(*panel, *outline, facts);
+    facts.weight = panel->GetWeight();
+    ReadPrice(*panel, facts);
+    ReadSpecialProcessings(*panel, facts);
+    return facts;
+}
