@@ -329,8 +329,3 @@ private:
     DashPattern defaultDashes_;
     std::vector<std::uint32_t> cumulative_;
 };
-
-// Draws each stroke of the drawing: a move to its start and its pen parts as
-// lines, arcs and (sampled) curves, every coordinate times the scale and
-// rounded; then FlushPath.
-void DrawPenParts(const Halvorn::PenPartList& drawing, TDrawArea& area, double scale);
