@@ -224,7 +224,8 @@ public:
     virtual void SetPatternFill(const PatternImages&, double) {}
     virtual void CloseDocument() {}
     virtual void SetWeighSide(std::int32_t) {}
-    virtual void BeginWeigh() {}
+    // Turns to the other weighing side and gives it; 0 on the base area.
+    virtual std::int32_t BeginWeigh() { return 0; }
     virtual double GetMaterialVolume() const { return 0.0; }
     // LineTo every point of the template, the first skipped when it is the
     // current point.
