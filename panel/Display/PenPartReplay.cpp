@@ -7,45 +7,10 @@ namespace {
 
 using Point = TDrawArea::Point;
 
-Point At(std::int32_t x, std::int32_t y)
-{
-    return Point(x, y);
-}
-
-} // namespace
-
-void DrawPenStroke(const Halvorn::PenStroke& stroke, TDrawArea& area)
-{
-    area.MoveTo(Point(stroke.start.x, stroke.start.y));
-    for (const Halvorn::PenPart& part : stroke.parts) {
-        const Point target(part.point.x, part.point.y);
-        const auto& p = part.params;
-        switch (part.type) {
-        case Halvorn::PenLine:
-            area.LineTo(target);
-            break;
-        case Halvorn::PenArcRadius:
-            area.ArcTo(target, p[0]);
-            break;
-        case Halvorn::PenArcCentre:
-            area.Arc(target, At(p[0], p[1]), p[2]);
-            break;
-        case Halvorn::PenBezier2:
-            area.QuadraticBezier(target, At(p[0], p[1]));
-            break;
-        case Halvorn::PenBezier3:
-            area.CubicBezier(target, At(p[0], p[1]), At(p[2], p[3]));
-            break;
-        case Halvorn::PenSpline:
-            area.PathAddCurve(target, part.data);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void DrawPenStrokeScaled(const Halvorn::PenStroke& stroke, TDrawArea& area, double factor)
+// The replay with every coordinate times the factor (rounded half away from
+// zero; radii truncated); spline parts only with splines. A factor of 1
+// gives the coordinates unchanged.
+void Replay(const Halvorn::PenStroke& stroke, TDrawArea& area, double factor, bool splines)
 {
     const auto scaled = [factor](double x, double y) {
         return Point(std::lround(x * factor), std::lround(y * factor));
@@ -70,10 +35,26 @@ void DrawPenStrokeScaled(const Halvorn::PenStroke& stroke, TDrawArea& area, doub
         case Halvorn::PenBezier3:
             area.CubicBezier(target, scaled(p[0], p[1]), scaled(p[2], p[3]));
             break;
+        case Halvorn::PenSpline:
+            if (splines)
+                area.PathAddCurve(target, part.data);
+            break;
         default:
             break;
         }
     }
+}
+
+} // namespace
+
+void DrawPenStroke(const Halvorn::PenStroke& stroke, TDrawArea& area)
+{
+    Replay(stroke, area, 1.0, true);
+}
+
+void DrawPenStrokeScaled(const Halvorn::PenStroke& stroke, TDrawArea& area, double factor)
+{
+    Replay(stroke, area, factor, false);
 }
 
 void DrawPenPartLists(const Halvorn::PenPartList& drawing, TDrawArea& area, bool separate, bool firstOnly, bool fill)
