@@ -25,6 +25,10 @@ struct PenStroke {
     // The stroke's box, kept by its owner; zero when the parser creates it.
     Point<long, 3u> boxMin;
     Point<long, 3u> boxMax;
+    // The drawn length in micrometres and the enclosed area in square
+    // millimetres, kept by its owner like the box; zero when created.
+    double length = 0.0;
+    double area = 0.0;
 
     // The point of the last part; the start without parts.
     Point<long, 3u> EndPoint() const { return parts.empty() ? start : parts.back().point; }

@@ -9,8 +9,6 @@
 
 #include <wx/image.h>
 
-struct _cairo_surface;
-
 namespace Halvorn {
 
 class ArtistWeight : public Artist {
@@ -20,13 +18,14 @@ public:
     // (x, y) lands on column x and row height - y. An image without pixels
     // takes no paint.
     explicit ArtistWeight(wxImage& image);
-    // Writes what was painted into the image.
-    ~ArtistWeight() override;
+    ~ArtistWeight() override = default;
 
     // Fills the paths of a solidly filled styled path (fill style 0; other
-    // fill styles are ignored) by the even-odd rule without anti-aliasing,
-    // each channel of a covered pixel raised to the fill colour's red, green
-    // and blue byte.
+    // fill styles are ignored) into the image: each path linearised in
+    // pixels, its points rounded half away from zero (repeats dropped), all
+    // paths filled together by the scanline rule of Display/ScanlineFill.h
+    // and clipped to the image, each channel of a covered pixel raised to
+    // the fill colour's red, green and blue byte.
     void DrawPath(const FancyPath& path, const Placement& drawingDeformation,
                   const DrawingAttributes& attributes) override;
     // Images, image groups and labels carry no material: nothing is drawn.
@@ -34,13 +33,8 @@ public:
     void DrawImageGroup(const PrintableGroup<PdfImage>&, const Placement&, const DrawingAttributes&) override {}
     void DrawLabel(const GraphicalLabel&, const Placement&, const DrawingAttributes&) override {}
 
-    // Writes what was painted so far into the image.
-    void Flush();
-
 private:
     wxImage* image_;
-    _cairo_surface* surface_ = nullptr;
-    bool dirty_ = false;
 };
 
 } // namespace Halvorn

@@ -22,10 +22,14 @@ DraftOptions DraftOptions::ForWeighing()
 void DraftOptions::SetWeighing()
 {
     *this = DraftOptions();
+    drawSurfaces = true;
     drawSymbols = false;
     drawPrints = false;
     drawHelpElements = false;
+    fullEdgeSurfaces = false;
     splitEdgeFill = false;
+    drawResidualEdges = false;
+    spareFlagA = false;
     spareFlagB = false;
     borderOnTop = false;
     referenceCrosses = false;

@@ -224,7 +224,8 @@ public:
     virtual void SetPatternFill(const PatternImages&, double) {}
     virtual void CloseDocument() {}
     virtual void SetWeighSide(std::int32_t) {}
-    virtual void BeginWeigh() {}
+    // Turns to the other weighing side and gives it; 0 on the base area.
+    virtual std::int32_t BeginWeigh() { return 0; }
     virtual double GetMaterialVolume() const { return 0.0; }
     // LineTo every point of the template, the first skipped when it is the
     // current point.
@@ -329,8 +330,3 @@ private:
     DashPattern defaultDashes_;
     std::vector<std::uint32_t> cumulative_;
 };
-
-// Draws each stroke of the drawing: a move to its start and its pen parts as
-// lines, arcs and (sampled) curves, every coordinate times the scale and
-// rounded; then FlushPath.
-void DrawPenParts(const Halvorn::PenPartList& drawing, TDrawArea& area, double scale);

@@ -350,8 +350,8 @@ void TDrawAreaScreen::DrawPrintable(const std::vector<Halvorn::Path>& paths,
             add(p);
         polylines.push_back(std::move(pixels));
     }
-    if (!dc_)
-        return;
+    // Fills go to FillPolygons also without a context: an area that
+    // rasterises by itself takes them there.
     if (fill) {
         std::vector<wxPoint> all;
         std::vector<int> counts;
@@ -360,7 +360,7 @@ void TDrawAreaScreen::DrawPrintable(const std::vector<Halvorn::Path>& paths,
             counts.push_back(static_cast<int>(line.size()));
         }
         FillPolygons(static_cast<int>(counts.size()), counts.data(), all.data());
-    } else {
+    } else if (dc_) {
         for (const auto& line : polylines)
             if (line.size() >= 2)
                 dc_->DrawLines(static_cast<int>(line.size()), line.data());

@@ -1,5 +1,7 @@
 #include "Display/WeighingMeasures.h"
 
+#include "Display/Drafter2dWeight.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -29,6 +31,12 @@ double MeasureChannelInk(double depthScale, const wxImage& image, const Point<do
             sum += std::max(0, p[c] - removed);
     }
     return sum * size.x * size.y * depthScale / (double(count) * 255000.0);
+}
+
+double MeasureChannelVolume(const Drafter2dWeight& drafter, const wxImage& image, const Point<double, 0u>& size, int a,
+                            int b, int c)
+{
+    return MeasureChannelInk(drafter.DepthScale(), image, size, a, b, c);
 }
 
 double MeasureChannelArea(const wxImage& image, const Point<double, 0u>& size, int a, int b, int c)

@@ -1,5 +1,6 @@
 #include "Font/SvgFont.h"
 
+#include "Display/PenPartReplay.h"
 #include "Font/PenPartConversion.h"
 #include "Geometry/Deformation.h"
 #include "Geometry/Transformation.h"
@@ -161,7 +162,7 @@ void TSVGFont::DrawChar(std::int32_t code)
     if (Area) {
         const TDrawArea::Point origin = Area->GetPreOffset();
         Area->SetPreOffset(TDrawArea::Point(origin.x + static_cast<long>(PenX), origin.y + static_cast<long>(PenY)));
-        DrawPenParts(*glyph->Outline, *Area, scale_);
+        DrawPenPartListsScaled(*glyph->Outline, *Area, scale_);
         Area->SetPreOffset(origin);
     }
     PenX += glyph->Advance * scale_;

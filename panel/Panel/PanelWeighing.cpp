@@ -3,15 +3,23 @@
 #include "Panel/Platte.h"
 
 #include "Display/ArtistWeight.h"
+#include "Display/Display2D.h"
+#include "Display/DrawAreaWeight.h"
 #include "Display/Drafter2dWeight.h"
 #include "Display/WeighingMeasures.h"
 #include "Export/PanelExporter.h"
+#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/PanelDrawing.h"
 #include "Panel/WeighingImage.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Halvorn::PWCore {
 
@@ -41,10 +49,11 @@ WeighingImage Platte::RenderForWeighing(Halvorn::Drafter2dBase& drafter) const
     WeighingImage result;
     result.size = {std::fabs(x1 - x2), std::fabs(y1 - y2)};
     const double area = result.size.x * result.size.y;
-    // An outline box without width or height gives no scale: no pixels,
-    // nothing drawn, so weight and area measure 0.
+    // The scale is derived from the product: an outline box without width
+    // or height has none.
     if (!(area > 0.0) || !std::isfinite(area))
-        return result;
+        throw Halvorn::ValueError("Weighing needs panel extents of non-zero width and height, not " +
+                                  std::to_string(result.size.x) + " x " + std::to_string(result.size.y) + " mm.");
     const double scale = std::sqrt(WeighingPixelBudget / area);
     const double xmin = scale * std::min(x1, x2), xmax = scale * std::max(x1, x2);
     const double ymin = scale * std::min(y1, y2), ymax = scale * std::max(y1, y2);
@@ -57,7 +66,6 @@ WeighingImage Platte::RenderForWeighing(Halvorn::Drafter2dBase& drafter) const
     artist.SetDeformation(Halvorn::Placement(
         Halvorn::DeformationInfo(Halvorn::DefaultDeformationTolerance, 0, scale, scale, 0), {-xmin, -ymin}));
     ExportPanel(drafter, artist, this, 0, OutlineInput::Border);
-    artist.Flush();
     return result;
 }
 
@@ -67,7 +75,7 @@ MaterialAreaAndWeight Platte::GetMaterialAreaAndWeight() const
     Halvorn::Drafter2dWeight drafter(thickness, Halvorn::DraftOptions::ForWeighing());
     const WeighingImage weighing = RenderForWeighing(drafter);
     const double volume =
-        Halvorn::MeasureChannelInk(thickness, weighing.image, weighing.size, FrontDepth, BackDepth, Material);
+        Halvorn::MeasureChannelVolume(drafter, weighing.image, weighing.size, FrontDepth, BackDepth, Material);
     MaterialAreaAndWeight result;
     result.area = Halvorn::MeasureChannelArea(weighing.image, weighing.size, FrontDepth, BackDepth, Material);
     result.weight = WeightOf(volume, GetBorder()->StoffValue);
@@ -82,6 +90,48 @@ std::int32_t Platte::GetWeight() const
 double Platte::GetMaterialArea() const
 {
     return GetMaterialAreaAndWeight().area;
+}
+
+double Platte::GetMaterialVolumeByDisplay() const
+{
+    if (!GetBorder())
+        throw Halvorn::ValueError("Border must not be null.");
+    TDrawAreaWeight area;
+    area.thickness = GetThickness();
+    area.SetPageRect(GetPanelExtents(4));
+    Halvorn::Display2D display(area);
+    display.SetDrawingType(5);
+    const std::uint32_t symbolKind = display.GetMintTypes().symbolKind;
+
+    std::vector<const Element*> elements;
+    for (const Element* element : CollectDrawList(*this).elements) {
+        const std::uint32_t type = element->GetType();
+        if (type != ElementTypeNumber::TextGravur && type != ElementTypeNumber::HPGLGravur &&
+            type != ElementTypeNumber::GravurItem && type != ElementTypeNumber::GraphItem)
+            elements.push_back(element);
+    }
+    // Outlines first, then shallower before deeper, through cuts last.
+    const auto rank = [](const Element* e) {
+        const std::int64_t depth = e->GetDepth();
+        return e->GetType() == ElementTypeNumber::Border ? std::int64_t(-2) : depth < 0 ? INT64_MAX : depth;
+    };
+    std::stable_sort(elements.begin(), elements.end(),
+                     [&](const Element* a, const Element* b) { return rank(a) < rank(b); });
+
+    for (const Element* element : elements) {
+        ElementDrawInfo info = element->GetDrawInfo(0, static_cast<std::int32_t>(symbolKind));
+        if (element->GetType() == ElementTypeNumber::Border) {
+            // The outline marks the panel body: full material (level 0),
+            // whatever depth its drawing carries for the other views.
+            info.shape.depth = 0;
+            area.SetWeighMode(1);
+            display.DrawBorder(info, 0x2);
+        } else {
+            area.SetWeighSide(info.displayFlags.side == 1 ? 1 : 0);
+            display.DrawDecorations(info);
+        }
+    }
+    return area.GetMaterialVolume();
 }
 
 } // namespace Halvorn::PWCore

@@ -248,11 +248,19 @@ public:
     // one million pixels: s = sqrt(1,000,000 / (w x h)) pixels per
     // millimetre for the outline box of w x h mm (GetPanelExtents with
     // flag 4), width and height truncated, black where nothing is painted,
-    // the box's lower left corner on the image's lower left pixel. An
-    // outline box without width or height gives an image without pixels.
-    // Throws Halvorn::ValueError "Border must not be null." without outline;
-    // errors of the elements and the drafter pass on.
+    // the box's lower left corner on the image's lower left pixel.
+    // Throws Halvorn::ValueError "Border must not be null." without outline
+    // and one naming the size for an outline box without width or height
+    // (no scale can be had); errors of the elements and the drafter pass on.
     WeighingImage RenderForWeighing(Halvorn::Drafter2dBase& drafter) const;
+    // The remaining material in cubic centimetres weighed the other way: the
+    // elements drawn through a 2D display of drawing type 5 into a weighing
+    // drawing area over the outline box, outlines first, then by machining
+    // depth (through cuts last); text, HPGL and shape engravings and printed
+    // graphics carry no material and are left out. Throws
+    // Halvorn::ValueError without outline or for a thickness of 0 or less
+    // with machining that has a depth.
+    double GetMaterialVolumeByDisplay() const;
 
     // A new empty contour file for the panel's collection (not added to it):
     // its FileId a random number from 1 to 2147483647 that no file of the

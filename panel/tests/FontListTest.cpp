@@ -3,7 +3,7 @@
 #include "GlyphFontFixture.h"
 #include "ImportFixtures.h"
 
-#include "Display/DrawArea.h"
+#include "Display/PenPartReplay.h"
 #include "Font/FontInfoList.h"
 #include "Font/ShxFont.h"
 #include "Font/SvgFont.h"
@@ -215,7 +215,7 @@ TEST(DrawArea, MeasuresLinesAndArcsAndDrawsPenParts)
     drawing.strokes.push_back(stroke);
     TDrawArea pens;
     pens.SetMeasureLength(true);
-    DrawPenParts(drawing, pens, 2.0);
+    DrawPenPartListsScaled(drawing, pens, 2.0);
     EXPECT_NEAR(pens.GetMeasuredLength(), 2000.0 + M_PI * 2000.0, 20.0);
     EXPECT_EQ(pens.GetExtentMax().x, 2000);
     EXPECT_EQ(pens.GetExtentMin().x, -2000);

@@ -2,7 +2,7 @@
 #include "Panel/Elements/Bolt.h"
 
 #include "Curves/Circle.h"
-#include "Display/DrawArea.h"
+#include "Display/PenPartReplay.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Platte.h"
 #include "Paths/PenConversion.h"
@@ -39,10 +39,9 @@ constexpr std::int32_t StyleShortDash = 103;
 void FillStrokes(const Halvorn::PenPartList& drawing, TDrawArea& area)
 {
     for (const Halvorn::PenStroke& stroke : drawing.strokes) {
-        Halvorn::PenPartList one;
-        one.strokes.push_back(stroke);
         area.BeginPath(true);
-        DrawPenParts(one, area, 1.0);
+        DrawPenStroke(stroke, area);
+        area.FlushPath();
     }
 }
 
@@ -51,7 +50,9 @@ void OutlineStrokes(const Halvorn::PenPartList& drawing, TDrawArea& area)
     if (drawing.strokes.empty())
         return;
     area.BeginPath(false);
-    DrawPenParts(drawing, area, 1.0);
+    for (const Halvorn::PenStroke& stroke : drawing.strokes)
+        DrawPenStroke(stroke, area);
+    area.FlushPath();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "Display/ArtistWeight.h"
 #include "Display/Drafter2dWeight.h"
+#include "Display/DrawAreaWeight.h"
 #include "Display/WeighingMeasures.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -18,6 +19,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 using namespace Halvorn::PWCore;
 
@@ -71,10 +74,12 @@ TEST(WeighingArtist, ChannelsKeepTheMaximumAndMeasureVolumeAndArea)
     EXPECT_EQ((std::array<int, 3>{pocket[0], pocket[1], pocket[2]}), (std::array<int, 3>{127, 0, 255}));
     EXPECT_EQ(PixelAt(image, 70, 30)[0], 0) << "the hatched path painted nothing";
 
-    // 100 through pixels, 4900 pocket pixels keeping 128 of 255, 5000 full.
-    const double expected = (4900.0 * 128 + 5000.0 * 255) * 100 * 100 * 2000 / (10000.0 * 255000.0);
+    // Each rectangle's first row takes no paint: the body covers rows 1-99
+    // (9900 pixels), the through cut 9 x 10, the half-thickness pocket
+    // 99 x 50 of which 4860 keep 128 of 255; 4950 stay full.
+    const double expected = (4860.0 * 128 + 4950.0 * 255) * 100 * 100 * 2000 / (10000.0 * 255000.0);
     EXPECT_NEAR(Halvorn::MeasureChannelInk(2000, image, {100, 100}, 0, 1, 2), expected, 1e-9);
-    EXPECT_NEAR(Halvorn::MeasureChannelArea(image, {100, 100}, 0, 1, 2), 9900.0, 1e-9);
+    EXPECT_NEAR(Halvorn::MeasureChannelArea(image, {100, 100}, 0, 1, 2), 9810.0, 1e-9);
 }
 
 TEST(WeighingMeasures, ThroughCutsAndEmptyImagesWeighNothing)
@@ -97,6 +102,167 @@ TEST(WeighingMeasures, ThroughCutsAndEmptyImagesWeighNothing)
     }
     EXPECT_EQ(Halvorn::MeasureChannelInk(2000, wxImage(), {100, 100}, 0, 1, 2), 0.0);
     EXPECT_EQ(Halvorn::MeasureChannelArea(wxImage(), {100, 100}, 0, 1, 2), 0.0);
+}
+
+// Paints the rectangle of pixel columns [x0, x1) and rows [y0, y1).
+void FillPixels(TDrawAreaWeight& area, int x0, int y0, int x1, int y1)
+{
+    const wxPoint points[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const int counts[] = {4};
+    area.FillPolygons(1, counts, points);
+}
+
+std::array<int, 3> Rgb(const wxImage& image, int column, int row)
+{
+    const unsigned char* p = PixelAt(image, column, row);
+    return {p[0], p[1], p[2]};
+}
+
+TEST(WeighingArea, RasterOfAboutOneMillionPixelsOverTheWidenedPage)
+{
+    TDrawAreaWeight area;
+    area.SetPageRect({{0, 0}, {100, 50}});
+    const wxImage& image = area.GetImage();
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(image.GetWidth(), 1365);
+    EXPECT_EQ(image.GetHeight(), 733);
+    EXPECT_NEAR(area.GetDeviceScale(), 1.0 / std::sqrt(1000.0 / 108000 * 1000.0 / 58000), 1e-9);
+    EXPECT_NEAR(area.GetDeviceScale(), 79.145, 0.001);
+    EXPECT_EQ(area.GetPageCorner1().x, -4);
+    EXPECT_EQ(area.GetPageCorner1().y, -4);
+    EXPECT_EQ(area.GetPageCorner2().x, 104);
+    EXPECT_EQ(area.GetPageCorner2().y, 54);
+    EXPECT_EQ(Rgb(image, 0, 0), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(Rgb(image, 1364, 732), (std::array<int, 3>{0, 0, 255}));
+    // The panel's lower left corner lies 4 mm in from the raster's.
+    const wxPoint corner = area.ToDevice({0, 0});
+    EXPECT_EQ(corner.x, std::lround(4000 / area.GetDeviceScale()));
+    EXPECT_EQ(corner.y, 733 - std::lround(4000 / area.GetDeviceScale()));
+}
+
+TEST(WeighingArea, DepthLevelsAgainstTheThickness)
+{
+    struct Case {
+        std::int32_t depth;
+        int level;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1000, 127}, Case{2000, 255}, Case{3000, 255}, Case{-1, 255}}) {
+        SCOPED_TRACE(c.depth);
+        TDrawAreaWeight area;
+        area.thickness = 2000;
+        area.SetPageRect({{0, 0}, {10, 10}});
+        area.SetWeighSide(0);
+        area.SetDepth(c.depth);
+        FillPixels(area, 0, 0, 5, 5);
+        EXPECT_EQ(Rgb(area.GetImage(), 2, 2)[0], c.level);
+    }
+}
+
+TEST(WeighingArea, BlueIsOverwrittenRedAndGreenKeepTheDeeper)
+{
+    TDrawAreaWeight area;
+    area.thickness = 2550;
+    area.SetPageRect({{0, 0}, {10, 10}});
+    area.SetWeighMode(1);
+    area.SetDepth(0);
+    FillPixels(area, 0, 0, 20, 20);
+    EXPECT_EQ(Rgb(area.GetImage(), 5, 5), (std::array<int, 3>{0, 0, 0})) << "the outline's level 0 overwrites";
+
+    area.SetWeighSide(0);
+    area.SetDepth(2000);
+    FillPixels(area, 0, 0, 10, 10);
+    area.SetDepth(1000);
+    FillPixels(area, 5, 5, 15, 15);
+    EXPECT_EQ(Rgb(area.GetImage(), 7, 7), (std::array<int, 3>{200, 0, 0})) << "the deeper pocket stays";
+    EXPECT_EQ(Rgb(area.GetImage(), 12, 12), (std::array<int, 3>{100, 0, 0}));
+
+    EXPECT_EQ(area.BeginWeigh(), 1);
+    area.SetWeighMode(0);
+    area.SetDepth(300);
+    FillPixels(area, 0, 0, 2, 2);
+    EXPECT_EQ(Rgb(area.GetImage(), 1, 1), (std::array<int, 3>{200, 30, 0})) << "the back side paints green";
+    EXPECT_EQ(area.BeginWeigh(), 0);
+}
+
+TEST(WeighingArea, MaterialVolumeCountsWhatTheDepthsLeave)
+{
+    // A 2 mm sheet over the whole raster, then the pixel values of the table.
+    struct Case {
+        std::int32_t front, back; // depths in µm, 0 for none
+        double share;             // of a full-material pixel
+    };
+    const Case cases[] = {{0, 0, 1.0}, {1000, 0, 128.0 / 255}, {-1, 0, 0.0}, {1600, 1600, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.front << "/" << c.back);
+        TDrawAreaWeight area;
+        area.thickness = 2000;
+        area.SetPageRect({{0, 0}, {100, 50}});
+        const wxImage& image = area.GetImage();
+        area.SetWeighMode(1);
+        area.SetDepth(0);
+        FillPixels(area, -1, -1, image.GetWidth() + 1, image.GetHeight() + 1);
+        for (std::int32_t side : {0, 1}) {
+            const std::int32_t depth = side == 0 ? c.front : c.back;
+            if (depth == 0)
+                continue;
+            area.SetWeighSide(side);
+            area.SetDepth(depth);
+            FillPixels(area, -1, -1, image.GetWidth() + 1, image.GetHeight() + 1);
+        }
+        const double pixels = double(image.GetWidth()) * image.GetHeight();
+        const double squareCm = area.GetDeviceScale() / 10000.0;
+        EXPECT_NEAR(area.GetMaterialVolume(), 0.2 * pixels * c.share * squareCm * squareCm, 1e-9);
+    }
+    // The untouched raster is blue: no material anywhere.
+    TDrawAreaWeight blank;
+    blank.thickness = 2000;
+    blank.SetPageRect({{0, 0}, {100, 50}});
+    EXPECT_EQ(blank.GetMaterialVolume(), 0.0);
+}
+
+TEST(WeighingArea, WithoutPageOrThicknessNothingIsWeighed)
+{
+    TDrawAreaWeight area;
+    area.SetDepth(-1);
+    FillPixels(area, 0, 0, 10, 10);
+    EXPECT_FALSE(area.GetImage().IsOk());
+    EXPECT_EQ(area.GetMaterialVolume(), 0.0);
+    try {
+        area.SetDepth(500);
+        FAIL() << "no error";
+    } catch (const Halvorn::ValueError& e) {
+        EXPECT_NE(e.Message().find("not 0 micrometres"), std::string::npos) << e.Message();
+    }
+    area.thickness = -20;
+    EXPECT_THROW(area.SetDepth(0), Halvorn::ValueError);
+}
+
+// Polygons on a 10 x 10 image, in pixel coordinates of the artist (y up, so
+// row = 10 - y): those beside the image paint nothing, one reaching into it
+// is clipped. A polygon's first row takes no paint: its edges start there.
+TEST(WeighingArtist, PolygonsAreClippedToTheImage)
+{
+    struct Case {
+        double x1, y1, x2, y2;
+        int painted;
+    };
+    const Case cases[] = {
+        {-5, 20, 15, 30, 0}, {-5, -30, 15, -20, 0}, {-20, 0, -10, 10, 0}, {10, 0, 20, 10, 0},
+        {-5, -5, 4, 3, 8},   {2, 2, 5, 6, 9},       {-100, -100, 100, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1);
+        wxImage image(10, 10, true);
+        {
+            Halvorn::ArtistWeight artist(image);
+            artist.Draw(Filled(Rectangle(c.x1, c.y1, c.x2, c.y2), 0x00FF0000u), {});
+        }
+        int painted = 0;
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 10; ++column)
+                painted += PixelAt(image, column, row)[2] == 255;
+        EXPECT_EQ(painted, c.painted);
+    }
 }
 
 struct PanelWeighing : testing::Test {
@@ -154,22 +320,58 @@ TEST_F(PanelWeighing, ThroughHoleTakesItsAreaAndVolume)
     EXPECT_NEAR(volume - Halvorn::MeasureChannelInk(2000, holed.image, holed.size, 0, 1, 2), 2 * holeArea, 6);
 }
 
-TEST_F(PanelWeighing, OutlineWithoutWidthWeighsNothing)
+TEST_F(PanelWeighing, OutlineWithoutWidthIsRefusedNamingItsSize)
 {
     AddOutline(0, 50000);
-    WeighingImage weighing;
-    ASSERT_NO_THROW(weighing = panel->RenderForWeighing(drafter));
-    EXPECT_FALSE(weighing.image.IsOk());
-    EXPECT_EQ(Halvorn::MeasureChannelInk(2000, weighing.image, weighing.size, 0, 1, 2), 0.0);
-    EXPECT_EQ(Halvorn::MeasureChannelArea(weighing.image, weighing.size, 0, 1, 2), 0.0);
-    const MaterialAreaAndWeight measured = panel->GetMaterialAreaAndWeight();
-    EXPECT_EQ(measured.weight, 0);
-    EXPECT_EQ(measured.area, 0.0);
+    try {
+        panel->RenderForWeighing(drafter);
+        FAIL() << "no error";
+    } catch (const Halvorn::ValueError& e) {
+        EXPECT_NE(e.Message().find("0.000000 x 50.000000 mm"), std::string::npos) << e.Message();
+    }
+    EXPECT_THROW(panel->GetMaterialAreaAndWeight(), Halvorn::ValueError);
 }
 
 TEST_F(PanelWeighing, PanelWithoutOutlineIsRefused)
 {
     EXPECT_THROW(panel->RenderForWeighing(drafter), Halvorn::ValueError);
+    EXPECT_THROW(panel->GetMaterialVolumeByDisplay(), Halvorn::ValueError);
+}
+
+// Both roads weigh the same panel: 100 x 50 x 2 mm, a through hole of 20 mm
+// and a blind hole of 20 mm at half the thickness.
+TEST_F(PanelWeighing, BothRoadsAgreeOnThePanelsMaterial)
+{
+    AddOutline(100000, 50000);
+    const auto volumes = [&] {
+        const WeighingImage weighing = panel->RenderForWeighing(drafter);
+        return std::pair(panel->GetMaterialVolumeByDisplay() * 1000.0,
+                         Halvorn::MeasureChannelVolume(drafter, weighing.image, weighing.size, 0, 1, 2));
+    };
+    const auto [plainDisplay, plainArtist] = volumes();
+    EXPECT_NEAR(plainDisplay, 10000, 20) << "mm³";
+    EXPECT_NEAR(plainArtist, 10000, 100);
+
+    const auto addHole = [&](std::int32_t x, bool blind) {
+        auto hole = std::make_unique<Hole>(panel);
+        hole->Diameter = 20000;
+        hole->BlindHole = blind;
+        hole->Depth = 1000;
+        hole->SetPosition({x, 25000});
+        hole->Update();
+        panel->AppendElement(std::move(hole));
+    };
+    const double disc = std::numbers::pi * 100;
+    addHole(25000, false);
+    const auto [throughDisplay, throughArtist] = volumes();
+    EXPECT_NEAR(plainDisplay - throughDisplay, 2 * disc, 8);
+    EXPECT_NEAR(plainArtist - throughArtist, 2 * disc, 8);
+
+    // Level 127 of 255 removes 127/255 of the thickness.
+    addHole(75000, true);
+    const auto [blindDisplay, blindArtist] = volumes();
+    EXPECT_NEAR(throughDisplay - blindDisplay, 2 * disc * 127 / 255, 8);
+    EXPECT_NEAR(throughArtist - blindArtist, 2 * disc * 127 / 255, 8);
 }
 
 // An element milled to a depth of its own.
