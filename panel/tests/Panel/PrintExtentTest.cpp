@@ -1,5 +1,6 @@
 // The print extent: the panel's print layer rendered at 75 dpi and the span
 // of its printed pixels.
+#include "ConfiguredPanel.h"
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
@@ -17,19 +18,7 @@ namespace {
 // Millimetres per pixel at 75 dpi, as micrometres.
 constexpr double Pixel = 338.66666666666667;
 
-struct PrintExtent : testing::Test {
-    PrintExtent() { PanelTest::UseConfiguration(); }
-
-    Border* AddOutline(std::int32_t width, std::int32_t height)
-    {
-        auto border = std::make_unique<Border>(panel);
-        border->Width = width;
-        border->Height = height;
-        border->Thickness = 2000;
-        border->Update();
-        return static_cast<Border*>(panel->AppendElement(std::move(border)));
-    }
-
+struct PrintExtent : PanelTest::ConfiguredPanel {
     // A printed engraving covering (left, bottom)-(right, top) mm, which
     // this element prints white.
     PanelTest::TestElement* AddPrint(double left, double bottom, double right, double top, bool help = false)
@@ -41,8 +30,6 @@ struct PrintExtent : testing::Test {
             print->SetFlags(ElementFlags::HelpElement, ElementFlags::HelpElement);
         return static_cast<PanelTest::TestElement*>(panel->AppendElement(std::move(print)));
     }
-
-    std::shared_ptr<Platte> panel = PanelTest::MakePanel();
 };
 
 TEST_F(PrintExtent, SpanOfThePrintedPixels)

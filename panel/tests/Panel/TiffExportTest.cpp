@@ -1,6 +1,7 @@
 // The raster export: its size, the white ink of print and view files, and
 // the memory path of a raster too large to hold.
 #include "ImportFixtures.h"
+#include "ConfiguredPanel.h"
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
@@ -14,19 +15,7 @@ using namespace Halvorn::PWCore;
 
 namespace {
 
-struct TiffExport : testing::Test {
-    TiffExport() { PanelTest::UseConfiguration(); }
-
-    Border* AddOutline(std::int32_t width, std::int32_t height)
-    {
-        auto border = std::make_unique<Border>(panel);
-        border->Width = width;
-        border->Height = height;
-        border->Thickness = 2000;
-        border->Update();
-        return static_cast<Border*>(panel->AppendElement(std::move(border)));
-    }
-
+struct TiffExport : PanelTest::ConfiguredPanel {
     // A printed engraving over (20, 10)-(40, 30) mm, which this element
     // prints white.
     void AddWhitePrint()
@@ -36,8 +25,6 @@ struct TiffExport : testing::Test {
         print->SetEngraveType(EngravePrint, true);
         panel->AppendElement(std::move(print));
     }
-
-    std::shared_ptr<Platte> panel = PanelTest::MakePanel();
 };
 
 // The pixel at (x, y) mm from the panel's lower-left corner.

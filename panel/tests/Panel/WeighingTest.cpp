@@ -1,5 +1,6 @@
 // The weighing image: the weighing artist's channel maximum, the measures of
 // volume and area, and the panel drawn at about one million pixels.
+#include "ConfiguredPanel.h"
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
@@ -265,20 +266,7 @@ TEST(WeighingArtist, PolygonsAreClippedToTheImage)
     }
 }
 
-struct PanelWeighing : testing::Test {
-    PanelWeighing() { PanelTest::UseConfiguration(); }
-
-    Border* AddOutline(std::int32_t width, std::int32_t height)
-    {
-        auto border = std::make_unique<Border>(panel);
-        border->Width = width;
-        border->Height = height;
-        border->Thickness = 2000;
-        border->Update();
-        return static_cast<Border*>(panel->AppendElement(std::move(border)));
-    }
-
-    std::shared_ptr<Platte> panel = PanelTest::MakePanel();
+struct PanelWeighing : PanelTest::ConfiguredPanel {
     Halvorn::Drafter2dWeight drafter{2000, Halvorn::DraftOptions::ForWeighing()};
 };
 
