@@ -51,6 +51,18 @@ struct Source {
     double tileWidth = 0.0, tileHeight = 0.0;
 };
 
+// A hatch of the pattern in the colour, its lines of the width at the
+// distance.
+Source HatchSource(std::int32_t pattern, std::uint32_t colour, double width, double distance)
+{
+    Source source;
+    source.colour = colour;
+    source.hatch = pattern;
+    source.width = width;
+    source.distance = distance;
+    return source;
+}
+
 cairo_pattern_t* HatchPattern(const Source& source, double alpha)
 {
     const std::int32_t kind = source.hatch;
@@ -276,19 +288,11 @@ void PdfPageWriter::SetFillColour(std::uint32_t colour)
 }
 void PdfPageWriter::SetStrokeHatch(std::int32_t pattern, std::uint32_t colour, double width, double distance)
 {
-    impl_->stroke = Source();
-    impl_->stroke.colour = colour;
-    impl_->stroke.hatch = pattern;
-    impl_->stroke.width = width;
-    impl_->stroke.distance = distance;
+    impl_->stroke = HatchSource(pattern, colour, width, distance);
 }
 void PdfPageWriter::SetFillHatch(std::int32_t pattern, std::uint32_t colour, double width, double distance)
 {
-    impl_->fill = Source();
-    impl_->fill.colour = colour;
-    impl_->fill.hatch = pattern;
-    impl_->fill.width = width;
-    impl_->fill.distance = distance;
+    impl_->fill = HatchSource(pattern, colour, width, distance);
 }
 void PdfPageWriter::SetFillImage(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
                                  double tileWidth, double tileHeight)
