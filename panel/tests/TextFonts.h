@@ -1,13 +1,16 @@
 // The shared font list of the text tests, built once per process from a
 // folder of small SHX fonts written here and their "Schrift" INI file:
 // - "TF" (the default): no automatic tool factors;
-// - "TA": AutoFraesA 5.0; "TB": AutoFraesB 0.15.
+// - "TA": AutoFraesA 5.0; "TB": AutoFraesB 0.15;
+// - "TG": a glyph font of "A" and "B" only (a 1 mm line each, advancing
+//   2 mm).
 // Each font has the capital unit 10 and three glyphs: "A" (up 10, right 4,
 // down 10: 4 wide and 10 high in units), "B" (a line 4 units to the right)
 // and the space (the pen moved 6 units, raised).
 #pragma once
 
 #include "EngravingPanel.h"
+#include "GlyphFontFixture.h"
 
 #include "Font/FontInfoList.h"
 
@@ -50,9 +53,13 @@ inline Halvorn::PWCore::FontInfoList& UseTextFonts()
         std::filesystem::create_directories(folder / "fonts");
         for (const char* name : {"TF", "TA", "TB"})
             std::ofstream(folder / "fonts" / (std::string(name) + ".shx"), std::ios::binary) << TextFontFile(name);
+        const auto line = TestSupport::LineDrawing({0, 0}, {{1000000, 0}});
+        std::ofstream(folder / "fonts" / "TG.pwf", std::ios::binary)
+            << TestSupport::GlyphFontFile({{'A', 2000000, 0, line}, {'B', 2000000, 0, line}}).Bytes();
         std::ofstream(folder / "Schrift.ini") << "[TF]\nIDFontName=TF\nDefault=1\n"
                                                  "[TA]\nIDFontName=TA\nAutoFraesA=5000\n"
-                                                 "[TB]\nIDFontName=TB\nAutoFraesB=150\n";
+                                                 "[TB]\nIDFontName=TB\nAutoFraesB=150\n"
+                                                 "[TG]\nIDFontName=TG\n";
         return &Halvorn::PWCore::FontInfoList::Get(wxString::FromUTF8((folder / "fonts").string()),
                                                    wxString::FromUTF8(folder.string()));
     }();

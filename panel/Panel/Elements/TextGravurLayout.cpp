@@ -143,7 +143,9 @@ std::vector<Halvorn::SurfaceUnion> TextGravur::GetSurfaces() const
             -static_cast<long>(VAlignOffset) -
                 RoundToInt32(static_cast<double>(LineDist) * static_cast<double>(i) * FHeight / 1000.0));
         for (const std::int32_t glyph : GlyphCodes(line.Text, MaxEscapeDigits)) {
-            TDrawArea::Point end;
+            // A code the font lacks gives no paths and leaves the pen where
+            // it is.
+            TDrawArea::Point end = pen;
             for (const Halvorn::Path& stroke : font.GetCharPaths(glyph, pen, end))
                 surfaces.emplace_back(Halvorn::TrackSurface(Halvorn::TransformPath(deformation, stroke), width, true));
             pen = end;

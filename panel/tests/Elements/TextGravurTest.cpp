@@ -315,6 +315,28 @@ TEST_F(TextGravurFixture, SurfacesAreTracksAlongTheStrokes)
     }
 }
 
+// A code the glyph font lacks draws nothing and leaves the pen: the glyphs
+// after it stand where they stand without it (not at the line's start).
+TEST_F(TextGravurFixture, MissingGlyphKeepsThePen)
+{
+    const auto starts = [&](const wxString& text) {
+        TextGravur& t = Text({text}, [](TextGravur& s) { s.Font = L"TG"; });
+        EXPECT_EQ(t.Font, "TG");
+        std::vector<Halvorn::Point<double, 0u>> points;
+        for (const Halvorn::SurfaceUnion& surface : t.GetSurfaces()) {
+            const auto* track = boost::variant2::get_if<Halvorn::TrackSurface>(&surface);
+            EXPECT_NE(track, nullptr);
+            if (track)
+                points.push_back(track->Outline().Start());
+        }
+        return points;
+    };
+    const auto plain = starts(L"AB");
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_GT(plain[1].x, plain[0].x);
+    EXPECT_EQ(starts(L"AZB"), plain);
+}
+
 TEST_F(TextGravurFixture, DecorationAndColourInAPanel)
 {
     struct Case {
