@@ -125,7 +125,8 @@ double Platte::GetMaterialVolumeByDisplay() const
             // whatever depth its drawing carries for the other views.
             info.shape.depth = 0;
             area.SetWeighMode(1);
-            display.DrawBorder(info, 0x2);
+            // Fill and edge machining; the area's pen draws no strokes.
+            display.DrawBorder(info, 0x3);
         } else {
             area.SetWeighSide(info.displayFlags.side == 1 ? 1 : 0);
             display.DrawDecorations(info);

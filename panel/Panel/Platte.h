@@ -257,9 +257,9 @@ public:
     // elements drawn through a 2D display of drawing type 5 into a weighing
     // drawing area over the outline box, outlines first, then by machining
     // depth (through cuts last); text, HPGL and shape engravings and printed
-    // graphics carry no material and are left out. Throws
-    // Halvorn::ValueError without outline or for a thickness of 0 or less
-    // with machining that has a depth.
+    // graphics carry no material and are left out; the outline's edge
+    // machining takes its material as in the other views. Throws
+    // Halvorn::ValueError without outline or for a thickness of 0 or less.
     double GetMaterialVolumeByDisplay() const;
 
     // A new empty contour file for the panel's collection (not added to it):

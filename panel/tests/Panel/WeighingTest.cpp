@@ -8,6 +8,7 @@
 #include "Display/Drafter2dWeight.h"
 #include "Display/DrawAreaWeight.h"
 #include "Display/WeighingMeasures.h"
+#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
@@ -360,6 +361,16 @@ TEST_F(PanelWeighing, BothRoadsAgreeOnThePanelsMaterial)
     const auto [blindDisplay, blindArtist] = volumes();
     EXPECT_NEAR(throughDisplay - blindDisplay, 2 * disc * 127 / 255, 8);
     EXPECT_NEAR(throughArtist - blindArtist, 2 * disc * 127 / 255, 8);
+
+    // A 45° chamfer of 1 mm round the front rim takes half a square
+    // millimetre along the 300 mm of the rim, on both roads.
+    Border* outline = panel->GetBorder();
+    outline->GetBevel()->SetFrontShape(45);
+    outline->GetBevel()->SetFrontDepth(1000);
+    outline->Update();
+    const auto [chamferDisplay, chamferArtist] = volumes();
+    EXPECT_NEAR(blindDisplay - chamferDisplay, 150, 15);
+    EXPECT_NEAR(blindArtist - chamferArtist, 150, 15);
 }
 
 // An element milled to a depth of its own.
