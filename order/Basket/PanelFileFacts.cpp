@@ -10,6 +10,7 @@
 #include "Panel/Platte.h"
 #include "Panel/Preis.h"
 #include "Panel/SpecialProcessing.h"
+#include "Support/Goof.h"
 
 #include <memory>
 
@@ -106,7 +107,13 @@ PanelFacts ReadPanelFileFacts(const wxString& path)
         return facts;
 
     ReadOutline(*panel, *outline, facts);
-    facts.weight = panel->GetWeight();
+    try {
+        facts.weight = panel->GetWeight();
+    } catch (const Halvorn::ValueError&) {
+        // An outline without thickness or extent weighs nothing; its
+        // validation has said so already.
+        facts.weight = 0;
+    }
     ReadPrice(*panel, facts);
     ReadSpecialProcessings(*panel, facts);
     return facts;

@@ -215,6 +215,23 @@ TEST_F(PanelFileFactsTest, ElementWithErrorRefusesThePanelUnlessAccepted)
     EXPECT_TRUE(text.Contains(" parameter (plw-price-integer value ")) << text;
 }
 
+// A panel without thickness cannot be weighed: it reads back refused by its
+// validation, with no weight, instead of failing to read.
+TEST_F(PanelFileFactsTest, OutlineWithoutThicknessReadsWithoutWeight)
+{
+    AddHole(20000, 25000, 3000);
+    outline->Thickness = 0;
+    const wxString path = wxString::FromUTF8(Save("flat.plw"));
+    const PanelFacts f = PanelSource::Read(path);
+    EXPECT_EQ(f.loadError, 0);
+    EXPECT_TRUE(f.hasOutline);
+    EXPECT_TRUE(f.blocking);
+    EXPECT_EQ(f.weight, 0);
+    wxString text;
+    wxString message;
+    EXPECT_FALSE(EvalPLW(path, text, message, false));
+}
+
 TEST_F(PanelFileFactsTest, FilesThatDoNotLoadGiveTheirLoadError)
 {
     SaveFrontA();
