@@ -52,6 +52,9 @@ void DrawAngleDimension(wxDC& dc, PixelPoint& p1, PixelPoint& p2, long angle, co
     if (angle == 0)
         return;
     const double t = std::tan(angle / 1000.0 * std::numbers::pi / 180.0);
+    // At a straight or full angle no point of the axis sees both ends.
+    if (!(std::fabs(t) > 1e-9))
+        return;
     const long xm = Half(p1.x + p2.x);
     const long yc = std::lround((xm - p1.x) / t + p1.y);
     const double r = std::hypot(static_cast<double>(p1.x - xm), static_cast<double>(p1.y - yc));

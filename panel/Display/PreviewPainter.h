@@ -30,7 +30,8 @@ void DrawVerticalDimension(wxDC& dc, const PixelPoint& p1, const PixelPoint& p2,
 // An arc from p2 to p1 around the point on the axis midway between them
 // from which the two points are seen under the angle (1/1000 degree), with
 // the text centred on the axis 2 pixels beyond the arc. A negative angle
-// exchanges p1 and p2, the caller's points as well. Nothing for angle 0.
+// exchanges p1 and p2, the caller's points as well. Nothing for angle 0 or
+// a multiple of 180 degrees, which no point sees the two under.
 void DrawAngleDimension(wxDC& dc, PixelPoint& p1, PixelPoint& p2, long angle, const wxString& text);
 
 } // namespace PreviewPainter

@@ -168,8 +168,12 @@ TEST(PreviewDimensions, AngleArcAndNegativeAngleExchangesThePoints)
     EXPECT_EQ(std::vector<unsigned char>(negative.GetData(), negative.GetData() + 100 * 120 * 3),
               std::vector<unsigned char>(positive.GetData(), positive.GetData() + 100 * 120 * 3));
 
-    PixelPoint e(20, 60), f(80, 60);
-    const wxImage none = draw("zero", e, f, 0);
-    EXPECT_FALSE(AnyDark(none, 0, 0, 100, 120));
-    EXPECT_EQ(e.x, 20);
+    // No point sees the two under 0 or 180 degrees: nothing is drawn and
+    // the points stay.
+    for (const long angle : {0L, 180000L, -180000L, 360000L}) {
+        PixelPoint e(20, 60), f(80, 60);
+        const wxImage none = draw("none-" + std::to_string(angle), e, f, angle);
+        EXPECT_FALSE(AnyDark(none, 0, 0, 100, 120)) << angle;
+        EXPECT_EQ(e.x, 20) << angle;
+    }
 }
