@@ -339,6 +339,10 @@ bool ArtistPdfExporter::FinishInto(wxOutputStream& out)
 
 void ArtistPdfExporter::WriteTo(wxOutputStream& out)
 {
+    // Written to the artist's own output, the file is not completed there a
+    // second time.
+    if (&out == output_)
+        written_ = true;
     if (!FinishInto(out))
         throw IOError("ArtistPdfExporter: the PDF file could not be written completely.");
 }

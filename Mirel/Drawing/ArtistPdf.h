@@ -100,8 +100,9 @@ public:
     // error is logged, never thrown.
     ~ArtistPdfExporter() override;
 
-    // Finishes the document and writes all its bytes to the stream. Throws
-    // Halvorn::IOError when the stream fails.
+    // Finishes the document and writes all its bytes to the stream; for the
+    // artist's own output this is its completion, not repeated by Complete
+    // or the destructor. Throws Halvorn::IOError when the stream fails.
     void WriteTo(wxOutputStream& out);
     // Finishes the document and writes it to the artist's output, once;
     // nothing for an artist without one. Throws Halvorn::IOError 'The PDF

@@ -242,6 +242,20 @@ TEST(ArtistPdfTest, AnExporterDestroyedUnfinishedFinishesIntoItsOwnBuffer)
     EXPECT_EQ(out.text.rfind("%PDF-", 0), 0u);
 }
 
+TEST(ArtistPdfTest, WrittenToItsOwnOutputTheFileIsNotAppendedAgain)
+{
+    CollectingStream out;
+    std::uint64_t size = 0;
+    {
+        ArtistPdfExporter exporter(out, "panel", P(10, 10));
+        exporter.WriteTo(out);
+        size = exporter.GetBuffer().size;
+        exporter.Complete();
+    }
+    EXPECT_GT(size, 0u);
+    EXPECT_EQ(out.text.size(), size);
+}
+
 TEST(ArtistPdfTest, NumbersKeepTheirPointUnderAGermanLocale)
 {
     TempFolder folder;
