@@ -1,10 +1,10 @@
 #include "Drawing/BlendMask.h"
 
+#include "Drawing/PrintColouring.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -246,19 +246,11 @@ void BlendMask::Inflate(std::int32_t n)
 void Colorize(RasterImageTemplate<unsigned int>& image, const RasterManip::BlendMask& mask,
               const ByteColour& insideColour, const ByteColour& outsideColour, double opacity, bool whiteTransparent)
 {
-    if (mask.bitmap.Width() != image.bitmap.Width() || mask.bitmap.Height() != image.bitmap.Height())
+    if (!SameSize(mask.bitmap, image.bitmap))
         throw Error("Colorize: the mask is not the size of the image.");
-    const std::uint8_t coverage = CoverageOf(opacity);
-    std::unordered_map<std::uint64_t, unsigned int> blended;
-    for (std::size_t i = 0; i < image.bitmap.pixels.size(); ++i) {
-        unsigned int& pixel = image.bitmap.pixels[i];
-        const unsigned char cls = mask.bitmap.pixels[i];
-        auto [entry, added] = blended.try_emplace((std::uint64_t(pixel) << 8) | cls, 0u);
-        if (added)
-            entry->second = PixelOf(BlendPrintColor(ColourOf(pixel), cls == mask.outside ? outsideColour : insideColour,
-                                                    coverage, whiteTransparent));
-        pixel = entry->second;
-    }
+    PrintOver(
+        image, opacity, whiteTransparent, [&mask](std::size_t i) { return std::uint32_t(mask.bitmap.pixels[i]); },
+        [&](std::uint32_t cls) { return cls == mask.outside ? outsideColour : insideColour; });
 }
 
 } // namespace Halvorn
