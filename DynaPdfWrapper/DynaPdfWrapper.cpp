@@ -1,16 +1,15 @@
 #include "DynaPdfWrapper/DynaPdfWrapper.h"
 
 #include "Drawing/PdfPageWriter.h"
+#include "Drawing/RasterSize.h"
 #include "DynaPdfWrapper/StraightPixels.h"
 #include "Paths/PdfPageSizer.h"
 #include "Support/Goof.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <vector>
 
-#include <wx/log.h>
 #include <poppler-document.h>
 #include <poppler-image.h>
 #include <poppler-page-renderer.h>
@@ -25,17 +24,6 @@ constexpr double K = 72.0 / 25.4;
 // The sheet of a page that is not sized to its area: A4, in points.
 constexpr double SheetWidth = 595.0;
 constexpr double SheetHeight = 842.0;
-
-// Millimetres at the resolution as whole pixels, halves away from zero;
-// the millimetres themselves for dpi 0 or less. Beyond 32 bits: the limit.
-std::uint64_t PixelsOf(double millimetres, std::int32_t dpi)
-{
-    const double pixels = std::round(dpi > 0 ? millimetres * dpi / 25.4 : millimetres);
-    if (!(pixels > 0.0))
-        return 0;
-    return pixels < double(std::numeric_limits<std::int32_t>::max()) ? static_cast<std::uint64_t>(pixels)
-                                                                     : std::numeric_limits<std::int32_t>::max();
-}
 
 // The composed page drawn into the pixels (width x height words).
 void RenderComposed(const std::vector<std::uint8_t>& pdf, double widthPoints, double heightPoints, bool mode,
@@ -77,16 +65,9 @@ BitmapTemplate<unsigned int> DynaPdfWrapper::RenderToRasterBuffer(std::int32_t p
 {
     const double areaWidth = std::fabs(area.first.x - area.second.x);
     const double areaHeight = std::fabs(area.first.y - area.second.y);
-    // Sizes are multiplied in 64 bits, so that no product wraps before the
-    // allocation is refused.
-    const std::uint64_t width = PixelsOf(areaWidth, dpi);
-    const std::uint64_t height = PixelsOf(areaHeight, dpi);
-    const wxString sizeText = wxString::Format("%llu", static_cast<unsigned long long>(width * height));
-    wxLogVerbose("DynaPdfWrapper: raster image to buffer of size %s", sizeText);
-    if (width * height > MaxRasterPixels)
-        throw Error("DynaPdfWrapper: raster image to buffer of size " + sizeText);
-    BitmapTemplate<unsigned int> raster(PixelSize{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)},
-                                        std::vector<unsigned int>(static_cast<std::size_t>(width * height), 0u));
+    const PixelSize size = RasterSizeOf(areaWidth, areaHeight, dpi, "DynaPdfWrapper");
+    BitmapTemplate<unsigned int> raster(
+        size, std::vector<unsigned int>(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0u));
 
     // The page sized to the area, the placement taken from its lower-left corner.
     const bool sized = areaWidth > 0.5 && areaHeight > 0.5;

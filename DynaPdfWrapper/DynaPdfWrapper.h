@@ -14,9 +14,6 @@
 
 namespace Halvorn {
 
-// Rasters above this many pixels are refused.
-inline constexpr std::uint64_t MaxRasterPixels = std::uint64_t(1) << 28;
-
 class DynaPdfWrapper {
 public:
     // Keeps the bytes (a PDF file of the byte count) alive while it exists.

@@ -262,6 +262,20 @@ TEST_F(ImageRendering, GroupsAreComposedAtTheirBox)
     EXPECT_FALSE(Renderer().RenderImageGroup(blank, Placement(), {}, true));
 }
 
+TEST_F(ImageRendering, GroupsTooLargeAreRefusedBeforeTheAllocation)
+{
+    // Two 10 mm pictures 1e9 mm apart: a box far beyond the pixel limit,
+    // though each picture alone is small.
+    const PdfBuffers::PdfDocument page = PageDocument(10, 10, {});
+    const PrintableGroup<PdfImage> group({At(page, 0, 0).item, At(page, 1e9, 0).item});
+    try {
+        Renderer().RenderImageGroup(group, Placement(), {}, false);
+        ADD_FAILURE() << "drawn";
+    } catch (const Error& error) {
+        EXPECT_EQ(JoinTexts(error, "\n"), "ImageRenderer: raster image to buffer of size 60129542116");
+    }
+}
+
 TEST(PrintColours, UnderprintInsetAndDropWhite)
 {
     const ByteColour red{255, 0, 0, 255}, white{255, 255, 255, 255}, grey{100, 100, 100, 255};

@@ -306,12 +306,7 @@ void ArtistPdf::DrawLabel(const GraphicalLabel& label, const Placement& drawingD
 }
 
 ArtistPdfExporter::ArtistPdfExporter(const Point<double, 0u>& pageSize)
-    : ArtistPdfExporter(std::make_unique<PdfBuffer>(), pageSize)
-{
-}
-
-ArtistPdfExporter::ArtistPdfExporter(std::unique_ptr<PdfBuffer> buffer, const Point<double, 0u>& pageSize)
-    : ArtistPdf(*buffer, pageSize, true, 72), buffer_(std::move(buffer))
+    : ExporterBuffer(), ArtistPdf(exportBuffer_, pageSize, true, 72)
 {
 }
 
@@ -338,12 +333,16 @@ ArtistPdfExporter::~ArtistPdfExporter()
 bool ArtistPdfExporter::FinishInto(wxOutputStream& out)
 {
     Finish();
-    out.Write(buffer_->data.get(), buffer_->size);
-    return out.GetLastError() == wxSTREAM_NO_ERROR && out.LastWrite() == buffer_->size;
+    out.Write(exportBuffer_.data.get(), exportBuffer_.size);
+    return out.GetLastError() == wxSTREAM_NO_ERROR && out.LastWrite() == exportBuffer_.size;
 }
 
 void ArtistPdfExporter::WriteTo(wxOutputStream& out)
 {
+    // Written to the artist's own output, the file is not completed there a
+    // second time.
+    if (&out == output_)
+        written_ = true;
     if (!FinishInto(out))
         throw IOError("ArtistPdfExporter: the PDF file could not be written completely.");
 }

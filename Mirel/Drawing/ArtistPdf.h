@@ -79,10 +79,17 @@ private:
     bool multiply_ = false;
 };
 
+// The buffer of an exporter. A base listed before the artist, so that it is
+// made before the artist and destroyed after it: the artist's own
+// destructor still finishes into it.
+struct ExporterBuffer {
+    PdfBuffer exportBuffer_;
+};
+
 // The PDF artist of the panel export: owns the buffer it writes to; once
 // finished the bytes are written to a stream, by WriteTo or, for an artist
 // made on the export's stream, when it is completed or destroyed.
-class ArtistPdfExporter : public ArtistPdf {
+class ArtistPdfExporter : private ExporterBuffer, public ArtistPdf {
 public:
     // A page of the size, images rasterised at 72 dots per inch.
     explicit ArtistPdfExporter(const Point<double, 0u>& pageSize);
@@ -93,22 +100,21 @@ public:
     // error is logged, never thrown.
     ~ArtistPdfExporter() override;
 
-    // Finishes the document and writes all its bytes to the stream. Throws
-    // Halvorn::IOError when the stream fails.
+    // Finishes the document and writes all its bytes to the stream; for the
+    // artist's own output this is its completion, not repeated by Complete
+    // or the destructor. Throws Halvorn::IOError when the stream fails.
     void WriteTo(wxOutputStream& out);
     // Finishes the document and writes it to the artist's output, once;
     // nothing for an artist without one. Throws Halvorn::IOError 'The PDF
     // file "<name>" could not be written completely.' when the stream fails.
     void Complete();
-    const PdfBuffer& GetBuffer() const { return *buffer_; }
+    const PdfBuffer& GetBuffer() const { return exportBuffer_; }
     const wxString& GetName() const { return name_; }
 
 private:
-    std::unique_ptr<PdfBuffer> buffer_;
     wxOutputStream* output_ = nullptr;
     wxString name_;
     bool written_ = false;
-    ArtistPdfExporter(std::unique_ptr<PdfBuffer> buffer, const Point<double, 0u>& pageSize);
     // Finish, then all bytes to the stream; false when the stream failed.
     bool FinishInto(wxOutputStream& out);
 };

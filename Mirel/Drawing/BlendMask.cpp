@@ -1,10 +1,10 @@
 #include "Drawing/BlendMask.h"
 
+#include "Drawing/PrintColouring.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -113,6 +113,9 @@ void WalkFrame(const RasterImageTemplate<unsigned char>& source, RasterImageTemp
                unsigned char v, const FrameVisitor& visit)
 {
     const std::int32_t width = source.bitmap.Width(), height = source.bitmap.Height();
+    // The visitor writes the destination at the source's positions.
+    if (destination.bitmap.Width() != width || destination.bitmap.Height() != height)
+        throw Bug("WalkFrame: the destination is not the size of the source.");
     if (width == 0 || height == 0)
         return;
     const auto at = [&](std::int32_t x, std::int32_t y) {
@@ -243,19 +246,11 @@ void BlendMask::Inflate(std::int32_t n)
 void Colorize(RasterImageTemplate<unsigned int>& image, const RasterManip::BlendMask& mask,
               const ByteColour& insideColour, const ByteColour& outsideColour, double opacity, bool whiteTransparent)
 {
-    if (mask.bitmap.pixels.size() < image.bitmap.pixels.size())
-        throw Error("Colorize: the mask is smaller than the image.");
-    const std::uint8_t coverage = CoverageOf(opacity);
-    std::unordered_map<std::uint64_t, unsigned int> blended;
-    for (std::size_t i = 0; i < image.bitmap.pixels.size(); ++i) {
-        unsigned int& pixel = image.bitmap.pixels[i];
-        const unsigned char cls = mask.bitmap.pixels[i];
-        auto [entry, added] = blended.try_emplace((std::uint64_t(pixel) << 8) | cls, 0u);
-        if (added)
-            entry->second = PixelOf(BlendPrintColor(ColourOf(pixel), cls == mask.outside ? outsideColour : insideColour,
-                                                    coverage, whiteTransparent));
-        pixel = entry->second;
-    }
+    if (!SameSize(mask.bitmap, image.bitmap))
+        throw Error("Colorize: the mask is not the size of the image.");
+    PrintOver(
+        image, opacity, whiteTransparent, [&mask](std::size_t i) { return std::uint32_t(mask.bitmap.pixels[i]); },
+        [&](std::uint32_t cls) { return cls == mask.outside ? outsideColour : insideColour; });
 }
 
 } // namespace Halvorn

@@ -96,7 +96,8 @@ using FrameVisitor = std::function<void(std::size_t source, std::size_t destinat
 // Calls the visitor for every frame pixel (first and last row, first and
 // last column) of the source whose value is v, once each: row 0 left to
 // right, then column 0 and the last column of each inner row, then the last
-// row left to right. The destination has the source's size.
+// row left to right. Throws Halvorn::Bug "WalkFrame: the destination is not
+// the size of the source." when the destination has another size.
 void WalkFrame(const RasterImageTemplate<unsigned char>& source, RasterImageTemplate<unsigned char>& destination,
                unsigned char v, const FrameVisitor& visit);
 
@@ -131,7 +132,7 @@ public:
     void Inflate(std::int32_t n);
     // The frame part of one step of Inflate: the frame pixels that were
     // border in the snapshot become inside and their outside neighbours
-    // border.
+    // border. Throws WalkFrame's Halvorn::Bug for a snapshot of another size.
     void InflateEdges(const RasterImageTemplate<unsigned char>& snapshot);
 
     unsigned char inside;
@@ -147,8 +148,8 @@ private:
 
 // Pixel i becomes BlendPrintColor of pixel i over outsideColour when mask
 // pixel i is the mask's outside value, over insideColour otherwise, with
-// the coverage opacity x 255 rounded. Throws Halvorn::Error when the mask
-// has fewer pixels than the image.
+// the coverage opacity x 255 rounded. Throws Halvorn::Error "Colorize: the
+// mask is not the size of the image." when its width or height differs.
 void Colorize(RasterImageTemplate<unsigned int>& image, const RasterManip::BlendMask& mask,
               const ByteColour& insideColour, const ByteColour& outsideColour, double opacity, bool whiteTransparent);
 

@@ -1,7 +1,9 @@
 #include "Drawing/ImageRenderer.h"
 
 #include "Drawing/BlendMask.h"
+#include "Drawing/RasterSize.h"
 #include "Drawing/WhitePixels.h"
+#include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 #include "Support/ImageConversion.h"
 
@@ -202,26 +204,14 @@ std::optional<RenderedImage> ImageRenderer::RenderImageGroup(const PrintableGrou
 {
     if (PracticallyTransparent(group.opacity) || group.items.empty())
         return std::nullopt;
-    const Rect<double, 0u> own = group.GetBoundingBox();
-    Rect<double, 0u> placed;
-    bool first = true;
-    for (const Point<double, 0u>& corner :
-         {Point<double, 0u>(own.Left(), own.Bottom()), Point<double, 0u>(own.Right(), own.Bottom()),
-          Point<double, 0u>(own.Left(), own.Top()), Point<double, 0u>(own.Right(), own.Top())}) {
-        const Point<double, 0u> p = transformation.Apply(corner);
-        if (first)
-            placed = Rect<double, 0u>(p, p), first = false;
-        else
-            placed.Extend(p);
-    }
-    const Rect<double, 0u> box = Clipped(placed, clip);
+    const Rect<double, 0u> box = Clipped(TransformedRectBoundingBox(group.GetBoundingBox(), transformation), clip);
     const double scale = resolution_ >= 1 ? resolution_ / 25.4 : 1.0;
     if (box.Width() * scale <= 0.5 || box.Height() * scale <= 0.5)
         return std::nullopt;
-    const auto width = static_cast<std::int32_t>(Round(box.Width() * scale));
-    const auto height = static_cast<std::int32_t>(Round(box.Height() * scale));
+    const PixelSize size = RasterSizeOf(box.Width(), box.Height(), resolution_, "ImageRenderer");
+    const std::int32_t height = size.y;
     // Fully transparent until a picture is laid over it.
-    RasterImageTemplate<unsigned int> composite(BitmapTemplate<unsigned int>(PixelSize{width, height}, 0u));
+    RasterImageTemplate<unsigned int> composite(BitmapTemplate<unsigned int>(size, 0u));
     bool any = false;
     for (const PdfImage& item : group.items) {
         auto raster = RasterizePdfImage(item, transformation, clip, imageMode_, resolution_);

@@ -86,7 +86,10 @@ public:
     // box (placed by the transformation, cut to the clip), each laid over
     // the ones before at its own place, then coloured once. Nothing for a
     // practically transparent group, a box at most 0.5 pixels wide or high
-    // or when no picture gives a raster.
+    // or when no picture gives a raster. Throws RasterSizeOf's
+    // Halvorn::Error "ImageRenderer: raster image to buffer of size <count>"
+    // for a box of more than MaxRasterPixels, before any picture is
+    // rendered.
     std::optional<RenderedImage> RenderImageGroup(const PrintableGroup<PdfImage>& group,
                                                   const Placement& transformation, const Rect<double, 0u>& clip,
                                                   bool compose) const;

@@ -1,10 +1,10 @@
 #include "Drawing/RasterImage.h"
 
+#include "Drawing/PrintColouring.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace Halvorn {
 
@@ -19,16 +19,8 @@ std::uint8_t CoverageOf(double opacity)
 template <>
 void RasterImageTemplate<unsigned int>::Colorize(const ByteColour& colour, double opacity, bool whiteTransparent)
 {
-    const std::uint8_t coverage = CoverageOf(opacity);
-    // Rendered pictures have large areas of equal pixels: each distinct
-    // pixel is blended once.
-    std::unordered_map<unsigned int, unsigned int> blended;
-    for (unsigned int& pixel : bitmap.pixels) {
-        auto [entry, added] = blended.try_emplace(pixel, 0u);
-        if (added)
-            entry->second = PixelOf(BlendPrintColor(ColourOf(pixel), colour, coverage, whiteTransparent));
-        pixel = entry->second;
-    }
+    PrintOver(
+        *this, opacity, whiteTransparent, [](std::size_t) { return 0u; }, [&colour](std::uint32_t) { return colour; });
 }
 
 template <>
@@ -37,16 +29,9 @@ void RasterImageTemplate<unsigned int>::Colorize(const RasterImageTemplate& colo
 {
     if (colours.bitmap.pixels.size() < bitmap.pixels.size())
         throw Error("Colorize: the colour image is smaller than the image.");
-    const std::uint8_t coverage = CoverageOf(opacity);
-    std::unordered_map<std::uint64_t, unsigned int> blended;
-    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
-        unsigned int& pixel = bitmap.pixels[i];
-        const unsigned int under = colours.bitmap.pixels[i];
-        auto [entry, added] = blended.try_emplace((std::uint64_t(pixel) << 32) | under, 0u);
-        if (added)
-            entry->second = PixelOf(BlendPrintColor(ColourOf(pixel), ColourOf(under), coverage, whiteTransparent));
-        pixel = entry->second;
-    }
+    PrintOver(
+        *this, opacity, whiteTransparent, [&colours](std::size_t i) { return colours.bitmap.pixels[i]; },
+        [](std::uint32_t under) { return ColourOf(under); });
 }
 
 } // namespace Halvorn

@@ -225,6 +225,37 @@ TEST(ArtistPdfTest, LabelsAndTheExporter)
     EXPECT_THROW(failing.WriteTo(full), IOError);
 }
 
+TEST(ArtistPdfTest, AnExporterDestroyedUnfinishedFinishesIntoItsOwnBuffer)
+{
+    // The artist's destructor finishes the open document after the
+    // exporter's own part is gone: its buffer must still be there.
+    {
+        ArtistPdfExporter exporter(P(10, 10));
+        Drawing drawing;
+        drawing.Append(Square(1, 1, 5, 0xFF0000FFu));
+        exporter.Draw(drawing, {});
+    }
+    CollectingStream out;
+    {
+        ArtistPdfExporter exporter(out, "panel", P(10, 10));
+    }
+    EXPECT_EQ(out.text.rfind("%PDF-", 0), 0u);
+}
+
+TEST(ArtistPdfTest, WrittenToItsOwnOutputTheFileIsNotAppendedAgain)
+{
+    CollectingStream out;
+    std::uint64_t size = 0;
+    {
+        ArtistPdfExporter exporter(out, "panel", P(10, 10));
+        exporter.WriteTo(out);
+        size = exporter.GetBuffer().size;
+        exporter.Complete();
+    }
+    EXPECT_GT(size, 0u);
+    EXPECT_EQ(out.text.size(), size);
+}
+
 TEST(ArtistPdfTest, NumbersKeepTheirPointUnderAGermanLocale)
 {
     TempFolder folder;

@@ -158,15 +158,37 @@ TEST(BlendMask, FromColourPixelsByAlpha)
 TEST(BlendMask, ColorizeChoosesTheColourByClass)
 {
     // Black ink at full coverage over white stays black, and so it does
-    // over red; grey over white stays grey but over red turns dark red.
+    // over red; grey over white stays grey but over red turns dark red. A
+    // border pixel is printed over the inside colour.
     const unsigned int grey = PixelOf({128, 128, 128, 255});
-    RasterImageTemplate<unsigned int> image(
-        BitmapTemplate<unsigned int>(PixelSize{2, 1}, std::vector<unsigned int>{grey, grey}));
-    BlendMask mask(Picture({"I."}), 0xC0, In, Out);
+    RasterImageTemplate<unsigned int> image(BitmapTemplate<unsigned int>(PixelSize{3, 1}, grey));
+    const BlendMask mask = MaskOf({"IB."});
     Colorize(image, mask, {255, 255, 255, 255}, {255, 0, 0, 255}, 1.0, false);
     EXPECT_EQ(image.bitmap.pixels[0], PixelOf(BlendPrintColor({128, 128, 128, 255}, {255, 255, 255, 255}, 255, false)));
-    EXPECT_EQ(image.bitmap.pixels[1], PixelOf(BlendPrintColor({128, 128, 128, 255}, {255, 0, 0, 255}, 255, false)));
-    EXPECT_NE(image.bitmap.pixels[0], image.bitmap.pixels[1]);
+    EXPECT_EQ(image.bitmap.pixels[1], image.bitmap.pixels[0]);
+    EXPECT_EQ(image.bitmap.pixels[2], PixelOf(BlendPrintColor({128, 128, 128, 255}, {255, 0, 0, 255}, 255, false)));
+    EXPECT_NE(image.bitmap.pixels[0], image.bitmap.pixels[2]);
+}
+
+TEST(BlendMask, MasksAndSnapshotsOfAnotherSizeAreRefused)
+{
+    // A mask as many pixels as the image but another width, a larger and a
+    // smaller one.
+    const unsigned int grey = PixelOf({128, 128, 128, 255});
+    for (const std::vector<std::string>& rows :
+         {std::vector<std::string>{"II.."}, std::vector<std::string>{"I..", "I..", "I.."},
+          std::vector<std::string>{"I"}}) {
+        RasterImageTemplate<unsigned int> image(BitmapTemplate<unsigned int>(PixelSize{2, 2}, grey));
+        EXPECT_THROW(Colorize(image, MaskOf(rows), {255, 255, 255, 255}, {255, 0, 0, 255}, 1.0, false), Error)
+            << rows.size();
+        EXPECT_EQ(image.bitmap.pixels, std::vector<unsigned int>(4, grey)) << rows.size();
+    }
+    // The frame of a larger snapshot reaches past the mask.
+    BlendMask mask = MaskOf({"B.", ".."});
+    EXPECT_THROW(mask.InflateEdges(MaskOf({"....", "....", "...B"})), Bug);
+    const RasterImageTemplate<unsigned char> source = Picture({"III", "III"});
+    RasterImageTemplate<unsigned char> destination = Picture({"III"});
+    EXPECT_THROW(RasterManip::WalkFrame(source, destination, In, [](std::size_t, std::size_t, std::uint32_t) {}), Bug);
 }
 
 TEST(NarrowPixelView, WalksTheRegionRowByRow)
