@@ -27,8 +27,8 @@ template <>
 void RasterImageTemplate<unsigned int>::Colorize(const RasterImageTemplate& colours, double opacity,
                                                  bool whiteTransparent)
 {
-    if (colours.bitmap.pixels.size() < bitmap.pixels.size())
-        throw Error("Colorize: the colour image is smaller than the image.");
+    if (!SameSize(colours.bitmap, bitmap))
+        throw Error("Colorize: the colour image is not the size of the image.");
     PrintOver(
         *this, opacity, whiteTransparent, [&colours](std::size_t i) { return colours.bitmap.pixels[i]; },
         [](std::uint32_t under) { return ColourOf(under); });

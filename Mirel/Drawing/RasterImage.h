@@ -36,8 +36,9 @@ public:
     // whiteTransparent): p printed over the colour, with the coverage
     // opacity x 255 rounded half away from zero. 32-bit images only.
     void Colorize(const ByteColour& colour, double opacity, bool whiteTransparent);
-    // The same with pixel i of the colour image (at least as many pixels)
-    // under pixel i. Throws Halvorn::Error when the colour image is smaller.
+    // The same with pixel i of the colour image (of the same size)
+    // under pixel i. Throws Halvorn::Error when the colour image has another
+    // width or height.
     void Colorize(const RasterImageTemplate& colours, double opacity, bool whiteTransparent);
 
 private:

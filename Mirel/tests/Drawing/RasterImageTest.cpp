@@ -77,8 +77,12 @@ TEST(RasterImage, ColorizeOverAColourImage)
     image.Colorize(under, 1.0, false);
     EXPECT_EQ(ColourOf(image.bitmap.pixels[0]), BlendPrintColor(ink, yellow, 255, false));
     EXPECT_EQ(ColourOf(image.bitmap.pixels[1]), BlendPrintColor(ink, white, 255, false));
-    RasterImageTemplate<unsigned int> larger(BitmapTemplate<unsigned int>(PixelSize{3, 1}, PixelOf(ink)));
-    EXPECT_THROW(larger.Colorize(under, 1.0, false), Error);
+    // Larger, or as many pixels in another shape: the pixels would not lie
+    // over their own.
+    for (const PixelSize size : {PixelSize{3, 1}, PixelSize{1, 2}}) {
+        RasterImageTemplate<unsigned int> other(BitmapTemplate<unsigned int>(size, PixelOf(ink)));
+        EXPECT_THROW(other.Colorize(under, 1.0, false), Error) << size.x << " x " << size.y;
+    }
 }
 
 TEST(WhitePixels, ClearingOnEitherSideOfTheThreshold)
