@@ -5,6 +5,7 @@
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
+#include "Display/Drafter2dNatural.h"
 #include "Display/Drafter2dTechnical.h"
 #include "Dxf/CadFile.h"
 #include "Export/PanelExporter.h"
@@ -168,6 +169,25 @@ TEST_F(PanelExport, OutlineFirstThenGroupsAheadOfTheirMembers)
         if (c.mode == 1)
             EXPECT_EQ(artist.attributes.back().count("plw:visible"), 1u);
     }
+}
+
+// The natural drafter prints onto the outline's colour: the export hands it
+// the outline as the drafter reads it when given the outline itself.
+TEST_F(PanelExport, TheNaturalDrafterPrintsOntoTheOutlinesColour)
+{
+    Border* outline = AddOutline();
+    outline->ColorValue = 0x3060C0;
+    Halvorn::Drafter2dNatural direct;
+    const std::uint32_t unset = direct.PanelColor();
+    const ElementDrawInfo info = outline->GetDrawInfo(0, direct.GetDrawingType());
+    const Attributes attributes = outline->GetAttributes(3);
+    direct.PutBorder(info, attributes);
+    ASSERT_NE(direct.PanelColor(), unset);
+
+    Halvorn::Drafter2dNatural drafter;
+    RecordingArtist artist;
+    ExportPanel(drafter, artist, panel.get(), 3, OutlineInput::Border);
+    EXPECT_EQ(drafter.PanelColor(), direct.PanelColor());
 }
 
 TEST_F(PanelExport, ErrorsOfTheExport)
