@@ -481,16 +481,22 @@ void LoopDetection::SortLoops()
     // whose interval is about that of the one kept before it is dropped.
     // The upper end of the interval, needed only where two lower ends are
     // equal, is looked up.
+    // Each key carries the reach of its size, (|size| + 1) times the
+    // tolerance: the reach of the larger of two sizes is the larger reach,
+    // so NearlyEqual is the difference against the larger reach.
     struct Key {
-        double size, lower;
+        double size, reach, lower;
         std::uint32_t index;
     };
     thread_local std::vector<Key> keys;
     keys.clear();
-    for (std::size_t i = 0; i < loops_.size(); ++i)
-        keys.push_back({loops_[i].size, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
+    for (std::size_t i = 0; i < loops_.size(); ++i) {
+        const double size = loops_[i].size;
+        keys.push_back(
+            {size, (std::fabs(size) + 1.0) * loopTolerance, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
+    }
     const auto before = [this](const Key& a, const Key& b) {
-        if (NearlyEqual(a.size, b.size, loopTolerance))
+        if (std::fabs(a.size - b.size) < std::max(a.reach, b.reach))
             return a.lower < b.lower ||
                    (a.lower == b.lower && loops_[a.index].interval.Upper() < loops_[b.index].interval.Upper());
         return a.size < b.size;
