@@ -412,6 +412,12 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     return along < -reach || along > length2 + reach;
 }
 
+// A piece by the left side of its box.
+struct LeftSide {
+    double x;
+    std::size_t piece;
+};
+
 class Finder {
 public:
     Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
@@ -432,15 +438,17 @@ public:
 
     bool Run()
     {
-        thread_local std::vector<std::size_t> order, open;
+        // The pieces by the left side of their boxes, each with that side
+        // beside it, so that the sort reads no piece.
+        thread_local std::vector<LeftSide> order;
+        thread_local std::vector<std::size_t> open;
         order.clear();
         for (std::size_t i = 0; i < pieces_.size(); ++i)
             if (!pieces_[i].empty)
-                order.push_back(i);
-        std::sort(order.begin(), order.end(),
-                  [&](std::size_t a, std::size_t b) { return pieces_[a].lower.x < pieces_[b].lower.x; });
+                order.push_back({pieces_[i].lower.x, i});
+        std::sort(order.begin(), order.end(), [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
         open.clear();
-        for (std::size_t i : order) {
+        for (const auto& [left, i] : order) {
             const ChordPiece& piece = pieces_[i];
             std::size_t kept = 0;
             for (std::size_t j : open) {

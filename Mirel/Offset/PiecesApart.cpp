@@ -300,7 +300,14 @@ bool LinearisedPiecesApart(const Path& path, bool closed)
         return true;
     // Room kept per thread from test to test.
     thread_local std::vector<Piece> pieces;
-    thread_local std::vector<std::size_t> order, open;
+    // The pieces by the left side of their boxes, each with that side
+    // beside it, so that the sort reads no piece.
+    struct LeftSide {
+        double x;
+        std::size_t piece;
+    };
+    thread_local std::vector<LeftSide> order;
+    thread_local std::vector<std::size_t> open;
     pieces.clear();
     bool loneCircle = false;
     if (!CollectPieces(path, pieces, loneCircle, closed))
@@ -326,11 +333,10 @@ bool LinearisedPiecesApart(const Path& path, bool closed)
     // still open at its left side.
     order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return pieces[a].lower.x < pieces[b].lower.x; });
+        order[i] = {pieces[i].lower.x, i};
+    std::sort(order.begin(), order.end(), [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
     open.clear();
-    for (std::size_t i : order) {
+    for (const auto& [left, i] : order) {
         const Piece& piece = pieces[i];
         std::size_t kept = 0;
         for (std::size_t j : open) {
