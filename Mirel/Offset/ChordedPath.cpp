@@ -81,15 +81,6 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
-double ChordPiece::ParameterAt(std::int32_t k) const
-{
-    if (k <= 0)
-        return p0;
-    if (k >= chords)
-        return p1;
-    return base + k * step * scale;
-}
-
 bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
 {
     pieces_.clear();

@@ -72,7 +72,15 @@ struct ChordPiece {
         const double x = point.x - centre.x, y = point.y - centre.y;
         return {centre.x + x * stepCos - y * stepSin, centre.y + x * stepSin + y * stepCos};
     }
-    double ParameterAt(std::int32_t k) const;
+    // The parameter of tie k (0 the start, chords the end).
+    double ParameterAt(std::int32_t k) const
+    {
+        if (k <= 0)
+            return p0;
+        if (k >= chords)
+            return p1;
+        return base + k * step * scale;
+    }
 };
 
 class ChordedPath {
