@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <limits>
 #include <utility>
+#include <variant>
 
 namespace Halvorn {
 
@@ -35,6 +36,9 @@ constexpr double subPathTolerance = 1e-10;
 constexpr double degenerateWidth = 1e-11;
 // How near a remaining interval must come to a loop's end parameter.
 constexpr double reachTolerance = 1e-10;
+// A path of up to this many pieces is searched for meetings before its
+// boxes are looked at.
+constexpr std::size_t fewPieces = 32;
 // Up to this many loops are sorted in place, more with a buffer.
 constexpr std::size_t fewLoops = 16;
 // CollectLoops looks at no more than this many of the largest loops.
@@ -393,6 +397,24 @@ LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting
     return candidates;
 }
 
+// Whether the path is made of straight runs and arcs, at most fewPieces
+// straight pieces and arcs in all.
+bool FewPieces(const Path& path)
+{
+    std::size_t count = 0;
+    for (const Path::Segment& segment : path.Segments()) {
+        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment))
+            count += run->points.size();
+        else if (std::holds_alternative<Path::SeqArc>(segment))
+            ++count;
+        else
+            return false;
+        if (count > fewPieces)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
@@ -421,10 +443,30 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
         work_.LineTo(start);
     options_ = options;
-    // Nothing can meet: no intersection records, no loops, not degenerate.
-    if (!wholeLinearisation && LinearisedPiecesApart(work_, closed)) {
-        route_ = Route::apart;
-        return;
+    // The meetings found from the pieces where they can tell, else from the
+    // sweep over the whole linearisation. When the pieces lie apart
+    // (LinearisedPiecesApart) nothing can meet: no intersection records, no
+    // loops, not degenerate. A convex outline is told at once; a path of
+    // few pieces is searched for meetings before its boxes are looked at,
+    // for one whose chords meet cannot lie apart, and the search of so few
+    // pieces costs about what the look at their boxes does.
+    thread_local std::vector<ChordMeeting> chordMeetings;
+    bool onPieces = false;
+    if (!wholeLinearisation) {
+        if (closed && OutlineTurnsOnceOneWay(work_)) {
+            route_ = Route::apart;
+            return;
+        }
+        const bool searchFirst = FewPieces(work_);
+        if (searchFirst)
+            onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
+        if (!(onPieces && !chordMeetings.empty()) && PieceBoxesApart(work_, closed)) {
+            chorded_ = ChordedPath();
+            route_ = Route::apart;
+            return;
+        }
+        if (!searchFirst)
+            onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
     }
     // What is left of the path once the stretches that run back over
     // themselves are taken out, in a room kept per thread from path to path.
@@ -443,10 +485,7 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
             }
         }
     };
-    // The meetings found from the pieces where they can tell, else from the
-    // sweep over the whole linearisation.
-    thread_local std::vector<ChordMeeting> chordMeetings;
-    if (!wholeLinearisation && chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
+    if (onPieces) {
         route_ = Route::pieces;
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)

@@ -202,6 +202,8 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
     return false;
 }
 
+} // namespace
+
 // Whether the closed path of straight runs and arcs turns one way only, and
 // once round in all: then it is the outline of a convex region, and so is
 // every linearisation of it with points on its arcs, whose chords turn the
@@ -210,7 +212,7 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
 // and a joint at an arc may turn the other way by rounding (tinyTurn), which
 // the arc's first or last chord outweighs. No turn at a joint may come near
 // a half turn (a spike), and every piece is at least shortestPiece long.
-bool TurnsOnceOneWay(const Path& path)
+bool OutlineTurnsOnceOneWay(const Path& path)
 {
     constexpr double leastSweep = 1e-6, tinyTurn = 1e-12, spike = std::numbers::pi - 1e-6, wholeTurn = 1e-9;
     constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -291,13 +293,14 @@ bool TurnsOnceOneWay(const Path& path)
     return lineHigh <= 0.0 && arcHigh <= tinyTurn && sweepHigh <= -leastSweep;
 }
 
-} // namespace
-
 bool LinearisedPiecesApart(const Path& path, bool closed)
 {
     // A convex outline needs no look at the boxes.
-    if (closed && TurnsOnceOneWay(path))
-        return true;
+    return (closed && OutlineTurnsOnceOneWay(path)) || PieceBoxesApart(path, closed);
+}
+
+bool PieceBoxesApart(const Path& path, bool closed)
+{
     // Room kept per thread from test to test.
     thread_local std::vector<Piece> pieces;
     // The pieces by the left side of their boxes, each with that side
