@@ -317,8 +317,10 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
             margin * (std::fabs(dx) + std::fabs(dy))};
 }
 
-Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool aBeforeB, bool bBeforeA,
-                   double margin)
+// MeetChords, as told above; built into the test of each pair of chords,
+// which runs for every pair whose pieces' boxes meet.
+[[gnu::always_inline]] inline Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
+                                                 bool aBeforeB, bool bBeforeA, double margin)
 {
     Contact contact;
     if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
