@@ -113,7 +113,7 @@ void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, 
 }
 
 // The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
-double FastAngle(double y, double x)
+[[gnu::always_inline]] inline double FastAngle(double y, double x)
 {
     const double ax = std::fabs(x), ay = std::fabs(y);
     const double lo = std::min(ax, ay), hi = std::max(ax, ay);
@@ -170,7 +170,8 @@ struct CircleCrossing {
 
 // The circles' crossings: along the line of centres a from p's centre, h
 // off it to either side. None for centres within the margin.
-CircleCrossing CrossCircles(const ChordPiece& p, const ChordPiece& q, double band, double margin)
+[[gnu::always_inline]] inline CircleCrossing CrossCircles(const ChordPiece& p, const ChordPiece& q, double band,
+                                                          double margin)
 {
     CircleCrossing result;
     const double r = p.radius;
