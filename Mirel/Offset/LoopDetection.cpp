@@ -553,8 +553,9 @@ void LoopDetection::SortLoops()
     } else {
         std::stable_sort(keys.begin(), keys.end(), before);
     }
-    // The loops in their new order go to a room kept per thread and back,
-    // so that loops_ keeps its own.
+    // The loops in their new order go to a room kept per thread, which
+    // then changes places with loops_ unless it is much larger than needed
+    // (they are copied back then).
     thread_local std::vector<LoopRecord> sorted;
     sorted.clear();
     for (const Key& key : keys) {
@@ -564,7 +565,10 @@ void LoopDetection::SortLoops()
             continue;
         sorted.push_back(loop);
     }
-    loops_.assign(sorted.begin(), sorted.end());
+    if (sorted.capacity() <= 2 * loops_.size())
+        loops_.swap(sorted);
+    else
+        loops_.assign(sorted.begin(), sorted.end());
 }
 
 LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
