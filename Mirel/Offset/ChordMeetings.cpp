@@ -113,7 +113,7 @@ void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, 
 }
 
 // The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
-double FastAngle(double y, double x)
+[[gnu::always_inline]] inline double FastAngle(double y, double x)
 {
     const double ax = std::fabs(x), ay = std::fabs(y);
     const double lo = std::min(ax, ay), hi = std::max(ax, ay);
@@ -170,7 +170,8 @@ struct CircleCrossing {
 
 // The circles' crossings: along the line of centres a from p's centre, h
 // off it to either side. None for centres within the margin.
-CircleCrossing CrossCircles(const ChordPiece& p, const ChordPiece& q, double band, double margin)
+[[gnu::always_inline]] inline CircleCrossing CrossCircles(const ChordPiece& p, const ChordPiece& q, double band,
+                                                          double margin)
 {
     CircleCrossing result;
     const double r = p.radius;
@@ -317,8 +318,10 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
             margin * (std::fabs(dx) + std::fabs(dy))};
 }
 
-Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool aBeforeB, bool bBeforeA,
-                   double margin)
+// MeetChords, as told above; built into the test of each pair of chords,
+// which runs for every pair whose pieces' boxes meet.
+[[gnu::always_inline]] inline Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
+                                                 bool aBeforeB, bool bBeforeA, double margin)
 {
     Contact contact;
     if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
@@ -412,6 +415,12 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     return along < -reach || along > length2 + reach;
 }
 
+// A piece by the left side of its box.
+struct LeftSide {
+    double x;
+    std::size_t piece;
+};
+
 class Finder {
 public:
     Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
@@ -432,15 +441,17 @@ public:
 
     bool Run()
     {
-        thread_local std::vector<std::size_t> order, open;
+        // The pieces by the left side of their boxes, each with that side
+        // beside it, so that the sort reads no piece.
+        thread_local std::vector<LeftSide> order;
+        thread_local std::vector<std::size_t> open;
         order.clear();
         for (std::size_t i = 0; i < pieces_.size(); ++i)
             if (!pieces_[i].empty)
-                order.push_back(i);
-        std::sort(order.begin(), order.end(),
-                  [&](std::size_t a, std::size_t b) { return pieces_[a].lower.x < pieces_[b].lower.x; });
+                order.push_back({pieces_[i].lower.x, i});
+        std::sort(order.begin(), order.end(), [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
         open.clear();
-        for (std::size_t i : order) {
+        for (const auto& [left, i] : order) {
             const ChordPiece& piece = pieces_[i];
             std::size_t kept = 0;
             for (std::size_t j : open) {

@@ -69,6 +69,17 @@ void Grow(ChordPiece& piece)
     piece.upper = {piece.upper.x + margin, piece.upper.y + margin};
 }
 
+// Whether the arc of the sweep between the points is clearly higher than
+// the tolerance over its chord, so that Arc::IsFlat is false: its height,
+// tan(sweep / 4) times half the chord, is at least sweep / 4 times half
+// the chord (the sweep stays below a whole turn), which passes the
+// tolerance here by more than the rounding of either.
+bool ClearlyBent(double sweep, const Spot& from, const Point<double, 0u>& to, double tolerance)
+{
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    return std::fabs(sweep) / 4.0 * (std::sqrt(dx * dx + dy * dy) / 2.0) > tolerance * (1.0 + 1e-9);
+}
+
 } // namespace
 
 ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
@@ -79,15 +90,6 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
         return end;
     const double angle = angle0 + k * step;
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
-}
-
-double ChordPiece::ParameterAt(std::int32_t k) const
-{
-    if (k <= 0)
-        return p0;
-    if (k >= chords)
-        return p1;
-    return base + k * step * scale;
 }
 
 bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
@@ -171,7 +173,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             double half = 0.0;
             try {
                 const Arc arc(piece.sweep, from, to);
-                if (!(std::fabs(piece.sweep) <= noSweep) && !arc.IsFlat(options.tolerance)) {
+                if (!(std::fabs(piece.sweep) <= noSweep) &&
+                    (ClearlyBent(piece.sweep, current, to, options.tolerance) || !arc.IsFlat(options.tolerance))) {
                     const Point<double, 0u> centre = arc.Center();
                     const double radius = centre.DistanceTo(to);
                     if (!(std::fabs(radius) < tinyRadius)) {
@@ -225,6 +228,20 @@ Tie ChordedPath::TieAt(std::size_t g) const
     const ChordPiece& piece = pieces_[PieceOfTie(g)];
     const auto k = static_cast<std::int32_t>(g - piece.firstTie);
     return {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
+}
+
+std::pair<Tie, Tie> ChordedPath::TiesUpTo(std::size_t g) const
+{
+    const std::size_t p = PieceOfTie(g);
+    const ChordPiece& piece = pieces_[p];
+    const auto k = static_cast<std::int32_t>(g - piece.firstTie);
+    const Tie at{ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
+    if (k > 0)
+        return {{ToPoint(piece.PointAt(k - 1)), piece.ParameterAt(k - 1)}, at};
+    // Tie g starts its piece: the tie before it ends the piece before.
+    const ChordPiece& previous = pieces_[p - 1];
+    const auto kb = static_cast<std::int32_t>(g - 1 - previous.firstTie);
+    return {{ToPoint(previous.PointAt(kb)), previous.ParameterAt(kb)}, at};
 }
 
 template <class Passes>
@@ -281,13 +298,16 @@ bool ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b) const
     return appended;
 }
 
-Point<double, 0u> ChordedPath::PartStart(std::size_t first, double lo) const
+ChordedPath::PartStart ChordedPath::StartOfPart(std::size_t first, double lo) const
 {
-    if (first == 0)
-        return TieAt(0).point;
     if (first == tieCount_)
-        return TieAt(tieCount_ - 1).point;
-    return PointBetweenTies(TieAt(first - 1), TieAt(first), lo);
+        return {TieAt(tieCount_ - 1).point, {}};
+    if (first == 0) {
+        const Tie tie = TieAt(0);
+        return {tie.point, tie};
+    }
+    const auto [before, tie] = TiesUpTo(first);
+    return {PointBetweenTies(before, tie, lo), tie};
 }
 
 Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
@@ -295,20 +315,22 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
     if (pieces_.empty())
         return Path(ToPoint(startPoint_));
     const std::size_t first = FirstTieFrom(parameters.Lower());
-    Path result(PartStart(first, parameters.Lower()));
-    AppendPart(result, first, parameters, tolerance);
+    const PartStart start = StartOfPart(first, parameters.Lower());
+    Path result(start.point);
+    AppendPart(result, first, start, parameters, tolerance);
     return result;
 }
 
-void ChordedPath::AppendPart(Path& result, std::size_t first, const Interval& parameters, double tolerance) const
+void ChordedPath::AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
+                             double tolerance) const
 {
-    const double lo = parameters.Lower(), hi = parameters.Upper();
+    const double hi = parameters.Upper();
     const std::size_t last = FirstTieAfter(hi);
     if (last == 0)
         return;
     // Where the part ends so far: its start until something is appended.
     // Each point is compared with it, as on the part built alone.
-    Point<double, 0u> end = PartStart(first, lo);
+    Point<double, 0u> end = start.point;
     auto lineTo = [&](const Point<double, 0u>& p) {
         if (!PointsCoincide(end, p, tolerance)) {
             result.LineTo(p);
@@ -320,14 +342,18 @@ void ChordedPath::AppendPart(Path& result, std::size_t first, const Interval& pa
         // The exact path between the tie points inside the part; with one
         // tie inside, that point is passed, so that the part does not cut
         // the corner there.
-        lineTo(TieAt(first).point);
+        lineTo(start.first.point);
         if (before != first && AppendExact(result, first, before))
             end = result.EndPoint();
     }
     // Without a tie point inside, the part is the straight piece of the
     // linearisation between its ends: it must not vanish from a contour.
-    const Tie ending = TieAt(before);
-    lineTo(last == tieCount_ ? ending.point : PointBetweenTies(ending, TieAt(last), hi));
+    if (last == tieCount_) {
+        lineTo(before == first ? start.first.point : TieAt(before).point);
+    } else {
+        const auto [ending, after] = TiesUpTo(last);
+        lineTo(PointBetweenTies(ending, after, hi));
+    }
 }
 
 Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double tolerance) const
@@ -338,11 +364,14 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     // put it there: without its start point, its first straight run going
     // on with the run the result ends with.
     std::size_t first = FirstTieFrom(intervals.front().Lower());
-    Path result(PartStart(first, intervals.front().Lower()));
+    PartStart start = StartOfPart(first, intervals.front().Lower());
+    Path result(start.point);
     for (auto it = intervals.begin(); it != intervals.end(); ++it) {
-        if (it != intervals.begin())
+        if (it != intervals.begin()) {
             first = FirstTieFrom(it->Lower());
-        AppendPart(result, first, *it, tolerance);
+            start = StartOfPart(first, it->Lower());
+        }
+        AppendPart(result, first, start, *it, tolerance);
     }
     return result;
 }

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Halvorn {
@@ -71,7 +72,15 @@ struct ChordPiece {
         const double x = point.x - centre.x, y = point.y - centre.y;
         return {centre.x + x * stepCos - y * stepSin, centre.y + x * stepSin + y * stepCos};
     }
-    double ParameterAt(std::int32_t k) const;
+    // The parameter of tie k (0 the start, chords the end).
+    double ParameterAt(std::int32_t k) const
+    {
+        if (k <= 0)
+            return p0;
+        if (k >= chords)
+            return p1;
+        return base + k * step * scale;
+    }
 };
 
 class ChordedPath {
@@ -114,15 +123,24 @@ private:
     // test on its parameter.
     template <class Passes>
     std::size_t FirstTie(Passes passes) const;
+    // Ties g - 1 and g (0 < g < the tie count), the piece looked up once.
+    std::pair<Tie, Tie> TiesUpTo(std::size_t g) const;
     // Appends the exact path between the ties a < b to the result; false
     // when that appends nothing.
     bool AppendExact(Path& result, std::size_t a, std::size_t b) const;
+    // The start of a part and the first tie at or after its lower
+    // parameter (none when that is the tie count).
+    struct PartStart {
+        Point<double, 0u> point;
+        Tie first;
+    };
     // The start of the part from parameter lo, first being the first tie
     // at or after it.
-    Point<double, 0u> PartStart(std::size_t first, double lo) const;
+    PartStart StartOfPart(std::size_t first, double lo) const;
     // Appends the part between the parameters to the result, as the
     // segments of SubPath for them would follow its start.
-    void AppendPart(Path& result, std::size_t first, const Interval& parameters, double tolerance) const;
+    void AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
+                    double tolerance) const;
 
     std::vector<ChordPiece> pieces_;
     std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <limits>
 #include <utility>
+#include <variant>
 
 namespace Halvorn {
 
@@ -35,6 +36,9 @@ constexpr double subPathTolerance = 1e-10;
 constexpr double degenerateWidth = 1e-11;
 // How near a remaining interval must come to a loop's end parameter.
 constexpr double reachTolerance = 1e-10;
+// A path of up to this many pieces is searched for meetings before its
+// boxes are looked at.
+constexpr std::size_t fewPieces = 32;
 // Up to this many loops are sorted in place, more with a buffer.
 constexpr std::size_t fewLoops = 16;
 // CollectLoops looks at no more than this many of the largest loops.
@@ -393,6 +397,24 @@ LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting
     return candidates;
 }
 
+// Whether the path is made of straight runs and arcs, at most fewPieces
+// straight pieces and arcs in all.
+bool FewPieces(const Path& path)
+{
+    std::size_t count = 0;
+    for (const Path::Segment& segment : path.Segments()) {
+        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment))
+            count += run->points.size();
+        else if (std::holds_alternative<Path::SeqArc>(segment))
+            ++count;
+        else
+            return false;
+        if (count > fewPieces)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
@@ -421,10 +443,30 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
         work_.LineTo(start);
     options_ = options;
-    // Nothing can meet: no intersection records, no loops, not degenerate.
-    if (!wholeLinearisation && LinearisedPiecesApart(work_, closed)) {
-        route_ = Route::apart;
-        return;
+    // The meetings found from the pieces where they can tell, else from the
+    // sweep over the whole linearisation. When the pieces lie apart
+    // (LinearisedPiecesApart) nothing can meet: no intersection records, no
+    // loops, not degenerate. A convex outline is told at once; a path of
+    // few pieces is searched for meetings before its boxes are looked at,
+    // for one whose chords meet cannot lie apart, and the search of so few
+    // pieces costs about what the look at their boxes does.
+    thread_local std::vector<ChordMeeting> chordMeetings;
+    bool onPieces = false;
+    if (!wholeLinearisation) {
+        if (closed && OutlineTurnsOnceOneWay(work_)) {
+            route_ = Route::apart;
+            return;
+        }
+        const bool searchFirst = FewPieces(work_);
+        if (searchFirst)
+            onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
+        if (!(onPieces && !chordMeetings.empty()) && PieceBoxesApart(work_, closed)) {
+            chorded_ = ChordedPath();
+            route_ = Route::apart;
+            return;
+        }
+        if (!searchFirst)
+            onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
     }
     // What is left of the path once the stretches that run back over
     // themselves are taken out, in a room kept per thread from path to path.
@@ -443,10 +485,7 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
             }
         }
     };
-    // The meetings found from the pieces where they can tell, else from the
-    // sweep over the whole linearisation.
-    thread_local std::vector<ChordMeeting> chordMeetings;
-    if (!wholeLinearisation && chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings)) {
+    if (onPieces) {
         route_ = Route::pieces;
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
@@ -481,16 +520,22 @@ void LoopDetection::SortLoops()
     // whose interval is about that of the one kept before it is dropped.
     // The upper end of the interval, needed only where two lower ends are
     // equal, is looked up.
+    // Each key carries the reach of its size, (|size| + 1) times the
+    // tolerance: the reach of the larger of two sizes is the larger reach,
+    // so NearlyEqual is the difference against the larger reach.
     struct Key {
-        double size, lower;
+        double size, reach, lower;
         std::uint32_t index;
     };
     thread_local std::vector<Key> keys;
     keys.clear();
-    for (std::size_t i = 0; i < loops_.size(); ++i)
-        keys.push_back({loops_[i].size, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
+    for (std::size_t i = 0; i < loops_.size(); ++i) {
+        const double size = loops_[i].size;
+        keys.push_back(
+            {size, (std::fabs(size) + 1.0) * loopTolerance, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
+    }
     const auto before = [this](const Key& a, const Key& b) {
-        if (NearlyEqual(a.size, b.size, loopTolerance))
+        if (std::fabs(a.size - b.size) < std::max(a.reach, b.reach))
             return a.lower < b.lower ||
                    (a.lower == b.lower && loops_[a.index].interval.Upper() < loops_[b.index].interval.Upper());
         return a.size < b.size;
@@ -508,8 +553,9 @@ void LoopDetection::SortLoops()
     } else {
         std::stable_sort(keys.begin(), keys.end(), before);
     }
-    // The loops in their new order go to a room kept per thread and back,
-    // so that loops_ keeps its own.
+    // The loops in their new order go to a room kept per thread, which
+    // then changes places with loops_ unless it is much larger than needed
+    // (they are copied back then).
     thread_local std::vector<LoopRecord> sorted;
     sorted.clear();
     for (const Key& key : keys) {
@@ -519,7 +565,10 @@ void LoopDetection::SortLoops()
             continue;
         sorted.push_back(loop);
     }
-    loops_.assign(sorted.begin(), sorted.end());
+    if (sorted.capacity() <= 2 * loops_.size())
+        loops_.swap(sorted);
+    else
+        loops_.assign(sorted.begin(), sorted.end());
 }
 
 LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const

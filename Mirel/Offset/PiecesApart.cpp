@@ -103,26 +103,42 @@ Piece ArcPiece(const Point<double, 0u>& start, const Point<double, 0u>& end, dou
     return piece;
 }
 
+bool BoxesMeet(const Piece& a, const Piece& b)
+{
+    return !(a.upper.x < b.lower.x || b.upper.x < a.lower.x || a.upper.y < b.lower.y || b.upper.y < a.lower.y);
+}
+
 // The pieces of the path in order, or false when one of its segments is of
-// a kind the test does not judge.
-bool CollectPieces(const Path& path, std::vector<Piece>& pieces, bool& loneCircle)
+// a kind the test does not judge. Also false, the pieces left unfinished,
+// as soon as the box of a piece meets the box of the piece two before it,
+// which cannot follow it (on a closed path from the fourth piece on, so that
+// there are at least four): the sweep over the boxes would refuse that pair.
+bool CollectPieces(const Path& path, std::vector<Piece>& pieces, bool& loneCircle, bool closed)
 {
     loneCircle = false;
+    const std::size_t firstChecked = closed ? 3 : 2;
+    auto add = [&](const Piece& piece) {
+        pieces.push_back(piece);
+        const std::size_t k = pieces.size() - 1;
+        return !(k >= firstChecked && BoxesMeet(pieces[k - 2], pieces[k]));
+    };
     Point<double, 0u> current = path.Start();
     for (const Path::Segment& segment : path.Segments()) {
         if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
             for (const Point<double, 0u>& p : run->points) {
                 if (p == current)
                     continue;
-                pieces.push_back(StraightPiece(current, p));
+                if (!add(StraightPiece(current, p)))
+                    return false;
                 current = p;
             }
         } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
             if (arc->end == current)
                 continue;
             try {
-                pieces.push_back(std::fabs(arc->sweep) < chordSweep ? StraightPiece(current, arc->end)
-                                                                    : ArcPiece(current, arc->end, arc->sweep));
+                if (!add(std::fabs(arc->sweep) < chordSweep ? StraightPiece(current, arc->end)
+                                                            : ArcPiece(current, arc->end, arc->sweep)))
+                    return false;
             } catch (const Error&) {
                 return false;
             }
@@ -186,6 +202,8 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
     return false;
 }
 
+} // namespace
+
 // Whether the closed path of straight runs and arcs turns one way only, and
 // once round in all: then it is the outline of a convex region, and so is
 // every linearisation of it with points on its arcs, whose chords turn the
@@ -194,7 +212,7 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
 // and a joint at an arc may turn the other way by rounding (tinyTurn), which
 // the arc's first or last chord outweighs. No turn at a joint may come near
 // a half turn (a spike), and every piece is at least shortestPiece long.
-bool TurnsOnceOneWay(const Path& path)
+bool OutlineTurnsOnceOneWay(const Path& path)
 {
     constexpr double leastSweep = 1e-6, tinyTurn = 1e-12, spike = std::numbers::pi - 1e-6, wholeTurn = 1e-9;
     constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -213,6 +231,11 @@ bool TurnsOnceOneWay(const Path& path)
     double lineLow = infinity, lineHigh = -infinity, arcLow = infinity, arcHigh = -infinity;
     double sweepLow = infinity, sweepHigh = -infinity;
     bool spikes = false;
+    // A turn against the sense of the outline is at most tinyTurn, so the
+    // running turn of an outline that passes never goes beyond its total by
+    // more than a tiny share of this margin, rounding included; beyond it
+    // the outline turns more than once round or both ways.
+    constexpr double beyondOnce = 2.0 * std::numbers::pi + 1e-3;
     auto join = [&](double heading, bool arc, double previous, bool previousArc) {
         const double turn = std::remainder(heading - previous, 2.0 * std::numbers::pi);
         spikes = spikes || !(std::fabs(turn) < spike);
@@ -223,7 +246,8 @@ bool TurnsOnceOneWay(const Path& path)
         high = std::max(high, turn);
     };
     // A piece from current to the end, turning by the sweep (0 for a straight
-    // piece); false where it is too short to tell its heading.
+    // piece); false where it is too short to tell its heading, or once the
+    // turn so far rules the outline out.
     auto piece = [&](const Point<double, 0u>& end, double sweep, bool arc) {
         const double dx = end.x - current.x, dy = end.y - current.y;
         if (!(std::sqrt(dx * dx + dy * dy) >= shortestPiece))
@@ -245,7 +269,7 @@ bool TurnsOnceOneWay(const Path& path)
         lastArc = arc;
         current = end;
         ++pieces;
-        return true;
+        return !(std::fabs(total) > beyondOnce);
     };
     for (const Path::Segment& segment : path.Segments()) {
         if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
@@ -269,19 +293,27 @@ bool TurnsOnceOneWay(const Path& path)
     return lineHigh <= 0.0 && arcHigh <= tinyTurn && sweepHigh <= -leastSweep;
 }
 
-} // namespace
-
 bool LinearisedPiecesApart(const Path& path, bool closed)
 {
     // A convex outline needs no look at the boxes.
-    if (closed && TurnsOnceOneWay(path))
-        return true;
+    return (closed && OutlineTurnsOnceOneWay(path)) || PieceBoxesApart(path, closed);
+}
+
+bool PieceBoxesApart(const Path& path, bool closed)
+{
     // Room kept per thread from test to test.
     thread_local std::vector<Piece> pieces;
-    thread_local std::vector<std::size_t> order, open;
+    // The pieces by the left side of their boxes, each with that side
+    // beside it, so that the sort reads no piece.
+    struct LeftSide {
+        double x;
+        std::size_t piece;
+    };
+    thread_local std::vector<LeftSide> order;
+    thread_local std::vector<std::size_t> open;
     pieces.clear();
     bool loneCircle = false;
-    if (!CollectPieces(path, pieces, loneCircle))
+    if (!CollectPieces(path, pieces, loneCircle, closed))
         return false;
     // A circle alone is a convex outline; open, its two ends meet.
     if (loneCircle)
@@ -304,11 +336,10 @@ bool LinearisedPiecesApart(const Path& path, bool closed)
     // still open at its left side.
     order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return pieces[a].lower.x < pieces[b].lower.x; });
+        order[i] = {pieces[i].lower.x, i};
+    std::sort(order.begin(), order.end(), [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
     open.clear();
-    for (std::size_t i : order) {
+    for (const auto& [left, i] : order) {
         const Piece& piece = pieces[i];
         std::size_t kept = 0;
         for (std::size_t j : open) {

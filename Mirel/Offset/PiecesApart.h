@@ -25,4 +25,14 @@ namespace Halvorn {
 // path of fewer than three pieces.
 bool LinearisedPiecesApart(const Path& path, bool closed);
 
+// The two halves of that test, LinearisedPiecesApart being closed and the
+// first, or the second. True when the closed path of straight runs and arcs
+// turns one way only and once round (a convex outline of three pieces or
+// more, each at least a millionth of a millimetre long, no turn near a half
+// turn); false otherwise, and for a path of other segments or a circle.
+bool OutlineTurnsOnceOneWay(const Path& path);
+// True when the boxes of the pieces tell that they lie apart, as described
+// above (a circle alone when closed); false otherwise.
+bool PieceBoxesApart(const Path& path, bool closed);
+
 } // namespace Halvorn

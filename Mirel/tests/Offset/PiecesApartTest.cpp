@@ -33,6 +33,10 @@ TEST(PiecesApartTest, PathsOfLinesAndArcs)
     Path arcThenBack(P(0, 0));
     arcThenBack.AppendArc(Path::SeqArc({10, 0}, -pi));
     arcThenBack.LineTo({5, 8});
+    // A circle traced twice, as four half circles.
+    Path twiceRound(P(10, 0));
+    for (int k = 0; k < 4; ++k)
+        twiceRound.AppendArc(Path::SeqArc({k % 2 == 0 ? -10.0 : 10.0, 0}, pi));
     Path withBezier(P(0, 0));
     withBezier.LineTo({10, 0});
     withBezier.AppendSegment(Path::SeqBezier2({10, 10}, {0, 10}));
@@ -60,6 +64,7 @@ TEST(PiecesApartTest, PathsOfLinesAndArcs)
         {"pentagram: one way, twice round",
          PiecewisePath({{0, 10}, {5.878, -8.09}, {-9.511, 3.09}, {9.511, 3.09}, {-5.878, -8.09}, {0, 10}}), true,
          false},
+        {"half circles, one way, twice round", twiceRound, true, false},
         {"running back over itself", PiecewisePath({{0, 0}, {10, 0}, {5, 0}}), false, false},
         {"open L", PiecewisePath({{0, 0}, {10, 0}, {10, 10}}), false, true},
         {"half circle, then a line back across it", arcThenBack, false, false},
