@@ -171,11 +171,17 @@ TEST_F(SystemHoleFiles, DescriptionsJoinTheValuesAndExpandReferences)
     const Halvorn::IniFile file(GlobalSettings.SpecialPath, "a");
     EXPECT_EQ(SystemHoles::GetSectionData(file, "100x50"), "B 5,5,3;R 50,25,20,10,1,2,0;");
     EXPECT_EQ(SystemHoles::GetSectionData(file, "120x50"), "<B 5,5,3;R 50,25,20,10,1,2,0;>");
-    for (const char* section : {"130x50", "150x50", "170x50", "missing"}) {
-        SCOPED_TRACE(section);
+    // An unclosed or cyclic reference is an error, logged once; a section
+    // of no values, or none, is merely empty.
+    const struct {
+        const char* section;
+        std::size_t errors;
+    } empty[] = {{"130x50", 1}, {"150x50", 1}, {"170x50", 0}, {"missing", 0}};
+    for (const auto& c : empty) {
+        SCOPED_TRACE(c.section);
         PanelTest::LogRecorder log;
-        EXPECT_EQ(SystemHoles::GetSectionData(file, section), "");
-        EXPECT_LE(log.At(wxLOG_Error).size(), 1u) << "logged at most once";
+        EXPECT_EQ(SystemHoles::GetSectionData(file, c.section), "");
+        EXPECT_EQ(log.At(wxLOG_Error).size(), c.errors);
     }
 }
 
