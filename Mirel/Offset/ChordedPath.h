@@ -138,9 +138,10 @@ private:
     // at or after it.
     PartStart StartOfPart(std::size_t first, double lo) const;
     // Appends the part between the parameters to the result, as the
-    // segments of SubPath for them would follow its start.
+    // segments of SubPath for them would follow its start; a straight run
+    // that the part begins the result with has room for this many points.
     void AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
-                    double tolerance) const;
+                    double tolerance, std::size_t room) const;
 
     std::vector<ChordPiece> pieces_;
     std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;
