@@ -214,13 +214,23 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
 // a half turn (a spike), and every piece is at least shortestPiece long.
 namespace {
 
-// std::remainder(x, 2 pi): x itself within half a turn of 0 (where the
-// remainder is x exactly, a tie at half a turn going to the even multiple
-// 0), else the library's.
+// std::remainder(x, 2 pi), exactly: x itself within half a turn of 0 (a
+// tie at half a turn going to the even multiple 0); x less a turn, or plus
+// one, when that lies strictly within half a turn of 0 (the difference is
+// exact, x lying within a factor two of the turn; a zero remainder takes
+// the sign of x); else the library's.
 double HalfTurnRemainder(double x)
 {
-    constexpr double turn = 2.0 * std::numbers::pi;
-    return std::fabs(x) <= 0.5 * turn ? x : std::remainder(x, turn);
+    constexpr double turn = 2.0 * std::numbers::pi, half = 0.5 * turn;
+    const double size = std::fabs(x);
+    if (size <= half)
+        return x;
+    if (size <= 2.0 * turn) {
+        const double nearer = x > 0.0 ? x - turn : x + turn;
+        if (std::fabs(nearer) < half)
+            return nearer == 0.0 ? std::copysign(0.0, x) : nearer;
+    }
+    return std::remainder(x, turn);
 }
 
 } // namespace
