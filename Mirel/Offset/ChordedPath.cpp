@@ -38,6 +38,19 @@ Point<double, 0u> ToPoint(const Spot& s)
     return {s.x, s.y};
 }
 
+// The room of the pieces that a chorded path leaves to the next one built
+// on the thread, so that each does not take its own; usable while roomKept
+// is set, from its making to its end with the thread.
+thread_local bool roomKept = false;
+struct PieceRoom {
+    std::vector<ChordPiece> pieces;
+    PieceRoom() { roomKept = true; }
+    PieceRoom(const PieceRoom&) = delete;
+    PieceRoom& operator=(const PieceRoom&) = delete;
+    ~PieceRoom() { roomKept = false; }
+};
+thread_local PieceRoom room;
+
 // Begins the path's first segment with a straight run to the point, as
 // LineTo does, with room for that many points.
 [[gnu::noinline]] void BeginRun(Path& path, const Point<double, 0u>& p, std::size_t room)
@@ -105,8 +118,16 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
+ChordedPath::~ChordedPath()
+{
+    if (roomKept && pieces_.capacity() > room.pieces.capacity())
+        room.pieces.swap(pieces_);
+}
+
 bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
 {
+    if (pieces_.capacity() == 0)
+        pieces_.swap(room.pieces);
     pieces_.clear();
     tieCount_ = entryCount_ = 0;
     segmentCount_ = path.SegmentCount();

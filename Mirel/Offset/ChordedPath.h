@@ -85,6 +85,14 @@ struct ChordPiece {
 
 class ChordedPath {
 public:
+    ChordedPath() = default;
+    ChordedPath(const ChordedPath&) = default;
+    ChordedPath(ChordedPath&&) = default;
+    ChordedPath& operator=(const ChordedPath&) = default;
+    ChordedPath& operator=(ChordedPath&&) = default;
+    // Leaves the room of its pieces to the next path cut on the thread.
+    ~ChordedPath();
+
     // Cuts the path into its pieces for the options (the linearisation with
     // the equal-angle method). False, and no pieces, when the path holds a
     // segment other than a straight run or an arc, a run without points, an

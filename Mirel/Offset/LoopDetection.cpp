@@ -50,6 +50,19 @@ constexpr double copyShrink = 0.0001;
 
 constexpr LinearizeRequest fineRequest{EqualAngleMethod, FineLinearizeOptions};
 
+// The room of the loops that an analysis leaves to the next one on the
+// thread, so that each does not take its own; usable while loopRoomKept is
+// set, from its making to its end with the thread.
+thread_local bool loopRoomKept = false;
+struct LoopRoom {
+    std::vector<LoopRecord> loops;
+    LoopRoom() { loopRoomKept = true; }
+    LoopRoom(const LoopRoom&) = delete;
+    LoopRoom& operator=(const LoopRoom&) = delete;
+    ~LoopRoom() { loopRoomKept = false; }
+};
+thread_local LoopRoom loopRoom;
+
 bool NearlyEqual(double a, double b, double tolerance)
 {
     return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
@@ -436,6 +449,12 @@ LoopDetection::LoopDetection(Path&& path, bool closed, const LinearizeOptions& o
     Analyse(options, wholeLinearisation);
 }
 
+LoopDetection::~LoopDetection()
+{
+    if (loopRoomKept && loops_.capacity() > loopRoom.loops.capacity())
+        loopRoom.loops.swap(loops_);
+}
+
 void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisation)
 {
     const bool closed = closed_;
@@ -487,6 +506,10 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     };
     if (onPieces) {
         route_ = Route::pieces;
+        if (loops_.capacity() == 0) {
+            loops_.swap(loopRoom.loops);
+            loops_.clear();
+        }
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
             take(CandidatesOf(chorded_, meeting));

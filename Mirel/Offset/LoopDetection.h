@@ -109,7 +109,8 @@ public:
     LoopDetection(Path&& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation = false);
     LoopDetection(const LoopDetection&) = default;
     LoopDetection& operator=(const LoopDetection&) = default;
-    virtual ~LoopDetection() = default;
+    // Leaves the room of its loops to the next analysis on the thread.
+    virtual ~LoopDetection();
 
     // The path with every loop of at most the size cut out; each loop cut
     // out is appended to removed when it is given. A loop whose end lies in
