@@ -118,7 +118,7 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
-ChordedPath::~ChordedPath()
+void ChordedPath::LeaveRoom()
 {
     if (roomKept && pieces_.capacity() > room.pieces.capacity())
         room.pieces.swap(pieces_);

@@ -91,7 +91,11 @@ public:
     ChordedPath& operator=(const ChordedPath&) = default;
     ChordedPath& operator=(ChordedPath&&) = default;
     // Leaves the room of its pieces to the next path cut on the thread.
-    ~ChordedPath();
+    ~ChordedPath()
+    {
+        if (pieces_.capacity() != 0)
+            LeaveRoom();
+    }
 
     // Cuts the path into its pieces for the options (the linearisation with
     // the equal-angle method). False, and no pieces, when the path holds a
@@ -150,6 +154,9 @@ private:
     // that the part begins the result with has room for this many points.
     void AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
                     double tolerance, std::size_t room) const;
+
+    // Gives the pieces' room to the thread's when it is larger.
+    void LeaveRoom();
 
     std::vector<ChordPiece> pieces_;
     std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;

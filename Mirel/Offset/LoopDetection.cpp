@@ -449,7 +449,7 @@ LoopDetection::LoopDetection(Path&& path, bool closed, const LinearizeOptions& o
     Analyse(options, wholeLinearisation);
 }
 
-LoopDetection::~LoopDetection()
+void LoopDetection::LeaveRoom()
 {
     if (loopRoomKept && loops_.capacity() > loopRoom.loops.capacity())
         loopRoom.loops.swap(loops_);
