@@ -22,6 +22,9 @@ namespace {
 using Spot = ChordPiece::Spot;
 
 constexpr double pi = std::numbers::pi;
+// The most points the straight run a rebuilt path begins with has room for
+// from the start.
+constexpr std::size_t runRoom = 64;
 // Below this sweep an arc is linearised as its chord.
 constexpr double noSweep = 1e-10;
 // Below this radius an arc has no interior samples.
@@ -33,6 +36,29 @@ constexpr double boxMargin = 1e-9;
 Point<double, 0u> ToPoint(const Spot& s)
 {
     return {s.x, s.y};
+}
+
+// The room of the pieces that a chorded path leaves to the next one built
+// on the thread, so that each does not take its own; usable while roomKept
+// is set, from its making to its end with the thread.
+thread_local bool roomKept = false;
+struct PieceRoom {
+    std::vector<ChordPiece> pieces;
+    PieceRoom() { roomKept = true; }
+    PieceRoom(const PieceRoom&) = delete;
+    PieceRoom& operator=(const PieceRoom&) = delete;
+    ~PieceRoom() { roomKept = false; }
+};
+thread_local PieceRoom room;
+
+// Begins the path's first segment with a straight run to the point, as
+// LineTo does, with room for that many points.
+[[gnu::noinline]] void BeginRun(Path& path, const Point<double, 0u>& p, std::size_t room)
+{
+    std::vector<Point<double, 0u>> points;
+    points.reserve(room);
+    points.push_back(p);
+    path.Segments().emplace_back(Path::SeqPolyline(std::move(points)));
 }
 
 void Widen(ChordPiece& piece, double x, double y)
@@ -92,8 +118,16 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
+void ChordedPath::LeaveRoom()
+{
+    if (roomKept && pieces_.capacity() > room.pieces.capacity())
+        room.pieces.swap(pieces_);
+}
+
 bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
 {
+    if (pieces_.capacity() == 0)
+        pieces_.swap(room.pieces);
     pieces_.clear();
     tieCount_ = entryCount_ = 0;
     segmentCount_ = path.SegmentCount();
@@ -317,12 +351,12 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
     const std::size_t first = FirstTieFrom(parameters.Lower());
     const PartStart start = StartOfPart(first, parameters.Lower());
     Path result(start.point);
-    AppendPart(result, first, start, parameters, tolerance);
+    AppendPart(result, first, start, parameters, tolerance, std::min(tieCount_ + 2, runRoom));
     return result;
 }
 
 void ChordedPath::AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
-                             double tolerance) const
+                             double tolerance, std::size_t room) const
 {
     const double hi = parameters.Upper();
     const std::size_t last = FirstTieAfter(hi);
@@ -332,10 +366,13 @@ void ChordedPath::AppendPart(Path& result, std::size_t first, const PartStart& s
     // Each point is compared with it, as on the part built alone.
     Point<double, 0u> end = start.point;
     auto lineTo = [&](const Point<double, 0u>& p) {
-        if (!PointsCoincide(end, p, tolerance)) {
+        if (PointsCoincide(end, p, tolerance))
+            return;
+        if (result.Segments().empty()) [[unlikely]]
+            BeginRun(result, p, room);
+        else
             result.LineTo(p);
-            end = p;
-        }
+        end = p;
     };
     const std::size_t before = last - 1;
     if (first != last) {
@@ -366,12 +403,14 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     std::size_t first = FirstTieFrom(intervals.front().Lower());
     PartStart start = StartOfPart(first, intervals.front().Lower());
     Path result(start.point);
+    // No part adds more points than its ties and its two ends.
+    const std::size_t room = std::min(tieCount_ + 2 * intervals.size(), runRoom);
     for (auto it = intervals.begin(); it != intervals.end(); ++it) {
         if (it != intervals.begin()) {
             first = FirstTieFrom(it->Lower());
             start = StartOfPart(first, it->Lower());
         }
-        AppendPart(result, first, start, *it, tolerance);
+        AppendPart(result, first, start, *it, tolerance, room);
     }
     return result;
 }

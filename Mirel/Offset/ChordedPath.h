@@ -85,6 +85,18 @@ struct ChordPiece {
 
 class ChordedPath {
 public:
+    ChordedPath() = default;
+    ChordedPath(const ChordedPath&) = default;
+    ChordedPath(ChordedPath&&) = default;
+    ChordedPath& operator=(const ChordedPath&) = default;
+    ChordedPath& operator=(ChordedPath&&) = default;
+    // Leaves the room of its pieces to the next path cut on the thread.
+    ~ChordedPath()
+    {
+        if (pieces_.capacity() != 0)
+            LeaveRoom();
+    }
+
     // Cuts the path into its pieces for the options (the linearisation with
     // the equal-angle method). False, and no pieces, when the path holds a
     // segment other than a straight run or an arc, a run without points, an
@@ -138,9 +150,13 @@ private:
     // at or after it.
     PartStart StartOfPart(std::size_t first, double lo) const;
     // Appends the part between the parameters to the result, as the
-    // segments of SubPath for them would follow its start.
+    // segments of SubPath for them would follow its start; a straight run
+    // that the part begins the result with has room for this many points.
     void AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
-                    double tolerance) const;
+                    double tolerance, std::size_t room) const;
+
+    // Gives the pieces' room to the thread's when it is larger.
+    void LeaveRoom();
 
     std::vector<ChordPiece> pieces_;
     std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;

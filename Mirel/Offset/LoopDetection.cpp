@@ -50,6 +50,19 @@ constexpr double copyShrink = 0.0001;
 
 constexpr LinearizeRequest fineRequest{EqualAngleMethod, FineLinearizeOptions};
 
+// The room of the loops that an analysis leaves to the next one on the
+// thread, so that each does not take its own; usable while loopRoomKept is
+// set, from its making to its end with the thread.
+thread_local bool loopRoomKept = false;
+struct LoopRoom {
+    std::vector<LoopRecord> loops;
+    LoopRoom() { loopRoomKept = true; }
+    LoopRoom(const LoopRoom&) = delete;
+    LoopRoom& operator=(const LoopRoom&) = delete;
+    ~LoopRoom() { loopRoomKept = false; }
+};
+thread_local LoopRoom loopRoom;
+
 bool NearlyEqual(double a, double b, double tolerance)
 {
     return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
@@ -397,6 +410,42 @@ LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting
     return candidates;
 }
 
+// The length of the parameters from..to (from < to) left once the inside of
+// each cut (lo < hi) is taken out one after the other by DropParameterRange,
+// summed over the intervals left in order. What the cuts leave does not
+// hang on their order: the stretches of positive length that no cut's
+// inside covers, each between the ends of cuts or of the range. So the cuts
+// are sorted and the stretches summed in one pass; the cuts themselves are
+// taken out where the range or a cut is not of that kind (a bound not a
+// number).
+double LengthLeft(double from, double to, std::vector<std::pair<double, double>>& cuts)
+{
+    bool ordered = from < to;
+    for (const auto& [lo, hi] : cuts)
+        ordered = ordered && lo < hi;
+    double left = 0.0;
+    if (!ordered) {
+        ParameterRangeSet set(1, Interval(from, to));
+        for (const auto& [lo, hi] : cuts)
+            set = DropParameterRange(std::move(set), Interval(lo, hi));
+        for (const Interval& interval : set)
+            left += interval.Upper() - interval.Lower();
+        return left;
+    }
+    std::sort(cuts.begin(), cuts.end());
+    // The start of the stretch not yet covered.
+    double at = from;
+    for (const auto& [lo, hi] : cuts) {
+        const double end = std::min(lo, to);
+        if (end > at)
+            left += end - at;
+        at = std::max(at, hi);
+    }
+    if (to > at)
+        left += to - at;
+    return left;
+}
+
 // Whether the path is made of straight runs and arcs, at most fewPieces
 // straight pieces and arcs in all.
 bool FewPieces(const Path& path)
@@ -436,6 +485,12 @@ LoopDetection::LoopDetection(Path&& path, bool closed, const LinearizeOptions& o
     Analyse(options, wholeLinearisation);
 }
 
+void LoopDetection::LeaveRoom()
+{
+    if (loopRoomKept && loops_.capacity() > loopRoom.loops.capacity())
+        loopRoom.loops.swap(loops_);
+}
+
 void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisation)
 {
     const bool closed = closed_;
@@ -468,11 +523,12 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
         if (!searchFirst)
             onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
     }
-    // What is left of the path once the stretches that run back over
-    // themselves are taken out, in a room kept per thread from path to path.
-    thread_local ParameterRangeSet validRoom;
-    ParameterRangeSet valid = std::move(validRoom);
-    valid.assign(1, Interval(work_.StartParameter(), work_.EndParameter()));
+    // The stretches that run back over themselves, taken out of the path's
+    // parameters once all are known (LengthLeft), in a room kept per thread
+    // from path to path.
+    thread_local std::vector<std::pair<double, double>> cuts;
+    cuts.clear();
+    const double from = work_.StartParameter(), to = work_.EndParameter();
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
@@ -481,12 +537,16 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
         if (!candidates.sameDirection) {
             for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered}) {
                 if (covered->Upper() - covered->Lower() != 0.0)
-                    valid = DropParameterRange(std::move(valid), *covered);
+                    cuts.emplace_back(covered->Lower(), covered->Upper());
             }
         }
     };
     if (onPieces) {
         route_ = Route::pieces;
+        if (loops_.capacity() == 0) {
+            loops_.swap(loopRoom.loops);
+            loops_.clear();
+        }
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
             take(CandidatesOf(chorded_, meeting));
@@ -501,12 +561,9 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     }
     const Path& analysed = route_ == Route::pieces ? work_ : pieces_.front().path;
     const Interval whole(analysed.StartParameter(), analysed.EndParameter());
-    double left = 0.0;
-    for (const Interval& interval : valid)
-        left += interval.Upper() - interval.Lower();
+    const double left = LengthLeft(from, to, cuts);
     const double range = whole.Upper() - whole.Lower();
     degenerate_ = std::fabs(left) < (range + std::fabs(left)) * options.minStepFraction;
-    validRoom = std::move(valid);
     SortLoops();
 }
 

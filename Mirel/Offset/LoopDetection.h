@@ -109,7 +109,12 @@ public:
     LoopDetection(Path&& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation = false);
     LoopDetection(const LoopDetection&) = default;
     LoopDetection& operator=(const LoopDetection&) = default;
-    virtual ~LoopDetection() = default;
+    // Leaves the room of its loops to the next analysis on the thread.
+    virtual ~LoopDetection()
+    {
+        if (loops_.capacity() != 0)
+            LeaveRoom();
+    }
 
     // The path with every loop of at most the size cut out; each loop cut
     // out is appended to removed when it is given. A loop whose end lies in
@@ -160,6 +165,8 @@ private:
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
     // Sorts the loops by size and drops those that repeat one.
     void SortLoops();
+    // Gives the loops' room to the thread's when it is larger.
+    void LeaveRoom();
 
     Route route_ = Route::whole;
     // Empty until Piece() is asked for unless the whole linearisation was

@@ -212,6 +212,29 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
 // and a joint at an arc may turn the other way by rounding (tinyTurn), which
 // the arc's first or last chord outweighs. No turn at a joint may come near
 // a half turn (a spike), and every piece is at least shortestPiece long.
+namespace {
+
+// std::remainder(x, 2 pi), exactly: x itself within half a turn of 0 (a
+// tie at half a turn going to the even multiple 0); x less a turn, or plus
+// one, when that lies strictly within half a turn of 0 (the difference is
+// exact, x lying within a factor two of the turn; a zero remainder takes
+// the sign of x); else the library's.
+double HalfTurnRemainder(double x)
+{
+    constexpr double turn = 2.0 * std::numbers::pi, half = 0.5 * turn;
+    const double size = std::fabs(x);
+    if (size <= half)
+        return x;
+    if (size <= 2.0 * turn) {
+        const double nearer = x > 0.0 ? x - turn : x + turn;
+        if (std::fabs(nearer) < half)
+            return nearer == 0.0 ? std::copysign(0.0, x) : nearer;
+    }
+    return std::remainder(x, turn);
+}
+
+} // namespace
+
 bool OutlineTurnsOnceOneWay(const Path& path)
 {
     constexpr double leastSweep = 1e-6, tinyTurn = 1e-12, spike = std::numbers::pi - 1e-6, wholeTurn = 1e-9;
@@ -237,7 +260,7 @@ bool OutlineTurnsOnceOneWay(const Path& path)
     // the outline turns more than once round or both ways.
     constexpr double beyondOnce = 2.0 * std::numbers::pi + 1e-3;
     auto join = [&](double heading, bool arc, double previous, bool previousArc) {
-        const double turn = std::remainder(heading - previous, 2.0 * std::numbers::pi);
+        const double turn = HalfTurnRemainder(heading - previous);
         spikes = spikes || !(std::fabs(turn) < spike);
         total += turn;
         double& low = arc || previousArc ? arcLow : lineLow;

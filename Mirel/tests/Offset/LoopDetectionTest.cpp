@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,42 @@ TEST(LoopDetectionTest, InwardOffsetsOfARoundedRectangle)
         EXPECT_NEAR(RegionArea(kept, {EqualAngleMethod, FineLinearizeOptions}), area, 1e-9) << "d = " << d;
         EXPECT_NEAR(kept.Length(), length, 1e-9) << "d = " << d;
     }
+}
+
+// The loops of an analysis and the pieces of its path are kept in rooms
+// that an analysis leaves to the next one on its thread: one made after an
+// analysis of a larger path with more loops gives what it gives on a thread
+// of its own.
+TEST(LoopDetectionTest, AnalysisAfterALargerOneGivesItsOwnLoops)
+{
+    struct Result {
+        std::vector<LoopRecord> loops;
+        double keptLength = 0.0;
+        std::size_t keptSegments = 0;
+    };
+    auto analyse = [](const Path& path) {
+        const LoopDetection detection(path, true, FineLinearizeOptions);
+        const Path kept = detection.RemoveLoops(path.Length() / 2);
+        return Result{detection.Loops(), kept.Length(), kept.SegmentCount()};
+    };
+    Result alone;
+    std::thread([&] { alone = analyse(FigureEight()); }).join();
+    ASSERT_EQ(alone.loops.size(), 1u);
+
+    Path source = RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5));
+    const Path larger = Offset(source, -6, OffsetType::Contour, PathByDistanceTolerance);
+    ASSERT_GT(analyse(larger).loops.size(), alone.loops.size());
+    const Result after = analyse(FigureEight());
+    ASSERT_EQ(after.loops.size(), alone.loops.size());
+    for (std::size_t i = 0; i < after.loops.size(); ++i) {
+        EXPECT_EQ(after.loops[i].interval, alone.loops[i].interval);
+        EXPECT_EQ(after.loops[i].crossing, alone.loops[i].crossing);
+        EXPECT_EQ(after.loops[i].first, alone.loops[i].first);
+        EXPECT_EQ(after.loops[i].last, alone.loops[i].last);
+        EXPECT_EQ(after.loops[i].size, alone.loops[i].size);
+    }
+    EXPECT_EQ(after.keptLength, alone.keptLength);
+    EXPECT_EQ(after.keptSegments, alone.keptSegments);
 }
 
 // A loop inside a loop: the inner one goes first, the outer one is still
