@@ -230,31 +230,32 @@ Tie ChordedPath::TieAt(std::size_t g) const
     return {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
 }
 
-std::pair<Tie, Tie> ChordedPath::TiesUpTo(std::size_t g) const
+std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g) const
 {
-    const std::size_t p = PieceOfTie(g);
-    const ChordPiece& piece = pieces_[p];
-    const auto k = static_cast<std::int32_t>(g - piece.firstTie);
+    const ChordPiece& piece = pieces_[g.piece];
+    const auto k = static_cast<std::int32_t>(g.tie - piece.firstTie);
     const Tie at{ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
     if (k > 0)
         return {{ToPoint(piece.PointAt(k - 1)), piece.ParameterAt(k - 1)}, at};
     // Tie g starts its piece: the tie before it ends the piece before.
-    const ChordPiece& previous = pieces_[p - 1];
-    const auto kb = static_cast<std::int32_t>(g - 1 - previous.firstTie);
+    const ChordPiece& previous = pieces_[g.piece - 1];
+    const auto kb = static_cast<std::int32_t>(g.tie - 1 - previous.firstTie);
     return {{ToPoint(previous.PointAt(kb)), previous.ParameterAt(kb)}, at};
 }
 
 template <class Passes>
-std::size_t ChordedPath::FirstTie(Passes passes) const
+ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes) const
 {
     const auto it =
         PartitionPointOf(pieces_.begin(), pieces_.end(), [&](const ChordPiece& p) { return !passes(p.p1); });
+    const auto p = static_cast<std::size_t>(it - pieces_.begin());
     if (it == pieces_.end())
-        return tieCount_;
+        return {tieCount_, p};
     const ChordPiece& piece = *it;
     if (passes(piece.p0))
-        return piece.firstTie;
-    // The smallest k in [1, chords] whose tie passes; the end tie does.
+        return {piece.firstTie, p};
+    // The smallest k in [1, chords] whose tie passes; the end tie does. The
+    // end tie of a piece that is not the last starts the next one.
     std::int32_t lo = 1, hi = piece.chords;
     while (lo < hi) {
         const std::int32_t mid = lo + (hi - lo) / 2;
@@ -263,34 +264,80 @@ std::size_t ChordedPath::FirstTie(Passes passes) const
         else
             lo = mid + 1;
     }
-    return piece.firstTie + static_cast<std::size_t>(lo);
+    const bool next = lo == piece.chords && p + 1 < pieces_.size();
+    return {piece.firstTie + static_cast<std::size_t>(lo), next ? p + 1 : p};
 }
 
 std::size_t ChordedPath::FirstTieFrom(double value) const
 {
-    return FirstTie([value](double p) { return p >= value; });
+    return FirstTie([value](double p) { return p >= value; }).tie;
 }
 
 std::size_t ChordedPath::FirstTieAfter(double value) const
 {
-    return FirstTie([value](double p) { return p > value; });
+    return FirstTie([value](double p) { return p > value; }).tie;
 }
 
-bool ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b) const
+// The straight runs go to a buffer kept per thread, each into the path as
+// one segment when an arc follows or the part is done: what LineTo and
+// AppendArc build, with one allocation per run.
+class ChordedPath::PartBuilder {
+public:
+    explicit PartBuilder(const Point<double, 0u>& start) : result_(start), end_(start) { run_.clear(); }
+
+    // A straight piece to p.
+    void LineTo(const Point<double, 0u>& p)
+    {
+        run_.push_back(p);
+        end_ = p;
+    }
+    // An arc of the sweep to the point.
+    void ArcTo(const Point<double, 0u>& to, double sweep)
+    {
+        Flush();
+        result_.AppendArc(Path::SeqArc(to, sweep));
+        end_ = to;
+    }
+    // Where the path ends so far.
+    const Point<double, 0u>& End() const { return end_; }
+    // The path built.
+    Path Finish() &&
+    {
+        Flush();
+        return std::move(result_);
+    }
+
+private:
+    void Flush()
+    {
+        if (run_.empty())
+            return;
+        result_.Segments().emplace_back(Path::SeqPolyline(std::vector<Point<double, 0u>>(run_.begin(), run_.end())));
+        run_.clear();
+    }
+
+    Path result_;
+    Point<double, 0u> end_;
+    static thread_local std::vector<Point<double, 0u>> run_;
+};
+
+thread_local std::vector<Point<double, 0u>> ChordedPath::PartBuilder::run_;
+
+bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b) const
 {
     bool appended = false;
-    for (std::size_t p = PieceOfTie(a); p < pieces_.size(); ++p) {
+    for (std::size_t p = a.piece; p < pieces_.size(); ++p) {
         const ChordPiece& piece = pieces_[p];
-        const std::int32_t ka = a > piece.firstTie ? static_cast<std::int32_t>(a - piece.firstTie) : 0;
+        const std::int32_t ka = a.tie > piece.firstTie ? static_cast<std::int32_t>(a.tie - piece.firstTie) : 0;
         const std::int32_t kb = static_cast<std::int32_t>(std::min<std::size_t>(b - piece.firstTie, piece.chords));
         if (kb <= ka)
             break;
         if (!piece.arc)
-            result.LineTo(ToPoint(piece.end));
+            part.LineTo(ToPoint(piece.end));
         else if (ka == 0 && kb == piece.chords)
-            result.AppendArc(Path::SeqArc(ToPoint(piece.end), piece.sweep));
+            part.ArcTo(ToPoint(piece.end), piece.sweep);
         else
-            result.AppendArc(Path::SeqArc(ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step));
+            part.ArcTo(ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step);
         appended = true;
         if (piece.firstTie + static_cast<std::size_t>(piece.chords) >= b)
             break;
@@ -298,11 +345,11 @@ bool ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b) const
     return appended;
 }
 
-ChordedPath::PartStart ChordedPath::StartOfPart(std::size_t first, double lo) const
+ChordedPath::PartStart ChordedPath::StartOfPart(const PlacedTie& first, double lo) const
 {
-    if (first == tieCount_)
+    if (first.tie == tieCount_)
         return {TieAt(tieCount_ - 1).point, {}};
-    if (first == 0) {
+    if (first.tie == 0) {
         const Tie tie = TieAt(0);
         return {tie.point, tie};
     }
@@ -314,42 +361,42 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
 {
     if (pieces_.empty())
         return Path(ToPoint(startPoint_));
-    const std::size_t first = FirstTieFrom(parameters.Lower());
+    const PlacedTie first = FirstTie([lo = parameters.Lower()](double p) { return p >= lo; });
     const PartStart start = StartOfPart(first, parameters.Lower());
-    Path result(start.point);
-    AppendPart(result, first, start, parameters, tolerance);
-    return result;
+    PartBuilder part(start.point);
+    AppendPart(part, first, start, parameters, tolerance);
+    return std::move(part).Finish();
 }
 
-void ChordedPath::AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
-                             double tolerance) const
+void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start,
+                             const Interval& parameters, double tolerance) const
 {
     const double hi = parameters.Upper();
-    const std::size_t last = FirstTieAfter(hi);
-    if (last == 0)
+    const PlacedTie last = FirstTie([hi](double p) { return p > hi; });
+    if (last.tie == 0)
         return;
     // Where the part ends so far: its start until something is appended.
     // Each point is compared with it, as on the part built alone.
     Point<double, 0u> end = start.point;
     auto lineTo = [&](const Point<double, 0u>& p) {
         if (!PointsCoincide(end, p, tolerance)) {
-            result.LineTo(p);
+            part.LineTo(p);
             end = p;
         }
     };
-    const std::size_t before = last - 1;
-    if (first != last) {
+    const std::size_t before = last.tie - 1;
+    if (first.tie != last.tie) {
         // The exact path between the tie points inside the part; with one
         // tie inside, that point is passed, so that the part does not cut
         // the corner there.
         lineTo(start.first.point);
-        if (before != first && AppendExact(result, first, before))
-            end = result.EndPoint();
+        if (before != first.tie && AppendExact(part, first, before))
+            end = part.End();
     }
     // Without a tie point inside, the part is the straight piece of the
     // linearisation between its ends: it must not vanish from a contour.
-    if (last == tieCount_) {
-        lineTo(before == first ? start.first.point : TieAt(before).point);
+    if (last.tie == tieCount_) {
+        lineTo(before == first.tie ? start.first.point : TieAt(before).point);
     } else {
         const auto [ending, after] = TiesUpTo(last);
         lineTo(PointBetweenTies(ending, after, hi));
@@ -363,17 +410,20 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     // Each part goes straight onto the result, as AppendPartSegments would
     // put it there: without its start point, its first straight run going
     // on with the run the result ends with.
-    std::size_t first = FirstTieFrom(intervals.front().Lower());
+    auto firstOf = [this](const Interval& interval) {
+        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; });
+    };
+    PlacedTie first = firstOf(intervals.front());
     PartStart start = StartOfPart(first, intervals.front().Lower());
-    Path result(start.point);
+    PartBuilder part(start.point);
     for (auto it = intervals.begin(); it != intervals.end(); ++it) {
         if (it != intervals.begin()) {
-            first = FirstTieFrom(it->Lower());
+            first = firstOf(*it);
             start = StartOfPart(first, it->Lower());
         }
-        AppendPart(result, first, start, *it, tolerance);
+        AppendPart(part, first, start, *it, tolerance);
     }
-    return result;
+    return std::move(part).Finish();
 }
 
 } // namespace Halvorn
