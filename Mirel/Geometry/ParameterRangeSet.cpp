@@ -14,11 +14,19 @@ ParameterRangeSet CutParameterRange(ParameterRangeSet set, double lo, double hi)
     auto e = PartitionPointOf(set.begin(), set.end(), [lo](const Interval& i) { return !(i.Upper() > lo); });
     if (e == set.end())
         return set;
-    if (e->Lower() < lo) {
-        e = std::next(set.insert(e, Interval(e->Lower(), lo)));
-        e->x = lo;
-    }
     auto f = PartitionPointOf(e, set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
+    if (e->Lower() < lo) {
+        if (f == e) {
+            // The range lies inside one interval, which splits in two.
+            e = std::next(set.insert(e, Interval(e->Lower(), lo)));
+            e->x = lo <= hi ? hi : lo;
+            return set;
+        }
+        // The interval reaching into the range from below ends at lo; those
+        // after it up to f go.
+        e->y = lo;
+        ++e;
+    }
     if (f != set.end() && f->Lower() <= hi)
         f->x = hi;
     set.erase(e, f);
