@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <list>
 #include <numbers>
@@ -244,16 +245,32 @@ std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g) const
 }
 
 template <class Passes>
-ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes) const
+ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) const
 {
-    const auto it =
-        PartitionPointOf(pieces_.begin(), pieces_.end(), [&](const ChordPiece& p) { return !passes(p.p1); });
+    // Steps doubling from the piece from bound the first piece that passes,
+    // which is then found by halving: the ties sought one after the other
+    // along the path lie close to each other.
+    const std::size_t count = pieces_.size();
+    std::size_t below = from, above = count;
+    for (std::size_t step = 1; below < count; step *= 2) {
+        const std::size_t probe = below + step - 1;
+        if (probe >= count)
+            break;
+        if (passes(pieces_[probe].p1)) {
+            above = probe;
+            break;
+        }
+        below = probe + 1;
+    }
+    const auto it = PartitionPointOf(pieces_.begin() + static_cast<std::ptrdiff_t>(below),
+                                     pieces_.begin() + static_cast<std::ptrdiff_t>(above),
+                                     [&](const ChordPiece& p) { return !passes(p.p1); });
     const auto p = static_cast<std::size_t>(it - pieces_.begin());
     if (it == pieces_.end())
-        return {tieCount_, p};
+        return {tieCount_, p, p};
     const ChordPiece& piece = *it;
     if (passes(piece.p0))
-        return {piece.firstTie, p};
+        return {piece.firstTie, p, p};
     // The smallest k in [1, chords] whose tie passes; the end tie does. The
     // end tie of a piece that is not the last starts the next one.
     std::int32_t lo = 1, hi = piece.chords;
@@ -264,8 +281,8 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes) const
         else
             lo = mid + 1;
     }
-    const bool next = lo == piece.chords && p + 1 < pieces_.size();
-    return {piece.firstTie + static_cast<std::size_t>(lo), next ? p + 1 : p};
+    const bool next = lo == piece.chords && p + 1 < count;
+    return {piece.firstTie + static_cast<std::size_t>(lo), next ? p + 1 : p, p};
 }
 
 std::size_t ChordedPath::FirstTieFrom(double value) const
@@ -372,7 +389,9 @@ void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const Pa
                              const Interval& parameters, double tolerance) const
 {
     const double hi = parameters.Upper();
-    const PlacedTie last = FirstTie([hi](double p) { return p > hi; });
+    // No piece before the one found for the lower end reaches past hi.
+    const std::size_t from = parameters.Lower() <= hi ? first.found : 0;
+    const PlacedTie last = FirstTie([hi](double p) { return p > hi; }, from);
     if (last.tie == 0)
         return;
     // Where the part ends so far: its start until something is appended.
@@ -410,15 +429,17 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     // Each part goes straight onto the result, as AppendPartSegments would
     // put it there: without its start point, its first straight run going
     // on with the run the result ends with.
-    auto firstOf = [this](const Interval& interval) {
-        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; });
+    // No piece before the one found for a lower end reaches a later one.
+    auto firstOf = [this](const Interval& interval, std::size_t from) {
+        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; }, from);
     };
-    PlacedTie first = firstOf(intervals.front());
+    PlacedTie first = firstOf(intervals.front(), 0);
     PartStart start = StartOfPart(first, intervals.front().Lower());
     PartBuilder part(start.point);
     for (auto it = intervals.begin(); it != intervals.end(); ++it) {
         if (it != intervals.begin()) {
-            first = firstOf(*it);
+            const bool later = it->Lower() >= std::prev(it)->Lower();
+            first = firstOf(*it, later ? first.found : 0);
             start = StartOfPart(first, it->Lower());
         }
         AppendPart(part, first, start, *it, tolerance);

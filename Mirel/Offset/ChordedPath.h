@@ -117,10 +117,11 @@ public:
 
 private:
     static double Length(const ChordPiece& piece) { return piece.empty ? 0.0 : piece.chords * piece.chordLength; }
-    // A tie with the piece that holds it (the later one at a joint); the
-    // tie count and the piece count for none.
+    // A tie with the piece that holds it (the later one at a joint), and
+    // the first piece whose end tie passed the test that found it; the tie
+    // count and the piece count for none.
     struct PlacedTie {
-        std::size_t tie = 0, piece = 0;
+        std::size_t tie = 0, piece = 0, found = 0;
     };
     // Builds a part, its straight runs gathered first and put in as one
     // segment each.
@@ -128,9 +129,9 @@ private:
     // The piece that holds tie g (the later one at a joint).
     std::size_t PieceOfTie(std::size_t g) const;
     // The first tie of the pieces from the first whose end tie passes the
-    // test on its parameter.
+    // test on its parameter, when no piece before the piece from passes it.
     template <class Passes>
-    PlacedTie FirstTie(Passes passes) const;
+    PlacedTie FirstTie(Passes passes, std::size_t from = 0) const;
     // Ties g - 1 and g (0 < g < the tie count).
     std::pair<Tie, Tie> TiesUpTo(const PlacedTie& g) const;
     // Appends the exact path between the ties a < b to the part; false
