@@ -671,7 +671,7 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
             DropDegenerateEnds(inside);
             removed->push_back(part(inside));
         }
-        set = DropParameterRange(std::move(set), loop.interval);
+        DropParameterRangeIn(set, loop.interval);
     }
     Path result = set.empty() ? Path(work.Start()) : part(set);
     room = std::move(set);

@@ -48,6 +48,9 @@ TEST(ParameterRangeSetTest, KeepAndDropRanges)
         EXPECT_EQ(KeepParameterRange(c.set, c.range), c.kept) << c.range;
         EXPECT_EQ(DropParameterRange(c.set, c.range), c.dropped) << c.range;
         EXPECT_EQ(RemoveParameterRange(c.set, c.range), c.dropped) << c.range;
+        Set inPlace = c.set;
+        DropParameterRangeIn(inPlace, c.range);
+        EXPECT_EQ(inPlace, c.dropped) << c.range;
     }
 }
 
