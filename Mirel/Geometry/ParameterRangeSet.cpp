@@ -7,21 +7,38 @@
 
 namespace Halvorn {
 
-ParameterRangeSet CutParameterRange(ParameterRangeSet set, double lo, double hi)
+namespace {
+
+void Cut(ParameterRangeSet& set, double lo, double hi)
 {
     // The upper values ascend: the first interval that reaches beyond a
     // value is found by halving.
     auto e = PartitionPointOf(set.begin(), set.end(), [lo](const Interval& i) { return !(i.Upper() > lo); });
     if (e == set.end())
-        return set;
-    if (e->Lower() < lo) {
-        e = std::next(set.insert(e, Interval(e->Lower(), lo)));
-        e->x = lo;
-    }
+        return;
     auto f = PartitionPointOf(e, set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
+    if (e->Lower() < lo) {
+        if (f == e) {
+            // The range lies inside one interval, which splits in two.
+            e = std::next(set.insert(e, Interval(e->Lower(), lo)));
+            e->x = lo <= hi ? hi : lo;
+            return;
+        }
+        // The interval reaching into the range from below ends at lo; those
+        // after it up to f go.
+        e->y = lo;
+        ++e;
+    }
     if (f != set.end() && f->Lower() <= hi)
         f->x = hi;
     set.erase(e, f);
+}
+
+} // namespace
+
+ParameterRangeSet CutParameterRange(ParameterRangeSet set, double lo, double hi)
+{
+    Cut(set, lo, hi);
     return set;
 }
 
@@ -30,26 +47,35 @@ ParameterRangeSet KeepParameterRange(ParameterRangeSet set, const Interval& rang
     const double lo = range.Lower(), hi = range.Upper();
     if (set.empty() || hi - lo == 0.0)
         return {};
-    if (hi < lo)
-        return CutParameterRange(std::move(set), hi, lo);
-    set = CutParameterRange(std::move(set), set.front().Lower(), lo);
+    if (hi < lo) {
+        Cut(set, hi, lo);
+        return set;
+    }
+    Cut(set, set.front().Lower(), lo);
     if (!set.empty())
-        set = CutParameterRange(std::move(set), hi, set.back().Upper());
+        Cut(set, hi, set.back().Upper());
     return set;
 }
 
 ParameterRangeSet DropParameterRange(ParameterRangeSet set, const Interval& range)
 {
+    DropParameterRangeIn(set, range);
+    return set;
+}
+
+void DropParameterRangeIn(ParameterRangeSet& set, const Interval& range)
+{
     const double lo = range.Lower(), hi = range.Upper();
     if (set.empty() || hi - lo == 0.0)
-        return set;
-    if (lo < hi)
-        return CutParameterRange(std::move(set), lo, hi);
+        return;
+    if (lo < hi) {
+        Cut(set, lo, hi);
+        return;
+    }
     if (hi > set.front().Lower())
-        set = CutParameterRange(std::move(set), set.front().Lower(), hi);
+        Cut(set, set.front().Lower(), hi);
     if (!set.empty() && lo < set.back().Upper())
-        set = CutParameterRange(std::move(set), lo, set.back().Upper());
-    return set;
+        Cut(set, lo, set.back().Upper());
 }
 
 } // namespace Halvorn

@@ -28,6 +28,8 @@ ParameterRangeSet KeepParameterRange(ParameterRangeSet set, const Interval& rang
 // upper and its lower value. Unchanged for an empty set and for a range of
 // length zero.
 ParameterRangeSet DropParameterRange(ParameterRangeSet set, const Interval& range);
+// The same on the set in place.
+void DropParameterRangeIn(ParameterRangeSet& set, const Interval& range);
 
 // DropParameterRange under the name the loop detection uses for it.
 inline ParameterRangeSet RemoveParameterRange(ParameterRangeSet set, const Interval& range)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <list>
 #include <numbers>
@@ -22,9 +23,6 @@ namespace {
 using Spot = ChordPiece::Spot;
 
 constexpr double pi = std::numbers::pi;
-// The most points the straight run a rebuilt path begins with has room for
-// from the start.
-constexpr std::size_t runRoom = 64;
 // Below this sweep an arc is linearised as its chord.
 constexpr double noSweep = 1e-10;
 // Below this radius an arc has no interior samples.
@@ -50,16 +48,6 @@ struct PieceRoom {
     ~PieceRoom() { roomKept = false; }
 };
 thread_local PieceRoom room;
-
-// Begins the path's first segment with a straight run to the point, as
-// LineTo does, with room for that many points.
-[[gnu::noinline]] void BeginRun(Path& path, const Point<double, 0u>& p, std::size_t room)
-{
-    std::vector<Point<double, 0u>> points;
-    points.reserve(room);
-    points.push_back(p);
-    path.Segments().emplace_back(Path::SeqPolyline(std::move(points)));
-}
 
 void Widen(ChordPiece& piece, double x, double y)
 {
@@ -264,31 +252,48 @@ Tie ChordedPath::TieAt(std::size_t g) const
     return {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
 }
 
-std::pair<Tie, Tie> ChordedPath::TiesUpTo(std::size_t g) const
+std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g) const
 {
-    const std::size_t p = PieceOfTie(g);
-    const ChordPiece& piece = pieces_[p];
-    const auto k = static_cast<std::int32_t>(g - piece.firstTie);
+    const ChordPiece& piece = pieces_[g.piece];
+    const auto k = static_cast<std::int32_t>(g.tie - piece.firstTie);
     const Tie at{ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
     if (k > 0)
         return {{ToPoint(piece.PointAt(k - 1)), piece.ParameterAt(k - 1)}, at};
     // Tie g starts its piece: the tie before it ends the piece before.
-    const ChordPiece& previous = pieces_[p - 1];
-    const auto kb = static_cast<std::int32_t>(g - 1 - previous.firstTie);
+    const ChordPiece& previous = pieces_[g.piece - 1];
+    const auto kb = static_cast<std::int32_t>(g.tie - 1 - previous.firstTie);
     return {{ToPoint(previous.PointAt(kb)), previous.ParameterAt(kb)}, at};
 }
 
 template <class Passes>
-std::size_t ChordedPath::FirstTie(Passes passes) const
+ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) const
 {
-    const auto it =
-        PartitionPointOf(pieces_.begin(), pieces_.end(), [&](const ChordPiece& p) { return !passes(p.p1); });
+    // Steps doubling from the piece from bound the first piece that passes,
+    // which is then found by halving: the ties sought one after the other
+    // along the path lie close to each other.
+    const std::size_t count = pieces_.size();
+    std::size_t below = from, above = count;
+    for (std::size_t step = 1; below < count; step *= 2) {
+        const std::size_t probe = below + step - 1;
+        if (probe >= count)
+            break;
+        if (passes(pieces_[probe].p1)) {
+            above = probe;
+            break;
+        }
+        below = probe + 1;
+    }
+    const auto it = PartitionPointOf(pieces_.begin() + static_cast<std::ptrdiff_t>(below),
+                                     pieces_.begin() + static_cast<std::ptrdiff_t>(above),
+                                     [&](const ChordPiece& p) { return !passes(p.p1); });
+    const auto p = static_cast<std::size_t>(it - pieces_.begin());
     if (it == pieces_.end())
-        return tieCount_;
+        return {tieCount_, p, p};
     const ChordPiece& piece = *it;
     if (passes(piece.p0))
-        return piece.firstTie;
-    // The smallest k in [1, chords] whose tie passes; the end tie does.
+        return {piece.firstTie, p, p};
+    // The smallest k in [1, chords] whose tie passes; the end tie does. The
+    // end tie of a piece that is not the last starts the next one.
     std::int32_t lo = 1, hi = piece.chords;
     while (lo < hi) {
         const std::int32_t mid = lo + (hi - lo) / 2;
@@ -297,34 +302,80 @@ std::size_t ChordedPath::FirstTie(Passes passes) const
         else
             lo = mid + 1;
     }
-    return piece.firstTie + static_cast<std::size_t>(lo);
+    const bool next = lo == piece.chords && p + 1 < count;
+    return {piece.firstTie + static_cast<std::size_t>(lo), next ? p + 1 : p, p};
 }
 
 std::size_t ChordedPath::FirstTieFrom(double value) const
 {
-    return FirstTie([value](double p) { return p >= value; });
+    return FirstTie([value](double p) { return p >= value; }).tie;
 }
 
 std::size_t ChordedPath::FirstTieAfter(double value) const
 {
-    return FirstTie([value](double p) { return p > value; });
+    return FirstTie([value](double p) { return p > value; }).tie;
 }
 
-bool ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b) const
+// The straight runs go to a buffer kept per thread, each into the path as
+// one segment when an arc follows or the part is done: what LineTo and
+// AppendArc build, with one allocation per run.
+class ChordedPath::PartBuilder {
+public:
+    explicit PartBuilder(const Point<double, 0u>& start) : result_(start), end_(start) { run_.clear(); }
+
+    // A straight piece to p.
+    void LineTo(const Point<double, 0u>& p)
+    {
+        run_.push_back(p);
+        end_ = p;
+    }
+    // An arc of the sweep to the point.
+    void ArcTo(const Point<double, 0u>& to, double sweep)
+    {
+        Flush();
+        result_.AppendArc(Path::SeqArc(to, sweep));
+        end_ = to;
+    }
+    // Where the path ends so far.
+    const Point<double, 0u>& End() const { return end_; }
+    // The path built.
+    Path Finish() &&
+    {
+        Flush();
+        return std::move(result_);
+    }
+
+private:
+    void Flush()
+    {
+        if (run_.empty())
+            return;
+        result_.Segments().emplace_back(Path::SeqPolyline(std::vector<Point<double, 0u>>(run_.begin(), run_.end())));
+        run_.clear();
+    }
+
+    Path result_;
+    Point<double, 0u> end_;
+    static thread_local std::vector<Point<double, 0u>> run_;
+};
+
+thread_local std::vector<Point<double, 0u>> ChordedPath::PartBuilder::run_;
+
+bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b) const
 {
     bool appended = false;
-    for (std::size_t p = PieceOfTie(a); p < pieces_.size(); ++p) {
+    for (std::size_t p = a.piece; p < pieces_.size(); ++p) {
         const ChordPiece& piece = pieces_[p];
-        const std::int32_t ka = a > piece.firstTie ? static_cast<std::int32_t>(a - piece.firstTie) : 0;
+        const std::int32_t ka = a.tie > piece.firstTie ? static_cast<std::int32_t>(a.tie - piece.firstTie) : 0;
         const std::int32_t kb = static_cast<std::int32_t>(std::min<std::size_t>(b - piece.firstTie, piece.chords));
         if (kb <= ka)
             break;
         if (!piece.arc)
-            result.LineTo(ToPoint(piece.end));
+            part.LineTo(ToPoint(piece.end));
         else if (ka == 0 && kb == piece.chords)
-            result.AppendArc(Path::SeqArc(ToPoint(piece.end), piece.sweep));
+            part.ArcTo(ToPoint(piece.end), piece.sweep);
         else
-            result.AppendArc(Path::SeqArc(ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step));
+            part.ArcTo(ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step);
         appended = true;
         if (piece.firstTie + static_cast<std::size_t>(piece.chords) >= b)
             break;
@@ -332,11 +383,11 @@ bool ChordedPath::AppendExact(Path& result, std::size_t a, std::size_t b) const
     return appended;
 }
 
-ChordedPath::PartStart ChordedPath::StartOfPart(std::size_t first, double lo) const
+ChordedPath::PartStart ChordedPath::StartOfPart(const PlacedTie& first, double lo) const
 {
-    if (first == tieCount_)
+    if (first.tie == tieCount_)
         return {TieAt(tieCount_ - 1).point, {}};
-    if (first == 0) {
+    if (first.tie == 0) {
         const Tie tie = TieAt(0);
         return {tie.point, tie};
     }
@@ -348,45 +399,44 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
 {
     if (pieces_.empty())
         return Path(ToPoint(startPoint_));
-    const std::size_t first = FirstTieFrom(parameters.Lower());
+    const PlacedTie first = FirstTie([lo = parameters.Lower()](double p) { return p >= lo; });
     const PartStart start = StartOfPart(first, parameters.Lower());
-    Path result(start.point);
-    AppendPart(result, first, start, parameters, tolerance, std::min(tieCount_ + 2, runRoom));
-    return result;
+    PartBuilder part(start.point);
+    AppendPart(part, first, start, parameters, tolerance);
+    return std::move(part).Finish();
 }
 
-void ChordedPath::AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
-                             double tolerance, std::size_t room) const
+void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start,
+                             const Interval& parameters, double tolerance) const
 {
     const double hi = parameters.Upper();
-    const std::size_t last = FirstTieAfter(hi);
-    if (last == 0)
+    // No piece before the one found for the lower end reaches past hi.
+    const std::size_t from = parameters.Lower() <= hi ? first.found : 0;
+    const PlacedTie last = FirstTie([hi](double p) { return p > hi; }, from);
+    if (last.tie == 0)
         return;
     // Where the part ends so far: its start until something is appended.
     // Each point is compared with it, as on the part built alone.
     Point<double, 0u> end = start.point;
     auto lineTo = [&](const Point<double, 0u>& p) {
-        if (PointsCoincide(end, p, tolerance))
-            return;
-        if (result.Segments().empty()) [[unlikely]]
-            BeginRun(result, p, room);
-        else
-            result.LineTo(p);
-        end = p;
+        if (!PointsCoincide(end, p, tolerance)) {
+            part.LineTo(p);
+            end = p;
+        }
     };
-    const std::size_t before = last - 1;
-    if (first != last) {
+    const std::size_t before = last.tie - 1;
+    if (first.tie != last.tie) {
         // The exact path between the tie points inside the part; with one
         // tie inside, that point is passed, so that the part does not cut
         // the corner there.
         lineTo(start.first.point);
-        if (before != first && AppendExact(result, first, before))
-            end = result.EndPoint();
+        if (before != first.tie && AppendExact(part, first, before))
+            end = part.End();
     }
     // Without a tie point inside, the part is the straight piece of the
     // linearisation between its ends: it must not vanish from a contour.
-    if (last == tieCount_) {
-        lineTo(before == first ? start.first.point : TieAt(before).point);
+    if (last.tie == tieCount_) {
+        lineTo(before == first.tie ? start.first.point : TieAt(before).point);
     } else {
         const auto [ending, after] = TiesUpTo(last);
         lineTo(PointBetweenTies(ending, after, hi));
@@ -400,19 +450,22 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     // Each part goes straight onto the result, as AppendPartSegments would
     // put it there: without its start point, its first straight run going
     // on with the run the result ends with.
-    std::size_t first = FirstTieFrom(intervals.front().Lower());
+    // No piece before the one found for a lower end reaches a later one.
+    auto firstOf = [this](const Interval& interval, std::size_t from) {
+        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; }, from);
+    };
+    PlacedTie first = firstOf(intervals.front(), 0);
     PartStart start = StartOfPart(first, intervals.front().Lower());
-    Path result(start.point);
-    // No part adds more points than its ties and its two ends.
-    const std::size_t room = std::min(tieCount_ + 2 * intervals.size(), runRoom);
+    PartBuilder part(start.point);
     for (auto it = intervals.begin(); it != intervals.end(); ++it) {
         if (it != intervals.begin()) {
-            first = FirstTieFrom(it->Lower());
+            const bool later = it->Lower() >= std::prev(it)->Lower();
+            first = firstOf(*it, later ? first.found : 0);
             start = StartOfPart(first, it->Lower());
         }
-        AppendPart(result, first, start, *it, tolerance, room);
+        AppendPart(part, first, start, *it, tolerance);
     }
-    return result;
+    return std::move(part).Finish();
 }
 
 } // namespace Halvorn

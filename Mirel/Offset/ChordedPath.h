@@ -129,17 +129,26 @@ public:
 
 private:
     static double Length(const ChordPiece& piece) { return piece.empty ? 0.0 : piece.chords * piece.chordLength; }
+    // A tie with the piece that holds it (the later one at a joint), and
+    // the first piece whose end tie passed the test that found it; the tie
+    // count and the piece count for none.
+    struct PlacedTie {
+        std::size_t tie = 0, piece = 0, found = 0;
+    };
+    // Builds a part, its straight runs gathered first and put in as one
+    // segment each.
+    class PartBuilder;
     // The piece that holds tie g (the later one at a joint).
     std::size_t PieceOfTie(std::size_t g) const;
     // The first tie of the pieces from the first whose end tie passes the
-    // test on its parameter.
+    // test on its parameter, when no piece before the piece from passes it.
     template <class Passes>
-    std::size_t FirstTie(Passes passes) const;
-    // Ties g - 1 and g (0 < g < the tie count), the piece looked up once.
-    std::pair<Tie, Tie> TiesUpTo(std::size_t g) const;
-    // Appends the exact path between the ties a < b to the result; false
+    PlacedTie FirstTie(Passes passes, std::size_t from = 0) const;
+    // Ties g - 1 and g (0 < g < the tie count).
+    std::pair<Tie, Tie> TiesUpTo(const PlacedTie& g) const;
+    // Appends the exact path between the ties a < b to the part; false
     // when that appends nothing.
-    bool AppendExact(Path& result, std::size_t a, std::size_t b) const;
+    bool AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b) const;
     // The start of a part and the first tie at or after its lower
     // parameter (none when that is the tie count).
     struct PartStart {
@@ -148,12 +157,11 @@ private:
     };
     // The start of the part from parameter lo, first being the first tie
     // at or after it.
-    PartStart StartOfPart(std::size_t first, double lo) const;
-    // Appends the part between the parameters to the result, as the
-    // segments of SubPath for them would follow its start; a straight run
-    // that the part begins the result with has room for this many points.
-    void AppendPart(Path& result, std::size_t first, const PartStart& start, const Interval& parameters,
-                    double tolerance, std::size_t room) const;
+    PartStart StartOfPart(const PlacedTie& first, double lo) const;
+    // Appends the part between the parameters, as the segments of SubPath
+    // for them would follow its start.
+    void AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start, const Interval& parameters,
+                    double tolerance) const;
 
     // Gives the pieces' room to the thread's when it is larger.
     void LeaveRoom();

@@ -36,6 +36,9 @@ constexpr double subPathTolerance = 1e-10;
 constexpr double degenerateWidth = 1e-11;
 // How near a remaining interval must come to a loop's end parameter.
 constexpr double reachTolerance = 1e-10;
+// A parameter set of at least this many intervals is searched from where
+// a value would lie in it.
+constexpr std::size_t guessedSearch = 16;
 // A path of up to this many pieces is searched for meetings before its
 // boxes are looked at.
 constexpr std::size_t fewPieces = 32;
@@ -115,9 +118,56 @@ struct SetWindow {
     double a = 0.0, b = 0.0;
 };
 
-// The first interval of the set that ends after a.
-ParameterRangeSet::const_iterator FirstAfter(const ParameterRangeSet& set, double a)
+// The first interval of the set that ends after a, in a set of at least
+// guessedSearch intervals: entered where a would lie were the intervals
+// spread evenly over the set's span, and left in steps doubling each time
+// before the halving, for the intervals of a path's parameter lie about
+// evenly.
+ParameterRangeSet::const_iterator GuessedFirstAfter(const ParameterRangeSet& set, double a)
 {
+    const auto before = [a](const Interval& i) { return !(i.Upper() > a); };
+    const std::size_t n = set.size();
+    const double from = set.front().Lower(), to = set.back().Upper();
+    double share = (a - from) / (to - from);
+    if (!(share > 0.0))
+        share = 0.0;
+    else if (!(share < 1.0))
+        share = 1.0;
+    const auto guess = static_cast<std::size_t>(share * static_cast<double>(n - 1));
+    // The first interval not before a lies in [below, above]; at above when
+    // none before it is.
+    std::size_t below = 0, above = n;
+    if (before(set[guess])) {
+        below = guess + 1;
+        for (std::size_t step = 1; below + step - 1 < n; step *= 2) {
+            const std::size_t probe = below + step - 1;
+            if (!before(set[probe])) {
+                above = probe;
+                break;
+            }
+            below = probe + 1;
+        }
+    } else {
+        above = guess;
+        for (std::size_t step = 1; step <= above; step *= 2) {
+            const std::size_t probe = above - step;
+            if (before(set[probe])) {
+                below = probe + 1;
+                break;
+            }
+            above = probe;
+        }
+    }
+    return PartitionPointOf(set.begin() + static_cast<std::ptrdiff_t>(below),
+                            set.begin() + static_cast<std::ptrdiff_t>(above), before);
+}
+
+// The first interval of the set that ends after a; kept inline, so that a
+// small set costs no call.
+[[gnu::always_inline]] inline ParameterRangeSet::const_iterator FirstAfter(const ParameterRangeSet& set, double a)
+{
+    if (set.size() >= guessedSearch)
+        return GuessedFirstAfter(set, a);
     return PartitionPointOf(set.begin(), set.end(), [a](const Interval& i) { return !(i.Upper() > a); });
 }
 
@@ -678,7 +728,7 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
             DropDegenerateEnds(inside);
             removed->push_back(part(inside));
         }
-        set = DropParameterRange(std::move(set), loop.interval);
+        DropParameterRangeIn(set, loop.interval);
     }
     Path result = set.empty() ? Path(work.Start()) : part(set);
     room = std::move(set);

@@ -10,26 +10,6 @@
 
 namespace Halvorn {
 
-namespace {
-
-bool Coincide(double a, double b, double tolerance)
-{
-    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
-}
-
-} // namespace
-
-bool PointsCoincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance)
-{
-    return Coincide(p.x, q.x, tolerance) && Coincide(p.y, q.y, tolerance);
-}
-
-Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t)
-{
-    const double f = std::fabs((t - before.parameter) / (after.parameter - before.parameter));
-    return before.point + (after.point - before.point) * f;
-}
-
 void LineToUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
 {
     if (!PointsCoincide(path.EndPoint(), p, tolerance))

@@ -7,6 +7,8 @@
 #include "Offset/TiePath.h"
 #include "Paths/Path.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Halvorn {
@@ -28,10 +30,20 @@ Path JoinTieSubPaths(const TiePath& piece, const std::vector<Interval>& interval
 // path.
 
 // The point of the straight piece between two ties at parameter t.
-Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t);
+inline Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, double t)
+{
+    const double f = std::fabs((t - before.parameter) / (after.parameter - before.parameter));
+    return before.point + (after.point - before.point) * f;
+}
 
 // Whether each coordinate of p lies within the relative tolerance of q's.
-bool PointsCoincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance);
+inline bool PointsCoincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance)
+{
+    auto coincide = [tolerance](double a, double b) {
+        return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
+    };
+    return coincide(p.x, q.x) && coincide(p.y, q.y);
+}
 
 // A line to p, unless the path ends there already (PointsCoincide).
 void LineToUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance);

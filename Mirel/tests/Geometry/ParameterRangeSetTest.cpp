@@ -19,6 +19,8 @@ TEST(ParameterRangeSetTest, CutBetweenTwoValues)
         {{{0, 10}}, 2, 5, {{0, 2}, {5, 10}}},
         {{{0, 1}, {3, 4}, {6, 8}}, 2, 5, {{0, 1}, {6, 8}}},
         {{{0, 3}, {4, 8}}, 2, 5, {{0, 2}, {5, 8}}},
+        {{{0, 3}, {4, 5}, {6, 8}}, 2, 7, {{0, 2}, {7, 8}}},
+        {{{0, 3}, {4, 5}}, 2, 5, {{0, 2}}},
         {{{0, 2}, {5, 8}}, 2, 5, {{0, 2}, {5, 8}}},
         {{{0, 2}}, 3, 5, {{0, 2}}},
         {{{4, 6}}, 2, 8, {}},
@@ -46,6 +48,9 @@ TEST(ParameterRangeSetTest, KeepAndDropRanges)
         EXPECT_EQ(KeepParameterRange(c.set, c.range), c.kept) << c.range;
         EXPECT_EQ(DropParameterRange(c.set, c.range), c.dropped) << c.range;
         EXPECT_EQ(RemoveParameterRange(c.set, c.range), c.dropped) << c.range;
+        Set inPlace = c.set;
+        DropParameterRangeIn(inPlace, c.range);
+        EXPECT_EQ(inPlace, c.dropped) << c.range;
     }
 }
 

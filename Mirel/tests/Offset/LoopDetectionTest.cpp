@@ -178,6 +178,29 @@ TEST(LoopDetectionTest, AnalysisAfterALargerOneGivesItsOwnLoops)
     EXPECT_EQ(after.keptSegments, alone.keptSegments);
 }
 
+// A ring of many half circles offset both ways: every loop between
+// neighbouring arcs is cut, and the path left has none of them, its
+// stretches along the remaining arcs in one piece each.
+TEST(LoopDetectionTest, ManyLoopsOfAScallopedRingAreAllCut)
+{
+    const int arcs = 120;
+    auto at = [](int k) { return P(30 * std::cos(2 * pi * k / arcs), 30 * std::sin(2 * pi * k / arcs)); };
+    Path source(at(0));
+    for (int k = 1; k <= arcs; ++k)
+        source.AppendArc(Path::SeqArc(at(k % arcs), -pi));
+    for (double d : {-0.3, 1.0}) {
+        Path path = source;
+        const Path raw = Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
+        const LoopDetection loops(raw, true, FineLinearizeOptions);
+        std::vector<Path> removed;
+        const Path kept = loops.RemoveLoops(raw.Length() / 2, &removed);
+        // Enough cuts that the parameter set left has to be searched.
+        ASSERT_GT(removed.size(), static_cast<std::size_t>(arcs / 4)) << "d = " << d;
+        EXPECT_LT(kept.EndPoint().DistanceTo(kept.Start()), 1e-9) << "d = " << d;
+        EXPECT_FALSE(LoopDetection(kept, true, FineLinearizeOptions).HasLoop(1e-6)) << "d = " << d;
+    }
+}
+
 // A loop inside a loop: the inner one goes first, the outer one is still
 // cut since both its ends remain. A loop that begins inside a loop already
 // cut is skipped.
