@@ -6,6 +6,7 @@
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 #include "Support/PartitionPoint.h"
+#include "Support/ThreadRoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,19 +36,6 @@ Point<double, 0u> ToPoint(const Spot& s)
 {
     return {s.x, s.y};
 }
-
-// The room of the pieces that a chorded path leaves to the next one built
-// on the thread, so that each does not take its own; usable while roomKept
-// is set, from its making to its end with the thread.
-thread_local bool roomKept = false;
-struct PieceRoom {
-    std::vector<ChordPiece> pieces;
-    PieceRoom() { roomKept = true; }
-    PieceRoom(const PieceRoom&) = delete;
-    PieceRoom& operator=(const PieceRoom&) = delete;
-    ~PieceRoom() { roomKept = false; }
-};
-thread_local PieceRoom room;
 
 void Widen(ChordPiece& piece, double x, double y)
 {
@@ -108,14 +96,13 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
 
 void ChordedPath::LeaveRoom()
 {
-    if (roomKept && pieces_.capacity() > room.pieces.capacity())
-        room.pieces.swap(pieces_);
+    // The pieces' room goes to the next path cut on the thread.
+    ThreadRoom<ChordPiece>::Leave(pieces_);
 }
 
 bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
 {
-    if (pieces_.capacity() == 0)
-        pieces_.swap(room.pieces);
+    ThreadRoom<ChordPiece>::Take(pieces_);
     pieces_.clear();
     tieCount_ = entryCount_ = 0;
     segmentCount_ = path.SegmentCount();

@@ -10,6 +10,7 @@
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 #include "Support/PartitionPoint.h"
+#include "Support/ThreadRoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,19 +53,6 @@ constexpr double copyLengthTolerance = 0.01;
 constexpr double copyShrink = 0.0001;
 
 constexpr LinearizeRequest fineRequest{EqualAngleMethod, FineLinearizeOptions};
-
-// The room of the loops that an analysis leaves to the next one on the
-// thread, so that each does not take its own; usable while loopRoomKept is
-// set, from its making to its end with the thread.
-thread_local bool loopRoomKept = false;
-struct LoopRoom {
-    std::vector<LoopRecord> loops;
-    LoopRoom() { loopRoomKept = true; }
-    LoopRoom(const LoopRoom&) = delete;
-    LoopRoom& operator=(const LoopRoom&) = delete;
-    ~LoopRoom() { loopRoomKept = false; }
-};
-thread_local LoopRoom loopRoom;
 
 bool NearlyEqual(double a, double b, double tolerance)
 {
@@ -537,8 +525,8 @@ LoopDetection::LoopDetection(Path&& path, bool closed, const LinearizeOptions& o
 
 void LoopDetection::LeaveRoom()
 {
-    if (loopRoomKept && loops_.capacity() > loopRoom.loops.capacity())
-        loopRoom.loops.swap(loops_);
+    // The loops' room goes to the next analysis on the thread.
+    ThreadRoom<LoopRecord>::Leave(loops_);
 }
 
 void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisation)
@@ -593,10 +581,7 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     };
     if (onPieces) {
         route_ = Route::pieces;
-        if (loops_.capacity() == 0) {
-            loops_.swap(loopRoom.loops);
-            loops_.clear();
-        }
+        ThreadRoom<LoopRecord>::Take(loops_);
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
             take(CandidatesOf(chorded_, meeting));
