@@ -114,7 +114,7 @@ void WalkFrame(const RasterImageTemplate<unsigned char>& source, RasterImageTemp
 {
     const std::int32_t width = source.bitmap.Width(), height = source.bitmap.Height();
     // The visitor writes the destination at the source's positions.
-    if (destination.bitmap.Width() != width || destination.bitmap.Height() != height)
+    if (!SameSize(destination.bitmap, source.bitmap))
         throw Bug("WalkFrame: the destination is not the size of the source.");
     if (width == 0 || height == 0)
         return;

@@ -14,13 +14,6 @@
 
 namespace Halvorn {
 
-// Whether the two bitmaps have the same width and height.
-template <class A, class B>
-bool SameSize(const BitmapTemplate<A>& a, const BitmapTemplate<B>& b)
-{
-    return a.Width() == b.Width() && a.Height() == b.Height();
-}
-
 // Pixel i of the image becomes BlendPrintColor of itself over
 // colourOf(underOf(i)) with the coverage of the opacity: underOf(i) is a
 // 32-bit value naming what lies under pixel i, colourOf its colour.

@@ -60,4 +60,11 @@ public:
     std::size_t Area() const { return static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()); }
 };
 
+// Whether the two bitmaps have the same width and height.
+template <class A, class B>
+bool SameSize(const BitmapTemplate<A>& a, const BitmapTemplate<B>& b)
+{
+    return a.Width() == b.Width() && a.Height() == b.Height();
+}
+
 } // namespace Halvorn
