@@ -255,24 +255,10 @@ std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g) const
 template <class Passes>
 ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) const
 {
-    // Steps doubling from the piece from bound the first piece that passes,
-    // which is then found by halving: the ties sought one after the other
-    // along the path lie close to each other.
-    const std::size_t count = pieces_.size();
-    std::size_t below = from, above = count;
-    for (std::size_t step = 1; below < count; step *= 2) {
-        const std::size_t probe = below + step - 1;
-        if (probe >= count)
-            break;
-        if (passes(pieces_[probe].p1)) {
-            above = probe;
-            break;
-        }
-        below = probe + 1;
-    }
-    const auto it = PartitionPointOf(pieces_.begin() + static_cast<std::ptrdiff_t>(below),
-                                     pieces_.begin() + static_cast<std::ptrdiff_t>(above),
-                                     [&](const ChordPiece& p) { return !passes(p.p1); });
+    // The ties sought one after the other along the path lie close to each
+    // other: the search starts at the piece from.
+    const auto start = pieces_.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto it = PartitionPointNear(start, pieces_.end(), start, [&](const ChordPiece& p) { return !passes(p.p1); });
     const auto p = static_cast<std::size_t>(it - pieces_.begin());
     if (it == pieces_.end())
         return {tieCount_, p, p};
@@ -289,18 +275,8 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) co
         else
             lo = mid + 1;
     }
-    const bool next = lo == piece.chords && p + 1 < count;
+    const bool next = lo == piece.chords && p + 1 < pieces_.size();
     return {piece.firstTie + static_cast<std::size_t>(lo), next ? p + 1 : p, p};
-}
-
-std::size_t ChordedPath::FirstTieFrom(double value) const
-{
-    return FirstTie([value](double p) { return p >= value; }).tie;
-}
-
-std::size_t ChordedPath::FirstTieAfter(double value) const
-{
-    return FirstTie([value](double p) { return p > value; }).tie;
 }
 
 // The straight runs go to a buffer kept per thread, each into the path as

@@ -112,10 +112,6 @@ public:
 
     // Tie g of the tie list.
     Tie TieAt(std::size_t g) const;
-    // The first tie whose parameter is at least (above) the value; the tie
-    // count when none is.
-    std::size_t FirstTieFrom(double value) const;
-    std::size_t FirstTieAfter(double value) const;
 
     // The part of the path between the parameters (lo <= hi), as TieSubPath
     // gives it for the tie path of the same path: from the linearisation at

@@ -1,5 +1,6 @@
 #include "Offset/ContoursCross.h"
 
+#include "Geometry/RelativelyEqual.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@ namespace {
 // A contour whose box matches the common region this closely (relative)
 // enters the search whole.
 constexpr double wholeContourTolerance = 0.01;
-
-bool NearlyEqual(double a, double b, double tolerance)
-{
-    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
-}
 
 bool BoxesMeet(const Rect<double, 0u>& a, const Rect<double, 0u>& b)
 {
@@ -33,10 +29,10 @@ Rect<double, 0u> CommonRegion(const Rect<double, 0u>& a, const Rect<double, 0u>&
 
 bool MatchesRegion(const Rect<double, 0u>& box, const Rect<double, 0u>& region)
 {
-    return NearlyEqual(box.Left(), region.Left(), wholeContourTolerance) &&
-           NearlyEqual(box.Bottom(), region.Bottom(), wholeContourTolerance) &&
-           NearlyEqual(box.Right(), region.Right(), wholeContourTolerance) &&
-           NearlyEqual(box.Top(), region.Top(), wholeContourTolerance);
+    return RelativelyEqual(box.Left(), region.Left(), wholeContourTolerance) &&
+           RelativelyEqual(box.Bottom(), region.Bottom(), wholeContourTolerance) &&
+           RelativelyEqual(box.Right(), region.Right(), wholeContourTolerance) &&
+           RelativelyEqual(box.Top(), region.Top(), wholeContourTolerance);
 }
 
 // The contour whole (entering as a closed curve) or its runs near the region

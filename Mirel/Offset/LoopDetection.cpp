@@ -1,5 +1,6 @@
 #include "Offset/LoopDetection.h"
 
+#include "Geometry/RelativelyEqual.h"
 #include "Geometry/ParameterRangeSet.h"
 #include "Offset/ChordMeetings.h"
 #include "Offset/PiecesApart.h"
@@ -54,11 +55,6 @@ constexpr double copyShrink = 0.0001;
 
 constexpr LinearizeRequest fineRequest{EqualAngleMethod, FineLinearizeOptions};
 
-bool NearlyEqual(double a, double b, double tolerance)
-{
-    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
-}
-
 std::size_t ReferencedEntry(const TiedPiece& piece, const TaggedPoint<TiedPiece>& point)
 {
     const auto found = point.sources.find(&piece);
@@ -107,47 +103,20 @@ struct SetWindow {
 };
 
 // The first interval of the set that ends after a, in a set of at least
-// guessedSearch intervals: entered where a would lie were the intervals
-// spread evenly over the set's span, and left in steps doubling each time
-// before the halving, for the intervals of a path's parameter lie about
-// evenly.
+// guessedSearch intervals: searched from where a would lie were the
+// intervals spread evenly over the set's span, for the intervals of a
+// path's parameter lie about evenly.
 ParameterRangeSet::const_iterator GuessedFirstAfter(const ParameterRangeSet& set, double a)
 {
-    const auto before = [a](const Interval& i) { return !(i.Upper() > a); };
-    const std::size_t n = set.size();
     const double from = set.front().Lower(), to = set.back().Upper();
     double share = (a - from) / (to - from);
     if (!(share > 0.0))
         share = 0.0;
     else if (!(share < 1.0))
         share = 1.0;
-    const auto guess = static_cast<std::size_t>(share * static_cast<double>(n - 1));
-    // The first interval not before a lies in [below, above]; at above when
-    // none before it is.
-    std::size_t below = 0, above = n;
-    if (before(set[guess])) {
-        below = guess + 1;
-        for (std::size_t step = 1; below + step - 1 < n; step *= 2) {
-            const std::size_t probe = below + step - 1;
-            if (!before(set[probe])) {
-                above = probe;
-                break;
-            }
-            below = probe + 1;
-        }
-    } else {
-        above = guess;
-        for (std::size_t step = 1; step <= above; step *= 2) {
-            const std::size_t probe = above - step;
-            if (before(set[probe])) {
-                below = probe + 1;
-                break;
-            }
-            above = probe;
-        }
-    }
-    return PartitionPointOf(set.begin() + static_cast<std::ptrdiff_t>(below),
-                            set.begin() + static_cast<std::ptrdiff_t>(above), before);
+    const auto guess = static_cast<std::ptrdiff_t>(share * static_cast<double>(set.size() - 1));
+    return PartitionPointNear(set.begin(), set.end(), set.begin() + guess,
+                              [a](const Interval& i) { return !(i.Upper() > a); });
 }
 
 // The first interval of the set that ends after a; kept inline, so that a
@@ -314,8 +283,7 @@ void LoopDetection::TiePathLengthSum::MeasureLengths()
             continue;
         }
         LengthEntry& previous = lengths.back();
-        if (NearlyEqual(tie.point.x, previous.point.x, lengthListTolerance) &&
-            NearlyEqual(tie.point.y, previous.point.y, lengthListTolerance)) {
+        if (PointsCoincide(tie.point, previous.point, lengthListTolerance)) {
             // The path stands still here (a piece that collapsed to a point):
             // the next straight piece begins at the last copy.
             previous.leaving = tie.parameter;
@@ -614,7 +582,7 @@ void LoopDetection::SortLoops()
     // equal, is looked up.
     // Each key carries the reach of its size, (|size| + 1) times the
     // tolerance: the reach of the larger of two sizes is the larger reach,
-    // so NearlyEqual is the difference against the larger reach.
+    // so RelativelyEqual is the difference against the larger reach.
     struct Key {
         double size, reach, lower;
         std::uint32_t index;
@@ -652,8 +620,8 @@ void LoopDetection::SortLoops()
     sorted.clear();
     for (const Key& key : keys) {
         const LoopRecord& loop = loops_[key.index];
-        if (!sorted.empty() && NearlyEqual(sorted.back().interval.Lower(), key.lower, loopTolerance) &&
-            NearlyEqual(sorted.back().interval.Upper(), loop.interval.Upper(), loopTolerance))
+        if (!sorted.empty() && RelativelyEqual(sorted.back().interval.Lower(), key.lower, loopTolerance) &&
+            RelativelyEqual(sorted.back().interval.Upper(), loop.interval.Upper(), loopTolerance))
             continue;
         sorted.push_back(loop);
     }

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "Geometry/Interval.h"
+#include "Geometry/RelativelyEqual.h"
 #include "Offset/TiePath.h"
 #include "Paths/Path.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,10 +39,7 @@ inline Point<double, 0u> PointBetweenTies(const Tie& before, const Tie& after, d
 // Whether each coordinate of p lies within the relative tolerance of q's.
 inline bool PointsCoincide(const Point<double, 0u>& p, const Point<double, 0u>& q, double tolerance)
 {
-    auto coincide = [tolerance](double a, double b) {
-        return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * tolerance;
-    };
-    return coincide(p.x, q.x) && coincide(p.y, q.y);
+    return RelativelyEqual(p.x, q.x, tolerance) && RelativelyEqual(p.y, q.y, tolerance);
 }
 
 // A line to p, unless the path ends there already (PointsCoincide).

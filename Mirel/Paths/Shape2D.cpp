@@ -1,16 +1,15 @@
 #include "Paths/Shape2D.h"
 
+#include "Geometry/RelativelyEqual.h"
 #include "Support/Goof.h"
 
-#include <algorithm>
-#include <cmath>
 #include <sstream>
 
 namespace Halvorn {
 
 bool ShapeValuesEqual(double a, double b, double factor)
 {
-    return std::fabs(a - b) < (std::max(std::fabs(a), std::fabs(b)) + 1.0) * factor;
+    return RelativelyEqual(a, b, factor);
 }
 
 bool ShapeBoxesEqual(const Rect<double, 0u>& a, const Rect<double, 0u>& b, double factor)

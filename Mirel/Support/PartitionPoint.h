@@ -24,4 +24,37 @@ Iterator PartitionPointOf(Iterator first, Iterator last, Test test)
     return first + (test(*first) ? 1 : 0);
 }
 
+// What PartitionPointOf(first, last, test) gives, for an answer likely near
+// hint (first <= hint <= last): steps doubling away from hint, towards last
+// when hint's item passes and towards first otherwise, bound the answer,
+// which halving then finds.
+template <class Iterator, class Test>
+Iterator PartitionPointNear(Iterator first, Iterator last, Iterator hint, Test test)
+{
+    using Distance = decltype(last - first);
+    Iterator below = first, above = last;
+    if (hint != last && test(*hint)) {
+        below = hint + 1;
+        for (Distance step = 1; last - below >= step; step *= 2) {
+            const Iterator probe = below + (step - 1);
+            if (!test(*probe)) {
+                above = probe;
+                break;
+            }
+            below = probe + 1;
+        }
+    } else {
+        above = hint;
+        for (Distance step = 1; step <= above - first; step *= 2) {
+            const Iterator probe = above - step;
+            if (test(*probe)) {
+                below = probe + 1;
+                break;
+            }
+            above = probe;
+        }
+    }
+    return PartitionPointOf(below, above, test);
+}
+
 } // namespace Halvorn

@@ -28,6 +28,25 @@ TEST(PartitionPointTest, FindsTheFirstFailingItemOfEverySplit)
     }
 }
 
+// The search from a hint gives the same for every hint of every split: the
+// doubling steps towards either end and past either end of the list.
+TEST(PartitionPointTest, SearchFromAHintFindsTheSameForEveryHint)
+{
+    for (std::size_t length = 0; length <= 33; ++length) {
+        std::vector<int> items(length);
+        for (std::size_t k = 0; k < length; ++k)
+            items[k] = static_cast<int>(k);
+        for (int split = 0; split <= static_cast<int>(length); ++split) {
+            auto passes = [split](int item) { return item < split; };
+            const auto expected = std::partition_point(items.begin(), items.end(), passes) - items.begin();
+            for (std::size_t hint = 0; hint <= length; ++hint)
+                EXPECT_EQ(PartitionPointNear(items.begin(), items.end(), items.begin() + hint, passes) - items.begin(),
+                          expected)
+                    << "length " << length << ", split " << split << ", hint " << hint;
+        }
+    }
+}
+
 // A search from inside the list stays within its range.
 TEST(PartitionPointTest, SearchesOnlyTheGivenRange)
 {
