@@ -400,19 +400,31 @@ LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting
     };
     Point<double, 0u> K = along(c1);
     Point<double, 0u> U = along(e1);
+    // K and U lie on the first chord at the shares c1 and e1 from its lower
+    // end; they follow K and U through the ordering of the ends.
+    double shareK = c1, shareU = e1;
+    if ((E - F) * (G - H) > 0.0)
+        shareU = shareK;
+    else if (E <= F)
+        std::swap(shareK, shareU);
     OrderMeetingEnds(candidates, E, F, G, H, K, U);
 
     auto distance = [](const Point<double, 0u>& p, const ChordPiece::Spot& q) {
         return std::sqrt(SquaredLength(p - Point<double, 0u>(q.x, q.y)));
     };
+    // The distances along the first chord from its shares, without a root:
+    // from K to the chord's later end, from U to its earlier one.
+    const double chord = a.chordLength;
+    const double toA1 = (meeting.reversed1 ? shareK : 1.0 - shareK) * chord;
+    const double toA0 = (meeting.reversed1 ? 1.0 - shareU : shareU) * chord;
     const double total = path.TotalLength();
     auto between = [total](double from, double to) { return to - from < 0.0 ? to - from + total : to - from; };
     const double la0 = a.length0 + ka * a.chordLength, la1 = la0 + a.chordLength;
     const double lb0 = b.length0 + kb * b.chordLength, lb1 = lb0 + b.chordLength;
     candidates.forward = {Interval(F, H), K, meeting.first + 1, meeting.second,
-                          between(la1, lb0) + distance(K, a1) + distance(K, b0)};
+                          between(la1, lb0) + toA1 + distance(K, b0)};
     candidates.complementary = {Interval(G, E), U, meeting.second + 1, meeting.first,
-                                between(lb1, la0) + distance(U, b1) + distance(U, a0)};
+                                between(lb1, la0) + distance(U, b1) + toA0};
     return candidates;
 }
 
