@@ -366,9 +366,16 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
     return candidates;
 }
 
-// The candidate loops of one meeting of two chords of a chorded path: what
-// CandidatesOf gives for the same meeting of the whole linearisation.
-LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting)
+// What one meeting of two chords of a chorded path gives the analysis, as
+// the candidates CandidatesOf gives for the same meeting of the whole
+// linearisation would: the loop chosen of the two (the smaller on a closed
+// path, else the forward one unless its interval runs backwards), appended
+// to the loops when its size is positive, and the parameters the meeting
+// covers on each chord, appended to the cuts where the chords do not run
+// the same way and the meeting covers more than one parameter. Only the
+// loop chosen is built.
+void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool closed,
+                      std::vector<LoopRecord>& loops, std::vector<std::pair<double, double>>& cuts)
 {
     const ChordPiece& a = path.Pieces()[meeting.firstPiece];
     const ChordPiece& b = path.Pieces()[meeting.secondPiece];
@@ -390,30 +397,55 @@ LoopCandidates CandidatesOf(const ChordedPath& path, const ChordMeeting& meeting
     double E = pBottom1 + e1 * (pTop1 - pBottom1);
     double H = pBottom2 + c2 * (pTop2 - pBottom2);
     double G = pBottom2 + e2 * (pTop2 - pBottom2);
+    // A crossing covers single parameters, which take nothing away.
+    const bool sameDirection = (E - F) * (G - H) > 0.0;
+    if (!sameDirection) {
+        if (std::max(E, F) - std::min(E, F) != 0.0)
+            cuts.emplace_back(std::min(E, F), std::max(E, F));
+        if (std::max(G, H) - std::min(G, H) != 0.0)
+            cuts.emplace_back(std::min(G, H), std::max(G, H));
+    }
 
-    LoopCandidates candidates;
-    candidates.firstCovered = Interval(std::min(E, F), std::max(E, F));
-    candidates.secondCovered = Interval(std::min(G, H), std::max(G, H));
-
+    // K (the crossing of the forward loop) and U (that of the other) lie on
+    // the first chord at the shares c1 and e1 from its lower end; the ends
+    // are ordered as OrderMeetingEnds orders them.
+    double shareK = c1, shareU = e1;
+    if (sameDirection) {
+        E = F;
+        G = H;
+        shareU = shareK;
+    } else if (E <= F) {
+        std::swap(E, F);
+        std::swap(G, H);
+        std::swap(shareK, shareU);
+    }
     auto along = [&](double f) {
-        return Point<double, 0u>(bottom1.x + (top1.x - bottom1.x) * f, bottom1.y + (top1.y - bottom1.y) * f);
+        return ChordPiece::Spot{bottom1.x + (top1.x - bottom1.x) * f, bottom1.y + (top1.y - bottom1.y) * f};
     };
-    Point<double, 0u> K = along(c1);
-    Point<double, 0u> U = along(e1);
-    OrderMeetingEnds(candidates, E, F, G, H, K, U);
-
-    auto distance = [](const Point<double, 0u>& p, const ChordPiece::Spot& q) {
-        return std::sqrt(SquaredLength(p - Point<double, 0u>(q.x, q.y)));
+    const ChordPiece::Spot K = along(shareK), U = along(shareU);
+    auto distance = [](const ChordPiece::Spot& p, const ChordPiece::Spot& q) {
+        const double dx = p.x - q.x, dy = p.y - q.y;
+        return std::sqrt(dx * dx + dy * dy);
     };
+    // The distances along the first chord from its shares, without a root:
+    // from K to the chord's later end, from U to its earlier one.
+    const double chord = a.chordLength;
+    const double toA1 = (meeting.reversed1 ? shareK : 1.0 - shareK) * chord;
+    const double toA0 = (meeting.reversed1 ? 1.0 - shareU : shareU) * chord;
     const double total = path.TotalLength();
     auto between = [total](double from, double to) { return to - from < 0.0 ? to - from + total : to - from; };
     const double la0 = a.length0 + ka * a.chordLength, la1 = la0 + a.chordLength;
     const double lb0 = b.length0 + kb * b.chordLength, lb1 = lb0 + b.chordLength;
-    candidates.forward = {Interval(F, H), K, meeting.first + 1, meeting.second,
-                          between(la1, lb0) + distance(K, a1) + distance(K, b0)};
-    candidates.complementary = {Interval(G, E), U, meeting.second + 1, meeting.first,
-                                between(lb1, la0) + distance(U, b1) + distance(U, a0)};
-    return candidates;
+    const double forward = between(la1, lb0) + toA1 + distance(K, b0);
+    const double complementary = between(lb1, la0) + distance(U, b1) + toA0;
+    const bool takeForward = closed ? !(complementary <= forward) : F < H;
+    const double size = takeForward ? forward : complementary;
+    if (!(size > 0.0))
+        return;
+    if (takeForward)
+        loops.push_back({Interval(F, H), Point<double, 0u>(K.x, K.y), meeting.first + 1, meeting.second, size});
+    else
+        loops.push_back({Interval(G, E), Point<double, 0u>(U.x, U.y), meeting.second + 1, meeting.first, size});
 }
 
 // The length of the parameters from..to (from < to) left once the inside of
@@ -552,7 +584,7 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
         ThreadRoom<LoopRecord>::Take(loops_);
         loops_.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
-            take(CandidatesOf(chorded_, meeting));
+            TakeChordMeeting(chorded_, meeting, closed, loops_, cuts);
     } else {
         chorded_ = ChordedPath();
         route_ = Route::whole;

@@ -233,6 +233,50 @@ double HalfTurnRemainder(double x)
     return std::remainder(x, turn);
 }
 
+// Whether a path of straight runs alone turns so that it cannot be a
+// convex outline, told from the positions of its pieces' directions round
+// the circle (Diamond, 4 a whole turn) without an angle: the turns so far
+// pass a turn and an eighth in one sense, or some turn clearly one way and
+// another clearly the other. An outline that turns one way only and once
+// round does neither, each of its turns at a joint lying in [0, 2) (or
+// (-2, 0]) and their sum up to a joint being at most a whole turn. False
+// when it cannot tell: other segments, a turn near a half turn.
+bool StraightRunsTurnTooFar(const Path& path)
+{
+    constexpr double beyond = 4.5, clear = 1e-3;
+    Point<double, 0u> current = path.Start();
+    double last = 0.0, sum = 0.0;
+    bool started = false, left = false, right = false;
+    for (const Path::Segment& segment : path.Segments()) {
+        const auto* run = std::get_if<Path::SeqPolyline>(&segment);
+        if (!run)
+            return false;
+        for (const Point<double, 0u>& p : run->points) {
+            if (p == current)
+                continue;
+            const double heading = Diamond(p.x - current.x, p.y - current.y);
+            current = p;
+            if (started) {
+                double turn = heading - last;
+                if (turn > 2.0)
+                    turn -= 4.0;
+                else if (turn <= -2.0)
+                    turn += 4.0;
+                if (!(std::fabs(turn) < 2.0 - clear))
+                    return false;
+                sum += turn;
+                left = left || turn > clear;
+                right = right || turn < -clear;
+                if (std::fabs(sum) > beyond || (left && right))
+                    return true;
+            }
+            last = heading;
+            started = true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool OutlineTurnsOnceOneWay(const Path& path)
@@ -243,7 +287,7 @@ bool OutlineTurnsOnceOneWay(const Path& path)
     if (path.Segments().empty() || std::holds_alternative<Path::SeqCircle>(path.Segments().front()))
         return false;
     const Point<double, 0u> start = path.Start();
-    if (!(path.EndPoint() == start))
+    if (!(path.EndPoint() == start) || StraightRunsTurnTooFar(path))
         return false;
     Point<double, 0u> current = start;
     double total = 0.0, firstHeading = 0.0, lastHeading = 0.0;

@@ -75,6 +75,40 @@ TEST(PiecesApartTest, PathsOfLinesAndArcs)
         EXPECT_EQ(LinearisedPiecesApart(c.path, c.closed), c.apart) << c.name << "|";
 }
 
+// Outlines of straight runs alone, which the turns of their directions tell
+// before any angle is worked out: a convex one of many corners (its turns
+// add up to a whole turn), one turning once round but both ways, and ones
+// turning one way more than once round.
+TEST(PiecesApartTest, StraightOutlinesTurningOnceOneWay)
+{
+    auto polygon = [](int corners, int step, double radius) {
+        Path path(P(radius, 0));
+        for (int i = 1; i <= corners; ++i) {
+            const double a = 2 * pi * (i * step % corners) / corners;
+            path.LineTo({radius * std::cos(a), radius * std::sin(a)});
+        }
+        return path;
+    };
+    Path squareTwice(P(0, 0));
+    for (int k = 0; k < 2; ++k)
+        squareTwice.Segments().emplace_back(Path::SeqPolyline(std::vector<P>{{10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    struct Case {
+        const char* name;
+        Path path;
+        bool once;
+    };
+    const Case cases[] = {
+        {"convex, 40 corners", polygon(40, 1, 25), true},
+        {"convex, clockwise", PiecewisePath({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}), true},
+        {"one corner turned in", PiecewisePath({{0, 0}, {10, 0}, {5, 2}, {10, 10}, {0, 10}, {0, 0}}), false},
+        {"seven-pointed star, three times round", polygon(7, 3, 25), false},
+        {"square twice round, in two runs", squareTwice, false},
+        {"square shrunk: loops at the corners", Offsetted(Path(Rect<double, 0u>({0, 0}, {20, 20})), -3), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OutlineTurnsOnceOneWay(c.path), c.once) << c.name;
+}
+
 // A closed path of lines and arcs round a centre: a random star of 4 to 12
 // corners, some sides bulging as arcs.
 Path RandomStar(std::mt19937& random)
