@@ -201,6 +201,39 @@ TEST(LoopDetectionTest, ManyLoopsOfAScallopedRingAreAllCut)
     }
 }
 
+// A ring of half circles whose offset has hundreds of loops: they come
+// ascending by size, loops of about the same size ascending by their
+// interval, as for a few loops, and no interval repeats.
+TEST(LoopDetectionTest, ManyLoopsAreOrderedBySizeThenInterval)
+{
+    const int arcs = 200;
+    auto at = [](int k) { return P(50 * std::cos(2 * pi * k / arcs), 50 * std::sin(2 * pi * k / arcs)); };
+    Path source(at(0));
+    for (int k = 1; k <= arcs; ++k)
+        source.AppendArc(Path::SeqArc(at(k % arcs), -pi));
+    Path path = source;
+    const Path raw = Offset(path, 2.0, OffsetType::Contour, PathByDistanceTolerance);
+    const LoopDetection detection(raw, true, FineLinearizeOptions);
+    const std::vector<LoopRecord>& loops = detection.Loops();
+    ASSERT_GT(loops.size(), 256u);
+    std::size_t sizes = 1;
+    for (std::size_t i = 1; i < loops.size(); ++i) {
+        const LoopRecord &a = loops[i - 1], &b = loops[i];
+        const double reach = (std::fabs(std::max(a.size, b.size)) + 1.0) * 1e-10;
+        if (std::fabs(a.size - b.size) < reach) {
+            EXPECT_TRUE(a.interval.Lower() < b.interval.Lower() ||
+                        (a.interval.Lower() == b.interval.Lower() && a.interval.Upper() < b.interval.Upper()))
+                << "loops " << i - 1 << " and " << i;
+        } else {
+            EXPECT_LT(a.size, b.size) << "loops " << i - 1 << " and " << i;
+            ++sizes;
+        }
+    }
+    // Several sizes, each shared by many loops.
+    EXPECT_GT(sizes, 1u);
+    EXPECT_LT(sizes, loops.size() / 10);
+}
+
 // A loop inside a loop: the inner one goes first, the outer one is still
 // cut since both its ends remain. A loop that begins inside a loop already
 // cut is skipped.
