@@ -298,15 +298,16 @@ void LoopDetection::TiePathLengthSum::MeasureLengths()
 
 namespace {
 
-// The ends of a meeting as both kinds of candidates take them: the first
-// edge covers F to E (the points K and U there), the second H to G. Along a
-// common stretch run the same way the meeting counts at its start;
-// otherwise its ends are swapped where E does not lie after F.
-void OrderMeetingEnds(LoopCandidates& candidates, double& E, double& F, double& G, double& H, Point<double, 0u>& K,
-                      Point<double, 0u>& U)
+// The ends of a meeting as both kinds of meetings take them: the first edge
+// covers F to E (the crossings K and U there, as points or as shares along
+// it), the second H to G. Along a common stretch run the same way the
+// meeting counts at its start; otherwise its ends are swapped where E does
+// not lie after F. True for a common stretch run the same way.
+template <class At>
+bool OrderMeetingEnds(double& E, double& F, double& G, double& H, At& K, At& U)
 {
-    candidates.sameDirection = (E - F) * (G - H) > 0.0;
-    if (candidates.sameDirection) {
+    const bool sameDirection = (E - F) * (G - H) > 0.0;
+    if (sameDirection) {
         E = F;
         G = H;
         U = K;
@@ -315,6 +316,7 @@ void OrderMeetingEnds(LoopCandidates& candidates, double& E, double& F, double& 
         std::swap(G, H);
         std::swap(U, K);
     }
+    return sameDirection;
 }
 
 // The candidate loops of one meeting of the piece with itself: OffsetCurve
@@ -352,7 +354,7 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
     Point<double, 0u> K = point(b1) + (point(t1) - point(b1)) * c1;
     Point<double, 0u> U = point(b1) + (point(t1) - point(b1)) * e1;
 
-    OrderMeetingEnds(candidates, E, F, G, H, K, U);
+    candidates.sameDirection = OrderMeetingEnds(E, F, G, H, K, U);
 
     // The ends of the first edge later and earlier on the path, the ends of
     // the second edge earlier and later.
@@ -398,8 +400,7 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     double H = pBottom2 + c2 * (pTop2 - pBottom2);
     double G = pBottom2 + e2 * (pTop2 - pBottom2);
     // A crossing covers single parameters, which take nothing away.
-    const bool sameDirection = (E - F) * (G - H) > 0.0;
-    if (!sameDirection) {
+    if (!((E - F) * (G - H) > 0.0)) {
         if (std::max(E, F) - std::min(E, F) != 0.0)
             cuts.emplace_back(std::min(E, F), std::max(E, F));
         if (std::max(G, H) - std::min(G, H) != 0.0)
@@ -407,18 +408,9 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     }
 
     // K (the crossing of the forward loop) and U (that of the other) lie on
-    // the first chord at the shares c1 and e1 from its lower end; the ends
-    // are ordered as OrderMeetingEnds orders them.
+    // the first chord at the shares c1 and e1 from its lower end.
     double shareK = c1, shareU = e1;
-    if (sameDirection) {
-        E = F;
-        G = H;
-        shareU = shareK;
-    } else if (E <= F) {
-        std::swap(E, F);
-        std::swap(G, H);
-        std::swap(shareK, shareU);
-    }
+    OrderMeetingEnds(E, F, G, H, shareK, shareU);
     auto along = [&](double f) {
         return ChordPiece::Spot{bottom1.x + (top1.x - bottom1.x) * f, bottom1.y + (top1.y - bottom1.y) * f};
     };
