@@ -25,6 +25,8 @@ constexpr double bandMargin = 1e-9;
 constexpr double angleMargin = 1e-7;
 // The largest error of FastAngle, with room to spare.
 constexpr double fastAngleError = 1e-5;
+// The largest error of FastArcCos, with room to spare.
+constexpr double fastArcCosError = 1e-7;
 // More chord pairs than this for two pieces: the pieces cannot tell.
 constexpr std::size_t pairLimit = 4096;
 // The ties of an arc worked out from their angle are this many apart; the
@@ -80,7 +82,7 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
 {
     alpha -= angleMargin;
     beta += angleMargin;
-    const double turn = std::fabs(piece.sweep), step = std::fabs(piece.step);
+    const double turn = std::fabs(piece.sweep), perRadian = piece.perRadian;
     double u = piece.sweep > 0.0 ? alpha - piece.angle0 : piece.angle0 - beta;
     const double width = beta - alpha;
     u = RemainderOf(u, 2.0 * pi);
@@ -92,24 +94,13 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
         to = std::min(to, turn);
         if (from > to)
             return;
-        const auto k0 = static_cast<std::int32_t>(std::min(std::floor(from / step), static_cast<double>(last)));
-        const auto k1 = static_cast<std::int32_t>(std::min(std::floor(to / step), static_cast<double>(last)));
+        const auto k0 = static_cast<std::int32_t>(std::min(std::floor(from * perRadian), static_cast<double>(last)));
+        const auto k1 = static_cast<std::int32_t>(std::min(std::floor(to * perRadian), static_cast<double>(last)));
         window.Add(std::max(k0, 0), std::max(k1, 0));
     };
     add(u, u + width);
     if (u + width > 2.0 * pi)
         add(u - 2.0 * pi, u + width - 2.0 * pi);
-}
-
-// Adds the chords of the bent piece at whose polar angle phi the cosine
-// cos(phi - psi) lies in [cLo, cHi].
-void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, Window& window)
-{
-    if (cLo > 1.0 || cHi < -1.0 || cLo > cHi)
-        return;
-    const double a = std::acos(std::min(cHi, 1.0)), b = std::acos(std::max(cLo, -1.0));
-    AddAngles(piece, psi + a, psi + b, window);
-    AddAngles(piece, psi - b, psi - a, window);
 }
 
 // The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
@@ -125,6 +116,32 @@ void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, 
     a = ay > ax ? pi / 2.0 - a : a;
     a = x < 0.0 ? pi - a : a;
     return y < 0.0 ? -a : a;
+}
+
+// The arc cosine of x in [-1, 1], within fastArcCosError of acos.
+[[gnu::always_inline]] inline double FastArcCos(double x)
+{
+    const double ax = std::fabs(x);
+    const double a =
+        std::sqrt(1.0 - ax) *
+        (1.5707963050 +
+         ax * (-0.2145988016 +
+               ax * (0.0889789874 +
+                     ax * (-0.0501743046 +
+                           ax * (0.0308918810 + ax * (-0.0170881256 + ax * (0.0066700901 + ax * -0.0012624911)))))));
+    return x < 0.0 ? pi - a : a;
+}
+
+// Adds the chords of the bent piece at whose polar angle phi the cosine
+// cos(phi - psi) lies in [cLo, cHi], psi being known within the slack.
+void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, double slack, Window& window)
+{
+    if (cLo > 1.0 || cHi < -1.0 || cLo > cHi)
+        return;
+    slack += fastArcCosError;
+    const double a = FastArcCos(std::min(cHi, 1.0)), b = FastArcCos(std::max(cLo, -1.0));
+    AddAngles(piece, psi + a - slack, psi + b + slack, window);
+    AddAngles(piece, psi - b - slack, psi - a + slack, window);
 }
 
 // The half width of the polar angles round the centre of the bent piece p
@@ -256,14 +273,16 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
             return window;
         }
         const double twice = 2.0 * r * d;
-        AddCosineBand(p, std::atan2(dy, dx), (r * r + d2 - hi * hi) / twice, (r * r + d2 - lo * lo) / twice, window);
+        const double inverse = 1.0 / twice;
+        AddCosineBand(p, FastAngle(dy, dx), (r * r + d2 - hi * hi) * inverse, (r * r + d2 - lo * lo) * inverse,
+                      fastAngleError, window);
     } else {
         // p's points Y whose distance from q's line is at most the band.
         const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
         const double length = std::sqrt(ex * ex + ey * ey);
         const double nx = -ey / length, ny = ex / length;
         const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
-        AddCosineBand(p, std::atan2(ny, nx), (-band - h) / r, (band - h) / r, window);
+        AddCosineBand(p, FastAngle(ny, nx), (-band - h) / r, (band - h) / r, fastAngleError, window);
     }
     window.Merge();
     return window;
@@ -384,12 +403,12 @@ ChordRange ChordsAround(const ChordPiece& piece, const Spot& point, double half)
     double u = FastAngle(piece.sweep < 0.0 ? -cross : cross, dot);
     if (u < -half)
         u += 2.0 * pi;
-    const double turn = std::fabs(piece.sweep), step = std::fabs(piece.step);
+    const double turn = std::fabs(piece.sweep), perRadian = piece.perRadian;
     if (u - half > turn)
         return {};
     const double last = static_cast<double>(piece.chords - 1);
-    return {static_cast<std::int32_t>(std::min(std::floor(std::max(u - half, 0.0) / step), last)),
-            static_cast<std::int32_t>(std::min(std::floor(std::min(u + half, turn) / step), last))};
+    return {static_cast<std::int32_t>(std::min(std::floor(std::max(u - half, 0.0) * perRadian), last)),
+            static_cast<std::int32_t>(std::min(std::floor(std::min(u + half, turn) * perRadian), last))};
 }
 
 // Whether the point lies off the box of the bent piece by more than its
@@ -421,6 +440,12 @@ struct LeftSide {
     std::size_t piece;
 };
 
+// A piece in the sweep with what the sweep reads of its box.
+struct OpenPiece {
+    double right, bottom, top;
+    std::size_t piece;
+};
+
 class Finder {
 public:
     Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
@@ -444,7 +469,8 @@ public:
         // The pieces by the left side of their boxes, each with that side
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
-        thread_local std::vector<std::size_t> open;
+        thread_local std::vector<OpenPiece> open;
+        thread_local std::vector<std::size_t> near;
         order.clear();
         for (std::size_t i = 0; i < pieces_.size(); ++i)
             if (!pieces_[i].empty)
@@ -454,18 +480,18 @@ public:
         for (const auto& [left, i] : order) {
             const ChordPiece& piece = pieces_[i];
             std::size_t kept = 0;
-            for (std::size_t j : open) {
-                const ChordPiece& other = pieces_[j];
-                if (other.upper.x < piece.lower.x)
+            for (const OpenPiece& other : open) {
+                if (other.right < piece.lower.x)
                     continue;
-                open[kept++] = j;
-                if (other.upper.y < piece.lower.y || piece.upper.y < other.lower.y)
+                open[kept++] = other;
+                if (other.top < piece.lower.y || piece.upper.y < other.bottom)
                     continue;
+                const std::size_t j = other.piece;
                 if (!(i < j ? Pair(i, j) : Pair(j, i)))
                     return false;
             }
             open.resize(kept);
-            open.push_back(i);
+            open.push_back({piece.upper.x, piece.lower.y, piece.upper.y, i});
         }
         return true;
     }
@@ -643,7 +669,11 @@ private:
     // tie's point does not hang on the order of the tests.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
-        if (!piece.Bent() || k <= 0 || k >= piece.chords)
+        if (k <= 0)
+            return piece.start;
+        if (k >= piece.chords)
+            return piece.end;
+        if (!piece.Bent())
             return piece.PointAt(k);
         const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
         if (stamps_[g] != run_) {
