@@ -193,23 +193,24 @@ struct CircleCrossing {
     CircleCrossing result;
     const double r = p.radius;
     const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
-    const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
-    result.apart = d > r + q.radius + band || d < std::fabs(r - q.radius) - band;
-    if (result.apart || !(d > margin))
+    const double d2 = dx * dx + dy * dy;
+    // Told on the squares, before any root.
+    const double outer = r + q.radius + band, inner = std::fabs(r - q.radius) - band;
+    result.apart = d2 > outer * outer || (inner > 0.0 && d2 < inner * inner);
+    if (result.apart || !(d2 > margin * margin))
         return result;
-    // One division: the quotients by d are products with its inverse.
-    const double inverse = 1.0 / d;
+    // a and h as shares of d, with one division and one root.
+    const double inverse = 1.0 / d2;
     const double a = 0.5 * (d2 + r * r - q.radius * q.radius) * inverse;
-    const double h2 = r * r - a * a;
+    const double h2 = r * r * inverse - a * a;
     if (!(h2 > 0.0))
         return result;
     const double h = std::sqrt(h2);
-    const double ux = dx * inverse, uy = dy * inverse;
-    const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
+    const double fx = p.centre.x + a * dx, fy = p.centre.y + a * dy;
     result.crosses = true;
-    result.at[0] = {fx - h * uy, fy + h * ux};
-    result.at[1] = {fx + h * uy, fy - h * ux};
-    result.spread = d * h;
+    result.at[0] = {fx - h * dy, fy + h * dx};
+    result.at[1] = {fx + h * dy, fy - h * dx};
+    result.spread = d2 * h;
     return result;
 }
 
@@ -434,6 +435,20 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     return along < -reach || along > length2 + reach;
 }
 
+// The tie before the point of an arc, turned back about its centre by the
+// step.
+Spot TurnedBack(const ChordPiece& piece, const Spot& point)
+{
+    const double x = point.x - piece.centre.x, y = point.y - piece.centre.y;
+    return {piece.centre.x + x * piece.stepCos + y * piece.stepSin, piece.centre.y - x * piece.stepSin + y * piece.stepCos};
+}
+
+// A tie's point worked out in the run of the given number.
+struct StampedSpot {
+    Spot point;
+    std::uint32_t stamp = 0;
+};
+
 // A piece by the left side of its box.
 struct LeftSide {
     double x;
@@ -448,15 +463,13 @@ struct OpenPiece {
 
 class Finder {
 public:
-    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
-           std::vector<std::uint32_t>& stamps, std::uint32_t run)
-        : pieces_(path.Pieces()), points_(points), stamps_(stamps), run_(run), closed_(closed),
+    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<StampedSpot>& points,
+           std::uint32_t run)
+        : pieces_(path.Pieces()), points_(points), run_(run), closed_(closed),
           lastChord_(path.EntryCount() - 2), meetings_(meetings)
     {
-        if (stamps_.size() < path.TieCount()) {
-            stamps_.resize(path.TieCount(), 0);
+        if (points_.size() < path.TieCount())
             points_.resize(path.TieCount());
-        }
         double size = 0.0;
         for (const ChordPiece& piece : pieces_)
             size = std::max(size, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
@@ -663,10 +676,13 @@ private:
                                  pFirst ? q1 : p1});
     }
 
-    // Tie k of the piece, each point of an arc worked out once per run, in
-    // blocks of the ties from a multiple of turnsPerAngle on: the first
-    // from its angle, the others each turned on from the one before. So a
-    // tie's point does not hang on the order of the tests.
+    // Tie k of the piece, each point of an arc worked out once per run: a
+    // tie fewer than turnsPerAngle ties from an end (the start when both
+    // are) turned on from that end tie by tie, the others in blocks of the
+    // ties from a multiple of turnsPerAngle on, the first from its angle and
+    // the others each turned on from the one before. So a tie's point does
+    // not hang on the order of the tests, and the ties near the ends cost no
+    // angle.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (k <= 0)
@@ -676,25 +692,49 @@ private:
         if (!piece.Bent())
             return piece.PointAt(k);
         const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
-        if (stamps_[g] != run_) {
-            const std::int32_t from = std::max(k - k % turnsPerAngle, 1);
-            const std::int32_t to = std::min(k - k % turnsPerAngle + turnsPerAngle, piece.chords);
+        if (points_[g].stamp == run_)
+            return points_[g].point;
+        const std::int32_t back = piece.chords - k;
+        // A tie turned on from an end goes on from the nearest tie towards
+        // that end already worked out, which is what turning from the end
+        // gives.
+        if (k < turnsPerAngle && k <= back) {
+            std::size_t h = g - 1;
+            while (h > piece.firstTie && points_[h].stamp != run_)
+                --h;
+            Spot point = h > piece.firstTie ? points_[h].point : piece.start;
+            for (++h; h <= g; ++h) {
+                point = piece.Turned(point);
+                points_[h] = {point, run_};
+            }
+        } else if (back < turnsPerAngle) {
+            const std::size_t last = piece.firstTie + static_cast<std::size_t>(piece.chords);
+            std::size_t h = g + 1;
+            while (h < last && points_[h].stamp != run_)
+                ++h;
+            Spot point = h < last ? points_[h].point : piece.end;
+            for (--h; h >= g; --h) {
+                point = TurnedBack(piece, point);
+                points_[h] = {point, run_};
+            }
+        } else {
+            // The middle ties, from turnsPerAngle to chords - turnsPerAngle.
+            const std::int32_t from = k - k % turnsPerAngle;
+            const std::int32_t to = std::min(from + turnsPerAngle, piece.chords - turnsPerAngle + 1);
             Spot point = piece.PointAt(from);
             for (std::size_t h = piece.firstTie + static_cast<std::size_t>(from);; ++h) {
-                stamps_[h] = run_;
-                points_[h] = point;
+                points_[h] = {point, run_};
                 if (h + 1 == piece.firstTie + static_cast<std::size_t>(to))
                     break;
                 point = piece.Turned(point);
             }
         }
-        return points_[g];
+        return points_[g].point;
     }
 
     const std::vector<ChordPiece>& pieces_;
     // The points worked out, by tie: valid where the stamp is this run's.
-    std::vector<Spot>& points_;
-    std::vector<std::uint32_t>& stamps_;
+    std::vector<StampedSpot>& points_;
     std::uint32_t run_ = 0;
     bool closed_;
     std::size_t lastChord_;
@@ -717,14 +757,14 @@ bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMe
     }
     // The room of the point cache, kept per thread; a new run number makes
     // every point stale (at the wrap, the stamps start over).
-    thread_local std::vector<Spot> points;
-    thread_local std::vector<std::uint32_t> stamps;
+    thread_local std::vector<StampedSpot> points;
     thread_local std::uint32_t run = 0;
     if (++run == 0) {
-        std::fill(stamps.begin(), stamps.end(), 0);
+        for (StampedSpot& point : points)
+            point.stamp = 0;
         run = 1;
     }
-    return Finder(path, closed, meetings, points, stamps, run).Run();
+    return Finder(path, closed, meetings, points, run).Run();
 }
 
 } // namespace Halvorn
