@@ -139,9 +139,24 @@ void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, 
     if (cLo > 1.0 || cHi < -1.0 || cLo > cHi)
         return;
     slack += fastArcCosError;
-    const double a = FastArcCos(std::min(cHi, 1.0)), b = FastArcCos(std::max(cLo, -1.0));
-    AddAngles(piece, psi + a - slack, psi + b + slack, window);
-    AddAngles(piece, psi - b - slack, psi - a + slack, window);
+    // A band that reaches a cosine of 1 or -1 is one range of angles round
+    // psi or round its opposite.
+    if (cHi >= 1.0 && cLo <= -1.0) {
+        window.Add(0, piece.chords - 1);
+    } else if (cHi >= 1.0 || cLo <= -1.0) {
+        // The range of width 2 w round the direction, all the angles where
+        // it comes within the margins of a whole turn.
+        const double w = cHi >= 1.0 ? FastArcCos(cLo) : pi - FastArcCos(cHi);
+        const double middle = cHi >= 1.0 ? psi : psi + pi;
+        if (w + slack + angleMargin < pi - angleMargin)
+            AddAngles(piece, middle - w - slack, middle + w + slack, window);
+        else
+            window.Add(0, piece.chords - 1);
+    } else {
+        const double a = FastArcCos(cHi), b = FastArcCos(cLo);
+        AddAngles(piece, psi + a - slack, psi + b + slack, window);
+        AddAngles(piece, psi - b - slack, psi - a + slack, window);
+    }
 }
 
 // The half width of the polar angles round the centre of the bent piece p
