@@ -94,8 +94,9 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
         to = std::min(to, turn);
         if (from > to)
             return;
-        const auto k0 = static_cast<std::int32_t>(std::min(std::floor(from * perRadian), static_cast<double>(last)));
-        const auto k1 = static_cast<std::int32_t>(std::min(std::floor(to * perRadian), static_cast<double>(last)));
+        // Both are at least 0: the whole part is the truncation.
+        const auto k0 = static_cast<std::int32_t>(std::min(from * perRadian, static_cast<double>(last)));
+        const auto k1 = static_cast<std::int32_t>(std::min(to * perRadian, static_cast<double>(last)));
         window.Add(std::max(k0, 0), std::max(k1, 0));
     };
     add(u, u + width);
@@ -423,8 +424,10 @@ ChordRange ChordsAround(const ChordPiece& piece, const Spot& point, double half)
     if (u - half > turn)
         return {};
     const double last = static_cast<double>(piece.chords - 1);
-    return {static_cast<std::int32_t>(std::min(std::floor(std::max(u - half, 0.0) * perRadian), last)),
-            static_cast<std::int32_t>(std::min(std::floor(std::min(u + half, turn) * perRadian), last))};
+    // Both ends are at least 0 (u + half is): the whole parts are the
+    // truncations.
+    return {static_cast<std::int32_t>(std::min(std::max(u - half, 0.0) * perRadian, last)),
+            static_cast<std::int32_t>(std::min(std::min(u + half, turn) * perRadian, last))};
 }
 
 // Whether the point lies off the box of the bent piece by more than its
