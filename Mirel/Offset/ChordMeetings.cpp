@@ -473,12 +473,6 @@ struct LeftSide {
     std::size_t piece;
 };
 
-// A piece in the sweep with what the sweep reads of its box.
-struct OpenPiece {
-    double right, bottom, top;
-    std::size_t piece;
-};
-
 class Finder {
 public:
     Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<StampedSpot>& points,
@@ -500,7 +494,7 @@ public:
         // The pieces by the left side of their boxes, each with that side
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
-        thread_local std::vector<OpenPiece> open;
+        thread_local std::vector<std::size_t> open;
         thread_local std::vector<std::size_t> near;
         order.clear();
         for (std::size_t i = 0; i < pieces_.size(); ++i)
@@ -511,18 +505,18 @@ public:
         for (const auto& [left, i] : order) {
             const ChordPiece& piece = pieces_[i];
             std::size_t kept = 0;
-            for (const OpenPiece& other : open) {
-                if (other.right < piece.lower.x)
+            for (std::size_t j : open) {
+                const ChordPiece& other = pieces_[j];
+                if (other.upper.x < piece.lower.x)
                     continue;
-                open[kept++] = other;
-                if (other.top < piece.lower.y || piece.upper.y < other.bottom)
+                open[kept++] = j;
+                if (other.upper.y < piece.lower.y || piece.upper.y < other.lower.y)
                     continue;
-                const std::size_t j = other.piece;
                 if (!(i < j ? Pair(i, j) : Pair(j, i)))
                     return false;
             }
             open.resize(kept);
-            open.push_back({piece.upper.x, piece.lower.y, piece.upper.y, i});
+            open.push_back(i);
         }
         return true;
     }
