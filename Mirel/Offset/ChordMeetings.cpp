@@ -540,9 +540,20 @@ private:
     {
         const ChordPiece& p = pieces_[pi];
         const ChordPiece& q = pieces_[qi];
-        const bool neighbours = qi == pi + 1 || (closed_ && pi == 0 && qi + 1 == pieces_.size());
+        const bool follows = qi == pi + 1, wraps = closed_ && pi == 0 && qi + 1 == pieces_.size();
+        const bool neighbours = follows || wraps;
         if (!neighbours && Crossings(pi, qi))
             return true;
+        if (follows != wraps && JointOnly(follows ? p : q, follows ? q : p)) {
+            // Only the two chords at the joint can meet.
+            if (follows)
+                Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pi, q.start,
+                     Point(q, 1), q.firstEntry, qi);
+            else
+                Test(p.start, Point(p, 1), p.firstEntry, pi, Point(q, q.chords - 1), q.end,
+                     q.firstEntry + static_cast<std::size_t>(q.chords - 1), qi);
+            return true;
+        }
         Window onP, onQ;
         if (p.Bent())
             onP = WindowOn(p, q, margin_);
@@ -586,6 +597,64 @@ private:
             }
         }
         return true;
+    }
+
+    // Whether the chords of the piece a and of the piece b that follows it
+    // (at least one of them bent) lie in two wedges from their joint so far
+    // apart that only the two chords at the joint can meet: the chords of an
+    // arc lie in the wedge from the joint between its tangent there and the
+    // direction of its far end, as wide as half its sweep.
+    bool JointOnly(const ChordPiece& a, const ChordPiece& b) const
+    {
+        const Spot& joint = a.end;
+        if (!(joint.x == b.start.x && joint.y == b.start.y))
+            return false;
+        // A wedge by its middle direction and its half width.
+        struct Wedge {
+            double x = 0.0, y = 0.0, half = 0.0;
+        };
+        // The wedge of a piece from the joint: towards its far end, and for
+        // an arc from its tangent at the joint (pointing into the piece) on.
+        auto wedge = [&joint](const ChordPiece& piece, const Spot& far, double sense, Wedge& w) {
+            const double fx = far.x - joint.x, fy = far.y - joint.y;
+            const double length = std::sqrt(fx * fx + fy * fy);
+            if (!(length > 0.0))
+                return false;
+            double ux = fx / length, uy = fy / length;
+            if (piece.Bent()) {
+                if (!(std::fabs(piece.sweep) < 1.5 * pi))
+                    return false;
+                // The tangent into the piece: the radius turned by a right
+                // angle in the sense of the sweep, for the later piece, the
+                // other way for the earlier one.
+                const double rx = joint.x - piece.centre.x, ry = joint.y - piece.centre.y;
+                const double radius = std::sqrt(rx * rx + ry * ry);
+                if (!(radius > 0.0))
+                    return false;
+                const double turn = (piece.sweep > 0.0 ? sense : -sense) / radius;
+                const double tx = -ry * turn, ty = rx * turn;
+                const double mx = ux + tx, my = uy + ty, m = std::sqrt(mx * mx + my * my);
+                if (!(m > 0.5))
+                    return false;
+                w.half = 0.5 * FastAngle(std::fabs(ux * ty - uy * tx), ux * tx + uy * ty) + fastAngleError;
+                ux = mx / m;
+                uy = my / m;
+            }
+            w.x = ux;
+            w.y = uy;
+            return true;
+        };
+        Wedge wa, wb;
+        if (!wedge(a, a.start, -1.0, wa) || !wedge(b, b.end, 1.0, wb))
+            return false;
+        // The wedges' gap, wide enough that the chords away from the joint
+        // lie clearly apart from the other piece's chords.
+        const double shortest = std::min(a.chordLength, b.chordLength);
+        if (!(shortest > 0.0))
+            return false;
+        const double gap = 1e-4 + 64.0 * margin_ / shortest;
+        const double between = FastAngle(std::fabs(wa.x * wb.y - wa.y * wb.x), wa.x * wb.x + wa.y * wb.y);
+        return between - fastAngleError > wa.half + wb.half + gap;
     }
 
     // The chords of the pieces p (earlier) and q, at least one of them
