@@ -25,6 +25,8 @@ constexpr double bandMargin = 1e-9;
 constexpr double angleMargin = 1e-7;
 // The largest error of FastAngle, with room to spare.
 constexpr double fastAngleError = 1e-5;
+// The largest error of FastArcCos, with room to spare.
+constexpr double fastArcCosError = 1e-7;
 // More chord pairs than this for two pieces: the pieces cannot tell.
 constexpr std::size_t pairLimit = 4096;
 // The ties of an arc worked out from their angle are this many apart; the
@@ -80,7 +82,7 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
 {
     alpha -= angleMargin;
     beta += angleMargin;
-    const double turn = std::fabs(piece.sweep), step = std::fabs(piece.step);
+    const double turn = std::fabs(piece.sweep), perRadian = piece.perRadian;
     double u = piece.sweep > 0.0 ? alpha - piece.angle0 : piece.angle0 - beta;
     const double width = beta - alpha;
     u = RemainderOf(u, 2.0 * pi);
@@ -92,24 +94,14 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
         to = std::min(to, turn);
         if (from > to)
             return;
-        const auto k0 = static_cast<std::int32_t>(std::min(std::floor(from / step), static_cast<double>(last)));
-        const auto k1 = static_cast<std::int32_t>(std::min(std::floor(to / step), static_cast<double>(last)));
+        // Both are at least 0: the whole part is the truncation.
+        const auto k0 = static_cast<std::int32_t>(std::min(from * perRadian, static_cast<double>(last)));
+        const auto k1 = static_cast<std::int32_t>(std::min(to * perRadian, static_cast<double>(last)));
         window.Add(std::max(k0, 0), std::max(k1, 0));
     };
     add(u, u + width);
     if (u + width > 2.0 * pi)
         add(u - 2.0 * pi, u + width - 2.0 * pi);
-}
-
-// Adds the chords of the bent piece at whose polar angle phi the cosine
-// cos(phi - psi) lies in [cLo, cHi].
-void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, Window& window)
-{
-    if (cLo > 1.0 || cHi < -1.0 || cLo > cHi)
-        return;
-    const double a = std::acos(std::min(cHi, 1.0)), b = std::acos(std::max(cLo, -1.0));
-    AddAngles(piece, psi + a, psi + b, window);
-    AddAngles(piece, psi - b, psi - a, window);
 }
 
 // The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
@@ -125,6 +117,47 @@ void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, 
     a = ay > ax ? pi / 2.0 - a : a;
     a = x < 0.0 ? pi - a : a;
     return y < 0.0 ? -a : a;
+}
+
+// The arc cosine of x in [-1, 1], within fastArcCosError of acos.
+[[gnu::always_inline]] inline double FastArcCos(double x)
+{
+    const double ax = std::fabs(x);
+    const double a =
+        std::sqrt(1.0 - ax) *
+        (1.5707963050 +
+         ax * (-0.2145988016 +
+               ax * (0.0889789874 +
+                     ax * (-0.0501743046 +
+                           ax * (0.0308918810 + ax * (-0.0170881256 + ax * (0.0066700901 + ax * -0.0012624911)))))));
+    return x < 0.0 ? pi - a : a;
+}
+
+// Adds the chords of the bent piece at whose polar angle phi the cosine
+// cos(phi - psi) lies in [cLo, cHi], psi being known within the slack.
+void AddCosineBand(const ChordPiece& piece, double psi, double cLo, double cHi, double slack, Window& window)
+{
+    if (cLo > 1.0 || cHi < -1.0 || cLo > cHi)
+        return;
+    slack += fastArcCosError;
+    // A band that reaches a cosine of 1 or -1 is one range of angles round
+    // psi or round its opposite.
+    if (cHi >= 1.0 && cLo <= -1.0) {
+        window.Add(0, piece.chords - 1);
+    } else if (cHi >= 1.0 || cLo <= -1.0) {
+        // The range of width 2 w round the direction, all the angles where
+        // it comes within the margins of a whole turn.
+        const double w = cHi >= 1.0 ? FastArcCos(cLo) : pi - FastArcCos(cHi);
+        const double middle = cHi >= 1.0 ? psi : psi + pi;
+        if (w + slack + angleMargin < pi - angleMargin)
+            AddAngles(piece, middle - w - slack, middle + w + slack, window);
+        else
+            window.Add(0, piece.chords - 1);
+    } else {
+        const double a = FastArcCos(cHi), b = FastArcCos(cLo);
+        AddAngles(piece, psi + a - slack, psi + b + slack, window);
+        AddAngles(piece, psi - b - slack, psi - a + slack, window);
+    }
 }
 
 // The half width of the polar angles round the centre of the bent piece p
@@ -176,23 +209,24 @@ struct CircleCrossing {
     CircleCrossing result;
     const double r = p.radius;
     const double dx = q.centre.x - p.centre.x, dy = q.centre.y - p.centre.y;
-    const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
-    result.apart = d > r + q.radius + band || d < std::fabs(r - q.radius) - band;
-    if (result.apart || !(d > margin))
+    const double d2 = dx * dx + dy * dy;
+    // Told on the squares, before any root.
+    const double outer = r + q.radius + band, inner = std::fabs(r - q.radius) - band;
+    result.apart = d2 > outer * outer || (inner > 0.0 && d2 < inner * inner);
+    if (result.apart || !(d2 > margin * margin))
         return result;
-    // One division: the quotients by d are products with its inverse.
-    const double inverse = 1.0 / d;
+    // a and h as shares of d, with one division and one root.
+    const double inverse = 1.0 / d2;
     const double a = 0.5 * (d2 + r * r - q.radius * q.radius) * inverse;
-    const double h2 = r * r - a * a;
+    const double h2 = r * r * inverse - a * a;
     if (!(h2 > 0.0))
         return result;
     const double h = std::sqrt(h2);
-    const double ux = dx * inverse, uy = dy * inverse;
-    const double fx = p.centre.x + a * ux, fy = p.centre.y + a * uy;
+    const double fx = p.centre.x + a * dx, fy = p.centre.y + a * dy;
     result.crosses = true;
-    result.at[0] = {fx - h * uy, fy + h * ux};
-    result.at[1] = {fx + h * uy, fy - h * ux};
-    result.spread = d * h;
+    result.at[0] = {fx - h * dy, fy + h * dx};
+    result.at[1] = {fx + h * dy, fy - h * dx};
+    result.spread = d2 * h;
     return result;
 }
 
@@ -256,14 +290,16 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
             return window;
         }
         const double twice = 2.0 * r * d;
-        AddCosineBand(p, std::atan2(dy, dx), (r * r + d2 - hi * hi) / twice, (r * r + d2 - lo * lo) / twice, window);
+        const double inverse = 1.0 / twice;
+        AddCosineBand(p, FastAngle(dy, dx), (r * r + d2 - hi * hi) * inverse, (r * r + d2 - lo * lo) * inverse,
+                      fastAngleError, window);
     } else {
         // p's points Y whose distance from q's line is at most the band.
         const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
         const double length = std::sqrt(ex * ex + ey * ey);
         const double nx = -ey / length, ny = ex / length;
         const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
-        AddCosineBand(p, std::atan2(ny, nx), (-band - h) / r, (band - h) / r, window);
+        AddCosineBand(p, FastAngle(ny, nx), (-band - h) / r, (band - h) / r, fastAngleError, window);
     }
     window.Merge();
     return window;
@@ -384,12 +420,14 @@ ChordRange ChordsAround(const ChordPiece& piece, const Spot& point, double half)
     double u = FastAngle(piece.sweep < 0.0 ? -cross : cross, dot);
     if (u < -half)
         u += 2.0 * pi;
-    const double turn = std::fabs(piece.sweep), step = std::fabs(piece.step);
+    const double turn = std::fabs(piece.sweep), perRadian = piece.perRadian;
     if (u - half > turn)
         return {};
     const double last = static_cast<double>(piece.chords - 1);
-    return {static_cast<std::int32_t>(std::min(std::floor(std::max(u - half, 0.0) / step), last)),
-            static_cast<std::int32_t>(std::min(std::floor(std::min(u + half, turn) / step), last))};
+    // Both ends are at least 0 (u + half is): the whole parts are the
+    // truncations.
+    return {static_cast<std::int32_t>(std::min(std::max(u - half, 0.0) * perRadian, last)),
+            static_cast<std::int32_t>(std::min(std::min(u + half, turn) * perRadian, last))};
 }
 
 // Whether the point lies off the box of the bent piece by more than its
@@ -415,6 +453,20 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     return along < -reach || along > length2 + reach;
 }
 
+// The tie before the point of an arc, turned back about its centre by the
+// step.
+Spot TurnedBack(const ChordPiece& piece, const Spot& point)
+{
+    const double x = point.x - piece.centre.x, y = point.y - piece.centre.y;
+    return {piece.centre.x + x * piece.stepCos + y * piece.stepSin, piece.centre.y - x * piece.stepSin + y * piece.stepCos};
+}
+
+// A tie's point worked out in the run of the given number.
+struct StampedSpot {
+    Spot point;
+    std::uint32_t stamp = 0;
+};
+
 // A piece by the left side of its box.
 struct LeftSide {
     double x;
@@ -423,15 +475,13 @@ struct LeftSide {
 
 class Finder {
 public:
-    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& points,
-           std::vector<std::uint32_t>& stamps, std::uint32_t run)
-        : pieces_(path.Pieces()), points_(points), stamps_(stamps), run_(run), closed_(closed),
+    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<StampedSpot>& points,
+           std::uint32_t run)
+        : pieces_(path.Pieces()), points_(points), run_(run), closed_(closed),
           lastChord_(path.EntryCount() - 2), meetings_(meetings)
     {
-        if (stamps_.size() < path.TieCount()) {
-            stamps_.resize(path.TieCount(), 0);
+        if (points_.size() < path.TieCount())
             points_.resize(path.TieCount());
-        }
         double size = 0.0;
         for (const ChordPiece& piece : pieces_)
             size = std::max(size, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
@@ -445,6 +495,7 @@ public:
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
         thread_local std::vector<std::size_t> open;
+        thread_local std::vector<std::size_t> near;
         order.clear();
         for (std::size_t i = 0; i < pieces_.size(); ++i)
             if (!pieces_[i].empty)
@@ -489,9 +540,20 @@ private:
     {
         const ChordPiece& p = pieces_[pi];
         const ChordPiece& q = pieces_[qi];
-        const bool neighbours = qi == pi + 1 || (closed_ && pi == 0 && qi + 1 == pieces_.size());
+        const bool follows = qi == pi + 1, wraps = closed_ && pi == 0 && qi + 1 == pieces_.size();
+        const bool neighbours = follows || wraps;
         if (!neighbours && Crossings(pi, qi))
             return true;
+        if (follows != wraps && JointOnly(follows ? p : q, follows ? q : p)) {
+            // Only the two chords at the joint can meet.
+            if (follows)
+                Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pi, q.start,
+                     Point(q, 1), q.firstEntry, qi);
+            else
+                Test(p.start, Point(p, 1), p.firstEntry, pi, Point(q, q.chords - 1), q.end,
+                     q.firstEntry + static_cast<std::size_t>(q.chords - 1), qi);
+            return true;
+        }
         Window onP, onQ;
         if (p.Bent())
             onP = WindowOn(p, q, margin_);
@@ -535,6 +597,64 @@ private:
             }
         }
         return true;
+    }
+
+    // Whether the chords of the piece a and of the piece b that follows it
+    // (at least one of them bent) lie in two wedges from their joint so far
+    // apart that only the two chords at the joint can meet: the chords of an
+    // arc lie in the wedge from the joint between its tangent there and the
+    // direction of its far end, as wide as half its sweep.
+    bool JointOnly(const ChordPiece& a, const ChordPiece& b) const
+    {
+        const Spot& joint = a.end;
+        if (!(joint.x == b.start.x && joint.y == b.start.y))
+            return false;
+        // A wedge by its middle direction and its half width.
+        struct Wedge {
+            double x = 0.0, y = 0.0, half = 0.0;
+        };
+        // The wedge of a piece from the joint: towards its far end, and for
+        // an arc from its tangent at the joint (pointing into the piece) on.
+        auto wedge = [&joint](const ChordPiece& piece, const Spot& far, double sense, Wedge& w) {
+            const double fx = far.x - joint.x, fy = far.y - joint.y;
+            const double length = std::sqrt(fx * fx + fy * fy);
+            if (!(length > 0.0))
+                return false;
+            double ux = fx / length, uy = fy / length;
+            if (piece.Bent()) {
+                if (!(std::fabs(piece.sweep) < 1.5 * pi))
+                    return false;
+                // The tangent into the piece: the radius turned by a right
+                // angle in the sense of the sweep, for the later piece, the
+                // other way for the earlier one.
+                const double rx = joint.x - piece.centre.x, ry = joint.y - piece.centre.y;
+                const double radius = std::sqrt(rx * rx + ry * ry);
+                if (!(radius > 0.0))
+                    return false;
+                const double turn = (piece.sweep > 0.0 ? sense : -sense) / radius;
+                const double tx = -ry * turn, ty = rx * turn;
+                const double mx = ux + tx, my = uy + ty, m = std::sqrt(mx * mx + my * my);
+                if (!(m > 0.5))
+                    return false;
+                w.half = 0.5 * FastAngle(std::fabs(ux * ty - uy * tx), ux * tx + uy * ty) + fastAngleError;
+                ux = mx / m;
+                uy = my / m;
+            }
+            w.x = ux;
+            w.y = uy;
+            return true;
+        };
+        Wedge wa, wb;
+        if (!wedge(a, a.start, -1.0, wa) || !wedge(b, b.end, 1.0, wb))
+            return false;
+        // The wedges' gap, wide enough that the chords away from the joint
+        // lie clearly apart from the other piece's chords.
+        const double shortest = std::min(a.chordLength, b.chordLength);
+        if (!(shortest > 0.0))
+            return false;
+        const double gap = 1e-4 + 64.0 * margin_ / shortest;
+        const double between = FastAngle(std::fabs(wa.x * wb.y - wa.y * wb.x), wa.x * wb.x + wa.y * wb.y);
+        return between - fastAngleError > wa.half + wb.half + gap;
     }
 
     // The chords of the pieces p (earlier) and q, at least one of them
@@ -637,34 +757,65 @@ private:
                                  pFirst ? q1 : p1});
     }
 
-    // Tie k of the piece, each point of an arc worked out once per run, in
-    // blocks of the ties from a multiple of turnsPerAngle on: the first
-    // from its angle, the others each turned on from the one before. So a
-    // tie's point does not hang on the order of the tests.
+    // Tie k of the piece, each point of an arc worked out once per run: a
+    // tie fewer than turnsPerAngle ties from an end (the start when both
+    // are) turned on from that end tie by tie, the others in blocks of the
+    // ties from a multiple of turnsPerAngle on, the first from its angle and
+    // the others each turned on from the one before. So a tie's point does
+    // not hang on the order of the tests, and the ties near the ends cost no
+    // angle.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
-        if (!piece.Bent() || k <= 0 || k >= piece.chords)
+        if (k <= 0)
+            return piece.start;
+        if (k >= piece.chords)
+            return piece.end;
+        if (!piece.Bent())
             return piece.PointAt(k);
         const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
-        if (stamps_[g] != run_) {
-            const std::int32_t from = std::max(k - k % turnsPerAngle, 1);
-            const std::int32_t to = std::min(k - k % turnsPerAngle + turnsPerAngle, piece.chords);
+        if (points_[g].stamp == run_)
+            return points_[g].point;
+        const std::int32_t back = piece.chords - k;
+        // A tie turned on from an end goes on from the nearest tie towards
+        // that end already worked out, which is what turning from the end
+        // gives.
+        if (k < turnsPerAngle && k <= back) {
+            std::size_t h = g - 1;
+            while (h > piece.firstTie && points_[h].stamp != run_)
+                --h;
+            Spot point = h > piece.firstTie ? points_[h].point : piece.start;
+            for (++h; h <= g; ++h) {
+                point = piece.Turned(point);
+                points_[h] = {point, run_};
+            }
+        } else if (back < turnsPerAngle) {
+            const std::size_t last = piece.firstTie + static_cast<std::size_t>(piece.chords);
+            std::size_t h = g + 1;
+            while (h < last && points_[h].stamp != run_)
+                ++h;
+            Spot point = h < last ? points_[h].point : piece.end;
+            for (--h; h >= g; --h) {
+                point = TurnedBack(piece, point);
+                points_[h] = {point, run_};
+            }
+        } else {
+            // The middle ties, from turnsPerAngle to chords - turnsPerAngle.
+            const std::int32_t from = k - k % turnsPerAngle;
+            const std::int32_t to = std::min(from + turnsPerAngle, piece.chords - turnsPerAngle + 1);
             Spot point = piece.PointAt(from);
             for (std::size_t h = piece.firstTie + static_cast<std::size_t>(from);; ++h) {
-                stamps_[h] = run_;
-                points_[h] = point;
+                points_[h] = {point, run_};
                 if (h + 1 == piece.firstTie + static_cast<std::size_t>(to))
                     break;
                 point = piece.Turned(point);
             }
         }
-        return points_[g];
+        return points_[g].point;
     }
 
     const std::vector<ChordPiece>& pieces_;
     // The points worked out, by tie: valid where the stamp is this run's.
-    std::vector<Spot>& points_;
-    std::vector<std::uint32_t>& stamps_;
+    std::vector<StampedSpot>& points_;
     std::uint32_t run_ = 0;
     bool closed_;
     std::size_t lastChord_;
@@ -687,14 +838,14 @@ bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMe
     }
     // The room of the point cache, kept per thread; a new run number makes
     // every point stale (at the wrap, the stamps start over).
-    thread_local std::vector<Spot> points;
-    thread_local std::vector<std::uint32_t> stamps;
+    thread_local std::vector<StampedSpot> points;
     thread_local std::uint32_t run = 0;
     if (++run == 0) {
-        std::fill(stamps.begin(), stamps.end(), 0);
+        for (StampedSpot& point : points)
+            point.stamp = 0;
         run = 1;
     }
-    return Finder(path, closed, meetings, points, stamps, run).Run();
+    return Finder(path, closed, meetings, points, run).Run();
 }
 
 } // namespace Halvorn

@@ -193,6 +193,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                             piece.radius = radius;
                             piece.angle0 = Point<double, 0u>::OppositeAngle(centre - from);
                             piece.step = rule.step;
+                            piece.perRadian = 1.0 / std::fabs(rule.step);
                             piece.chords = rule.count;
                             piece.base = first;
                             piece.scale = (last - first) / piece.sweep;

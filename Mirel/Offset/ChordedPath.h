@@ -37,6 +37,9 @@ struct ChordPiece {
     // the parameter per radian of sweep.
     Spot centre;
     double radius = 0.0, angle0 = 0.0, step = 0.0, base = 0.0, scale = 0.0;
+    // The chords per radian of an arc cut into several (1 over the step's
+    // magnitude), 0 for the others.
+    double perRadian = 0.0;
     // The cosine and sine of the step angle, which turn one tie of an arc
     // into the next about its centre.
     double stepCos = 1.0, stepSin = 0.0;

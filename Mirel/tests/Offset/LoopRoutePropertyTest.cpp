@@ -175,4 +175,28 @@ TEST(LoopRoutePropertyTest, ArcsCrossingArcsAndLinesAsOnTheWholeLinearisation)
     }
 }
 
+// Neighbouring pieces that fold back over each other, at a corner or at a
+// cusp: their chords meet away from the joint.
+TEST(LoopRoutePropertyTest, NeighboursFoldingBackAsOnTheWholeLinearisation)
+{
+    const double pi = std::numbers::pi;
+    Path lineThenArc(Point<double, 0u>(0, 0));
+    lineThenArc.LineTo({10, 0});
+    lineThenArc.AppendArc(Path::SeqArc({3, -2}, 0.8 * pi));
+    lineThenArc.LineTo({0, 0});
+    Path arcThenArc(Point<double, 0u>(0, 0));
+    arcThenArc.AppendArc(Path::SeqArc({10, 0}, pi));
+    arcThenArc.AppendArc(Path::SeqArc({14, 0}, pi));
+    arcThenArc.LineTo({0, 0});
+    for (const Path& path : {lineThenArc, arcThenArc}) {
+        ASSERT_TRUE(OnPieces(path));
+        const LoopDetection whole(path, true, FineLinearizeOptions, true);
+        const LoopDetection pieces(path, true, FineLinearizeOptions);
+        ASSERT_EQ(whole.Loops().size(), 1u);
+        ASSERT_EQ(pieces.Loops().size(), 1u);
+        EXPECT_TRUE(Within(pieces.Loops()[0].size, whole.Loops()[0].size, 1e-4, FineLinearizeOptions.tolerance));
+        EXPECT_LE(pieces.Loops()[0].crossing.DistanceTo(whole.Loops()[0].crossing), FineLinearizeOptions.tolerance);
+    }
+}
+
 } // namespace
