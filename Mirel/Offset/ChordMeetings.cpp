@@ -495,7 +495,6 @@ public:
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
         thread_local std::vector<std::size_t> open;
-        thread_local std::vector<std::size_t> near;
         order.clear();
         for (std::size_t i = 0; i < pieces_.size(); ++i)
             if (!pieces_[i].empty)
