@@ -199,4 +199,40 @@ TEST(LoopRoutePropertyTest, NeighboursFoldingBackAsOnTheWholeLinearisation)
     }
 }
 
+// A star whose edges cross many times, then an arc and the same arc back:
+// the search of the pieces finds the star's crossings before it meets the
+// two arcs, which lie on each other along all their chords, and gives up.
+// What it found is dropped: the loops are those of the whole linearisation,
+// each once.
+TEST(LoopRoutePropertyTest, PiecesGivingUpLateLeaveTheWholeLinearisation)
+{
+    const double pi = std::numbers::pi;
+    std::vector<Point<double, 0u>> star;
+    for (int k = 1; k <= 17; ++k) {
+        const double a = 2 * pi * (8 * k % 17) / 17;
+        star.emplace_back(2 - 2 * std::cos(a), 2 * std::sin(a));
+    }
+    star.emplace_back(0, 3);
+    star.emplace_back(10, 3);
+    Path path(Point<double, 0u>(0, 0));
+    path.AddPolyline(star);
+    path.AppendArc(Path::SeqArc({10, 23}, pi));
+    path.AppendArc(Path::SeqArc({10, 3}, -pi));
+    path.LineTo({0, 0});
+    ChordedPath pieces;
+    ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions));
+    std::vector<ChordMeeting> meetings;
+    ASSERT_FALSE(FindChordMeetings(pieces, true, meetings));
+    ASSERT_FALSE(meetings.empty());
+
+    const LoopDetection whole(path, true, FineLinearizeOptions, true);
+    const LoopDetection detection(path, true, FineLinearizeOptions);
+    ASSERT_EQ(detection.Loops().size(), whole.Loops().size());
+    for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+        EXPECT_EQ(detection.Loops()[i].size, whole.Loops()[i].size) << i;
+        EXPECT_TRUE(detection.Loops()[i].crossing == whole.Loops()[i].crossing) << i;
+    }
+    EXPECT_EQ(detection.IsDegenerate(), whole.IsDegenerate());
+}
+
 } // namespace
