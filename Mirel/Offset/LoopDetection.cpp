@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <numeric>
 #include <utility>
 #include <variant>
 
@@ -38,6 +39,8 @@ constexpr double subPathTolerance = 1e-10;
 constexpr double degenerateWidth = 1e-11;
 // How near a remaining interval must come to a loop's end parameter.
 constexpr double reachTolerance = 1e-10;
+// The cells per loop of the grid that marks the parts cut out.
+constexpr std::size_t cellsPerLoop = 2;
 // A parameter set of at least this many intervals is searched from where
 // a value would lie in it.
 constexpr std::size_t guessedSearch = 16;
@@ -236,6 +239,90 @@ bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
     return !outside.empty && outside.lower < hi + reachTolerance && outside.upper > lo - reachTolerance &&
            !inside.empty;
 }
+
+// The stretches of the parameter that lie clearly inside parts cut out of a
+// parameter set, over a grid of equal cells: a cell is marked once it lies
+// inside a range the set was cut by, a margin short of the range's upper
+// end. A parameter in a marked cell is no longer in the set, and the first
+// interval of the set that ends after it begins more than the reach past
+// it, so that a loop whose lower end lies there cannot be cut out; the
+// others are left to SetReachesLoop.
+class CutCells {
+public:
+    // A grid of about the cells over the parameters from..to; none marked.
+    // A grid of no cell marks nothing. The cells' room is kept per thread.
+    CutCells(double from, double to, std::size_t cells) : next_(Room())
+    {
+        if (!(to > from) || cells > std::numeric_limits<std::uint32_t>::max() - 1)
+            cells = 0;
+        from_ = from;
+        perCell_ = cells == 0 ? 0.0 : static_cast<double>(cells) / (to - from);
+        cells_ = cells;
+        next_.resize(cells + 1);
+        std::iota(next_.begin(), next_.end(), std::uint32_t{0});
+    }
+
+    // Marks the cells that lie wholly within (lo, hi), a margin short of hi,
+    // once the set holds no parameter strictly between the two (hi may be
+    // infinite).
+    void Mark(double lo, double hi)
+    {
+        if (cells_ == 0 || !(hi > lo))
+            return;
+        // One cell of slack at each end keeps the rounding of the cell
+        // positions on the safe side.
+        const double a = (lo - from_) * perCell_ + 1.0;
+        const double b = (hi - cutMargin - from_) * perCell_ - 1.0;
+        if (!(a < b) || !(b > 0.0))
+            return;
+        const std::size_t first = a > 0.0 ? static_cast<std::size_t>(a) + 1 : 0;
+        const std::size_t last =
+            b >= static_cast<double>(cells_) ? cells_ : static_cast<std::size_t>(b);
+        if (first >= last)
+            return;
+        // Cells [first, last) are marked; each points on to the next cell
+        // not marked, so that a cell is marked only once.
+        for (std::size_t k = Find(first); k < last; k = Find(k + 1))
+            next_[k] = static_cast<std::uint32_t>(k + 1);
+    }
+
+    // True when the parameter lies in a marked cell.
+    bool Cut(double t) const
+    {
+        const double at = (t - from_) * perCell_;
+        if (!(at >= 0.0) || !(at < static_cast<double>(cells_)))
+            return false;
+        const auto k = static_cast<std::size_t>(at);
+        return next_[k] != k;
+    }
+
+private:
+    // The first cell from k on that is not marked (cells_ for none).
+    std::size_t Find(std::size_t k)
+    {
+        std::size_t root = k;
+        while (next_[root] != root)
+            root = next_[root];
+        while (next_[k] != root) {
+            const std::size_t up = next_[k];
+            next_[k] = static_cast<std::uint32_t>(root);
+            k = up;
+        }
+        return root;
+    }
+
+    static std::vector<std::uint32_t>& Room()
+    {
+        thread_local std::vector<std::uint32_t> room;
+        return room;
+    }
+
+    // How far short of a cut's upper end the marked cells stay.
+    static constexpr double cutMargin = 1e-9;
+    double from_ = 0.0, perCell_ = 0.0;
+    std::size_t cells_ = 0;
+    std::vector<std::uint32_t>& next_;
+};
 
 // The box of the length-list entries of the loop (round the end of the
 // list when it wraps), grown by its crossing point.
@@ -694,9 +781,16 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
     thread_local ParameterRangeSet room;
     ParameterRangeSet set = std::move(room);
     set.assign(1, Interval(work.StartParameter(), work.EndParameter()));
+    // Most loops have their lower end (the upper one when they wrap) in a
+    // part cut out before: the marked cells tell them at once.
+    CutCells cutOut(work.StartParameter(), work.EndParameter(),
+                    loops_.size() < fewLoops ? 0 : cellsPerLoop * loops_.size());
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
+        const double lo = loop.interval.Lower(), hi = loop.interval.Upper();
+        if (cutOut.Cut(lo < hi ? lo : hi))
+            continue;
         // Cut only where the set still reaches both ends of the loop.
         if (!SetReachesLoop(set, loop.interval))
             continue;
@@ -704,6 +798,15 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
             ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
             DropDegenerateEnds(inside);
             removed->push_back(part(inside));
+        }
+        if (lo < hi) {
+            cutOut.Mark(lo, hi);
+        } else if (!set.empty()) {
+            // What a wrapping cut leaves: nothing between the set's first
+            // value and hi, nothing after lo.
+            if (hi > set.front().Lower())
+                cutOut.Mark(set.front().Lower(), hi);
+            cutOut.Mark(lo, std::numeric_limits<double>::infinity());
         }
         DropParameterRangeIn(set, loop.interval);
     }
