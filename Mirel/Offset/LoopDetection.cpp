@@ -249,17 +249,19 @@ bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
 // others are left to SetReachesLoop.
 class CutCells {
 public:
-    // A grid of about the cells over the parameters from..to; none marked.
-    // A grid of no cell marks nothing. The cells' room is kept per thread.
-    CutCells(double from, double to, std::size_t cells) : next_(Room())
+    // A grid of the cells over the parameters from..to, none marked; a grid
+    // of no cell marks nothing. The cells' room is kept per thread.
+    CutCells(double from, double to, std::size_t cells)
     {
-        if (!(to > from) || cells > std::numeric_limits<std::uint32_t>::max() - 1)
-            cells = 0;
+        if (!(to > from) || cells > std::numeric_limits<std::uint32_t>::max() - 1 || cells == 0)
+            return;
         from_ = from;
-        perCell_ = cells == 0 ? 0.0 : static_cast<double>(cells) / (to - from);
+        perCell_ = static_cast<double>(cells) / (to - from);
         cells_ = cells;
-        next_.resize(cells + 1);
-        std::iota(next_.begin(), next_.end(), std::uint32_t{0});
+        thread_local std::vector<std::uint32_t> room;
+        room.resize(cells + 1);
+        std::iota(room.begin(), room.end(), std::uint32_t{0});
+        next_ = room.data();
     }
 
     // Marks the cells that lie wholly within (lo, hi), a margin short of hi,
@@ -311,17 +313,13 @@ private:
         return root;
     }
 
-    static std::vector<std::uint32_t>& Room()
-    {
-        thread_local std::vector<std::uint32_t> room;
-        return room;
-    }
-
     // How far short of a cut's upper end the marked cells stay.
     static constexpr double cutMargin = 1e-9;
     double from_ = 0.0, perCell_ = 0.0;
     std::size_t cells_ = 0;
-    std::vector<std::uint32_t>& next_;
+    // Per cell the first cell from it on that is not marked; cells_ + 1
+    // of them.
+    std::uint32_t* next_ = nullptr;
 };
 
 // The box of the length-list entries of the loop (round the end of the
