@@ -49,6 +49,8 @@ constexpr std::size_t guessedSearch = 16;
 constexpr std::size_t fewPieces = 32;
 // Up to this many loops are sorted in place, more with a buffer.
 constexpr std::size_t fewLoops = 16;
+// The most groups of about equal sizes that SortInSizeGroups takes.
+constexpr std::size_t sizeGroups = 64;
 // CollectLoops looks at no more than this many of the largest loops.
 constexpr int largestLoopsChecked = 6;
 // Copies differ in length by less than this fraction.
@@ -561,6 +563,97 @@ double LengthLeft(double from, double to, std::vector<std::pair<double, double>>
     return left;
 }
 
+// The key of a loop in SortLoops: its size, the reach of the size (within
+// which two sizes count as equal), the lower end of its interval, and its
+// position among the loops.
+struct LoopSortKey {
+    double size, reach, lower;
+    std::uint32_t index;
+};
+
+// Sorts the keys as the stable sort of SortLoops does, where the loops'
+// sizes fall into a few groups clearly apart: the sizes within a group
+// closer to each other than half of any one's reach, those of two groups
+// apart by more than twice the larger reach. Then sizes of one group count
+// as equal and those of two groups do not, whatever the rounding, and the
+// order is that of the groups by size, within a group by the intervals'
+// lower and upper ends, and else the loops' own: the keys are gathered by
+// group and each group sorted on its own. False, and the keys left as they
+// are, when the sizes do not fall so (or one of the numbers is not finite).
+bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopRecord>& loops)
+{
+    struct Group {
+        double size, least, most, leastReach, mostReach;
+        std::size_t count, at;
+    };
+    Group groups[sizeGroups];
+    std::size_t count = 0;
+    thread_local std::vector<std::uint8_t> groupOf;
+    groupOf.resize(keys.size());
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const LoopSortKey& key = keys[i];
+        if (!std::isfinite(key.size) || !std::isfinite(key.reach) || !std::isfinite(key.lower) ||
+            !std::isfinite(loops[key.index].interval.Upper()))
+            return false;
+        // The group of the loop before, else the first whose size is near.
+        std::size_t g = last;
+        if (count == 0 || !(std::fabs(key.size - groups[g].size) < key.reach)) {
+            for (g = 0; g < count && !(std::fabs(key.size - groups[g].size) < key.reach); ++g) {
+            }
+            if (g == count) {
+                if (count == sizeGroups)
+                    return false;
+                groups[count++] = {key.size, key.size, key.size, key.reach, key.reach, 0, 0};
+            }
+        }
+        Group& group = groups[g];
+        group.least = std::min(group.least, key.size);
+        group.most = std::max(group.most, key.size);
+        group.leastReach = std::min(group.leastReach, key.reach);
+        group.mostReach = std::max(group.mostReach, key.reach);
+        ++group.count;
+        groupOf[i] = static_cast<std::uint8_t>(g);
+        last = g;
+    }
+    // The groups by size, each narrow and clearly apart from the next.
+    std::uint8_t rank[sizeGroups];
+    for (std::size_t g = 0; g < count; ++g)
+        rank[g] = static_cast<std::uint8_t>(g);
+    std::sort(rank, rank + count, [&groups](std::uint8_t a, std::uint8_t b) { return groups[a].size < groups[b].size; });
+    for (std::size_t r = 0; r < count; ++r) {
+        const Group& group = groups[rank[r]];
+        if (!(2.0 * (group.most - group.least) < group.leastReach))
+            return false;
+        if (r + 1 < count) {
+            const Group& next = groups[rank[r + 1]];
+            if (!(next.least - group.most > 2.0 * std::max(group.mostReach, next.mostReach)))
+                return false;
+        }
+    }
+    // Gathered by group in their order, then each group sorted.
+    std::size_t at = 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        groups[rank[r]].at = at;
+        at += groups[rank[r]].count;
+    }
+    thread_local std::vector<LoopSortKey> gathered;
+    gathered.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        gathered[groups[groupOf[i]].at++] = keys[i];
+    keys.swap(gathered);
+    const auto before = [&loops](const LoopSortKey& a, const LoopSortKey& b) {
+        return a.lower < b.lower || (a.lower == b.lower && loops[a.index].interval.Upper() < loops[b.index].interval.Upper());
+    };
+    std::size_t from = 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::size_t to = groups[rank[r]].at;
+        std::stable_sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to), before);
+        from = to;
+    }
+    return true;
+}
+
 // Whether the path is made of straight runs and arcs, at most fewPieces
 // straight pieces and arcs in all.
 bool FewPieces(const Path& path)
@@ -692,10 +785,7 @@ void LoopDetection::SortLoops()
     // Each key carries the reach of its size, (|size| + 1) times the
     // tolerance: the reach of the larger of two sizes is the larger reach,
     // so RelativelyEqual is the difference against the larger reach.
-    struct Key {
-        double size, reach, lower;
-        std::uint32_t index;
-    };
+    using Key = LoopSortKey;
     thread_local std::vector<Key> keys;
     keys.clear();
     for (std::size_t i = 0; i < loops_.size(); ++i) {
@@ -720,7 +810,8 @@ void LoopDetection::SortLoops()
             keys[j] = key;
         }
     } else {
-        std::stable_sort(keys.begin(), keys.end(), before);
+        if (!SortInSizeGroups(keys, loops_))
+            std::stable_sort(keys.begin(), keys.end(), before);
     }
     // The loops in their new order go to a room kept per thread, which
     // then changes places with loops_ unless it is much larger than needed
