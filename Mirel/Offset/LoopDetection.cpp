@@ -49,8 +49,10 @@ constexpr std::size_t guessedSearch = 16;
 constexpr std::size_t fewPieces = 32;
 // Up to this many loops are sorted in place, more with a buffer.
 constexpr std::size_t fewLoops = 16;
-// The most groups of about equal sizes that SortInSizeGroups takes.
+// The most groups of about equal sizes that SortInSizeGroups takes, and the
+// fewest loops it is tried on.
 constexpr std::size_t sizeGroups = 64;
+constexpr std::size_t groupedLoops = 256;
 // CollectLoops looks at no more than this many of the largest loops.
 constexpr int largestLoopsChecked = 6;
 // Copies differ in length by less than this fraction.
@@ -810,7 +812,7 @@ void LoopDetection::SortLoops()
             keys[j] = key;
         }
     } else {
-        if (!SortInSizeGroups(keys, loops_))
+        if (keys.size() < groupedLoops || !SortInSizeGroups(keys, loops_))
             std::stable_sort(keys.begin(), keys.end(), before);
     }
     // The loops in their new order go to a room kept per thread, which
@@ -872,13 +874,14 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
     set.assign(1, Interval(work.StartParameter(), work.EndParameter()));
     // Most loops have their lower end (the upper one when they wrap) in a
     // part cut out before: the marked cells tell them at once.
-    CutCells cutOut(work.StartParameter(), work.EndParameter(),
-                    loops_.size() < fewLoops ? 0 : cellsPerLoop * loops_.size());
+    // A few loops go without the cells.
+    const bool marked = loops_.size() >= fewLoops;
+    CutCells cutOut(work.StartParameter(), work.EndParameter(), marked ? cellsPerLoop * loops_.size() : 0);
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
         const double lo = loop.interval.Lower(), hi = loop.interval.Upper();
-        if (cutOut.Cut(lo < hi ? lo : hi))
+        if (marked && cutOut.Cut(lo < hi ? lo : hi))
             continue;
         // Cut only where the set still reaches both ends of the loop.
         if (!SetReachesLoop(set, loop.interval))
@@ -888,9 +891,9 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
             DropDegenerateEnds(inside);
             removed->push_back(part(inside));
         }
-        if (lo < hi) {
+        if (marked && lo < hi) {
             cutOut.Mark(lo, hi);
-        } else if (!set.empty()) {
+        } else if (marked && !set.empty()) {
             // What a wrapping cut leaves: nothing between the set's first
             // value and hi, nothing after lo.
             if (hi > set.front().Lower())
