@@ -589,25 +589,26 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
         std::size_t count, at;
     };
     Group groups[sizeGroups];
+    // The groups' first sizes side by side, which the search for a loop's
+    // group runs through whole, without a branch to guess.
+    double firstSizes[sizeGroups];
     std::size_t count = 0;
     thread_local std::vector<std::uint8_t> groupOf;
     groupOf.resize(keys.size());
-    std::size_t last = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const LoopSortKey& key = keys[i];
         if (!std::isfinite(key.size) || !std::isfinite(key.reach) || !std::isfinite(key.lower) ||
             !std::isfinite(loops[key.index].interval.Upper()))
             return false;
-        // The group of the loop before, else the first whose size is near.
-        std::size_t g = last;
-        if (count == 0 || !(std::fabs(key.size - groups[g].size) < key.reach)) {
-            for (g = 0; g < count && !(std::fabs(key.size - groups[g].size) < key.reach); ++g) {
-            }
-            if (g == count) {
-                if (count == sizeGroups)
-                    return false;
-                groups[count++] = {key.size, key.size, key.size, key.reach, key.reach, 0, 0};
-            }
+        // The first group whose size is near.
+        std::size_t g = count;
+        for (std::size_t k = count; k-- > 0;)
+            g = std::fabs(key.size - firstSizes[k]) < key.reach ? k : g;
+        if (g == count) {
+            if (count == sizeGroups)
+                return false;
+            firstSizes[count] = key.size;
+            groups[count++] = {key.size, key.size, key.size, key.reach, key.reach, 0, 0};
         }
         Group& group = groups[g];
         group.least = std::min(group.least, key.size);
@@ -616,7 +617,6 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
         group.mostReach = std::max(group.mostReach, key.reach);
         ++group.count;
         groupOf[i] = static_cast<std::uint8_t>(g);
-        last = g;
     }
     // The groups by size, each narrow and clearly apart from the next.
     std::uint8_t rank[sizeGroups];
