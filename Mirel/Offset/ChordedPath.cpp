@@ -240,13 +240,24 @@ Tie ChordedPath::TieAt(std::size_t g) const
     return {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
 }
 
-std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g) const
+std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g, bool laterExact) const
 {
     const ChordPiece& piece = pieces_[g.piece];
     const auto k = static_cast<std::int32_t>(g.tie - piece.firstTie);
+    if (k > 0) {
+        // Both inside the arc: one point from its angle, the other turned.
+        if (k > 1 && k < piece.chords) {
+            if (laterExact) {
+                const Spot at = piece.PointAt(k);
+                return {{ToPoint(piece.TurnedBack(at)), piece.ParameterAt(k - 1)}, {ToPoint(at), piece.ParameterAt(k)}};
+            }
+            const Spot before = piece.PointAt(k - 1);
+            return {{ToPoint(before), piece.ParameterAt(k - 1)}, {ToPoint(piece.Turned(before)), piece.ParameterAt(k)}};
+        }
+        return {{ToPoint(piece.PointAt(k - 1)), piece.ParameterAt(k - 1)},
+                {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)}};
+    }
     const Tie at{ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
-    if (k > 0)
-        return {{ToPoint(piece.PointAt(k - 1)), piece.ParameterAt(k - 1)}, at};
     // Tie g starts its piece: the tie before it ends the piece before.
     const ChordPiece& previous = pieces_[g.piece - 1];
     const auto kb = static_cast<std::int32_t>(g.tie - 1 - previous.firstTie);
@@ -325,7 +336,8 @@ private:
 
 thread_local std::vector<Point<double, 0u>> ChordedPath::PartBuilder::run_;
 
-bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b) const
+bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b,
+                              const Point<double, 0u>* atB) const
 {
     bool appended = false;
     for (std::size_t p = a.piece; p < pieces_.size(); ++p) {
@@ -339,7 +351,7 @@ bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t
         else if (ka == 0 && kb == piece.chords)
             part.ArcTo(ToPoint(piece.end), piece.sweep);
         else
-            part.ArcTo(ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step);
+            part.ArcTo(atB && kb < piece.chords ? *atB : ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step);
         appended = true;
         if (piece.firstTie + static_cast<std::size_t>(piece.chords) >= b)
             break;
@@ -355,7 +367,9 @@ ChordedPath::PartStart ChordedPath::StartOfPart(const PlacedTie& first, double l
         const Tie tie = TieAt(0);
         return {tie.point, tie};
     }
-    const auto [before, tie] = TiesUpTo(first);
+    // Tie first is a point of the part, the one before it only places the
+    // part's start.
+    const auto [before, tie] = TiesUpTo(first, true);
     return {PointBetweenTies(before, tie, lo), tie};
 }
 
@@ -389,22 +403,24 @@ void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const Pa
         }
     };
     const std::size_t before = last.tie - 1;
+    // The ties about the part's end: the one before it is a point of the
+    // part, the one after only places the end.
+    const bool inside = last.tie != tieCount_;
+    const std::pair<Tie, Tie> ties = inside ? TiesUpTo(last, false) : std::pair<Tie, Tie>{};
     if (first.tie != last.tie) {
         // The exact path between the tie points inside the part; with one
         // tie inside, that point is passed, so that the part does not cut
         // the corner there.
         lineTo(start.first.point);
-        if (before != first.tie && AppendExact(part, first, before))
+        if (before != first.tie && AppendExact(part, first, before, inside ? &ties.first.point : nullptr))
             end = part.End();
     }
     // Without a tie point inside, the part is the straight piece of the
     // linearisation between its ends: it must not vanish from a contour.
-    if (last.tie == tieCount_) {
+    if (!inside)
         lineTo(before == first.tie ? start.first.point : TieAt(before).point);
-    } else {
-        const auto [ending, after] = TiesUpTo(last);
-        lineTo(PointBetweenTies(ending, after, hi));
-    }
+    else
+        lineTo(PointBetweenTies(ties.first, ties.second, hi));
 }
 
 Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double tolerance) const

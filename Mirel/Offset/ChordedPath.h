@@ -75,6 +75,12 @@ struct ChordPiece {
         const double x = point.x - centre.x, y = point.y - centre.y;
         return {centre.x + x * stepCos - y * stepSin, centre.y + x * stepSin + y * stepCos};
     }
+    // Tie k - 1 of an arc turned back from tie k (given as the point).
+    Spot TurnedBack(const Spot& point) const
+    {
+        const double x = point.x - centre.x, y = point.y - centre.y;
+        return {centre.x + x * stepCos + y * stepSin, centre.y - x * stepSin + y * stepCos};
+    }
     // The parameter of tie k (0 the start, chords the end).
     double ParameterAt(std::int32_t k) const
     {
@@ -143,11 +149,16 @@ private:
     // test on its parameter, when no piece before the piece from passes it.
     template <class Passes>
     PlacedTie FirstTie(Passes passes, std::size_t from = 0) const;
-    // Ties g - 1 and g (0 < g < the tie count).
-    std::pair<Tie, Tie> TiesUpTo(const PlacedTie& g) const;
+    // Ties g - 1 and g (0 < g < the tie count). The point of tie g, with
+    // laterExact set, or of tie g - 1, without, is computed from its angle;
+    // the other is turned on from it by the step when it lies inside the
+    // same arc, which costs no sine and cosine and differs only by the
+    // rounding of the turn.
+    std::pair<Tie, Tie> TiesUpTo(const PlacedTie& g, bool laterExact) const;
     // Appends the exact path between the ties a < b to the part; false
-    // when that appends nothing.
-    bool AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b) const;
+    // when that appends nothing. The point of tie b is taken from atB when
+    // given.
+    bool AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b, const Point<double, 0u>* atB) const;
     // The start of a part and the first tie at or after its lower
     // parameter (none when that is the tie count).
     struct PartStart {

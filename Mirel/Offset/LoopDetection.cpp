@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <numeric>
 #include <utility>
 #include <variant>
 
@@ -38,6 +39,8 @@ constexpr double subPathTolerance = 1e-10;
 constexpr double degenerateWidth = 1e-11;
 // How near a remaining interval must come to a loop's end parameter.
 constexpr double reachTolerance = 1e-10;
+// The cells per loop of the grid that marks the parts cut out.
+constexpr std::size_t cellsPerLoop = 2;
 // A parameter set of at least this many intervals is searched from where
 // a value would lie in it.
 constexpr std::size_t guessedSearch = 16;
@@ -46,6 +49,10 @@ constexpr std::size_t guessedSearch = 16;
 constexpr std::size_t fewPieces = 32;
 // Up to this many loops are sorted in place, more with a buffer.
 constexpr std::size_t fewLoops = 16;
+// The most groups of about equal sizes that SortInSizeGroups takes, and the
+// fewest loops it is tried on.
+constexpr std::size_t sizeGroups = 64;
+constexpr std::size_t groupedLoops = 256;
 // CollectLoops looks at no more than this many of the largest loops.
 constexpr int largestLoopsChecked = 6;
 // Copies differ in length by less than this fraction.
@@ -236,6 +243,88 @@ bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
     return !outside.empty && outside.lower < hi + reachTolerance && outside.upper > lo - reachTolerance &&
            !inside.empty;
 }
+
+// The stretches of the parameter that lie clearly inside parts cut out of a
+// parameter set, over a grid of equal cells: a cell is marked once it lies
+// inside a range the set was cut by, a margin short of the range's upper
+// end. A parameter in a marked cell is no longer in the set, and the first
+// interval of the set that ends after it begins more than the reach past
+// it, so that a loop whose lower end lies there cannot be cut out; the
+// others are left to SetReachesLoop.
+class CutCells {
+public:
+    // A grid of the cells over the parameters from..to, none marked; a grid
+    // of no cell marks nothing. The cells' room is kept per thread.
+    CutCells(double from, double to, std::size_t cells)
+    {
+        if (!(to > from) || cells > std::numeric_limits<std::uint32_t>::max() - 1 || cells == 0)
+            return;
+        from_ = from;
+        perCell_ = static_cast<double>(cells) / (to - from);
+        cells_ = cells;
+        thread_local std::vector<std::uint32_t> room;
+        room.resize(cells + 1);
+        std::iota(room.begin(), room.end(), std::uint32_t{0});
+        next_ = room.data();
+    }
+
+    // Marks the cells that lie wholly within (lo, hi), a margin short of hi,
+    // once the set holds no parameter strictly between the two (hi may be
+    // infinite).
+    void Mark(double lo, double hi)
+    {
+        if (cells_ == 0 || !(hi > lo))
+            return;
+        // One cell of slack at each end keeps the rounding of the cell
+        // positions on the safe side.
+        const double a = (lo - from_) * perCell_ + 1.0;
+        const double b = (hi - cutMargin - from_) * perCell_ - 1.0;
+        if (!(a < b) || !(b > 0.0))
+            return;
+        const std::size_t first = a > 0.0 ? static_cast<std::size_t>(a) + 1 : 0;
+        const std::size_t last =
+            b >= static_cast<double>(cells_) ? cells_ : static_cast<std::size_t>(b);
+        if (first >= last)
+            return;
+        // Cells [first, last) are marked; each points on to the next cell
+        // not marked, so that a cell is marked only once.
+        for (std::size_t k = Find(first); k < last; k = Find(k + 1))
+            next_[k] = static_cast<std::uint32_t>(k + 1);
+    }
+
+    // True when the parameter lies in a marked cell.
+    bool Cut(double t) const
+    {
+        const double at = (t - from_) * perCell_;
+        if (!(at >= 0.0) || !(at < static_cast<double>(cells_)))
+            return false;
+        const auto k = static_cast<std::size_t>(at);
+        return next_[k] != k;
+    }
+
+private:
+    // The first cell from k on that is not marked (cells_ for none).
+    std::size_t Find(std::size_t k)
+    {
+        std::size_t root = k;
+        while (next_[root] != root)
+            root = next_[root];
+        while (next_[k] != root) {
+            const std::size_t up = next_[k];
+            next_[k] = static_cast<std::uint32_t>(root);
+            k = up;
+        }
+        return root;
+    }
+
+    // How far short of a cut's upper end the marked cells stay.
+    static constexpr double cutMargin = 1e-9;
+    double from_ = 0.0, perCell_ = 0.0;
+    std::size_t cells_ = 0;
+    // Per cell the first cell from it on that is not marked; cells_ + 1
+    // of them.
+    std::uint32_t* next_ = nullptr;
+};
 
 // The box of the length-list entries of the loop (round the end of the
 // list when it wraps), grown by its crossing point.
@@ -476,6 +565,97 @@ double LengthLeft(double from, double to, std::vector<std::pair<double, double>>
     return left;
 }
 
+// The key of a loop in SortLoops: its size, the reach of the size (within
+// which two sizes count as equal), the lower end of its interval, and its
+// position among the loops.
+struct LoopSortKey {
+    double size, reach, lower;
+    std::uint32_t index;
+};
+
+// Sorts the keys as the stable sort of SortLoops does, where the loops'
+// sizes fall into a few groups clearly apart: the sizes within a group
+// closer to each other than half of any one's reach, those of two groups
+// apart by more than twice the larger reach. Then sizes of one group count
+// as equal and those of two groups do not, whatever the rounding, and the
+// order is that of the groups by size, within a group by the intervals'
+// lower and upper ends, and else the loops' own: the keys are gathered by
+// group and each group sorted on its own. False, and the keys left as they
+// are, when the sizes do not fall so (or one of the numbers is not finite).
+bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopRecord>& loops)
+{
+    struct Group {
+        double size, least, most, leastReach, mostReach;
+        std::size_t count, at;
+    };
+    Group groups[sizeGroups];
+    // The groups' first sizes side by side, which the search for a loop's
+    // group runs through whole, without a branch to guess.
+    double firstSizes[sizeGroups];
+    std::size_t count = 0;
+    thread_local std::vector<std::uint8_t> groupOf;
+    groupOf.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const LoopSortKey& key = keys[i];
+        if (!std::isfinite(key.size) || !std::isfinite(key.reach) || !std::isfinite(key.lower) ||
+            !std::isfinite(loops[key.index].interval.Upper()))
+            return false;
+        // The first group whose size is near.
+        std::size_t g = count;
+        for (std::size_t k = count; k-- > 0;)
+            g = std::fabs(key.size - firstSizes[k]) < key.reach ? k : g;
+        if (g == count) {
+            if (count == sizeGroups)
+                return false;
+            firstSizes[count] = key.size;
+            groups[count++] = {key.size, key.size, key.size, key.reach, key.reach, 0, 0};
+        }
+        Group& group = groups[g];
+        group.least = std::min(group.least, key.size);
+        group.most = std::max(group.most, key.size);
+        group.leastReach = std::min(group.leastReach, key.reach);
+        group.mostReach = std::max(group.mostReach, key.reach);
+        ++group.count;
+        groupOf[i] = static_cast<std::uint8_t>(g);
+    }
+    // The groups by size, each narrow and clearly apart from the next.
+    std::uint8_t rank[sizeGroups];
+    for (std::size_t g = 0; g < count; ++g)
+        rank[g] = static_cast<std::uint8_t>(g);
+    std::sort(rank, rank + count, [&groups](std::uint8_t a, std::uint8_t b) { return groups[a].size < groups[b].size; });
+    for (std::size_t r = 0; r < count; ++r) {
+        const Group& group = groups[rank[r]];
+        if (!(2.0 * (group.most - group.least) < group.leastReach))
+            return false;
+        if (r + 1 < count) {
+            const Group& next = groups[rank[r + 1]];
+            if (!(next.least - group.most > 2.0 * std::max(group.mostReach, next.mostReach)))
+                return false;
+        }
+    }
+    // Gathered by group in their order, then each group sorted.
+    std::size_t at = 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        groups[rank[r]].at = at;
+        at += groups[rank[r]].count;
+    }
+    thread_local std::vector<LoopSortKey> gathered;
+    gathered.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        gathered[groups[groupOf[i]].at++] = keys[i];
+    keys.swap(gathered);
+    const auto before = [&loops](const LoopSortKey& a, const LoopSortKey& b) {
+        return a.lower < b.lower || (a.lower == b.lower && loops[a.index].interval.Upper() < loops[b.index].interval.Upper());
+    };
+    std::size_t from = 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::size_t to = groups[rank[r]].at;
+        std::stable_sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to), before);
+        from = to;
+    }
+    return true;
+}
+
 // Whether the path is made of straight runs and arcs, at most fewPieces
 // straight pieces and arcs in all.
 bool FewPieces(const Path& path)
@@ -607,10 +787,7 @@ void LoopDetection::SortLoops()
     // Each key carries the reach of its size, (|size| + 1) times the
     // tolerance: the reach of the larger of two sizes is the larger reach,
     // so RelativelyEqual is the difference against the larger reach.
-    struct Key {
-        double size, reach, lower;
-        std::uint32_t index;
-    };
+    using Key = LoopSortKey;
     thread_local std::vector<Key> keys;
     keys.clear();
     for (std::size_t i = 0; i < loops_.size(); ++i) {
@@ -635,7 +812,8 @@ void LoopDetection::SortLoops()
             keys[j] = key;
         }
     } else {
-        std::stable_sort(keys.begin(), keys.end(), before);
+        if (keys.size() < groupedLoops || !SortInSizeGroups(keys, loops_))
+            std::stable_sort(keys.begin(), keys.end(), before);
     }
     // The loops in their new order go to a room kept per thread, which
     // then changes places with loops_ unless it is much larger than needed
@@ -694,9 +872,17 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
     thread_local ParameterRangeSet room;
     ParameterRangeSet set = std::move(room);
     set.assign(1, Interval(work.StartParameter(), work.EndParameter()));
+    // Most loops have their lower end (the upper one when they wrap) in a
+    // part cut out before: the marked cells tell them at once.
+    // A few loops go without the cells.
+    const bool marked = loops_.size() >= fewLoops;
+    CutCells cutOut(work.StartParameter(), work.EndParameter(), marked ? cellsPerLoop * loops_.size() : 0);
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
+        const double lo = loop.interval.Lower(), hi = loop.interval.Upper();
+        if (marked && cutOut.Cut(lo < hi ? lo : hi))
+            continue;
         // Cut only where the set still reaches both ends of the loop.
         if (!SetReachesLoop(set, loop.interval))
             continue;
@@ -704,6 +890,15 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
             ParameterRangeSet inside = KeepParameterRange(set, loop.interval);
             DropDegenerateEnds(inside);
             removed->push_back(part(inside));
+        }
+        if (marked && lo < hi) {
+            cutOut.Mark(lo, hi);
+        } else if (marked && !set.empty()) {
+            // What a wrapping cut leaves: nothing between the set's first
+            // value and hi, nothing after lo.
+            if (hi > set.front().Lower())
+                cutOut.Mark(set.front().Lower(), hi);
+            cutOut.Mark(lo, std::numeric_limits<double>::infinity());
         }
         DropParameterRangeIn(set, loop.interval);
     }
