@@ -453,14 +453,6 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     return along < -reach || along > length2 + reach;
 }
 
-// The tie before the point of an arc, turned back about its centre by the
-// step.
-Spot TurnedBack(const ChordPiece& piece, const Spot& point)
-{
-    const double x = point.x - piece.centre.x, y = point.y - piece.centre.y;
-    return {piece.centre.x + x * piece.stepCos + y * piece.stepSin, piece.centre.y - x * piece.stepSin + y * piece.stepCos};
-}
-
 // A tie's point worked out in the run of the given number.
 struct StampedSpot {
     Spot point;
@@ -794,7 +786,7 @@ private:
                 ++h;
             Spot point = h < last ? points_[h].point : piece.end;
             for (--h; h >= g; --h) {
-                point = TurnedBack(piece, point);
+                point = piece.TurnedBack(point);
                 points_[h] = {point, run_};
             }
         } else {
