@@ -178,16 +178,24 @@ TEST(LoopDetectionTest, AnalysisAfterALargerOneGivesItsOwnLoops)
     EXPECT_EQ(after.keptSegments, alone.keptSegments);
 }
 
+// A ring of half circles bulging outwards, their ends evenly on a circle
+// of the radius round the origin.
+Path ScallopedRing(int arcs, double radius)
+{
+    auto at = [&](int k) { return P(radius * std::cos(2 * pi * k / arcs), radius * std::sin(2 * pi * k / arcs)); };
+    Path ring(at(0));
+    for (int k = 1; k <= arcs; ++k)
+        ring.AppendArc(Path::SeqArc(at(k % arcs), -pi));
+    return ring;
+}
+
 // A ring of many half circles offset both ways: every loop between
 // neighbouring arcs is cut, and the path left has none of them, its
 // stretches along the remaining arcs in one piece each.
 TEST(LoopDetectionTest, ManyLoopsOfAScallopedRingAreAllCut)
 {
     const int arcs = 120;
-    auto at = [](int k) { return P(30 * std::cos(2 * pi * k / arcs), 30 * std::sin(2 * pi * k / arcs)); };
-    Path source(at(0));
-    for (int k = 1; k <= arcs; ++k)
-        source.AppendArc(Path::SeqArc(at(k % arcs), -pi));
+    const Path source = ScallopedRing(arcs, 30);
     for (double d : {-0.3, 1.0}) {
         Path path = source;
         const Path raw = Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
@@ -203,15 +211,10 @@ TEST(LoopDetectionTest, ManyLoopsOfAScallopedRingAreAllCut)
 
 // A ring of half circles whose offset has hundreds of loops: they come
 // ascending by size, loops of about the same size ascending by their
-// interval, as for a few loops, and no interval repeats.
+// interval, as for a few loops.
 TEST(LoopDetectionTest, ManyLoopsAreOrderedBySizeThenInterval)
 {
-    const int arcs = 200;
-    auto at = [](int k) { return P(50 * std::cos(2 * pi * k / arcs), 50 * std::sin(2 * pi * k / arcs)); };
-    Path source(at(0));
-    for (int k = 1; k <= arcs; ++k)
-        source.AppendArc(Path::SeqArc(at(k % arcs), -pi));
-    Path path = source;
+    Path path = ScallopedRing(200, 50);
     const Path raw = Offset(path, 2.0, OffsetType::Contour, PathByDistanceTolerance);
     const LoopDetection detection(raw, true, FineLinearizeOptions);
     const std::vector<LoopRecord>& loops = detection.Loops();
