@@ -585,20 +585,20 @@ struct LoopSortKey {
 bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopRecord>& loops)
 {
     struct Group {
-        double size, least, most, leastReach, mostReach;
+        double least, most, leastReach, mostReach;
         std::size_t count, at;
     };
     Group groups[sizeGroups];
     // The groups' first sizes side by side, which the search for a loop's
-    // group runs through whole, without a branch to guess.
+    // group runs through whole, without a branch to guess; the groups are
+    // ordered by them.
     double firstSizes[sizeGroups];
     std::size_t count = 0;
     thread_local std::vector<std::uint8_t> groupOf;
     groupOf.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const LoopSortKey& key = keys[i];
-        if (!std::isfinite(key.size) || !std::isfinite(key.reach) || !std::isfinite(key.lower) ||
-            !std::isfinite(loops[key.index].interval.Upper()))
+        if (!std::isfinite(key.size) || !std::isfinite(key.lower) || !std::isfinite(loops[key.index].interval.Upper()))
             return false;
         // The first group whose size is near.
         std::size_t g = count;
@@ -608,7 +608,7 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
             if (count == sizeGroups)
                 return false;
             firstSizes[count] = key.size;
-            groups[count++] = {key.size, key.size, key.size, key.reach, key.reach, 0, 0};
+            groups[count++] = {key.size, key.size, key.reach, key.reach, 0, 0};
         }
         Group& group = groups[g];
         group.least = std::min(group.least, key.size);
@@ -622,7 +622,7 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
     std::uint8_t rank[sizeGroups];
     for (std::size_t g = 0; g < count; ++g)
         rank[g] = static_cast<std::uint8_t>(g);
-    std::sort(rank, rank + count, [&groups](std::uint8_t a, std::uint8_t b) { return groups[a].size < groups[b].size; });
+    std::sort(rank, rank + count, [&firstSizes](std::uint8_t a, std::uint8_t b) { return firstSizes[a] < firstSizes[b]; });
     for (std::size_t r = 0; r < count; ++r) {
         const Group& group = groups[rank[r]];
         if (!(2.0 * (group.most - group.least) < group.leastReach))
@@ -873,15 +873,15 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
     ParameterRangeSet set = std::move(room);
     set.assign(1, Interval(work.StartParameter(), work.EndParameter()));
     // Most loops have their lower end (the upper one when they wrap) in a
-    // part cut out before: the marked cells tell them at once.
-    // A few loops go without the cells.
-    const bool marked = loops_.size() >= fewLoops;
-    CutCells cutOut(work.StartParameter(), work.EndParameter(), marked ? cellsPerLoop * loops_.size() : 0);
+    // part cut out before: the marked cells tell them at once. A few loops
+    // go without cells.
+    CutCells cutOut(work.StartParameter(), work.EndParameter(),
+                    loops_.size() >= fewLoops ? cellsPerLoop * loops_.size() : 0);
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
         const double lo = loop.interval.Lower(), hi = loop.interval.Upper();
-        if (marked && cutOut.Cut(lo < hi ? lo : hi))
+        if (cutOut.Cut(lo < hi ? lo : hi))
             continue;
         // Cut only where the set still reaches both ends of the loop.
         if (!SetReachesLoop(set, loop.interval))
@@ -891,9 +891,9 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
             DropDegenerateEnds(inside);
             removed->push_back(part(inside));
         }
-        if (marked && lo < hi) {
+        if (lo < hi) {
             cutOut.Mark(lo, hi);
-        } else if (marked && !set.empty()) {
+        } else if (!set.empty()) {
             // What a wrapping cut leaves: nothing between the set's first
             // value and hi, nothing after lo.
             if (hi > set.front().Lower())

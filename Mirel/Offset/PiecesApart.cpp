@@ -202,18 +202,6 @@ bool JoinOnly(const Piece& a, const Piece& b, double margin)
     return false;
 }
 
-} // namespace
-
-// Whether the closed path of straight runs and arcs turns one way only, and
-// once round in all: then it is the outline of a convex region, and so is
-// every linearisation of it with points on its arcs, whose chords turn the
-// same way; none meets itself. Each arc must turn that way by more than
-// leastSweep; two straight pieces may also join without a turn (in line),
-// and a joint at an arc may turn the other way by rounding (tinyTurn), which
-// the arc's first or last chord outweighs. No turn at a joint may come near
-// a half turn (a spike), and every piece is at least shortestPiece long.
-namespace {
-
 // std::remainder(x, 2 pi), exactly: x itself within half a turn of 0 (a
 // tie at half a turn going to the even multiple 0); x less a turn, or plus
 // one, when that lies strictly within half a turn of 0 (the difference is
@@ -279,6 +267,14 @@ bool StraightRunsTurnTooFar(const Path& path)
 
 } // namespace
 
+// Whether the closed path of straight runs and arcs turns one way only, and
+// once round in all: then it is the outline of a convex region, and so is
+// every linearisation of it with points on its arcs, whose chords turn the
+// same way; none meets itself. Each arc must turn that way by more than
+// leastSweep; two straight pieces may also join without a turn (in line),
+// and a joint at an arc may turn the other way by rounding (tinyTurn), which
+// the arc's first or last chord outweighs. No turn at a joint may come near
+// a half turn (a spike), and every piece is at least shortestPiece long.
 bool OutlineTurnsOnceOneWay(const Path& path)
 {
     constexpr double leastSweep = 1e-6, tinyTurn = 1e-12, spike = std::numbers::pi - 1e-6, wholeTurn = 1e-9;
