@@ -57,8 +57,6 @@ struct ChordPiece {
     double length0 = 0.0, chordLength = 0.0, sag = 0.0;
     // A box holding the piece and its chords.
     Spot lower, upper;
-    // The index of the segment the piece comes from.
-    std::size_t segment = 0;
     // Set for a piece of an arc segment, and for a straight piece of no
     // length (a repeated point).
     bool arc = false;
@@ -177,7 +175,7 @@ private:
     void LeaveRoom();
 
     std::vector<ChordPiece> pieces_;
-    std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;
+    std::size_t tieCount_ = 0, entryCount_ = 0;
     ChordPiece::Spot startPoint_;
 };
 
