@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 
@@ -364,8 +365,11 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
         std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
         return contact;
     // Clearly apart: then the sweep's arithmetic cannot find them to meet.
-    const Sides ofB = SidesOf(a0, a1, b0, b1, margin), ofA = SidesOf(b0, b1, a0, a1, margin);
-    if (ofB.OneSide() || ofA.OneSide())
+    const Sides ofB = SidesOf(a0, a1, b0, b1, margin);
+    if (ofB.OneSide())
+        return contact;
+    const Sides ofA = SidesOf(b0, b1, a0, a1, margin);
+    if (ofA.OneSide())
         return contact;
     // Clearly crossing: the sweep finds them to cross at this point, up to
     // rounding; the fractions are along each chord in path order.
@@ -474,11 +478,7 @@ public:
     {
         if (points_.size() < path.TieCount())
             points_.resize(path.TieCount());
-        double size = 0.0;
-        for (const ChordPiece& piece : pieces_)
-            size = std::max(size, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
-                                           std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
-        margin_ = bandMargin * (1.0 + size);
+        margin_ = bandMargin * (1.0 + path.Reach());
     }
 
     bool Run()
@@ -487,16 +487,26 @@ public:
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
         thread_local std::vector<std::size_t> open;
-        order.clear();
-        for (std::size_t i = 0; i < pieces_.size(); ++i)
+        const std::size_t n = pieces_.size();
+        if (order.size() < n) {
+            order.resize(n);
+            open.resize(n);
+        }
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n; ++i)
             if (!pieces_[i].empty)
-                order.push_back({pieces_[i].lower.x, i});
-        std::sort(order.begin(), order.end(), [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
-        open.clear();
-        for (const auto& [left, i] : order) {
+                order[count++] = {pieces_[i].lower.x, i};
+        std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+                  [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
+        // The pieces open at the left side of the one looked at: the first
+        // openCount of open.
+        std::size_t openCount = 0;
+        for (std::size_t o = 0; o < count; ++o) {
+            const std::size_t i = order[o].piece;
             const ChordPiece& piece = pieces_[i];
             std::size_t kept = 0;
-            for (std::size_t j : open) {
+            for (std::size_t k = 0; k < openCount; ++k) {
+                const std::size_t j = open[k];
                 const ChordPiece& other = pieces_[j];
                 if (other.upper.x < piece.lower.x)
                     continue;
@@ -506,8 +516,8 @@ public:
                 if (!(i < j ? Pair(i, j) : Pair(j, i)))
                     return false;
             }
-            open.resize(kept);
-            open.push_back(i);
+            open[kept] = i;
+            openCount = kept + 1;
         }
         return true;
     }
@@ -732,20 +742,16 @@ private:
         return true;
     }
 
-    // Tests the chord ep of the piece pi against the chord eq of the piece
-    // qi, each from its first point to its second in path order.
+    // Tests the chord ep of the piece pi against the chord eq of the later
+    // piece qi (so ep < eq), each from its first point to its second in path
+    // order.
     void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pi, const Spot& q0, const Spot& q1,
               std::size_t eq, std::size_t qi)
     {
-        const bool pFirst = ep < eq;
-        const std::size_t e1 = pFirst ? ep : eq, e2 = pFirst ? eq : ep;
-        const bool follows = e2 == e1 + 1, wraps = closed_ && e1 == 0 && e2 == lastChord_;
-        const Contact meet = pFirst ? MeetChords(p0, p1, q0, q1, follows, wraps, margin_)
-                                    : MeetChords(q0, q1, p0, p1, follows, wraps, margin_);
+        const bool follows = eq == ep + 1, wraps = closed_ && ep == 0 && eq == lastChord_;
+        const Contact meet = MeetChords(p0, p1, q0, q1, follows, wraps, margin_);
         if (meet.met)
-            meetings_.push_back({e1, meet.onA, meet.reversedA, e2, meet.onB, meet.reversedB, pFirst ? pi : qi,
-                                 pFirst ? qi : pi, pFirst ? p0 : q0, pFirst ? p1 : q1, pFirst ? q0 : p0,
-                                 pFirst ? q1 : p1});
+            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pi, qi, p0, p1, q0, q1});
     }
 
     // Tie k of the piece, each point of an arc worked out once per run: a

@@ -114,6 +114,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     ThreadRoom<ChordPiece>::Take(pieces_);
     pieces_.clear();
     tieCount_ = entryCount_ = 0;
+    reach_ = 0.0;
     const std::size_t segmentCount = path.SegmentCount();
     startPoint_ = {path.Start().x, path.Start().y};
     auto refuse = [this] {
@@ -140,6 +141,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
         }
         parameter = piece.p1;
         current = piece.end;
+        reach_ = std::max(reach_, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
+                                           std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
     };
     std::size_t count = 0;
     for (const Path::Segment& segment : path.Segments()) {

@@ -114,6 +114,9 @@ public:
     // The number of ties, and of entries in the length list.
     std::size_t TieCount() const { return tieCount_; }
     std::size_t EntryCount() const { return entryCount_; }
+    // The largest magnitude of a coordinate of the pieces' boxes (0 without
+    // pieces).
+    double Reach() const { return reach_; }
     // The chord length of the whole path.
     double TotalLength() const { return pieces_.empty() ? 0.0 : pieces_.back().length0 + Length(pieces_.back()); }
 
@@ -176,6 +179,7 @@ private:
 
     std::vector<ChordPiece> pieces_;
     std::size_t tieCount_ = 0, entryCount_ = 0;
+    double reach_ = 0.0;
     ChordPiece::Spot startPoint_;
 };
 
