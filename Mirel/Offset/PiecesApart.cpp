@@ -308,9 +308,16 @@ bool OutlineTurnsOnceOneWay(const Path& path)
         low = std::min(low, turn);
         high = std::max(high, turn);
     };
+    // Whether the outline can still turn one way only, positively or
+    // negatively, by the turns so far (the tests at the end).
+    auto oneWay = [&] {
+        const bool positive = lineLow >= 0.0 && arcLow >= -tinyTurn && sweepLow >= leastSweep;
+        const bool negative = lineHigh <= 0.0 && arcHigh <= tinyTurn && sweepHigh <= -leastSweep;
+        return !spikes && (positive || negative);
+    };
     // A piece from current to the end, turning by the sweep (0 for a straight
     // piece); false where it is too short to tell its heading, or once the
-    // turn so far rules the outline out.
+    // turn so far or the turns of both senses rule the outline out.
     auto piece = [&](const Point<double, 0u>& end, double sweep, bool arc) {
         const double dx = end.x - current.x, dy = end.y - current.y;
         if (!(std::sqrt(dx * dx + dy * dy) >= shortestPiece))
@@ -332,7 +339,7 @@ bool OutlineTurnsOnceOneWay(const Path& path)
         lastArc = arc;
         current = end;
         ++pieces;
-        return !(std::fabs(total) > beyondOnce);
+        return !(std::fabs(total) > beyondOnce) && oneWay();
     };
     for (const Path::Segment& segment : path.Segments()) {
         if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
