@@ -457,12 +457,6 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     return along < -reach || along > length2 + reach;
 }
 
-// A tie's point worked out in the run of the given number.
-struct StampedSpot {
-    Spot point;
-    std::uint32_t stamp = 0;
-};
-
 // A piece by the left side of its box.
 struct LeftSide {
     double x;
@@ -471,13 +465,11 @@ struct LeftSide {
 
 class Finder {
 public:
-    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<StampedSpot>& points,
-           std::uint32_t run)
-        : pieces_(path.Pieces()), points_(points), run_(run), closed_(closed),
-          lastChord_(path.EntryCount() - 2), meetings_(meetings)
+    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& ties,
+           std::vector<unsigned char>& worked)
+        : pieces_(path.Pieces()), ties_(ties), worked_(worked), closed_(closed), lastChord_(path.EntryCount() - 2),
+          meetings_(meetings)
     {
-        if (points_.size() < path.TieCount())
-            points_.resize(path.TieCount());
         margin_ = bandMargin * (1.0 + path.Reach());
     }
 
@@ -754,66 +746,58 @@ private:
             meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pi, qi, p0, p1, q0, q1});
     }
 
-    // Tie k of the piece, each point of an arc worked out once per run: a
-    // tie fewer than turnsPerAngle ties from an end (the start when both
-    // are) turned on from that end tie by tie, the others in blocks of the
-    // ties from a multiple of turnsPerAngle on, the first from its angle and
-    // the others each turned on from the one before. So a tie's point does
-    // not hang on the order of the tests, and the ties near the ends cost no
-    // angle.
+    // Tie k of the piece. The inner ties of an arc are all worked out at
+    // its first use (WorkOutTies).
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (k <= 0)
             return piece.start;
         if (k >= piece.chords)
             return piece.end;
-        if (!piece.Bent())
-            return piece.PointAt(k);
-        const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
-        if (points_[g].stamp == run_)
-            return points_[g].point;
-        const std::int32_t back = piece.chords - k;
-        // A tie turned on from an end goes on from the nearest tie towards
-        // that end already worked out, which is what turning from the end
-        // gives.
-        if (k < turnsPerAngle && k <= back) {
-            std::size_t h = g - 1;
-            while (h > piece.firstTie && points_[h].stamp != run_)
-                --h;
-            Spot point = h > piece.firstTie ? points_[h].point : piece.start;
-            for (++h; h <= g; ++h) {
-                point = piece.Turned(point);
-                points_[h] = {point, run_};
-            }
-        } else if (back < turnsPerAngle) {
-            const std::size_t last = piece.firstTie + static_cast<std::size_t>(piece.chords);
-            std::size_t h = g + 1;
-            while (h < last && points_[h].stamp != run_)
-                ++h;
-            Spot point = h < last ? points_[h].point : piece.end;
-            for (--h; h >= g; --h) {
-                point = piece.TurnedBack(point);
-                points_[h] = {point, run_};
-            }
-        } else {
-            // The middle ties, from turnsPerAngle to chords - turnsPerAngle.
-            const std::int32_t from = k - k % turnsPerAngle;
-            const std::int32_t to = std::min(from + turnsPerAngle, piece.chords - turnsPerAngle + 1);
-            Spot point = piece.PointAt(from);
-            for (std::size_t h = piece.firstTie + static_cast<std::size_t>(from);; ++h) {
-                points_[h] = {point, run_};
-                if (h + 1 == piece.firstTie + static_cast<std::size_t>(to))
+        // More than one chord: the piece is bent.
+        const auto i = static_cast<std::size_t>(&piece - pieces_.data());
+        if (!worked_[i]) {
+            WorkOutTies(piece);
+            worked_[i] = 1;
+        }
+        return ties_[piece.firstTie + static_cast<std::size_t>(k)];
+    }
+
+    // Works out the inner ties of the bent piece: a tie fewer than
+    // turnsPerAngle ties from an end (the start when both are) turned on
+    // from that end tie by tie, the others in blocks of the ties from a
+    // multiple of turnsPerAngle on, the first from its angle and the others
+    // each turned on from the one before. So the ties near the ends cost no
+    // angle, and the rounding of the turns cannot add up.
+    void WorkOutTies(const ChordPiece& piece)
+    {
+        Spot* tie = ties_.data() + piece.firstTie;
+        const std::int32_t n = piece.chords, lastMiddle = n - turnsPerAngle;
+        std::int32_t k = 1;
+        Spot point = piece.start;
+        for (; k < turnsPerAngle && k <= n - k; ++k)
+            tie[k] = point = piece.Turned(point);
+        point = piece.end;
+        for (std::int32_t h = n - 1; h >= k && h > lastMiddle; --h)
+            tie[h] = point = piece.TurnedBack(point);
+        // The middle ties, from turnsPerAngle (k here) to lastMiddle.
+        for (std::int32_t from = k; from <= lastMiddle; from += turnsPerAngle) {
+            const std::int32_t to = std::min(from + turnsPerAngle, lastMiddle + 1);
+            point = piece.PointAt(from);
+            for (std::int32_t h = from;; ++h) {
+                tie[h] = point;
+                if (h + 1 == to)
                     break;
                 point = piece.Turned(point);
             }
         }
-        return points_[g].point;
     }
 
     const std::vector<ChordPiece>& pieces_;
-    // The points worked out, by tie: valid where the stamp is this run's.
-    std::vector<StampedSpot>& points_;
-    std::uint32_t run_ = 0;
+    // The points of the ties, by tie, and by piece whether its inner ties
+    // are worked out.
+    std::vector<Spot>& ties_;
+    std::vector<unsigned char>& worked_;
     bool closed_;
     std::size_t lastChord_;
     std::vector<ChordMeeting>& meetings_;
@@ -833,16 +817,14 @@ bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMe
         if (!(first.start.x == last.end.x && first.start.y == last.end.y))
             return false;
     }
-    // The room of the point cache, kept per thread; a new run number makes
-    // every point stale (at the wrap, the stamps start over).
-    thread_local std::vector<StampedSpot> points;
-    thread_local std::uint32_t run = 0;
-    if (++run == 0) {
-        for (StampedSpot& point : points)
-            point.stamp = 0;
-        run = 1;
-    }
-    return Finder(path, closed, meetings, points, run).Run();
+    // The room of the ties' points, kept per thread; no piece's are worked
+    // out yet.
+    thread_local std::vector<Spot> ties;
+    thread_local std::vector<unsigned char> worked;
+    if (ties.size() < path.TieCount())
+        ties.resize(path.TieCount());
+    worked.assign(path.Pieces().size(), 0);
+    return Finder(path, closed, meetings, ties, worked).Run();
 }
 
 } // namespace Halvorn
