@@ -361,6 +361,15 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
                                                  bool aBeforeB, bool bBeforeA, double margin)
 {
     Contact contact;
+    // Neighbours meet only along a stretch: not when they clearly turn. Told
+    // first, as nothing below finds them to meet otherwise: they share an
+    // end, which lies on both lines, so neither crosses the other clearly.
+    if (aBeforeB || bBeforeA) {
+        const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
+        const double turn = d1x * d2y - d1y * d2x;
+        if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
+            return contact;
+    }
     if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
         std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
         return contact;
@@ -376,14 +385,6 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
     if (ofB.BothSides() && ofA.BothSides()) {
         const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
         return {true, Interval(s, s), Interval(t, t), false, false};
-    }
-    const bool neighbours = aBeforeB || bBeforeA;
-    if (neighbours) {
-        // Neighbours meet only along a stretch: not when they clearly turn.
-        const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
-        const double turn = d1x * d2y - d1y * d2x;
-        if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
-            return contact;
     }
     // The edges are kept from test to test, so that none is built anew.
     thread_local ChordEdge ea, eb;
