@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 
@@ -360,26 +361,30 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
                                                  bool aBeforeB, bool bBeforeA, double margin)
 {
     Contact contact;
+    // Neighbours meet only along a stretch: not when they clearly turn. Told
+    // first, as nothing below finds them to meet otherwise: they share an
+    // end, which lies on both lines, so neither crosses the other clearly.
+    if (aBeforeB || bBeforeA) {
+        const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
+        const double turn = d1x * d2y - d1y * d2x;
+        if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
+            return contact;
+    }
     if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
         std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
         return contact;
     // Clearly apart: then the sweep's arithmetic cannot find them to meet.
-    const Sides ofB = SidesOf(a0, a1, b0, b1, margin), ofA = SidesOf(b0, b1, a0, a1, margin);
-    if (ofB.OneSide() || ofA.OneSide())
+    const Sides ofB = SidesOf(a0, a1, b0, b1, margin);
+    if (ofB.OneSide())
+        return contact;
+    const Sides ofA = SidesOf(b0, b1, a0, a1, margin);
+    if (ofA.OneSide())
         return contact;
     // Clearly crossing: the sweep finds them to cross at this point, up to
     // rounding; the fractions are along each chord in path order.
     if (ofB.BothSides() && ofA.BothSides()) {
         const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
         return {true, Interval(s, s), Interval(t, t), false, false};
-    }
-    const bool neighbours = aBeforeB || bBeforeA;
-    if (neighbours) {
-        // Neighbours meet only along a stretch: not when they clearly turn.
-        const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
-        const double turn = d1x * d2y - d1y * d2x;
-        if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
-            return contact;
     }
     // The edges are kept from test to test, so that none is built anew.
     thread_local ChordEdge ea, eb;
@@ -453,12 +458,6 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     return along < -reach || along > length2 + reach;
 }
 
-// A tie's point worked out in the run of the given number.
-struct StampedSpot {
-    Spot point;
-    std::uint32_t stamp = 0;
-};
-
 // A piece by the left side of its box.
 struct LeftSide {
     double x;
@@ -467,18 +466,12 @@ struct LeftSide {
 
 class Finder {
 public:
-    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<StampedSpot>& points,
-           std::uint32_t run)
-        : pieces_(path.Pieces()), points_(points), run_(run), closed_(closed),
-          lastChord_(path.EntryCount() - 2), meetings_(meetings)
+    Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& ties,
+           std::vector<unsigned char>& worked)
+        : pieces_(path.Pieces()), ties_(ties), worked_(worked), closed_(closed), lastChord_(path.EntryCount() - 2),
+          meetings_(meetings)
     {
-        if (points_.size() < path.TieCount())
-            points_.resize(path.TieCount());
-        double size = 0.0;
-        for (const ChordPiece& piece : pieces_)
-            size = std::max(size, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
-                                           std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
-        margin_ = bandMargin * (1.0 + size);
+        margin_ = bandMargin * (1.0 + path.Reach());
     }
 
     bool Run()
@@ -487,16 +480,26 @@ public:
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
         thread_local std::vector<std::size_t> open;
-        order.clear();
-        for (std::size_t i = 0; i < pieces_.size(); ++i)
+        const std::size_t n = pieces_.size();
+        if (order.size() < n) {
+            order.resize(n);
+            open.resize(n);
+        }
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n; ++i)
             if (!pieces_[i].empty)
-                order.push_back({pieces_[i].lower.x, i});
-        std::sort(order.begin(), order.end(), [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
-        open.clear();
-        for (const auto& [left, i] : order) {
+                order[count++] = {pieces_[i].lower.x, i};
+        std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+                  [](const LeftSide& a, const LeftSide& b) { return a.x < b.x; });
+        // The pieces open at the left side of the one looked at: the first
+        // openCount of open.
+        std::size_t openCount = 0;
+        for (std::size_t o = 0; o < count; ++o) {
+            const std::size_t i = order[o].piece;
             const ChordPiece& piece = pieces_[i];
             std::size_t kept = 0;
-            for (std::size_t j : open) {
+            for (std::size_t k = 0; k < openCount; ++k) {
+                const std::size_t j = open[k];
                 const ChordPiece& other = pieces_[j];
                 if (other.upper.x < piece.lower.x)
                     continue;
@@ -506,8 +509,8 @@ public:
                 if (!(i < j ? Pair(i, j) : Pair(j, i)))
                     return false;
             }
-            open.resize(kept);
-            open.push_back(i);
+            open[kept] = i;
+            openCount = kept + 1;
         }
         return true;
     }
@@ -732,82 +735,70 @@ private:
         return true;
     }
 
-    // Tests the chord ep of the piece pi against the chord eq of the piece
-    // qi, each from its first point to its second in path order.
+    // Tests the chord ep of the piece pi against the chord eq of the later
+    // piece qi (so ep < eq), each from its first point to its second in path
+    // order.
     void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pi, const Spot& q0, const Spot& q1,
               std::size_t eq, std::size_t qi)
     {
-        const bool pFirst = ep < eq;
-        const std::size_t e1 = pFirst ? ep : eq, e2 = pFirst ? eq : ep;
-        const bool follows = e2 == e1 + 1, wraps = closed_ && e1 == 0 && e2 == lastChord_;
-        const Contact meet = pFirst ? MeetChords(p0, p1, q0, q1, follows, wraps, margin_)
-                                    : MeetChords(q0, q1, p0, p1, follows, wraps, margin_);
+        const bool follows = eq == ep + 1, wraps = closed_ && ep == 0 && eq == lastChord_;
+        const Contact meet = MeetChords(p0, p1, q0, q1, follows, wraps, margin_);
         if (meet.met)
-            meetings_.push_back({e1, meet.onA, meet.reversedA, e2, meet.onB, meet.reversedB, pFirst ? pi : qi,
-                                 pFirst ? qi : pi, pFirst ? p0 : q0, pFirst ? p1 : q1, pFirst ? q0 : p0,
-                                 pFirst ? q1 : p1});
+            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pi, qi, p0, p1, q0, q1});
     }
 
-    // Tie k of the piece, each point of an arc worked out once per run: a
-    // tie fewer than turnsPerAngle ties from an end (the start when both
-    // are) turned on from that end tie by tie, the others in blocks of the
-    // ties from a multiple of turnsPerAngle on, the first from its angle and
-    // the others each turned on from the one before. So a tie's point does
-    // not hang on the order of the tests, and the ties near the ends cost no
-    // angle.
+    // Tie k of the piece. The inner ties of an arc are all worked out at
+    // its first use (WorkOutTies).
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (k <= 0)
             return piece.start;
         if (k >= piece.chords)
             return piece.end;
-        if (!piece.Bent())
-            return piece.PointAt(k);
-        const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
-        if (points_[g].stamp == run_)
-            return points_[g].point;
-        const std::int32_t back = piece.chords - k;
-        // A tie turned on from an end goes on from the nearest tie towards
-        // that end already worked out, which is what turning from the end
-        // gives.
-        if (k < turnsPerAngle && k <= back) {
-            std::size_t h = g - 1;
-            while (h > piece.firstTie && points_[h].stamp != run_)
-                --h;
-            Spot point = h > piece.firstTie ? points_[h].point : piece.start;
-            for (++h; h <= g; ++h) {
-                point = piece.Turned(point);
-                points_[h] = {point, run_};
-            }
-        } else if (back < turnsPerAngle) {
-            const std::size_t last = piece.firstTie + static_cast<std::size_t>(piece.chords);
-            std::size_t h = g + 1;
-            while (h < last && points_[h].stamp != run_)
-                ++h;
-            Spot point = h < last ? points_[h].point : piece.end;
-            for (--h; h >= g; --h) {
-                point = piece.TurnedBack(point);
-                points_[h] = {point, run_};
-            }
-        } else {
-            // The middle ties, from turnsPerAngle to chords - turnsPerAngle.
-            const std::int32_t from = k - k % turnsPerAngle;
-            const std::int32_t to = std::min(from + turnsPerAngle, piece.chords - turnsPerAngle + 1);
-            Spot point = piece.PointAt(from);
-            for (std::size_t h = piece.firstTie + static_cast<std::size_t>(from);; ++h) {
-                points_[h] = {point, run_};
-                if (h + 1 == piece.firstTie + static_cast<std::size_t>(to))
+        // More than one chord: the piece is bent.
+        const auto i = static_cast<std::size_t>(&piece - pieces_.data());
+        if (!worked_[i]) {
+            WorkOutTies(piece);
+            worked_[i] = 1;
+        }
+        return ties_[piece.firstTie + static_cast<std::size_t>(k)];
+    }
+
+    // Works out the inner ties of the bent piece: a tie fewer than
+    // turnsPerAngle ties from an end (the start when both are) turned on
+    // from that end tie by tie, the others in blocks of the ties from a
+    // multiple of turnsPerAngle on, the first from its angle and the others
+    // each turned on from the one before. So the ties near the ends cost no
+    // angle, and the rounding of the turns cannot add up.
+    void WorkOutTies(const ChordPiece& piece)
+    {
+        Spot* tie = ties_.data() + piece.firstTie;
+        const std::int32_t n = piece.chords, lastMiddle = n - turnsPerAngle;
+        std::int32_t k = 1;
+        Spot point = piece.start;
+        for (; k < turnsPerAngle && k <= n - k; ++k)
+            tie[k] = point = piece.Turned(point);
+        point = piece.end;
+        for (std::int32_t h = n - 1; h >= k && h > lastMiddle; --h)
+            tie[h] = point = piece.TurnedBack(point);
+        // The middle ties, from turnsPerAngle (k here) to lastMiddle.
+        for (std::int32_t from = k; from <= lastMiddle; from += turnsPerAngle) {
+            const std::int32_t to = std::min(from + turnsPerAngle, lastMiddle + 1);
+            point = piece.PointAt(from);
+            for (std::int32_t h = from;; ++h) {
+                tie[h] = point;
+                if (h + 1 == to)
                     break;
                 point = piece.Turned(point);
             }
         }
-        return points_[g].point;
     }
 
     const std::vector<ChordPiece>& pieces_;
-    // The points worked out, by tie: valid where the stamp is this run's.
-    std::vector<StampedSpot>& points_;
-    std::uint32_t run_ = 0;
+    // The points of the ties, by tie, and by piece whether its inner ties
+    // are worked out.
+    std::vector<Spot>& ties_;
+    std::vector<unsigned char>& worked_;
     bool closed_;
     std::size_t lastChord_;
     std::vector<ChordMeeting>& meetings_;
@@ -827,16 +818,14 @@ bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMe
         if (!(first.start.x == last.end.x && first.start.y == last.end.y))
             return false;
     }
-    // The room of the point cache, kept per thread; a new run number makes
-    // every point stale (at the wrap, the stamps start over).
-    thread_local std::vector<StampedSpot> points;
-    thread_local std::uint32_t run = 0;
-    if (++run == 0) {
-        for (StampedSpot& point : points)
-            point.stamp = 0;
-        run = 1;
-    }
-    return Finder(path, closed, meetings, points, run).Run();
+    // The room of the ties' points, kept per thread; no piece's are worked
+    // out yet.
+    thread_local std::vector<Spot> ties;
+    thread_local std::vector<unsigned char> worked;
+    if (ties.size() < path.TieCount())
+        ties.resize(path.TieCount());
+    worked.assign(path.Pieces().size(), 0);
+    return Finder(path, closed, meetings, ties, worked).Run();
 }
 
 } // namespace Halvorn

@@ -62,6 +62,15 @@ void ArcBox(ChordPiece& piece)
     }
 }
 
+// The margin of the box of a straight piece between the points, as Grow
+// takes it.
+double BoxMargin(const Spot& a, const Point<double, 0u>& b)
+{
+    const double size = std::max(std::max(std::fabs(std::min(a.x, b.x)), std::fabs(std::min(a.y, b.y))),
+                                 std::max(std::fabs(std::max(a.x, b.x)), std::fabs(std::max(a.y, b.y))));
+    return boxMargin * (1.0 + size);
+}
+
 void Grow(ChordPiece& piece)
 {
     const double size = std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
@@ -105,17 +114,18 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     ThreadRoom<ChordPiece>::Take(pieces_);
     pieces_.clear();
     tieCount_ = entryCount_ = 0;
-    segmentCount_ = path.SegmentCount();
+    reach_ = 0.0;
+    const std::size_t segmentCount = path.SegmentCount();
     startPoint_ = {path.Start().x, path.Start().y};
     auto refuse = [this] {
         pieces_.clear();
         return false;
     };
-    if (segmentCount_ == 0)
+    if (segmentCount == 0)
         return false;
 
     // The parameters as the path's linearisation labels its segments.
-    const double n = static_cast<double>(segmentCount_);
+    const double n = static_cast<double>(segmentCount);
     const double w = n / n;
     Spot current = startPoint_;
     double parameter = 0.0, length = 0.0;
@@ -131,6 +141,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
         }
         parameter = piece.p1;
         current = piece.end;
+        reach_ = std::max(reach_, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
+                                           std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
     };
     std::size_t count = 0;
     for (const Path::Segment& segment : path.Segments()) {
@@ -149,19 +161,34 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             const double per = (last - first) / static_cast<double>(m);
             for (std::size_t k = 1; k <= m; ++k) {
                 const Point<double, 0u>& p = run->points[k - 1];
-                ChordPiece& piece = pieces_.emplace_back();
-                piece.start = current;
-                piece.end = {p.x, p.y};
-                piece.p0 = parameter;
-                piece.p1 = first + per * static_cast<double>(k);
-                piece.segment = index;
-                piece.empty = p.x == current.x && p.y == current.y;
+                // Each field written once: a straight piece needs no arc's.
                 const double dx = p.x - current.x, dy = p.y - current.y;
-                piece.chordLength = std::sqrt(dx * dx + dy * dy);
-                piece.lower = piece.upper = current;
-                Widen(piece, p.x, p.y);
-                Grow(piece);
-                add(piece);
+                const double margin = BoxMargin(current, p);
+                add(pieces_.emplace_back(ChordPiece{
+                    .start = current,
+                    .end = {p.x, p.y},
+                    .p0 = parameter,
+                    .p1 = first + per * static_cast<double>(k),
+                    .centre = {},
+                    .radius = 0.0,
+                    .angle0 = 0.0,
+                    .step = 0.0,
+                    .base = 0.0,
+                    .scale = 0.0,
+                    .perRadian = 0.0,
+                    .stepCos = 1.0,
+                    .stepSin = 0.0,
+                    .sweep = 0.0,
+                    .chords = 1,
+                    .firstTie = 0,
+                    .firstEntry = 0,
+                    .length0 = 0.0,
+                    .chordLength = std::sqrt(dx * dx + dy * dy),
+                    .sag = 0.0,
+                    .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
+                    .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
+                    .arc = false,
+                    .empty = p.x == current.x && p.y == current.y}));
             }
         } else if (const auto* arcSegment = std::get_if<Path::SeqArc>(&segment)) {
             const Point<double, 0u> from = ToPoint(current);
@@ -173,7 +200,6 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             piece.end = {to.x, to.y};
             piece.p0 = parameter;
             piece.p1 = last;
-            piece.segment = index;
             piece.arc = true;
             piece.sweep = arcSegment->sweep;
             piece.lower = piece.upper = current;

@@ -57,8 +57,6 @@ struct ChordPiece {
     double length0 = 0.0, chordLength = 0.0, sag = 0.0;
     // A box holding the piece and its chords.
     Spot lower, upper;
-    // The index of the segment the piece comes from.
-    std::size_t segment = 0;
     // Set for a piece of an arc segment, and for a straight piece of no
     // length (a repeated point).
     bool arc = false;
@@ -116,6 +114,9 @@ public:
     // The number of ties, and of entries in the length list.
     std::size_t TieCount() const { return tieCount_; }
     std::size_t EntryCount() const { return entryCount_; }
+    // The largest magnitude of a coordinate of the pieces' boxes (0 without
+    // pieces).
+    double Reach() const { return reach_; }
     // The chord length of the whole path.
     double TotalLength() const { return pieces_.empty() ? 0.0 : pieces_.back().length0 + Length(pieces_.back()); }
 
@@ -177,7 +178,8 @@ private:
     void LeaveRoom();
 
     std::vector<ChordPiece> pieces_;
-    std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;
+    std::size_t tieCount_ = 0, entryCount_ = 0;
+    double reach_ = 0.0;
     ChordPiece::Spot startPoint_;
 };
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <variant>
 #include <vector>
@@ -278,7 +277,6 @@ bool StraightRunsTurnTooFar(const Path& path)
 bool OutlineTurnsOnceOneWay(const Path& path)
 {
     constexpr double leastSweep = 1e-6, tinyTurn = 1e-12, spike = std::numbers::pi - 1e-6, wholeTurn = 1e-9;
-    constexpr double infinity = std::numeric_limits<double>::infinity();
     // A circle is told by the boxes at once.
     if (path.Segments().empty() || std::holds_alternative<Path::SeqCircle>(path.Segments().front()))
         return false;
@@ -289,10 +287,11 @@ bool OutlineTurnsOnceOneWay(const Path& path)
     double total = 0.0, firstHeading = 0.0, lastHeading = 0.0;
     bool firstArc = false, lastArc = false;
     std::size_t pieces = 0;
-    // The least and largest turn at joints between straight pieces and at
-    // joints at an arc, and of the arcs.
-    double lineLow = infinity, lineHigh = -infinity, arcLow = infinity, arcHigh = -infinity;
-    double sweepLow = infinity, sweepHigh = -infinity;
+    // Whether a turn or an arc rules out the positive sense (a turn at a
+    // joint between straight pieces below 0, at a joint at an arc below
+    // -tinyTurn, an arc's sweep below leastSweep), and the negative one the
+    // other way round.
+    bool positiveOut = false, negativeOut = false;
     bool spikes = false;
     // A turn against the sense of the outline is at most tinyTurn, so the
     // running turn of an outline that passes never goes beyond its total by
@@ -303,14 +302,13 @@ bool OutlineTurnsOnceOneWay(const Path& path)
         const double turn = HalfTurnRemainder(heading - previous);
         spikes = spikes || !(std::fabs(turn) < spike);
         total += turn;
-        double& low = arc || previousArc ? arcLow : lineLow;
-        double& high = arc || previousArc ? arcHigh : lineHigh;
-        low = std::min(low, turn);
-        high = std::max(high, turn);
+        const double against = arc || previousArc ? tinyTurn : 0.0;
+        positiveOut = positiveOut || turn < -against;
+        negativeOut = negativeOut || turn > against;
     };
     // A piece from current to the end, turning by the sweep (0 for a straight
     // piece); false where it is too short to tell its heading, or once the
-    // turn so far rules the outline out.
+    // turns so far rule the outline out.
     auto piece = [&](const Point<double, 0u>& end, double sweep, bool arc) {
         const double dx = end.x - current.x, dy = end.y - current.y;
         if (!(std::sqrt(dx * dx + dy * dy) >= shortestPiece))
@@ -325,14 +323,14 @@ bool OutlineTurnsOnceOneWay(const Path& path)
         }
         if (arc) {
             total += sweep;
-            sweepLow = std::min(sweepLow, sweep);
-            sweepHigh = std::max(sweepHigh, sweep);
+            positiveOut = positiveOut || sweep < leastSweep;
+            negativeOut = negativeOut || sweep > -leastSweep;
         }
         lastHeading = to;
         lastArc = arc;
         current = end;
         ++pieces;
-        return !(std::fabs(total) > beyondOnce);
+        return !(std::fabs(total) > beyondOnce) && !spikes && !(positiveOut && negativeOut);
     };
     for (const Path::Segment& segment : path.Segments()) {
         if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
@@ -351,9 +349,7 @@ bool OutlineTurnsOnceOneWay(const Path& path)
     join(firstHeading, firstArc, lastHeading, lastArc);
     if (spikes || !(std::fabs(std::fabs(total) - 2.0 * std::numbers::pi) <= wholeTurn))
         return false;
-    if (total > 0.0)
-        return lineLow >= 0.0 && arcLow >= -tinyTurn && sweepLow >= leastSweep;
-    return lineHigh <= 0.0 && arcHigh <= tinyTurn && sweepHigh <= -leastSweep;
+    return total > 0.0 ? !positiveOut : !negativeOut;
 }
 
 bool LinearisedPiecesApart(const Path& path, bool closed)
