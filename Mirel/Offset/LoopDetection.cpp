@@ -582,6 +582,55 @@ struct LoopSortKey {
 // lower and upper ends, and else the loops' own: the keys are gathered by
 // group and each group sorted on its own. False, and the keys left as they
 // are, when the sizes do not fall so (or one of the numbers is not finite).
+// Where SortInSizeGroups finds a size's group: the groups entered by the
+// cells of a grid twice as wide as the largest reach of the sizes. A size
+// within its reach of a group's first size lies in that size's cell or in
+// one beside it, so a group is entered under those three cells; a cell
+// that two groups enter is shared.
+class GroupCells {
+public:
+    static constexpr std::uint8_t none = 0xFF;
+    static constexpr std::uint8_t shared = 0xFE;
+
+    // No group entered yet, for sizes of at most the reach (positive).
+    explicit GroupCells(double largestReach) : perCell_(0.5 / largestReach) { std::fill_n(group_, slots, none); }
+
+    // The group entered under the size's cell: none, shared, or the one
+    // group there.
+    std::uint8_t At(double size) const { return group_[Slot(CellOf(size))]; }
+
+    // Enters the group under the cell of its first size and those beside.
+    void Enter(double size, std::uint8_t g)
+    {
+        const std::int64_t cell = CellOf(size);
+        for (std::int64_t c = cell - 1; c <= cell + 1; ++c) {
+            const std::size_t slot = Slot(c);
+            cells_[slot] = c;
+            group_[slot] = group_[slot] == none ? g : shared;
+        }
+    }
+
+private:
+    // Room for three cells of each of the most groups, about a fifth used.
+    static constexpr std::size_t slots = 1024;
+
+    // Cut towards zero: the cell round zero is twice as wide, which keeps
+    // a near size in the cell beside.
+    std::int64_t CellOf(double size) const { return static_cast<std::int64_t>(size * perCell_); }
+    // The slot of the cell, or the empty one where it would go.
+    std::size_t Slot(std::int64_t cell) const
+    {
+        std::size_t slot = static_cast<std::size_t>(static_cast<std::uint64_t>(cell) * 0x9E3779B97F4A7C15u >> 54);
+        while (group_[slot] != none && cells_[slot] != cell)
+            slot = (slot + 1) % slots;
+        return slot;
+    }
+
+    double perCell_;
+    std::int64_t cells_[slots];
+    std::uint8_t group_[slots];
+};
+
 bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopRecord>& loops)
 {
     struct Group {
@@ -589,25 +638,35 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
         std::size_t count, at;
     };
     Group groups[sizeGroups];
-    // The groups' first sizes side by side, which the search for a loop's
-    // group runs through whole, without a branch to guess; the groups are
-    // ordered by them.
+    // The groups' first sizes, by which the groups are ordered.
     double firstSizes[sizeGroups];
     std::size_t count = 0;
+    double largestReach = 0.0;
+    for (const LoopSortKey& key : keys) {
+        if (!std::isfinite(key.size) || !std::isfinite(key.lower) || !std::isfinite(loops[key.index].interval.Upper()))
+            return false;
+        largestReach = std::max(largestReach, key.reach);
+    }
+    GroupCells cells(largestReach);
     thread_local std::vector<std::uint8_t> groupOf;
     groupOf.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const LoopSortKey& key = keys[i];
-        if (!std::isfinite(key.size) || !std::isfinite(key.lower) || !std::isfinite(loops[key.index].interval.Upper()))
-            return false;
-        // The first group whose size is near.
-        std::size_t g = count;
-        for (std::size_t k = count; k-- > 0;)
-            g = std::fabs(key.size - firstSizes[k]) < key.reach ? k : g;
+        // The first group whose size is near: the one of the size's cell, or
+        // where the cell is shared or its group not near, the first of all.
+        std::size_t g = cells.At(key.size);
+        if (g == GroupCells::none) {
+            g = count;
+        } else if (g == GroupCells::shared || !(std::fabs(key.size - firstSizes[g]) < key.reach)) {
+            g = count;
+            for (std::size_t k = count; k-- > 0;)
+                g = std::fabs(key.size - firstSizes[k]) < key.reach ? k : g;
+        }
         if (g == count) {
             if (count == sizeGroups)
                 return false;
             firstSizes[count] = key.size;
+            cells.Enter(key.size, static_cast<std::uint8_t>(count));
             groups[count++] = {key.size, key.size, key.reach, key.reach, 0, 0};
         }
         Group& group = groups[g];
