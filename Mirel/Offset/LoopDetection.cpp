@@ -582,6 +582,53 @@ struct LoopSortKey {
 // lower and upper ends, and else the loops' own: the keys are gathered by
 // group and each group sorted on its own. False, and the keys left as they
 // are, when the sizes do not fall so (or one of the numbers is not finite).
+// Puts the n keys at from into to in the stable order of before, an order
+// by the keys' lower ends first: each key goes to the bucket of its lower
+// end, of as many buckets as keys evenly over their span, in their order,
+// and the few keys then out of order are moved in by insertion. Keys that
+// take too many moves that way are left to the stable sort.
+template <class Before>
+void SortByLowerEnds(const LoopSortKey* from, std::size_t n, LoopSortKey* to, Before before)
+{
+    double least = std::numeric_limits<double>::infinity(), most = -least;
+    for (std::size_t i = 0; i < n; ++i) {
+        least = std::min(least, from[i].lower);
+        most = std::max(most, from[i].lower);
+    }
+    if (!(most > least)) {
+        std::copy_n(from, n, to);
+        std::stable_sort(to, to + n, before);
+        return;
+    }
+    const double perBucket = static_cast<double>(n - 1) / (most - least);
+    const auto bucket = [&](const LoopSortKey& key) {
+        return std::min(static_cast<std::size_t>((key.lower - least) * perBucket), n - 1);
+    };
+    thread_local std::vector<std::uint32_t> starts;
+    starts.assign(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        ++starts[bucket(from[i]) + 1];
+    for (std::size_t b = 1; b < n; ++b)
+        starts[b] += starts[b - 1];
+    for (std::size_t i = 0; i < n; ++i)
+        to[starts[bucket(from[i])]++] = from[i];
+    // The keys of one bucket, and those at a bucket's edge, may still be
+    // out of order.
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        const LoopSortKey key = to[i];
+        std::size_t j = i;
+        for (; j > 0 && before(key, to[j - 1]); --j)
+            to[j] = to[j - 1];
+        to[j] = key;
+        moves += i - j;
+        if (moves > 4 * n) {
+            std::stable_sort(to, to + n, before);
+            return;
+        }
+    }
+}
+
 // Where SortInSizeGroups finds a size's group: the groups entered by the
 // cells of a grid twice as wide as the largest reach of the sizes. A size
 // within its reach of a group's first size lies in that size's cell or in
@@ -702,14 +749,13 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
     gathered.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         gathered[groups[groupOf[i]].at++] = keys[i];
-    keys.swap(gathered);
     const auto before = [&loops](const LoopSortKey& a, const LoopSortKey& b) {
         return a.lower < b.lower || (a.lower == b.lower && loops[a.index].interval.Upper() < loops[b.index].interval.Upper());
     };
     std::size_t from = 0;
     for (std::size_t r = 0; r < count; ++r) {
         const std::size_t to = groups[rank[r]].at;
-        std::stable_sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to), before);
+        SortByLowerEnds(gathered.data() + from, to - from, keys.data() + from, before);
         from = to;
     }
     return true;
