@@ -595,12 +595,14 @@ void SortByLowerEnds(const LoopSortKey* from, std::size_t n, LoopSortKey* to, Be
         least = std::min(least, from[i].lower);
         most = std::max(most, from[i].lower);
     }
-    if (!(most > least)) {
+    // Lower ends all equal, or spread over so little that the buckets
+    // cannot be counted: the stable sort.
+    const double perBucket = most > least ? static_cast<double>(n - 1) / (most - least) : 0.0;
+    if (!(perBucket > 0.0) || !std::isfinite(perBucket)) {
         std::copy_n(from, n, to);
         std::stable_sort(to, to + n, before);
         return;
     }
-    const double perBucket = static_cast<double>(n - 1) / (most - least);
     const auto bucket = [&](const LoopSortKey& key) {
         return std::min(static_cast<std::size_t>((key.lower - least) * perBucket), n - 1);
     };
