@@ -573,15 +573,6 @@ struct LoopSortKey {
     std::uint32_t index;
 };
 
-// Sorts the keys as the stable sort of SortLoops does, where the loops'
-// sizes fall into a few groups clearly apart: the sizes within a group
-// closer to each other than half of any one's reach, those of two groups
-// apart by more than twice the larger reach. Then sizes of one group count
-// as equal and those of two groups do not, whatever the rounding, and the
-// order is that of the groups by size, within a group by the intervals'
-// lower and upper ends, and else the loops' own: the keys are gathered by
-// group and each group sorted on its own. False, and the keys left as they
-// are, when the sizes do not fall so (or one of the numbers is not finite).
 // Puts the n keys at from into to in the stable order of before, an order
 // by the keys' lower ends first: each key goes to the bucket of its lower
 // end, of as many buckets as keys evenly over their span, in their order,
@@ -680,6 +671,15 @@ private:
     std::uint8_t group_[slots];
 };
 
+// Sorts the keys as the stable sort of SortLoops does, where the loops'
+// sizes fall into a few groups clearly apart: the sizes within a group
+// closer to each other than half of any one's reach, those of two groups
+// apart by more than twice the larger reach. Then sizes of one group count
+// as equal and those of two groups do not, whatever the rounding, and the
+// order is that of the groups by size, within a group by the intervals'
+// lower and upper ends, and else the loops' own: the keys are gathered by
+// group and each group sorted on its own. False, and the keys left as they
+// are, when the sizes do not fall so (or one of the numbers is not finite).
 bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopRecord>& loops)
 {
     struct Group {
