@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <numeric>
@@ -529,6 +530,56 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
         loops.push_back({Interval(G, E), Point<double, 0u>(U.x, U.y), meeting.second + 1, meeting.first, size});
 }
 
+// Puts the n items at from into to in the stable order of before, an
+// order by the items' lower ends (lowerOf) first: each item goes to the
+// bucket of its lower end, of as many buckets as items evenly over their
+// span, in their order, and the few items then out of order are moved in
+// by insertion. Items that take too many moves that way are left to the
+// stable sort.
+template <class Item, class LowerOf, class Before>
+void SortByLowerEnds(const Item* from, std::size_t n, Item* to, LowerOf lowerOf, Before before)
+{
+    double least = std::numeric_limits<double>::infinity(), most = -least;
+    for (std::size_t i = 0; i < n; ++i) {
+        least = std::min(least, lowerOf(from[i]));
+        most = std::max(most, lowerOf(from[i]));
+    }
+    // Lower ends all equal, or spread over so little that the buckets
+    // cannot be counted: the stable sort.
+    const double perBucket = most > least ? static_cast<double>(n - 1) / (most - least) : 0.0;
+    if (!(perBucket > 0.0) || !std::isfinite(perBucket)) {
+        std::copy_n(from, n, to);
+        std::stable_sort(to, to + n, before);
+        return;
+    }
+    const auto bucket = [&](const Item& item) {
+        return std::min(static_cast<std::size_t>((lowerOf(item) - least) * perBucket), n - 1);
+    };
+    thread_local std::vector<std::uint32_t> starts;
+    starts.assign(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        ++starts[bucket(from[i]) + 1];
+    for (std::size_t b = 1; b < n; ++b)
+        starts[b] += starts[b - 1];
+    for (std::size_t i = 0; i < n; ++i)
+        to[starts[bucket(from[i])]++] = from[i];
+    // The items of one bucket, and those at a bucket's edge, may still be
+    // out of order.
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        const Item item = to[i];
+        std::size_t j = i;
+        for (; j > 0 && before(item, to[j - 1]); --j)
+            to[j] = to[j - 1];
+        to[j] = item;
+        moves += i - j;
+        if (moves > 4 * n) {
+            std::stable_sort(to, to + n, before);
+            return;
+        }
+    }
+}
+
 // The length of the parameters from..to (from < to) left once the inside of
 // each cut (lo < hi) is taken out one after the other by DropParameterRange,
 // summed over the intervals left in order. What the cuts leave does not
@@ -537,7 +588,7 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
 // are sorted and the stretches summed in one pass; the cuts themselves are
 // taken out where the range or a cut is not of that kind (a bound not a
 // number).
-double LengthLeft(double from, double to, std::vector<std::pair<double, double>>& cuts)
+double LengthLeft(double from, double to, const std::vector<std::pair<double, double>>& cuts)
 {
     bool ordered = from < to;
     for (const auto& [lo, hi] : cuts)
@@ -551,10 +602,13 @@ double LengthLeft(double from, double to, std::vector<std::pair<double, double>>
             left += interval.Upper() - interval.Lower();
         return left;
     }
-    std::sort(cuts.begin(), cuts.end());
+    thread_local std::vector<std::pair<double, double>> sorted;
+    sorted.resize(cuts.size());
+    SortByLowerEnds(cuts.data(), cuts.size(), sorted.data(), [](const std::pair<double, double>& cut) { return cut.first; },
+                    std::less<>());
     // The start of the stretch not yet covered.
     double at = from;
-    for (const auto& [lo, hi] : cuts) {
+    for (const auto& [lo, hi] : sorted) {
         const double end = std::min(lo, to);
         if (end > at)
             left += end - at;
@@ -572,55 +626,6 @@ struct LoopSortKey {
     double size, reach, lower;
     std::uint32_t index;
 };
-
-// Puts the n keys at from into to in the stable order of before, an order
-// by the keys' lower ends first: each key goes to the bucket of its lower
-// end, of as many buckets as keys evenly over their span, in their order,
-// and the few keys then out of order are moved in by insertion. Keys that
-// take too many moves that way are left to the stable sort.
-template <class Before>
-void SortByLowerEnds(const LoopSortKey* from, std::size_t n, LoopSortKey* to, Before before)
-{
-    double least = std::numeric_limits<double>::infinity(), most = -least;
-    for (std::size_t i = 0; i < n; ++i) {
-        least = std::min(least, from[i].lower);
-        most = std::max(most, from[i].lower);
-    }
-    // Lower ends all equal, or spread over so little that the buckets
-    // cannot be counted: the stable sort.
-    const double perBucket = most > least ? static_cast<double>(n - 1) / (most - least) : 0.0;
-    if (!(perBucket > 0.0) || !std::isfinite(perBucket)) {
-        std::copy_n(from, n, to);
-        std::stable_sort(to, to + n, before);
-        return;
-    }
-    const auto bucket = [&](const LoopSortKey& key) {
-        return std::min(static_cast<std::size_t>((key.lower - least) * perBucket), n - 1);
-    };
-    thread_local std::vector<std::uint32_t> starts;
-    starts.assign(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        ++starts[bucket(from[i]) + 1];
-    for (std::size_t b = 1; b < n; ++b)
-        starts[b] += starts[b - 1];
-    for (std::size_t i = 0; i < n; ++i)
-        to[starts[bucket(from[i])]++] = from[i];
-    // The keys of one bucket, and those at a bucket's edge, may still be
-    // out of order.
-    std::size_t moves = 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        const LoopSortKey key = to[i];
-        std::size_t j = i;
-        for (; j > 0 && before(key, to[j - 1]); --j)
-            to[j] = to[j - 1];
-        to[j] = key;
-        moves += i - j;
-        if (moves > 4 * n) {
-            std::stable_sort(to, to + n, before);
-            return;
-        }
-    }
-}
 
 // Where SortInSizeGroups finds a size's group: the groups entered by the
 // cells of a grid twice as wide as the largest reach of the sizes. A size
@@ -757,7 +762,8 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
     std::size_t from = 0;
     for (std::size_t r = 0; r < count; ++r) {
         const std::size_t to = groups[rank[r]].at;
-        SortByLowerEnds(gathered.data() + from, to - from, keys.data() + from, before);
+        SortByLowerEnds(gathered.data() + from, to - from, keys.data() + from,
+                        [](const LoopSortKey& key) { return key.lower; }, before);
         from = to;
     }
     return true;
