@@ -539,6 +539,10 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
 template <class Item, class LowerOf, class Before>
 void SortByLowerEnds(const Item* from, std::size_t n, Item* to, LowerOf lowerOf, Before before)
 {
+    if (n < 2) {
+        std::copy_n(from, n, to);
+        return;
+    }
     double least = std::numeric_limits<double>::infinity(), most = -least;
     for (std::size_t i = 0; i < n; ++i) {
         least = std::min(least, lowerOf(from[i]));
