@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <numeric>
@@ -529,6 +530,60 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
         loops.push_back({Interval(G, E), Point<double, 0u>(U.x, U.y), meeting.second + 1, meeting.first, size});
 }
 
+// Puts the n items at from into to in the stable order of before, an
+// order by the items' lower ends (lowerOf) first: each item goes to the
+// bucket of its lower end, of as many buckets as items evenly over their
+// span, in their order, and the few items then out of order are moved in
+// by insertion. Items that take too many moves that way are left to the
+// stable sort.
+template <class Item, class LowerOf, class Before>
+void SortByLowerEnds(const Item* from, std::size_t n, Item* to, LowerOf lowerOf, Before before)
+{
+    if (n < 2) {
+        std::copy_n(from, n, to);
+        return;
+    }
+    double least = std::numeric_limits<double>::infinity(), most = -least;
+    for (std::size_t i = 0; i < n; ++i) {
+        least = std::min(least, lowerOf(from[i]));
+        most = std::max(most, lowerOf(from[i]));
+    }
+    // Lower ends all equal, or spread over so little that the buckets
+    // cannot be counted: the stable sort.
+    const double perBucket = most > least ? static_cast<double>(n - 1) / (most - least) : 0.0;
+    if (!(perBucket > 0.0) || !std::isfinite(perBucket)) {
+        std::copy_n(from, n, to);
+        std::stable_sort(to, to + n, before);
+        return;
+    }
+    const auto bucket = [&](const Item& item) {
+        return std::min(static_cast<std::size_t>((lowerOf(item) - least) * perBucket), n - 1);
+    };
+    thread_local std::vector<std::uint32_t> starts;
+    starts.assign(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        ++starts[bucket(from[i]) + 1];
+    for (std::size_t b = 1; b < n; ++b)
+        starts[b] += starts[b - 1];
+    for (std::size_t i = 0; i < n; ++i)
+        to[starts[bucket(from[i])]++] = from[i];
+    // The items of one bucket, and those at a bucket's edge, may still be
+    // out of order.
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        const Item item = to[i];
+        std::size_t j = i;
+        for (; j > 0 && before(item, to[j - 1]); --j)
+            to[j] = to[j - 1];
+        to[j] = item;
+        moves += i - j;
+        if (moves > 4 * n) {
+            std::stable_sort(to, to + n, before);
+            return;
+        }
+    }
+}
+
 // The length of the parameters from..to (from < to) left once the inside of
 // each cut (lo < hi) is taken out one after the other by DropParameterRange,
 // summed over the intervals left in order. What the cuts leave does not
@@ -537,7 +592,7 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
 // are sorted and the stretches summed in one pass; the cuts themselves are
 // taken out where the range or a cut is not of that kind (a bound not a
 // number).
-double LengthLeft(double from, double to, std::vector<std::pair<double, double>>& cuts)
+double LengthLeft(double from, double to, const std::vector<std::pair<double, double>>& cuts)
 {
     bool ordered = from < to;
     for (const auto& [lo, hi] : cuts)
@@ -551,10 +606,13 @@ double LengthLeft(double from, double to, std::vector<std::pair<double, double>>
             left += interval.Upper() - interval.Lower();
         return left;
     }
-    std::sort(cuts.begin(), cuts.end());
+    thread_local std::vector<std::pair<double, double>> sorted;
+    sorted.resize(cuts.size());
+    SortByLowerEnds(cuts.data(), cuts.size(), sorted.data(), [](const std::pair<double, double>& cut) { return cut.first; },
+                    std::less<>());
     // The start of the stretch not yet covered.
     double at = from;
-    for (const auto& [lo, hi] : cuts) {
+    for (const auto& [lo, hi] : sorted) {
         const double end = std::min(lo, to);
         if (end > at)
             left += end - at;
@@ -573,6 +631,55 @@ struct LoopSortKey {
     std::uint32_t index;
 };
 
+// Where SortInSizeGroups finds a size's group: the groups entered by the
+// cells of a grid twice as wide as the largest reach of the sizes. A size
+// within its reach of a group's first size lies in that size's cell or in
+// one beside it, so a group is entered under those three cells; a cell
+// that two groups enter is shared.
+class GroupCells {
+public:
+    static constexpr std::uint8_t none = 0xFF;
+    static constexpr std::uint8_t shared = 0xFE;
+
+    // No group entered yet, for sizes of at most the reach (positive).
+    explicit GroupCells(double largestReach) : perCell_(0.5 / largestReach) { std::fill_n(group_, slots, none); }
+
+    // The group entered under the size's cell: none, shared, or the one
+    // group there.
+    std::uint8_t At(double size) const { return group_[Slot(CellOf(size))]; }
+
+    // Enters the group under the cell of its first size and those beside.
+    void Enter(double size, std::uint8_t g)
+    {
+        const std::int64_t cell = CellOf(size);
+        for (std::int64_t c = cell - 1; c <= cell + 1; ++c) {
+            const std::size_t slot = Slot(c);
+            cells_[slot] = c;
+            group_[slot] = group_[slot] == none ? g : shared;
+        }
+    }
+
+private:
+    // Room for three cells of each of the most groups, about a fifth used.
+    static constexpr std::size_t slots = 1024;
+
+    // Cut towards zero: the cell round zero is twice as wide, which keeps
+    // a near size in the cell beside.
+    std::int64_t CellOf(double size) const { return static_cast<std::int64_t>(size * perCell_); }
+    // The slot of the cell, or the empty one where it would go.
+    std::size_t Slot(std::int64_t cell) const
+    {
+        std::size_t slot = static_cast<std::size_t>(static_cast<std::uint64_t>(cell) * 0x9E3779B97F4A7C15u >> 54);
+        while (group_[slot] != none && cells_[slot] != cell)
+            slot = (slot + 1) % slots;
+        return slot;
+    }
+
+    double perCell_;
+    std::int64_t cells_[slots];
+    std::uint8_t group_[slots];
+};
+
 // Sorts the keys as the stable sort of SortLoops does, where the loops'
 // sizes fall into a few groups clearly apart: the sizes within a group
 // closer to each other than half of any one's reach, those of two groups
@@ -589,25 +696,35 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
         std::size_t count, at;
     };
     Group groups[sizeGroups];
-    // The groups' first sizes side by side, which the search for a loop's
-    // group runs through whole, without a branch to guess; the groups are
-    // ordered by them.
+    // The groups' first sizes, by which the groups are ordered.
     double firstSizes[sizeGroups];
     std::size_t count = 0;
+    double largestReach = 0.0;
+    for (const LoopSortKey& key : keys) {
+        if (!std::isfinite(key.size) || !std::isfinite(key.lower) || !std::isfinite(loops[key.index].interval.Upper()))
+            return false;
+        largestReach = std::max(largestReach, key.reach);
+    }
+    GroupCells cells(largestReach);
     thread_local std::vector<std::uint8_t> groupOf;
     groupOf.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const LoopSortKey& key = keys[i];
-        if (!std::isfinite(key.size) || !std::isfinite(key.lower) || !std::isfinite(loops[key.index].interval.Upper()))
-            return false;
-        // The first group whose size is near.
-        std::size_t g = count;
-        for (std::size_t k = count; k-- > 0;)
-            g = std::fabs(key.size - firstSizes[k]) < key.reach ? k : g;
+        // The first group whose size is near: the one of the size's cell, or
+        // where the cell is shared or its group not near, the first of all.
+        std::size_t g = cells.At(key.size);
+        if (g == GroupCells::none) {
+            g = count;
+        } else if (g == GroupCells::shared || !(std::fabs(key.size - firstSizes[g]) < key.reach)) {
+            g = count;
+            for (std::size_t k = count; k-- > 0;)
+                g = std::fabs(key.size - firstSizes[k]) < key.reach ? k : g;
+        }
         if (g == count) {
             if (count == sizeGroups)
                 return false;
             firstSizes[count] = key.size;
+            cells.Enter(key.size, static_cast<std::uint8_t>(count));
             groups[count++] = {key.size, key.size, key.reach, key.reach, 0, 0};
         }
         Group& group = groups[g];
@@ -643,14 +760,14 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
     gathered.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         gathered[groups[groupOf[i]].at++] = keys[i];
-    keys.swap(gathered);
     const auto before = [&loops](const LoopSortKey& a, const LoopSortKey& b) {
         return a.lower < b.lower || (a.lower == b.lower && loops[a.index].interval.Upper() < loops[b.index].interval.Upper());
     };
     std::size_t from = 0;
     for (std::size_t r = 0; r < count; ++r) {
         const std::size_t to = groups[rank[r]].at;
-        std::stable_sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to), before);
+        SortByLowerEnds(gathered.data() + from, to - from, keys.data() + from,
+                        [](const LoopSortKey& key) { return key.lower; }, before);
         from = to;
     }
     return true;
