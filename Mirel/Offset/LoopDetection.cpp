@@ -458,13 +458,36 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
     return candidates;
 }
 
+// The key of a loop in SortLoops: its size, the reach of the size (within
+// which two sizes count as equal), the lower end of its interval, and its
+// position among the loops.
+struct LoopSortKey {
+    double size, reach, lower;
+    std::uint32_t index;
+};
+
 // A loop as the analysis finds it, before SortLoops makes its record in
-// its place: the fields of the record, plainly.
+// its place: the fields of the record that its key does not carry.
 struct FoundLoop {
-    double lower, upper;
+    double upper;
     double x, y;
     std::size_t first, last;
-    double size;
+};
+
+// The loops found, each as its key and the rest of its record, side by
+// side in their order.
+struct FoundLoops {
+    std::vector<LoopSortKey> keys;
+    std::vector<FoundLoop> rest;
+
+    void Add(double size, double lower, const FoundLoop& loop)
+    {
+        // The reach of a size is (|size| + 1) times the tolerance: the
+        // reach of the larger of two sizes is the larger reach, so
+        // RelativelyEqual is the difference against the larger reach.
+        keys.push_back({size, (std::fabs(size) + 1.0) * loopTolerance, lower, static_cast<std::uint32_t>(rest.size())});
+        rest.push_back(loop);
+    }
 };
 
 // What one meeting of two chords of a chorded path gives the analysis, as
@@ -476,7 +499,7 @@ struct FoundLoop {
 // the same way and the meeting covers more than one parameter. Only the
 // loop chosen is built.
 void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool closed,
-                      std::vector<FoundLoop>& loops, std::vector<std::pair<double, double>>& cuts)
+                      FoundLoops& loops, std::vector<std::pair<double, double>>& cuts)
 {
     const ChordPiece& a = path.Pieces()[meeting.firstPiece];
     const ChordPiece& b = path.Pieces()[meeting.secondPiece];
@@ -534,9 +557,9 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     if (!(size > 0.0))
         return;
     if (takeForward)
-        loops.push_back({F, H, K.x, K.y, meeting.first + 1, meeting.second, size});
+        loops.Add(size, F, {H, K.x, K.y, meeting.first + 1, meeting.second});
     else
-        loops.push_back({G, E, U.x, U.y, meeting.second + 1, meeting.first, size});
+        loops.Add(size, G, {E, U.x, U.y, meeting.second + 1, meeting.first});
 }
 
 // Puts the n items at from into to in the stable order of before, an
@@ -631,14 +654,6 @@ double LengthLeft(double from, double to, const std::vector<std::pair<double, do
         left += to - at;
     return left;
 }
-
-// The key of a loop in SortLoops: its size, the reach of the size (within
-// which two sizes count as equal), the lower end of its interval, and its
-// position among the loops.
-struct LoopSortKey {
-    double size, reach, lower;
-    std::uint32_t index;
-};
 
 // Where SortInSizeGroups finds a size's group: the groups entered by the
 // cells of a grid twice as wide as the largest reach of the sizes. A size
@@ -784,59 +799,41 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<FoundLoo
 
 // The records of the loops found, by size, in a stable order: loops of
 // about the same size by their interval. A loop whose interval is about
-// that of the one kept before it is dropped.
-void SortLoops(const std::vector<FoundLoop>& found, std::vector<LoopRecord>& loops)
+// that of the one kept before it is dropped. The keys are sorted in place.
+void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
 {
-    const auto record = [](const FoundLoop& loop) {
-        return LoopRecord{Interval(loop.lower, loop.upper), Point<double, 0u>(loop.x, loop.y), loop.first, loop.last,
-                          loop.size};
-    };
-    loops.clear();
-    // One loop or none: nothing to order, nothing repeated.
-    if (found.size() < 2) {
-        for (const FoundLoop& loop : found)
-            loops.push_back(record(loop));
-        return;
-    }
-    // Sorted by their keys, which are small to move; the upper end of the
-    // interval, needed only where two lower ends are equal, is looked up.
-    // Each key carries the reach of its size, (|size| + 1) times the
-    // tolerance: the reach of the larger of two sizes is the larger reach,
-    // so RelativelyEqual is the difference against the larger reach.
-    using Key = LoopSortKey;
-    thread_local std::vector<Key> keys;
-    keys.clear();
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        const double size = found[i].size;
-        keys.push_back({size, (std::fabs(size) + 1.0) * loopTolerance, found[i].lower, static_cast<std::uint32_t>(i)});
-    }
-    const auto before = [&found](const Key& a, const Key& b) {
+    std::vector<LoopSortKey>& keys = found.keys;
+    const std::vector<FoundLoop>& rest = found.rest;
+    // The keys are small to move; the upper end of the interval, needed
+    // only where two lower ends are equal, is looked up.
+    const auto before = [&rest](const LoopSortKey& a, const LoopSortKey& b) {
         if (std::fabs(a.size - b.size) < std::max(a.reach, b.reach))
-            return a.lower < b.lower || (a.lower == b.lower && found[a.index].upper < found[b.index].upper);
+            return a.lower < b.lower || (a.lower == b.lower && rest[a.index].upper < rest[b.index].upper);
         return a.size < b.size;
     };
     if (keys.size() <= fewLoops) {
         // A few keys: each moved in after those not behind it, which keeps
         // their order and takes no buffer.
         for (std::size_t i = 1; i < keys.size(); ++i) {
-            const Key key = keys[i];
+            const LoopSortKey key = keys[i];
             std::size_t j = i;
             for (; j > 0 && before(key, keys[j - 1]); --j)
                 keys[j] = keys[j - 1];
             keys[j] = key;
         }
     } else {
-        if (keys.size() < groupedLoops || !SortInSizeGroups(keys, found))
+        if (keys.size() < groupedLoops || !SortInSizeGroups(keys, rest))
             std::stable_sort(keys.begin(), keys.end(), before);
     }
     // The records made once, in their order.
-    loops.reserve(found.size());
-    for (const Key& key : keys) {
-        const FoundLoop& loop = found[key.index];
+    loops.clear();
+    loops.reserve(keys.size());
+    for (const LoopSortKey& key : keys) {
+        const FoundLoop& loop = rest[key.index];
         if (!loops.empty() && RelativelyEqual(loops.back().interval.Lower(), key.lower, loopTolerance) &&
             RelativelyEqual(loops.back().interval.Upper(), loop.upper, loopTolerance))
             continue;
-        loops.push_back(record(loop));
+        loops.push_back({Interval(key.lower, loop.upper), Point<double, 0u>(loop.x, loop.y), loop.first, loop.last, key.size});
     }
 }
 
@@ -924,14 +921,15 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     cuts.clear();
     // The loops as found, in a room kept per thread; their records are
     // made once they are sorted.
-    thread_local std::vector<FoundLoop> found;
-    found.clear();
+    thread_local FoundLoops found;
+    found.keys.clear();
+    found.rest.clear();
     const double from = work_.StartParameter(), to = work_.EndParameter();
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
-            found.push_back({chosen.interval.Lower(), chosen.interval.Upper(), chosen.crossing.x, chosen.crossing.y,
-                             chosen.first, chosen.last, chosen.size});
+            found.Add(chosen.size, chosen.interval.Lower(),
+                      {chosen.interval.Upper(), chosen.crossing.x, chosen.crossing.y, chosen.first, chosen.last});
         // A crossing covers single parameters, which take nothing away.
         if (!candidates.sameDirection) {
             for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered}) {
@@ -942,7 +940,8 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     };
     if (onPieces) {
         route_ = Route::pieces;
-        found.reserve(chordMeetings.size());
+        found.keys.reserve(chordMeetings.size());
+        found.rest.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
             TakeChordMeeting(chorded_, meeting, closed, found, cuts);
     } else {
@@ -959,7 +958,7 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     const double left = LengthLeft(from, to, cuts);
     const double range = whole.Upper() - whole.Lower();
     degenerate_ = std::fabs(left) < (range + std::fabs(left)) * options.minStepFraction;
-    if (!found.empty()) {
+    if (!found.keys.empty()) {
         ThreadRoom<LoopRecord>::Take(loops_);
         SortLoops(found, loops_);
     }
