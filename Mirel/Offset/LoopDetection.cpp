@@ -458,6 +458,38 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
     return candidates;
 }
 
+// The key of a loop in SortLoops: its size, the reach of the size (within
+// which two sizes count as equal), the lower end of its interval, and its
+// position among the loops.
+struct LoopSortKey {
+    double size, reach, lower;
+    std::uint32_t index;
+};
+
+// A loop as the analysis finds it, before SortLoops makes its record in
+// its place: the fields of the record that its key does not carry.
+struct FoundLoop {
+    double upper;
+    double x, y;
+    std::size_t first, last;
+};
+
+// The loops found, each as its key and the rest of its record, side by
+// side in their order.
+struct FoundLoops {
+    std::vector<LoopSortKey> keys;
+    std::vector<FoundLoop> rest;
+
+    void Add(double size, double lower, const FoundLoop& loop)
+    {
+        // The reach of a size is (|size| + 1) times the tolerance: the
+        // reach of the larger of two sizes is the larger reach, so
+        // RelativelyEqual is the difference against the larger reach.
+        keys.push_back({size, (std::fabs(size) + 1.0) * loopTolerance, lower, static_cast<std::uint32_t>(rest.size())});
+        rest.push_back(loop);
+    }
+};
+
 // What one meeting of two chords of a chorded path gives the analysis, as
 // the candidates CandidatesOf gives for the same meeting of the whole
 // linearisation would: the loop chosen of the two (the smaller on a closed
@@ -467,7 +499,7 @@ LoopCandidates CandidatesOf(const TiedPiece& piece, const PieceMeeting& meeting)
 // the same way and the meeting covers more than one parameter. Only the
 // loop chosen is built.
 void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool closed,
-                      std::vector<LoopRecord>& loops, std::vector<std::pair<double, double>>& cuts)
+                      FoundLoops& loops, std::vector<std::pair<double, double>>& cuts)
 {
     const ChordPiece& a = path.Pieces()[meeting.firstPiece];
     const ChordPiece& b = path.Pieces()[meeting.secondPiece];
@@ -525,9 +557,9 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     if (!(size > 0.0))
         return;
     if (takeForward)
-        loops.push_back({Interval(F, H), Point<double, 0u>(K.x, K.y), meeting.first + 1, meeting.second, size});
+        loops.Add(size, F, {H, K.x, K.y, meeting.first + 1, meeting.second});
     else
-        loops.push_back({Interval(G, E), Point<double, 0u>(U.x, U.y), meeting.second + 1, meeting.first, size});
+        loops.Add(size, G, {E, U.x, U.y, meeting.second + 1, meeting.first});
 }
 
 // Puts the n items at from into to in the stable order of before, an
@@ -623,14 +655,6 @@ double LengthLeft(double from, double to, const std::vector<std::pair<double, do
     return left;
 }
 
-// The key of a loop in SortLoops: its size, the reach of the size (within
-// which two sizes count as equal), the lower end of its interval, and its
-// position among the loops.
-struct LoopSortKey {
-    double size, reach, lower;
-    std::uint32_t index;
-};
-
 // Where SortInSizeGroups finds a size's group: the groups entered by the
 // cells of a grid twice as wide as the largest reach of the sizes. A size
 // within its reach of a group's first size lies in that size's cell or in
@@ -689,7 +713,7 @@ private:
 // lower and upper ends, and else the loops' own: the keys are gathered by
 // group and each group sorted on its own. False, and the keys left as they
 // are, when the sizes do not fall so (or one of the numbers is not finite).
-bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopRecord>& loops)
+bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<FoundLoop>& loops)
 {
     struct Group {
         double least, most, leastReach, mostReach;
@@ -701,7 +725,7 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
     std::size_t count = 0;
     double largestReach = 0.0;
     for (const LoopSortKey& key : keys) {
-        if (!std::isfinite(key.size) || !std::isfinite(key.lower) || !std::isfinite(loops[key.index].interval.Upper()))
+        if (!std::isfinite(key.size) || !std::isfinite(key.lower) || !std::isfinite(loops[key.index].upper))
             return false;
         largestReach = std::max(largestReach, key.reach);
     }
@@ -761,7 +785,7 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
     for (std::size_t i = 0; i < keys.size(); ++i)
         gathered[groups[groupOf[i]].at++] = keys[i];
     const auto before = [&loops](const LoopSortKey& a, const LoopSortKey& b) {
-        return a.lower < b.lower || (a.lower == b.lower && loops[a.index].interval.Upper() < loops[b.index].interval.Upper());
+        return a.lower < b.lower || (a.lower == b.lower && loops[a.index].upper < loops[b.index].upper);
     };
     std::size_t from = 0;
     for (std::size_t r = 0; r < count; ++r) {
@@ -771,6 +795,46 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<LoopReco
         from = to;
     }
     return true;
+}
+
+// The records of the loops found, by size, in a stable order: loops of
+// about the same size by their interval. A loop whose interval is about
+// that of the one kept before it is dropped. The keys are sorted in place.
+void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
+{
+    std::vector<LoopSortKey>& keys = found.keys;
+    const std::vector<FoundLoop>& rest = found.rest;
+    // The keys are small to move; the upper end of the interval, needed
+    // only where two lower ends are equal, is looked up.
+    const auto before = [&rest](const LoopSortKey& a, const LoopSortKey& b) {
+        if (std::fabs(a.size - b.size) < std::max(a.reach, b.reach))
+            return a.lower < b.lower || (a.lower == b.lower && rest[a.index].upper < rest[b.index].upper);
+        return a.size < b.size;
+    };
+    if (keys.size() <= fewLoops) {
+        // A few keys: each moved in after those not behind it, which keeps
+        // their order and takes no buffer.
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            const LoopSortKey key = keys[i];
+            std::size_t j = i;
+            for (; j > 0 && before(key, keys[j - 1]); --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
+    } else {
+        if (keys.size() < groupedLoops || !SortInSizeGroups(keys, rest))
+            std::stable_sort(keys.begin(), keys.end(), before);
+    }
+    // The records made once, in their order.
+    loops.clear();
+    loops.reserve(keys.size());
+    for (const LoopSortKey& key : keys) {
+        const FoundLoop& loop = rest[key.index];
+        if (!loops.empty() && RelativelyEqual(loops.back().interval.Lower(), key.lower, loopTolerance) &&
+            RelativelyEqual(loops.back().interval.Upper(), loop.upper, loopTolerance))
+            continue;
+        loops.push_back({Interval(key.lower, loop.upper), Point<double, 0u>(loop.x, loop.y), loop.first, loop.last, key.size});
+    }
 }
 
 // Whether the path is made of straight runs and arcs, at most fewPieces
@@ -855,11 +919,17 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     // from path to path.
     thread_local std::vector<std::pair<double, double>> cuts;
     cuts.clear();
+    // The loops as found, in a room kept per thread; their records are
+    // made once they are sorted.
+    thread_local FoundLoops found;
+    found.keys.clear();
+    found.rest.clear();
     const double from = work_.StartParameter(), to = work_.EndParameter();
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
-            loops_.push_back(chosen);
+            found.Add(chosen.size, chosen.interval.Lower(),
+                      {chosen.interval.Upper(), chosen.crossing.x, chosen.crossing.y, chosen.first, chosen.last});
         // A crossing covers single parameters, which take nothing away.
         if (!candidates.sameDirection) {
             for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered}) {
@@ -870,10 +940,10 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     };
     if (onPieces) {
         route_ = Route::pieces;
-        ThreadRoom<LoopRecord>::Take(loops_);
-        loops_.reserve(chordMeetings.size());
+        found.keys.reserve(chordMeetings.size());
+        found.rest.reserve(chordMeetings.size());
         for (const ChordMeeting& meeting : chordMeetings)
-            TakeChordMeeting(chorded_, meeting, closed, loops_, cuts);
+            TakeChordMeeting(chorded_, meeting, closed, found, cuts);
     } else {
         chorded_ = ChordedPath();
         route_ = Route::whole;
@@ -888,66 +958,10 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     const double left = LengthLeft(from, to, cuts);
     const double range = whole.Upper() - whole.Lower();
     degenerate_ = std::fabs(left) < (range + std::fabs(left)) * options.minStepFraction;
-    SortLoops();
-}
-
-void LoopDetection::SortLoops()
-{
-    // One loop or none: nothing to order, nothing repeated.
-    if (loops_.size() < 2)
-        return;
-    // Sorted by their keys, which are small to move, in a stable order: by
-    // size, loops of about the same size by their interval. Then a loop
-    // whose interval is about that of the one kept before it is dropped.
-    // The upper end of the interval, needed only where two lower ends are
-    // equal, is looked up.
-    // Each key carries the reach of its size, (|size| + 1) times the
-    // tolerance: the reach of the larger of two sizes is the larger reach,
-    // so RelativelyEqual is the difference against the larger reach.
-    using Key = LoopSortKey;
-    thread_local std::vector<Key> keys;
-    keys.clear();
-    for (std::size_t i = 0; i < loops_.size(); ++i) {
-        const double size = loops_[i].size;
-        keys.push_back(
-            {size, (std::fabs(size) + 1.0) * loopTolerance, loops_[i].interval.Lower(), static_cast<std::uint32_t>(i)});
+    if (!found.keys.empty()) {
+        ThreadRoom<LoopRecord>::Take(loops_);
+        SortLoops(found, loops_);
     }
-    const auto before = [this](const Key& a, const Key& b) {
-        if (std::fabs(a.size - b.size) < std::max(a.reach, b.reach))
-            return a.lower < b.lower ||
-                   (a.lower == b.lower && loops_[a.index].interval.Upper() < loops_[b.index].interval.Upper());
-        return a.size < b.size;
-    };
-    if (keys.size() <= fewLoops) {
-        // A few keys: each moved in after those not behind it, which keeps
-        // their order and takes no buffer.
-        for (std::size_t i = 1; i < keys.size(); ++i) {
-            const Key key = keys[i];
-            std::size_t j = i;
-            for (; j > 0 && before(key, keys[j - 1]); --j)
-                keys[j] = keys[j - 1];
-            keys[j] = key;
-        }
-    } else {
-        if (keys.size() < groupedLoops || !SortInSizeGroups(keys, loops_))
-            std::stable_sort(keys.begin(), keys.end(), before);
-    }
-    // The loops in their new order go to a room kept per thread, which
-    // then changes places with loops_ unless it is much larger than needed
-    // (they are copied back then).
-    thread_local std::vector<LoopRecord> sorted;
-    sorted.clear();
-    for (const Key& key : keys) {
-        const LoopRecord& loop = loops_[key.index];
-        if (!sorted.empty() && RelativelyEqual(sorted.back().interval.Lower(), key.lower, loopTolerance) &&
-            RelativelyEqual(sorted.back().interval.Upper(), loop.interval.Upper(), loopTolerance))
-            continue;
-        sorted.push_back(loop);
-    }
-    if (sorted.capacity() <= 2 * loops_.size())
-        loops_.swap(sorted);
-    else
-        loops_.assign(sorted.begin(), sorted.end());
 }
 
 LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const

@@ -163,8 +163,6 @@ private:
     // The analysis of work_ (closed_ set) behind both constructors.
     void Analyse(const LinearizeOptions& options, bool wholeLinearisation);
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
-    // Sorts the loops by size and drops those that repeat one.
-    void SortLoops();
     // Gives the loops' room to the thread's when it is larger.
     void LeaveRoom();
 
