@@ -439,6 +439,30 @@ bool MeetCuts(const Cut& e, const Cut& a, bool adjacent, Interval& onA, Interval
     return true;
 }
 
+// MeetChords for chords that neither clearly cross nor lie clearly apart:
+// MeetCuts on the chords as the sweep takes them. Out of line, so that the
+// test of every pair of chords does not carry the room of the few that
+// come here.
+[[gnu::noinline]] Contact MeetTouching(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool adjacent)
+{
+    Contact contact;
+    const Cut ca = CutOf(a0, a1), cb = CutOf(b0, b1);
+    const bool bEnters = cb.bottom.y >= ca.bottom.y;
+    const Cut& entering = bEnters ? cb : ca;
+    const Cut& active = bEnters ? ca : cb;
+    if (entering.bottom.y > active.top.y)
+        return contact;
+    Interval onActive, onEntering;
+    if (!MeetCuts(entering, active, adjacent, onActive, onEntering))
+        return contact;
+    contact.met = true;
+    contact.onA = bEnters ? onActive : onEntering;
+    contact.onB = bEnters ? onEntering : onActive;
+    contact.reversedA = ca.reversed;
+    contact.reversedB = cb.reversed;
+    return contact;
+}
+
 // How the sweep of the intersection tables finds the chords a (earlier on
 // the path) and b to meet: the one whose bottom lies higher enters the
 // sweep at its bottom level and is tested against the other, which is
@@ -491,21 +515,7 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
         const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
         return {true, Interval(s, s), Interval(t, t), false, false};
     }
-    const Cut ca = CutOf(a0, a1), cb = CutOf(b0, b1);
-    const bool bEnters = cb.bottom.y >= ca.bottom.y;
-    const Cut& entering = bEnters ? cb : ca;
-    const Cut& active = bEnters ? ca : cb;
-    if (entering.bottom.y > active.top.y)
-        return contact;
-    Interval onActive, onEntering;
-    if (!MeetCuts(entering, active, aBeforeB || bBeforeA, onActive, onEntering))
-        return contact;
-    contact.met = true;
-    contact.onA = bEnters ? onActive : onEntering;
-    contact.onB = bEnters ? onEntering : onActive;
-    contact.reversedA = ca.reversed;
-    contact.reversedB = cb.reversed;
-    return contact;
+    return MeetTouching(a0, a1, b0, b1, aBeforeB || bBeforeA);
 }
 
 // The chords of the bent piece within the half width of the polar angle of
