@@ -264,7 +264,9 @@ std::size_t ChordedPath::PieceOfTie(std::size_t g) const
 
 Tie ChordedPath::TieAt(std::size_t g) const
 {
-    const ChordPiece& piece = pieces_[PieceOfTie(g)];
+    // The ties at the path's ends, which the parts ask for most, need no
+    // search.
+    const ChordPiece& piece = g == 0 ? pieces_.front() : g + 1 == tieCount_ ? pieces_.back() : pieces_[PieceOfTie(g)];
     const auto k = static_cast<std::int32_t>(g - piece.firstTie);
     return {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
 }
