@@ -43,22 +43,25 @@ void Widen(ChordPiece& piece, double x, double y)
     piece.upper = {std::max(piece.upper.x, x), std::max(piece.upper.y, y)};
 }
 
+// The axis directions, each with the point of the unit circle there.
+struct Axis {
+    double direction, c, s;
+};
+constexpr Axis axes[4] = {{0.0, 1.0, 0.0}, {pi / 2.0, 0.0, 1.0}, {2.0 * pi / 2.0, -1.0, 0.0}, {3.0 * pi / 2.0, 0.0, -1.0}};
+
 // The box of an arc cut into chords: its ends and the points where it
 // passes an axis direction.
 void ArcBox(ChordPiece& piece)
 {
     const double turn = std::fabs(piece.sweep);
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const double direction = quarter * pi / 2.0;
-        double local = piece.sweep > 0.0 ? direction - piece.angle0 : piece.angle0 - direction;
+    const bool counter = piece.sweep > 0.0;
+    for (const Axis& axis : axes) {
+        double local = counter ? axis.direction - piece.angle0 : piece.angle0 - axis.direction;
         local = RemainderOf(local, 2.0 * pi);
         if (local < 0.0)
             local += 2.0 * pi;
-        if (local > turn)
-            continue;
-        const double c = quarter == 0 ? 1.0 : quarter == 2 ? -1.0 : 0.0;
-        const double s = quarter == 1 ? 1.0 : quarter == 3 ? -1.0 : 0.0;
-        Widen(piece, piece.centre.x + piece.radius * c, piece.centre.y + piece.radius * s);
+        if (!(local > turn))
+            Widen(piece, piece.centre.x + piece.radius * axis.c, piece.centre.y + piece.radius * axis.s);
     }
 }
 
@@ -261,7 +264,9 @@ std::size_t ChordedPath::PieceOfTie(std::size_t g) const
 
 Tie ChordedPath::TieAt(std::size_t g) const
 {
-    const ChordPiece& piece = pieces_[PieceOfTie(g)];
+    // The ties at the path's ends, which the parts ask for most, need no
+    // search.
+    const ChordPiece& piece = g == 0 ? pieces_.front() : g + 1 == tieCount_ ? pieces_.back() : pieces_[PieceOfTie(g)];
     const auto k = static_cast<std::int32_t>(g - piece.firstTie);
     return {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)};
 }
