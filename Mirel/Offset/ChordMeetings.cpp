@@ -1,6 +1,7 @@
 #include "Offset/ChordMeetings.h"
 
 #include "Offset/Edge.h"
+#include "Offset/EdgeMeeting.h"
 #include "Support/FloatMinMax.h"
 
 #include <algorithm>
@@ -315,26 +316,15 @@ struct Contact {
 };
 
 // A chord as the intersection tables cut it: bottom end first, a
-// horizontal one from its end with the larger x; its slope as EdgeSlope
-// gives it.
+// horizontal one from its end with the larger x; its slope as SlopeOf
+// gives it. An edge kind for MeetEdgeEnds.
 struct Cut {
     Spot bottom, top;
     double slope = HorizontalSlope;
     bool reversed = false;
 
-    bool Horizontal() const { return slope == HorizontalSlope; }
-
-    // The x at height y, as Edge::XAt gives it.
-    double XAt(double y) const
-    {
-        if (y == bottom.y)
-            return bottom.x;
-        if (y == top.y)
-            return top.x;
-        if (Horizontal())
-            return bottom.x;
-        return bottom.x + (y - bottom.y) * slope;
-    }
+    bool IsHorizontal() const { return slope == HorizontalSlope; }
+    double XAt(double y) const { return EdgeXAt(bottom, top, slope, y); }
 };
 
 Cut CutOf(const Spot& from, const Spot& to)
@@ -344,103 +334,16 @@ Cut CutOf(const Spot& from, const Spot& to)
         std::swap(cut.bottom, cut.top);
         cut.reversed = true;
     }
-    const double dy = cut.top.y - cut.bottom.y, dx = cut.top.x - cut.bottom.x;
-    if (dy > 1e-20 || (dy > 0.0 && dy > std::fabs(dx) * 1e-10))
-        cut.slope = dx / dy;
-    if (cut.Horizontal() && cut.bottom.x < cut.top.x) {
+    cut.slope = SlopeOf(cut.top.x - cut.bottom.x, cut.top.y - cut.bottom.y);
+    if (cut.IsHorizontal() && cut.bottom.x < cut.top.x) {
         std::swap(cut.bottom, cut.top);
         cut.reversed = !cut.reversed;
     }
     return cut;
 }
 
-// Chords whose slope has at least this magnitude take their parameters
-// along x, as in the intersection tables.
-constexpr double flatSlope = 10.0;
-
-bool InUnitRange(double s)
-{
-    return s >= 0.0 && s <= 1.0;
-}
-
-// MeetEdges' arithmetic for the chord e entering the sweep at its bottom
-// level t against the chord a active there: false when they do not meet;
-// otherwise the parameters on a and on e. Neighbours (adjacent) meet only
-// along a common stretch.
-bool MeetCuts(const Cut& e, const Cut& a, bool adjacent, Interval& onA, Interval& onE)
-{
-    const double t = e.bottom.y, H = e.bottom.x, w = a.XAt(t);
-    const double N = e.bottom.y, K = e.top.y, J = e.bottom.x, I = e.top.x;
-    const double hE = K - N, dxE = I - J;
-    const double O = a.bottom.y, o = a.top.y, v = a.bottom.x, u = a.top.x;
-    const double hA = o - O, dxA = u - v;
-    if (!e.Horizontal() && !a.Horizontal()) {
-        const bool eFlat = std::fabs(e.slope) >= flatSlope, aFlat = std::fabs(a.slope) >= flatSlope;
-        // The top of the common height range, and both chords' x there.
-        const double yt = std::min(K, o);
-        const double P = e.XAt(yt), Q = a.XAt(yt);
-        double fraction = 0.0;
-        if (t == yt) {
-            if (H != w || adjacent)
-                return false;
-        } else {
-            const PointOfIntersection meeting = EdgePointOfIntersection(H, w, P, Q);
-            if (meeting.kind == 2)
-                return false;
-            if (meeting.kind == 0) {
-                // On top of each other over the whole common range.
-                onE = eFlat ? Interval((H - J) / dxE, (P - J) / dxE) : Interval((t - N) / hE, (yt - N) / hE);
-                onA = aFlat ? Interval((w - v) / dxA, (Q - v) / dxA) : Interval((t - O) / hA, (yt - O) / hA);
-                return true;
-            }
-            if (adjacent)
-                return false;
-            fraction = meeting.fraction;
-        }
-        const double sE = eFlat ? ((P - H) * fraction + H - J) / dxE : ((yt - t) * fraction + t - N) / hE;
-        const double sA = aFlat ? ((Q - w) * fraction + w - v) / dxA : ((yt - t) * fraction + t - O) / hA;
-        onA = Interval(sA, sA);
-        onE = Interval(sE, sE);
-        return true;
-    }
-    if (adjacent && !(e.Horizontal() && a.Horizontal()))
-        return false;
-    if (!e.Horizontal()) {
-        const double f = (H - v) / dxA, g = (t - N) / hE;
-        if (!InUnitRange(f) || !InUnitRange(g))
-            return false;
-        onA = Interval(f, f);
-        onE = Interval(g, g);
-        return true;
-    }
-    if (!a.Horizontal()) {
-        const double g = (w - J) / dxE, f = (t - O) / hA;
-        if (!InUnitRange(g) || !InUnitRange(f))
-            return false;
-        onA = Interval(f, f);
-        onE = Interval(g, g);
-        return true;
-    }
-    // Both horizontal: the common part of their x ranges, none when they
-    // are disjoint.
-    const double lo = std::fmax(std::fmin(J, I), std::fmin(v, u));
-    const double hi = std::fmin(std::fmax(J, I), std::fmax(v, u));
-    if (lo > hi)
-        return false;
-    const Interval common = J <= I ? Interval(lo, hi) : Interval(hi, lo);
-    const double from = common.Lower(), to = common.Upper();
-    if (from == to && adjacent)
-        return false;
-    const double sE = (from - J) / dxE, sA = (from - v) / dxA;
-    if (!InUnitRange(sE) || !InUnitRange(sA))
-        return false;
-    onA = Interval(sA, (to - v) / dxA);
-    onE = Interval(sE, (to - J) / dxE);
-    return true;
-}
-
 // MeetChords for chords that neither clearly cross nor lie clearly apart:
-// MeetCuts on the chords as the sweep takes them. Out of line, so that the
+// MeetEdgeEnds on the chords as the sweep takes them. Out of line, so that the
 // test of every pair of chords does not carry the room of the few that
 // come here.
 [[gnu::noinline]] Contact MeetTouching(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool adjacent)
@@ -450,10 +353,12 @@ bool MeetCuts(const Cut& e, const Cut& a, bool adjacent, Interval& onA, Interval
     const bool bEnters = cb.bottom.y >= ca.bottom.y;
     const Cut& entering = bEnters ? cb : ca;
     const Cut& active = bEnters ? ca : cb;
-    if (entering.bottom.y > active.top.y)
+    const double t = entering.bottom.y;
+    if (t > active.top.y)
         return contact;
+    double y = 0.0;
     Interval onActive, onEntering;
-    if (!MeetCuts(entering, active, adjacent, onActive, onEntering))
+    if (!MeetEdgeEnds(entering, entering.bottom.x, active, active.XAt(t), t, adjacent, y, onActive, onEntering))
         return contact;
     contact.met = true;
     contact.onA = bEnters ? onActive : onEntering;

@@ -8,11 +8,7 @@ namespace Halvorn {
 
 double EdgeSlope(const Point<double, 0u>& bottom, const Point<double, 0u>& top)
 {
-    const double dy = top.y - bottom.y;
-    const double dx = top.x - bottom.x;
-    if (dy > 1e-20 || (dy > 0.0 && dy > std::fabs(dx) * 1e-10))
-        return dx / dy;
-    return HorizontalSlope;
+    return SlopeOf(top.x - bottom.x, top.y - bottom.y);
 }
 
 PointOfIntersection EdgePointOfIntersection(double pa, double pb, double qa, double qb)

@@ -6,6 +6,7 @@
 
 #include "Geometry/Point.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -17,10 +18,33 @@ namespace Halvorn {
 // recognises a horizontal edge by it.
 inline constexpr double HorizontalSlope = -std::numeric_limits<double>::max();
 
-// The inverse slope dx/dy from bottom to top: dx/dy when dy > 1e-20, or when
-// dy > 0 and dy > |dx| * 1e-10; HorizontalSlope otherwise (and when the
-// quotient is itself that value).
+// The inverse slope dx/dy of an edge rising by dy over dx: dx/dy when dy >
+// 1e-20, or when dy > 0 and dy > |dx| * 1e-10; HorizontalSlope otherwise
+// (and when the quotient is itself that value).
+inline double SlopeOf(double dx, double dy)
+{
+    if (dy > 1e-20 || (dy > 0.0 && dy > std::fabs(dx) * 1e-10))
+        return dx / dy;
+    return HorizontalSlope;
+}
+
+// SlopeOf from bottom to top.
 double EdgeSlope(const Point<double, 0u>& bottom, const Point<double, 0u>& top);
+
+// The x at height y of an edge from bottom to top of the slope: the bottom's
+// x at the bottom's y, the top's at the top's y, else along the slope; a
+// horizontal edge's bottom x.
+template <class Ends>
+double EdgeXAt(const Ends& bottom, const Ends& top, double slope, double y)
+{
+    if (y == bottom.y)
+        return bottom.x;
+    if (y == top.y)
+        return top.x;
+    if (slope == HorizontalSlope)
+        return bottom.x;
+    return bottom.x + (y - bottom.y) * slope;
+}
 
 // How two edges meet between two sweep levels.
 struct PointOfIntersection {
@@ -80,18 +104,8 @@ public:
 
     bool IsHorizontal() const { return slope == HorizontalSlope; }
 
-    // The x at height y: the bottom's x at the bottom's y, the top's at the
-    // top's y, else along the slope; a horizontal edge's bottom x.
-    double XAt(double y) const
-    {
-        if (y == bottom.y)
-            return bottom.x;
-        if (y == top.y)
-            return top.x;
-        if (IsHorizontal())
-            return bottom.x;
-        return bottom.x + (y - bottom.y) * slope;
-    }
+    // The x at height y, as EdgeXAt gives it.
+    double XAt(double y) const { return EdgeXAt(bottom, top, slope, y); }
 
     double MinX() const { return bottom.x < top.x ? bottom.x : top.x; }
     double MaxX() const { return bottom.x < top.x ? top.x : bottom.x; }

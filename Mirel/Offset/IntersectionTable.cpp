@@ -1,5 +1,6 @@
 #include "Offset/IntersectionTable.h"
 
+#include "Offset/EdgeMeeting.h"
 #include "Offset/LoopDetection.h"
 #include "Offset/TiePath.h"
 #include "Support/Goof.h"
@@ -11,15 +12,6 @@
 namespace Halvorn {
 
 namespace {
-
-// Edges whose slope has at least this magnitude take their parameters along
-// x, so that nearly horizontal edges still get parameters in [0, 1].
-constexpr double flatSlope = 10.0;
-
-bool InUnitRange(double s)
-{
-    return s >= 0.0 && s <= 1.0;
-}
 
 template <class X>
 TaggedPoint<X> Tagged(const Point<double, 0u>& p, const std::optional<EdgeVertex<X>>& info)
@@ -141,85 +133,7 @@ template <class X>
 bool MeetEdges(const IntersectEdge<X>& e, double H, const IntersectEdge<X>& a, double w, double t, double& y,
                Interval& onA, Interval& onE)
 {
-    // E: the entering edge, bottom (J, N), top (I, K); A: the earlier edge,
-    // bottom (v, O), top (u, o).
-    const double N = e.bottom.y, K = e.top.y, J = e.bottom.x, I = e.top.x;
-    const double hE = K - N, dxE = I - J;
-    const bool eFlat = std::fabs(e.slope) >= flatSlope;
-    const double O = a.bottom.y, o = a.top.y, v = a.bottom.x, u = a.top.x;
-    const double hA = o - O, dxA = u - v;
-    const bool aFlat = std::fabs(a.slope) >= flatSlope;
-    const bool adjacent = e.IsAdjacentTo(a);
-
-    if (!e.IsHorizontal() && !a.IsHorizontal()) {
-        // The top of the common height range, and both edges' x there.
-        const double yt = std::min(K, o);
-        const double P = e.XAt(yt), Q = a.XAt(yt);
-        double fraction = 0.0;
-        if (t == yt) {
-            if (H != w || adjacent)
-                return false;
-        } else {
-            const PointOfIntersection meeting = IntersectEdge<X>::GetPointOfIntersection(H, w, P, Q);
-            if (meeting.kind == 2)
-                return false;
-            if (meeting.kind == 0) {
-                // On top of each other over the whole common range.
-                onE = eFlat ? Interval((H - J) / dxE, (P - J) / dxE) : Interval((t - N) / hE, (yt - N) / hE);
-                onA = aFlat ? Interval((w - v) / dxA, (Q - v) / dxA) : Interval((t - O) / hA, (yt - O) / hA);
-                y = t;
-                return true;
-            }
-            if (adjacent)
-                return false;
-            fraction = meeting.fraction;
-        }
-        y = yt == t ? t : std::min(yt, t + (yt - t) * fraction);
-        const double sE = eFlat ? ((P - H) * fraction + H - J) / dxE : ((yt - t) * fraction + t - N) / hE;
-        const double sA = aFlat ? ((Q - w) * fraction + w - v) / dxA : ((yt - t) * fraction + t - O) / hA;
-        onA = Interval(sA, sA);
-        onE = Interval(sE, sE);
-        return true;
-    }
-    if (!e.IsHorizontal()) {
-        if (adjacent)
-            return false;
-        const double f = (H - v) / dxA, g = (t - N) / hE;
-        if (!InUnitRange(f) || !InUnitRange(g))
-            return false;
-        y = t;
-        onA = Interval(f, f);
-        onE = Interval(g, g);
-        return true;
-    }
-    if (!a.IsHorizontal()) {
-        if (adjacent)
-            return false;
-        const double g = (w - J) / dxE, f = (t - O) / hA;
-        if (!InUnitRange(g) || !InUnitRange(f))
-            return false;
-        y = t;
-        onA = Interval(f, f);
-        onE = Interval(g, g);
-        return true;
-    }
-    // Both horizontal: the common part of their x ranges, none when they
-    // are disjoint.
-    const double lo = std::fmax(std::fmin(J, I), std::fmin(v, u));
-    const double hi = std::fmin(std::fmax(J, I), std::fmax(v, u));
-    if (lo > hi)
-        return false;
-    const Interval common = J <= I ? Interval(lo, hi) : Interval(hi, lo);
-    const double from = common.Lower(), to = common.Upper();
-    if (from == to && adjacent)
-        return false;
-    const double sE = (from - J) / dxE, sA = (from - v) / dxA;
-    if (!InUnitRange(sE) || !InUnitRange(sA))
-        return false;
-    y = t;
-    onA = Interval(sA, (to - v) / dxA);
-    onE = Interval(sE, (to - J) / dxE);
-    return true;
+    return MeetEdgeEnds(e, H, a, w, t, e.IsAdjacentTo(a), y, onA, onE);
 }
 
 template <class X>
