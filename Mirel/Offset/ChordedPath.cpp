@@ -164,7 +164,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             const double per = (last - first) / static_cast<double>(m);
             for (std::size_t k = 1; k <= m; ++k) {
                 const Point<double, 0u>& p = run->points[k - 1];
-                // Each field written once: a straight piece needs no arc's.
+                // Each field written once, an arc's left at their defaults.
                 const double dx = p.x - current.x, dy = p.y - current.y;
                 const double margin = BoxMargin(current, p);
                 add(pieces_.emplace_back(ChordPiece{
@@ -172,25 +172,9 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                     .end = {p.x, p.y},
                     .p0 = parameter,
                     .p1 = first + per * static_cast<double>(k),
-                    .centre = {},
-                    .radius = 0.0,
-                    .angle0 = 0.0,
-                    .step = 0.0,
-                    .base = 0.0,
-                    .scale = 0.0,
-                    .perRadian = 0.0,
-                    .stepCos = 1.0,
-                    .stepSin = 0.0,
-                    .sweep = 0.0,
-                    .chords = 1,
-                    .firstTie = 0,
-                    .firstEntry = 0,
-                    .length0 = 0.0,
                     .chordLength = std::sqrt(dx * dx + dy * dy),
-                    .sag = 0.0,
                     .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
                     .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
-                    .arc = false,
                     .empty = p.x == current.x && p.y == current.y}));
             }
         } else if (const auto* arcSegment = std::get_if<Path::SeqArc>(&segment)) {
