@@ -343,8 +343,8 @@ Cut CutOf(const Spot& from, const Spot& to)
 }
 
 // MeetChords for chords that neither clearly cross nor lie clearly apart:
-// MeetEdgeEnds on the chords as the sweep takes them. Out of line, so that the
-// test of every pair of chords does not carry the room of the few that
+// MeetEdgeEnds on the chords as the sweep takes them. Out of line, so that
+// the test of every pair of chords does not carry the room of the few that
 // come here.
 [[gnu::noinline]] Contact MeetTouching(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool adjacent)
 {
@@ -368,11 +368,6 @@ Cut CutOf(const Spot& from, const Spot& to)
     return contact;
 }
 
-// How the sweep of the intersection tables finds the chords a (earlier on
-// the path) and b to meet: the one whose bottom lies higher enters the
-// sweep at its bottom level and is tested against the other, which is
-// active there, by MeetEdges. aBeforeB tells that b follows a on the path,
-// bBeforeA the other way round.
 // The sides of the ends of the chord b0-b1 of the line through a0-a1 (the
 // cross products), and the least magnitude that is clearly off the line.
 struct Sides {
@@ -389,16 +384,20 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
             margin * (std::fabs(dx) + std::fabs(dy))};
 }
 
-// MeetChords, as told above; built into the test of each pair of chords,
-// which runs for every pair whose pieces' boxes meet.
+// How the sweep of the intersection tables finds the chords a (earlier on
+// the path) and b to meet: the one whose bottom lies higher enters the
+// sweep at its bottom level and is tested against the other, which is
+// active there, by MeetEdges. neighbours tells that one follows the other
+// on the path. Built into the test of each pair of chords, which runs for
+// every pair whose pieces' boxes meet.
 [[gnu::always_inline]] inline Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
-                                                 bool aBeforeB, bool bBeforeA, double margin)
+                                                 bool neighbours, double margin)
 {
     Contact contact;
     // Neighbours meet only along a stretch: not when they clearly turn. Told
     // first, as nothing below finds them to meet otherwise: they share an
     // end, which lies on both lines, so neither crosses the other clearly.
-    if (aBeforeB || bBeforeA) {
+    if (neighbours) {
         const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
         const double turn = d1x * d2y - d1y * d2x;
         if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
@@ -420,7 +419,7 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
         const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
         return {true, Interval(s, s), Interval(t, t), false, false};
     }
-    return MeetTouching(a0, a1, b0, b1, aBeforeB || bBeforeA);
+    return MeetTouching(a0, a1, b0, b1, neighbours);
 }
 
 // The chords of the bent piece within the half width of the polar angle of
@@ -753,8 +752,8 @@ private:
     void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pi, const Spot& q0, const Spot& q1,
               std::size_t eq, std::size_t qi)
     {
-        const bool follows = eq == ep + 1, wraps = closed_ && ep == 0 && eq == lastChord_;
-        const Contact meet = MeetChords(p0, p1, q0, q1, follows, wraps, margin_);
+        const bool neighbours = eq == ep + 1 || (closed_ && ep == 0 && eq == lastChord_);
+        const Contact meet = MeetChords(p0, p1, q0, q1, neighbours, margin_);
         if (meet.met)
             meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pi, qi, p0, p1, q0, q1});
     }

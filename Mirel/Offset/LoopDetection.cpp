@@ -490,6 +490,15 @@ struct FoundLoops {
     }
 };
 
+// Appends the parameters lo..hi that a meeting of two pieces running
+// against each other covers to the cuts; a crossing covers single
+// parameters, which take nothing away.
+void AddCut(std::vector<std::pair<double, double>>& cuts, double lo, double hi)
+{
+    if (hi - lo != 0.0)
+        cuts.emplace_back(lo, hi);
+}
+
 // What one meeting of two chords of a chorded path gives the analysis, as
 // the candidates CandidatesOf gives for the same meeting of the whole
 // linearisation would: the loop chosen of the two (the smaller on a closed
@@ -521,12 +530,9 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     double E = pBottom1 + e1 * (pTop1 - pBottom1);
     double H = pBottom2 + c2 * (pTop2 - pBottom2);
     double G = pBottom2 + e2 * (pTop2 - pBottom2);
-    // A crossing covers single parameters, which take nothing away.
     if (!((E - F) * (G - H) > 0.0)) {
-        if (std::max(E, F) - std::min(E, F) != 0.0)
-            cuts.emplace_back(std::min(E, F), std::max(E, F));
-        if (std::max(G, H) - std::min(G, H) != 0.0)
-            cuts.emplace_back(std::min(G, H), std::max(G, H));
+        AddCut(cuts, std::min(E, F), std::max(E, F));
+        AddCut(cuts, std::min(G, H), std::max(G, H));
     }
 
     // K (the crossing of the forward loop) and U (that of the other) lie on
@@ -560,6 +566,20 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
         loops.Add(size, F, {H, K.x, K.y, meeting.first + 1, meeting.second});
     else
         loops.Add(size, G, {E, U.x, U.y, meeting.second + 1, meeting.first});
+}
+
+// Moves items[i] back past the items before it that it goes before (by
+// before), which keeps the order of the others and puts it after those it
+// does not go before; gives the number of places it moved.
+template <class Item, class Before>
+std::size_t MoveIntoPlace(Item* items, std::size_t i, Before before)
+{
+    const Item item = items[i];
+    std::size_t j = i;
+    for (; j > 0 && before(item, items[j - 1]); --j)
+        items[j] = items[j - 1];
+    items[j] = item;
+    return i - j;
 }
 
 // Puts the n items at from into to in the stable order of before, an
@@ -603,12 +623,7 @@ void SortByLowerEnds(const Item* from, std::size_t n, Item* to, LowerOf lowerOf,
     // out of order.
     std::size_t moves = 0;
     for (std::size_t i = 1; i < n; ++i) {
-        const Item item = to[i];
-        std::size_t j = i;
-        for (; j > 0 && before(item, to[j - 1]); --j)
-            to[j] = to[j - 1];
-        to[j] = item;
-        moves += i - j;
+        moves += MoveIntoPlace(to, i, before);
         if (moves > 4 * n) {
             std::stable_sort(to, to + n, before);
             return;
@@ -814,13 +829,8 @@ void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
     if (keys.size() <= fewLoops) {
         // A few keys: each moved in after those not behind it, which keeps
         // their order and takes no buffer.
-        for (std::size_t i = 1; i < keys.size(); ++i) {
-            const LoopSortKey key = keys[i];
-            std::size_t j = i;
-            for (; j > 0 && before(key, keys[j - 1]); --j)
-                keys[j] = keys[j - 1];
-            keys[j] = key;
-        }
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            MoveIntoPlace(keys.data(), i, before);
     } else {
         if (keys.size() < groupedLoops || !SortInSizeGroups(keys, rest))
             std::stable_sort(keys.begin(), keys.end(), before);
@@ -930,12 +940,9 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
         if (chosen.size > 0.0)
             found.Add(chosen.size, chosen.interval.Lower(),
                       {chosen.interval.Upper(), chosen.crossing.x, chosen.crossing.y, chosen.first, chosen.last});
-        // A crossing covers single parameters, which take nothing away.
         if (!candidates.sameDirection) {
-            for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered}) {
-                if (covered->Upper() - covered->Lower() != 0.0)
-                    cuts.emplace_back(covered->Lower(), covered->Upper());
-            }
+            for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered})
+                AddCut(cuts, covered->Lower(), covered->Upper());
         }
     };
     if (onPieces) {
