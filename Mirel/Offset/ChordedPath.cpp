@@ -65,20 +65,23 @@ void ArcBox(ChordPiece& piece)
     }
 }
 
+// The largest magnitude of a coordinate of the box from lower to upper.
+double BoxReach(const Spot& lower, const Spot& upper)
+{
+    return std::max(std::max(std::fabs(lower.x), std::fabs(lower.y)), std::max(std::fabs(upper.x), std::fabs(upper.y)));
+}
+
 // The margin of the box of a straight piece between the points, as Grow
 // takes it.
 double BoxMargin(const Spot& a, const Point<double, 0u>& b)
 {
-    const double size = std::max(std::max(std::fabs(std::min(a.x, b.x)), std::fabs(std::min(a.y, b.y))),
-                                 std::max(std::fabs(std::max(a.x, b.x)), std::fabs(std::max(a.y, b.y))));
-    return boxMargin * (1.0 + size);
+    const Spot lower{std::min(a.x, b.x), std::min(a.y, b.y)}, upper{std::max(a.x, b.x), std::max(a.y, b.y)};
+    return boxMargin * (1.0 + BoxReach(lower, upper));
 }
 
 void Grow(ChordPiece& piece)
 {
-    const double size = std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
-                                 std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y)));
-    const double margin = boxMargin * (1.0 + size);
+    const double margin = boxMargin * (1.0 + BoxReach(piece.lower, piece.upper));
     piece.lower = {piece.lower.x - margin, piece.lower.y - margin};
     piece.upper = {piece.upper.x + margin, piece.upper.y + margin};
 }
@@ -144,8 +147,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
         }
         parameter = piece.p1;
         current = piece.end;
-        reach_ = std::max(reach_, std::max(std::max(std::fabs(piece.lower.x), std::fabs(piece.lower.y)),
-                                           std::max(std::fabs(piece.upper.x), std::fabs(piece.upper.y))));
+        reach_ = std::max(reach_, BoxReach(piece.lower, piece.upper));
     };
     std::size_t count = 0;
     for (const Path::Segment& segment : path.Segments()) {

@@ -68,28 +68,20 @@ bool MeetEdgeEnds(const E& e, double H, const E& a, double w, double t, bool adj
         onE = Interval(sE, sE);
         return true;
     }
-    if (!e.IsHorizontal()) {
-        if (adjacent)
-            return false;
-        const double f = (H - v) / dxA, g = (t - N) / hE;
-        if (!inUnitRange(f) || !inUnitRange(g))
-            return false;
-        y = t;
-        onA = Interval(f, f);
-        onE = Interval(g, g);
-        return true;
-    }
-    if (!a.IsHorizontal()) {
-        if (adjacent)
-            return false;
-        const double g = (w - J) / dxE, f = (t - O) / hA;
-        if (!inUnitRange(g) || !inUnitRange(f))
+    // One edge horizontal, the other not: they meet at level t, at the
+    // shares along the horizontal edge (by x) and along the other (by y).
+    const auto meetAcross = [&](double alongFlat, double alongRising, Interval& onFlat, Interval& onRising) {
+        if (adjacent || !inUnitRange(alongFlat) || !inUnitRange(alongRising))
             return false;
         y = t;
-        onA = Interval(f, f);
-        onE = Interval(g, g);
+        onFlat = Interval(alongFlat, alongFlat);
+        onRising = Interval(alongRising, alongRising);
         return true;
-    }
+    };
+    if (!e.IsHorizontal())
+        return meetAcross((H - v) / dxA, (t - N) / hE, onA, onE);
+    if (!a.IsHorizontal())
+        return meetAcross((w - J) / dxE, (t - O) / hA, onE, onA);
     // Both horizontal: the common part of their x ranges, none when they
     // are disjoint.
     const double lo = std::fmax(std::fmin(J, I), std::fmin(v, u));

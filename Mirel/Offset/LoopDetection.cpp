@@ -831,9 +831,8 @@ void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
         // their order and takes no buffer.
         for (std::size_t i = 1; i < keys.size(); ++i)
             MoveIntoPlace(keys.data(), i, before);
-    } else {
-        if (keys.size() < groupedLoops || !SortInSizeGroups(keys, rest))
-            std::stable_sort(keys.begin(), keys.end(), before);
+    } else if (keys.size() < groupedLoops || !SortInSizeGroups(keys, rest)) {
+        std::stable_sort(keys.begin(), keys.end(), before);
     }
     // The records made once, in their order.
     loops.clear();
