@@ -5,8 +5,8 @@
 
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/Bevel.h"
 #include "Panel/Objects/Contour.h"
 #include "Paths/RoundedRect.h"
 #include "Surfaces/BoundedSurface.h"

@@ -1,8 +1,8 @@
 // Writing and reading the contour data record of 1,000 strokes of 100 mixed
 // pen parts (lines, arcs of both kinds, Beziers, a spline), in MB/s.
-#include "IO/Orders/ContourRecords.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/ContourRecords.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // machining.
 #include "TestElement.h"
 
-#include "Panel/Elements/Bevel.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

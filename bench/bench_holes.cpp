@@ -1,9 +1,9 @@
 // The drill hole and the cached edge rings: Update and GetShape of 10,000
 // countersunk holes in a 2 mm panel; the edge rings of a 200-arc outline
 // served from the cache against building them.
-#include "Panel/CachedEdgeElement.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/CachedEdgeElement.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Model/Bevel.h"
 #include "Panel/Platte.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"

@@ -40,7 +40,7 @@ std::unique_ptr<THPGLFile> MakeDrawing()
 }
 
 struct Engraving {
-    Engraving() : file(MakeDrawing()), element(std::weak_ptr<Halvorn::PWCore::Platte>())
+    Engraving() : file(MakeDrawing()), element(std::weak_ptr<Halvorn::PWCore::ElementPanel>())
     {
         element.File = file.get();
         element.Pens = file->PenSettings;

@@ -2,10 +2,10 @@
 // scrambled, as a memory image and as a panel file.
 #include "PlacedElement.h"
 
-#include "Panel/ElementReading.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Elements/ElementReading.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Update and GetShape of 10,000 pockets with a rectangular island in a
 // rectangle and a chamfer on the front edge, in a 5 mm panel.
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Model/Bevel.h"
 #include "Panel/Platte.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
-#include "Panel/Preis.h"
+#include "Panel/Prices/Preis.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,16 +28,15 @@ namespace {
 std::filesystem::path UsePriceConfiguration()
 {
     const std::filesystem::path folder = Bench::UseConfigurationFolder(
-        "pw-bench-prices-",
-        {{"Preise.ini", "[Company]\nSteuer=19000\n[Price]\nPreisFaktor=1000\nRahmen=3000\n"
-                        "Bohrung=9000\nBohrungBasis=60\nGravur=4000\nGravurBasis=100\n"
-                        "AuslegenBasis=4000\nMehrFarb=3000\nWerkzeugWechsel=1500\n"
-                        "[Discount]\nMenge1=10\nRabatt1=5\n"},
-         {"Werkzeug.ini", "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
-                          "[F2]\nDurchmesser=2000\nArt=1\nMaxTiefe=30000\n"
-                          "[G04]\nDurchmesser=400\nArt=2\nMaxTiefe=1000\n"},
-         {"Material.ini", "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\n"
-                          "Dicken=3\nPreisBasis=1000\nPreisFlaeche=10000\n"}});
+        "pw-bench-prices-", {{"Preise.ini", "[Company]\nSteuer=19000\n[Price]\nPreisFaktor=1000\nRahmen=3000\n"
+                                            "Bohrung=9000\nBohrungBasis=60\nGravur=4000\nGravurBasis=100\n"
+                                            "AuslegenBasis=4000\nMehrFarb=3000\nWerkzeugWechsel=1500\n"
+                                            "[Discount]\nMenge1=10\nRabatt1=5\n"},
+                             {"Werkzeug.ini", "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
+                                              "[F2]\nDurchmesser=2000\nArt=1\nMaxTiefe=30000\n"
+                                              "[G04]\nDurchmesser=400\nArt=2\nMaxTiefe=1000\n"},
+                             {"Material.ini", "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\n"
+                                              "Dicken=3\nPreisBasis=1000\nPreisFlaeche=10000\n"}});
     std::filesystem::copy_file(std::filesystem::path(PW_SHIPPED_CONFIG_DIR) / "Gravur.ini", folder / "Gravur.ini");
     return folder;
 }

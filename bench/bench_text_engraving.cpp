@@ -38,7 +38,7 @@ void UseShippedFont()
 void BM_TextEngravingSurfaces(benchmark::State& state)
 {
     UseShippedFont();
-    Halvorn::PWCore::TextGravur text(std::weak_ptr<Halvorn::PWCore::Platte>{});
+    Halvorn::PWCore::TextGravur text(std::weak_ptr<Halvorn::PWCore::ElementPanel>{});
     std::vector<wxString> lines;
     for (int i = 0; i < 20; ++i)
         lines.push_back(wxString::Format("Line %02d: The quick brown fox jumps 0123", i));

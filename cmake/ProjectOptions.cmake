@@ -17,42 +17,68 @@ if(PLATEWRIGHT_FUZZ)
   target_link_options(pw_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# pw_library(<name> <folder>...): a static library of every .cpp below the
-# given folders of the current source directory.
-function(pw_library name)
-  set(_sources)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
-    list(APPEND _sources ${_found})
-  endforeach()
-  add_library(${name} STATIC ${_sources})
-  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC pw_options)
-endfunction()
-
 # pw_folder_library(<target> <folder> [USES <target>...]): the static library
-# of every .cpp below the folder (relative to the current source directory),
-# on the libraries it uses. Its headers are reached as "<Name>/..." (Name the
-# folder's last component) through an include root that holds only that
-# folder, so its code sees its own headers and those of the libraries it
-# uses, and no others. A folder without sources yet makes no library; used
-# targets that do not exist yet are left out.
+# of every .cpp below the folder (a path relative to the current source
+# directory, "Panel/Elements" say), on the libraries it uses. Its headers are
+# reached by that path ("Panel/Elements/...") through an include root that
+# holds only that folder, so its code sees its own headers and those of the
+# libraries it uses, and no others. Folders inside it that are libraries of
+# their own (listed in PW_FOLDER_LIBRARIES of the current directory) are
+# neither compiled into it nor reached through its root. A folder without
+# sources yet is an interface library of its headers, one without files
+# makes none; used targets that do not exist yet are left out.
 function(pw_folder_library target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
-  if(NOT sources)
+  set(source_dir "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  set(nested)
+  foreach(other IN LISTS PW_FOLDER_LIBRARIES)
+    string(FIND "${other}" "${folder}/" at)
+    if(at EQUAL 0)
+      list(APPEND nested "${CMAKE_CURRENT_SOURCE_DIR}/${other}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${source_dir}/*.cpp")
+  foreach(inner IN LISTS nested)
+    list(FILTER sources EXCLUDE REGEX "^${inner}/")
+  endforeach()
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${source_dir}/*.h")
+  foreach(inner IN LISTS nested)
+    list(FILTER headers EXCLUDE REGEX "^${inner}/")
+  endforeach()
+  if(NOT sources AND NOT headers)
     return()
   endif()
-  get_filename_component(name "${folder}" NAME)
   set(root "${CMAKE_BINARY_DIR}/include/${target}")
-  file(MAKE_DIRECTORY "${root}")
-  file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" "${root}/${name}" SYMBOLIC)
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${root}")
-  target_link_libraries(${target} PUBLIC pw_options)
+  file(REMOVE_RECURSE "${root}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  if(NOT nested)
+    file(CREATE_LINK "${source_dir}" "${root}/${folder}" SYMBOLIC)
+  else()
+    # The folder's own entries one by one, its library folders left out; a
+    # header added later re-runs the configuration, which links it too.
+    file(MAKE_DIRECTORY "${root}/${folder}")
+    file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true "${source_dir}/*")
+    foreach(entry IN LISTS entries)
+      if(NOT entry IN_LIST nested)
+        get_filename_component(entry_name "${entry}" NAME)
+        file(CREATE_LINK "${entry}" "${root}/${folder}/${entry_name}" SYMBOLIC)
+      endif()
+    endforeach()
+  endif()
+  # A folder of headers only is an interface library.
+  set(scope PUBLIC)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} "${root}")
+  target_link_libraries(${target} ${scope} pw_options)
   foreach(used IN LISTS arg_USES)
     if(TARGET ${used})
-      target_link_libraries(${target} PUBLIC ${used})
+      target_link_libraries(${target} ${scope} ${used})
     endif()
   endforeach()
 endfunction()

@@ -3,7 +3,7 @@
 #include "PriceFrame.h"
 
 #include "Panel/Platte.h"
-#include "Panel/Preis.h"
+#include "Panel/Prices/Preis.h"
 
 hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel,
                                  const wxString& fileName)

@@ -1,15 +1,15 @@
 #include "Basket/PanelFileFacts.h"
 
 #include "Other/GlobalSettings.h"
-#include "Panel/Element.h"
-#include "Panel/ElementMessage.h"
-#include "Panel/ElementProperties.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementMessage.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Platte.h"
-#include "Panel/Preis.h"
-#include "Panel/SpecialProcessing.h"
+#include "Panel/Prices/Preis.h"
+#include "Panel/Prices/SpecialProcessing.h"
 #include "Support/Goof.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 // model builder and the texture painting are displays.
 #pragma once
 
-#include "Panel/ElementDrawInfo.h"
+#include "Panel/Model/ElementDrawInfo.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 
 #include "Display/DisplayColours.h"
 #include "IO/EngraveColors.h"
-#include "Panel/DrawingSymbol.h"
+#include "Panel/Model/DrawingSymbol.h"
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 #include "Surfaces/SurfaceReading.h"

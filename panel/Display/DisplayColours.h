@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Display/DrawArea.h"
-#include "Display/ElementDecoration.h"
+#include "Panel/Model/ElementDecoration.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "Display/Drafter2dBase.h"
 
 #include "Display/DrafterColours.h"
-#include "Panel/DrawingSymbol.h"
+#include "Panel/Model/DrawingSymbol.h"
 #include "Support/Goof.h"
 #include "Surfaces/SurfaceReading.h"
 

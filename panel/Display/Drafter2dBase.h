@@ -9,7 +9,7 @@
 
 #include "Display/DraftOptions.h"
 #include "Drawing/Drawing.h"
-#include "Panel/ElementDrawInfo.h"
+#include "Panel/Model/ElementDrawInfo.h"
 
 #include <any>
 #include <cstdint>

@@ -116,18 +116,6 @@ void TDrawAreaScreen::SetViewTransform(const Point& pixelOffset, const Point& or
     deviceScale_ = deviceScale;
 }
 
-wxPoint2DDouble TDrawAreaScreen::ToDeviceDouble(double x, double y) const
-{
-    return wxPoint2DDouble((x - origin_.x) / deviceScale_ + pixelOffset_.x,
-                           viewHeight_ - (y - origin_.y) / deviceScale_ - pixelOffset_.y);
-}
-
-wxPoint TDrawAreaScreen::ToDevice(const Point& p) const
-{
-    const wxPoint2DDouble d = ToDeviceDouble(static_cast<double>(p.x), static_cast<double>(p.y));
-    return wxPoint(RoundToInt32(d.m_x), RoundToInt32(d.m_y));
-}
-
 void TDrawAreaScreen::SetLineWidth(std::int32_t width)
 {
     TDrawArea::SetLineWidth(width);

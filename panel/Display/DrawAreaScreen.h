@@ -114,9 +114,17 @@ public:
     virtual void FillPolygons(int count, const int* counts, const wxPoint* points);
 
     // The pixel of a device-space point, rounded.
-    wxPoint ToDevice(const Point& p) const;
+    wxPoint ToDevice(const Point& p) const
+    {
+        const wxPoint2DDouble d = ToDeviceDouble(static_cast<double>(p.x), static_cast<double>(p.y));
+        return wxPoint(Halvorn::Detail::RoundToInt32(d.m_x), Halvorn::Detail::RoundToInt32(d.m_y));
+    }
     // The same in doubles.
-    wxPoint2DDouble ToDeviceDouble(double x, double y) const;
+    wxPoint2DDouble ToDeviceDouble(double x, double y) const
+    {
+        return wxPoint2DDouble((x - origin_.x) / deviceScale_ + pixelOffset_.x,
+                               viewHeight_ - (y - origin_.y) / deviceScale_ - pixelOffset_.y);
+    }
 
 protected:
     wxDC* dc_ = nullptr;

@@ -3,11 +3,11 @@
 #include "Display/DrawAreaScreen.h"
 
 #include "Display/DisplayColours.h"
-#include "Display/ElementDecoration.h"
 #include "Drawing/PdfInstance.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
 #include "DynaPdfWrapper/PdfRasterizer.h"
 #include "Geometry/Transformation.h"
+#include "Panel/Model/ElementDecoration.h"
 #include "Support/Goof.h"
 #include "Support/ImageConversion.h"
 
@@ -107,8 +107,8 @@ void TDrawAreaScreen::PDFPut(const PWCore::DecorationGraphic& picture, const Tra
         wxBitmap bitmap;
         if (caches_) {
             const DynaPDFDocPrintable printable(*picture.snapshot,
-                                                (flags & 4) ? 0x00FFFFFFu : DisplayColours::StyleWord(GetColorKey()), (flags & 8) != 0,
-                                                (flags & 4) != 0);
+                                                (flags & 4) ? 0x00FFFFFFu : DisplayColours::StyleWord(GetColorKey()),
+                                                (flags & 8) != 0, (flags & 4) != 0);
             auto [entry, added] = caches_->try_emplace(printable.Hash(), printable, GetPdfRasterizer());
             PageBitmapCache& cache = entry->second;
             if (added) {

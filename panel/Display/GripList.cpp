@@ -7,7 +7,7 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
-std::int32_t GripList::HitTest(const Halvorn::PWCore::Platte& panel, const hvnNode::Point& pixel) const
+std::int32_t GripList::HitTest(const Halvorn::PWCore::ScreenMapping& panel, const hvnNode::Point& pixel) const
 {
     for (std::size_t i = 0; i < grips_.size(); ++i)
         if (grips_[i]->HitTest(panel, pixel))
@@ -15,7 +15,7 @@ std::int32_t GripList::HitTest(const Halvorn::PWCore::Platte& panel, const hvnNo
     return -1;
 }
 
-void GripList::Draw(const Halvorn::PWCore::Platte& panel, wxDC& dc, bool round) const
+void GripList::Draw(const Halvorn::PWCore::ScreenMapping& panel, wxDC& dc, bool round) const
 {
     dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
     for (const std::unique_ptr<hvnNode>& grip : grips_)

@@ -17,9 +17,9 @@ public:
     void DeleteAll() { grips_.clear(); }
 
     // The index of the first grip the pixel hits; -1 when none does.
-    std::int32_t HitTest(const Halvorn::PWCore::Platte& panel, const hvnNode::Point& pixel) const;
+    std::int32_t HitTest(const Halvorn::PWCore::ScreenMapping& panel, const hvnNode::Point& pixel) const;
     // A white solid pen one pixel wide, then every grip's marker in order.
-    void Draw(const Halvorn::PWCore::Platte& panel, wxDC& dc, bool round) const;
+    void Draw(const Halvorn::PWCore::ScreenMapping& panel, wxDC& dc, bool round) const;
 
 private:
     std::vector<std::unique_ptr<hvnNode>> grips_;

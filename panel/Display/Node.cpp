@@ -1,6 +1,6 @@
 #include "Display/Node.h"
 
-#include "Panel/Platte.h"
+#include "Display/ScreenMapping.h"
 
 #include <cstdlib>
 
@@ -12,7 +12,7 @@ hvnNode::hvnNode(const Point& position, std::int32_t direction) : Position(posit
     UpdateOffset();
 }
 
-void hvnNode::Draw(const Point&, const Halvorn::PWCore::Platte&, wxDC&) const
+void hvnNode::Draw(const Point&, const Halvorn::PWCore::ScreenMapping&, wxDC&) const
 {
 }
 
@@ -24,19 +24,19 @@ void hvnNode::UpdateOffset()
     Offset = Point(offsets[d][0], offsets[d][1]);
 }
 
-hvnNode::Point hvnNode::ScreenPoint(const Halvorn::PWCore::Platte& panel) const
+hvnNode::Point hvnNode::ScreenPoint(const Halvorn::PWCore::ScreenMapping& panel) const
 {
     const Point screen = panel.ToScreen(Position);
     return Point(screen.x + Offset.x, screen.y + Offset.y);
 }
 
-bool hvnNode::HitTest(const Halvorn::PWCore::Platte& panel, const Point& pixel) const
+bool hvnNode::HitTest(const Halvorn::PWCore::ScreenMapping& panel, const Point& pixel) const
 {
     const Point at = ScreenPoint(panel);
     return std::labs(pixel.x - at.x) <= 4 && std::labs(pixel.y - at.y) <= 4;
 }
 
-void hvnNode::DrawMarker(const Halvorn::PWCore::Platte& panel, wxDC& dc, bool round) const
+void hvnNode::DrawMarker(const Halvorn::PWCore::ScreenMapping& panel, wxDC& dc, bool round) const
 {
     dc.SetBrush(Direction == ElementPoint ? *wxTRANSPARENT_BRUSH : *wxWHITE_BRUSH);
     const Point at = ScreenPoint(panel);

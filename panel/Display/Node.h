@@ -13,7 +13,7 @@
 class wxDC;
 
 namespace Halvorn::PWCore {
-class Platte;
+class ScreenMapping;
 }
 
 class hvnNode {
@@ -31,7 +31,7 @@ public:
     // itself.
     virtual Point ConstrainPoint(const Point& dragged) const { return dragged; }
     // The drag feedback: nothing.
-    virtual void Draw(const Point& dragged, const Halvorn::PWCore::Platte& panel, wxDC& dc) const;
+    virtual void Draw(const Point& dragged, const Halvorn::PWCore::ScreenMapping& panel, wxDC& dc) const;
 
     // Offset from Direction: 1 lower left (-5, 5), 2 left (-5, 0), 3 upper
     // left (-5, -5), 4 upper (0, -5), 5 upper right (5, -5), 6 right (5, 0),
@@ -39,14 +39,14 @@ public:
     // downwards.
     void UpdateOffset();
     // The screen image of Position plus Offset.
-    Point ScreenPoint(const Halvorn::PWCore::Platte& panel) const;
+    Point ScreenPoint(const Halvorn::PWCore::ScreenMapping& panel) const;
     // Whether the pixel lies within 4 pixels of the screen point in x and
     // in y.
-    bool HitTest(const Halvorn::PWCore::Platte& panel, const Point& pixel) const;
+    bool HitTest(const Halvorn::PWCore::ScreenMapping& panel, const Point& pixel) const;
     // The 11 x 11 marker centred on the screen point, a circle when round,
     // else a square: unfilled for an element point, filled white otherwise.
     // The brush stays selected.
-    void DrawMarker(const Halvorn::PWCore::Platte& panel, wxDC& dc, bool round) const;
+    void DrawMarker(const Halvorn::PWCore::ScreenMapping& panel, wxDC& dc, bool round) const;
 
     Point Position;
     std::int32_t Direction = 0;

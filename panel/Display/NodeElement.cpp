@@ -1,10 +1,10 @@
 #include "Display/NodeElement.h"
 
-#include "Panel/Platte.h"
+#include "Display/ScreenMapping.h"
 
 #include <wx/dc.h>
 
-void hvnNodeElement::Draw(const Point& dragged, const Halvorn::PWCore::Platte& panel, wxDC& dc) const
+void hvnNodeElement::Draw(const Point& dragged, const Halvorn::PWCore::ScreenMapping& panel, wxDC& dc) const
 {
     const Point from = panel.ToScreen(Anchor);
     const Point to = panel.ToScreen(dragged);

@@ -19,7 +19,7 @@ public:
 
     // A line from Anchor to the dragged point, both on the screen, with the
     // pen the caller selected.
-    void Draw(const Point& dragged, const Halvorn::PWCore::Platte& panel, wxDC& dc) const override;
+    void Draw(const Point& dragged, const Halvorn::PWCore::ScreenMapping& panel, wxDC& dc) const override;
 
     // The fixed other end of the element's line, micrometres.
     Point Anchor;

@@ -13,6 +13,7 @@
 #include "Drawing/ArtistSvg.h"
 #include "DynaPdfWrapper/ImageRendering.h"
 #include "Geometry/Rect.h"
+#include "Panel/PanelExportDrawing.h"
 #include "Support/Goof.h"
 
 #include <cstdint>
@@ -28,31 +29,6 @@
 namespace Halvorn::PWCore {
 
 class Platte;
-
-// How the outline reaches the drafter.
-enum class OutlineInput {
-    WithView,
-    Border
-};
-
-// Mints the outline (GetDrawInfo, GetAttributes) into the drafter's outline
-// input and every other element, groups ahead of their members, item by
-// item (Mint) into Put, then draws each drafted drawing with its attributes.
-// Throws Halvorn::RuntimeError "Error in PanelExporter::Export : Panel must
-// not be null.", Halvorn::ValueError "Border must not be null." (nothing
-// drafted or drawn) and Halvorn::TypeError "Unkown drawing type." for a
-// result that holds no drafted drawings; errors of the elements, the
-// drafter and the artist pass on.
-void ExportPanel(Halvorn::Drafter2dBase& drafter, Halvorn::Artist& artist, const Platte* panel,
-                 std::int32_t attributeMode, OutlineInput outline);
-
-// The page of an export: the size of the outline extents (millimetres) and
-// the translation that moves their lower left corner to the origin.
-struct ExportPage {
-    Point<double, 0u> size;
-    Point<double, 0u> shift;
-};
-ExportPage ExportPageOf(const Platte& panel);
 
 // What each format's artist needs of the exporter.
 template <class ArtistKind>

@@ -1,12 +1,12 @@
 #include "Import/DxfImportModel.h"
 
-#include "Panel/Element.h"
 #include "Panel/Elements/DXFContour.h"
-#include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/HPGLGravur.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/PropertyInfo.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
-#include "Panel/PropertyInfo.h"
 #include "Paths/PathQueries.h"
 #include "Paths/PathTransformation.h"
 #include "Support/RandomNumbers.h"
@@ -229,8 +229,7 @@ void DxfImportModel::PlaceAtReferencePoint(const Point<double, 0u>& p)
             contour->RefPoint = PWCore::RefPointKind::ClassSpecific;
             contour->SetPosition(at);
             contour->Update();
-        } else if (auto* engraving = dynamic_cast<PWCore::HPGLGravur*>(element);
-                   engraving && element->GetType() == 8) {
+        } else if (auto* engraving = dynamic_cast<PWCore::HPGLGravur*>(element); engraving && element->GetType() == 8) {
             if (THPGLFile* file = engraving->File) {
                 const Transformation move(DeformationInfo(1e-10, 0.0, 1.0, 1.0, 0.0), p);
                 Path vertical(Point<double, 0u>(0.0, 0.5));

@@ -15,7 +15,7 @@
 #include "Import/ElementTree.h"
 #include "Import/ImportProblem.h"
 #include "Import/ShapeTree2D.h"
-#include "Panel/PanelSettings.h"
+#include "Panel/Model/PanelSettings.h"
 #include "Paths/Path.h"
 #include "Support/ProgressHerald.h"
 

@@ -1,6 +1,6 @@
 #include "Import/ElementTree.h"
 
-#include "Panel/ElementDescription.h"
+#include "Panel/Elements/ElementDescription.h"
 
 #include <algorithm>
 #include <map>

@@ -1,12 +1,11 @@
 // The 3D model's display: it builds the panel's solid from the draw infos
-// handed to it. The display manager of panel views tells it apart from the
-// other displays by this type.
+// handed to it.
 #pragma once
 
-#include "Display/Display.h"
+#include "Display/ModelDisplay.h"
 
 namespace Halvorn::PWCore {
 
-class Model3dBuilder : public Display {};
+class Model3dBuilder : public ModelDisplay {};
 
 } // namespace Halvorn::PWCore

@@ -1,12 +1,9 @@
 #include "Other/GlobalSettings.h"
 
+#include "Other/DecimalText.h"
 #include "Other/InstallationFolders.h"
 #include "Other/ShopCredentials.h"
 #include "Support/IniFile.h"
-
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
 
 #include <wx/config.h>
 #include <wx/fileconf.h>
@@ -20,18 +17,6 @@ const wxString DefaultInfoURL = "updates.platewright.example/version/info.txt";
 wxString AppendAdminInfo(const wxString& text, const wxString& extra)
 {
     return IsAdminMode() ? text + " " + extra : text;
-}
-
-std::int32_t LeadingDecimalValue(const wxString& text)
-{
-    const std::string narrow = text.utf8_string();
-    errno = 0;
-    const long long value = std::strtoll(narrow.c_str(), nullptr, 10);
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
 }
 
 wxDateTime ParseSettingsDate(const wxString& text)

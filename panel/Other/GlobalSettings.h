@@ -6,6 +6,8 @@
 // InitLanguage (Other/Language.h).
 #pragma once
 
+#include "Other/DecimalText.h"
+
 #include <cstdint>
 
 #include <wx/datetime.h>
@@ -90,11 +92,6 @@ inline bool IsAdminMode()
 // The text with " " and the extra text appended in administrator mode;
 // the text unchanged otherwise.
 wxString AppendAdminInfo(const wxString& text, const wxString& extra);
-
-// The value of a decimal text as C's atol reads it: leading blanks, an
-// optional sign and the leading digits; 0 when there are no digits. Values
-// beyond the 32-bit range are held at its ends.
-std::int32_t LeadingDecimalValue(const wxString& text);
 
 // The date of a text of the form "%Y-%m-%d" (the whole text); an invalid date
 // for any other text.

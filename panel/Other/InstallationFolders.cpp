@@ -1,5 +1,6 @@
 #include "Other/InstallationFolders.h"
 
+#include "Other/DecimalText.h"
 #include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Support/IniFile.h"

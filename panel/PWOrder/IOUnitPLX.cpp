@@ -2,8 +2,8 @@
 
 #include "PWOrder/OrderRecordSource.h"
 
-#include "Panel/RecordFields.h"
-#include "Panel/StreamScrambling.h"
+#include "Panel/Model/RecordFields.h"
+#include "Panel/Model/StreamScrambling.h"
 #include "Support/Goof.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "PWOrder/OrderRecordSource.h"
 
-#include "Panel/RecordFields.h"
+#include "Panel/Model/RecordFields.h"
 #include "Support/Goof.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "Panel/DepthSortedList.h"
 
-#include "Panel/Element.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/Element.h"
 
 namespace Halvorn::PWCore {
 

@@ -1,6 +1,6 @@
 #include "Panel/ElementTemplates.h"
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 
 #include <algorithm>
 

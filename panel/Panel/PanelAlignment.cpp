@@ -1,9 +1,9 @@
 // Aligning and distributing the selected elements: each call one undo step
 // of kind 7 that moves whole elements, never turning or resizing them.
 #include "Panel/AlignMode.h"
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
 

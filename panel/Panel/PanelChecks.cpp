@@ -3,12 +3,12 @@
 // on coated material milled afterwards, and the outline validated again.
 #include "Panel/Platte.h"
 
-#include "Panel/Element.h"
-#include "Panel/ElementValidation.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementValidation.h"
+#include "Panel/Model/PropertyInfo.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/PropertyInfo.h"
 #include "Panel/UndoStep.h"
 
 namespace Halvorn::PWCore {

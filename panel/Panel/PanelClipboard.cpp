@@ -2,10 +2,10 @@
 // panel: the elements become new elements of this panel, moved away from
 // equal ones, in one undo step.
 #include "IO/MaterialList.h"
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/PanelFileReader.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/PanelFileReader.h"
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
 

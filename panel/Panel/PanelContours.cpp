@@ -2,8 +2,8 @@
 // the panel's geometry or of an import.
 #include "IO/ToolTable.h"
 #include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/RefPointChanger.h"
 #include "Panel/Platte.h"
-#include "Panel/RefPointChanger.h"
 #include "Support/Goof.h"
 #include "Surfaces/CompositeSurface.h"
 

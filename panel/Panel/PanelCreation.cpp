@@ -4,11 +4,9 @@
 #include "Panel/Platte.h"
 
 #include "Other/Hooks.h"
-#include "Panel/Element.h"
-#include "Panel/ElementReading.h"
-#include "Panel/ElementValidation.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/GravurItem.h"
@@ -16,6 +14,8 @@
 #include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementValidation.h"
 #include "Panel/UndoStep.h"
 #include "Support/Goof.h"
 #include "Support/RandomNumbers.h"
@@ -258,7 +258,7 @@ bool Platte::InsertElement(Element* element, bool select, bool withUndo, bool va
 
 void Platte::TakeOverImportFile(Element* element)
 {
-    const std::shared_ptr<Platte> owner = element ? element->GetPanel() : nullptr;
+    const std::shared_ptr<Platte> owner = element ? PanelOf(*element) : nullptr;
     if (!owner)
         throw Halvorn::ValueError("Platte::TakeOverImportFile: Owner must not be null.");
     if (owner.get() == this)
@@ -275,7 +275,7 @@ Element* Platte::TakeOverElement(Element* element, bool select)
 {
     if (!element)
         throw Halvorn::ValueError("Platte::TakeOverElement: Element must not be null.");
-    const std::shared_ptr<Platte> owner = element->GetPanel();
+    const std::shared_ptr<Platte> owner = PanelOf(*element);
     if (!owner)
         throw Halvorn::ValueError("Platte::TakeOverElement: Owner must not be null.");
     owner->Deselect(element);

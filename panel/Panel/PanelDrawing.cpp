@@ -4,11 +4,11 @@
 #include "Display/Display.h"
 #include "Display/DrawAreaScreen.h"
 #include "IO/MaterialList.h"
-#include "Panel/DrawingSymbol.h"
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 #include "Surfaces/SurfaceReading.h"
@@ -113,7 +113,8 @@ void AddContourLines(Display& display, const Element& element, const MintingObje
     for (Halvorn::Path& path : Halvorn::SurfacesToPaths(element.GetShape().surfaces)) {
         std::vector<Halvorn::Path> paths;
         paths.push_back(std::move(path));
-        drawing.Append(Halvorn::FancyPath(std::move(paths), Halvorn::FancyPath::Style{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0},
+        drawing.Append(Halvorn::FancyPath(std::move(paths),
+                                          Halvorn::FancyPath::Style{1, 0, 0xFFC0C0C0u, 0x00FFFFFFu, -1.0},
                                           Halvorn::Transformation()));
     }
     MintingObject lines;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Display/Display2D.h"
-#include "Panel/ElementDrawInfo.h"
+#include "Panel/Model/ElementDrawInfo.h"
 
 #include <cstdint>
 #include <vector>

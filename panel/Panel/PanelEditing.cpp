@@ -6,9 +6,9 @@
 #include "Display/GripList.h"
 #include "Display/NodeElement.h"
 
-#include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
+#include "Panel/Model/Element.h"
 #include "Panel/UndoStep.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 // image.
 #include "Panel/Platte.h"
 
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 namespace Halvorn::PWCore {
 

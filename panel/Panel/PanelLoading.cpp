@@ -2,15 +2,15 @@
 #include "Panel/Platte.h"
 
 #include "Other/Hooks.h"
-#include "Panel/Element.h"
-#include "Panel/ElementProperties.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/ElementReading.h"
+#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Group.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/RecordFields.h"
 #include "Support/RandomNumbers.h"
 
 #include <optional>

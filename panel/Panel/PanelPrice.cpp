@@ -2,10 +2,10 @@
 // the panel's answers the calculation asks for.
 #include "Panel/Platte.h"
 
-#include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
-#include "Panel/Preis.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Prices/Preis.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "Panel/Platte.h"
 
 #include "IO/MaterialList.h"
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 #include "Panel/Platte.h"
 
 #include "Other/SystemInformation.h"
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/SaveError.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/SaveError.h"
 #include "Support/FileReplacement.h"
 #include "Support/Goof.h"
 
@@ -107,9 +107,7 @@ void Platte::FillPanelInfo(Platte& panel, PanelInfoBlock& block, bool convert)
             list.SetModified(modified);
         }
     }
-    panel.settings_.WriteToBlock(block);
-    if (outline)
-        outline->GetSurfaceFlags(block);
+    WritePanelInfo(panel, block);
     if (convert)
         ApplyPanelInfo(panel, block, true);
 }

@@ -1,10 +1,10 @@
 // The panel's selection with its boxes and flags, and the hit test.
 #include "Panel/Platte.h"
 
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 
 #include <algorithm>
 

@@ -3,15 +3,15 @@
 // by box, type or id.
 #include "Panel/Platte.h"
 
-#include "Panel/Element.h"
-#include "Panel/ElementSnapshot.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
-#include "Panel/PanelFileReader.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementSnapshot.h"
+#include "Panel/Model/PanelFileReader.h"
 #include "Panel/UndoStep.h"
 #include "Support/Goof.h"
 
@@ -73,7 +73,7 @@ public:
             TCodeRead reader(image_.data(), image_.size());
             reader.ReadPanelInfo(nullptr);
             reader.ReadRecordHeader(nullptr);
-            LoadInPlace(element_, reader, 1);
+            element_.LoadInPlace(reader, 1);
         } catch (const Halvorn::Goof& error) {
             // A destructor must not throw: the failure is reported instead.
             wxLogError("%s", error.Message());

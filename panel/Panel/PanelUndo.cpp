@@ -2,7 +2,7 @@
 // the modified flag that follows it.
 #include "Panel/Platte.h"
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 #include "Panel/UndoStep.h"
 
 namespace Halvorn::PWCore {

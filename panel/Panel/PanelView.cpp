@@ -2,9 +2,9 @@
 // search.
 #include "Panel/Platte.h"
 
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelVisitors.h"
 
 #include <algorithm>

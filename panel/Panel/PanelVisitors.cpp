@@ -1,6 +1,6 @@
 #include "Panel/PanelVisitors.h"
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 
 namespace Halvorn::PWCore {

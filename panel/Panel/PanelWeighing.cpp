@@ -4,13 +4,13 @@
 
 #include "Display/ArtistWeight.h"
 #include "Display/Display2D.h"
-#include "Display/DrawAreaWeight.h"
 #include "Display/Drafter2dWeight.h"
+#include "Display/DrawAreaWeight.h"
 #include "Display/WeighingMeasures.h"
-#include "Export/PanelExporter.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelDrawing.h"
+#include "Panel/PanelExportDrawing.h"
 #include "Panel/WeighingImage.h"
 #include "Support/Goof.h"
 

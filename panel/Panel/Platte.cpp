@@ -1,11 +1,11 @@
 #include "Panel/Platte.h"
 
 #include "Panel/DepthSortedList.h"
-#include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
-#include "Panel/ElementProperties.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementProperties.h"
 #include "Panel/PanelVisitors.h"
 #include "Panel/UndoStep.h"
 
@@ -13,7 +13,9 @@
 
 namespace Halvorn::PWCore {
 
-Platte::Platte() : hpglFiles_(this), contourFiles_(this), graphFiles_(this) {}
+Platte::Platte() : hpglFiles_(this), contourFiles_(this), graphFiles_(this)
+{
+}
 
 Platte::~Platte()
 {
@@ -216,6 +218,11 @@ void Platte::ClearModified(bool markSaved)
     settings_.SpecialProcessings.SetModified(false);
 }
 
+std::shared_ptr<Platte> PanelOf(const Element& element)
+{
+    return std::dynamic_pointer_cast<Platte>(element.GetPanel());
+}
+
 std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, bool includeGroups)
 {
     std::vector<Element*> elements;
@@ -241,6 +248,11 @@ std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, 
 std::vector<Element*> GetElementList(const Platte* panel, bool includeOutline, bool includeGroups)
 {
     return CollectElements(panel, includeOutline, includeGroups);
+}
+
+std::vector<Element*> Platte::FindElementsById(const std::vector<std::uint32_t>& ids) const
+{
+    return FindElementsByIds(this, ids);
 }
 
 std::vector<Element*> FindElementsByIds(const Platte* panel, const std::vector<std::uint32_t>& ids)

@@ -7,19 +7,21 @@
 // pointers; its elements keep weak references to it.
 #pragma once
 
+#include "Display/ScreenMapping.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
-#include "Panel/ElementMessage.h"
 #include "Panel/ElementTemplates.h"
-#include "Panel/ErrorReference.h"
+#include "Panel/Model/ElementMessage.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ErrorReference.h"
+#include "Panel/Model/PanelSettings.h"
+#include "Panel/Model/PropertyList.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/PanelOverride.h"
-#include "Panel/PanelSettings.h"
-#include "Panel/PropertyList.h"
 
 #include <cstdint>
 #include <deque>
@@ -73,7 +75,7 @@ struct LastAction {
     Halvorn::Point<long, 3u> PreviousInsertion;
 };
 
-class Platte : public std::enable_shared_from_this<Platte> {
+class Platte : public ElementPanel, public ScreenMapping, public std::enable_shared_from_this<Platte> {
 public:
     Platte();
     Platte(const Platte&) = delete;
@@ -86,18 +88,18 @@ public:
     // pointer (std::bad_weak_ptr otherwise; the element is then destroyed).
     Element* AppendElement(std::unique_ptr<Element> element);
     // The first element of the list; the others follow through their links.
-    Element* GetFirstElement() const { return first_; }
+    Element* GetFirstElement() const override { return first_; }
 
     // Calls the callable for every element in list order, descending into
     // groups. Groups of the list (and those directly in them) are passed too
     // when reportGroups is set.
-    void ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const;
+    void ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const override;
     // Whether the element is one of the panel's, in a group or not (a group
     // itself is not counted).
     bool ContainsElement(const Element* element) const;
     // The group that directly holds the element, searched in the groups of
     // the list before the element; null for an element at the top level.
-    Element* FindParentGroup(const Element* element) const;
+    Element* FindParentGroup(const Element* element) const override;
     // The search for the snap point nearest the target within the catch
     // distance (micrometres) among every element's snap points, groups'
     // own included.
@@ -114,7 +116,7 @@ public:
     // and hands it back; null when the panel does not hold it. Its ids (its
     // members' with it) leave the panel's id set; an engraving taken out has
     // the outline validated again.
-    std::unique_ptr<Element> UnlinkElement(const Element* element);
+    std::unique_ptr<Element> UnlinkElement(const Element* element) override;
 
     // Loading a panel file into this new, empty panel: remembers the path,
     // reads the file (ReadElements) and gives the first element read, null
@@ -188,15 +190,11 @@ public:
     // edge grinding.
     static void ApplyPanelInfo(Platte& panel, const PanelInfoBlock& block, bool convert);
 
-    // The one tool table of the system: built on the first call from the tool
-    // file "Werkzeug" of the configuration folder, read as UTF-8, under a
-    // once-only guard; every later call returns the same table, which lives
-    // until the program ends.
-    static const ToolTable& GetDefaultToolTable();
-
     // The panel outline: the first element of type 2, null when there is
     // none or it is not a Border.
-    Border* GetBorder() const;
+    Border* GetBorder() const override;
+    // FindElementsByIds over this panel.
+    std::vector<Element*> FindElementsById(const std::vector<std::uint32_t>& ids) const override;
 
     // The price of the panel: null without outline. Otherwise a completed
     // calculation (TPreisFraes with the default tool table and the price
@@ -213,7 +211,7 @@ public:
     // with the outline's PrintWhite), help elements left out, a span over
     // the whole raster giving the outline's exact size; (0, 0) when
     // nothing is printed or the raster has no pixels.
-    Halvorn::Point<long, 3u> GetPrintExtent();
+    Halvorn::Point<long, 3u> GetPrintExtent() override;
     // The printed elements drawn onto a PDF page of the outline extents and
     // rendered at the resolution: width int(page width / 25.4 mm × dpi +
     // 0.5), height alike; printed says whether the border engraving is
@@ -315,11 +313,9 @@ public:
     bool UsesEngravingColorOne() const;
 
     // The panel's settings, stored in its panel information block.
-    PanelSettings& GetSettings() { return settings_; }
-    const PanelSettings& GetSettings() const { return settings_; }
+    PanelSettings& GetSettings() override { return settings_; }
+    const PanelSettings& GetSettings() const override { return settings_; }
 
-    // The display unit of the panel (a LengthUnit).
-    std::int32_t GetUnitSystem() const { return settings_.Units; }
     // Stores the display unit; with propagate, also in every top-level
     // element.
     void SetUnitSystem(std::int32_t unit, bool propagate = false);
@@ -328,39 +324,39 @@ public:
     // in force, else the outline's value, else the value of a panel without
     // outline given with each.
     // The thickness in micrometres; the default thickness (2500).
-    std::int32_t GetThickness() const;
+    std::int32_t GetThickness() const override;
     // The thickness of a panel without outline, in micrometres.
     void SetDefaultThickness(std::int32_t thickness) { defaultThickness_ = thickness; }
     // The engraving setting (0 automatic, 1 engrave, 2 print); -1.
-    std::int32_t GetEngravingColor() const;
+    std::int32_t GetEngravingColor() const override;
     // Whether the print is underlaid with white; true.
-    bool GetPrintWhite() const;
+    bool GetPrintWhite() const override;
     // The material number; 1.
-    std::int32_t GetMaterial() const;
+    std::int32_t GetMaterial() const override;
     // The material colour number; 1.
-    std::int32_t GetMaterialColor() const;
+    std::int32_t GetMaterialColor() const override;
     // Whether the outline is of the customer's material; false.
-    bool IsCustomerMaterial() const;
+    bool IsCustomerMaterial() const override;
     // Whether the material takes bolts: every material but 50 and 211; true.
-    bool MaterialAllowsBolts() const;
+    bool MaterialAllowsBolts() const override;
     // The outline's material in its material list has the coating value 1;
     // false without outline, without list or for an unknown material. Never
     // reads the trial override.
-    bool IsMaterialCoated() const;
+    bool IsMaterialCoated() const override;
     // The same material has any coating; false in the same cases.
-    bool HasMaterialCoating() const;
+    bool HasMaterialCoating() const override;
     // Over the engravings that are produced (neither printed nor help
     // elements), group members included: 0 when there are none, 2 when all
     // are milled afterwards, 3 when none is, 1 when they are mixed.
-    std::int32_t GetEngravingMillOrder() const;
+    std::int32_t GetEngravingMillOrder() const override;
     // Whether the engravings are machined after the surface treatment: true
     // when all produced engravings are milled afterwards, false when none is,
     // otherwise (none or mixed) IsMaterialCoated.
-    bool IsMilledAfterCoating() const;
+    bool IsMilledAfterCoating() const override;
 
     // The view mapping between panel micrometres (y up) and window pixels
     // (y down): pixel (lround(x / scale + ox), lround(H - y / scale - oy)).
-    Halvorn::Point<long, 3u> ToScreen(const Halvorn::Point<long, 3u>& point) const;
+    Halvorn::Point<long, 3u> ToScreen(const Halvorn::Point<long, 3u>& point) const override;
     // Panel point (lround((px - ox) * scale), lround((H - py - oy) * scale)),
     // the differences taken in integers first.
     Halvorn::Point<long, 3u> ToPanel(const Halvorn::Point<long, 3u>& pixel) const;
@@ -370,8 +366,7 @@ public:
     // Stores the window size, the offsets and the scale (a scale of 0 or
     // below keeps the old one), clears the margin, fixes the scale and fits
     // the view.
-    void SetViewScale(const Halvorn::Point<long, 3u>& size, std::int32_t offsetX, std::int32_t offsetY,
-                      double scale);
+    void SetViewScale(const Halvorn::Point<long, 3u>& size, std::int32_t offsetX, std::int32_t offsetY, double scale);
     // Fits the mapping to the extents: nothing for an extent of no width or
     // a window no larger than its margins; with fixed scale only the
     // offsets (-1, -1) are replaced by centred ones; else the extents fill
@@ -419,7 +414,7 @@ public:
     bool IsModified() const { return modified_; }
     // Sets the modified flag, telling the listeners when it was clear; gives
     // the previous flag.
-    bool SetModified();
+    bool SetModified() override;
     // Clears the modified flag, telling the listeners when it was set. With
     // mark saved, the state after the current last undo step (or the empty
     // history) becomes the saved one.
@@ -458,8 +453,7 @@ public:
     // step; free contours of several contours are split into a group, which
     // is then the answer. Null for types without creation and when
     // discarded.
-    Element* CreateElement(std::uint32_t type, std::int32_t kind, const Halvorn::Point<long, 3u>& point,
-                           bool withHook);
+    Element* CreateElement(std::uint32_t type, std::int32_t kind, const Halvorn::Point<long, 3u>& point, bool withHook);
     // A hole (3), rectangular cut-out (4) or engraved shape (10) sized by the
     // dragged box and placed at its centre (halves rounded away from zero).
     // Null for other types, a line of no length and an element with
@@ -632,26 +626,26 @@ public:
 
     // The number of fine engravings on coated material that are not milled
     // afterwards, counted in administrator mode.
-    std::int32_t GetFineEngravingCount() const { return fineEngravingCount_; }
+    std::int32_t GetFineEngravingCount() const override { return fineEngravingCount_; }
     // Set when text engravings of an older file had their heights and line
     // distances recalculated while loading; the canvas tells the user.
     bool HasCorrectedTextEngravings() const { return correctedTextEngravings_; }
-    void SetCorrectedTextEngravings(bool corrected) { correctedTextEngravings_ = corrected; }
+    void SetCorrectedTextEngravings(bool corrected) override { correctedTextEngravings_ = corrected; }
     // Writes the serial numbers of the copy into every top-level group and
     // text engraving, with the outline's serial-number counters (none
     // without outline). Throws what the expansion
     // throws.
     void ExpandSerialNumbers(std::uint32_t copy);
-    void SetFineEngravingCount(std::int32_t count) { fineEngravingCount_ = count; }
+    void SetFineEngravingCount(std::int32_t count) override { fineEngravingCount_ = count; }
 
     // The imported files the panel's elements show: HPGL files, DXF contour
     // files, graphics files.
-    THPGLFiles& GetHPGLFiles() { return hpglFiles_; }
-    const THPGLFiles& GetHPGLFiles() const { return hpglFiles_; }
-    hvnContourFiles& GetContourFiles() { return contourFiles_; }
-    const hvnContourFiles& GetContourFiles() const { return contourFiles_; }
-    hvnGraphFiles& GetGraphFiles() { return graphFiles_; }
-    const hvnGraphFiles& GetGraphFiles() const { return graphFiles_; }
+    THPGLFiles& GetHPGLFiles() override { return hpglFiles_; }
+    const THPGLFiles& GetHPGLFiles() const override { return hpglFiles_; }
+    hvnContourFiles& GetContourFiles() override { return contourFiles_; }
+    const hvnContourFiles& GetContourFiles() const override { return contourFiles_; }
+    hvnGraphFiles& GetGraphFiles() override { return graphFiles_; }
+    const hvnGraphFiles& GetGraphFiles() const override { return graphFiles_; }
     // Clears the save numbers and in-use marks of all three collections
     // (and of the contours' derived shapes), then lets each selected
     // element, or each top-level element without selectionOnly, mark the
@@ -677,7 +671,7 @@ public:
     // The folder where the external copies of the panel's graphics files
     // are looked for: a path prefix to which their names are appended as
     // they are (no separator is added).
-    const wxString& GetExternalFilesFolder() const { return externalFilesFolder_; }
+    const wxString& GetExternalFilesFolder() const override { return externalFilesFolder_; }
     void SetExternalFilesFolder(const wxString& folder) { externalFilesFolder_ = folder; }
     // Computes the content hash of every graphics file that has none yet.
     void ComputeContentHashes();
@@ -693,16 +687,7 @@ public:
     // cancelled. Empty until the canvas installs it.
     std::function<std::int32_t(Element&)> EditHook;
 
-    // The panel's user origin in micrometres.
-    const Halvorn::Point<long, 3u>& GetOrigin() const { return settings_.Origin; }
     void SetOrigin(const Halvorn::Point<long, 3u>& origin) { settings_.Origin = origin; }
-
-    // Help elements shown ("Hilfselemente darstellen"), only help elements
-    // shown ("Nur Hilfselemente darstellen").
-    bool GetShowHelpElements() const { return settings_.ShowHelpElements; }
-    void SetShowHelpElements(bool show) { settings_.ShowHelpElements = show; }
-    bool GetShowOnlyHelpElements() const { return settings_.HelpElementsOnly; }
-    void SetShowOnlyHelpElements(bool only) { settings_.HelpElementsOnly = only; }
 
     // The selection, in selection order; each element at most once.
     const std::vector<Element*>& GetSelection() const { return selection_; }
@@ -738,8 +723,7 @@ public:
     // size, rounded toward zero).
     Halvorn::Point<long, 3u> GetSelectionRefPoint(bool boxCentre) const;
     // The corners of the selection box or of the group-context box.
-    void GetSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second,
-                            bool groupContext) const;
+    void GetSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second, bool groupContext) const;
     // The corners of the union of the selected elements' turned bounds.
     void GetRotatedSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second) const;
     // Whether the point lies in the selection box, edges included; false
@@ -803,9 +787,8 @@ private:
 
     // The box of the elements: from the first one's position over each
     // one's box, and the union of their turned bounds.
-    void ComputeBox(const std::vector<Element*>& elements, Halvorn::Point<long, 3u>& min,
-                    Halvorn::Point<long, 3u>& max, Halvorn::Point<long, 3u>* turnedMin,
-                    Halvorn::Point<long, 3u>* turnedMax) const;
+    void ComputeBox(const std::vector<Element*>& elements, Halvorn::Point<long, 3u>& min, Halvorn::Point<long, 3u>& max,
+                    Halvorn::Point<long, 3u>* turnedMin, Halvorn::Point<long, 3u>* turnedMax) const;
     // Whether the help-element settings let the element be hit.
     bool MayBeHit(const Element& element) const;
 
@@ -820,7 +803,7 @@ private:
     hvnGraphFiles graphFiles_;
     std::vector<Element*> selection_;
     std::vector<Element*> hitList_;
-    std::int32_t defaultThickness_ = 2500;
+    std::int32_t defaultThickness_ = DefaultThickness;
     PanelSettings settings_;
     wxString fileName_;
     wxString externalFilesFolder_;
@@ -867,6 +850,10 @@ private:
     bool correctedTextEngravings_ = false;
 };
 
+// The document the element lies on; null when it has none or its panel no
+// longer exists.
+std::shared_ptr<Platte> PanelOf(const Element& element);
+
 // The panel's elements in list order, group members expanded at every depth;
 // a group precedes its members only with includeGroups; the outline comes
 // first, and only with includeOutline. Empty without panel.
@@ -889,8 +876,7 @@ std::vector<std::uint32_t> CollectSpecialColors(const Platte& panel);
 std::vector<Element*> CollectSelectedElements(const std::vector<Element*>& elements);
 // Whether an element of the list has one of the types; with skipHelp help
 // elements do not count.
-bool ListHasElementType(const std::vector<Element*>& elements, const std::vector<std::uint32_t>& types,
-                        bool skipHelp);
+bool ListHasElementType(const std::vector<Element*>& elements, const std::vector<std::uint32_t>& types, bool skipHelp);
 // A scrambled, uncompressed memory image of the elements (none when
 // null): count, no block, with files the records of the files in
 // use, then the records with the record flag clear when recordFlagClear.

@@ -1,9 +1,9 @@
 #include "Panel/SystemHoles.h"
 
 #include "Other/GlobalSettings.h"
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Support/Expression.h"
 #include "Support/Goof.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
-#include "Panel/ElementMessage.h"
+#include "Panel/Model/ElementMessage.h"
 
 #include <cstdint>
 #include <memory>

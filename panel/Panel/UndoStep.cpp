@@ -1,11 +1,11 @@
 #include "Panel/UndoStep.h"
 
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/ElementSnapshot.h"
 #include "Panel/Elements/Group.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementSnapshot.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
 #include "Panel/Platte.h"
 
 #include <algorithm>
@@ -471,7 +471,7 @@ void UndoStep::ExchangeSnapshot()
     for (const Entry& entry : entries_) {
         if (!reader.ReadRecordHeader(nullptr))
             throw TLoadError(LoadErrorBadData);
-        LoadInPlace(*entry.element, reader, mode);
+        entry.element->LoadInPlace(reader, mode);
     }
     snapshot_ = std::move(current);
     SelectEntries();

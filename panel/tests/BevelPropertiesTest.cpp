@@ -3,8 +3,8 @@
 #include "CheckedElement.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <optional>
 #include <vector>

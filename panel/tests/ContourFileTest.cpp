@@ -6,7 +6,7 @@
 
 #include "Figures/FileCrc.h"
 #include "Panel/Elements/DXFContour.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/LoadError.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Platte.h"
 #include "Surfaces/CompositeSurface.h"

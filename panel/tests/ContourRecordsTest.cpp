@@ -1,10 +1,10 @@
 // The contour data records: the bytes of the head, strokes, parts and
 // splines, sizes, round trips, damaged data, and splines as engine points.
-#include "IO/Orders/ContourRecords.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ContourRecords.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "TestElement.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/RefPointChanger.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Objects/HPGLFile.h"
-#include "Panel/RefPointChanger.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

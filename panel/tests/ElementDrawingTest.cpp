@@ -2,8 +2,8 @@
 #include "TestElement.h"
 
 #include "Curves/Circle.h"
-#include "Panel/ElementDescription.h"
-#include "Panel/ElementDrawInfo.h"
+#include "Panel/Elements/ElementDescription.h"
+#include "Panel/Model/ElementDrawInfo.h"
 #include "Panel/PanelVisitors.h"
 #include "Panel/Platte.h"
 #include "Paths/Path.h"

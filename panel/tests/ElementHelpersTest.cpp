@@ -3,8 +3,8 @@
 #include "CheckedElement.h"
 
 #include "Panel/DepthSortedList.h"
-#include "Panel/ElementHelpers.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/ElementHelpers.h"
 #include "Panel/TextCursor.h"
 #include "Support/Goof.h"
 

@@ -6,8 +6,8 @@
 #include "LogRecorder.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/ElementValidation.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementValidation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The display names of element types, undo steps, repeated actions and
 // import categories, untranslated and through the shipped catalogues.
-#include "Panel/ElementNames.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementNames.h"
+#include "Panel/Model/ElementProperties.h"
 
 #include "CatalogueLoader.h"
 

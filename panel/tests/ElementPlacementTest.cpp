@@ -1,7 +1,7 @@
 #include "TestElement.h"
 
 #include "Other/GlobalSettings.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Model/Bevel.h"
 
 #include <gtest/gtest.h>
 

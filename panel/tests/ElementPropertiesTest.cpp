@@ -5,8 +5,8 @@
 
 #include "IO/ToolTable.h"
 #include "Other/Hooks.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "TestElement.h"
 
-#include "Panel/Elements/Bevel.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 //   underlay, and material 2 coated.
 #pragma once
 
-#include "Display/ElementDecoration.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
-#include "ProcessFolder.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/ElementDecoration.h"
 #include "Panel/Platte.h"
+#include "ProcessFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,9 +4,9 @@
 // stream with header of 14-byte records).
 #pragma once
 
-#include "IO/Orders/ContourRecords.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ContourRecords.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Paths/PenPartList.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "Display/DrawArea.h"
 #include "Font/SvgFont.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/LoadError.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

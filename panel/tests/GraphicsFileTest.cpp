@@ -8,7 +8,7 @@
 
 #include "Drawing/PdfPagePicker.h"
 #include "Other/GlobalSettings.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/LoadError.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Platte.h"
 #include "Paths/PdfDocumentBuffer.h"

@@ -3,12 +3,12 @@
 #include "TestElement.h"
 
 #include "Panel/DepthSortedList.h"
-#include "Panel/ElementReading.h"
+#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Group.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Panel/PanelVisitors.h"
-#include "Panel/RecordFields.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ namespace {
 // position and angle.
 class Member : public TestElement {
 public:
-    explicit Member(std::weak_ptr<Platte> panel = {}) : TestElement(std::move(panel))
+    explicit Member(std::weak_ptr<ElementPanel> panel = {}) : TestElement(std::move(panel))
     {
         surfaces = {RectangleSurface(0, 0, 1, 1)};
     }
@@ -57,7 +57,7 @@ public:
     int mirrors = 0;
 };
 
-std::unique_ptr<Element> CreateMember(std::weak_ptr<Platte> panel)
+std::unique_ptr<Element> CreateMember(std::weak_ptr<ElementPanel> panel)
 {
     return std::make_unique<Member>(std::move(panel));
 }
@@ -68,7 +68,7 @@ protected:
 
     // A member whose one surface is the rectangle (in mm, about its
     // reference point) at the position.
-    static std::unique_ptr<Member> At(P position, double w = 1, double h = 1, std::weak_ptr<Platte> panel = {})
+    static std::unique_ptr<Member> At(P position, double w = 1, double h = 1, std::weak_ptr<ElementPanel> panel = {})
     {
         auto member = std::make_unique<Member>(std::move(panel));
         member->surfaces = {RectangleSurface(0, 0, w, h)};
@@ -78,7 +78,7 @@ protected:
     }
 
     static std::unique_ptr<Group> GroupOf(std::vector<std::unique_ptr<Element>> members,
-                                          std::weak_ptr<Platte> panel = {})
+                                          std::weak_ptr<ElementPanel> panel = {})
     {
         auto group = std::make_unique<Group>(std::move(panel));
         group->SetMembers(std::move(members));

@@ -6,12 +6,12 @@
 
 #include "Curves/SimpleLine.h"
 #include "Figures/FileCrc.h"
-#include "IO/Orders/ContourRecords.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/ContourRecords.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/HPGLFile.h"
-#include "Panel/RecordFields.h"
 
 #include <gtest/gtest.h>
 

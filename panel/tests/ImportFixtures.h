@@ -3,8 +3,8 @@
 // a recorder of the log.
 #pragma once
 
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 #include <gtest/gtest.h>
 

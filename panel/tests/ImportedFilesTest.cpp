@@ -4,7 +4,7 @@
 
 #include "Curves/SimpleLine.h"
 #include "Other/Hooks.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/LoadError.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Objects/HPGLFile.h"
@@ -146,7 +146,7 @@ TEST(HPGLFiles, AskAndLoadGivesTheFirstChoice)
 // A collection kind with no filter of its own.
 class PlainFiles : public hvnFreeFormFiles {
 public:
-    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte*) override { return nullptr; }
+    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel*) override { return nullptr; }
 };
 
 TEST(FreeFormFiles, AKindWithoutItsOwnFilterOffersEveryFile)

@@ -1,4 +1,4 @@
-#include "Panel/ElementMessageTables.h"
+#include "Panel/Model/ElementMessageTables.h"
 
 #include "CatalogueLoader.h"
 
@@ -64,7 +64,8 @@ TEST(MessageTables, PlaceholdersAreTheFourThatCallersFill)
     for (const Table& table : Tables) {
         for (const MessageDef& def : table.defs()) {
             for (const wxString& conversion : ConversionSpecifications(def.text))
-                EXPECT_TRUE(known.count(conversion)) << table.name << ": " << conversion << " in " << wxString(def.text);
+                EXPECT_TRUE(known.count(conversion))
+                    << table.name << ": " << conversion << " in " << wxString(def.text);
         }
     }
 }
@@ -142,10 +143,7 @@ TEST(MessageTables, ConversionSpecificationsInTheirOrder)
 
 class MessageCatalogue : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(TestSupport::UseCatalogue(PW_TEST_CATALOG_DIR, "en", "pw_test_messages"));
-    }
+    void SetUp() override { ASSERT_TRUE(TestSupport::UseCatalogue(PW_TEST_CATALOG_DIR, "en", "pw_test_messages")); }
     void TearDown() override { wxTranslations::Set(nullptr); }
 };
 

@@ -2,7 +2,7 @@
 // that writes the "PA20" head and the records field by field.
 #pragma once
 
-#include "Panel/StreamScrambling.h"
+#include "Panel/Model/StreamScrambling.h"
 
 #include <cstdint>
 #include <string>

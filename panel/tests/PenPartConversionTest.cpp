@@ -3,7 +3,7 @@
 
 #include "Curves/Circle.h"
 #include "Font/PenPartConversion.h"
-#include "IO/Orders/ContourRecords.h"
+#include "Panel/Model/ContourRecords.h"
 #include "Paths/PenSplineData.h"
 #include "Surfaces/BoundedSurface.h"
 

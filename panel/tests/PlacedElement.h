@@ -7,10 +7,10 @@
 
 #include "TestElement.h"
 
-#include "Panel/ElementReading.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Elements/ElementReading.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@ inline constexpr std::uint32_t PlacedType = 200;
 
 class PlacedElement : public TestElement {
 public:
-    explicit PlacedElement(std::weak_ptr<Halvorn::PWCore::Platte> panel, std::uint32_t type = PlacedType)
+    explicit PlacedElement(std::weak_ptr<Halvorn::PWCore::ElementPanel> panel, std::uint32_t type = PlacedType)
         : TestElement(std::move(panel), type)
     {
         surfaces = {RectangleSurface(-2, -1, 2, 1)};
@@ -50,7 +50,8 @@ public:
 inline void RegisterPlacedElement()
 {
     Halvorn::PWCore::RegisterElementClass(
-        PlacedType, [](std::weak_ptr<Halvorn::PWCore::Platte> panel) -> std::unique_ptr<Halvorn::PWCore::Element> {
+        PlacedType,
+        [](std::weak_ptr<Halvorn::PWCore::ElementPanel> panel) -> std::unique_ptr<Halvorn::PWCore::Element> {
             return std::make_unique<PlacedElement>(std::move(panel));
         });
 }

@@ -3,7 +3,7 @@
 #include "CheckedElement.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/PropertyInfo.h"
+#include "Panel/Model/PropertyInfo.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // of the reference point of an imported file.
 #include "TestElement.h"
 
+#include "Panel/Elements/RefPointChanger.h"
+#include "Panel/Model/PropertyList.h"
 #include "Panel/Objects/HPGLFile.h"
-#include "Panel/PropertyList.h"
-#include "Panel/RefPointChanger.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // panel file.
 #pragma once
 
-#include "Panel/Element.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "TestElement.h"
 
 #include "Geometry/PolylineArea.h"
-#include "Panel/SurfaceOutlines.h"
+#include "Panel/Model/SurfaceOutlines.h"
 #include "Support/Goof.h"
 #include "Surfaces/CompositeSurface.h"
 #include "Surfaces/SurfaceReading.h"

@@ -3,7 +3,7 @@
 // one surface is the bounded rectangle (-1, -2)-(3, 4) mm.
 #pragma once
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
@@ -30,7 +30,7 @@ inline Halvorn::SurfaceUnion RectangleSurface(double left, double bottom, double
 
 class TestElement : public Halvorn::PWCore::Element {
 public:
-    explicit TestElement(std::weak_ptr<Halvorn::PWCore::Platte> panel = {}, std::int32_t type = 3)
+    explicit TestElement(std::weak_ptr<Halvorn::PWCore::ElementPanel> panel = {}, std::int32_t type = 3)
         : Element(type, std::move(panel)), surfaces{RectangleSurface(-1, -2, 3, 4)}
     {
     }

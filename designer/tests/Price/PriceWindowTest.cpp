@@ -8,7 +8,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
-#include "Panel/Preis.h"
+#include "Panel/Prices/Preis.h"
 
 #include "UiTestSupport.h"
 

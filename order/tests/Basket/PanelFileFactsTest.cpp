@@ -13,9 +13,9 @@
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Platte.h"
-#include "Panel/Preis.h"
+#include "Panel/Prices/Preis.h"
 
 #include "Interpreter/Syntax/Printer.h"
 #include "Interpreter/Text/Text.h"

@@ -2,13 +2,13 @@
 
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementProperties.h"
 #include "Panel/Elements/BoltList.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Support/Goof.h"
 
 #include <wx/intl.h>
@@ -113,7 +113,8 @@ Bolt::NutSymbolHook& Bolt::NutHook()
     return hook;
 }
 
-Bolt::Bolt(std::weak_ptr<Platte> panel, const Element* source) : Element(ElementTypeNumber::Bolt, std::move(panel))
+Bolt::Bolt(std::weak_ptr<ElementPanel> panel, const Element* source)
+    : Element(ElementTypeNumber::Bolt, std::move(panel))
 {
     if (source) {
         CopyFrom(*source);
@@ -134,7 +135,7 @@ Bolt::Bolt(std::weak_ptr<Platte> panel, const Element* source) : Element(Element
     Update();
 }
 
-Bolt::Bolt(std::weak_ptr<Platte> panel, TCodeRead& reader) : Element(ElementTypeNumber::Bolt, std::move(panel))
+Bolt::Bolt(std::weak_ptr<ElementPanel> panel, TCodeRead& reader) : Element(ElementTypeNumber::Bolt, std::move(panel))
 {
     Load(reader, 0);
 }
@@ -322,7 +323,7 @@ void Bolt::RebuildPaths()
         {"TD", threadSize_},         {"PD", plateDiameter_}, {"DO", offset},  {"L", length_},
         {"P1", bolt ? bolt->P1 : 0}, {"SH", socketHeight_},  {"LM", length_},
     };
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (panel)
         values["MT"] = panel->GetThickness();
     mainDrawing_.ParseSvgPathData(type->DrawPath, 1.0, &values);
@@ -501,7 +502,7 @@ bool Bolt::SetProperty(const PropertyInfo& descriptor)
 
 MessageList Bolt::DoValidate(const ToolTable&, bool commit)
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!panel || !panel->GetBorder())
         return MessageList();
     if ((flags_ & HelpElementFlag) == 0 && !panel->MaterialAllowsBolts())

@@ -9,8 +9,8 @@
 // product line is offered in one system only.
 #pragma once
 
-#include "Panel/DrawingSymbol.h"
-#include "Panel/Element.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/Element.h"
 #include "Paths/PenPartList.h"
 
 #include <cstdint>
@@ -44,9 +44,9 @@ public:
     // With a template, a copy of it; without, the catalogue bolt "GU30" on
     // the rear side, with its type's system preferred, unit 0, depth offset
     // 0 and its first length; updated.
-    explicit Bolt(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit Bolt(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A bolt read from its record (the element base's Load).
-    Bolt(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    Bolt(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     ~Bolt() override;
 
     // Kind 1 adds "plw:bolt" = "<bolt id> <length>".

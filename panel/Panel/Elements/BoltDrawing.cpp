@@ -4,7 +4,7 @@
 #include "Curves/Circle.h"
 #include "Display/PenPartReplay.h"
 #include "Panel/Elements/BoltList.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Paths/PenConversion.h"
 #include "Surfaces/BoundedSurface.h"
 
@@ -101,7 +101,7 @@ ElementDrawInfo Bolt::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
     info.symbol = std::make_unique<DrawingSymbol>(std::move(drawing));
 
     const double w = right - left, h = top - bottom;
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     const double t = panel ? panel->GetThickness() / 1000.0 : 0.0;
     if ((flags_ & ElementFlags::ReverseSide) != 0)
         info.deformation = Halvorn::Placement(Halvorn::DeformationInfo(), {w / 2.0, h - t});

@@ -4,12 +4,12 @@
 
 #include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ std::int32_t DefaultSize(std::int32_t unit)
 
 } // namespace
 
-Border::Border(std::weak_ptr<Platte> panel, const Element* source)
+Border::Border(std::weak_ptr<ElementPanel> panel, const Element* source)
     : CachedEdgeElement<BorderEdgeKey>(ElementTypeNumber::Border, std::move(panel))
 {
     if (source) {
@@ -115,7 +115,7 @@ Border::Border(std::weak_ptr<Platte> panel, const Element* source)
     Update();
 }
 
-Border::Border(std::weak_ptr<Platte> panel, TCodeRead& reader)
+Border::Border(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : CachedEdgeElement<BorderEdgeKey>(ElementTypeNumber::Border, std::move(panel))
 {
     Load(reader, 0);
@@ -205,7 +205,7 @@ void Border::DoSave(TCodeWrite& writer, std::uint8_t mode) const
     if (DXFFile) {
         if (DXFFile->SaveNumber > 0) {
             fileReference = DXFFile->SaveNumber;
-        } else if (const std::shared_ptr<Platte> panel = GetPanel()) {
+        } else if (const std::shared_ptr<ElementPanel> panel = GetPanel()) {
             const std::int32_t index = panel->GetContourFiles().IndexOf(DXFFile);
             if (index >= 0)
                 fileReference = -index;
@@ -249,8 +249,8 @@ void Border::DoSave(TCodeWrite& writer, std::uint8_t mode) const
         // this outline's own options; an outline without panel carries only
         // its options.
         PanelInfoBlock info{};
-        if (const std::shared_ptr<Platte> panel = GetPanel())
-            Platte::FillPanelInfo(*panel, info, false);
+        if (const std::shared_ptr<ElementPanel> panel = GetPanel())
+            WritePanelInfo(*panel, info);
         GetSurfaceFlags(info);
         writer.Write(info.data(), info.size());
     }
@@ -291,7 +291,7 @@ void Border::DoLoad(TCodeRead& reader, std::uint8_t mode)
     RefPoint = GetLittleEndian<std::int8_t>(block + 349);
 
     DXFFile = nullptr;
-    if (const std::shared_ptr<Platte> panel = GetPanel()) {
+    if (const std::shared_ptr<ElementPanel> panel = GetPanel()) {
         const hvnFreeFormFiles& files = panel->GetContourFiles();
         hvnFreeFormFile* file =
             fileReference < 1 ? files.GetFile(-fileReference) : files.FindByLoadIndex(fileReference);
@@ -395,6 +395,27 @@ Attributes Border::GetAttributes(std::int32_t kind) const
     if (kind == AttributeKind::Identification)
         attributes.values.emplace("plw.panel", "true");
     return attributes;
+}
+
+void WritePanelInfo(const ElementPanel& panel, PanelInfoBlock& block)
+{
+    panel.GetSettings().WriteToBlock(block);
+    if (const Border* outline = panel.GetBorder())
+        outline->GetSurfaceFlags(block);
+}
+
+std::int32_t PrintWhiteDisplayBits(const Element& element)
+{
+    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
+    const Border* outline = panel ? panel->GetBorder() : nullptr;
+    if (!outline)
+        return 0;
+    std::int32_t bits = 0;
+    if (outline->PrintUPWhite || outline->PrintFloodWhite)
+        bits |= DisplayFlagBits::WhiteUnderprint;
+    if (outline->PrintWhite)
+        bits |= DisplayFlagBits::PrintWhite;
+    return bits;
 }
 
 } // namespace Halvorn::PWCore

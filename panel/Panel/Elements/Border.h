@@ -12,9 +12,9 @@
 // GetOutlineMaterialList.
 #pragma once
 
-#include "Panel/CachedEdgeElement.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RefPointChanger.h"
+#include "Panel/Elements/CachedEdgeElement.h"
+#include "Panel/Elements/RefPointChanger.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 #include <cstdint>
 #include <map>
@@ -28,6 +28,8 @@ class hvnContour;
 class wxWindow;
 
 namespace Halvorn::PWCore {
+
+class ElementPanel;
 
 class MaterialList;
 struct MaterialColor;
@@ -51,9 +53,9 @@ public:
     // A new outline of 100 x 100 mm (101.6 mm in inch units), material 1
     // colour 1, updated (which resolves the material); with a source, a copy
     // of it (the element base's CopyFrom).
-    explicit Border(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit Border(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // An outline read from its record (the element base's Load).
-    Border(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    Border(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     ~Border() override;
 
     // False and nothing changed for another type; else the stored fields
@@ -229,5 +231,14 @@ private:
     wxString textureKey_;
     std::map<std::int32_t, std::shared_ptr<const std::vector<std::uint8_t>>> textures_;
 };
+
+// The panel's settings and its outline's options written into the block:
+// the panel information block as a save without conversion writes it.
+void WritePanelInfo(const ElementPanel& panel, PanelInfoBlock& block);
+
+// The display-flag bits of a print on the element's panel: white
+// underprint when the outline has "PrintUPWhite" or "PrintFloodWhite" on,
+// print white when it has "PrintWhite"; 0 without panel or outline.
+std::int32_t PrintWhiteDisplayBits(const Element& element);
 
 } // namespace Halvorn::PWCore

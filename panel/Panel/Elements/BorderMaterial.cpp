@@ -4,10 +4,10 @@
 
 #include "IO/MaterialList.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/ElementMessageTables.h"
 #include "Panel/Elements/EngravedElement.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ bool IsPowderMaterial(const MaterialInfo& material)
 // The produced engravings of the panel (neither printed nor help elements,
 // group members included) that are milled afterwards exactly when
 // afterwards is set.
-std::vector<std::uint32_t> EngravingsMilled(const Platte& panel, bool afterwards)
+std::vector<std::uint32_t> EngravingsMilled(const ElementPanel& panel, bool afterwards)
 {
     std::vector<std::uint32_t> ids;
     panel.ForEachElement(
@@ -241,7 +241,7 @@ MessageList Border::DoValidate(const ToolTable&, bool commit)
         RaiseMessage(UnderprintAdvisedMessage);
     // Engravings milled both before and after a coating or anodising: the
     // ones that go against the material's usual order are named.
-    if (const std::shared_ptr<Platte> panel = GetPanel();
+    if (const std::shared_ptr<ElementPanel> panel = GetPanel();
         panel && panel->HasMaterialCoating() && panel->GetEngravingMillOrder() == MixedMillOrder) {
         const bool coated = panel->IsMaterialCoated();
         RaiseMessageFor(EngravingsMilled(*panel, !coated), wxGetTranslation(L"Gravuren"),

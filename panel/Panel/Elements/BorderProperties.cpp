@@ -6,11 +6,11 @@
 #include "IO/MaterialList.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementProperties.h"
 #include "Panel/Elements/ContourFilePick.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/Platte.h"
 
 #include <cmath>
 #include <span>
@@ -87,7 +87,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
     const MaterialInfo* material = CurrentMaterial();
     const bool printLocked = CustomerMat || !MaterialPrintable();
     const wxString unit = FormatInt(GetLengthUnit(*this));
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
 
     std::optional<PropertyInfo> info;
     bool readOnly = false;
@@ -121,7 +121,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         const std::int32_t value = IsKey(key, L"CornerR2") ? CornerR2 : IsKey(key, L"CornerR3") ? CornerR3 : CornerR4;
         info = PropertyInfo(IsKey(key, L"CornerR2")   ? L"CornerR2"
                             : IsKey(key, L"CornerR3") ? L"CornerR3"
-                                                   : L"CornerR4",
+                                                      : L"CornerR4",
                             LengthValue, value, unit, wxString());
         readOnly = CornerIdentical || !rectangle;
     } else if (IsKey(key, L"CornerIdentical")) {
@@ -212,7 +212,7 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
             GrindEdges = false;
     } else if (IsKey(key, L"DXFFile")) {
         if (value >= 0) {
-            const std::shared_ptr<Platte> panel = GetPanel();
+            const std::shared_ptr<ElementPanel> panel = GetPanel();
             DXFFile = panel ? dynamic_cast<hvnContour*>(panel->GetContourFiles().GetFile(value)) : nullptr;
         }
     } else if (IsKey(key, L"RefPoint")) {

@@ -1,12 +1,12 @@
 #include "Panel/Elements/ContourFilePick.h"
 
-#include "Panel/ElementProperties.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/Platte.h"
 
 namespace Halvorn::PWCore {
 
-hvnContour* PickContourFile(const std::shared_ptr<Platte>& panel, const wxString& key)
+hvnContour* PickContourFile(const std::shared_ptr<ElementPanel>& panel, const wxString& key)
 {
     if (!IsKey(key, L"DXFFile") || !panel)
         return nullptr;

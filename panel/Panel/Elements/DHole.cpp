@@ -4,11 +4,11 @@
 
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,7 +38,8 @@ std::int32_t Round(double value)
 
 } // namespace
 
-DHole::DHole(std::weak_ptr<Platte> panel, const Element* source) : Element(ElementTypeNumber::DHole, std::move(panel))
+DHole::DHole(std::weak_ptr<ElementPanel> panel, const Element* source)
+    : Element(ElementTypeNumber::DHole, std::move(panel))
 {
     if (source) {
         CopyFrom(*source);
@@ -51,7 +52,7 @@ DHole::DHole(std::weak_ptr<Platte> panel, const Element* source) : Element(Eleme
     Update();
 }
 
-DHole::DHole(std::weak_ptr<Platte> panel, TCodeRead& reader) : Element(ElementTypeNumber::DHole, std::move(panel))
+DHole::DHole(std::weak_ptr<ElementPanel> panel, TCodeRead& reader) : Element(ElementTypeNumber::DHole, std::move(panel))
 {
     Load(reader, 0);
 }

@@ -10,7 +10,7 @@
 // and 1. Other shape values are kept and drawn as the full circle.
 #pragma once
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,9 +22,9 @@ public:
     // A new D-hole of 10 mm with one flat at Width 8 mm (0.4 and 0.3 inch in
     // inch units), a 3 mm cutter chosen automatically, updated; with a
     // source, a copy of it.
-    explicit DHole(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit DHole(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A D-hole read from its record (the element base's Load).
-    DHole(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    DHole(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
 
     // False for another type; else Diameter, Width, Height, Shape and
     // AutoTool.

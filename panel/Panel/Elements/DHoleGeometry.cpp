@@ -2,7 +2,7 @@
 #include "Panel/Elements/DHole.h"
 
 #include "Curves/Circle.h"
-#include "Panel/ElementMessageTables.h"
+#include "Panel/Model/ElementMessageTables.h"
 #include "Paths/Path.h"
 #include "Paths/RoundedRect.h"
 #include "Surfaces/BoundedSurface.h"

@@ -2,16 +2,16 @@
 // choice, its properties, Update, scaling and mirroring.
 #include "Panel/Elements/DXFContour.h"
 
-#include "Panel/ElementFlags.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/ContourFilePick.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <cmath>
 #include <limits>
@@ -33,7 +33,7 @@ constexpr std::int32_t RefPointValuesWithCross[] = {0, 1, 2, 3, 4, 10, 15};
 
 } // namespace
 
-DXFContour::DXFContour(std::weak_ptr<Platte> panel, const Element* source)
+DXFContour::DXFContour(std::weak_ptr<ElementPanel> panel, const Element* source)
     : CachedEdgeElement<DXFContourEdgeKey>(ElementTypeNumber::DXFContour, std::move(panel))
 {
     if (source) {
@@ -45,7 +45,7 @@ DXFContour::DXFContour(std::weak_ptr<Platte> panel, const Element* source)
     size_ = Position(0, 0);
 }
 
-DXFContour::DXFContour(std::weak_ptr<Platte> panel, TCodeRead& reader)
+DXFContour::DXFContour(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : CachedEdgeElement<DXFContourEdgeKey>(ElementTypeNumber::DXFContour, std::move(panel))
 {
     Load(reader, 0);
@@ -72,7 +72,7 @@ std::int32_t DXFContour::FileReference() const
 {
     // The file is first checked against the panel that owns it: without a
     // panel it is written as no file.
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!File || !panel)
         return NoFile;
     const std::int32_t index = panel->GetContourFiles().IndexOf(File);
@@ -125,7 +125,7 @@ void DXFContour::DoLoad(TCodeRead& reader, std::uint8_t)
     InnerCornerR = GetLittleEndian<std::int32_t>(record + 37);
 
     File = nullptr;
-    if (const std::shared_ptr<Platte> panel = GetPanel())
+    if (const std::shared_ptr<ElementPanel> panel = GetPanel())
         File = dynamic_cast<hvnContour*>(panel->GetContourFiles().FindByReference(reference));
     Update();
 }
@@ -199,7 +199,7 @@ std::optional<PropertyInfo> DXFContour::GetProperty(const wxString& key, bool in
 {
     using namespace PropertyKind;
     std::optional<PropertyInfo> info = Element::GetProperty(key, false);
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool readOnly = false;
     if (IsKey(key, L"DXFFile")) {
@@ -248,7 +248,7 @@ bool DXFContour::SetProperty(const PropertyInfo& descriptor)
     if (IsKey(key, L"DXFFile")) {
         // Only the owning panel's collection names files: without a panel
         // the element keeps what it has.
-        if (const std::shared_ptr<Platte> panel = GetPanel()) {
+        if (const std::shared_ptr<ElementPanel> panel = GetPanel()) {
             File = dynamic_cast<hvnContour*>(panel->GetContourFiles().GetFile(value));
             CheckCrossKind();
         }

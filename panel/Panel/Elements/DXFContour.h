@@ -10,9 +10,9 @@
 // and (ox, oy) the reference offset in micrometres.
 #pragma once
 
-#include "Panel/CachedEdgeElement.h"
+#include "Panel/Elements/CachedEdgeElement.h"
+#include "Panel/Elements/RefPointChanger.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/RefPointChanger.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,9 +35,9 @@ public:
     // A new contour without file: centre reference, 100 %, cut through,
     // cavity depth 1 mm, inner corners of the tool radius (1.5 mm), tool 3
     // mm, angle 0, size zero; with a source, a copy of it.
-    explicit DXFContour(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit DXFContour(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A contour read from its record (the element base's Load).
-    DXFContour(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    DXFContour(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
 
     // False for another type; else the reference kind, scale, file (the
     // same object), mirror, cavity values, corner values and the edge cache.

@@ -4,12 +4,12 @@
 
 #include "Drawing/FancyPath.h"
 #include "IO/ToolTable.h"
-#include "Panel/DrawingSymbol.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementShape.h"
-#include "Panel/Platte.h"
-#include "Panel/RotatedBounds.h"
-#include "Panel/SurfaceOutlines.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementShape.h"
+#include "Panel/Model/RotatedBounds.h"
+#include "Panel/Model/SurfaceOutlines.h"
 #include "Surfaces/CompositeSurface.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceTransformation.h"
@@ -142,7 +142,7 @@ MessageList DXFContour::DoValidate(const ToolTable&, bool commit)
     if (AsCavity) {
         if (Depth <= 0)
             RaiseMessage(6);
-        const std::shared_ptr<Platte> panel = GetPanel();
+        const std::shared_ptr<ElementPanel> panel = GetPanel();
         if (panel && Depth > panel->GetThickness())
             RaiseMessage(7);
     }

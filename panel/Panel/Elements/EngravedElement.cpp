@@ -5,10 +5,10 @@
 
 #include "IO/EngraveColors.h"
 #include "IO/MaterialList.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/ElementHelpers.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementPanel.h"
 
 #include <mutex>
 
@@ -37,9 +37,9 @@ std::uint32_t AttributeColour(const ElementDecoration& decoration)
 
 } // namespace
 
-EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<Platte> panel) : Element(type, std::move(panel))
+EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel) : Element(type, std::move(panel))
 {
-    const std::shared_ptr<Platte> owner = GetPanel();
+    const std::shared_ptr<ElementPanel> owner = GetPanel();
     if (owner && owner->IsMilledAfterCoating())
         flags_ |= ElementFlags::MillAfterwards;
 }
@@ -82,7 +82,7 @@ void EngravedElement::AdjustEdge(ElementShape& shape) const
 
 void EngravedElement::CheckPrinting(const ToolTable&)
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (panel && IsPrinted()) {
         const Border* outline = panel->GetBorder();
         const MaterialList* materials = outline ? outline->Materials : nullptr;
@@ -122,7 +122,7 @@ bool EngravedElement::UsesEngravingColorOne() const
 {
     if (!IsColorUnset())
         return false;
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     return panel && panel->GetEngravingColor() == 1;
 }
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "IO/ColorValue.h"
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,7 @@ class EngravedElement : public Element {
 public:
     // The element base of the type; milled afterwards (flag 0x2000) when the
     // panel mills its engravings after the surface treatment.
-    EngravedElement(std::int32_t type, std::weak_ptr<Platte> panel);
+    EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel);
 
     // Whether the engraving uses pure white; false in the base.
     virtual bool UsesPureWhite() const { return false; }

@@ -3,13 +3,13 @@
 #include "Panel/Elements/GraphItem.h"
 
 #include "Other/GlobalSettings.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ constexpr std::int32_t FirstOwnedPage = 2;
 
 } // namespace
 
-GraphItem::GraphItem(std::weak_ptr<Platte> panel, const Element* source)
+GraphItem::GraphItem(std::weak_ptr<ElementPanel> panel, const Element* source)
     : PrintedElement(ElementTypeNumber::GraphItem, std::move(panel))
 {
     if (source) {
@@ -57,7 +57,7 @@ GraphItem::GraphItem(std::weak_ptr<Platte> panel, const Element* source)
     Update();
 }
 
-GraphItem::GraphItem(std::weak_ptr<Platte> panel, TCodeRead& reader)
+GraphItem::GraphItem(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : PrintedElement(ElementTypeNumber::GraphItem, std::move(panel))
 {
     Load(reader, 0);
@@ -108,7 +108,7 @@ bool GraphItem::CopyData(const Element& source)
 void GraphItem::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::int32_t reference = NoFile;
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (File && panel) {
         const std::int32_t index = panel->GetGraphFiles().IndexOf(File);
         if (File->SaveNumber != 0)
@@ -155,7 +155,7 @@ void GraphItem::DoLoad(TCodeRead& reader, std::uint8_t)
     ScalePP = record[47] != 0;
 
     hvnGraphFile* found = nullptr;
-    if (const std::shared_ptr<Platte> panel = GetPanel())
+    if (const std::shared_ptr<ElementPanel> panel = GetPanel())
         found = dynamic_cast<hvnGraphFile*>(panel->GetGraphFiles().FindByReference(reference));
     SetGraphFile(found);
 }
@@ -314,7 +314,7 @@ void GraphItem::Update()
 
 hvnGraphFile* GraphItem::GetGraphFileObject(bool archive) const
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!File || !panel)
         return nullptr;
     File->InUse = true;
@@ -332,7 +332,7 @@ void GraphItem::ForgetFile(const hvnFreeFormFile& file)
 
 wxString GraphItem::GetFileName(const wxString& startFolder)
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!panel)
         return wxString();
     auto* file = dynamic_cast<hvnGraphFile*>(panel->GetGraphFiles().AskAndLoad(startFolder, true));
@@ -353,7 +353,7 @@ std::optional<PropertyInfo> GraphItem::GetProperty(const wxString& key, bool inc
 {
     using namespace PropertyKind;
     std::optional<PropertyInfo> info = Element::GetProperty(key, false);
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool inactive = false;
     if (IsKey(key, L"File")) {
@@ -399,7 +399,7 @@ bool GraphItem::SetProperty(const PropertyInfo& descriptor)
     if (IsKey(key, L"File")) {
         // Only the owning panel's collection names files: without a panel
         // the element keeps what it has.
-        if (const std::shared_ptr<Platte> panel = GetPanel())
+        if (const std::shared_ptr<ElementPanel> panel = GetPanel())
             SetGraphFile(dynamic_cast<hvnGraphFile*>(panel->GetGraphFiles().GetFile(value)));
     } else if (IsKey(key, L"RefPoint")) {
         RefPoint = value;

@@ -24,9 +24,9 @@ public:
     // A new graphic without file: lower-left reference, 100 % in both
     // directions, no crops, not mirrored, not proportional, updated; with a
     // source, a copy of it.
-    explicit GraphItem(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit GraphItem(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A graphic read from its record (the element base's Load), not updated.
-    GraphItem(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    GraphItem(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     // Gives the page back to the file.
     ~GraphItem() override;
 

@@ -3,7 +3,7 @@
 #include "IO/MaterialList.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GraphItem.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementPanel.h"
 
 namespace Halvorn::PWCore {
 
@@ -17,7 +17,7 @@ MessageList GraphItem::DoValidate(const ToolTable&, bool commit)
     const double dpiX = document.MinResolutionX / (ScaleX / 10000.0);
     const double dpiY = document.MinResolutionY / (ScaleY / 10000.0);
 
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (const Border* outline = panel ? panel->GetBorder() : nullptr) {
         const MaterialList* materials = outline->Materials;
         if (!(flags_ & ElementFlags::HelpElement)) {

@@ -2,9 +2,10 @@
 // with the image of its page, and whether it prints anything.
 #include "Drawing/PdfInstance.h"
 #include "DynaPdfWrapper/PdfPreview.h"
-#include "Panel/ElementHelpers.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/Elements/GraphItem.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementPanel.h"
 
 #include <algorithm>
 #include <numbers>

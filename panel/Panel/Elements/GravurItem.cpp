@@ -6,14 +6,14 @@
 #include "IO/ToolTable.h"
 #include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementProperties.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <array>
 
@@ -37,7 +37,7 @@ constexpr std::int32_t ReverseSideHint = 10013;
 
 // The template entry a new shape takes: the one contrasting with the
 // outline's material colour, else the first.
-std::int32_t NewColourIndex(const EngraveColors& colours, const Platte* panel)
+std::int32_t NewColourIndex(const EngraveColors& colours, const ElementPanel* panel)
 {
     const Border* outline = panel ? panel->GetBorder() : nullptr;
     std::int32_t index = outline ? colours.DefaultIndexFor(ColorOfWord(outline->ColorValue)) : -1;
@@ -48,7 +48,7 @@ std::int32_t NewColourIndex(const EngraveColors& colours, const Platte* panel)
 
 } // namespace
 
-GravurItem::GravurItem(std::weak_ptr<Platte> panel, const Element* source)
+GravurItem::GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source)
     : EngravedElement(ElementTypeNumber::GravurItem, std::move(panel))
 {
     if (source) {
@@ -75,7 +75,7 @@ GravurItem::GravurItem(std::weak_ptr<Platte> panel, const Element* source)
     Update();
 }
 
-GravurItem::GravurItem(std::weak_ptr<Platte> panel, TCodeRead& reader)
+GravurItem::GravurItem(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : EngravedElement(ElementTypeNumber::GravurItem, std::move(panel))
 {
     Load(reader, 0);
@@ -110,7 +110,7 @@ void GravurItem::SetDefaultSize()
     LineWidth = inch ? 381 : 400;
     CornerR = 0;
     if (GetPanel())
-        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
+        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
     LineWidth = toolDiameter_;
 }
 
@@ -217,7 +217,7 @@ std::optional<PropertyInfo> GravurItem::GetProperty(const wxString& key, bool in
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     } else if (IsKey(key, L"Tool")) {
         static const ToolTable none;
-        const ToolTable& tools = GetPanel() ? Platte::GetDefaultToolTable() : none;
+        const ToolTable& tools = GetPanel() ? ElementPanel::GetDefaultToolTable() : none;
         info = MakeToolProperty(L"Tool", tools, ToolKind::Engraver, toolDiameter_, GetEffectiveDepth(*this));
         readOnly = autoTool_;
     } else if (IsKey(key, L"Color")) {

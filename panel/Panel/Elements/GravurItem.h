@@ -31,9 +31,9 @@ public:
     // the tool, and the template colour that contrasts with the outline's
     // material (the first template colour without outline); updated. With a
     // source, a copy of it.
-    explicit GravurItem(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A shape read from its record (the element base's Load).
-    GravurItem(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    GravurItem(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
 
     // False for another type; else the figure, line, colour and AutoTool.
     bool CopyData(const Element& source) override;

@@ -6,8 +6,8 @@
 #include "Geometry/Deformation.h"
 #include "Geometry/LinearizeOptions.h"
 #include "Geometry/Transformation.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Paths/Path.h"
 #include "Paths/PathTransformation.h"
 #include "Paths/RoundedRect.h"
@@ -163,7 +163,7 @@ ElementDecoration GravurItem::GetDecoration() const
         return own;
     if (flags_ & ElementFlags::DefaultEngraveColors)
         return GetDefaultColorSet();
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (engraveMode_ == EngraveAutomatic && panel && panel->GetEngravingColor() == 0)
         return GetDefaultColorSet();
     return own;

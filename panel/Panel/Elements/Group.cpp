@@ -2,12 +2,12 @@
 // on to every member.
 #include "Panel/Elements/Group.h"
 
-#include "Panel/ElementReading.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Elements/ElementReading.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 namespace Halvorn::PWCore {
 
@@ -45,16 +45,16 @@ void CollectLeaves(const Group& group, std::vector<Element*>& out)
 
 } // namespace
 
-Group::Group(std::weak_ptr<Platte> panel) : Element(ElementTypeNumber::Group, std::move(panel))
+Group::Group(std::weak_ptr<ElementPanel> panel) : Element(ElementTypeNumber::Group, std::move(panel))
 {
 }
 
-Group::Group(TCodeRead& reader, std::weak_ptr<Platte> panel) : Group(std::move(panel))
+Group::Group(TCodeRead& reader, std::weak_ptr<ElementPanel> panel) : Group(std::move(panel))
 {
     Load(reader, 0);
 }
 
-Group::Group(const Group& source, std::weak_ptr<Platte> panel) : Group(std::move(panel))
+Group::Group(const Group& source, std::weak_ptr<ElementPanel> panel) : Group(std::move(panel))
 {
     refNumber_ = source.refNumber_;
     refKind_ = source.refKind_;
@@ -95,7 +95,7 @@ void Group::SetMembers(std::vector<std::unique_ptr<Element>> elements)
             continue;
         flags &= element->GetFlags();
         // The group owns it now, not the panel's list.
-        if (const std::shared_ptr<Platte> panel = GetPanel())
+        if (const std::shared_ptr<ElementPanel> panel = GetPanel())
             if (std::unique_ptr<Element> unlinked = panel->UnlinkElement(element.get()))
                 unlinked.release();
         AddMember(std::move(element));
@@ -372,7 +372,7 @@ void Group::DoLoad(TCodeRead& reader, std::uint8_t mode)
     SetAngle(angle_);
 }
 
-void Group::SetPanel(std::weak_ptr<Platte> panel)
+void Group::SetPanel(std::weak_ptr<ElementPanel> panel)
 {
     if (panel.owner_before(panel_) || panel_.owner_before(panel) || panel.expired() != panel_.expired()) {
         panel_ = panel;
@@ -455,6 +455,34 @@ std::vector<Element*> ExpandGroups(const std::vector<Element*>& elements)
         }
     }
     return expanded;
+}
+
+void Group::LoadInPlace(TCodeRead& reader, std::uint8_t mode)
+{
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
+    std::vector<std::unique_ptr<Element>> kept = Clear();
+    Load(reader, mode);
+    std::vector<std::unique_ptr<Element>> loaded = Clear();
+    bool same = panel && kept.size() == loaded.size();
+    for (std::size_t i = 0; same && i < kept.size(); ++i)
+        same =
+            kept[i]->GetType() == loaded[i]->GetType() && (dynamic_cast<const Group*>(kept[i].get()) != nullptr) ==
+                                                              (dynamic_cast<const Group*>(loaded[i].get()) != nullptr);
+    std::vector<std::unique_ptr<Element>>& members = same ? kept : loaded;
+    if (same)
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const std::vector<std::uint8_t> image = WriteElementsToMemory({loaded[i].get()}, *panel, mode);
+            TCodeRead member(image.data(), image.size());
+            member.ReadPanelInfo(nullptr);
+            member.ReadRecordHeader(nullptr);
+            kept[i]->LoadInPlace(member, mode);
+        }
+    const std::int32_t angle = GetAngle();
+    for (std::unique_ptr<Element>& member : members)
+        AddMember(std::move(member));
+    RecomputeReference();
+    Update();
+    SetAngle(angle);
 }
 
 } // namespace Halvorn::PWCore

@@ -9,7 +9,7 @@
 // member there. ExpandGroups goes by class.
 #pragma once
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,12 +55,12 @@ public:
 class Group : public Element {
 public:
     // An empty group of type 1 (reference kind 2, member number 0).
-    explicit Group(std::weak_ptr<Platte> panel);
+    explicit Group(std::weak_ptr<ElementPanel> panel);
     // An empty group that then loads its record (Element::Load, mode 0).
-    Group(TCodeRead& reader, std::weak_ptr<Platte> panel);
+    Group(TCodeRead& reader, std::weak_ptr<ElementPanel> panel);
     // A copy for the panel: the reference kind and number of the source,
     // then CopyFrom; the members are copies of the source's.
-    Group(const Group& source, std::weak_ptr<Platte> panel);
+    Group(const Group& source, std::weak_ptr<ElementPanel> panel);
     // Destroys the members.
     ~Group() override;
 
@@ -146,10 +146,15 @@ public:
     bool CopyData(const Element& source) override;
     void DoSave(TCodeWrite& writer, std::uint8_t mode) const override;
     void DoLoad(TCodeRead& reader, std::uint8_t mode) override;
+    // Keeps the member objects: each member at every depth takes the state
+    // of its counterpart in the record, so that pointers to the members (the
+    // selection, undo steps) stay valid. A record whose members differ in
+    // number or type, or a group without panel, has its members replaced.
+    void LoadInPlace(TCodeRead& reader, std::uint8_t mode) override;
     // 17 + 56 + each member's record with its header.
     std::uint32_t DoGetSaveSize(std::uint8_t mode) const override;
     void SetPosition(const Position& point) override;
-    void SetPanel(std::weak_ptr<Platte> panel) override;
+    void SetPanel(std::weak_ptr<ElementPanel> panel) override;
     std::int32_t SetAngle(std::int32_t angle) override;
     bool CanMirror() const override;
     void MirrorX() override;

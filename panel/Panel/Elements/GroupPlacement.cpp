@@ -4,8 +4,8 @@
 // forwarding of member properties.
 #include "Panel/Elements/Group.h"
 
-#include "Panel/ElementProperties.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,14 +7,14 @@
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ constexpr std::int32_t HalfToolKindLimit = 600;
 
 } // namespace
 
-HPGLGravur::HPGLGravur(std::weak_ptr<Platte> panel, const Element* source)
+HPGLGravur::HPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
     : EngravedElement(ElementTypeNumber::HPGLGravur, std::move(panel)),
       cache_(std::make_unique<HPGLGravurCacheMap>(*this))
 {
@@ -56,7 +56,7 @@ HPGLGravur::HPGLGravur(std::weak_ptr<Platte> panel, const Element* source)
     Update();
 }
 
-HPGLGravur::HPGLGravur(std::weak_ptr<Platte> panel, TCodeRead& reader)
+HPGLGravur::HPGLGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : EngravedElement(ElementTypeNumber::HPGLGravur, std::move(panel)),
       cache_(std::make_unique<HPGLGravurCacheMap>(*this))
 {
@@ -100,7 +100,7 @@ void HPGLGravur::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::int32_t reference = NoFile;
     if (File) {
-        const std::shared_ptr<Platte> panel = GetPanel();
+        const std::shared_ptr<ElementPanel> panel = GetPanel();
         const std::int32_t index = panel ? panel->GetHPGLFiles().IndexOf(File) : -1;
         if (File->SaveNumber != 0)
             reference = File->SaveNumber;
@@ -161,7 +161,7 @@ void HPGLGravur::DoLoad(TCodeRead& reader, std::uint8_t)
     engraveMode_ = static_cast<std::int8_t>(head[56]);
 
     File = nullptr;
-    if (const std::shared_ptr<Platte> panel = GetPanel())
+    if (const std::shared_ptr<ElementPanel> panel = GetPanel())
         File = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().FindByReference(reference));
 
     if (count < 0)
@@ -295,7 +295,7 @@ void HPGLGravur::ForgetFile(const hvnFreeFormFile& file)
 
 wxString HPGLGravur::GetFileName(const wxString& key, wxWindow*)
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!IsKey(key, L"File") || !panel)
         return wxString();
     auto* file = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().AskAndLoad(wxString(), false));
@@ -333,7 +333,7 @@ std::optional<PropertyInfo> HPGLGravur::GetProperty(const wxString& key, bool in
 {
     using namespace PropertyKind;
     std::optional<PropertyInfo> info = Element::GetProperty(key, false);
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     bool readOnly = false;
     wxString subKey;
     const std::int32_t pen = PenOfKey(key, subKey);
@@ -383,7 +383,7 @@ std::optional<PropertyInfo> HPGLGravur::GetProperty(const wxString& key, bool in
                    (panel->IsMaterialCoated() && !Pens.empty() && finest <= FineTool);
     } else if (pen >= 0 && IsKey(subKey, L"Tool")) {
         static const ToolTable none;
-        const ToolTable& tools = panel ? Platte::GetDefaultToolTable() : none;
+        const ToolTable& tools = panel ? ElementPanel::GetDefaultToolTable() : none;
         info = MakeToolProperty(key, tools, ToolKind::Engraver, Pens[static_cast<std::size_t>(pen)].ToolWidth,
                                 GetEffectiveDepth(*this));
     } else if (pen >= 0 && IsKey(subKey, L"Color")) {
@@ -400,7 +400,7 @@ bool HPGLGravur::SetProperty(const PropertyInfo& descriptor)
     wxString subKey;
     const std::int32_t pen = PenOfKey(key, subKey);
     if (IsKey(key, L"File")) {
-        const std::shared_ptr<Platte> panel = GetPanel();
+        const std::shared_ptr<ElementPanel> panel = GetPanel();
         // An index that names no file of the collection leaves no file.
         File = panel ? dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().GetFile(value)) : nullptr;
         if (File)
@@ -478,7 +478,7 @@ bool HPGLGravur::OnlyPureWhite() const
 
 void HPGLGravur::UpdateForMaterial(bool force)
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!panel || !panel->IsMaterialCoated() || (flags_ & ElementFlags::MillAfterwards) || Pens.empty() ||
         (flags_ & ElementFlags::HelpElement))
         return;

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "Panel/Elements/EngravedElement.h"
+#include "Panel/Elements/RefPointChanger.h"
 #include "Panel/Objects/HPGLFile.h"
-#include "Panel/RefPointChanger.h"
 
 #include <cstdint>
 #include <map>
@@ -57,9 +57,9 @@ class HPGLGravur : public EngravedElement, public RefPointChanger {
 public:
     // A new engraving without file, placed by the centre at 100 %, updated;
     // with a source, a copy of it.
-    explicit HPGLGravur(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit HPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // An engraving read from its record (the element base's Load).
-    HPGLGravur(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    HPGLGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     ~HPGLGravur() override;
 
     // One item per used pen, in pen order: the pen's surfaces, its colour

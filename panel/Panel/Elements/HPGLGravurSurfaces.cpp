@@ -5,8 +5,8 @@
 #include "Geometry/Deformation.h"
 #include "Geometry/Transformation.h"
 #include "IO/EngraveColors.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Paths/PathTransformation.h"
 #include "Surfaces/TrackSurface.h"
 
@@ -28,7 +28,7 @@ bool ShowsDefaultColours(const Element& element)
 {
     if (element.GetFlags() & ElementFlags::DefaultEngraveColors)
         return true;
-    const std::shared_ptr<Platte> panel = element.GetPanel();
+    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
     return element.GetEngraveMode() == EngraveAutomatic && panel && panel->GetEngravingColor() == 0;
 }
 

@@ -5,14 +5,14 @@
 #include "Geometry/Point.h"
 #include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
 #include "Panel/Elements/HoleSizeTables.h"
 #include "Panel/Elements/Plane.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -48,7 +48,8 @@ std::int32_t Round(double value)
 
 } // namespace
 
-Hole::Hole(std::weak_ptr<Platte> panel, const Element* source) : Element(ElementTypeNumber::Hole, std::move(panel))
+Hole::Hole(std::weak_ptr<ElementPanel> panel, const Element* source)
+    : Element(ElementTypeNumber::Hole, std::move(panel))
 {
     if (source)
         CopyFrom(*source);
@@ -56,7 +57,7 @@ Hole::Hole(std::weak_ptr<Platte> panel, const Element* source) : Element(Element
         Update();
 }
 
-Hole::Hole(std::weak_ptr<Platte> panel, TCodeRead& reader) : Element(ElementTypeNumber::Hole, std::move(panel))
+Hole::Hole(std::weak_ptr<ElementPanel> panel, TCodeRead& reader) : Element(ElementTypeNumber::Hole, std::move(panel))
 {
     Load(reader, 0);
 }
@@ -301,7 +302,7 @@ std::int32_t Hole::LengthUnitOf() const
 
 std::optional<std::int32_t> Hole::Thickness() const
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!panel)
         return std::nullopt;
     return panel->GetThickness();

@@ -10,8 +10,8 @@
 // kinds above 6, thread kinds above 5) uses no table row anywhere.
 #pragma once
 
-#include "Panel/Element.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Model/Element.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,9 +22,9 @@ class Hole : public Element {
 public:
     // A new hole of 3 mm through the panel (blind depth 1 mm), updated; with
     // a source, a copy of it (the element base's CopyFrom).
-    explicit Hole(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit Hole(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A hole read from its record (the element base's Load).
-    Hole(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    Hole(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     // A plain hole of the diameter and place of a pocket with a round outer
     // contour, in its panel, with blind depth 1 mm (not used: the hole goes
     // through) and a copy of its active edge machining; angle, tool and

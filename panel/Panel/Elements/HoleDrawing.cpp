@@ -2,10 +2,10 @@
 #include "Panel/Elements/Hole.h"
 
 #include "Drawing/FancyPath.h"
-#include "Panel/DrawingSymbol.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/Elements/Bevel.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Paths/Path.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ ElementDrawInfo Hole::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
 {
     ElementDrawInfo info;
     info.groupDepth = -1;
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!panel) {
         info.symbol = std::make_unique<DrawingSymbol>(Halvorn::Drawing());
         return info;

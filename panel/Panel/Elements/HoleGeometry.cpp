@@ -7,8 +7,8 @@
 #include "Geometry/Point.h"
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
 

@@ -2,9 +2,9 @@
 // rules and the effects of setting them.
 #include "Panel/Elements/Hole.h"
 
-#include "Panel/ElementProperties.h"
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/HoleSizeTables.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementProperties.h"
 
 #include <cstdlib>
 #include <vector>

@@ -5,12 +5,12 @@
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <cstdlib>
 
@@ -44,7 +44,8 @@ std::int32_t Round(double value)
 
 } // namespace
 
-Plane::Plane(std::weak_ptr<Platte> panel, const Element* source) : RoundRect(ElementTypeNumber::Plane, std::move(panel))
+Plane::Plane(std::weak_ptr<ElementPanel> panel, const Element* source)
+    : RoundRect(ElementTypeNumber::Plane, std::move(panel))
 {
     if (source) {
         CopyFrom(*source);
@@ -60,7 +61,8 @@ Plane::Plane(std::weak_ptr<Platte> panel, const Element* source) : RoundRect(Ele
     Update();
 }
 
-Plane::Plane(std::weak_ptr<Platte> panel, TCodeRead& reader) : RoundRect(ElementTypeNumber::Plane, std::move(panel))
+Plane::Plane(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
+    : RoundRect(ElementTypeNumber::Plane, std::move(panel))
 {
     Load(reader, 0);
 }
@@ -178,7 +180,7 @@ void Plane::SetDefaultSize()
     Depth = 0;
     CornerR = 5000;
     if (GetPanel())
-        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
+        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
     CornerR = toolDiameter_ / 2;
 }
 
@@ -320,7 +322,7 @@ bool Plane::SetProperty(const PropertyInfo& descriptor)
     if (IsKey(key, L"Depth")) {
         Depth = value;
         if (!autoTool_ && GetPanel()) {
-            const ToolTable& tools = Platte::GetDefaultToolTable();
+            const ToolTable& tools = ElementPanel::GetDefaultToolTable();
             const std::int32_t depth = GetEffectiveDepth(*this);
             if (tools.FindTool(toolDiameter_, toolDiameter_, ToolKind::Cutter, depth) < 0) {
                 // Without any cutter that reaches the depth the tool stays;

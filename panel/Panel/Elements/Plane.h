@@ -59,9 +59,9 @@ public:
     // island 5 mm, a 3 mm cutter chosen automatically (in a panel from its
     // tool table), CornerR half the tool, updated; with a source, a copy of
     // it.
-    explicit Plane(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit Plane(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A pocket read from its record (the element base's Load).
-    Plane(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    Plane(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     // A rectangular pocket (Shape 1) of the cut-out's size, corner radius,
     // place and angle, as deep as the panel is thick, with a cutter of twice
     // the corner radius (the automatic one when the cut-out's AutoTool is

@@ -2,9 +2,9 @@
 #include "Panel/Elements/Plane.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +136,7 @@ std::int32_t Plane::FindAutoTool(const ToolTable& tools) const
 
 std::int32_t Plane::GetDepth() const
 {
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!panel)
         return Depth;
     return Depth < panel->GetThickness() ? Depth : -1;

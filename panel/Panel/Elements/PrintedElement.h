@@ -3,7 +3,7 @@
 // the panel treats them as printed whatever the engrave mode.
 #pragma once
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 
 namespace Halvorn::PWCore {
 

@@ -4,13 +4,13 @@
 
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementProperties.h"
 #include "Panel/Elements/Plane.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -39,7 +39,7 @@ std::int32_t Round(double value)
 
 } // namespace
 
-RectHole::RectHole(std::weak_ptr<Platte> panel, const Element* source)
+RectHole::RectHole(std::weak_ptr<ElementPanel> panel, const Element* source)
     : RoundRect(ElementTypeNumber::RectHole, std::move(panel))
 {
     if (source) {
@@ -55,7 +55,7 @@ RectHole::RectHole(std::weak_ptr<Platte> panel, const Element* source)
     Update();
 }
 
-RectHole::RectHole(std::weak_ptr<Platte> panel, TCodeRead& reader)
+RectHole::RectHole(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : RoundRect(ElementTypeNumber::RectHole, std::move(panel))
 {
     Load(reader, 0);
@@ -155,7 +155,7 @@ void RectHole::SetDefaultSize()
         CornerR = 1500;
     }
     if (GetPanel())
-        SetTool(FindAutoTool(Platte::GetDefaultToolTable()), Platte::GetDefaultToolTable());
+        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
 }
 
 std::int32_t RectHole::FindAutoTool(const ToolTable& tools) const

@@ -24,9 +24,9 @@ public:
     // A new cut-out of 10 x 10 mm with 1.5 mm corners (inch units 0.4 inch
     // and 0.075 inch), a 3 mm cutter chosen automatically, updated; with a
     // source, a copy of it.
-    explicit RectHole(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit RectHole(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A cut-out read from its record (the element base's Load).
-    RectHole(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    RectHole(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     // A through cut-out of the size, corner radius, place and angle of a
     // pocket with a rectangular outer contour, in its panel, with a cutter
     // of twice the corner radius (the automatic one when the pocket's

@@ -3,8 +3,8 @@
 #include "Panel/Elements/RectHole.h"
 
 #include "Drawing/FancyPath.h"
-#include "Panel/DrawingSymbol.h"
-#include "Panel/ElementMessageTables.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/ElementMessageTables.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/SurfaceReading.h"

@@ -30,7 +30,7 @@ Halvorn::RoundedRect CentredRect(double width, double height, double radius)
 
 } // namespace
 
-RoundRect::RoundRect(std::int32_t type, std::weak_ptr<Platte> panel) : Element(type, std::move(panel))
+RoundRect::RoundRect(std::int32_t type, std::weak_ptr<ElementPanel> panel) : Element(type, std::move(panel))
 {
     toolDiameter_ = 0;
     angle_ = 0;

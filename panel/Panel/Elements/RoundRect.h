@@ -6,7 +6,7 @@
 // outline, the surfaces and the edge-machining ring.
 #pragma once
 
-#include "Panel/Element.h"
+#include "Panel/Model/Element.h"
 #include "Paths/Path.h"
 
 #include <array>
@@ -19,7 +19,7 @@ class RoundRect : public Element {
 public:
     // Height and width 10 mm, tool diameter 0, angle 0, the key points at
     // the origin; the subclass sets the corner radius and updates.
-    RoundRect(std::int32_t type, std::weak_ptr<Platte> panel);
+    RoundRect(std::int32_t type, std::weak_ptr<ElementPanel> panel);
 
     // The effective radius (the larger of CornerR and the tool radius), the
     // key points of the right half, the nominal box (the sharp rectangle

@@ -4,11 +4,11 @@
 
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementProperties.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <cstdlib>
 
@@ -27,7 +27,7 @@ constexpr std::int32_t FullTurn = 360000;
 
 } // namespace
 
-SlotCircle::SlotCircle(std::weak_ptr<Platte> panel, const Element* source)
+SlotCircle::SlotCircle(std::weak_ptr<ElementPanel> panel, const Element* source)
     : CachedEdgeElement(ElementTypeNumber::SlotCircle, std::move(panel))
 {
     if (source) {
@@ -42,7 +42,7 @@ SlotCircle::SlotCircle(std::weak_ptr<Platte> panel, const Element* source)
     Update();
 }
 
-SlotCircle::SlotCircle(std::weak_ptr<Platte> panel, TCodeRead& reader)
+SlotCircle::SlotCircle(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : CachedEdgeElement(ElementTypeNumber::SlotCircle, std::move(panel))
 {
     Load(reader, 0);

@@ -7,7 +7,7 @@
 // width.
 #pragma once
 
-#include "Panel/CachedEdgeElement.h"
+#include "Panel/Elements/CachedEdgeElement.h"
 
 #include <array>
 #include <cstdint>
@@ -24,9 +24,9 @@ public:
     // A new slot of the unit's sizes (millimetre panels: inner radius 20
     // mm, width 4 mm, corner radius 2 mm) over 60 degrees with a 3 mm
     // cutter chosen automatically, updated; with a source, a copy of it.
-    explicit SlotCircle(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit SlotCircle(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A slot read from its record (the element base's Load).
-    SlotCircle(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    SlotCircle(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
 
     // False for another type; else the four sizes, AutoTool and the edge
     // cache.

@@ -3,8 +3,8 @@
 #include "Panel/Elements/SlotCircle.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
 

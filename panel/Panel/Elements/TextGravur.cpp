@@ -12,11 +12,11 @@
 #include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Other/TextLists.h"
-#include "Panel/ElementHelpers.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementProperties.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementProperties.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ std::int32_t CapitalUnit(const FontInfo* font)
 
 } // namespace
 
-TextGravur::TextGravur(std::weak_ptr<Platte> panel, const Element* source)
+TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
     : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel))
 {
     if (source) {
@@ -73,7 +73,7 @@ TextGravur::TextGravur(std::weak_ptr<Platte> panel, const Element* source)
         Font = font->GetIDFontName();
     const EngraveColors& colours = EngraveColors::Instance();
     std::int32_t index = colours.IndexOfNumber(0);
-    const std::shared_ptr<Platte> owner = GetPanel();
+    const std::shared_ptr<ElementPanel> owner = GetPanel();
     if (const Border* outline = owner ? owner->GetBorder() : nullptr)
         index = colours.DefaultIndexFor(ColorOfWord(outline->ColorValue));
     if (index < 0)
@@ -85,7 +85,7 @@ TextGravur::TextGravur(std::weak_ptr<Platte> panel, const Element* source)
     Update();
 }
 
-TextGravur::TextGravur(std::weak_ptr<Platte> panel, TCodeRead& reader)
+TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
     : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel))
 {
     Load(reader, 0);
@@ -259,7 +259,7 @@ bool TextGravur::SetProperty(const PropertyInfo& descriptor)
     } else if (IsKey(key, L"OHeight")) {
         SetPathHeight(value);
     } else if (IsKey(key, L"SerialInfo")) {
-        const std::shared_ptr<Platte> panel = GetPanel();
+        const std::shared_ptr<ElementPanel> panel = GetPanel();
         if (Border* outline = panel ? panel->GetBorder() : nullptr)
             outline->SetSerialInfo(descriptor.text);
     } else if (IsKey(key, L"FHeight")) {
@@ -318,7 +318,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
     } else if (IsKey(key, L"Color")) {
         info = MakeColorProperty(L"Color", EngraveColors::Instance(), Color);
     } else if (IsKey(key, L"SerialInfo")) {
-        const std::shared_ptr<Platte> panel = GetPanel();
+        const std::shared_ptr<ElementPanel> panel = GetPanel();
         const Border* outline = panel ? panel->GetBorder() : nullptr;
         info = PropertyInfo(L"SerialInfo", TextValue, outline ? outline->SerialInfo : wxString(), wxString());
         readOnly = !IsAdminMode();
@@ -334,7 +334,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
         info = PropertyInfo(L"Slant", Thousandths, Slant * 100, L"%", wxString());
     } else if (IsKey(key, L"Tool")) {
         static const ToolTable none;
-        const ToolTable& tools = GetPanel() ? Platte::GetDefaultToolTable() : none;
+        const ToolTable& tools = GetPanel() ? ElementPanel::GetDefaultToolTable() : none;
         info = MakeToolProperty(L"Tool", tools, ToolKind::Engraver, toolDiameter_, GetEffectiveDepth(*this));
         readOnly = autoTool_;
     } else if (IsKey(key, L"AutoTool")) {
@@ -382,7 +382,7 @@ ElementDecoration TextGravur::GetDecoration() const
 {
     if (engraveMode_ != EngravePrint && (flags_ & ElementFlags::DefaultEngraveColors))
         return GetDefaultColorSet();
-    const std::shared_ptr<Platte> panel = GetPanel();
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (engraveMode_ == EngraveAutomatic && panel && panel->GetEngravingColor() == 0)
         return GetDefaultColorSet();
     return std::vector<std::uint64_t>{static_cast<std::uint32_t>(ColorRGB)};

@@ -37,9 +37,9 @@ public:
     // the default font of the font list, no lines, and the template colour
     // that contrasts with the outline's material (colour number 0 without
     // outline); updated. With a source, a copy of it (CopyFrom).
-    explicit TextGravur(std::weak_ptr<Platte> panel, const Element* source = nullptr);
+    explicit TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
     // A text engraving read from its record (the element base's Load).
-    TextGravur(std::weak_ptr<Platte> panel, TCodeRead& reader);
+    TextGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
 
     // Binds FontInfo and FontFile to Font in the font list; a name the list
     // does not know logs "Kann Zeichensatz '%s' nicht finden! Verwende

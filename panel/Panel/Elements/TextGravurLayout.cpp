@@ -13,7 +13,7 @@
 #include "Geometry/Deformation.h"
 #include "Geometry/Point.h"
 #include "Geometry/Transformation.h"
-#include "Panel/Platte.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Paths/PathTransformation.h"
 #include "Surfaces/TrackSurface.h"
 
@@ -176,7 +176,7 @@ void TextGravur::ConvertLegacyHeights()
             LineDist = RoundToInt32(LineStep / ((t + g) / g) / (f / r) * 0.7);
             LineStep = RoundToInt32(LineDist * (t + g) / g / 0.7);
         }
-        if (const std::shared_ptr<Platte> panel = GetPanel())
+        if (const std::shared_ptr<ElementPanel> panel = GetPanel())
             panel->SetCorrectedTextEngravings(true);
     }
     if (!several && LineStep == 1500)

@@ -7,10 +7,10 @@
 #include "Font/FontCodePage.h"
 #include "Geometry/Point.h"
 #include "IO/EngraveColors.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Support/Goof.h"
 
 #include <cmath>

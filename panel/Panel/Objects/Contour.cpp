@@ -1,14 +1,14 @@
 #include "Panel/Objects/Contour.h"
+#include "Panel/Objects/ImportedFileHelpers.h"
 
 #include "Engine/Shapes.h"
 #include "Figures/FileCrc.h"
 #include "Font/PenPartConversion.h"
 #include "Geometry/Point.h"
-#include "IO/Orders/ContourRecords.h"
-#include "Import/DxfImportModel.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/ContourRecords.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
@@ -60,19 +60,6 @@ std::int32_t RecordsSize(const std::vector<Halvorn::PenPartList>& records)
     for (const Halvorn::PenPartList& record : records)
         size += Halvorn::PWCore::GetContourDataSaveSize(record);
     return size;
-}
-
-// The bounded surface of the shape's first outline path.
-Halvorn::BoundedSurface FirstOutline(const Halvorn::BasicShape2dVar& shape)
-{
-    const std::vector<Halvorn::Path> paths = shape.Base().Paths();
-    return paths.empty() ? Halvorn::BoundedSurface() : Halvorn::BoundedSurface(paths.front());
-}
-
-[[noreturn]] void NoClosedLoops()
-{
-    wxLogError("%s", "Can't load closed loops from dxf file");
-    throw TLoadError(Halvorn::PWCore::LoadErrorNoClosedContour);
 }
 
 } // namespace
@@ -202,25 +189,10 @@ void hvnContour::GetPerimeterAndArea(std::int32_t mode, double& length, double& 
 
 void hvnContour::Load(const wxString& path)
 {
-    Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
-    try {
-        model.LoadFile(path);
-    } catch (const Halvorn::IOError& error) {
-        wxLogError("%s", Halvorn::JoinTexts(error, "\n"));
+    const auto read = InstalledImportedFileHelpers().readContourDrawing;
+    if (!read)
         throw TLoadError(Halvorn::PWCore::LoadErrorNotReadable);
-    }
-    // The recognition preprocesses the paths of the layer "Layer0", the only
-    // one a loaded drawing has.
-    model.RecogniseShapes();
-    if (model.ClosedContours.empty())
-        NoClosedLoops();
-    const Halvorn::ShapeTree::Node* root = model.Shapes.Root();
-    if (!root || root->children.empty())
-        NoClosedLoops();
-    const Halvorn::ShapeTree::Node* first = root->children.front();
-    Halvorn::SurfaceUnion outline = FirstOutline(first->value.shape);
-    for (const Halvorn::ShapeTree::Node* hole : first->children)
-        Halvorn::AddHole(outline, FirstOutline(hole->value.shape));
+    Halvorn::SurfaceUnion outline = read(path);
 
     const std::optional<std::uint32_t> crc = Halvorn::Mirel::FileCrc(path.utf8_string());
     if (!crc)
@@ -359,7 +331,7 @@ void hvnContour::Load(Halvorn::PWCore::TCodeRead& reader, bool)
     ComputeBounds();
 }
 
-std::unique_ptr<hvnFreeFormFile> hvnContourFiles::NewFile(Halvorn::PWCore::Platte*)
+std::unique_ptr<hvnFreeFormFile> hvnContourFiles::NewFile(Halvorn::PWCore::ElementPanel*)
 {
     return std::make_unique<hvnContour>();
 }

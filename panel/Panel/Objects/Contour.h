@@ -153,7 +153,7 @@ public:
     using hvnFreeFormFiles::hvnFreeFormFiles;
 
     // A new empty contour file without owner.
-    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte* owner) override;
+    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel* owner) override;
     // The translated "DXF-Datei laden".
     wxString GetDialogTitle() const override;
     // The translated "DXF-Dateien (*.dxf)|*.dxf|Alle Dateien (*.*)|*".

@@ -14,7 +14,7 @@
 class wxOutputStream;
 
 namespace Halvorn::PWCore {
-class Platte;
+class ElementPanel;
 class TCodeRead;
 class TCodeWrite;
 } // namespace Halvorn::PWCore
@@ -75,7 +75,7 @@ public:
     // ContentHash has been computed.
     bool ContentHashValid = false;
     // The panel that holds the file, for the kinds that use it; not owned.
-    Halvorn::PWCore::Platte* Owner = nullptr;
+    Halvorn::PWCore::ElementPanel* Owner = nullptr;
 
     // Whether the candidate is the same file as this one: by content hash
     // when the candidate has one, else by file id.

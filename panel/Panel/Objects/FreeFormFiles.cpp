@@ -1,6 +1,6 @@
 #include "Panel/Objects/FreeFormFiles.h"
 
-#include "Panel/LoadError.h"
+#include "Panel/Model/LoadError.h"
 
 #include <atomic>
 

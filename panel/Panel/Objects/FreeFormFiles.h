@@ -31,14 +31,14 @@ extern FileChooser FileChooserHook;
 
 class hvnFreeFormFiles {
 public:
-    explicit hvnFreeFormFiles(Halvorn::PWCore::Platte* owner = nullptr) : Owner(owner) {}
+    explicit hvnFreeFormFiles(Halvorn::PWCore::ElementPanel* owner = nullptr) : Owner(owner) {}
     hvnFreeFormFiles(const hvnFreeFormFiles&) = delete;
     hvnFreeFormFiles& operator=(const hvnFreeFormFiles&) = delete;
     // Destroys every file of the collection.
     virtual ~hvnFreeFormFiles() = default;
 
     // A new empty file of the collection's kind.
-    virtual std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte* owner) = 0;
+    virtual std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel* owner) = 0;
     // Shows the file chooser (FileChooserHook) with GetDialogTitle, the
     // start folder and GetFileFilter and adds every chosen path in order
     // (Add with a path). Gives the result for the first path: none when the
@@ -133,7 +133,7 @@ public:
     // only while a library element's contents are read.
     std::int32_t LoadNumberOffset = 0;
     // The panel; handed to NewFile.
-    Halvorn::PWCore::Platte* Owner = nullptr;
+    Halvorn::PWCore::ElementPanel* Owner = nullptr;
 
 private:
     // The index of the first file that is the same file as the candidate.

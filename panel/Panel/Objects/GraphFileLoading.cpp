@@ -5,7 +5,7 @@
 
 #include "Drawing/ImageToPdf.h"
 #include "Drawing/PdfPagePicker.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/LoadError.h"
 #include "Panel/Objects/GraphicsImages.h"
 #include "Paths/PdfDocumentBuffer.h"
 #include "Support/Goof.h"

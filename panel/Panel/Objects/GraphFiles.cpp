@@ -4,11 +4,11 @@
 
 #include "Drawing/ImageToPdf.h"
 #include "Other/GlobalSettings.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/Platte.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Paths/PdfDocumentBuffer.h"
 #include "Support/Goof.h"
 
@@ -84,7 +84,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const wxString& path)
 
 } // namespace
 
-hvnGraphFile::hvnGraphFile(Halvorn::PWCore::Platte* owner)
+hvnGraphFile::hvnGraphFile(Halvorn::PWCore::ElementPanel* owner)
 {
     Owner = owner;
     BoundsMin = {10000, 10000};
@@ -260,7 +260,7 @@ void hvnGraphFile::ComputeContentHash()
     ContentHashValid = true;
 }
 
-std::unique_ptr<hvnFreeFormFile> hvnGraphFiles::NewFile(Halvorn::PWCore::Platte* owner)
+std::unique_ptr<hvnFreeFormFile> hvnGraphFiles::NewFile(Halvorn::PWCore::ElementPanel* owner)
 {
     return std::make_unique<hvnGraphFile>(owner);
 }

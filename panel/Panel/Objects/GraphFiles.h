@@ -27,7 +27,7 @@ inline constexpr std::uint64_t MaxGraphicsFileSize = 2097152000;
 class hvnGraphFile : public hvnFreeFormFile {
 public:
     // An empty file of the owner: no bytes, bounds (10, 10) to (90, 90) mm.
-    explicit hvnGraphFile(Halvorn::PWCore::Platte* owner = nullptr);
+    explicit hvnGraphFile(Halvorn::PWCore::ElementPanel* owner = nullptr);
 
     // Reads an image or a PDF as a one-page PDF: an image (the lower-cased
     // path holds ".jpg", ".jpeg", ".png", ".tif", ".tiff" or ".bmp") fills a
@@ -91,7 +91,7 @@ public:
     using hvnFreeFormFiles::hvnFreeFormFiles;
 
     // A new empty graphics file of the owner.
-    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte* owner) override;
+    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel* owner) override;
     // "PDF-/Grafik-Datei auswählen".
     wxString GetDialogTitle() const override;
     // PDF and image files, then all files.

@@ -5,13 +5,13 @@
 #include "Geometry/Deformation.h"
 #include "Geometry/Transformation.h"
 #include "IO/EngraveColors.h"
-#include "IO/Orders/ContourRecords.h"
 #include "Offset/ContourFinder.h"
 #include "Other/Hooks.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/ContourRecords.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Objects/HPGLReader.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
 #include "Paths/PathQueries.h"
 #include "Paths/PathTransformation.h"
 
@@ -116,14 +116,6 @@ HpglPen& THPGLFile::PenAt(std::int32_t index)
     return *Pens[static_cast<std::size_t>(index)];
 }
 
-std::int32_t THPGLFile::FindPenIndex(std::int32_t number) const
-{
-    for (std::size_t i = 0; i < Pens.size(); ++i)
-        if (Pens[i]->Number == number)
-            return static_cast<std::int32_t>(i);
-    return -1;
-}
-
 void THPGLFile::SyncPenSettings()
 {
     PenSettings.resize(Pens.size());
@@ -135,11 +127,6 @@ void THPGLFile::Clear()
     ResetReadingState();
     BoundsMin = MicroPoint(2147483647, 2147483647);
     BoundsMax = MicroPoint(-2147483647, -2147483647);
-}
-
-void THPGLFile::SortPens()
-{
-    std::stable_sort(Pens.begin(), Pens.end(), [](const auto& a, const auto& b) { return a->Number < b->Number; });
 }
 
 void THPGLFile::AddPenPaths(const std::vector<Halvorn::Path>& paths, std::int32_t number)
@@ -374,7 +361,7 @@ void THPGLFile::Load(Halvorn::PWCore::TCodeRead& reader, bool)
     ComputeBounds();
 }
 
-std::unique_ptr<hvnFreeFormFile> THPGLFiles::NewFile(Halvorn::PWCore::Platte*)
+std::unique_ptr<hvnFreeFormFile> THPGLFiles::NewFile(Halvorn::PWCore::ElementPanel*)
 {
     return std::make_unique<THPGLFile>();
 }

@@ -8,6 +8,7 @@
 #include "Paths/Path.h"
 #include "Paths/PenPartList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -72,7 +73,13 @@ public:
     HpglPen& PenAt(std::int32_t index);
     std::int32_t PenCount() const { return static_cast<std::int32_t>(Pens.size()); }
     // The index of the first pen of the number; -1 when none.
-    std::int32_t FindPenIndex(std::int32_t number) const;
+    std::int32_t FindPenIndex(std::int32_t number) const
+    {
+        for (std::size_t i = 0; i < Pens.size(); ++i)
+            if (Pens[i]->Number == number)
+                return static_cast<std::int32_t>(i);
+        return -1;
+    }
     // PenSettings as long as Pens: new entries appended, extra ones dropped.
     void SyncPenSettings();
     // No pens, the reading state reset and the bounds the empty start;
@@ -112,7 +119,10 @@ public:
     std::int16_t SelectedPen = 1;
 
 private:
-    void SortPens();
+    void SortPens()
+    {
+        std::stable_sort(Pens.begin(), Pens.end(), [](const auto& a, const auto& b) { return a->Number < b->Number; });
+    }
     friend class HpglInterpreter;
 };
 
@@ -122,7 +132,7 @@ public:
     using hvnFreeFormFiles::hvnFreeFormFiles;
 
     // A new empty HPGL file; the owner is not kept.
-    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::Platte* owner) override;
+    std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel* owner) override;
     // The translated "HPGL-Datei laden".
     wxString GetDialogTitle() const override;
     // The translated "HPGL-Dateien (*.plt)|*.plt;*.cnc|Alle Dateien (*.*)|*".

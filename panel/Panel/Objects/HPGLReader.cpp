@@ -2,7 +2,7 @@
 
 #include "Figures/FileCrc.h"
 #include "Other/Hooks.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/LoadError.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Support/Goof.h"
 

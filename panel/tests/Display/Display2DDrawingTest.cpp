@@ -9,7 +9,7 @@
 #include "LogRecorder.h"
 #include "RecordingArea.h"
 
-#include "Panel/DrawingSymbol.h"
+#include "Panel/Model/DrawingSymbol.h"
 #include "Surfaces/TrackSurface.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "Display/Drafter2dNatural.h"
 #include "Display/Drafter2dParametric.h"
 #include "Display/Drafter2dTechnical.h"
-#include "Panel/DrawingSymbol.h"
+#include "Panel/Model/DrawingSymbol.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The display manager of a panel view: registration by display, drawing on
 // request and of the active 3D models only, the first model builder, the
 // panel and file it starts with, and what closing the view lets go of.
-#include "Display/PanelDisplayManager.h"
+#include "Panel/PanelDisplayManager.h"
 
 #include "RecordingArea.h"
 

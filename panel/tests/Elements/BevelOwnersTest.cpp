@@ -4,13 +4,13 @@
 #include "CheckedElement.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementReading.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -9,13 +9,13 @@
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementReading.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Elements/ElementReading.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

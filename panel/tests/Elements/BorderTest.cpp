@@ -5,24 +5,24 @@
 #include "TestElement.h"
 
 #include "CheckedElement.h"
-#include "LogRecorder.h"
-#include "ProcessFolder.h"
 #include "IO/MaterialList.h"
 #include "IO/ToolTable.h"
+#include "LogRecorder.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Other/InstallationFolders.h"
 #include "Other/LengthUnits.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/FreeFormFiles.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "ProcessFolder.h"
 #include "RecordPart.h"
 #include "Support/Goof.h"
 #include "Surfaces/Surface.h"
@@ -602,8 +602,14 @@ TEST_F(BorderFixture, ContourOutlineIsPlacedByItsReferencePoint)
 TEST_F(BorderFixture, ContourOutlineIsTheMilledShapeOfTheFileContour)
 {
     Halvorn::Path notched(Halvorn::Point<double, 0u>(0, 0));
-    for (const auto& [x, y] : {std::pair{100.0, 0.0}, {100.0, 50.0}, {50.5, 50.0}, {50.5, 30.0}, {49.5, 30.0},
-                               {49.5, 50.0}, {0.0, 50.0}, {0.0, 0.0}})
+    for (const auto& [x, y] : {std::pair{100.0, 0.0},
+                               {100.0, 50.0},
+                               {50.5, 50.0},
+                               {50.5, 30.0},
+                               {49.5, 30.0},
+                               {49.5, 50.0},
+                               {0.0, 50.0},
+                               {0.0, 0.0}})
         notched.LineTo(Halvorn::Point<double, 0u>(x, y));
     hvnContour* contour = &AddContourFile(Halvorn::BoundedSurface(notched));
     Border& outline = ContourOutline(*contour);

@@ -1,7 +1,7 @@
 #include "TestElement.h"
 
-#include "Panel/CachedEdgeElement.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/CachedEdgeElement.h"
+#include "Panel/Model/Bevel.h"
 #include "Panel/Objects/Contour.h"
 #include "Support/Goof.h"
 #include "Surfaces/SurfaceReading.h"

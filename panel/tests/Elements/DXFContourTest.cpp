@@ -8,14 +8,14 @@
 
 #include "Drawing/FancyPath.h"
 #include "IO/ToolTable.h"
-#include "Panel/DrawingSymbol.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PropertyInfo.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PropertyInfo.h"
+#include "Panel/Model/RecordFields.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include "TestPdfs.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/ElementMessageTables.h"
 #include "Panel/Elements/GraphItem.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/RecordFields.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

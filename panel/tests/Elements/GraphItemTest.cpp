@@ -5,9 +5,9 @@
 #include "RecordPart.h"
 
 #include "Panel/Elements/GraphItem.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PropertyInfo.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PropertyInfo.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <gtest/gtest.h>
 

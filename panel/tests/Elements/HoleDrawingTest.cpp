@@ -1,8 +1,8 @@
 // The drill hole's thread symbol and cross-section.
 #include "Drawing/FancyPath.h"
-#include "Panel/DrawingSymbol.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Paths/Path.h"
 

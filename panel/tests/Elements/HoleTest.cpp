@@ -1,14 +1,14 @@
 #include "TestElement.h"
 
 #include "CheckedElement.h"
-#include "LogRecorder.h"
 #include "IO/ToolTable.h"
-#include "Panel/ElementMessageTables.h"
-#include "Panel/ElementReading.h"
-#include "Panel/Elements/Bevel.h"
+#include "LogRecorder.h"
+#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Hole.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementMessageTables.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
 #include "Surfaces/SurfaceReading.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +187,8 @@ TEST_F(HoleFixture, ZeroConeAngleOfAVersion41RecordIsMendedAndReportedToAdminist
         EXPECT_EQ(hole.HoleDia, 3200) << c.version;
         ASSERT_EQ(log.At(wxLOG_Warning).size(), c.warnings) << c.version << " " << c.admin;
         if (c.warnings) {
-            EXPECT_TRUE(log.At(wxLOG_Warning)[0].EndsWith("Position der Bohrung: 1.00 / 2.00 mm")) << log.At(wxLOG_Warning)[0];
+            EXPECT_TRUE(log.At(wxLOG_Warning)[0].EndsWith("Position der Bohrung: 1.00 / 2.00 mm"))
+                << log.At(wxLOG_Warning)[0];
         }
     }
 }
@@ -273,7 +274,8 @@ TEST_F(HoleFixture, SelectingAThreadSnapsToTheNearestSize)
         EXPECT_EQ(hole.Countersunk, 0) << c.diameter;
         ASSERT_EQ(log.At(wxLOG_Warning).size(), c.warnings) << c.diameter;
         if (c.warnings) {
-            EXPECT_EQ(log.At(wxLOG_Warning)[0], wxString(L"Durchmesser wurde an das nächstmögliche Gewinde angepasst!"));
+            EXPECT_EQ(log.At(wxLOG_Warning)[0],
+                      wxString(L"Durchmesser wurde an das nächstmögliche Gewinde angepasst!"));
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "TestElement.h"
 
+#include "Panel/Elements/RefPointChanger.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/RefPointChanger.h"
 #include "Paths/Path.h"
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"

@@ -2,12 +2,12 @@
 // and output switches, dashes, pattern fills, placed pages of printed
 // graphics and the fresh document of CloseDocument. Pages are read back with
 // qpdf and rendered with the program's page renderer.
-#include "Display/ElementDecoration.h"
 #include "Drawing/PdfDocument.h"
 #include "Export/PDF/PdfDrawArea.h"
 #include "Export/PDF/PdfPageRaster.h"
 #include "Geometry/Deformation.h"
 #include "ImportFixtures.h"
+#include "Panel/Model/ElementDecoration.h"
 #include "Paths/Path.h"
 #include "Support/Goof.h"
 #include "TestPdfs.h"

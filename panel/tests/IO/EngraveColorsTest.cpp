@@ -6,7 +6,7 @@
 
 #include "IO/ColorDatabases.h"
 #include "IO/EngraveColors.h"
-#include "Panel/PropertyInfo.h"
+#include "Panel/Model/PropertyInfo.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

@@ -7,13 +7,13 @@
 
 #include "Import/DxfImportModel.h"
 #include "Other/Hooks.h"
-#include "Panel/ElementHelpers.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Model/ElementHelpers.h"
 #include "Panel/Platte.h"
 #include "Surfaces/CompositeSurface.h"
 

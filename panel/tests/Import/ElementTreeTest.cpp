@@ -2,7 +2,7 @@
 
 #include "TestElement.h"
 
-#include "Panel/ElementDescription.h"
+#include "Panel/Elements/ElementDescription.h"
 #include "Panel/Elements/Hole.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // tool, edge cache, scaling, mirroring and properties.
 #include "MilledPanel.h"
 
-#include "Panel/ElementReading.h"
-#include "Panel/Elements/Bevel.h"
+#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/SlotCircle.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
 #include "RecordPart.h"
 #include "Surfaces/SurfaceVar.h"
 

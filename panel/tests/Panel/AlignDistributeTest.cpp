@@ -5,11 +5,11 @@
 #include "TestElement.h"
 
 #include "Panel/AlignMode.h"
-#include "Panel/Element.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
 

@@ -3,8 +3,8 @@
 #include "EditingPanel.h"
 #include "LogRecorder.h"
 
-#include "Panel/ElementFlags.h"
-#include "Panel/LoadError.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/LoadError.h"
 #include "Panel/UndoStep.h"
 
 #include <gtest/gtest.h>

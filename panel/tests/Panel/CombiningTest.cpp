@@ -2,11 +2,11 @@
 // into the panel outline, each in one undo step.
 #include "EditingPanel.h"
 
-#include "Panel/ElementFlags.h"
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/UndoStep.h"
 
 #include <gtest/gtest.h>

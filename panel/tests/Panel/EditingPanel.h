@@ -6,10 +6,10 @@
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
-#include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>

@@ -2,17 +2,17 @@
 // from its outline and its trial override, the engraving mill order, and the
 // modified flag with its listeners.
 #include "PanelConfiguration.h"
-#include "TestFiles.h"
 #include "TestElement.h"
+#include "TestFiles.h"
 
 #include "IO/MaterialList.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 #include "Panel/DepthSortedList.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>

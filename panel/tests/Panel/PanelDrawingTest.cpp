@@ -6,10 +6,10 @@
 #include "TestElement.h"
 
 #include "Display/Display2D.h"
-#include "Panel/DrawingSymbol.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/DrawingSymbol.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelDrawing.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
@@ -219,8 +219,7 @@ TEST_F(PanelDrawing, SetupOfA2dDisplay)
         EXPECT_EQ(display.GetWindowHeight(), 600);
         EXPECT_DOUBLE_EQ(display.GetViewScale(), panel->GetViewScale());
         EXPECT_EQ(display.GetConvertActive(), c.convert) << c.type;
-        EXPECT_EQ(display.GetMarkerSize(),
-                  c.type == 3 ? 1000 : static_cast<std::int32_t>(5.0 * panel->GetViewScale()))
+        EXPECT_EQ(display.GetMarkerSize(), c.type == 3 ? 1000 : static_cast<std::int32_t>(5.0 * panel->GetViewScale()))
             << c.type;
         EXPECT_TRUE(display.GetShowMarkers());
     }

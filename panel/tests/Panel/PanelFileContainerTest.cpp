@@ -4,11 +4,11 @@
 // writer and a failed save that must leave the old file alone.
 #include "TestElement.h"
 
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/SaveError.h"
-#include "Panel/StreamScrambling.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/SaveError.h"
+#include "Panel/Model/StreamScrambling.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include "TestFiles.h"
 
 #include "Other/Hooks.h"
-#include "Panel/ElementFlags.h"
-#include "Panel/ElementReading.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/LoadError.h"
-#include "Panel/PanelFileReader.h"
-#include "Panel/PanelFileWriter.h"
-#include "Panel/RecordFields.h"
-#include "Panel/SaveError.h"
+#include "Panel/Elements/ElementReading.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Model/RecordFields.h"
+#include "Panel/Model/SaveError.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelVisitors.h"
 #include "Panel/Platte.h"
 

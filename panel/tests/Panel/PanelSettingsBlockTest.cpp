@@ -1,8 +1,8 @@
 // The panel settings in the panel information block: the field layout, the
 // sign-extended minimal grid distance, the special processings and the
 // serial text kept inside their fields.
-#include "Panel/PanelSettings.h"
-#include "Panel/RecordFields.h"
+#include "Panel/Model/PanelSettings.h"
+#include "Panel/Model/RecordFields.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,9 @@ TEST(PanelSettingsBlock, EntriesAndSerialTextByteForByte)
     PanelSettings settings;
     settings.SpecialProcessings.Append({"EDGR", 1000});
     settings.SpecialProcessings.Append({"A", 2000});
-    settings.SpecialProcessings.Append({wxString::FromUTF8("\xC3\x84" "bc"), 3000});
+    settings.SpecialProcessings.Append({wxString::FromUTF8("\xC3\x84"
+                                                           "bc"),
+                                        3000});
     settings.SerialText = wxString::FromUTF8("Nr. 1 \xE2\x82\xAC"); // the euro sign is not ISO-8859-1
     PanelInfoBlock block;
     settings.WriteToBlock(block);

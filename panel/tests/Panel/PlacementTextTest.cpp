@@ -3,12 +3,12 @@
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
 

@@ -4,8 +4,8 @@
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Panel/PrintRaster.h"
 

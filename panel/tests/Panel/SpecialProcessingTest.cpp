@@ -5,8 +5,8 @@
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/SpecialProcessing.h"
-#include "Panel/SpecialProcessingList.h"
+#include "Panel/Model/SpecialProcessingList.h"
+#include "Panel/Prices/SpecialProcessing.h"
 #include "Support/Expression.h"
 #include "Support/Goof.h"
 

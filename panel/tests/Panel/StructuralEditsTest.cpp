@@ -7,7 +7,7 @@
 
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
-#include "Panel/PropertyInfo.h"
+#include "Panel/Model/PropertyInfo.h"
 #include "Panel/UndoStep.h"
 
 #include <gtest/gtest.h>

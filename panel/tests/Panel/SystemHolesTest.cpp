@@ -7,9 +7,9 @@
 #include "TestElement.h"
 
 #include "Other/GlobalSettings.h"
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Panel/SystemHoles.h"
 #include "Panel/UndoStep.h"

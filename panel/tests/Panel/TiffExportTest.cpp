@@ -1,12 +1,12 @@
 // The raster export: its size, the white ink of print and view files, and
 // the memory path of a raster too large to hold.
-#include "ImportFixtures.h"
 #include "ConfiguredPanel.h"
+#include "ImportFixtures.h"
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
-#include "Panel/ElementFlags.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "Display/Drafter2dWeight.h"
 #include "Display/DrawAreaWeight.h"
 #include "Display/WeighingMeasures.h"
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Model/Bevel.h"
 #include "Panel/Platte.h"
 #include "Panel/WeighingImage.h"
 #include "Paths/Path.h"
@@ -44,9 +44,9 @@ Halvorn::Path Rectangle(double x1, double y1, double x2, double y2)
 Halvorn::Drawing Filled(const Halvorn::Path& path, std::uint32_t fill, std::int32_t fillStyle = 0)
 {
     Halvorn::Drawing drawing;
-    drawing.Append(
-        Halvorn::FancyPath({path}, Halvorn::FancyPath::Style{0, static_cast<std::uint32_t>(fillStyle), 0, fill, 0.1},
-                           Halvorn::Transformation()));
+    drawing.Append(Halvorn::FancyPath({path},
+                                      Halvorn::FancyPath::Style{0, static_cast<std::uint32_t>(fillStyle), 0, fill, 0.1},
+                                      Halvorn::Transformation()));
     return drawing;
 }
 
@@ -249,7 +249,7 @@ TEST(WeighingArtist, PolygonsAreClippedToTheImage)
         int painted;
     };
     const Case cases[] = {
-        {-5, 20, 15, 30, 0}, {-5, -30, 15, -20, 0}, {-20, 0, -10, 10, 0}, {10, 0, 20, 10, 0},
+        {-5, 20, 15, 30, 0}, {-5, -30, 15, -20, 0}, {-20, 0, -10, 10, 0},        {10, 0, 20, 10, 0},
         {-5, -5, 4, 3, 8},   {2, 2, 5, 6, 9},       {-100, -100, 100, 100, 100},
     };
     for (const Case& c : cases) {

@@ -5,10 +5,10 @@
 #include "Display/BitmapBlitScale.h"
 #include "Display/CacheRefreshEvent.h"
 #include "Display/DrawAreaScreen.h"
-#include "Display/ElementDecoration.h"
 #include "Drawing/PdfDocument.h"
 #include "Drawing/PdfPageWriter.h"
 #include "DynaPdfWrapper/PdfRasterizer.h"
+#include "Panel/Model/ElementDecoration.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
-#include "Panel/PriceSettings.h"
-#include "Panel/SpecialProcessingList.h"
+#include "Panel/Model/SpecialProcessingList.h"
+#include "Panel/Prices/PriceSettings.h"
 
 #include <gtest/gtest.h>
 

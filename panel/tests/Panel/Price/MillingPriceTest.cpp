@@ -10,7 +10,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/PriceSettings.h"
+#include "Panel/Prices/PriceSettings.h"
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"

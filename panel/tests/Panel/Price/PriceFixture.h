@@ -10,10 +10,10 @@
 #include "SelfProcess.h"
 
 #include "Other/GlobalSettings.h"
-#include "Panel/Element.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
-#include "Panel/Preis.h"
+#include "Panel/Prices/Preis.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "SheetCells.h"
 #include "TestElement.h"
 
-#include "Panel/Elements/Bevel.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Model/Bevel.h"
 
 #include <gtest/gtest.h>
 

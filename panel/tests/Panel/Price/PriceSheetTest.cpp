@@ -4,7 +4,7 @@
 #include "SheetCells.h"
 
 #include "Other/Hooks.h"
-#include "Panel/Preis.h"
+#include "Panel/Prices/Preis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,61 @@
+#include "Import/ContourDrawingReading.h"
+
+#include "Import/DxfImportModel.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Objects/ImportedFileHelpers.h"
+#include "Surfaces/BoundedSurface.h"
+#include "Surfaces/CompositeSurface.h"
+
+#include <wx/log.h>
+
+namespace Halvorn {
+
+namespace {
+
+using PWCore::TLoadError;
+
+// The bounded surface of the shape's first outline path.
+BoundedSurface FirstOutline(const BasicShape2dVar& shape)
+{
+    const std::vector<Path> paths = shape.Base().Paths();
+    return paths.empty() ? BoundedSurface() : BoundedSurface(paths.front());
+}
+
+[[noreturn]] void NoClosedLoops()
+{
+    wxLogError("%s", "Can't load closed loops from dxf file");
+    throw TLoadError(PWCore::LoadErrorNoClosedContour);
+}
+
+} // namespace
+
+SurfaceUnion ReadContourDrawing(const wxString& path)
+{
+    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    try {
+        model.LoadFile(path);
+    } catch (const IOError& error) {
+        wxLogError("%s", JoinTexts(error, "\n"));
+        throw TLoadError(PWCore::LoadErrorNotReadable);
+    }
+    // The recognition preprocesses the paths of the layer "Layer0", the only
+    // one a loaded drawing has.
+    model.RecogniseShapes();
+    if (model.ClosedContours.empty())
+        NoClosedLoops();
+    const ShapeTree::Node* root = model.Shapes.Root();
+    if (!root || root->children.empty())
+        NoClosedLoops();
+    const ShapeTree::Node* first = root->children.front();
+    SurfaceUnion outline = FirstOutline(first->value.shape);
+    for (const ShapeTree::Node* hole : first->children)
+        AddHole(outline, FirstOutline(hole->value.shape));
+    return outline;
+}
+
+void InstallImportedFileHelpers()
+{
+    InstalledImportedFileHelpers().readContourDrawing = &ReadContourDrawing;
+}
+
+} // namespace Halvorn

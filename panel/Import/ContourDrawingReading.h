@@ -1,0 +1,23 @@
+// A DXF drawing read as the outline of a contour file, through an import
+// model of the default options.
+#pragma once
+
+#include "Surfaces/SurfaceVar.h"
+
+#include <wx/string.h>
+
+namespace Halvorn {
+
+// The first top-level shape of the layer "Layer0" (the only one a loaded
+// drawing has) with its direct holes, as a bounded surface with holes;
+// islands inside holes and further shapes are left out. Throws TLoadError 1
+// when the drawing cannot be read (its error logged), 101 when it holds no
+// closed contour or the recognition files no shape ("Can't load closed loops
+// from dxf file" logged); other errors of the recognition pass.
+SurfaceUnion ReadContourDrawing(const wxString& path);
+
+// Installs ReadContourDrawing as the imported files' contour reader.
+// Installing again changes nothing.
+void InstallImportedFileHelpers();
+
+} // namespace Halvorn

@@ -1,0 +1,11 @@
+#include "Panel/DocumentHelpers.h"
+
+namespace Halvorn::PWCore {
+
+DocumentHelpers& InstalledDocumentHelpers()
+{
+    static DocumentHelpers helpers;
+    return helpers;
+}
+
+} // namespace Halvorn::PWCore

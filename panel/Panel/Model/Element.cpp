@@ -1,0 +1,105 @@
+#include "Panel/Model/Element.h"
+
+#include "IO/ToolTable.h"
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Support/RandomNumbers.h"
+
+#include <cmath>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+double Distance(const Element::Position& a, const Element::Position& b)
+{
+    return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
+}
+
+} // namespace
+
+Element::Element(std::int32_t type, std::weak_ptr<ElementPanel> panel)
+    : Halvorn::Identifier<unsigned int>(Halvorn::NextRandomNumber()), type_(static_cast<std::uint32_t>(type)),
+      panel_(std::move(panel))
+{
+    if (type_ != ElementTypeNumber::Bevel)
+        bevel_ = std::make_unique<Bevel>(panel_.lock(), this, nullptr);
+}
+
+Element::~Element()
+{
+    working_.clear();
+    committed_.clear();
+    propertyNames_.clear();
+    bevel_.reset();
+}
+
+bool Element::CopyFrom(const Element& source)
+{
+    if (!CopyData(source))
+        return false;
+    flags_ = source.flags_;
+    unitSystem_ = source.unitSystem_;
+    outlineLength_ = source.outlineLength_;
+    reserved_ = source.reserved_;
+    toolDiameter_ = source.toolDiameter_;
+    position_ = source.position_;
+    SetAngle(source.angle_);
+    engraveMode_ = source.engraveMode_;
+    committed_ = source.committed_;
+    if (committed_.size() != working_.size())
+        working_.resize(GetMessageDefs().size());
+    if (CanEdgeMachining()) {
+        UpdateForTool();
+        if (bevel_ && source.bevel_ && !bevel_->CopyData(*source.bevel_))
+            return false;
+    }
+    Update();
+    return true;
+}
+
+bool Element::CopyData(const Element& source)
+{
+    return false;
+}
+
+bool Element::IsEqual(const Element& other, std::int32_t tolerance) const
+{
+    return type_ == other.type_ && Distance(position_, other.position_) <= tolerance &&
+           Distance(size_, other.size_) <= tolerance && Distance(refOffset_, other.refOffset_) <= tolerance;
+}
+
+void Element::SetFlags(std::int32_t mask, std::int32_t value)
+{
+    flags_ = value | (flags_ & ~mask);
+}
+
+void Element::SetTool(std::int32_t index, const ToolTable& tools)
+{
+    if (index >= 0)
+        toolDiameter_ = tools.GetTool(index).Durchmesser;
+}
+
+bool Element::IsFreelyScalable() const
+{
+    return angle_ % 90000 == 0;
+}
+
+bool Element::HasActiveBevel() const
+{
+    return bevel_ && CanEdgeMachining() && (bevel_->GetFrontShape() != 0 || bevel_->GetBackShape() != 0);
+}
+
+void Element::DropBackEdgeMachining()
+{
+    // The whole flags word is compared: a reverse-side element with any other
+    // flag counts as lying on the front.
+    if (!HasActiveBevel() || bevel_->GetBackDepth() == 0 || flags_ == ElementFlags::ReverseSide)
+        return;
+    bevel_->SetPropertyInt(L"Bevel/RevDepth", 0);
+    bevel_->SetPropertyInt(L"Bevel/RevShape", 0);
+    if (bevel_->GetFrontDepth() == 0)
+        bevel_ = std::make_unique<Bevel>(panel_, this, nullptr);
+}
+
+} // namespace Halvorn::PWCore

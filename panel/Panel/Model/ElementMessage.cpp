@@ -1,0 +1,157 @@
+#include "Panel/Model/ElementMessage.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementNames.h"
+#include "Panel/Model/ElementPanel.h"
+
+#include <algorithm>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+// The severity from which messages block, by mode.
+std::int32_t BlockingSeverity()
+{
+    return IsAdminMode() ? MessageSeverity::Error : MessageSeverity::AdminError;
+}
+
+} // namespace
+
+bool ElementMessage::IsBlocking() const
+{
+    return GetSeverity() >= BlockingSeverity();
+}
+
+std::vector<Element*> ElementMessage::GetElements() const
+{
+    const std::shared_ptr<ElementPanel> owner = panel.lock();
+    return owner ? owner->FindElementsById(elementIds) : std::vector<Element*>();
+}
+
+Element* ElementMessage::GetFirstElement() const
+{
+    const std::shared_ptr<ElementPanel> owner = panel.lock();
+    if (!owner || elementIds.empty())
+        return nullptr;
+    const std::vector<Element*> found = owner->FindElementsById({elementIds.front()});
+    return found.empty() ? nullptr : found.front();
+}
+
+wxString ElementMessage::GetDisplayName() const
+{
+    if (const wxString* named = std::get_if<wxString>(&subject))
+        return *named;
+    const Element* element = GetFirstElement();
+    return element ? GetElementTypeName(static_cast<std::int32_t>(element->GetType())) : wxString();
+}
+
+bool ElementMessage::Precedes(const ElementMessage& other) const
+{
+    if (GetSeverity() != other.GetSeverity())
+        return GetSeverity() > other.GetSeverity();
+    const Element* mine = GetFirstElement();
+    const Element* theirs = other.GetFirstElement();
+    if (!mine || !theirs)
+        return false;
+    const Halvorn::Point<long, 3u> a = mine->GetPosition();
+    const Halvorn::Point<long, 3u> b = theirs->GetPosition();
+    if (a.y == b.y)
+        return a.x < b.x;
+    return a.y > b.y;
+}
+
+std::optional<Halvorn::Point<long, 3u>> ElementMessage::GetLocation() const
+{
+    if (const Element* element = GetFirstElement())
+        return element->GetPosition();
+    return std::nullopt;
+}
+
+bool MessageList::HasSeverity(std::int32_t minimumSeverity) const
+{
+    return std::any_of(begin(), end(),
+                       [&](const ElementMessage& message) { return message.GetSeverity() >= minimumSeverity; });
+}
+
+void MessageList::RemoveBelow(std::int32_t minimumSeverity)
+{
+    remove_if([&](const ElementMessage& message) { return message.GetSeverity() < minimumSeverity; });
+}
+
+void MessageList::RemoveMinor()
+{
+    RemoveBelow(BlockingSeverity());
+}
+
+void MessageList::RemoveIf(const std::function<bool(const ElementMessage&)>& predicate)
+{
+    remove_if(predicate);
+}
+
+MessageList::iterator MessageList::At(std::int64_t index)
+{
+    if (index < 0 || static_cast<std::uint64_t>(index) >= size())
+        return end();
+    return std::next(begin(), static_cast<std::ptrdiff_t>(index));
+}
+
+MessageList::const_iterator MessageList::At(std::int64_t index) const
+{
+    if (index < 0 || static_cast<std::uint64_t>(index) >= size())
+        return end();
+    return std::next(begin(), static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<Element*> MessageList::GetDistinctElements() const
+{
+    std::vector<Element*> elements;
+    for (const ElementMessage& message : *this) {
+        const std::vector<Element*> named = message.GetElements();
+        elements.insert(elements.end(), named.begin(), named.end());
+    }
+    std::sort(elements.begin(), elements.end(), std::less<Element*>());
+    elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+    return elements;
+}
+
+bool HasBlockingMessages(const MessageList& messages)
+{
+    return messages.HasSeverity(BlockingSeverity());
+}
+
+wxColour GetSeverityColour(const ElementMessage& message)
+{
+    switch (message.GetSeverity()) {
+    case 0:
+    case MessageSeverity::Hint:
+        return wxColour(48, 112, 16);
+    case MessageSeverity::Warning:
+        return wxColour(0, 0, 255);
+    case MessageSeverity::AdminError:
+        return IsAdminMode() ? wxColour(255, 0, 255) : wxColour(255, 0, 0);
+    default:
+        return wxColour(255, 0, 0);
+    }
+}
+
+wxString GetSeverityName(std::int32_t severity)
+{
+    switch (severity) {
+    case MessageSeverity::Hint:
+        return "Info";
+    case MessageSeverity::Warning:
+        return "Warning";
+    case MessageSeverity::AdminError:
+        return "Error";
+    case MessageSeverity::Error:
+        return "Critical";
+    case MessageSeverity::Invalid:
+        return "Undrawable";
+    default:
+        return "Unknown";
+    }
+}
+
+} // namespace Halvorn::PWCore

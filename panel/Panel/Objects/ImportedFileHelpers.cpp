@@ -1,0 +1,7 @@
+#include "Panel/Objects/ImportedFileHelpers.h"
+
+ImportedFileHelpers& InstalledImportedFileHelpers()
+{
+    static ImportedFileHelpers helpers;
+    return helpers;
+}

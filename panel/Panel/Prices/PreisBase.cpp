@@ -1,0 +1,234 @@
+// The price calculation's base: the price base, the head of the sheet, the
+// table rows and the material rows.
+#include "Panel/Prices/Preis.h"
+
+#include "IO/SpecialColors.h"
+#include "Other/GlobalSettings.h"
+#include "Other/Hooks.h"
+#include "Other/LengthUnits.h"
+#include "Other/Money.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Prices/PriceSettings.h"
+#include "Support/Goof.h"
+#include "Support/IniFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/intl.h>
+
+namespace Halvorn::PWCore {
+
+bool TPreis::PriceBasePending = true;
+
+namespace {
+
+// The price values of section Price in the order they are read, after
+// PreisFaktor; MaterialOffset and MaterialFaktor are no prices.
+struct PriceKey {
+    const char* key;
+    double PriceValues::*value;
+};
+const PriceKey PriceKeys[] = {
+    {"VorNacharbeit", &PriceValues::VorNacharbeit},
+    {"KDMat", &PriceValues::KDMat},
+    {"AuslegenBasis", &PriceValues::AuslegenBasis},
+    {"MehrFarbBasis", &PriceValues::MehrFarbBasis},
+    {"AuslegenStrecke", &PriceValues::AuslegenStrecke},
+    {"AuslegenFlaeche", &PriceValues::AuslegenFlaeche},
+    {"MehrFarb", &PriceValues::MehrFarb},
+    {"WerkzeugWechsel", &PriceValues::WerkzeugWechsel},
+    {"RueckseiteBasis", &PriceValues::RueckseiteBasis},
+    {"RueckseiteFlaeche", &PriceValues::RueckseiteFlaeche},
+    {"NachfraesenBasis", &PriceValues::NachfraesenBasis},
+    {"NachfraesenFlaeche", &PriceValues::NachfraesenFlaeche},
+    {"NachfraesenBasis2", &PriceValues::NachfraesenBasis2},
+    {"NachfraesenFlaeche2", &PriceValues::NachfraesenFlaeche2},
+    {"DruckenBasis", &PriceValues::DruckenBasis},
+    {"DruckenBasisWeiss", &PriceValues::DruckenBasisWeiss},
+    {"DruckenFlaecheNormal", &PriceValues::DruckenFlaecheNormal},
+    {"DruckenFlaecheWeiss", &PriceValues::DruckenFlaecheWeiss},
+    {"PulvernBasis", &PriceValues::PulvernBasis},
+    {"PulvernFlaeche", &PriceValues::PulvernFlaeche},
+    {"PulvernVolumen", &PriceValues::PulvernVolumen},
+    {"Kantenschleifen", &PriceValues::Kantenschleifen},
+};
+
+} // namespace
+
+void WorkBox::Join(const Halvorn::Point<long, 3u>& lower, const Halvorn::Point<long, 3u>& upper)
+{
+    max.x = std::max({max.x, lower.x, upper.x});
+    max.y = std::max({max.y, lower.y, upper.y});
+    min.x = std::min({min.x, lower.x, upper.x});
+    min.y = std::min({min.y, lower.y, upper.y});
+}
+
+wxString EscapeHtml(const wxString& text)
+{
+    wxString escaped = text;
+    escaped.Replace("&", "&amp;");
+    escaped.Replace("<", "&lt;");
+    escaped.Replace(">", "&gt;");
+    escaped.Replace("\n", "<BR>");
+    return escaped;
+}
+
+TPreis::TPreis(ElementPanel& panel, wxString* htmlTarget, const wxString& priceBaseName, const wxString& fileName)
+    : HtmlTarget(htmlTarget), PricedPanel(&panel)
+{
+    if (HtmlTarget || PriceBasePending) {
+        try {
+            PriceBase = std::make_unique<Halvorn::IniFile>(GlobalSettings.IniPath, priceBaseName);
+        } catch (const Halvorn::Goof& failure) {
+            ShowErrorBox(JoinTexts(failure, "\n"));
+            // Every value takes its default, and the sheet has no header lines.
+            PriceBase = std::make_unique<Halvorn::IniFile>();
+        }
+    }
+    UnitSystem = panel.GetUnitSystem();
+    CustomerMaterial = panel.IsCustomerMaterial();
+    const bool coated = panel.IsMaterialCoated();
+    if (PriceBasePending)
+        ReadSharedValues();
+    if (HtmlTarget)
+        WriteHead(fileName);
+    AddMaterialRows(coated);
+}
+
+TPreis::~TPreis()
+{
+    PriceBasePending = false;
+}
+
+void TPreis::ReadSharedValues()
+{
+    TPreisSharedSettings& shared = SharedPriceSettings();
+    const Halvorn::IniFile& ini = *PriceBase;
+    shared.companyName = ini.GetString("Company", "Name", wxString());
+    shared.currencyText = ini.GetString("Company", "Waehrung", " EUR ");
+    shared.tax = ini.GetInt("Company", "Steuer", -1);
+    shared.priceFactor = ini.GetInt("Price", "PreisFaktor", 1400) / 1000.0;
+    for (const PriceKey& entry : PriceKeys)
+        shared.prices.*entry.value = ini.GetInt("Price", entry.key, 0) / 1000.0 * shared.priceFactor;
+    shared.prices.MaterialOffset = ini.GetInt("Price", "MaterialOffset", 0) / 1000.0;
+    shared.prices.MaterialFaktor = ini.GetInt("Price", "MaterialFaktor", 1000) / 1000.0;
+    LoadDiscounts(ini);
+}
+
+void TPreis::WriteHead(const wxString& fileName)
+{
+    const TPreisSharedSettings& shared = SharedPriceSettings();
+    const wxString title = fileName.empty() ? wxGetTranslation(L"Platewright Preisberechnung")
+                                            : wxString::Format(wxGetTranslation(L"Preisberechnung f&uuml;r Datei: %s"),
+                                                               EscapeHtml(fileName));
+    WriteHtmlLine("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
+    WriteHtmlLine("<html><head>");
+    WriteHtmlLine(wxString::Format("<title>%s</title>", title));
+    WriteHtmlLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
+    WriteHtmlLine("</head><body><div style=\"font-family:Verdana,Helvetica,Arial\">");
+    WriteHtmlLine(wxString::Format("<h3>%s</h3>", title));
+    WriteHtmlLine("<p>");
+    if (GlobalSettings.PricesOutdated)
+        WriteHtmlLine(wxString::Format(
+            "<h3><font color=\"#FF0000\">%s</font></h3>",
+            wxGetTranslation(L"Achtung: Die Preisberechnung ist nicht mehr gültig. Bitte laden Sie die "
+                             L"aktuelle Version des Platewrights herunter.")));
+    WriteHtmlLine(wxString::Format(wxGetTranslation(L"Erstellt mit der Preisbasis von Firma: %s"), shared.companyName) +
+                  "<BR>");
+    if (GlobalSettings.PriceDate.IsValid())
+        WriteHtmlLine(
+            wxString::Format(wxGetTranslation(L"Datum der Preisbasis: %s"), GlobalSettings.PriceDate.Format("%x")));
+    WriteHtmlLine("</p>");
+    wxArrayString keys;
+    PriceBase->GetKeys("Header", keys);
+    for (const wxString& key : keys)
+        WriteHtmlLine(PriceBase->GetTranslatedString("Header", key, wxString()));
+    if (!keys.empty())
+        WriteHtmlLine(wxString());
+
+    TableText = wxString::Format(
+        "<p><table border=\"1\" cellpadding=\"5\" cellspacing=\"0\" frame=\"box\">\n  <tr><td><strong>%s</strong></td>"
+        "<td colspan=\"2\" align=\"center\" nowrap><strong>%s&nbsp;[%s]</strong></td><td><strong>%s</strong></td>"
+        "<td><strong>%s</strong></td></tr>\n  <tr><td>&nbsp;</td><td align=\"center\"><strong>X</strong></td>"
+        "<td align=\"center\"><strong>Y</strong></td><td>&nbsp;</td><td>&nbsp;</td></tr>\n",
+        wxGetTranslation(L"Typ"), wxGetTranslation(L"Position"),
+        UnitSystem != 0 ? wxGetTranslation(L"Zoll") : wxString("mm"), wxGetTranslation(L"Beschreibung"),
+        wxGetTranslation(L"Preis"));
+}
+
+void TPreis::AddMaterialRows(bool coated)
+{
+    const PriceValues& prices = SharedPriceSettings().prices;
+    const double factor = SharedPriceSettings().priceFactor;
+    CategorySums[PriceCategory::Other] +=
+        AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr, wxGetTranslation(L"Vor-/Nacharbeiten"),
+                    prices.VorNacharbeit + (CustomerMaterial ? prices.KDMat : 0.0));
+    const Border* border = PricedPanel->GetBorder();
+    if (!border)
+        return;
+    const std::int32_t t = border->Thickness;
+    PanelThickness = t;
+    const wxString description =
+        wxString::Format("%.1f mm %s / %s", t / 1000.0, border->MaterialName, border->ColorName);
+    const double area =
+        (border->Width / 1000.0 + prices.MaterialOffset) * (border->Height / 1000.0 + prices.MaterialOffset);
+    if (!CustomerMaterial) {
+        const double p = factor * prices.MaterialFaktor *
+                         (border->PreisVolumen * (t * area / 1000.0) / 1000.0 / 1000.0 / 1000.0 +
+                          border->PreisFlaeche * area / 1000.0 / 10000.0 + border->PreisBasis / 1000.0);
+        CategorySums[PriceCategory::Material] = AddTableRow(wxGetTranslation(L"Material"), nullptr, description, p);
+    }
+    InfillLengthSum = InfillAreaSum = 0;
+    if (coated && CustomerMaterial) {
+        const double p = prices.PulvernBasis + prices.PulvernFlaeche * area / 10000.0 +
+                         prices.PulvernVolumen * (t * area / 1000.0) / 1000.0 / 1000.0;
+        CategorySums[PriceCategory::Material] +=
+            AddTableRow(wxGetTranslation(L"Pulverbeschichten"), nullptr, description, p);
+    }
+}
+
+double TPreis::AddTableRow(const wxString& type, const Halvorn::Point<long, 3u>* position, const wxString& description,
+                           double price)
+{
+    if (HtmlTarget) {
+        const wxString& currency = SharedPriceSettings().currencyText;
+        const wxString priceText = price >= 0 ? FormatCurrency(price, currency, true) : "---- " + currency;
+        if (position)
+            TableText += wxString::Format("<tr><td nowrap>%s</td><td align=\"right\">%s</td><td align=\"right\">%s"
+                                          "</td><td>%s</td><td align=\"right\" nowrap>%s</td></tr>\n",
+                                          type, FormatLength(UnitSystem, static_cast<std::int32_t>(position->x), false),
+                                          FormatLength(UnitSystem, static_cast<std::int32_t>(position->y), false),
+                                          EscapeHtml(description), priceText);
+        else
+            TableText += wxString::Format("<tr nowrap><td>%s</td><td align=\"right\">-</td><td align=\"right\">-</td>"
+                                          "<td>%s</td><td align=\"right\" nowrap>%s</td></tr>\n",
+                                          type, EscapeHtml(description), priceText);
+    }
+    if (!(price > 0))
+        return 0;
+    // In double: whole cents beyond the 32-bit range stay exact enough.
+    const double rounded = std::round(price * 100.0) / 100.0;
+    PriceTotal += rounded;
+    return rounded;
+}
+
+void TPreis::WriteHtmlLine(const wxString& text)
+{
+    if (HtmlTarget)
+        *HtmlTarget += text + "\n";
+}
+
+std::set<std::int32_t> TPreis::CollectSpecialColors() const
+{
+    std::set<std::int32_t> numbers;
+    if (const Border* border = PricedPanel->GetBorder(); border && SpecialColors::IsSpecialColor(border->MatColor))
+        numbers.insert(border->MatColor);
+    for (std::int32_t colour : UsedColours)
+        if (SpecialColors::IsSpecialColor(colour))
+            numbers.insert(colour);
+    return numbers;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,7 @@
+#include "Panel/Prices/PriceSettings.h"
+
+TPreisSharedSettings& SharedPriceSettings()
+{
+    static TPreisSharedSettings settings;
+    return settings;
+}

@@ -1,0 +1,17 @@
+// The helpers that the panel library's upper folders lend to its lower
+// ones, installed when a program that links the library starts, before its
+// main function runs.
+#include "Import/ContourDrawingReading.h"
+#include "Panel/Elements/InstallElementModelHelpers.h"
+#include "Scripting/InstallDocumentHelpers.h"
+
+namespace {
+
+const bool installed = [] {
+    Halvorn::PWCore::InstallElementModelHelpers();
+    Halvorn::InstallImportedFileHelpers();
+    Scripting::InstallDocumentHelpers();
+    return true;
+}();
+
+} // namespace
