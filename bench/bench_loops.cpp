@@ -1,84 +1,72 @@
-// Loop removal against the offset step: a pocket's contour offset by a
-// series of distances, each offset cleared of its loops up to half its
-// length. Both steps are timed in the same run; the counters give the time
-// of each per offset (µs) and their ratio, removal over offset.
+// Loop removal against the offset step, and both against Clipper: each
+// pocket contour of LoopContours.h offset by its series of distances, each
+// offset cleared of its loops up to half its length; beside it Clipper's
+// ClipperOffset of the contour linearised at the same tolerance, with round
+// joins, whose union removes the loops. All three are timed in the same
+// run, distance by distance. The counters give per offset the time of the
+// offset step, of the removal and of Clipper (µs), the removal over the
+// offset step (ratio), the offset with its removal over the offset step
+// (total_ratio), and the project over Clipper (vs_clipper: offset and
+// removal over Clipper's offset, the median over the distances). A table
+// of the ratios closes the run.
+#include "Geometry/Polyline.h"
+#include "LoopContours.h"
 #include "Offset/LoopDetection.h"
 #include "Offset/OffsetPath.h"
-#include "Paths/Path.h"
-#include "Paths/RoundedRect.h"
+
+#include <polyclipping/clipper.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numbers>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 using namespace Halvorn;
+using namespace Halvorn::LoopBench;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+// Clipper's integer units per mm.
+constexpr double clipperScale = 1e4;
 
-Path Square()
+// The contour linearised at the tolerance of the loop analysis, in
+// Clipper's units, without the closing point.
+ClipperLib::Path ClipperContour(const Path& contour)
 {
-    return Path(Rect<double, 0u>({0, 0}, {20, 20}));
-}
-
-Path RoundedRectangle()
-{
-    return RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5));
-}
-
-Path Circle40()
-{
-    const Point<double, 0u> start(40, 0);
-    Path path(start);
-    path.AppendAsIs(Path::SeqCircle({0, 0}, start, Direction::Positive));
-    return path;
-}
-
-// 500 half circles bulging outwards, their ends on a circle of radius 100.
-Path Scalloped()
-{
-    constexpr int arcs = 500;
-    auto at = [](int k) {
-        const double a = 2 * pi * k / arcs;
-        return Point<double, 0u>(100 * std::cos(a), 100 * std::sin(a));
+    const Polyline line = contour.Linearize(FineLinearizeOptions, EqualAngleMethod);
+    ClipperLib::Path path;
+    auto add = [&path](const Point<double, 0u>& p) {
+        path.push_back({std::llround(p.x * clipperScale), std::llround(p.y * clipperScale)});
     };
-    Path path(at(0));
-    for (int k = 1; k <= arcs; ++k)
-        path.AppendArc(Path::SeqArc(at(k % arcs), -pi));
+    add(line.Start());
+    for (const Point<double, 0u>& p : line.Points())
+        add(p);
+    if (path.size() > 1 && path.back() == path.front())
+        path.pop_back();
     return path;
 }
 
-// From -n to n in steps of one (without 0) times the unit.
-std::vector<double> BothWays(int n, double unit = 1.0)
-{
-    std::vector<double> distances;
-    for (int k = 1; k <= n; ++k) {
-        distances.push_back(-k * unit);
-        distances.push_back(k * unit);
-    }
-    return distances;
-}
+struct Ratios {
+    double offsetUs = 0, removalUs = 0, clipperUs = 0, vsClipper = 0;
+};
+std::map<std::string, Ratios> results;
 
-std::vector<double> Inwards(int n)
-{
-    std::vector<double> distances;
-    for (int k = 1; k <= n; ++k)
-        distances.push_back(-k);
-    return distances;
-}
-
-void OffsetAndRemoveLoops(benchmark::State& state, Path (*contour)(), const std::vector<double>& distances)
+void OffsetAndRemoveLoops(benchmark::State& state, const Contour& contour)
 {
     using Clock = std::chrono::steady_clock;
-    const Path source = contour();
-    Clock::duration offsetTime{}, removalTime{};
-    std::int64_t offsets = 0;
+    const Path source = contour.make();
+    const ClipperLib::Path clipperSource = ClipperContour(source);
+    const std::size_t n = contour.distances.size();
+    std::vector<Clock::duration> offsetTime(n), removalTime(n), clipperTime(n);
+    std::int64_t rounds = 0;
     for (auto _ : state) {
-        for (double d : distances) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const double d = contour.distances[i];
             Path path = source;
             const Clock::time_point t0 = Clock::now();
             Path raw = Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
@@ -89,23 +77,69 @@ void OffsetAndRemoveLoops(benchmark::State& state, Path (*contour)(), const std:
             const Path kept = LoopDetection(std::move(raw), true, FineLinearizeOptions).RemoveLoops(half);
             const Clock::time_point t2 = Clock::now();
             benchmark::DoNotOptimize(kept.SegmentCount());
-            offsetTime += t1 - t0;
-            removalTime += t2 - t1;
-            ++offsets;
+
+            const Clock::time_point t3 = Clock::now();
+            ClipperLib::ClipperOffset offset;
+            offset.ArcTolerance = FineLinearizeOptions.tolerance * clipperScale;
+            offset.AddPath(clipperSource, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+            ClipperLib::Paths solution;
+            offset.Execute(solution, d * clipperScale);
+            const Clock::time_point t4 = Clock::now();
+            benchmark::DoNotOptimize(solution.size());
+
+            offsetTime[i] += t1 - t0;
+            removalTime[i] += t2 - t1;
+            clipperTime[i] += t4 - t3;
         }
+        ++rounds;
     }
-    const double offsetUs = std::chrono::duration<double, std::micro>(offsetTime).count() / offsets;
-    const double removalUs = std::chrono::duration<double, std::micro>(removalTime).count() / offsets;
-    state.counters["offset_us"] = offsetUs;
-    state.counters["removal_us"] = removalUs;
-    state.counters["ratio"] = removalUs / offsetUs;
+    auto us = [rounds](Clock::duration t) {
+        return std::chrono::duration<double, std::micro>(t).count() / static_cast<double>(rounds);
+    };
+    Ratios r;
+    std::vector<double> vsClipper;
+    for (std::size_t i = 0; i < n; ++i) {
+        r.offsetUs += us(offsetTime[i]) / static_cast<double>(n);
+        r.removalUs += us(removalTime[i]) / static_cast<double>(n);
+        r.clipperUs += us(clipperTime[i]) / static_cast<double>(n);
+        vsClipper.push_back((us(offsetTime[i]) + us(removalTime[i])) / us(clipperTime[i]));
+    }
+    std::sort(vsClipper.begin(), vsClipper.end());
+    r.vsClipper = n % 2 == 1 ? vsClipper[n / 2] : (vsClipper[n / 2 - 1] + vsClipper[n / 2]) / 2;
+    results[contour.name] = r;
+    state.counters["offset_us"] = r.offsetUs;
+    state.counters["removal_us"] = r.removalUs;
+    state.counters["clipper_us"] = r.clipperUs;
+    state.counters["ratio"] = r.removalUs / r.offsetUs;
+    state.counters["total_ratio"] = (r.offsetUs + r.removalUs) / r.offsetUs;
+    state.counters["vs_clipper"] = r.vsClipper;
 }
 
-BENCHMARK_CAPTURE(OffsetAndRemoveLoops, square, Square, BothWays(30))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OffsetAndRemoveLoops, rounded_rectangle, RoundedRectangle, Inwards(20))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OffsetAndRemoveLoops, circle, Circle40, BothWays(30))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OffsetAndRemoveLoops, scalloped, Scalloped, std::vector<double>{-0.5, 0.5, -1, 1, -2, 2, -4, 4})
-    ->Unit(benchmark::kMillisecond);
-
 } // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<Contour> contours = Contours();
+    for (const Contour& contour : contours)
+        benchmark::RegisterBenchmark(("OffsetAndRemoveLoops/" + contour.name).c_str(), OffsetAndRemoveLoops, contour)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (results.empty())
+        return 0;
+    std::printf("\n%-20s %10s %10s %10s %8s %8s %10s\n", "contour", "offset_us", "removal_us", "clipper_us", "ratio",
+                "total", "vs_clipper");
+    for (const Contour& contour : contours) {
+        const auto found = results.find(contour.name);
+        if (found == results.end())
+            continue;
+        const Ratios& r = found->second;
+        std::printf("%-20s %10.3f %10.3f %10.3f %8.2f %8.2f %10.2f\n", contour.name.c_str(), r.offsetUs, r.removalUs,
+                    r.clipperUs, r.removalUs / r.offsetUs, (r.offsetUs + r.removalUs) / r.offsetUs, r.vsClipper);
+    }
+    const auto circle = results.find("two_half_circles"), square = results.find("square_40");
+    if (circle != results.end() && square != results.end())
+        std::printf("two half circles, offset and removal / offset step of the 40 x 40 square: %.2f\n",
+                    (circle->second.offsetUs + circle->second.removalUs) / square->second.offsetUs);
+    return 0;
+}
