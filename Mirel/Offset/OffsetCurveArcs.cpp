@@ -54,28 +54,67 @@ AbsCurveVar OffsetCircle(const Circle& circle, double d, const OffsetTolerance& 
     return Circle(centre, q, circle.Orientation());
 }
 
-AbsCurveVar OffsetArc(const Arc& arc, double d, const OffsetTolerance& tolerance)
+ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& tolerance)
 {
-    const double t0 = arc.StartParameter();
-    const double t1 = arc.EndParameter();
-    const Point<double, 0u> p0 = arc.PointAt(t0);
-    const Point<double, 0u> p1 = arc.PointAt(t1);
+    // The arc's centre, radius and angles are worked out once, and the
+    // offset's height from the same tangent of a quarter of the sweep: the
+    // same numbers as the arc's own queries give one by one.
+    const double sweep = arc.Sweep();
+    const Point<double, 0u>& from = arc.StartPoint();
+    const Point<double, 0u> to = arc.EndPoint();
+    const double quarterTan = std::tan(sweep / 4.0);
+    const double height = std::fabs(quarterTan * from.DistanceTo(to) / 2.0);
+    const bool chordParameter = height <= chordParameterHeight;
+    // An arc parameterised like a line: from 0 to 1 along the chord, whose
+    // vector is the derivative at both ends.
+    Point<double, 0u> p0, p1, d0, d1;
+    // The radius, worked out where it is needed (a flat arc may have no
+    // centre to tell it).
+    double radius = 0.0;
+    bool radiusKnown = false;
+    if (chordParameter) {
+        p0 = from + (to - from) * 0.0;
+        p1 = from + (to - from) * 1.0;
+        d0 = d1 = to - from;
+    } else {
+        const Point<double, 0u> centre = arc.Center();
+        radius = centre.DistanceTo(to);
+        radiusKnown = true;
+        const double t0 = Point<double, 0u>::OppositeAngle(centre - from);
+        const double t1 = t0 + sweep;
+        const double c0 = std::cos(t0), s0 = std::sin(t0), c1 = std::cos(t1), s1 = std::sin(t1);
+        p0 = centre + radius * Point<double, 0u>(c0, s0);
+        p1 = centre + radius * Point<double, 0u>(c1, s1);
+        d0 = {-radius * s0, radius * c0};
+        d1 = {-radius * s1, radius * c1};
+    }
     if (p0 == p1)
         throw SizeZeroError();
 
     // The derivative runs along the chord for an arc parameterised like a
     // line, else counter-clockwise: turn it along the travel.
-    const double sigma = arc.Sweep() > 0.0 ? 1.0 : -1.0;
-    const double along = arc.IsFlat(chordParameterHeight) ? 1.0 : sigma;
-    const Point<double, 0u> s = MovedRight(p0, arc.DerivativeAt(t0) * along, d);
-    const Point<double, 0u> e = MovedRight(p1, arc.DerivativeAt(t1) * along, d);
+    const double sigma = sweep > 0.0 ? 1.0 : -1.0;
+    const double along = chordParameter ? 1.0 : sigma;
+    const Point<double, 0u> s = MovedRight(p0, d0 * along, d);
+    const Point<double, 0u> e = MovedRight(p1, d1 * along, d);
 
-    if (arc.IsFlat(straightArc) || (arc.Radius() <= std::fabs(d) && sigma * d < 0.0))
-        return StraightLine(s, e);
-    Arc offset(arc.Sweep(), s, e);
-    if (offset.IsFlat(tolerance.lengthTolerance))
-        return StraightLine(s, e);
-    return offset;
+    auto reachesCentre = [&] {
+        if (!radiusKnown)
+            radius = arc.Radius();
+        return radius <= std::fabs(d) && sigma * d < 0.0;
+    };
+    if (straightArc >= height || reachesCentre())
+        return {s, e, true};
+    // The offset keeps the sweep: its height over its chord.
+    return {s, e, tolerance.lengthTolerance >= std::fabs(quarterTan * s.DistanceTo(e) / 2.0)};
+}
+
+AbsCurveVar OffsetArc(const Arc& arc, double d, const OffsetTolerance& tolerance)
+{
+    const ArcOffset offset = OffsetArcEnds(arc, d, tolerance);
+    if (offset.straight)
+        return StraightLine(offset.start, offset.end);
+    return Arc(arc.Sweep(), offset.start, offset.end);
 }
 
 AbsCurveVar OffsetCircularEllipse(const EllipticalArc& arc, double d, const OffsetTolerance& tolerance)

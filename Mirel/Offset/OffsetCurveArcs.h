@@ -23,6 +23,15 @@ AbsCurveVar OffsetCircle(const Circle& circle, double d, const OffsetTolerance& 
 // its chord. Throws ErrorSizeZero when the arc's end points coincide.
 AbsCurveVar OffsetArc(const Arc& arc, double d, const OffsetTolerance& tolerance);
 
+// What OffsetArc gives, as the two ends of the offset and whether it is the
+// straight line between them (else the arc of the same sweep). Throws as
+// OffsetArc.
+struct ArcOffset {
+    Point<double, 0u> start, end;
+    bool straight = false;
+};
+ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& tolerance);
+
 // The elliptical arc of equal radii offset like an arc: the same centre,
 // rotation and angles with both radii changed by d (grown for a
 // counter-clockwise arc and d > 0); the straight line between the moved end

@@ -15,5 +15,8 @@ namespace Halvorn {
 // size Zero!" when the polyline has no point besides its start or its
 // first point equals the start exactly.
 Path OffsetPolyline(const Polyline& polyline, double d, const OffsetTolerance& tolerance);
+// The same for the polyline from start through the further points.
+Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further, double d,
+                    const OffsetTolerance& tolerance);
 
 } // namespace Halvorn

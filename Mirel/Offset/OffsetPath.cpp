@@ -1,11 +1,14 @@
 #include "Offset/OffsetPath.h"
 
+#include "Curves/Arc.h"
 #include "Offset/CornerJoin.h"
 #include "Offset/OffsetCurve.h"
 #include "Support/Goof.h"
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <variant>
 
 namespace Halvorn {
 
@@ -71,27 +74,51 @@ Path Offset(Path& path, double d, unsigned type, const OffsetTolerance& toleranc
 
 Path OffsetPathCore(Path path, double d, const OffsetTolerance& tolerance)
 {
-    OffsetPieces pieces;
+    // The pieces are joined as they come, each taken over by the result:
+    // around the source corner from the previous piece's end to its start.
+    Path result(path.Start());
+    bool started = false;
+    Point<double, 0u> previousEnd, previousSource;
+    auto add = [&](Path&& piece, const Point<double, 0u>& sourceEnd) {
+        const Point<double, 0u> end = piece.EndPoint();
+        if (!started) {
+            result = std::move(piece);
+            started = true;
+        } else {
+            JoinAtCorner(result, previousEnd, piece.Start(), previousSource, d >= 0.0, tolerance);
+            result.AppendSegmentsOf(std::move(piece));
+        }
+        previousEnd = end;
+        previousSource = sourceEnd;
+    };
     Point<double, 0u> start = path.Start();
     for (const Path::Segment& segment : path.Segments()) {
-        const AbsCurveVar curve = Path::CurveOf(segment, start);
-        start = curve.Curve().EndPoint();
+        // Straight runs and arcs are offset from the segment itself, the
+        // other kinds through their curve.
         try {
-            OffsetPieces more = OffsetCurveList(curve, d, tolerance);
-            std::move(more.begin(), more.end(), std::back_inserter(pieces));
+            if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
+                const Point<double, 0u> from = start;
+                start = run->points.empty() ? start : run->points.back();
+                add(OffsetPolyline(from, run->points, d, tolerance), start);
+            } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
+                const Arc curve(arc->sweep, start, arc->end);
+                start = arc->end;
+                const ArcOffset offset = OffsetArcEnds(curve, d, tolerance);
+                Path piece(offset.start);
+                if (offset.straight)
+                    piece.LineTo(offset.end);
+                else
+                    piece.AppendArc(Path::SeqArc(offset.end, arc->sweep));
+                add(std::move(piece), start);
+            } else {
+                const AbsCurveVar curve = Path::CurveOf(segment, start);
+                start = curve.Curve().EndPoint();
+                for (OffsetPiece& piece : OffsetCurveList(curve, d, tolerance))
+                    add(std::move(piece.path), piece.sourceEnd);
+            }
         } catch (const ErrorSizeZero&) {
             // A degenerate segment contributes nothing; its neighbours are joined.
         }
-    }
-    if (pieces.empty())
-        return Path(path.Start());
-
-    Path result = pieces.front().path;
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        const OffsetPiece& before = pieces[i - 1];
-        const OffsetPiece& next = pieces[i];
-        JoinAtCorner(result, before.path.EndPoint(), next.path.Start(), before.sourceEnd, d >= 0.0, tolerance);
-        result.AppendSegmentsOf(next.path);
     }
     return result;
 }

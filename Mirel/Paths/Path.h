@@ -134,8 +134,8 @@ public:
     // centre (the EllipticalArc of these values).
     class SeqEllipse : public SeqCurve {
     public:
-        SeqEllipse(double rotationAngle, double start, double endAngleValue, double firstRadius,
-                   double secondRadius, const Point<double, 0u>& ellipseCentre)
+        SeqEllipse(double rotationAngle, double start, double endAngleValue, double firstRadius, double secondRadius,
+                   const Point<double, 0u>& ellipseCentre)
             : rotation(rotationAngle), startAngle(start), endAngle(endAngleValue), radius1(firstRadius),
               radius2(secondRadius), centre(ellipseCentre)
         {
@@ -189,8 +189,8 @@ public:
 
     // One segment. Its index is its kind number (Kind); index 0, the empty
     // segment, is refused by every operation that meets it.
-    using Segment = std::variant<std::monostate, SeqArc, SeqCircle, SeqBezier2, SeqBezier3, SeqEllipse, SeqNurbs,
-                                 SeqPolyline>;
+    using Segment =
+        std::variant<std::monostate, SeqArc, SeqCircle, SeqBezier2, SeqBezier3, SeqEllipse, SeqNurbs, SeqPolyline>;
     // The chain: a doubly linked list, so references to segments stay valid
     // while others are added at either end.
     using SegmentList = std::list<Segment>;
@@ -318,6 +318,8 @@ public:
     // AppendSegment (so a leading straight run continues a trailing one), the
     // others as copies, unmerged. Nothing for a path without segments.
     void AppendSegmentsOf(const Path& other);
+    // The same, taking the other path's segments over instead of copying.
+    void AppendSegmentsOf(Path&& other);
 
     // ---- Queries: the curve interface.
 
@@ -386,10 +388,7 @@ public:
     // empty segment.
     Path Reversed() const;
 
-    friend bool operator==(const Path& a, const Path& b)
-    {
-        return a.start_ == b.start_ && a.segments_ == b.segments_;
-    }
+    friend bool operator==(const Path& a, const Path& b) { return a.start_ == b.start_ && a.segments_ == b.segments_; }
 
 private:
     SegmentList segments_;

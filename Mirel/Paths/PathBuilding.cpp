@@ -39,7 +39,9 @@ Point<double, 0u> Rotated(const Point<double, 0u>& v, double angle)
 
 } // namespace
 
-Path::Path(const Point<double, 0u>& start) : start_(start) {}
+Path::Path(const Point<double, 0u>& start) : start_(start)
+{
+}
 
 Path::Path(const SimpleLine& line) : start_(line.StartPoint())
 {
@@ -270,8 +272,7 @@ void Path::MoveEndTo(const Point<double, 0u>& p, double tolerance)
                 segments_.pop_back();
                 break;
             }
-            const double shift =
-                std::fabs(moved.Radius() - old.Radius()) + moved.Center().DistanceTo(old.Center());
+            const double shift = std::fabs(moved.Radius() - old.Radius()) + moved.Center().DistanceTo(old.Center());
             if (tolerance > shift) {
                 last = SeqArc(p, old.Sweep());
                 return;
@@ -322,6 +323,25 @@ void Path::AppendSegmentsOf(const Path& other)
         return;
     AppendSegment(segments.front());
     AppendPath(std::next(segments.begin()), segments.end());
+}
+
+void Path::AppendSegmentsOf(Path&& other)
+{
+    SegmentList& segments = other.segments_;
+    if (segments.empty())
+        return;
+    // The first segment as AppendSegment puts it: a straight run onto a
+    // trailing one (a run without points adds nothing), a NURBS after its
+    // gap; any other segment, and the rest, moved over as they are.
+    const Segment& first = segments.front();
+    const auto* run = std::get_if<SeqPolyline>(&first);
+    const bool merged =
+        run && (run->points.empty() || (!segments_.empty() && std::holds_alternative<SeqPolyline>(segments_.back())));
+    if (merged || std::holds_alternative<SeqNurbs>(first)) {
+        AppendSegment(first);
+        segments.pop_front();
+    }
+    segments_.splice(segments_.end(), segments);
 }
 
 } // namespace Halvorn
