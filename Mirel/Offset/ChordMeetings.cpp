@@ -34,6 +34,9 @@ constexpr std::size_t pairLimit = 4096;
 // ties between are turned on from the one before, so few that the rounding
 // of the turns cannot add up.
 constexpr std::int32_t turnsPerAngle = 16;
+// A tie up to this many turns from an end of an arc whose ties are not yet
+// worked out is turned on from that end alone.
+constexpr std::int32_t fewTurns = 2;
 
 // A range of chords of one piece, k0 to k1.
 struct ChordRange {
@@ -255,11 +258,33 @@ CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
     return result;
 }
 
+// The chords of the bent piece p that reach the polar angles round its
+// centre that the chords of the bent piece q sweep round q's centre, the
+// two centres lying within the margin of each other: a chord lies within
+// the sector between its ends, and seen from p's centre q's chords turn by
+// less than twice the margin over their least distance from q's centre.
+// False, and nothing added, where q comes too near its centre or sweeps
+// nearly round it.
+bool AddSweptAngles(const ChordPiece& p, const ChordPiece& q, double margin, Window& window)
+{
+    const double nearest = q.radius - q.sag;
+    if (!(nearest > 4.0 * margin))
+        return false;
+    const double slack = 2.0 * margin / nearest + fastAngleError;
+    const double from = q.sweep > 0.0 ? q.angle0 : q.angle0 + q.sweep;
+    if (!(std::fabs(q.sweep) + 2.0 * slack < 2.0 * pi - 4.0 * angleMargin))
+        return false;
+    AddAngles(p, from - slack, from + std::fabs(q.sweep) + slack, window);
+    return true;
+}
+
 // The chords of the bent piece p that can meet the chords of the piece q.
 // Where the two curves cross at a clear angle, the chords near the
 // crossings; where they come near each other without, or cross at a small
-// angle, the angles where the band of the chords' heights holds both.
-Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
+// angle, the angles where the band of the chords' heights holds both. Two
+// arcs of about one circle give all of p's chords, or with alongCircles
+// those that reach the angles q sweeps round the common centre.
+Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool alongCircles)
 {
     Window window;
     const double band = p.sag + q.sag + margin;
@@ -286,8 +311,11 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin)
         const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
         const double lo = std::max(q.radius - band, 0.0), hi = q.radius + band;
         if (d <= margin) {
-            if (r >= lo && r <= hi)
-                window.Add(0, p.chords - 1);
+            if (r >= lo && r <= hi) {
+                if (!alongCircles || !AddSweptAngles(p, q, margin, window))
+                    window.Add(0, p.chords - 1);
+                window.Merge();
+            }
             return window;
         }
         const double twice = 2.0 * r * d;
@@ -477,10 +505,12 @@ struct LeftSide {
 
 class Finder {
 public:
+    // With alongCircles set, arcs of about one circle are told apart by the
+    // angles they sweep, and the search ends at the first meeting.
     Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& ties,
-           std::vector<unsigned char>& worked)
-        : pieces_(path.Pieces()), ties_(ties), worked_(worked), closed_(closed), lastChord_(path.EntryCount() - 2),
-          meetings_(meetings)
+           std::vector<unsigned char>& worked, bool alongCircles)
+        : pieces_(path.Pieces()), ties_(ties), worked_(worked), closed_(closed), alongCircles_(alongCircles),
+          lastChord_(path.EntryCount() - 2), meetings_(meetings)
     {
         margin_ = bandMargin * (1.0 + path.Reach());
     }
@@ -519,6 +549,8 @@ public:
                     continue;
                 if (!(i < j ? Pair(i, j) : Pair(j, i)))
                     return false;
+                if (alongCircles_ && !meetings_.empty())
+                    return true;
             }
             open[kept] = i;
             openCount = kept + 1;
@@ -561,13 +593,13 @@ private:
         }
         Window onP, onQ;
         if (p.Bent())
-            onP = WindowOn(p, q, margin_);
+            onP = WindowOn(p, q, margin_, alongCircles_);
         else
             onP.Add(0, 0);
         if (onP.count == 0)
             return true;
         if (q.Bent())
-            onQ = WindowOn(q, p, margin_);
+            onQ = WindowOn(q, p, margin_, alongCircles_);
         else
             onQ.Add(0, 0);
         if (onQ.count == 0)
@@ -759,7 +791,8 @@ private:
     }
 
     // Tie k of the piece. The inner ties of an arc are all worked out at
-    // its first use (WorkOutTies).
+    // its first use (WorkOutTies), unless the tie lies a few turns from an
+    // end: then it alone is turned on from there, as WorkOutTies turns it.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (k <= 0)
@@ -769,10 +802,37 @@ private:
         // More than one chord: the piece is bent.
         const auto i = static_cast<std::size_t>(&piece - pieces_.data());
         if (!worked_[i]) {
+            const std::int32_t n = piece.chords, fromStart = NearStartTies(n);
+            if (k < fromStart && k <= fewTurns)
+                return TurnedOn(piece.start, piece, k);
+            if (k >= fromStart && k > n - turnsPerAngle && n - k <= fewTurns)
+                return TurnedBack(piece.end, piece, n - k);
             WorkOutTies(piece);
             worked_[i] = 1;
         }
         return ties_[piece.firstTie + static_cast<std::size_t>(k)];
+    }
+
+    // The ties 1 ... (this less 1) of a bent piece of n chords that
+    // WorkOutTies turns on from its start.
+    static std::int32_t NearStartTies(std::int32_t n)
+    {
+        std::int32_t k = 1;
+        while (k < turnsPerAngle && k <= n - k)
+            ++k;
+        return k;
+    }
+    static Spot TurnedOn(Spot point, const ChordPiece& piece, std::int32_t turns)
+    {
+        for (std::int32_t t = 0; t < turns; ++t)
+            point = piece.Turned(point);
+        return point;
+    }
+    static Spot TurnedBack(Spot point, const ChordPiece& piece, std::int32_t turns)
+    {
+        for (std::int32_t t = 0; t < turns; ++t)
+            point = piece.TurnedBack(point);
+        return point;
     }
 
     // Works out the inner ties of the bent piece: a tie fewer than
@@ -811,6 +871,7 @@ private:
     std::vector<Spot>& ties_;
     std::vector<unsigned char>& worked_;
     bool closed_;
+    bool alongCircles_;
     std::size_t lastChord_;
     std::vector<ChordMeeting>& meetings_;
     double margin_ = 0.0;
@@ -818,7 +879,9 @@ private:
 
 } // namespace
 
-bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings)
+namespace {
+
+bool Search(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, bool alongCircles)
 {
     meetings.clear();
     if (path.Pieces().empty() || path.EntryCount() < 2)
@@ -836,7 +899,20 @@ bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMe
     if (ties.size() < path.TieCount())
         ties.resize(path.TieCount());
     worked.assign(path.Pieces().size(), 0);
-    return Finder(path, closed, meetings, ties, worked).Run();
+    return Finder(path, closed, meetings, ties, worked, alongCircles).Run();
+}
+
+} // namespace
+
+bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings)
+{
+    return Search(path, closed, meetings, false);
+}
+
+bool ChordsMeetNowhere(const ChordedPath& path, bool closed)
+{
+    thread_local std::vector<ChordMeeting> meetings;
+    return Search(path, closed, meetings, true) && meetings.empty();
 }
 
 } // namespace Halvorn

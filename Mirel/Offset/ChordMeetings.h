@@ -46,4 +46,12 @@ struct ChordMeeting {
 // sweeps the whole linearisation.
 bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings);
 
+// Whether the pieces tell that no two chords of the path meet, as
+// FindChordMeetings would find them; here two arcs of about one circle
+// (centres and radii within the chords' heights of each other), whose
+// chords FindChordMeetings would all compare, are compared only where
+// their sweeps round the common centre come together. False as soon as two
+// chords meet, and where the pieces cannot tell.
+bool ChordsMeetNowhere(const ChordedPath& path, bool closed);
+
 } // namespace Halvorn

@@ -1,7 +1,7 @@
 #include "Offset/LoopDetection.h"
 
-#include "Geometry/RelativelyEqual.h"
 #include "Geometry/ParameterRangeSet.h"
+#include "Geometry/RelativelyEqual.h"
 #include "Offset/ChordMeetings.h"
 #include "Offset/PiecesApart.h"
 #include "Offset/SelfMeetings.h"
@@ -283,8 +283,7 @@ public:
         if (!(a < b) || !(b > 0.0))
             return;
         const std::size_t first = a > 0.0 ? static_cast<std::size_t>(a) + 1 : 0;
-        const std::size_t last =
-            b >= static_cast<double>(cells_) ? cells_ : static_cast<std::size_t>(b);
+        const std::size_t last = b >= static_cast<double>(cells_) ? cells_ : static_cast<std::size_t>(b);
         if (first >= last)
             return;
         // Cells [first, last) are marked; each points on to the next cell
@@ -507,8 +506,8 @@ void AddCut(std::vector<std::pair<double, double>>& cuts, double lo, double hi)
 // covers on each chord, appended to the cuts where the chords do not run
 // the same way and the meeting covers more than one parameter. Only the
 // loop chosen is built.
-void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool closed,
-                      FoundLoops& loops, std::vector<std::pair<double, double>>& cuts)
+void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool closed, FoundLoops& loops,
+                      std::vector<std::pair<double, double>>& cuts)
 {
     const ChordPiece& a = path.Pieces()[meeting.firstPiece];
     const ChordPiece& b = path.Pieces()[meeting.secondPiece];
@@ -655,8 +654,9 @@ double LengthLeft(double from, double to, const std::vector<std::pair<double, do
     }
     thread_local std::vector<std::pair<double, double>> sorted;
     sorted.resize(cuts.size());
-    SortByLowerEnds(cuts.data(), cuts.size(), sorted.data(), [](const std::pair<double, double>& cut) { return cut.first; },
-                    std::less<>());
+    SortByLowerEnds(
+        cuts.data(), cuts.size(), sorted.data(), [](const std::pair<double, double>& cut) { return cut.first; },
+        std::less<>());
     // The start of the stretch not yet covered.
     double at = from;
     for (const auto& [lo, hi] : sorted) {
@@ -778,7 +778,8 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<FoundLoo
     std::uint8_t rank[sizeGroups];
     for (std::size_t g = 0; g < count; ++g)
         rank[g] = static_cast<std::uint8_t>(g);
-    std::sort(rank, rank + count, [&firstSizes](std::uint8_t a, std::uint8_t b) { return firstSizes[a] < firstSizes[b]; });
+    std::sort(rank, rank + count,
+              [&firstSizes](std::uint8_t a, std::uint8_t b) { return firstSizes[a] < firstSizes[b]; });
     for (std::size_t r = 0; r < count; ++r) {
         const Group& group = groups[rank[r]];
         if (!(2.0 * (group.most - group.least) < group.leastReach))
@@ -805,8 +806,9 @@ bool SortInSizeGroups(std::vector<LoopSortKey>& keys, const std::vector<FoundLoo
     std::size_t from = 0;
     for (std::size_t r = 0; r < count; ++r) {
         const std::size_t to = groups[rank[r]].at;
-        SortByLowerEnds(gathered.data() + from, to - from, keys.data() + from,
-                        [](const LoopSortKey& key) { return key.lower; }, before);
+        SortByLowerEnds(
+            gathered.data() + from, to - from, keys.data() + from, [](const LoopSortKey& key) { return key.lower; },
+            before);
         from = to;
     }
     return true;
@@ -842,7 +844,8 @@ void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
         if (!loops.empty() && RelativelyEqual(loops.back().interval.Lower(), key.lower, loopTolerance) &&
             RelativelyEqual(loops.back().interval.Upper(), loop.upper, loopTolerance))
             continue;
-        loops.push_back({Interval(key.lower, loop.upper), Point<double, 0u>(loop.x, loop.y), loop.first, loop.last, key.size});
+        loops.push_back(
+            {Interval(key.lower, loop.upper), Point<double, 0u>(loop.x, loop.y), loop.first, loop.last, key.size});
     }
 }
 
@@ -922,6 +925,16 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
         }
         if (!searchFirst)
             onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
+        // Where the pieces could not tell, the meetings are those of the
+        // sweep over the whole linearisation, whose loops and parts stand;
+        // but a path whose chords meet nowhere, as a second look at its
+        // pieces tells, needs no sweep: it has no loop, and its part is
+        // rebuilt as the sweep's route rebuilds it.
+        if (!onPieces && !chorded_.Pieces().empty() && ChordsMeetNowhere(chorded_, closed)) {
+            route_ = Route::clear;
+            degenerate_ = false;
+            return;
+        }
     }
     // The stretches that run back over themselves, taken out of the path's
     // parameters once all are known (LengthLeft), in a room kept per thread
@@ -973,8 +986,7 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
 LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
 {
     if (closed_)
-        return candidates.complementary.size <= candidates.forward.size ? candidates.complementary
-                                                                        : candidates.forward;
+        return candidates.complementary.size <= candidates.forward.size ? candidates.complementary : candidates.forward;
     const Interval& forward = candidates.forward.interval;
     return forward.Lower() < forward.Upper() ? candidates.forward : candidates.complementary;
 }
@@ -996,9 +1008,16 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) &&
 Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
 {
     // Without loops the path is the part between its first and its last tie
-    // point, which are its ends: the work path itself.
+    // point, which are its ends: the work path itself; found clear, the part
+    // rebuilt from those two ties, as the sweep's route rebuilds it.
     if (route_ == Route::apart)
         return work_;
+    if (route_ == Route::clear) {
+        thread_local std::vector<Tie> ends(2);
+        ends[0] = chorded_.TieAt(0);
+        ends[1] = chorded_.TieAt(chorded_.TieCount() - 1);
+        return TieSubPath(work_, ends, Interval(work_.StartParameter(), work_.EndParameter()), subPathTolerance);
+    }
     const Path& work = route_ == Route::pieces ? work_ : Piece().path;
     auto part = [&](const ParameterRangeSet& intervals) {
         return route_ == Route::pieces ? chorded_.JoinSubPaths(intervals, subPathTolerance)
@@ -1053,8 +1072,8 @@ std::pair<bool, Path> LoopDetection::CollectLoops(const LoopLimits& limits) cons
 {
     if (!closed_ || degenerate_)
         return {false, Path()};
-    // Pieces apart: one copy, no loop.
-    if (route_ == Route::apart)
+    // Pieces apart or found clear: one copy, no loop.
+    if (route_ == Route::apart || route_ == Route::clear)
         return {false, RemoveLoops(0.0)};
     const TiedPiece& piece = Piece();
     int checked = 0;

@@ -142,8 +142,8 @@ public:
 
     // The analysed piece: the whole work path. A path whose pieces lie
     // apart (LinearisedPiecesApart) has no loop, and neither such a path
-    // nor one analysed on its pieces is linearised until it is asked for
-    // here.
+    // nor one analysed on its pieces or found clear on them is linearised
+    // until it is asked for here.
     const TiePathLengthSum& Piece() const;
     bool IsClosed() const { return closed_; }
     // Set when the path is made almost entirely of stretches that run back
@@ -153,11 +153,14 @@ public:
     const std::vector<LoopRecord>& Loops() const { return loops_; }
 
 private:
-    // How the path was analysed.
+    // How the path was analysed: its pieces lie apart; on its pieces; by the
+    // sweep over the whole linearisation; or, where the pieces could not
+    // tell the meetings, on a second look at them that found none (clear).
     enum class Route {
         apart,
         pieces,
-        whole
+        whole,
+        clear
     };
 
     // The analysis of work_ (closed_ set) behind both constructors.
@@ -174,7 +177,8 @@ private:
     // options the piece is built with when asked for.
     Path work_;
     LinearizeOptions options_{};
-    // The pieces of the work path when it was analysed on them.
+    // The pieces of the work path when it was analysed on them, or found
+    // clear.
     ChordedPath chorded_;
     bool closed_ = false;
     bool degenerate_ = false;

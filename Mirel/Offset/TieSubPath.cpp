@@ -28,14 +28,18 @@ void AppendPartSegments(Path& path, Path&& part)
 
 Path TieSubPath(const TiePath& piece, const Interval& parameters, double tolerance)
 {
-    const std::vector<Tie>& ties = piece.ties;
+    return TieSubPath(piece.path, piece.ties, parameters, tolerance);
+}
+
+Path TieSubPath(const Path& path, const std::vector<Tie>& ties, const Interval& parameters, double tolerance)
+{
     if (ties.empty())
-        return Path(piece.path.Start());
+        return Path(path.Start());
     const double lo = parameters.Lower(), hi = parameters.Upper();
-    const auto first = std::lower_bound(ties.begin(), ties.end(), lo,
-                                        [](const Tie& tie, double v) { return tie.parameter < v; });
-    const auto last = std::upper_bound(ties.begin(), ties.end(), hi,
-                                       [](double v, const Tie& tie) { return v < tie.parameter; });
+    const auto first =
+        std::lower_bound(ties.begin(), ties.end(), lo, [](const Tie& tie, double v) { return tie.parameter < v; });
+    const auto last =
+        std::upper_bound(ties.begin(), ties.end(), hi, [](double v, const Tie& tie) { return v < tie.parameter; });
 
     Point<double, 0u> start;
     if (first == ties.begin())
@@ -51,7 +55,7 @@ Path TieSubPath(const TiePath& piece, const Interval& parameters, double toleran
     const auto before = std::prev(last);
     if (first != last) {
         if (before != first) {
-            Path exact = SubPath(piece.path, Interval(first->parameter, before->parameter), tolerance);
+            Path exact = SubPath(path, Interval(first->parameter, before->parameter), tolerance);
             LineToUnlessThere(result, exact.Start(), tolerance);
             AppendPartSegments(result, std::move(exact));
         } else {

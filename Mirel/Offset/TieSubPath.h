@@ -20,6 +20,10 @@ namespace Halvorn {
 // between the two ends. Points closer than the relative tolerance count as
 // one.
 Path TieSubPath(const TiePath& piece, const Interval& parameters, double tolerance);
+// The same for the path and its ties given apart. The part of a whole path
+// from its first tie to its last needs only those two: the exact path
+// between them, with its ends.
+Path TieSubPath(const Path& path, const std::vector<Tie>& ties, const Interval& parameters, double tolerance);
 
 // The parts of the intervals joined in order, each continuing from where
 // the one before it ended. An empty path at the piece's start without
