@@ -42,7 +42,11 @@ AbsCurveVar SubPath(const AbsCurveVar& curve, Interval& sub, double tolerance)
                           std::is_same_v<T, SimpleLine>) {
                 Unsupported();
             } else {
-                FittedTo(held, sub, tolerance);
+                // Each kind's own SubPath fits the interval first, and a
+                // fitted interval stays as it is; a NURBS is fitted here
+                // first, so that a misfit is told before its direction.
+                if constexpr (std::is_same_v<T, Nurbs>)
+                    FittedTo(held, sub, tolerance);
                 return SubPath(held, sub, tolerance);
             }
         },
@@ -63,11 +67,27 @@ AbsCurveVar SubPath(const Circle& circle, Interval& sub, double tolerance)
 
 Arc SubPath(const Arc& arc, Interval& sub, double tolerance)
 {
-    const Interval t = FittedTo(arc, sub, tolerance);
-    // A flat arc runs from parameter 0 to 1: the piece takes that share of
-    // the sweep.
-    const double sweep = arc.IsFlat(flatArcHeight) ? arc.Sweep() * (t.y - t.x) : t.y - t.x;
-    return Arc(sweep, arc.PointAt(t.x), arc.PointAt(t.y));
+    // The arc's parameter range and points as its own queries give them,
+    // its centre, radius and start angle worked out once. A flat arc runs
+    // from parameter 0 to 1 along its chord.
+    const Point<double, 0u>& start = arc.StartPoint();
+    const Point<double, 0u> end = arc.EndPoint();
+    const bool flat = arc.IsFlat(flatArcHeight);
+    Point<double, 0u> centre;
+    double radius = 0.0, from = 0.0, to = 1.0;
+    if (!flat) {
+        centre = arc.Center();
+        radius = centre.DistanceTo(end);
+        from = Point<double, 0u>::OppositeAngle(centre - start);
+        to = from + arc.Sweep();
+    }
+    const Interval t = Interval(from, to).FitSubParameters(sub, tolerance);
+    auto at = [&](double u) {
+        return flat ? start + (end - start) * u : centre + radius * Point<double, 0u>(std::cos(u), std::sin(u));
+    };
+    // A flat arc's piece takes its share of the sweep.
+    const double sweep = flat ? arc.Sweep() * (t.y - t.x) : t.y - t.x;
+    return Arc(sweep, at(t.x), at(t.y));
 }
 
 Bezier2 SubPath(const Bezier2& curve, Interval& sub, double tolerance)
