@@ -14,6 +14,9 @@ namespace Halvorn {
 
 namespace {
 
+// OffsetPathCore on the path itself, which it only reads.
+Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance);
+
 // An end farther than this from the start is closed by a line (Contour).
 constexpr double closedContourGap = 1e-8;
 
@@ -31,8 +34,8 @@ Path OffsetOutline(const Path& path, double d, const OffsetTolerance& tolerance)
 {
     constexpr double halfTurn = std::numbers::pi;
     const double a = std::fabs(d);
-    Path result = OffsetPathCore(path, a, tolerance);
-    const Path backwards = OffsetPathCore(path, -a, tolerance).Reversed();
+    Path result = OffsetPathOf(path, a, tolerance);
+    const Path backwards = OffsetPathOf(path, -a, tolerance).Reversed();
     result.AppendArc(Path::SeqArc(backwards.Start(), halfTurn));
     result.AppendSegmentsOf(backwards);
     result.AppendArc(Path::SeqArc(result.Start(), halfTurn));
@@ -44,7 +47,7 @@ Path OffsetContour(Path& path, double d, const OffsetTolerance& tolerance)
     const Point<double, 0u> start = path.Start();
     if (path.EndPoint().DistanceTo(start) > closedContourGap)
         path.LineTo(start);
-    Path result = OffsetPathCore(path, d, tolerance);
+    Path result = OffsetPathOf(path, d, tolerance);
     JoinAtCorner(result, result.EndPoint(), result.Start(), start, d >= 0.0, tolerance);
     return result;
 }
@@ -62,7 +65,7 @@ Path Offset(Path& path, double d, unsigned type, const OffsetTolerance& toleranc
     }
     switch (type) {
     case OffsetType::AsIs:
-        return OffsetPathCore(path, d, tolerance);
+        return OffsetPathOf(path, d, tolerance);
     case OffsetType::Outline:
         return OffsetOutline(path, d, tolerance);
     case OffsetType::Contour:
@@ -73,6 +76,13 @@ Path Offset(Path& path, double d, unsigned type, const OffsetTolerance& toleranc
 }
 
 Path OffsetPathCore(Path path, double d, const OffsetTolerance& tolerance)
+{
+    return OffsetPathOf(path, d, tolerance);
+}
+
+namespace {
+
+Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
 {
     // The pieces are joined as they come, each taken over by the result:
     // around the source corner from the previous piece's end to its start.
@@ -122,5 +132,7 @@ Path OffsetPathCore(Path path, double d, const OffsetTolerance& tolerance)
     }
     return result;
 }
+
+} // namespace
 
 } // namespace Halvorn

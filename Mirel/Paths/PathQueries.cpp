@@ -3,6 +3,7 @@
 // point where the next segment begins.
 #include "Paths/PathQueries.h"
 
+#include "Curves/Arc.h"
 #include "Geometry/ChordDistance.h"
 #include "Support/Goof.h"
 
@@ -45,8 +46,7 @@ void ExtendByBox(Rect<double, 0u>& box, const Rect<double, 0u>& part)
 // The box of the start point, of every point of the straight runs and of the
 // box that curveBox gives for every other segment's curve.
 template <class CurveBox>
-Rect<double, 0u> BoxOfSegments(const Point<double, 0u>& start, const Path::SegmentList& segments,
-                               CurveBox curveBox)
+Rect<double, 0u> BoxOfSegments(const Point<double, 0u>& start, const Path::SegmentList& segments, CurveBox curveBox)
 {
     Rect<double, 0u> box(start, start);
     Point<double, 0u> current = start;
@@ -190,6 +190,15 @@ double Path::LengthWithOptions(double limit) const
             }
             continue;
         }
+        if (const auto* arc = std::get_if<SeqArc>(&segment)) {
+            // An arc begins where the path ends, and its length knows no
+            // limit.
+            sum += Arc(arc->sweep, current, arc->end).Length();
+            if (limited && sum > limit)
+                return sum;
+            current = arc->end;
+            continue;
+        }
         const AbsCurveVar curve = CurveOf(segment, current);
         const Curve2D& c = curve.Curve();
         sum += GapBefore(segment, c, current);
@@ -257,8 +266,7 @@ CurveList ToCurveList(const Path& path)
     return curves;
 }
 
-Rect<double, 0u> ListBoundingBox(std::span<const Path> paths, const LinearizeOptions& options,
-                                 LinearizeMethod method)
+Rect<double, 0u> ListBoundingBox(std::span<const Path> paths, const LinearizeOptions& options, LinearizeMethod method)
 {
     if (paths.empty())
         return {};
