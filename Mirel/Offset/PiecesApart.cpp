@@ -107,16 +107,24 @@ bool BoxesMeet(const Piece& a, const Piece& b)
     return !(a.upper.x < b.lower.x || b.upper.x < a.lower.x || a.upper.y < b.lower.y || b.upper.y < a.lower.y);
 }
 
+bool ShortPiece(const Piece& piece)
+{
+    return std::max(piece.upper.x - piece.lower.x, piece.upper.y - piece.lower.y) < shortestPiece;
+}
+
 // The pieces of the path in order, or false when one of its segments is of
 // a kind the test does not judge. Also false, the pieces left unfinished,
-// as soon as the box of a piece meets the box of the piece two before it,
-// which cannot follow it (on a closed path from the fourth piece on, so that
-// there are at least four): the sweep over the boxes would refuse that pair.
+// as soon as a piece is too short to be judged by its box, or the box of a
+// piece meets the box of the piece two before it, which cannot follow it
+// (on a closed path from the fourth piece on, so that there are at least
+// four): the sweep over the boxes would refuse that pair.
 bool CollectPieces(const Path& path, std::vector<Piece>& pieces, bool& loneCircle, bool closed)
 {
     loneCircle = false;
     const std::size_t firstChecked = closed ? 3 : 2;
     auto add = [&](const Piece& piece) {
+        if (ShortPiece(piece))
+            return false;
         pieces.push_back(piece);
         const std::size_t k = pieces.size() - 1;
         return !(k >= firstChecked && BoxesMeet(pieces[k - 2], pieces[k]));
@@ -152,11 +160,6 @@ bool CollectPieces(const Path& path, std::vector<Piece>& pieces, bool& loneCircl
         }
     }
     return !loneCircle || pieces.empty();
-}
-
-bool ShortPiece(const Piece& piece)
-{
-    return std::max(piece.upper.x - piece.lower.x, piece.upper.y - piece.lower.y) < shortestPiece;
 }
 
 double Along(const Spot& p, int axis)
@@ -383,8 +386,6 @@ bool PieceBoxesApart(const Path& path, bool closed)
 
     double size = 0.0;
     for (const Piece& piece : pieces) {
-        if (ShortPiece(piece))
-            return false;
         size = std::max({size, std::fabs(piece.lower.x), std::fabs(piece.lower.y), std::fabs(piece.upper.x),
                          std::fabs(piece.upper.y)});
     }
