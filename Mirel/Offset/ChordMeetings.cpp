@@ -80,6 +80,14 @@ struct Window {
     }
 };
 
+// The window of all the chords of the piece.
+Window AllChords(const ChordPiece& piece)
+{
+    Window window;
+    window.Add(0, piece.chords - 1);
+    return window;
+}
+
 // Adds to the window the chords of the bent piece that reach the polar
 // angles around its centre in [alpha, beta] (beta - alpha below 2 pi).
 void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& window)
@@ -282,10 +290,12 @@ bool AddSweptAngles(const ChordPiece& p, const ChordPiece& q, double margin, Win
 // Where the two curves cross at a clear angle, the chords near the
 // crossings; where they come near each other without, or cross at a small
 // angle, the angles where the band of the chords' heights holds both. Two
-// arcs of about one circle give all of p's chords, or with alongCircles
-// those that reach the angles q sweeps round the common centre.
-Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool alongCircles)
+// arcs of about one circle give all of p's chords; swept is set when only
+// those that reach the angles q sweeps round the common centre were taken
+// (AddSweptAngles), all of them being the others.
+Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool& swept)
 {
+    swept = false;
     Window window;
     const double band = p.sag + q.sag + margin;
     const double r = p.radius;
@@ -312,7 +322,8 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool al
         const double lo = std::max(q.radius - band, 0.0), hi = q.radius + band;
         if (d <= margin) {
             if (r >= lo && r <= hi) {
-                if (!alongCircles || !AddSweptAngles(p, q, margin, window))
+                swept = AddSweptAngles(p, q, margin, window);
+                if (!swept)
                     window.Add(0, p.chords - 1);
                 window.Merge();
             }
@@ -505,15 +516,17 @@ struct LeftSide {
 
 class Finder {
 public:
-    // With alongCircles set, arcs of about one circle are told apart by the
-    // angles they sweep, and the search ends at the first meeting.
     Finder(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, std::vector<Spot>& ties,
-           std::vector<unsigned char>& worked, bool alongCircles)
-        : pieces_(path.Pieces()), ties_(ties), worked_(worked), closed_(closed), alongCircles_(alongCircles),
-          lastChord_(path.EntryCount() - 2), meetings_(meetings)
+           std::vector<unsigned char>& worked)
+        : pieces_(path.Pieces()), ties_(ties), worked_(worked), closed_(closed), lastChord_(path.EntryCount() - 2),
+          meetings_(meetings)
     {
         margin_ = bandMargin * (1.0 + path.Reach());
     }
+
+    // Whether two arcs of one circle were compared only where their sweeps
+    // meet (Run then ends at the first meeting).
+    bool AlongCircles() const { return alongCircles_; }
 
     bool Run()
     {
@@ -549,6 +562,8 @@ public:
                     continue;
                 if (!(i < j ? Pair(i, j) : Pair(j, i)))
                     return false;
+                // Told along circles, the first meeting is all there is
+                // to tell.
                 if (alongCircles_ && !meetings_.empty())
                     return true;
             }
@@ -592,16 +607,34 @@ private:
             return true;
         }
         Window onP, onQ;
+        bool sweptP = false, sweptQ = false;
         if (p.Bent())
-            onP = WindowOn(p, q, margin_, alongCircles_);
+            onP = WindowOn(p, q, margin_, sweptP);
         else
             onP.Add(0, 0);
-        if (onP.count == 0)
+        if (onP.count == 0 && !sweptP)
             return true;
         if (q.Bent())
-            onQ = WindowOn(q, p, margin_, alongCircles_);
+            onQ = WindowOn(q, p, margin_, sweptQ);
         else
             onQ.Add(0, 0);
+        if (sweptP || sweptQ) {
+            // Arcs of one circle: all their chords are compared while they
+            // are few enough; else those where their sweeps meet, and the
+            // search tells no more than whether chords meet.
+            const std::size_t allP = sweptP ? static_cast<std::size_t>(p.chords) : onP.Chords();
+            const std::size_t allQ = sweptQ ? static_cast<std::size_t>(q.chords) : onQ.Chords();
+            if (allP * allQ > pairLimit) {
+                alongCircles_ = true;
+            } else {
+                if (sweptP)
+                    onP = AllChords(p);
+                if (sweptQ)
+                    onQ = AllChords(q);
+            }
+            if (onP.count == 0)
+                return true;
+        }
         if (onQ.count == 0)
             return true;
         if (onP.Chords() * onQ.Chords() > pairLimit)
@@ -871,7 +904,7 @@ private:
     std::vector<Spot>& ties_;
     std::vector<unsigned char>& worked_;
     bool closed_;
-    bool alongCircles_;
+    bool alongCircles_ = false;
     std::size_t lastChord_;
     std::vector<ChordMeeting>& meetings_;
     double margin_ = 0.0;
@@ -879,18 +912,16 @@ private:
 
 } // namespace
 
-namespace {
-
-bool Search(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings, bool alongCircles)
+ChordSearch SearchChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings)
 {
     meetings.clear();
     if (path.Pieces().empty() || path.EntryCount() < 2)
-        return false;
+        return ChordSearch::untold;
     if (closed) {
         const ChordPiece& first = path.Pieces().front();
         const ChordPiece& last = path.Pieces().back();
         if (!(first.start.x == last.end.x && first.start.y == last.end.y))
-            return false;
+            return ChordSearch::untold;
     }
     // The room of the ties' points, kept per thread; no piece's are worked
     // out yet.
@@ -899,20 +930,15 @@ bool Search(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& mee
     if (ties.size() < path.TieCount())
         ties.resize(path.TieCount());
     worked.assign(path.Pieces().size(), 0);
-    return Finder(path, closed, meetings, ties, worked, alongCircles).Run();
+    Finder finder(path, closed, meetings, ties, worked);
+    if (!finder.Run())
+        return ChordSearch::untold;
+    return finder.AlongCircles() ? ChordSearch::alongCircles : ChordSearch::told;
 }
-
-} // namespace
 
 bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings)
 {
-    return Search(path, closed, meetings, false);
-}
-
-bool ChordsMeetNowhere(const ChordedPath& path, bool closed)
-{
-    thread_local std::vector<ChordMeeting> meetings;
-    return Search(path, closed, meetings, true) && meetings.empty();
+    return SearchChordMeetings(path, closed, meetings) == ChordSearch::told;
 }
 
 } // namespace Halvorn

@@ -35,23 +35,31 @@ struct ChordMeeting {
     ChordPiece::Spot first0, first1, second0, second1;
 };
 
+// What a search of the pieces tells of the path's meetings.
+enum class ChordSearch {
+    // Nothing: two pieces come so close along so much of their length that
+    // too many chords would have to be compared, or the path is closed and
+    // does not end where it starts; the caller then sweeps the whole
+    // linearisation.
+    untold,
+    // The meetings.
+    told,
+    // Whether any chords meet, and no more: two arcs of about one circle
+    // (centres and radii within the chords' heights of each other) had too
+    // many chords to compare all, and were compared only where their sweeps
+    // round the common centre come together; the search ends at the first
+    // meeting.
+    alongCircles,
+};
+
 // The meetings of the path's chords with each other (the path taken as
 // closed when closed is set: then the last chord and the first are
 // neighbours), in no particular order; neighbouring chords meet only along
 // a stretch (the path turning back). Two chords are tested as the sweep
 // tests them when the later of them enters it (MeetEdges).
-// False when the pieces cannot tell: two pieces come so close along so
-// much of their length that too many chords would have to be compared, or
-// the path is closed and does not end where it starts; the caller then
-// sweeps the whole linearisation.
-bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings);
+ChordSearch SearchChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings);
 
-// Whether the pieces tell that no two chords of the path meet, as
-// FindChordMeetings would find them; here two arcs of about one circle
-// (centres and radii within the chords' heights of each other), whose
-// chords FindChordMeetings would all compare, are compared only where
-// their sweeps round the common centre come together. False as soon as two
-// chords meet, and where the pieces cannot tell.
-bool ChordsMeetNowhere(const ChordedPath& path, bool closed);
+// True, with the meetings, when the search tells them (ChordSearch::told).
+bool FindChordMeetings(const ChordedPath& path, bool closed, std::vector<ChordMeeting>& meetings);
 
 } // namespace Halvorn

@@ -915,22 +915,28 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
             route_ = Route::apart;
             return;
         }
+        ChordSearch search = ChordSearch::untold;
+        auto searchPieces = [&] {
+            search = chorded_.Build(work_, options) ? SearchChordMeetings(chorded_, closed, chordMeetings)
+                                                    : ChordSearch::untold;
+            return search == ChordSearch::told;
+        };
         const bool searchFirst = FewPieces(work_);
         if (searchFirst)
-            onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
+            onPieces = searchPieces();
         if (!(onPieces && !chordMeetings.empty()) && PieceBoxesApart(work_, closed)) {
             chorded_ = ChordedPath();
             route_ = Route::apart;
             return;
         }
         if (!searchFirst)
-            onPieces = chorded_.Build(work_, options) && FindChordMeetings(chorded_, closed, chordMeetings);
-        // Where the pieces could not tell, the meetings are those of the
-        // sweep over the whole linearisation, whose loops and parts stand;
-        // but a path whose chords meet nowhere, as a second look at its
-        // pieces tells, needs no sweep: it has no loop, and its part is
-        // rebuilt as the sweep's route rebuilds it.
-        if (!onPieces && !chorded_.Pieces().empty() && ChordsMeetNowhere(chorded_, closed)) {
+            onPieces = searchPieces();
+        // Where the pieces tell only whether chords meet, the meetings are
+        // those of the sweep over the whole linearisation, whose loops and
+        // parts stand; but a path whose chords meet nowhere needs no sweep:
+        // it has no loop, and its part is rebuilt as the sweep's route
+        // rebuilds it.
+        if (search == ChordSearch::alongCircles && chordMeetings.empty()) {
             route_ = Route::clear;
             degenerate_ = false;
             return;

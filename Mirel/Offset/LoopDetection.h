@@ -154,8 +154,9 @@ public:
 
 private:
     // How the path was analysed: its pieces lie apart; on its pieces; by the
-    // sweep over the whole linearisation; or, where the pieces could not
-    // tell the meetings, on a second look at them that found none (clear).
+    // sweep over the whole linearisation; or found clear on its pieces,
+    // where they tell only whether chords meet (ChordSearch::alongCircles),
+    // and none do.
     enum class Route {
         apart,
         pieces,

@@ -1,11 +1,11 @@
-// The two ways the loop analysis tells that no loop can exist before any
-// search: a convex outline (OutlineTurnsOnceOneWay), and a second look at
-// the pieces of a path whose first look could not tell its meetings
-// (ChordsMeetNowhere, which compares arcs of one circle only where their
-// sweeps meet). A table of offsets where they apply and of the nearest
-// ones where they must not; wherever one applies, the sweep over the whole
-// linearisation finds no loop either, and the analysis gives what the
-// sweep's analysis gives.
+// The two ways the loop analysis tells that no loop can exist without
+// listing its meetings: a convex outline (OutlineTurnsOnceOneWay), and a
+// search of the pieces that compares arcs of one circle with too many
+// chords only where their sweeps meet, and so tells only whether any
+// chords meet (ChordSearch::alongCircles), finding none. A table of offsets
+// where they apply and of the nearest ones where they must not; wherever
+// one applies, the sweep over the whole linearisation finds no loop
+// either, and the analysis gives what the sweep's analysis gives.
 #include "OffsetTestSupport.h"
 
 #include "Offset/ChordMeetings.h"
@@ -76,26 +76,29 @@ TEST(LoopShortcutsTest, NoLoopIsToldOnlyWhereNoneCanExist)
         const char* name;
         Path contour;
         double d;
-        // The convex outline applies; the first look at the pieces tells
-        // the meetings; the second look finds no chords meeting.
-        bool convex, firstLook, meetNowhere;
+        // The convex outline applies; what the search of the pieces tells;
+        // whether it finds no chords meeting.
+        bool convex;
+        ChordSearch search;
+        bool meetNowhere;
     };
+    constexpr ChordSearch told = ChordSearch::told, alongCircles = ChordSearch::alongCircles;
     const Path square(Rect<double, 0u>({0, 0}, {20, 20}));
     const Path rounded = RoundedRectToPath(RoundedRect({0, 0}, {100, 50}, 5));
     const Case cases[] = {
-        {"square grown", square, 3, true, true, true},
-        {"square shrunk: loops at the corners", square, -3, false, true, false},
-        {"square shrunk until it vanishes and turns inside out", square, -15, false, true, false},
-        {"two half circles grown", TwoHalfCircles(), 5, false, false, true},
-        {"two half circles shrunk", TwoHalfCircles(), -5, false, false, true},
-        {"two half circles shrunk nearly to their centre", TwoHalfCircles(), -39.9, false, true, true},
+        {"square grown", square, 3, true, told, true},
+        {"square shrunk: loops at the corners", square, -3, false, told, false},
+        {"square shrunk until it vanishes and turns inside out", square, -15, false, told, false},
+        {"two half circles grown", TwoHalfCircles(), 5, false, alongCircles, true},
+        {"two half circles shrunk", TwoHalfCircles(), -5, false, alongCircles, true},
+        {"two half circles shrunk nearly to their centre", TwoHalfCircles(), -39.9, false, told, true},
         {"a circle twice round as four half circles, grown: they lie on top of each other",
-         FromBulges({{-40, 0, 1}, {40, 0, 1}, {-40, 0, 1}, {40, 0, 1}}), 1, false, false, false},
-        {"rounded rectangle grown: its joints leave loops of a rounding's size", rounded, 2, false, true, false},
-        {"rounded rectangle shrunk beyond its radius", rounded, -6, false, true, false},
-        {"notch grown by less than half its width", Notched(false), 0.5, false, true, false},
-        {"notch grown by more than half its width", Notched(false), 1.5, false, true, false},
-        {"round notch grown by more than its radius", Notched(true), 1.5, false, true, false},
+         FromBulges({{-40, 0, 1}, {40, 0, 1}, {-40, 0, 1}, {40, 0, 1}}), 1, false, alongCircles, false},
+        {"rounded rectangle grown: its joints leave loops of a rounding's size", rounded, 2, false, told, false},
+        {"rounded rectangle shrunk beyond its radius", rounded, -6, false, told, false},
+        {"notch grown by less than half its width", Notched(false), 0.5, false, told, false},
+        {"notch grown by more than half its width", Notched(false), 1.5, false, told, false},
+        {"round notch grown by more than its radius", Notched(true), 1.5, false, told, false},
     };
     for (const Case& c : cases) {
         const std::string where = c.name;
@@ -106,8 +109,8 @@ TEST(LoopShortcutsTest, NoLoopIsToldOnlyWhereNoneCanExist)
         ChordedPath pieces;
         ASSERT_TRUE(pieces.Build(work, FineLinearizeOptions)) << where;
         std::vector<ChordMeeting> meetings;
-        EXPECT_EQ(FindChordMeetings(pieces, true, meetings), c.firstLook) << where;
-        EXPECT_EQ(ChordsMeetNowhere(pieces, true), c.meetNowhere) << where;
+        EXPECT_EQ(SearchChordMeetings(pieces, true, meetings), c.search) << where;
+        EXPECT_EQ(meetings.empty(), c.meetNowhere) << where;
 
         // Where no loop is told, the sweep finds none; where one may exist,
         // the sweep finds loops. Either way the analysis answers as the
@@ -121,7 +124,7 @@ TEST(LoopShortcutsTest, NoLoopIsToldOnlyWhereNoneCanExist)
         EXPECT_EQ(analysed.IsDegenerate(), whole.IsDegenerate()) << where;
         EXPECT_EQ(analysed.Loops().size(), whole.Loops().size()) << where;
         const double half = raw.Length() / 2;
-        if (!c.firstLook && c.meetNowhere) {
+        if (c.search == alongCircles && c.meetNowhere) {
             EXPECT_TRUE(analysed.RemoveLoops(half) == whole.RemoveLoops(half)) << where;
             EXPECT_TRUE(analysed.CollectLoops({1, 1e-6, 1e-5}).second == whole.CollectLoops({1, 1e-6, 1e-5}).second)
                 << where;
@@ -133,7 +136,7 @@ TEST(LoopShortcutsTest, NoLoopIsToldOnlyWhereNoneCanExist)
 // the first: the first from 0.3 to pi, the second from 2.0 back to 1.2,
 // reached and left by radial lines from outside. Only their chords meet,
 // crossing each other where both sweep, and there are too many of them to
-// compare all; the second look compares the overlap alone and finds them.
+// compare all; the search compares the overlap alone and finds them.
 TEST(LoopShortcutsTest, ArcsOfOneCircleMeetWhereTheirSweepsOverlap)
 {
     const auto at = [](double angle, double radius) { return P(radius * std::cos(angle), radius * std::sin(angle)); };
@@ -147,8 +150,8 @@ TEST(LoopShortcutsTest, ArcsOfOneCircleMeetWhereTheirSweepsOverlap)
     ChordedPath pieces;
     ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions));
     std::vector<ChordMeeting> meetings;
-    EXPECT_FALSE(FindChordMeetings(pieces, true, meetings));
-    EXPECT_FALSE(ChordsMeetNowhere(pieces, true));
+    EXPECT_EQ(SearchChordMeetings(pieces, true, meetings), ChordSearch::alongCircles);
+    EXPECT_FALSE(meetings.empty());
     const LoopDetection whole(path, true, FineLinearizeOptions, true);
     const LoopDetection analysed(path, true, FineLinearizeOptions);
     EXPECT_FALSE(whole.Loops().empty());
