@@ -4,9 +4,11 @@
 #include "Dxf/DxfReader.h"
 #include "Support/Goof.h"
 
+#include <cstdio>
 #include <memory>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 namespace Halvorn {
 
@@ -32,11 +34,18 @@ void CadFile::LoadFile(const wxString& path)
 
 void CadFile::ReadDxf(const wxString& path)
 {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.fn_str(), "r"), std::fclose);
+    if (stream != nullptr && DXFLib::DL_Dxf::isBinary(stream.get()))
+        throw IOError("Binary DXF files cannot be read: " + path,
+                      wxGetTranslation(wxString::FromUTF8(
+                          "Die Zeichnung ist eine binäre DXF-Datei, die hier nicht gelesen werden kann. Bitte "
+                          "speichern Sie sie im CAD-Programm als DXF im Textformat (ASCII) und lesen Sie sie dann "
+                          "erneut ein.")));
     auto adapter = std::make_unique<DxfAdapter>(*this);
     auto reader = std::make_unique<DXFLib::DL_Dxf>();
     bool read = false;
     try {
-        read = reader->in(path, adapter.get());
+        read = stream != nullptr && reader->in(stream.get(), adapter.get());
     } catch (const Error&) {
         read = false;
     }

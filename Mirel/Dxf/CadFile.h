@@ -33,6 +33,9 @@ public:
     //  - "Could not open or read " followed by the path when the file cannot
     //    be opened or its reading ended in an error (a broken arc or bulge, a
     //    curve that cannot be built, a hatch edge outside a hatch, memory);
+    //  - "Binary DXF files cannot be read: " followed by the path, with a
+    //    customer message asking for the drawing saved as text DXF, when the
+    //    file begins with the binary DXF sentinel;
     //  - "Dxf BlockResolving Block not found" when an INSERT names a block
     //    that the file does not define.
     // Syntax errors inside the file are no failure: they are repaired and the

@@ -99,7 +99,9 @@ struct DL_Dxf::Reading {
     std::int32_t errors = 0;
 };
 
-DL_Dxf::DL_Dxf() : values_(CodeCount) {}
+DL_Dxf::DL_Dxf() : values_(CodeCount)
+{
+}
 
 DL_Dxf::~DL_Dxf() = default;
 
@@ -128,8 +130,24 @@ bool DL_Dxf::in(const wxString& file, DL_CreationInterface* creationInterface)
     return read;
 }
 
+bool DL_Dxf::isBinary(std::FILE* stream)
+{
+    const long start = std::ftell(stream);
+    if (start < 0)
+        return false;
+    char head[BinarySentinel.size()];
+    const std::size_t read = std::fread(head, 1, sizeof head, stream);
+    std::clearerr(stream);
+    if (std::fseek(stream, start, SEEK_SET) != 0)
+        return false;
+    return read == sizeof head && std::string_view(head, sizeof head) == BinarySentinel;
+}
+
 bool DL_Dxf::in(std::FILE* stream, DL_CreationInterface* creationInterface)
 {
+    // A binary drawing read as group lines gives nothing but read errors.
+    if (isBinary(stream))
+        return false;
     firstCall_ = true;
     currentKind_ = None;
     // A stream that cannot be measured (a pipe) bounds no count.

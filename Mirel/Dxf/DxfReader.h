@@ -68,16 +68,25 @@ public:
     DL_Dxf(const DL_Dxf&) = delete;
     DL_Dxf& operator=(const DL_Dxf&) = delete;
 
+    // The sentinel that opens a binary DXF file: "AutoCAD Binary DXF", a
+    // carriage return, a line feed, SUB and NUL.
+    static constexpr std::string_view BinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
+
     // Reads the whole file at the path into the creation interface. False
-    // when the file cannot be opened (the interface is not called), cannot be
-    // read to its end, or when an exception ended the reading (what was
-    // handed over stays handed over);
+    // when the file cannot be opened or is a binary DXF file (the interface
+    // is not called), cannot be read to its end, or when an exception ended
+    // the reading (what was handed over stays handed over);
     // true otherwise, also when read errors were repaired. A count of read
     // errors goes to the standard error stream.
     bool in(const wxString& file, DL_CreationInterface* creationInterface);
     // The same for a stream already open for reading, which stays open; the
     // bytes from its current position to its end are the drawing.
     bool in(std::FILE* stream, DL_CreationInterface* creationInterface);
+
+    // Whether the bytes from the stream's current position begin with the
+    // binary sentinel; the position is left where it was. False for a stream
+    // that cannot be read or positioned.
+    static bool isBinary(std::FILE* stream);
 
     // Reads one line of at most LineLength bytes into the buffer: trailing
     // blanks, tabs, carriage returns and line feeds removed, then leading

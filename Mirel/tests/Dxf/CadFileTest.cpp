@@ -248,10 +248,31 @@ TEST(CadFile, FailuresAreOneIOError)
         {folder, "Could not open or read " + folder},
         {fullTurn.Path(), "Could not open or read " + fullTurn.Path()},
         {Fixture("undefined_block.dxf"), "Dxf BlockResolving Block not found"},
+        {Fixture("binary_line.dxf"), "Binary DXF files cannot be read: " + Fixture("binary_line.dxf")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadError(c.path), c.message) << c.path;
     std::filesystem::remove(folder);
+}
+
+TEST(CadFile, BinaryDrawingIsRefusedWithoutReadErrors)
+{
+    // The sentinel is recognised before anything is read as group lines:
+    // no read error reaches the console, and the customer is told what to
+    // do with the drawing.
+    testing::internal::CaptureStderr();
+    std::string customer;
+    try {
+        CadFile cad(Fixture("binary_line.dxf"));
+        ADD_FAILURE() << "a binary drawing was read";
+    } catch (const Halvorn::IOError& error) {
+        customer = error.CustomerMessage().utf8_string();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(customer, testing::HasSubstr("DXF im Textformat"));
+    // A text drawing that merely begins like the sentinel is read as text.
+    const TempFile lookalike("lookalike.dxf", "999\nAutoCAD Binary DXF\n" + Entities({"0", "POINT", "10", "1"}));
+    EXPECT_EQ(LoadError(lookalike.Path()), "");
 }
 
 } // namespace

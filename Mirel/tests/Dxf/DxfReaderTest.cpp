@@ -35,6 +35,27 @@ TEST(DxfReader, BadCodeLinesAreSkippedCountedAndReported)
     EXPECT_THAT(recorder.calls, ElementsAre("line 0 0 5 0"));
 }
 
+TEST(DxfReader, BinaryStreamIsNotReadAsText)
+{
+    // The sentinel alone, or followed by the drawing, is refused before the
+    // interface sees anything; one byte short of it is text.
+    const std::string sentinel(DXFLib::DL_Dxf::BinarySentinel);
+    for (const std::string& text : {sentinel, sentinel + std::string("\0SECTION\0\2ENTITIES\0", 19)}) {
+        DxfTest::Recorder recorder;
+        std::FILE* stream = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(DXFLib::DL_Dxf().in(stream, &recorder));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(recorder.calls, ElementsAre());
+        std::fclose(stream);
+    }
+    std::string shortened = sentinel.substr(0, sentinel.size() - 1);
+    std::FILE* stream = fmemopen(shortened.data(), shortened.size(), "r");
+    EXPECT_FALSE(DXFLib::DL_Dxf::isBinary(stream));
+    EXPECT_EQ(std::ftell(stream), 0);
+    std::fclose(stream);
+}
+
 TEST(DxfReader, LineNumbersStartAgainForEachRead)
 {
     const std::string text = Lines({"0", "SECTION", "x", "a", "b", "0", "EOF"});
