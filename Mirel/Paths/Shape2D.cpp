@@ -59,11 +59,13 @@ wxString BasicShape2D<T>::ToString() const
 }
 
 template <class T>
-bool BasicShape2D<T>::IsCongruent(const BasicShape2D& other,
+bool BasicShape2D<T>::IsSameShape(const BasicShape2D& other,
                                   double tolerance) const requires std::is_same_v<T, RoundedRect>
 {
+    const Rect<double, 0u>& own = *this;
+    const Rect<double, 0u>& others = other;
     return ShapeBoxesEqual(BoundingBox(), other.BoundingBox(), tolerance) &&
-           ShapeValuesEqual(this->radius, other.radius, tolerance);
+           ShapeValuesEqual(this->radius, other.radius, tolerance) && ShapeBoxesEqual(own, others, tolerance);
 }
 
 template class BasicShape2D<Circle>;

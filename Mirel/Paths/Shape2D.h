@@ -86,10 +86,11 @@ public:
     // "Confidence: " and the confidence.
     wxString ToString() const override;
 
-    // Rounded rectangles only: whether the boxes of the two shapes' corners
-    // are equal by ShapeValuesEqual with the factor tolerance, and then the
-    // corner radii.
-    bool IsCongruent(const BasicShape2D& other, double tolerance) const requires std::is_same_v<T, RoundedRect>;
+    // Rounded rectangles only: whether the two are the same shape, each
+    // number compared by ShapeValuesEqual with the factor tolerance: the
+    // bounding boxes, then the corner radii, then the rectangles' own
+    // corners (smaller and larger x and y).
+    bool IsSameShape(const BasicShape2D& other, double tolerance) const requires std::is_same_v<T, RoundedRect>;
 
     // The closed contour the shape was recognised from, unchanged.
     Path sourcePath;

@@ -102,7 +102,7 @@ bool IsDuplicate(const BasicShape2dVar& first, const BasicShape2dVar& second)
     case ArcShapeIndex:
         return SameArc(first.Get<BasicShape2D<Arc>>(), second.Get<BasicShape2D<Arc>>());
     case RoundedRectShapeIndex:
-        return first.Get<BasicShape2D<RoundedRect>>().IsCongruent(second.Get<BasicShape2D<RoundedRect>>(), 1e-5);
+        return first.Get<BasicShape2D<RoundedRect>>().IsSameShape(second.Get<BasicShape2D<RoundedRect>>(), 1e-5);
     default:
         try {
             return IsDuplicatePath(first.Get<BasicShape2D<Path>>(), second.Get<BasicShape2D<Path>>(), 1e-5);

@@ -44,7 +44,7 @@ bool IsDuplicatePath(const BasicShape2D<Path>& a, const BasicShape2D<Path>& b, d
 //   point (a circle started elsewhere, or run the other way, is another);
 // - arcs: equal boxes, then equal sweep, start and end;
 // - rounded rectangles: equal boxes, then equal corner radii, by
-//   BasicShape2D::IsCongruent with the tolerance 1e-5;
+//   BasicShape2D::IsSameShape with the tolerance 1e-5;
 // - paths: IsDuplicatePath with the tolerance 1e-5.
 // Numbers compare by ShapeValuesEqual. Throws ShapeCompareError, with
 // copies of both shapes and the context text "IsDuplicate(): Error during

@@ -3,27 +3,11 @@
 #include "Import/ImportShapes.h"
 #include "Offset/ContoursCross.h"
 #include "Offset/TiePath.h"
+#include "Surfaces/ContourRelations.h"
 
 namespace Halvorn {
 
 namespace {
-
-// Even-odd test of the point against the closed polygon of the ties, by the
-// crossings of a horizontal ray to the left of the point; a vertex on the
-// ray counts for the edge above it only.
-bool CheckInside(const Point<double, 0u>& p, const std::vector<Tie>& polygon)
-{
-    if (polygon.empty())
-        throw Error("CheckInside got empty list");
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point<double, 0u>& a = polygon[i].point;
-        const Point<double, 0u>& b = polygon[j].point;
-        if ((a.y > p.y) != (b.y > p.y) && p.x > a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
-            inside = !inside;
-    }
-    return inside;
-}
 
 bool Within(const Rect<double, 0u>& inner, const Rect<double, 0u>& outer)
 {
@@ -48,15 +32,18 @@ bool ContainContour::operator()(const ShapeContainer& inner, const ShapeContaine
     if (innerPaths.empty() || outerPaths.empty())
         return false;
     const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
-    const TiePath a(std::move(innerPaths.front()), fine);
-    const TiePath b(std::move(outerPaths.front()), fine);
-    if (!Within(a.Bounds(), b.Bounds()))
+    const TieContour a{TiePath(std::move(innerPaths.front()), fine)};
+    const TieContour b{TiePath(std::move(outerPaths.front()), fine)};
+    if (!Within(a.geometry.Bounds(), b.geometry.Bounds()))
         return false;
     try {
-        if (ContoursCross(a, b))
+        if (ContoursCross(a.geometry, b.geometry))
             return false;
-        const Point<double, 0u> first = a.ties.empty() ? a.path.Start() : a.ties.front().point;
-        return CheckInside(first, b.ties);
+        // The two nested as the contours of a drawing are: inner lies in
+        // outer when outer becomes its container.
+        ContourRelationBuilder relation({&a, &b});
+        ComputeContourRelations(relation);
+        return relation.parent[0] == 1;
     } catch (const Error& error) {
         ShapeCompareError failure(JoinTexts(error, "\n"), inner.shape, outer.shape);
         failure.Messages().push_back("Error during contour relation check.");

@@ -26,8 +26,9 @@ struct ShapeContainer {
 // - false when either has no outline, when inner's box (of its outline
 //   linearised with the fine options) does not lie within outer's (equal
 //   values count as inside) or when the outlines meet (ContoursCross);
-// - else whether the first point of inner's linearised outline lies inside
-//   outer's polygon.
+// - else whether the two nested by ComputeContourRelations make outer the
+//   container of inner (the first point of inner's linearised outline
+//   inside outer's polygon).
 // A Halvorn::Error of the last two tests becomes a ShapeCompareError with
 // inner and outer and the context text "Error during contour relation
 // check.".

@@ -51,6 +51,23 @@ TEST(Shape2DTest, ArcAndPathShapes)
                                   " {{ 4, 0 },\n { 4, 2 },\n { 0, 2 },\n { 0, 0 }})\n;\n\nConfidence: 0.5");
 }
 
+TEST(Shape2DTest, RoundedRectanglesAreTheSameWithinTheTolerance)
+{
+    const BasicShape2D<RoundedRect> base(RoundedRect({100, 100}, {150, 120}, 2.0));
+    struct Case {
+        const char* name;
+        RoundedRect other;
+        bool same;
+    } const cases[] = {
+        {"corners 1e-6 apart", RoundedRect({100.000001, 100}, {150, 120.000001}, 2.0), true},
+        {"corners given the other way round", RoundedRect({150, 120}, {100, 100}, 2.0), true},
+        {"radius 0.01 larger", RoundedRect({100, 100}, {150, 120}, 2.01), false},
+        {"corner 0.01 apart", RoundedRect({100, 100}, {150.01, 120}, 2.0), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(base.IsSameShape(BasicShape2D<RoundedRect>(c.other), 1e-5), c.same) << c.name;
+}
+
 TEST(Shape2DTest, ShapeTypeErrorIsCaughtByItsBasesOnly)
 {
     const Shape2dVar shape(BasicShape2dVar(BasicShape2D<Circle>(Circle({0, 0}, {1, 0}, Direction::Positive))));
