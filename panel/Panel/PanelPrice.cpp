@@ -8,6 +8,9 @@
 #include "Panel/Prices/Preis.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <wx/intl.h>
 
 namespace Halvorn::PWCore {
 
@@ -22,6 +25,17 @@ public:
 private:
     TPreis& calculation_;
 };
+
+// The notice of an outline box without width or height: the panel has
+// nothing to weigh or make.
+wxString FlatOutlineNotice(const Halvorn::Box& box)
+{
+    return wxString::Format(
+        wxGetTranslation(wxString::FromUTF8(
+            "<strong>Achtung:</strong> Die Kontur der Frontplatte hat keine Fläche (%.1f x %.1f mm). Ohne Breite "
+            "und Höhe kann die Frontplatte weder gewogen noch gefertigt werden; bitte geben Sie ihr eine Größe.")),
+        std::fabs(box.first.x - box.second.x), std::fabs(box.first.y - box.second.y));
+}
 
 } // namespace
 
@@ -41,6 +55,8 @@ std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxStr
         }
     }
     calculation->AppendSpecialColorNotice();
+    if (htmlTarget && !HasOutlineArea())
+        *htmlTarget += "<BR><BR>\n" + FlatOutlineNotice(GetPanelExtents(4)) + "\n";
     if (calculation->PrintRequested)
         calculation->AddPrint(border->PrintUPWhite && HasUnderprintElements() ? true : border->PrintFloodWhite);
     calculation->AddInfillAndMultiColour();

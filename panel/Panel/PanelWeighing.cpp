@@ -69,8 +69,18 @@ WeighingImage Platte::RenderForWeighing(Halvorn::Drafter2dBase& drafter) const
     return result;
 }
 
+bool Platte::HasOutlineArea() const
+{
+    const Halvorn::Box box = GetPanelExtents(4);
+    const double area = std::fabs(box.first.x - box.second.x) * std::fabs(box.first.y - box.second.y);
+    return area > 0.0 && std::isfinite(area);
+}
+
 MaterialAreaAndWeight Platte::GetMaterialAreaAndWeight() const
 {
+    // A flat outline holds no material to weigh.
+    if (GetBorder() && !HasOutlineArea())
+        return {};
     const std::int32_t thickness = GetThickness();
     Halvorn::Drafter2dWeight drafter(thickness, Halvorn::DraftOptions::ForWeighing());
     const WeighingImage weighing = RenderForWeighing(drafter);

@@ -202,7 +202,8 @@ public:
     // place, the special colours, the printing when asked for, the infill,
     // the weight (with an HTML target) and the panel-wide charges; the
     // caller reads and destroys it. The HTML sheet goes to the target when
-    // one is given; the file name titles it. An error on the way destroys
+    // one is given, with a notice after its head when the outline box has
+    // no width or height (the weight is then 0); the file name titles it. An error on the way destroys
     // the calculation and passes on.
     std::unique_ptr<TPreis> CalculatePrice(wxString* htmlTarget, const wxString& fileName);
     // The size in micrometres of the printed part of the panel (which has
@@ -234,12 +235,17 @@ public:
                                                           std::int32_t& height);
     // The estimated weight in hundredths of a gram, truncated: the material
     // left in the weighing image (thickness as depth scale) times the
-    // outline's density. Throws what RenderForWeighing throws and
-    // Halvorn::Bug "Drafter2dWeight: Found object with negative depth!"
-    // for a depth below 0 other than -1 (through).
+    // outline's density; 0 for an outline box without width or height.
+    // Throws what RenderForWeighing throws otherwise and Halvorn::Bug
+    // "Drafter2dWeight: Found object with negative depth!" for a depth below
+    // 0 other than -1 (through).
     std::int32_t GetWeight() const;
-    // The area in square millimetres that keeps some material.
+    // The area in square millimetres that keeps some material; 0 for an
+    // outline box without width or height.
     double GetMaterialArea() const;
+    // Whether the outline box (GetPanelExtents with flag 4) has a width and
+    // a height.
+    bool HasOutlineArea() const;
     // Both from one weighing image.
     MaterialAreaAndWeight GetMaterialAreaAndWeight() const;
     // The panel drawn through the weighing drafter into an image of about

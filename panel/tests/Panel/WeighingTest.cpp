@@ -309,7 +309,7 @@ TEST_F(PanelWeighing, ThroughHoleTakesItsAreaAndVolume)
     EXPECT_NEAR(volume - Halvorn::MeasureChannelInk(2000, holed.image, holed.size, 0, 1, 2), 2 * holeArea, 6);
 }
 
-TEST_F(PanelWeighing, OutlineWithoutWidthIsRefusedNamingItsSize)
+TEST_F(PanelWeighing, OutlineWithoutWidthIsNotDrawnAndWeighsNothing)
 {
     AddOutline(0, 50000);
     try {
@@ -318,7 +318,9 @@ TEST_F(PanelWeighing, OutlineWithoutWidthIsRefusedNamingItsSize)
     } catch (const Halvorn::ValueError& e) {
         EXPECT_NE(e.Message().find("0.000000 x 50.000000 mm"), std::string::npos) << e.Message();
     }
-    EXPECT_THROW(panel->GetMaterialAreaAndWeight(), Halvorn::ValueError);
+    const MaterialAreaAndWeight flat = panel->GetMaterialAreaAndWeight();
+    EXPECT_EQ(flat.area, 0.0);
+    EXPECT_EQ(flat.weight, 0);
 }
 
 TEST_F(PanelWeighing, PanelWithoutOutlineIsRefused)

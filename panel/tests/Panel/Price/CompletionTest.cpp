@@ -223,4 +223,25 @@ TEST(PriceCompletion, WithoutSheetTheSamePricesSumsAndRebateText)
     EXPECT_EQ(pricesOnly->PanelWeight, -1);
 }
 
+// An outline of no height (100 x 0 mm, 2 mm thick) weighs nothing; its
+// sheet says so instead of failing.
+TEST(PriceCompletion, FlatOutlineWeighsNothingAndTheSheetSaysWhy)
+{
+    const auto panel = PriceTest::OutlinedPanel(100000, 0);
+    EXPECT_EQ(panel->GetWeight(), 0);
+    EXPECT_EQ(panel->GetMaterialArea(), 0.0);
+    wxString html;
+    const std::unique_ptr<TPreis> calculation = panel->CalculatePrice(&html, "flat.plw");
+    ASSERT_TRUE(calculation);
+    EXPECT_EQ(calculation->PanelWeight, 0);
+    const std::vector<Cells> rows = PriceTest::Rows(html);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), Cells{"Geschätztes Gewicht:", "0.0 g"}), rows.end());
+    EXPECT_TRUE(html.Contains(wxString::FromUTF8("Die Kontur der Frontplatte hat keine Fläche (100.0 x 0.0 mm)")))
+        << html;
+    // A panel with an area carries no such notice.
+    wxString sized;
+    PriceTest::OutlinedPanel()->CalculatePrice(&sized, "sized.plw");
+    EXPECT_FALSE(sized.Contains(wxString::FromUTF8("keine Fläche")));
+}
+
 } // namespace
