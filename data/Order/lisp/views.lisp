@@ -4,32 +4,120 @@
 ; the count. Every text from the catalogue, the basket or the user goes
 ; through HTMLIFY-STRING, so that it is shown as text and can never open a
 ; link or a tag of its own.
+;
+; The controls of a row act on what the row shows: a row is given a key
+; that names its basket entry (or, in the search result, its article) in
+; VIEW-ROWS, because an entry id names another entry once an entry before
+; it was removed. Every action brings the views up to date with what it
+; changed: a new or removed position regenerates the basket views, a
+; changed count refreshes the prices and sums in place (so that the count
+; control being typed into stays).
 
 (defun view-text (s)
   (if (stringp s) (htmlify-string s) ""))
 
-; The basket entry of that id, NIL when there is none.
-(defun view-basket-entry (id)
-  (if (consp* basket) (articles-lookup basket id) nil))
-
 (defun consp* (x)
   (and x (not (atomp x))))
 
-; Sets the count of a basket entry.
-(defun view-set-count (id n)
-  (let ((e (view-basket-entry id)))
-    (if e (setcar (cdr (cdr e)) n) nil)))
+; The rows of the views on screen: (key view object quantity) lists, the
+; key counting up over the whole run, so that a key of a page that was
+; regenerated since names nothing.
+(defvar view-rows nil)
+(defvar view-row-count 0)
 
-; Removes an entry from the basket.
-(defun view-remove-entry (id)
-  (set basket (articles-remove basket id)))
+; Forgets the rows of the view, before its page is generated anew.
+(defun view-rows-forget (view)
+  (set view-rows (filter (lambda (row) (not (eq (nth 1 row) view))) view-rows)))
 
-; The price of an entry's articles as money text.
-(defun view-entry-price (id)
-  (let ((e (view-basket-entry id)))
+; A new key for a row of the view that shows the object.
+(defun view-row-key (view object)
+  (set view-row-count (+ view-row-count 1))
+  (set view-rows (cons (list view-row-count view object 1) view-rows))
+  view-row-count)
+
+; The row of the key, NIL when its page is gone.
+(defun view-row (key)
+  (let ((rows view-rows) (found nil))
+    (while (and rows (not found))
+      (if (= (car (car rows)) key) (set found (car rows)) nil)
+      (set rows (cdr rows)))
+    found))
+
+(defun view-row-object (key)
+  (let ((row (view-row key)))
+    (if row (nth 2 row) nil)))
+
+; Whether the entry is one of the basket's.
+(defun view-in-basket (entry)
+  (let ((entries (if (consp* basket) (cdr basket) nil)) (found nil))
+    (while (and entries (not found))
+      (if (eq (car entries) entry) (set found t) nil)
+      (set entries (cdr entries)))
+    found))
+
+; The basket entry that the row of the key shows, NIL when it has left
+; the basket.
+(defun view-row-entry (key)
+  (let ((entry (view-row-object key)))
+    (if (and entry (view-in-basket entry)) entry nil)))
+
+; --- Actions -----------------------------------------------------------------
+
+; Sets the count of the row's entry; the prices and sums follow.
+(defun view-set-count (key n)
+  (let ((entry (view-row-entry key)))
+    (if (and entry (numberp n) (> n 0))
+        (progn (setcar (cdr (cdr entry)) n)
+               (update-values))
+        nil)))
+
+; Removes the row's entry from the basket, once the customer confirms.
+(defun view-remove-entry (key)
+  (let ((entry (view-row-entry key)))
+    (if (and entry (ask-basket-remove-yes-no))
+        (progn (set basket (articles-remove basket (car entry)))
+               (update-basket-views))
+        nil)))
+
+; The quantity that the search-result row of the key puts in the basket.
+(defun view-set-add-count (key n)
+  (let ((row (view-row key)))
+    (if (and row (numberp n) (> n 0)) (setcar (cdr (cdr (cdr row))) n) nil)))
+
+; Puts a copy of the row's article into the basket, as many as its
+; quantity says; the quantity goes back to 1.
+(defun view-add-article (key reset-index)
+  (let ((row (view-row key)))
+    (if row
+        (progn (articles-add basket (copy (nth 2 row)) (nth 3 row))
+               (setcar (cdr (cdr (cdr row))) 1)
+               (resettable-reset-value 'searchresultview reset-index)
+               (update-basket-views))
+        nil)))
+
+; --- Texts of a row ----------------------------------------------------------
+
+(defun view-money (amount)
+  (format "%C" (fixpoint amount)))
+
+; The price of the articles of the entry as money text; empty once the
+; entry has left the basket.
+(defun view-entry-price (key)
+  (let ((e (view-row-entry key)))
     (if e
-        (format "%C" (fixpoint (* (article-price (nth 1 e) (nth 2 e)) (nth 2 e))))
+        (view-money (* (article-price (nth 1 e) (nth 2 e)) (nth 2 e)))
         "")))
+
+; The count of the entry as text; empty once it has left the basket.
+(defun view-entry-count (key)
+  (let ((e (view-row-entry key)))
+    (if e (format "%d" (nth 2 e)) "")))
+
+(defun view-widget-expr (form key)
+  (string-append "(" form " " (format "%d" key) ")"))
+
+(defun view-label (expr)
+  (string-append "<widget type=\"textlabel\" align=\"right\" update-value-expr=\"" expr "\">"))
 
 (defun view-table-header (title)
   (string-append "<table width=\"100%\" cellspacing=\"2\" cellpadding=\"2\">"
@@ -41,48 +129,64 @@
 (defun view-table-footer ()
   "</table>")
 
-; One row: the article's number and name, a count control, the price
-; label and a remove button.
+; A basket row: the article's number and name, a count control, the price
+; and a remove button.
 (defun view-basket-row (id a n)
-  (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
-                 "<td>" (view-text (query-article-name a)) "</td>"
-                 "<td align=\"right\"><widget type=\"spinctrl\" min-value=\"0\" max-value=\"9999\""
-                 " initial-value-expr=\"" (format "%d" n) "\""
-                 " action-expr=\"(view-set-count " (format "%d" id) " value)\"></td>"
-                 "<td align=\"right\"><widget type=\"textlabel\" align=\"right\""
-                 " update-value-expr=\"(view-entry-price " (format "%d" id) ")\"></td>"
-                 "<td><widget type=\"button\" text=\"" (view-text (gettext "Entfernen")) "\""
-                 " action-expr=\"(view-remove-entry " (format "%d" id) ")\"></td></tr>"))
+  (let ((key (view-row-key 'basket (articles-lookup basket id))))
+    (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
+                   "<td>" (view-text (query-article-name a)) "</td>"
+                   "<td align=\"right\"><widget type=\"spinctrl\" min-value=\"1\" max-value=\"9999\""
+                   " initial-value-expr=\"" (format "%d" n) "\""
+                   " action-expr=\"(view-set-count " (format "%d" key) " value)\"></td>"
+                   "<td align=\"right\">" (view-label (view-widget-expr "view-entry-price" key)) "</td>"
+                   "<td><widget type=\"button\" text=\"" (view-text (gettext "Entfernen")) "\""
+                   " action-expr=\"" (view-widget-expr "view-remove-entry" key) "\"></td></tr>")))
 
-; A search-result row: number, name and a button that puts one in the basket.
+; A row of the small basket beside the search: name, count and price, which
+; follow the basket page's changes.
+(defun view-sbasket-row (id a n)
+  (let ((key (view-row-key 'sbasket (articles-lookup basket id))))
+    (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
+                   "<td>" (view-text (query-article-name a)) "</td>"
+                   "<td align=\"right\">" (view-label (view-widget-expr "view-entry-count" key)) "</td>"
+                   "<td align=\"right\">" (view-label (view-widget-expr "view-entry-price" key)) "</td>"
+                   "<td></td></tr>")))
+
+; A search-result row: number, name, the unit price, the quantity to add
+; and a button that puts that many in the basket.
 (defun view-searchresult-row (id a n)
-  (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
-                 "<td>" (view-text (query-article-name a)) "</td>"
-                 "<td></td><td></td>"
-                 "<td><widget type=\"button\" text=\"" (view-text (gettext "In den Warenkorb")) "\""
-                 " action-expr=\"(view-add-article " (format "%d" id) ")\"></td></tr>"))
-
-; Puts one of the search result's entry into the basket.
-(defun view-add-article (id)
-  (let ((e (articles-lookup searchresult id)))
-    (if e (articles-add basket (nth 1 e) 1) nil)))
+  (let ((key (view-row-key 'searchresult a)))
+    (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
+                   "<td>" (view-text (query-article-name a)) "</td>"
+                   "<td align=\"right\"><widget type=\"spinctrl\" min-value=\"1\" max-value=\"9999\""
+                   " initial-value-expr=\"1\" reset-index=\"" (format "%d" id) "\""
+                   " action-expr=\"(view-set-add-count " (format "%d" key) " value)\"></td>"
+                   "<td align=\"right\">" (view-text (view-money (article-price a 1))) "</td>"
+                   "<td><widget type=\"button\" text=\"" (view-text (gettext "In den Warenkorb")) "\""
+                   " action-expr=\"(view-add-article " (format "%d" key) " " (format "%d" id) ")\"></td></tr>")))
 
 ; An order row: number, name, count and price as text only.
 (defun view-order-row (id a n)
   (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
                  "<td>" (view-text (query-article-name a)) "</td>"
                  "<td align=\"right\">" (format "%d" n) "</td>"
-                 "<td align=\"right\">" (view-text (view-entry-price id)) "</td><td></td></tr>"))
+                 "<td align=\"right\">" (view-text (view-money (* (article-price a n) n))) "</td><td></td></tr>"))
 
-(defun view-searchresult-genheader () (view-table-header (gettext "Suchergebnis")))
+(defun view-searchresult-genheader ()
+  (view-rows-forget 'searchresult)
+  (view-table-header (gettext "Suchergebnis")))
 (defun view-searchresult-formatentry (id a n) (view-searchresult-row id a n))
 (defun view-searchresult-genfooter () (view-table-footer))
 
-(defun view-sbasket-genheader () (view-table-header (gettext "Warenkorb")))
-(defun view-sbasket-formatentry (id a n) (view-basket-row id a n))
+(defun view-sbasket-genheader ()
+  (view-rows-forget 'sbasket)
+  (view-table-header (gettext "Warenkorb")))
+(defun view-sbasket-formatentry (id a n) (view-sbasket-row id a n))
 (defun view-sbasket-genfooter () (view-table-footer))
 
-(defun view-basket-genheader () (view-table-header (gettext "Warenkorb")))
+(defun view-basket-genheader ()
+  (view-rows-forget 'basket)
+  (view-table-header (gettext "Warenkorb")))
 (defun view-basket-formatentry (id a n) (view-basket-row id a n))
 (defun view-basket-genfooter () (view-table-footer))
 
