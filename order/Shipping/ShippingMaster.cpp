@@ -23,6 +23,7 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -267,6 +268,15 @@ wxDateTime ShippingMaster::GetArrivalDate(const wxDateTime& shipDate, double ord
 {
     if (shipper_.empty() || shipper_ == "KUR")
         return shipDate + wxDateSpan::Day();
+    // An installation without an arrival service gives the arrival by the
+    // tables' delivery days of the service.
+    if (HoldsNil(context_, u"ONLINE-QUERY-ARRIVAL-TIME")) {
+        const int days = daysFrom_ > 0 ? daysFrom_ : daysTo_;
+        if (days > 0)
+            return shipDate + wxDateSpan::Days(days);
+        errorText = wxGetTranslation(L"Für diese Versandart ist kein Liefertermin bekannt.");
+        throw Halvorn::Error(wxString(), errorText);
+    }
     const wxString answer = OnlineQueryGetArrival(shipper_, shipDate.Format("%Y-%m-%d"), saturdayDelivery, weight_,
                                                   orderAmount + cost_, errorText);
     wxDateTime date;

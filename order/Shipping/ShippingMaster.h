@@ -75,9 +75,11 @@ public:
     // free shipping). A failed query is logged and gives false.
     bool RequeryOnline();
     // The arrival date for the delivery calendar: the ship date plus a day
-    // for no shipper or "KUR", else the online service's answer.
-    // Halvorn::Error (an empty message, errorText for the customer) when
-    // that is no date.
+    // for no shipper or "KUR"; while ONLINE-QUERY-ARRIVAL-TIME holds NIL
+    // (no arrival service) the ship date plus the delivery days of the
+    // tables (the first of them, else the last); else the online service's
+    // answer. Halvorn::Error (an empty message, errorText for the customer)
+    // when there is no date: no delivery days, or an answer that is no date.
     wxDateTime GetArrivalDate(const wxDateTime& shipDate, double orderAmount, wxString& errorText,
                               bool saturdayDelivery);
 

@@ -210,14 +210,15 @@
 ; overseas.
 (defvar shipping-us (eq site 'keswald))
 
-; The online shipping service. The home site has none: the shipper is the
-; chosen service and the tables give the cost. The overseas site asks the
-; service for the cost; its addresses are placeholders for an installation
-; that has one.
+; The online shipping service, which neither site has here: the shipper is
+; the chosen service, the tables give the cost and the delivery days, and
+; the delivery date follows from those days, without a network. An
+; installation with a service enters its addresses here (and sets
+; ONLINE-QUERY-SHIPPING to T for the cost query).
 (defvar online-query-shipper-url nil)
-(defvar online-query-shipping (eq site 'keswald))
-(defvar online-query-shipping-url "https://shipping.invalid/cost")
-(defvar online-query-arrival-time "https://shipping.invalid/arrival")
+(defvar online-query-shipping nil)
+(defvar online-query-shipping-url nil)
+(defvar online-query-arrival-time nil)
 
 ; The order server that takes the order archives. A placeholder: until an
 ; installation enters its order server here, sending an order fails with

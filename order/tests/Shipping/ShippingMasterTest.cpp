@@ -8,6 +8,9 @@
 #include "Support/IniFile.h"
 
 #include "ShippingFixture.h"
+#include "Support/TempFolder.h"
+
+#include "Support/Goof.h"
 
 #include <string>
 #include <vector>
@@ -141,6 +144,36 @@ TEST(ShippingPaymentCodeTest, MapsPaymentTypes)
                                                          {"BE", "BE"}, {"CA", "CA"}, {"XY", ""}};
     for (const auto& [type, code] : cases)
         EXPECT_EQ(ShippingPaymentCode(type), code);
+}
+
+// Without an arrival service the tables' delivery days give the date; a
+// service without them gives none, with the reason for the customer.
+TEST_F(ShippingMasterTest, ArrivalByTheTablesWithoutAnArrivalService)
+{
+    in.Run("(defvar online-query-arrival-time nil)");
+    master.UpdateIfChanged(false);
+    ASSERT_EQ(master.GetShipper(), "DPSTD");
+    const wxDateTime friday(18, wxDateTime::Dec, 2026);
+    wxString error;
+    EXPECT_EQ(master.GetArrivalDate(friday, 10.0, error, false), wxDateTime(19, wxDateTime::Dec, 2026));
+
+    TestSupport::TempFolder tables;
+    std::filesystem::create_directory(tables.Path() / "Shipping");
+    tables.Write("Shipping/SP.ini", "[SPSTD]\nName = Spedition\nPayments = KK\n");
+    tables.Write("Shipping/SPRates.dat", "WEIGHT,Zone 1\n1000000,5000\n");
+    tables.Write("Shipping/SPZonesXX.dat", "ZIP,SPSTD\nAA-ZZ,1\n");
+    in.Run("(set distrib-path (list \"" + tables.Path().string() + "/\"))");
+    profile->shippingMethod = "SPSTD";
+    ShippingMaster freight(in.Context());
+    freight.UpdateIfChanged(false);
+    ASSERT_EQ(freight.GetShipper(), "SPSTD");
+    try {
+        freight.GetArrivalDate(friday, 10.0, error, false);
+        ADD_FAILURE() << "a date without delivery days";
+    } catch (const Halvorn::Error& e) {
+        EXPECT_EQ(e.CustomerMessage(), wxString::FromUTF8("Für diese Versandart ist kein Liefertermin bekannt."));
+        EXPECT_EQ(error, e.CustomerMessage());
+    }
 }
 
 } // namespace

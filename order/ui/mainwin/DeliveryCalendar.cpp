@@ -159,7 +159,8 @@ void MainWin::UpdateCalendar()
 
     const CalendarsShown shown = ShowCalendars(today, dates, nonWorking);
     if (!dates.known) {
-        deliveryDateLabel_->SetLabel("-------");
+        // Said in words: a row of dashes reads as a fault of the program.
+        deliveryDateLabel_->SetLabel(_("kein Liefertermin bekannt"));
         ShowMonth(calendars_[0], shown.first, nonWorking);
         calendars_[1]->Hide();
     } else {

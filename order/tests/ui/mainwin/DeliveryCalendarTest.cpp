@@ -130,16 +130,21 @@ void DeliveryCalendar()
     Report("below-limit", Area(window));
     Report("below-label", wxDateTime(12, wxDateTime::Feb, 2026).Format("%x").utf8_string());
 
-    // A parcel service whose arrival query fails: no date, today's month.
+    // The parcel service as shipped, without an arrival service: its
+    // delivery day from the tables, the day after the end of manufacturing.
     UserProfile& profile = *AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
     profile.shippingAddr.lastname = "Berg";
     profile.shippingAddr.postcode = "10115";
     profile.shippingAddr.country = "DE";
     profile.shippingMethod = "DPSTD";
     Eval("(set basket (list 1))");
-    Eval("(set online-query-arrival-time \"http://127.0.0.1:9/arrival\")");
     wxGetApp().GetShippingMaster()->UpdateIfChanged(true);
     Report("shipper", wxGetApp().GetShippingMaster()->GetShipper().utf8_string());
+    window->UpdateCalendar();
+    Report("offline", Label(window));
+
+    // An arrival service that does not answer: no date, today's month.
+    Eval("(set online-query-arrival-time \"http://127.0.0.1:9/arrival\")");
     window->UpdateCalendar();
     Report("failed", Label(window) + " " + Calendar(window->GetCalendar(0)) + " " + Calendar(window->GetCalendar(1)));
 }
@@ -166,7 +171,9 @@ TEST(DeliveryCalendarTest, ShowsTheArrivalSpanAtTheSiteClockAndTheLimitMessage)
     // At 4999.99 the 15 days of manufacturing end in one month.
     EXPECT_EQ(out["below-limit"], "no message caption first no second '" + out["below-label"] + "'");
     EXPECT_EQ(out["shipper"], "DPSTD");
-    EXPECT_EQ(out["failed"], "------- 2026-01 selected 22: 1h 3h 4h 10h 11h 17h 18h 24h 25h 31h hidden");
+    EXPECT_EQ(out["offline"], out["below-label"]);
+    EXPECT_EQ(out["failed"],
+              "kein Liefertermin bekannt 2026-01 selected 22: 1h 3h 4h 10h 11h 17h 18h 24h 25h 31h hidden");
     for (const char* key : {"picture", "limit-picture"}) {
         EXPECT_TRUE(std::filesystem::exists(out[key])) << out[key];
         std::printf("delivery calendar: %s\n", out[key].c_str());
