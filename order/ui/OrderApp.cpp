@@ -168,9 +168,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         else if (language >= 3)
             language = 1;
         InitLanguage(language);
-        if (GlobalLocale != nullptr)
-            for (const char* catalog : {"HalvornLib", "PWLib", "Order"})
-                GlobalLocale->AddCatalog(catalog);
+        AddProgramCatalogues({"HalvornLib", "PWLib", "Order"});
 
         if (GlobalSettings.Site == "DE01")
             context.SetVariable(u"SITE", context.Intern(u"DURNAT"));

@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 wxLocale* GlobalLocale = nullptr;
 
@@ -142,11 +143,23 @@ void InitLanguage(std::int32_t index)
     }
     if (wxLocale::IsAvailable(language)) {
         GlobalLocale->Init(language, wxLOCALE_LOAD_DEFAULT);
-        return;
+    } else {
+        const wxLogNull quiet;
+        const bool keep =
+            language == wxLANGUAGE_GERMAN || language == wxLANGUAGE_FRENCH || language == wxLANGUAGE_SPANISH;
+        GlobalLocale->Init(keep ? language : wxLANGUAGE_ENGLISH_US, wxLOCALE_LOAD_DEFAULT);
     }
-    const wxLogNull quiet;
-    const bool keep = language == wxLANGUAGE_GERMAN || language == wxLANGUAGE_FRENCH || language == wxLANGUAGE_SPANISH;
-    GlobalLocale->Init(keep ? language : wxLANGUAGE_ENGLISH_US, wxLOCALE_LOAD_DEFAULT);
+    // A LANGUAGE of the user's environment would keep the toolkit's own
+    // texts in another language than the program's.
+    wxSetEnv("LANGUAGE", GlobalLocale->GetCanonicalName());
+}
+
+void AddProgramCatalogues(std::initializer_list<const char*> domains)
+{
+    if (GlobalLocale == nullptr)
+        return;
+    for (const char* domain : domains)
+        GlobalLocale->AddCatalog(domain, wxLANGUAGE_GERMAN);
 }
 
 std::vector<wxString> FindUserCatalogs(const wxString& folder)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include <wx/string.h>
@@ -40,8 +41,16 @@ LanguageChoice ChooseLanguage(std::int32_t index, int systemLanguage);
 // language the system lacks is replaced by the first available regional
 // variant of it (German, French, Mexican Spanish), else silently by German,
 // French or Spanish without region or, for every other language, English of
-// the United States; LanguageCode keeps the chosen code.
+// the United States; LanguageCode keeps the chosen code. The environment's
+// LANGUAGE becomes the locale's language, so that the texts of the
+// libraries below the toolkit (the buttons of its message boxes) follow it.
 void InitLanguage(std::int32_t index);
+
+// Adds the catalogues of the domains to the locale, in order. Their keys are
+// the German texts of the programs, so that German needs none and every
+// other language (English too) takes the catalogue of its own, where there
+// is one. Nothing without a locale.
+void AddProgramCatalogues(std::initializer_list<const char*> domains);
 
 // The names (without folder and extension) of the files below the folder,
 // its subfolders included, whose extension is "mo" in any letter case, sorted

@@ -310,7 +310,10 @@
                            '("CO" "Colorado") '("FL" "Florida") '("IL" "Illinois") '("MA" "Massachusetts")
                            '("NY" "New York") '("OR" "Oregon") '("TX" "Texas") '("WA" "Washington")))))
 
-(defun get-countries () countries)
+; The countries as the address pages list them: their names in the
+; user's language.
+(defun get-countries ()
+  (vector-map (lambda (c) (list (car c) (gettext (nth 1 c)))) countries))
 
 ; The code of the country at the index; NIL outside the list.
 (defun country-id-at (index)
