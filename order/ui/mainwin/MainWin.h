@@ -314,7 +314,8 @@ public:
     // SEARCHRESULT holds its articles; a failure is logged and false.
     bool DoSearch();
     // The full text into the current search, the search run, and the
-    // result view regenerated when it succeeded (kept otherwise).
+    // result view regenerated when it succeeded (kept otherwise). The
+    // button "Artikel auflisten" and Enter in the full-text field.
     void OnListArticles(wxCommandEvent& event);
     // Asks for a name and remembers the current search under it; the list
     // of remembered searches shows it then.
@@ -673,6 +674,9 @@ private:
     wxBoxSizer* MakeProfileRow(wxPanel* parent, int row, int page);
     // The back and forward buttons of the page, in a row at its bottom.
     wxBoxSizer* MakePageButtons(wxPanel* page, int index);
+    // Gives the profile choice the width of its longest entry, 100 pixels at
+    // least, and lays its row out again.
+    void FitProfileChoice(wxChoice* choice);
     // The delivery-date area in the shipping page's lower left column.
     void CreateDeliveryArea(wxPanel* page);
     wxBitmapButton* MakeToolButton(wxWindowID id, const char* image, const wxString& tooltip);

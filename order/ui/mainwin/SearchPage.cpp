@@ -115,7 +115,9 @@ void MainWin::CreateSearchPage(wxPanel* page)
     hidden(subcategoryFilter_);
 
     text(_("Volltext:"), 2, 0);
-    fullTextField_ = new wxTextCtrl(page, kFullTextId);
+    // Enter in the field lists the articles, as the default button would.
+    fullTextField_ =
+        new wxTextCtrl(page, kFullTextId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     grid->Add(fullTextField_, wxGBPosition(2, 1), wxGBSpan(1, 3), wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, border);
     listArticlesButton_ = new wxButton(page, kListArticlesId, _("Artikel auflisten"));
     listArticlesButton_->SetDefault();

@@ -194,4 +194,36 @@ TEST(SearchPageTest, RemembersNamedSearchesAndShowsThemInTheFilters)
     EXPECT_EQ(out["vanished"], "Gone|*|*|*| -1");
 }
 
+// Enter typed into the full-text field lists the articles.
+void EnterSearches()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    window->GetNotebook()->ChangeSelection(0);
+    wxTextCtrl* field = window->GetFullTextField();
+    MainWinTest::WaitFor([&] { return field->IsShownOnScreen(); });
+    MainWinTest::ClickOnUntil(field, [&] { return field->HasFocus(); });
+    wxUIActionSimulator keys;
+    keys.Text("knopf");
+    keys.Char(WXK_RETURN);
+    MainWinTest::WaitFor([&] { return Eval("last-search-expr").find("knopf") != std::string::npos; });
+    Report("query", Eval("last-search-expr"));
+    Report("view", window->GetSearchResultView()->GetPageText().Contains("KN-16") ? "listed" : "empty");
+}
+const bool kEnterSearches = TestSupport::RegisterChild("SearchEnter", EnterSearches);
+
+TEST(SearchPageTest, EnterInTheFullTextListsTheArticles)
+{
+    // Keys go to the focused window of the display: one of the test's own.
+    Installation installation;
+    const MainWinTest::OwnDisplay display;
+    std::vector<std::string> environment;
+    if (!display.Environment().empty())
+        environment.push_back(display.Environment());
+    const ChildOutput out = installation.Run("SearchEnter", environment);
+    ASSERT_EQ(out["query"], "(QUERY T T T T \"knopf\")") << out.raw;
+    EXPECT_EQ(out["view"], "listed");
+}
+
 } // namespace
