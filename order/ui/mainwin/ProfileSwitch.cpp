@@ -15,6 +15,8 @@
 #include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Object.h"
 
+#include <algorithm>
+
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 
@@ -42,8 +44,22 @@ void MainWin::UpdateProfileChoices()
             selection = position;
     }
     for (wxChoice* choice : choices)
-        if (choice != nullptr)
+        if (choice != nullptr) {
             choice->SetSelection(selection);
+            FitProfileChoice(choice);
+        }
+}
+
+void MainWin::FitProfileChoice(wxChoice* choice)
+{
+    // At least its 100 pixels, wider where a profile's name needs it.
+    choice->InvalidateBestSize();
+    const int width = std::max(FromDIP(100), choice->GetBestSize().x);
+    if (choice->GetMinSize().x == width)
+        return;
+    choice->SetMinSize(wxSize(width, -1));
+    choice->SetSize(wxSize(width, choice->GetSize().y));
+    choice->GetParent()->Layout();
 }
 
 void MainWin::OnProfileChoice(wxCommandEvent& event)

@@ -51,11 +51,17 @@ void Managing()
     // The form's data as a new profile, chosen on the payment page.
     window->GetAddressBlock(0).texts[MainWin::kLastname]->ChangeValue("Werner");
     script.Then<ProfileDlg_SaveAs>([](ProfileDlg_SaveAs& dialog) {
-        dialog.name->SetValue("Werk");
+        dialog.name->SetValue("Werkstatt Nordhausen");
         return wxID_OK;
     });
     Choose(window->GetProfileManagementChoice(1), 1);
     Report("saved", State(window, 1));
+    // Both profile choices are wide enough for the name they show.
+    for (int row = 0; row < 2; ++row) {
+        wxChoice* profiles = window->GetProfileChoice(row);
+        const int needed = profiles->GetTextExtent(profiles->GetStringSelection()).x;
+        Report("wide-" + std::to_string(row), profiles->GetSize().x > needed ? "yes" : "no");
+    }
     MainWinTest::SavePicture(window, "picture", "profile-row");
 
     // Deleting the current profile leaves no profile.
@@ -74,7 +80,9 @@ TEST(ProfileManagementTest, SaveAsNewAndDeleteFromTheProfileRow)
     Installation installation;
     const ChildOutput out = installation.Run("ProfileManaging");
     ASSERT_EQ(out["heading"], "[]  0 of 1 -- Profilverwaltung --") << out.raw;
-    EXPECT_EQ(out["saved"], "[Werk] Werner 1 of 2 -- Profilverwaltung --");
+    EXPECT_EQ(out["saved"], "[Werkstatt Nordhausen] Werner 1 of 2 -- Profilverwaltung --");
+    EXPECT_EQ(out["wide-0"], "yes");
+    EXPECT_EQ(out["wide-1"], "yes");
     EXPECT_EQ(out["deleted"], "[]  0 of 1 -- Profilverwaltung --");
     EXPECT_EQ(out["messages"], "0");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
