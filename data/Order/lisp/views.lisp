@@ -190,6 +190,22 @@
 (defun view-basket-formatentry (id a n) (view-basket-row id a n))
 (defun view-basket-genfooter () (view-table-footer))
 
+; A line of the order's sums under the order rows.
+(defun view-order-sum-row (label amount)
+  (string-append "<tr><td></td><td></td><td align=\"right\">" (view-text label) "</td>"
+                 "<td align=\"right\">" (view-text (view-money amount)) "</td><td></td></tr>"))
+
+; Under the order rows, what the customer is about to order: the goods, the
+; surcharge for the manufacturing speed, the VAT and the total, and the
+; shipping cost of the chosen method on top.
+(defun view-order-sums ()
+  (string-append
+   (view-order-sum-row (gettext "Im Warenkorb") (basket-goods-sum))
+   (view-order-sum-row (gettext "Aufschlag") (basket-surcharge-sum))
+   (view-order-sum-row (string-append (gettext "MwSt. ") (format "%d" vat-percent) " %") (basket-vat-sum))
+   (view-order-sum-row (gettext "Summe") (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum)))
+   (view-order-sum-row (string-append (gettext "Zzgl. Versandkosten") " (" (shipping-name) ")") (shipping-price))))
+
 (defun view-order-genheader () (view-table-header (gettext "Bestellung")))
 (defun view-order-formatentry (id a n) (view-order-row id a n))
-(defun view-order-genfooter () (view-table-footer))
+(defun view-order-genfooter () (string-append (view-order-sums) (view-table-footer)))

@@ -109,6 +109,10 @@ void SendingOnline()
     window->GetNotebook()->ChangeSelection(5);
     MainWinTest::Tick(window->GetTermsBox(), true);
     MainWinTest::SavePicture(window, "picture", "overview-ready");
+    // The overview's sums, as the page shows them: its text without tags.
+    wxString summary = window->GetOrderView()->ToText();
+    summary.Replace("\n", " ");
+    Report("summary", summary.utf8_string());
 
     // Unsaved changes in the design program: no question, nothing sent.
     Press(window, MainWin::kSendOrderId);
@@ -152,6 +156,11 @@ TEST(OverviewPageTest, OrdersAndQuotationsAreSentAfterTheChecksAndAYes)
     MainWinTest::DesignProgram designer(installation);
     const ChildOutput out = installation.Run("OverviewSendingOnline", {designer.Environment()});
     ASSERT_EQ(out["unsaved"], "Ungespeicherte Frontplatten sent []") << out.raw;
+    // The overview lists what is ordered with its sums before it is sent.
+    EXPECT_NE(out["summary"].find("Im Warenkorb 25,00 € Aufschlag 0,00 € MwSt. 19 % 4,75 € Summe 29,75 € "
+                                  "Zzgl. Versandkosten (Selbstabholung) 0,00 €"),
+              std::string::npos)
+        << out["summary"];
     EXPECT_EQ(out["order"], "Warenkorb aktualisieren|Bestätigen: Bestellung jetzt abschicken? sent [0]");
     EXPECT_EQ(out["order-reply"], "Ihr Auftrag wurde erfolgreich übermittelt. |  | page 1");
     EXPECT_EQ(out["quotation-no"], "Bestätigen: Angebot jetzt anfordern? sent [0]");
