@@ -305,6 +305,11 @@ bool OrderApp::OnInit()
     const StartUpResult result = StartUp(arguments);
     if (result.outcome == StartUpResult::kFatal)
         ShowFatalStartUpError(result.fatalText);
+    // Handing the arguments to the running instance is this start's success.
+    if (result.outcome == StartUpResult::kForwarded) {
+        forwarded_ = true;
+        return true;
+    }
     if (result.outcome != StartUpResult::kReady)
         return false;
     if (!OpenOrderWindow()) {
@@ -312,6 +317,11 @@ bool OrderApp::OnInit()
         CallAfter([this] { ExitMainLoop(); });
     }
     return true;
+}
+
+int OrderApp::OnRun()
+{
+    return forwarded_ ? 0 : wxApp::OnRun();
 }
 
 int OrderApp::OnExit()

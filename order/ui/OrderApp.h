@@ -52,6 +52,9 @@ public:
     // The start-up: fatal failures show the fatal-error box and end the
     // process; a second instance forwards its arguments and ends.
     bool OnInit() override;
+    // The event loop; for a second instance, whose arguments went to the
+    // running one, none: it ends at once with status 0.
+    int OnRun() override;
     int OnExit() override;
     // Dispatches the event; an error that escapes its handler (an
     // interpreter error, a cipher error, a library error, any standard
@@ -140,6 +143,8 @@ public:
     wxTimer* GetBasketTimer() const { return basketTimer_.get(); }
 
 private:
+    // The arguments went to the instance that runs already.
+    bool forwarded_ = false;
     wxString StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded);
     void ClearBasket();
 

@@ -255,6 +255,28 @@ TEST(OrderAppStartUpTest, ASecondInstanceHandsItsArgumentsToTheFirstAndEnds)
     EXPECT_EQ(first["forwarded"], "\"second\"") << first.raw;
 }
 
+// The program itself started a second time: its arguments reach the running
+// instance and it ends with success.
+TEST(OrderAppStartUpTest, ASecondStartOfTheProgramEndsWithStatusZero)
+{
+    Installation installation("DE01");
+    ChildOutput first;
+    std::thread serving([&] { first = installation.program.RunAtHome("OrderFirstInstance", false); });
+    const fs::path socket = installation.program.Folder() / "home/.Platewright/Platewright.Order.ipc";
+    for (int i = 0; i < 1000 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string home = installation.program.Path() + "home";
+    // The program is no test: the toolkit's own leaks are not its findings
+    // (in the sanitized build).
+    const TestSupport::ChildResult second =
+        TestSupport::RunProgram(PW_ORDER_PROGRAM, {"--eval=(defvar forwarded \"second\")"},
+                                {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                                 "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus", "ASAN_OPTIONS=detect_leaks=0"});
+    serving.join();
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(first["forwarded"], "\"second\"") << first.raw;
+}
+
 TEST(OrderAppStartUpDeathTest, AFatalTextShowsTheFatalErrorBoxAndAborts)
 {
     EXPECT_EXIT(
