@@ -60,9 +60,10 @@ bool SaveSettings(Expr::Context& context)
 {
     (void)context;
     std::string message;
-    const bool protectedStored =
-        StoreProtectedSecret(kProxyEntry, OrderSettings.HttpProxyPassword.utf8_string(), &message);
-    if (!protectedStored) {
+    const std::string password = OrderSettings.HttpProxyPassword.utf8_string();
+    const bool protectedStored = StoreProtectedSecret(kProxyEntry, password, &message);
+    // Without a password there is nothing that could be kept in the clear.
+    if (!protectedStored && !password.empty()) {
         wxLogWarning("The proxy password could not be put into the protected credential store (%s); it is kept "
                      "for this session only.",
                      wxString::FromUTF8(message));
@@ -73,7 +74,7 @@ bool SaveSettings(Expr::Context& context)
     SettingsStore->Write(Key("HttpProxy"), OrderSettings.HttpProxy);
     SettingsStore->Write(Key("HttpProxyPort"), OrderSettings.HttpProxyPort);
     SettingsStore->Write(Key("HttpProxyUser"), OrderSettings.HttpProxyUser);
-    if (protectedStored) {
+    if (protectedStored || password.empty()) {
         SettingsStore->DeleteEntry(Key("HttpProxyPasswd"), false);
         SettingsStore->DeleteEntry(Key("HttpProxyPasswd2"), false);
     }

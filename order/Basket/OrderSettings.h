@@ -41,9 +41,9 @@ bool LoadSettings(Expr::Context& context);
 
 // Writes the proxy keys ("T" or "NIL" for UseHttpProxy) and the language
 // index, and puts the password into the protected store. The former password
-// keys are deleted only once the protected store took the password; when it
-// refuses they stay, a warning is logged and the password stays in memory.
-// Always true.
+// keys are deleted once the protected store took the password, or when there
+// is no password; when the store refuses a password they stay, a warning is
+// logged and the password stays in memory. Always true.
 bool SaveSettings(Expr::Context& context);
 
 // Sets the global values of LANGUAGE and LANGUAGEUSER from the language

@@ -7,9 +7,9 @@
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 
-#include "Support/BasketHost.h"
 #include "ChildProcess.h"
 #include "LogRecorder.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +140,14 @@ TEST_F(OrderSettingsTest, AStoreThatRefusesThePasswordKeepsTheFormerKeys)
     EXPECT_EQ(settings.find("neu"), std::string::npos) << settings;
     EXPECT_NE(settings.find("UseHttpProxy=NIL"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Language=2"), std::string::npos) << settings;
+}
+
+TEST_F(OrderSettingsTest, WithoutAPasswordNothingIsWarnedAndTheFormerKeysGo)
+{
+    WriteSettings("[Order]\nHttpProxyPasswd2=Z2VoZWlt\n");
+    const ChildOutput out = Run(false, {"PW_SAVE=1", "PW_SAVE_PASSWORD="});
+    EXPECT_EQ(out["warnings"], "0");
+    EXPECT_EQ(SettingsText().find("HttpProxyPasswd"), std::string::npos) << SettingsText();
 }
 
 // Against the real Secret Service; skipped outside tests/RunWithKeyring.sh.
