@@ -202,6 +202,19 @@ TEST(CadFile, BlocksAreResolvedWithTheirPlacement)
     EXPECT_THAT(Describe(cyclic.GetShapes()), ElementsAre("(5,0) L(6,0)"));
 }
 
+// The block's 10 x 5 angle, scaled 2 in x and 3 in y, then turned by 90
+// degrees about its base point, lies at the insertion point: 15 wide and 20
+// high, once, whatever columns and rows the insert asks for.
+TEST(CadFile, InsertScalesEachAxisThenTurnsAndDrawsOneCopy)
+{
+    CadFile cad(Fixture("array_insert.dxf"));
+    const std::list<Path>& shapes = cad.GetShapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    const Halvorn::Rect<double, 0u> box = shapes.front().BoundingBox();
+    EXPECT_EQ(P({box.Left(), box.Bottom()}) + P({box.Right(), box.Top()}), "(85,50)(100,70)");
+    EXPECT_THAT(Describe(shapes), ElementsAre("(100,50) L(100,70)(85,70)"));
+}
+
 TEST(CadFile, HatchEdgesFollowTheirDirection)
 {
     testing::internal::CaptureStdout();

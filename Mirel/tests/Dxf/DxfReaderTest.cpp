@@ -165,9 +165,19 @@ TEST(DxfReader, EntityDefaultsAndAngles)
     const std::string text =
         Lines({"0", "INSERT", "2", "B",  "0", "TEXT", "1",   "a",  "50", "90", "73", "2", "0",       "ATTRIB", "1",
                "b", "73",     "2", "74", "3", "0",    "ARC", "40", "1",  "51", "90", "0", "ELLIPSE", "0",      "EOF"});
-    EXPECT_THAT(Record(text),
-                ElementsAre("insert B 1 1 1 0", "text a " + DxfTest::Num(std::numbers::pi / 2) + " 2", "text b 0 3",
-                            "arc 0 0 1 0 90 0", "ellipse 1 0 " + DxfTest::Num(2 * std::numbers::pi)));
+    EXPECT_THAT(Record(text), ElementsAre("insert B at 0 0 0 scale 1 1 1 turn 0 grid 1 1 0 0",
+                                          "text a " + DxfTest::Num(std::numbers::pi / 2) + " 2", "text b 0 3",
+                                          "arc 0 0 1 0 90 0", "ellipse 1 0 " + DxfTest::Num(2 * std::numbers::pi)));
+}
+
+// Each group of an INSERT fills its own field: no two groups carry the same
+// value.
+TEST(DxfReader, InsertGroupsEachFillTheirField)
+{
+    const std::string text =
+        Lines({"0",  "INSERT", "2",  "P",  "10", "1.5", "20", "-2.5", "30", "3.25", "41", "2",   "42", "3",
+               "43", "4",      "50", "30", "70", "3",   "71", "2",    "44", "5.5",  "45", "6.5", "0",  "EOF"});
+    EXPECT_THAT(Record(text), ElementsAre("insert P at 1.5 -2.5 3.25 scale 2 3 4 turn 30 grid 3 2 5.5 6.5"));
 }
 
 TEST(DxfReader, MultiLineTextChunksComeFirstAndItsAngleFollowsTheLibraryVersion)

@@ -83,9 +83,13 @@ public:
     }
     void addKnot(const DXFLib::DL_KnotData& d) override { Add("knot " + Num(d.k)); }
     void resetKnots() override { Add("resetKnots"); }
+    // Every field: the name, the insertion point, the scales, the rotation,
+    // the columns and rows and their spacings.
     void addInsert(const DXFLib::DL_InsertData& d) override
     {
-        Add("insert " + d.name + " " + Num(d.sx) + " " + Num(d.sy) + " " + Num(d.sz) + " " + Num(d.angle));
+        Add("insert " + d.name + " at " + Num(d.ipx) + " " + Num(d.ipy) + " " + Num(d.ipz) + " scale " + Num(d.sx) +
+            " " + Num(d.sy) + " " + Num(d.sz) + " turn " + Num(d.angle) + " grid " + Num(d.cols) + " " + Num(d.rows) +
+            " " + Num(d.colSp) + " " + Num(d.rowSp));
     }
     void addMText(const DXFLib::DL_MTextData& d) override { Add("mtext " + d.text + " " + Num(d.angle)); }
     void addMTextChunk(const std::string& text) override { Add("chunk " + text); }

@@ -226,6 +226,38 @@ TEST(PriceBaseFile, UnreadableFileIsShownAndCountsAsEmpty)
               "total 8.40\nrebate 1=0\nplain 1\ngross 0\nboxes 1\n");
 }
 
+// A step from quantity 1 on and a second step at a quantity already taken
+// give no bracket: the first bracket starts above one piece, and each
+// starts once, in increasing order.
+TEST(PriceBaseFile, StepsAtOnePieceOrAtAQuantityTakenGiveNoBracket)
+{
+    if (PriceTest::ChildCase() == "steps") {
+        PriceTest::UsePriceConfiguration(
+            "[Company]\nWaehrung=EUR\n[Discount]\nMenge1=1\nRabatt1=3\nMenge2=10\nRabatt2=5\nMenge3=10\n"
+            "Rabatt3=8\nMenge4=50\nRabatt4=10\n");
+        const auto panel = PriceTest::OutlinedPanel();
+        wxString table;
+        const auto calculation = Calculation(*panel, nullptr);
+        calculation->PriceTotal = 20;
+        calculation->BuildQuantityPrices();
+        calculation->HtmlTarget = &table;
+        calculation->WriteQuantityTable();
+        std::printf("<<<\n%s\n", calculation->RebateTableText().utf8_string().c_str());
+        for (const Cells& row : PriceTest::Rows(table)) {
+            for (const std::string& cell : row)
+                std::printf("%s|", cell.c_str());
+            std::printf("\n");
+        }
+        std::printf(">>>\n");
+        return;
+    }
+    EXPECT_EQ(PriceTest::RunChild("PriceBaseFile.StepsAtOnePieceOrAtAQuantityTakenGiveNoBracket", "steps"),
+              "1=0\n10=5000\n50=10000\n"
+              "Menge|10-49 Stück|ab 50 Stück|\n"
+              "Rabatt|5.0%|10.0%|\n"
+              "Preis|19.00 EUR|18.00 EUR|\n");
+}
+
 TEST(PriceBaseFile, IsReadOncePerProgramRun)
 {
     if (PriceTest::ChildCase() == "reread") {
