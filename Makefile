@@ -21,10 +21,14 @@ all: test
 setup:
 	@scripts/setup
 
+# A failing test runs once more before it counts; the tests that passed only
+# at their second run are listed at the end.
 test: setup
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLATEWRIGHT_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+	cd $(TEST_DIR) && status=0; \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j $(JOBS) || status=$$?; \
+	  $(CURDIR)/scripts/list-second-runs .; exit $$status
 
 run: setup
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
