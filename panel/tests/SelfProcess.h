@@ -2,15 +2,19 @@
 // extra environment variables, and returns what the child wrote to its
 // standard output. Tests use it for behaviour that is fixed once per process
 // (the money separators of the locale): the child recognises a variable of
-// its own in a static initialiser, prints its results and ends at once.
+// its own in a static initialiser, prints its results and ends at once. A
+// child that serves this process while the test goes on is started without
+// waiting (StartProgram) and finished later (FinishProgram).
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,17 +39,24 @@ inline std::string SelfPath()
     return path;
 }
 
+// A program started by StartProgram: its process and the read end of the
+// pipe that is its standard output; both -1 when it could not be started.
+struct StartedProgram {
+    pid_t pid = -1;
+    int output = -1;
+};
+
 // Starts the program with the arguments and with this process's environment,
 // in which the locale variables LANG, LANGUAGE and LC_* are dropped and the
 // given "NAME=value" entries replace those of the same name (an entry "NAME"
-// alone drops the variable), and returns what
-// it wrote to its standard output.
-inline ChildResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
-                              const std::vector<std::string>& extraEnvironment)
+// alone drops the variable), without waiting for it. Only its standard output
+// is a new pipe; no other descriptor of this process reaches it.
+inline StartedProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments,
+                                   const std::vector<std::string>& extraEnvironment)
 {
-    ChildResult result;
+    StartedProgram started;
     if (path.empty())
-        return result;
+        return started;
 
     // An entry without "=" names a variable to drop.
     auto replaced = [&](const std::string& entry) {
@@ -80,31 +91,58 @@ inline ChildResult RunProgram(const std::string& path, const std::vector<std::st
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
+    // Closed on exec, so that a program started meanwhile on another thread
+    // does not keep the pipe open; the child's standard output is a copy
+    // without the flag.
     int fds[2];
-    if (pipe(fds) != 0)
-        return result;
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return started;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
         close(fds[0]);
-        return result;
+        return started;
     }
+    started.pid = pid;
+    started.output = fds[0];
+    return started;
+}
+
+// Reads what the started program writes until it ends, then reaps it and
+// gives its output and exit code; a program that was not started gives an
+// empty output and -1.
+inline ChildResult FinishProgram(StartedProgram& program)
+{
+    ChildResult result;
+    if (program.pid < 0)
+        return result;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        result.output.append(buffer, static_cast<std::size_t>(n));
-    close(fds[0]);
+    while ((n = read(program.output, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0)
+            result.output.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(program.output);
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(program.pid, &status, 0) < 0 && errno == EINTR) {
+    }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    program = StartedProgram();
     return result;
+}
+
+// Runs the program as StartProgram starts it and returns what it wrote to its
+// standard output (FinishProgram).
+inline ChildResult RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& extraEnvironment)
+{
+    StartedProgram started = StartProgram(path, arguments, extraEnvironment);
+    return FinishProgram(started);
 }
 
 // Starts this executable with the given "NAME=value" entries added to the

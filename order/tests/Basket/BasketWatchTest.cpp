@@ -7,12 +7,9 @@
 #include "Basket/BasketWatch.h"
 #include "Basket/PanelLoading.h"
 
-#include "Basket/DesignerLink.h"
-
-#include "Support/BasketHost.h"
 #include "DesignerFolders.h"
 #include "PanelFixtures.h"
-#include "SelfProcess.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 
@@ -20,17 +17,14 @@
 
 #include "Messaging/InstanceIPC.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
-
-#include <wx/evtloop.h>
-#include <wx/init.h>
-
 #include <wx/filename.h>
+#include <wx/init.h>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +108,7 @@ TEST_F(BasketWatchTest, BasketsWithoutPanelPositionsGiveNoChange)
 constexpr const char* ServeVariable = "PW_WATCH_DESIGNER_SERVE";
 
 // Holds unsaved changes of every panel file named "dirty.plw"; prints each
-// question and ends its event loop at the first command line.
+// question before it answers.
 class EditingDesigner : public hvnPLWServerInterface {
 public:
     bool IsFileChanged(const wxString& path) override
@@ -122,11 +116,6 @@ public:
         std::printf("asked:%s\n", wxFileName(path).GetFullName().utf8_str().data());
         std::fflush(stdout);
         return path.EndsWith("dirty.plw");
-    }
-    void ProcessCmdLine(const wxString& argument) override
-    {
-        if (!argument.empty() && wxEventLoopBase::GetActive())
-            wxEventLoopBase::GetActive()->Exit();
     }
 };
 
@@ -144,12 +133,8 @@ TEST_F(BasketWatchTest, UnsavedPanelInTheDesignerIsReportedWhenAsked)
 {
     const wxInitializer toolkit;
     TestSupport::DesignerFolders folders;
-    TestSupport::ChildResult child;
-    std::thread serving([&] {
-        child = TestSupport::RunProgram(TestSupport::SelfPath(), {"--gtest_filter=BasketWatchDesigner.ServeAsDesigner"},
-                                        {std::string(ServeVariable) + "=" + folders.data.Path().string()});
-    });
-    TestSupport::WaitForFile(GetIpcServicePath(DesignServiceName));
+    TestSupport::ServingDesigner designer("BasketWatchDesigner.ServeAsDesigner", ServeVariable, folders.data.Path());
+    ASSERT_TRUE(designer.WaitForService());
 
     const std::string clean = folder.Write("clean.plw", "panel");
     Article* first = Position(clean);
@@ -161,12 +146,11 @@ TEST_F(BasketWatchTest, UnsavedPanelInTheDesignerIsReportedWhenAsked)
     ASSERT_TRUE(wxFileName(wxString::FromUTF8(clean)).SetTimes(nullptr, &later, nullptr));
     EXPECT_EQ(CheckBasketModifs(in.Context(), true), kBasketModifReload);
 
-    EXPECT_TRUE(OpenInDesigner(wxString::FromUTF8(clean)));
-    serving.join();
+    // Every answer was printed before it was given: the designer is done.
+    const std::string output = designer.Output(std::chrono::milliseconds(0));
     std::vector<std::string> questions;
-    for (std::size_t at = child.output.find("asked:"); at != std::string::npos;
-         at = child.output.find("asked:", at + 1))
-        questions.push_back(child.output.substr(at + 6, child.output.find('\n', at) - at - 6));
+    for (std::size_t at = output.find("asked:"); at != std::string::npos; at = output.find("asked:", at + 1))
+        questions.push_back(output.substr(at + 6, output.find('\n', at) - at - 6));
     EXPECT_EQ(questions, (std::vector<std::string>{"clean.plw", "dirty.plw", "clean.plw"}));
 }
 

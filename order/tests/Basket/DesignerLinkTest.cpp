@@ -3,9 +3,8 @@
 // of a temporary user data folder; this process sends.
 #include "Basket/DesignerLink.h"
 
-#include "Support/BasketHost.h"
 #include "DesignerFolders.h"
-#include "SelfProcess.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 
@@ -62,12 +61,8 @@ TEST(DesignerLink, RunningDesignerGetsExactlyTheFileAsOneArgument)
     const wxInitializer toolkit;
     Folders folders;
     const std::string file = folders.program.Write("-n b.plw", "panel");
-    TestSupport::ChildResult child;
-    std::thread serving([&] {
-        child = TestSupport::RunProgram(TestSupport::SelfPath(), {"--gtest_filter=DesignerLink.ServeAsDesigner"},
-                                        {std::string(ServeVariable) + "=" + folders.data.Path().string()});
-    });
-    TestSupport::WaitForFile(GetIpcServicePath(DesignServiceName));
+    TestSupport::ServingDesigner designer("DesignerLink.ServeAsDesigner", ServeVariable, folders.data.Path());
+    ASSERT_TRUE(designer.WaitForService());
 
     TestSupport::Interpreter in(TestSupport::BasketHost());
     // A missing file and a folder are not sent.
@@ -77,10 +72,11 @@ TEST(DesignerLink, RunningDesignerGetsExactlyTheFileAsOneArgument)
     // one absolute path.
     const std::string dotted = folders.program.Path().string() + "/./sub/../-n b.plw";
     EXPECT_EQ(in.Run("(OPEN-PLW \"" + dotted + "\")"), "T");
-    serving.join();
+    // The designer ends at the first file it is handed.
+    const std::string output = designer.Output(std::chrono::seconds(30));
     std::vector<std::string> arguments;
-    for (std::size_t at = child.output.find("arg:"); at != std::string::npos; at = child.output.find("arg:", at + 1))
-        arguments.push_back(child.output.substr(at, child.output.find('\n', at) - at));
+    for (std::size_t at = output.find("arg:"); at != std::string::npos; at = output.find("arg:", at + 1))
+        arguments.push_back(output.substr(at, output.find('\n', at) - at));
     EXPECT_EQ(arguments, std::vector<std::string>{"arg:" + file});
     EXPECT_EQ(in.Run("(OPEN-PLW 5)"), "error: OPEN-PLW expects a string (pathname) as argument.");
 }
