@@ -1,5 +1,7 @@
 // The panel outline: its record, properties, material resolution, checks and
-// geometry, on a small material configuration of the test's own.
+// geometry, on a small material configuration of the test's own. The
+// material list is read once per process, so the outline's tests are a
+// program of their own.
 #include "DxfText.h"
 #include "FileChooserSpy.h"
 #include "TestElement.h"
@@ -117,9 +119,13 @@ void UseConfiguration()
     ASSERT_TRUE(done);
 }
 
-struct BorderFixture : testing::Test {
-    BorderFixture() { UseConfiguration(); }
+// In place before the first test makes a panel.
+struct Configuration : testing::Environment {
+    void SetUp() override { UseConfiguration(); }
+};
+[[maybe_unused]] testing::Environment* const configuration = testing::AddGlobalTestEnvironment(new Configuration);
 
+struct BorderFixture : testing::Test {
     // A new outline of the panel, changed by the callable and updated.
     template <class Change>
     Border& Outline(Change change)

@@ -1,0 +1,17 @@
+// The configuration of this program's tests, in place before the first test:
+// the engraving configuration (EngravingPanel.h). The colour template, the
+// tool table and the material list are read once per process, at their first
+// use, so that a panel made by any test before it was set would fix them for
+// every later test.
+#include "EngravingPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Configuration : testing::Environment {
+    void SetUp() override { PanelTest::UseEngravingConfiguration(); }
+};
+[[maybe_unused]] testing::Environment* const configuration = testing::AddGlobalTestEnvironment(new Configuration);
+
+} // namespace
