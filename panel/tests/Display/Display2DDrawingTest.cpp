@@ -26,13 +26,6 @@ using DisplayTest::Square;
 using Halvorn::Display2D;
 using Halvorn::PWCore::MintingObject;
 
-// The engraving colour template of the engraving tests, in place before
-// any test draws an engraving.
-struct Configuration : testing::Environment {
-    void SetUp() override { PanelTest::UseEngravingConfiguration(); }
-};
-[[maybe_unused]] testing::Environment* const configuration = testing::AddGlobalTestEnvironment(new Configuration);
-
 constexpr std::int32_t Solid = TDrawArea::StyleSolid;
 constexpr std::int32_t Dashed = TDrawArea::StyleUserDash;
 constexpr std::int32_t Clear = TDrawArea::StyleTransparent;

@@ -1,8 +1,6 @@
 // The drafter kinds driven by the panel export: a panel with a through hole
 // written as PDF by the natural drafter in the outline's colour (a picture beside it in the test
 // output) and as DXF by the technical drafter.
-#include "Panel/PanelConfiguration.h"
-
 #include "Display/Drafter2dNatural.h"
 #include "Display/Drafter2dTechnical.h"
 #include "Dxf/CadFile.h"
@@ -32,7 +30,6 @@ int RunCommand(const std::string& command)
 
 std::shared_ptr<Platte> PanelWithHole()
 {
-    PanelTest::UseConfiguration();
     auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->Width = 100000;
