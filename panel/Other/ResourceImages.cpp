@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -25,12 +26,25 @@ wxBitmapType TypeOf(const wxString& location)
     return wxBITMAP_TYPE_ANY;
 }
 
+// The location as the file system takes it: a local file, or the local
+// archive before "#zip:", becomes a file address, so that a "%" in its
+// folders is not read as an escape.
+wxString FileSystemLocation(const wxString& location)
+{
+    if (wxFileName::FileExists(location))
+        return wxFileSystem::FileNameToURL(wxFileName(location));
+    const std::size_t archive = location.rfind("#zip:");
+    if (archive != wxString::npos && wxFileName::FileExists(location.substr(0, archive)))
+        return wxFileSystem::FileNameToURL(wxFileName(location.substr(0, archive))) + location.substr(archive);
+    return location;
+}
+
 // The image of the location, or an invalid one; whether it could be opened.
 wxImage ReadImage(const wxString& location, bool& opened)
 {
     wxImage image;
     wxFileSystem files;
-    const std::unique_ptr<wxFSFile> file(files.OpenFile(location, wxFS_READ | wxFS_SEEKABLE));
+    const std::unique_ptr<wxFSFile> file(files.OpenFile(FileSystemLocation(location), wxFS_READ | wxFS_SEEKABLE));
     opened = file != nullptr && file->GetStream() != nullptr;
     if (opened) {
         const wxLogNull quiet;
@@ -65,9 +79,7 @@ wxBitmap* LoadBmpFromResource(const wxString& location)
 {
     bool opened = false;
     const wxImage image = ReadImage(location, opened);
-    if (!opened)
-        return nullptr;
-    if (!image.IsOk()) {
+    if (!opened || !image.IsOk()) {
         wxLogError("Error loading image %s", location);
         return nullptr;
     }

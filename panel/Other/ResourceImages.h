@@ -11,8 +11,8 @@ class wxImage;
 
 // A new bitmap, owned by the caller, of the image at the file-system location
 // (type by extension: "png" PNG, "jpg" JPEG, else detected from the data), at
-// the screen's depth; null when the location cannot be opened or the image
-// not read (the latter logged as "Error loading image <location>").
+// the screen's depth; null, logged as "Error loading image <location>", when
+// the location cannot be opened or the image not read.
 wxBitmap* LoadBmpFromResource(const wxString& location);
 
 // The bitmap of the member of the resource archive (DataPath + "rsc.bin#zip:"

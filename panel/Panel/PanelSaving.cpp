@@ -9,6 +9,7 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Model/SaveError.h"
+#include "Panel/ProgramVersion.h"
 #include "Support/FileReplacement.h"
 #include "Support/Goof.h"
 
@@ -81,7 +82,7 @@ void WriteSysinfo(const Platte&, TCodeWrite& writer)
 {
     const SystemDescription& system = GetOsDescription();
     wxTextOutputStream& text = writer.PutTextEntry("Sysinfo");
-    text << "[PLW]" << endl << "Version=" << PLATEWRIGHT_VERSION_TEXT << endl << endl;
+    text << "[PLW]" << endl << "Version=" << ProgramVersionText << endl << endl;
     text << "[OS]" << endl << "Name=" << system.os << endl << "Version=" << system.osVersion << endl << endl;
     text << "[CPU]" << endl
          << "Platform=" << system.osPlattform << endl

@@ -14,6 +14,8 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/fs_zip.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -116,6 +118,22 @@ void ResourceImages()
     Report("owned", owned ? Size(*owned) : "none");
     Report("ownedMissing", LoadBmpFromResource(folder + "nothing.png") == nullptr ? "none" : "some");
 
+    // A "%" in the folders is no escape: neither of the archive nor of a
+    // plain file.
+    const wxString percent = folder + "with%41%s/";
+    wxFileName::Mkdir(percent);
+    WriteArchive(percent + "rsc.bin", {{"tool.png", PngOf(7, 3)}});
+    GlobalSettings.DataPath = percent;
+    Report("percent", Size(GetResourceBitmap("tool.png")));
+    {
+        wxFile plain(percent + "plain.png", wxFile::write);
+        const std::string png = PngOf(6, 2);
+        plain.Write(png.data(), png.size());
+    }
+    std::unique_ptr<wxBitmap> plainFile(LoadBmpFromResource(percent + "plain.png"));
+    Report("percentPlain", plainFile ? Size(*plainFile) : "none");
+    GlobalSettings.DataPath = folder;
+
     const wxImage image = LoadImageFile(folder + "rsc.bin#zip:new.png");
     Report("image", image.IsOk() ? std::to_string(image.GetWidth()) : "invalid");
     recorder->errors.clear();
@@ -140,17 +158,19 @@ TEST(ResourceImages, LoadFromTheArchiveAndCacheFailures)
     const ChildOutput out = TestSupport::RunChild("ResourceImages", {"PW_DATA_FOLDER=" + data.Path()});
     ASSERT_EQ(out.exitCode, 0) << out.raw;
     const std::pair<const char*, const char*> expected[] = {
-        {"tool", "16x8"},  {"typeFromData", "3x2"},  {"missing", "null"}, {"broken", "null"},
-        {"later", "null"}, {"laterAgain", "null"},   {"new", "5x5"},      {"toolAgain", "16x8"},
-        {"owned", "5x5"},  {"ownedMissing", "none"}, {"image", "5"},      {"imageBroken", "invalid"},
-        {"imageLog", ""},  {"graResX", "1280"},      {"graResY", "1024"}, {"same", "yes"},
+        {"tool", "16x8"},   {"typeFromData", "3x2"},  {"missing", "null"}, {"broken", "null"},
+        {"later", "null"},  {"laterAgain", "null"},   {"new", "5x5"},      {"toolAgain", "16x8"},
+        {"owned", "5x5"},   {"ownedMissing", "none"}, {"image", "5"},      {"imageBroken", "invalid"},
+        {"imageLog", ""},   {"graResX", "1280"},      {"graResY", "1024"}, {"same", "yes"},
+        {"percent", "7x3"}, {"percentPlain", "6x2"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(out[key], value) << key;
     const std::string log = out["brokenLog"];
-    EXPECT_NE(log.find("Error loading image " + data.Path() + "rsc.bin#zip:broken.png in LoadBmpFromResource"),
-              std::string::npos)
-        << log;
+    for (const char* member : {"missing.png", "broken.png"})
+        EXPECT_NE(log.find("Error loading image " + data.Path() + "rsc.bin#zip:" + member + " in LoadBmpFromResource"),
+                  std::string::npos)
+            << log;
     // Xvfb reports a screen of 0 mm: the density is unknown, not a division by zero.
     EXPECT_FALSE(out["graPpi"].empty());
 }

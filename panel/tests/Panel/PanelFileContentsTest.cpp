@@ -15,6 +15,7 @@
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Model/SaveError.h"
+#include "Panel/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,23 @@ TEST_F(PanelFile, EmptyPanelLayout)
     TCodeRead reader(path);
     std::unique_ptr<wxInputStream> sysinfo = reader.OpenArchiveEntry("Sysinfo");
     ASSERT_TRUE(sysinfo);
+}
+
+TEST_F(PanelFile, TheSystemDescriptionNamesTheRunningProgramsVersion)
+{
+    // Empty until a program sets it, then the text it set.
+    for (const char* version : {"", "6.6.2-2.3504+linux-x86_64"}) {
+        ProgramVersionText = version;
+        const wxString path = File("version.plw");
+        Save(path);
+        TCodeRead reader(path);
+        std::unique_ptr<wxInputStream> sysinfo = reader.OpenArchiveEntry("Sysinfo");
+        ASSERT_TRUE(sysinfo);
+        wxTextInputStream text(*sysinfo, " \t", wxConvUTF8);
+        EXPECT_EQ(text.ReadLine(), "[PLW]");
+        EXPECT_EQ(text.ReadLine(), wxString("Version=") + version);
+    }
+    ProgramVersionText.clear();
 }
 
 TEST_F(PanelFile, LoadMovesTheFirstBoxToTheOriginAndMakesIdsUnique)

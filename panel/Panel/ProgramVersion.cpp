@@ -1,0 +1,3 @@
+#include "Panel/ProgramVersion.h"
+
+wxString ProgramVersionText;
