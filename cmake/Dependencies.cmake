@@ -38,6 +38,8 @@ pw_wx_target(pw_wx_gui core base)
 pw_wx_target(pw_wx_aui aui core base)
 # ... and its HTML window (the ordering program's article lists).
 pw_wx_target(pw_wx_html html core base)
+# ... and its debug reports (the design program's crash report).
+pw_wx_target(pw_wx_qa qa core base)
 
 # GTK, which the GUI tests use to answer the toolkit's native dialogs.
 find_package(PkgConfig REQUIRED)

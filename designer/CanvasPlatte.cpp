@@ -4,6 +4,11 @@
 
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
+#include "Support/Goof.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
 
 hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel,
                                  const wxString& fileName)
@@ -21,4 +26,40 @@ double hvnCanvasPlatte::ShowPriceWindow()
     hvnPriceFrame frame(this);
     frame.ShowPrice(html, fileName);
     return calculation->PriceTotal;
+}
+
+wxString hvnCanvasPlatte::GetDisplayName() const
+{
+    return fileName_.empty() ? _("(Unbenannt)") : fileName_;
+}
+
+bool hvnCanvasPlatte::AskSaveChanges(int reason)
+{
+    if (!panel_ || !panel_->IsModified())
+        return true;
+    const wxString caption =
+        reason == EndingProgram ? _("Platewright beenden") : _(wxString::FromUTF8("Datei schließen"));
+    wxMessageDialog question(this, _(wxString::FromUTF8("Änderungen speichern in '")) + GetDisplayName() + "'?",
+                             caption, wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    switch (question.ShowModal()) {
+    case wxID_YES:
+        return Save();
+    case wxID_NO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hvnCanvasPlatte::Save()
+{
+    try {
+        Halvorn::PWCore::PanelInfoBlock block{};
+        Halvorn::PWCore::Platte::FillPanelInfo(*panel_, block, true);
+        wxString archive;
+        return panel_->SaveToFile(fileName_, &block, archive, false, true);
+    } catch (const Halvorn::Goof& failure) {
+        wxLogError("%s", Halvorn::JoinTexts(failure, "\n"));
+        return false;
+    }
 }

@@ -11,6 +11,12 @@ class hvnPriceFrame : public wxDialog {
 public:
     // The window over the parent, not yet shown.
     explicit hvnPriceFrame(wxWindow* parent);
+    // The window with its id, title, position, size and style, not yet
+    // shown; the start-up makes the program's one (ThePriceFrame) this way.
+    hvnPriceFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                  long style);
+    // Clears ThePriceFrame when it is this window.
+    ~hvnPriceFrame() override;
 
     // Keeps the HTML text and shows it in the HTML view, keeps the file name
     // and shows the window modally; the code it was closed with.
@@ -21,7 +27,13 @@ public:
     wxHtmlWindow* GetHtmlView() const { return view_; }
 
 private:
+    void CreateControls();
+
     wxHtmlWindow* view_ = nullptr;
     wxString html_;
     wxString fileName_;
 };
+
+// The program's price window, made hidden by the start-up over the main
+// window; null before and once it is destroyed.
+extern hvnPriceFrame* ThePriceFrame;

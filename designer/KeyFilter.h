@@ -1,0 +1,14 @@
+// The administrator's keys on the main window: the application looks at
+// every event before it is processed, and takes a few numeric-pad keys and
+// Esc for the order-data pane, quick open and the tiled view.
+#pragma once
+
+class wxEvent;
+
+// -1 (process the event normally) or 1 (handled here). Only key-down events
+// in administrator mode whose focus window lies in the main window, not in
+// the property pane, are taken: Esc when the order-data pane moved back to
+// its first position, numeric-pad "*" (quick open), numeric-pad decimal
+// point or separator when the main window holds the focus (next order
+// position), numeric-pad "/" (notebook or tiled view).
+int FilterAdminKeys(wxEvent& event);

@@ -1,0 +1,26 @@
+// The design program's side of the messaging service: the running instance
+// receives the arguments of its own command line and of every later start,
+// one at a time, and answers the ordering program's questions.
+#pragma once
+
+#include "Messaging/InstanceIPC.h"
+
+#include <wx/string.h>
+
+class hvnMainFrameInterface : public hvnPLWServerInterface {
+public:
+    // Restores a minimised main window, then hands the argument to
+    // MainFrame::CmdOpenFile. An empty argument (the end of a second start's
+    // arguments) therefore only restores the window. Each argument is traced
+    // under CommandLineTraceMask.
+    void ProcessCmdLine(const wxString& argument) override;
+    // Whether the file is open with unsaved changes; false while no document
+    // shows it.
+    bool IsFileChanged(const wxString& path) override;
+    // (0, 0, 0, 0) in the design program.
+    hvnScreenRect GetScreenCoords(const wxString& argument) override;
+};
+
+// The trace mask of the arguments the running instance receives (for
+// example WXTRACE=Platewright.CommandLine).
+inline constexpr const char* CommandLineTraceMask = "Platewright.CommandLine";

@@ -1,0 +1,81 @@
+// What the main window does for the start-up: the update check, the queued
+// scripts, the web-shop question, and the arguments of the command line.
+#include "MainWin.h"
+
+#include "Scripting/ScriptPastePad.h"
+#include "dlgOther/CommandIds.h"
+#include "dlgOther/MessageSuppression.h"
+#include "dlgOther/UpdaterThread.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+namespace {
+
+const wxString EvalFilePrefix = "--eval-file=";
+
+} // namespace
+
+void MainFrame::StartUpdateCheck()
+{
+    if (!GlobalSettings.CheckUpdates || IsAdminMode() || updateThread_ != nullptr)
+        return;
+    auto* thread = new hvnUpdaterThread(this);
+    if (thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        return;
+    }
+    updateThread_ = thread;
+}
+
+void MainFrame::RunPendingScripts()
+{
+    const std::vector<wxString> scripts = std::move(pendingScripts_);
+    pendingScripts_.clear();
+    for (const wxString& path : scripts)
+        if (!path.empty())
+            EvalFileInPastePad(path);
+}
+
+void MainFrame::OfferWebshopMode()
+{
+    if (IsAdminMode())
+        return;
+    if (GlobalSettings.UseWebshop) {
+        SetMessageSuppressed("changeToWebshop", true);
+        return;
+    }
+    // The question itself comes with the web-shop windows.
+}
+
+void MainFrame::EvalFileInPastePad(const wxString& path)
+{
+    auto* pad = dynamic_cast<ScriptPastePad*>(wxWindow::FindWindowById(WinId::PastePad));
+    if (pad != nullptr) {
+        pad->Raise();
+    } else {
+        pad = new ScriptPastePad(this, WinId::PastePad, _("Scripting PastePad (Platewright)"), wxDefaultPosition,
+                                 wxSize(800, 600), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
+        pad->Show();
+        wxSafeYield();
+    }
+    pad->EvalFile(path);
+}
+
+void MainFrame::CmdOpenFile(const wxString& text)
+{
+    if (text.empty())
+        return;
+    if (text.StartsWith(EvalFilePrefix)) {
+        const wxString path = text.Mid(EvalFilePrefix.length());
+        if (wxTheApp != nullptr && wxTheApp->IsMainLoopRunning())
+            EvalFileInPastePad(path);
+        else
+            pendingScripts_.push_back(path);
+        return;
+    }
+    // Window commands, orders and panel files come with the document pages.
+}

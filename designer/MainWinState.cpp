@@ -1,0 +1,75 @@
+// The main window's panes and title, and the folders of its file dialogs
+// kept between runs.
+#include "MainWin.h"
+
+#include "ProgramVersion.h"
+
+#include "dlgOther/CommandIds.h"
+#include "dlgOther/ErrorListCtrl.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <wx/config.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+
+void MainFrame::ShowOrderDataPane(bool show)
+{
+    aui_.GetPane("AuftragsdatenAuiPane").Show(show && IsAdminMode());
+    aui_.Update();
+}
+
+void MainFrame::UpdateErrorPane(hvnCanvasPlatte* canvas)
+{
+    wxAuiPaneInfo& pane = aui_.GetPane("ErrorListCtrl");
+    // The canvas's messages come with the error pane; until then there is
+    // nothing to show for any canvas.
+    errorList_->DeleteAllItems();
+    const bool shown = false;
+    pane.Show(shown);
+    pane.MinSize(-1, -1);
+    aui_.Update();
+    if (wxMenuBar* bar = GetMenuBar(); bar != nullptr && bar->FindItem(Cmd::ToggleErrorList) != nullptr) {
+        bar->Enable(Cmd::ToggleErrorList, canvas != nullptr);
+        bar->Check(Cmd::ToggleErrorList, shown);
+    }
+}
+
+void MainFrame::UpdateCommandStates()
+{
+}
+
+void MainFrame::SetFrameTitle(const wxString& documentName)
+{
+    wxString title = _("Platewright");
+    if (IsAdminMode())
+        title << " " << AppendAdminInfo(ShortProgramVersion, "b");
+    if (!documentName.empty())
+        title << " [" << documentName << "]";
+    SetTitle(title);
+}
+
+void MainFrame::LoadRememberedFolders()
+{
+    // Entering a missing group would make it.
+    if (SettingsStore == nullptr || !SettingsStore->HasGroup(SettingsRoot + "/Paths"))
+        return;
+    SettingsStore->SetPath(SettingsRoot + "/Paths");
+    wxString name;
+    long cookie = 0;
+    std::vector<wxString> names;
+    for (bool more = SettingsStore->GetFirstEntry(name, cookie); more; more = SettingsStore->GetNextEntry(name, cookie))
+        names.push_back(name);
+    for (const wxString& entry : names) {
+        const int slot = LeadingDecimalValue(entry.AfterLast('/'));
+        folders_[slot] = SettingsStore->Read(SettingsRoot + "/Paths/" + entry, wxString());
+    }
+}
+
+void MainFrame::SaveRememberedFolders()
+{
+    if (SettingsStore == nullptr)
+        return;
+    for (const auto& [slot, folder] : folders_)
+        SettingsStore->Write(SettingsRoot + wxString::Format("/Paths/%i", slot), folder);
+}

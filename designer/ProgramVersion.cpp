@@ -1,0 +1,6 @@
+#include "ProgramVersion.h"
+
+wxString ProgramVersionWithPlatform()
+{
+    return wxString(ProgramVersion) + "+" + PW_BUILD_PLATFORM;
+}

@@ -1,0 +1,5 @@
+#include "Scripting/ScriptHooks.h"
+
+void InstallScriptHooks()
+{
+}

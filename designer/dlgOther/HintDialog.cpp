@@ -1,0 +1,5 @@
+#include "dlgOther/HintDialog.h"
+
+void ShowHintDialog(std::int32_t, bool, wxWindow*)
+{
+}

@@ -1,0 +1,74 @@
+// The design program's application object: it brings the program up in a
+// fixed order (settings, folders and options, language and catalogues, the
+// single-instance messaging, the splash image, the main window and the
+// hidden price window, the command line, the update check, help, the
+// library's hooks, the script engine), reports what escapes the start-up
+// or an event handler, takes the administrator's keys on the main window,
+// and frees the program's global objects at the end.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/string.h>
+
+class InstanceIPC;
+class MainFrame;
+class hvnMainFrameInterface;
+class wxSplashScreen;
+
+class PlatewrightApp : public wxApp {
+public:
+    PlatewrightApp();
+    ~PlatewrightApp() override;
+
+    // The start-up with the process's arguments; an error that escapes it is
+    // logged as its report and ends the program.
+    bool OnInit() override;
+    int OnRun() override;
+    // Frees the global objects in their order, then the toolkit's own exit.
+    int OnExit() override;
+    // Writes the crash report archive into the user's data folder unless the
+    // user cancels its preview.
+    void OnFatalException() override;
+    // The administrator's keys on the main window; -1 for every other event.
+    int FilterEvent(wxEvent& event) override;
+    // Offers every modified document for saving, then logs the report of
+    // the escaping error and ends the event loop (false).
+    bool OnExceptionInMainLoop() override;
+
+    // The start-up steps with the arguments (without the program name): true
+    // when the program is to run; false when another instance took the
+    // arguments or the usage text was asked for (printed to the standard
+    // output). Everything the earlier steps made is freed before false is
+    // returned; errors pass on, and OnInit reports them.
+    bool StartUp(const std::vector<wxString>& arguments);
+
+    void OnActivateApp(wxActivateEvent& event);
+
+    MainFrame* GetMainFrame() const { return mainFrame_; }
+    InstanceIPC* GetMessaging() const { return messaging_.get(); }
+    const std::vector<wxString>& Arguments() const { return arguments_; }
+    wxSplashScreen* GetSplash() const { return splash_; }
+
+    // Frees what the start-up made, in the exit order: the export workers,
+    // help, the settings store, the locale, the messaging object, the tool
+    // server, the script engine and its library, the milling engine's
+    // registry. Safe to call more than once.
+    void ReleaseGlobals();
+
+private:
+    MainFrame* mainFrame_ = nullptr;
+    std::unique_ptr<InstanceIPC> messaging_;
+    std::vector<wxString> arguments_;
+    wxSplashScreen* splash_ = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(PlatewrightApp);
+
+// The handler of the messaging service, through which the running instance
+// receives the arguments of its own and of later starts.
+hvnMainFrameInterface& MainFrameInterface();

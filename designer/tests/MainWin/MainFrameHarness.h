@@ -1,0 +1,93 @@
+// The main window on the test display, made as the start-up makes it, with a
+// settings store of the test's own and the administrator level the test
+// gives; it records what it is asked to maximize.
+#pragma once
+
+#include "MainWin.h"
+
+#include "Other/GlobalSettings.h"
+
+#include "UiTestSupport.h"
+
+#include <memory>
+#include <string>
+
+#include <wx/config.h>
+#include <wx/menu.h>
+
+namespace TestSupport {
+
+class TestMainFrame : public MainFrame {
+public:
+    TestMainFrame()
+    {
+        Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    }
+    void Maximize(bool maximize) override
+    {
+        maximizeAsked = maximize;
+        MainFrame::Maximize(maximize);
+    }
+    bool maximizeAsked = false;
+};
+
+// Sets the administrator level for its lifetime.
+class AdminLevel {
+public:
+    explicit AdminLevel(std::int32_t level) : previous_(GlobalSettings.AdminFlags)
+    {
+        GlobalSettings.AdminFlags = level;
+    }
+    ~AdminLevel() { GlobalSettings.AdminFlags = previous_; }
+    AdminLevel(const AdminLevel&) = delete;
+    AdminLevel& operator=(const AdminLevel&) = delete;
+
+private:
+    std::int32_t previous_;
+};
+
+// A main window, shown and made the program's, destroyed at the end.
+class ShownMainFrame {
+public:
+    ShownMainFrame() : frame_(new TestMainFrame)
+    {
+        frame_->LoadRememberedFolders();
+        frame_->Show();
+        TheMainFrame = frame_;
+        Settle();
+    }
+    ~ShownMainFrame()
+    {
+        if (frame_ != nullptr)
+            delete frame_;
+        Settle();
+    }
+    ShownMainFrame(const ShownMainFrame&) = delete;
+    ShownMainFrame& operator=(const ShownMainFrame&) = delete;
+
+    TestMainFrame* operator->() const { return frame_; }
+    TestMainFrame* get() const { return frame_; }
+
+    // Asks the window to close as the user does; whether it went (and was
+    // destroyed).
+    bool Close()
+    {
+        const bool closed = frame_->Close(false);
+        Settle();
+        if (closed)
+            frame_ = nullptr;
+        return closed;
+    }
+
+private:
+    TestMainFrame* frame_;
+};
+
+// The settings entry's text, or "<none>" when it is missing.
+inline std::string Stored(const wxString& key)
+{
+    wxString value;
+    return SettingsStore->Read(key, &value) ? value.utf8_string() : "<none>";
+}
+
+} // namespace TestSupport

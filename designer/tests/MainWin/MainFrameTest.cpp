@@ -1,0 +1,304 @@
+// The main window: its first start with the pane table (with a picture for
+// a person, administrator and not), the title, the remembered folders, the
+// close that is refused while an export or a script runs, and the save
+// question of a modified page when an error ends the event loop.
+#include "MainFrameHarness.h"
+
+#include "CanvasPlatte.h"
+#include "PdfLibraryCheck.h"
+#include "StepExports.h"
+#include "platewright.h"
+
+#include "dlgOther/CommandIds.h"
+#include "dlgOther/MessageSuppression.h"
+
+#include "Panel/Platte.h"
+#include "Scripting/ScriptEngine.h"
+#include "Support/Goof.h"
+
+#include "LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+using TestSupport::AdminLevel;
+using TestSupport::ShownMainFrame;
+using TestSupport::Stored;
+using TestSupport::TestSettingsStore;
+
+namespace {
+
+// Answers every modal dialog with the id and keeps the messages it was
+// shown.
+class DialogAnswer : public wxModalDialogHook {
+public:
+    explicit DialogAnswer(int answer) : answer_(answer) { Register(); }
+    ~DialogAnswer() override { Unregister(); }
+
+    std::vector<wxString> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+            messages.push_back(box->GetMessage());
+        return answer_;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int answer_;
+};
+
+// A page of the notebook showing a new panel, modified when asked.
+hvnCanvasPlatte* AddPage(MainFrame& frame, const wxString& name, bool modified)
+{
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    if (modified)
+        panel->SetModified();
+    auto* canvas = new hvnCanvasPlatte(frame.GetNotebook(), panel, name);
+    frame.GetNotebook()->AddPage(canvas, name, true);
+    return canvas;
+}
+
+TEST(MainFrame, TheFirstStartShowsThePaneTableMaximized)
+{
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    for (int level : {0, 1}) {
+        const TestSettingsStore store;
+        const AdminLevel admin(level);
+        const ShownMainFrame frame;
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(frame->maximizeAsked);
+        EXPECT_TRUE(frame->IsShown());
+        EXPECT_EQ(frame->GetId(), 10096);
+        wxAuiManager& aui = frame->GetAuiManager();
+
+        const wxAuiPaneInfo& macros = aui.GetPane("Macros");
+        EXPECT_TRUE(macros.IsShown());
+        EXPECT_EQ(macros.dock_direction, wxAUI_DOCK_RIGHT);
+        EXPECT_EQ(macros.best_size.GetWidth(), 150);
+        EXPECT_EQ(macros.caption, "Makroelemente");
+        const wxAuiPaneInfo& properties = aui.GetPane("Properties");
+        EXPECT_TRUE(properties.IsShown());
+        EXPECT_EQ(properties.dock_direction, wxAUI_DOCK_LEFT);
+        EXPECT_EQ(properties.best_size, wxSize(200, 200));
+        EXPECT_EQ(properties.max_size, wxSize(200, 200));
+        // The main toolbar first in the top row, the other two after it.
+        int position = -1;
+        for (const char* name : {"Toolbar", "ToolbarScript", "ToolbarSnap"}) {
+            const wxAuiPaneInfo& pane = aui.GetPane(name);
+            EXPECT_TRUE(pane.IsToolbar()) << name;
+            EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP) << name;
+            EXPECT_EQ(pane.dock_layer, 10) << name;
+            EXPECT_EQ(pane.dock_row, 0) << name;
+            EXPECT_GT(pane.dock_pos, position) << name;
+            position = pane.dock_pos;
+        }
+        EXPECT_EQ(aui.GetPane("Toolbar").dock_pos, 0);
+        EXPECT_TRUE(aui.GetPane("ToolbarScript").IsShown());
+        EXPECT_FALSE(aui.GetPane("MeasureValues").IsShown());
+        EXPECT_EQ(aui.GetPane("MeasureValues").caption, "Messwerte");
+        EXPECT_FALSE(aui.GetPane("ErrorListCtrl").IsShown());
+        EXPECT_EQ(aui.GetPane("AuftragsdatenAuiPane").IsShown(), level != 0);
+        EXPECT_TRUE(aui.GetPane("aui_notebook").IsShown());
+        // The engraving tool keeps its check kind and has its drop-down.
+        const wxAuiToolBarItem* engraving = frame->GetMainToolbar()->FindTool(Cmd::ToolEngravingElement);
+        ASSERT_NE(engraving, nullptr);
+        EXPECT_TRUE(engraving->HasDropDown());
+        EXPECT_EQ(engraving->GetKind(), wxITEM_CHECK);
+
+        EXPECT_EQ(frame->GetTitle(), level == 0 ? "Platewright" : "Platewright 6.6.2 b");
+        frame->SetFrameTitle("Frontplatte.plw*");
+        EXPECT_EQ(frame->GetTitle(),
+                  level == 0 ? "Platewright [Frontplatte.plw*]" : "Platewright 6.6.2 b [Frontplatte.plw*]");
+        frame->SetFrameTitle(wxString());
+
+        const std::string picture = std::string(PW_SCREENSHOT_DIR) +
+                                    (level == 0 ? "/designer-main-window.png" : "/designer-main-window-admin.png");
+        EXPECT_TRUE(TestSupport::SaveWindowPicture(frame.get(), picture));
+    }
+}
+
+TEST(MainFrame, AStoredLayoutThatHidTheScriptToolbarShowsItAgain)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    wxString perspective;
+    {
+        ShownMainFrame frame;
+        frame->GetAuiManager().GetPane("ToolbarScript").Hide();
+        frame->GetAuiManager().GetPane("Macros").Caption("Macros").Hide();
+        frame->GetAuiManager().Update();
+        ASSERT_TRUE(frame.Close());
+    }
+    ASSERT_NE(Stored("/WindowState/Main/Perspective"), "<none>");
+    const ShownMainFrame again;
+    EXPECT_TRUE(again->GetAuiManager().GetPane("ToolbarScript").IsShown());
+    EXPECT_FALSE(again->GetAuiManager().GetPane("Macros").IsShown());
+    EXPECT_EQ(again->GetAuiManager().GetPane("Macros").caption, "Makroelemente");
+}
+
+TEST(MainFrame, RememberedFoldersSurviveAClose)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    SettingsStore->Write("/Paths/2", "/drawings/");
+    SettingsStore->Write("/Paths/7", "/seven/");
+    {
+        ShownMainFrame frame;
+        EXPECT_EQ(frame->RememberedFolders().size(), 2u);
+        EXPECT_EQ(frame->RememberedFolders()[7], "/seven/");
+        frame->RememberedFolders()[2] = "/other drawings/";
+        frame->RememberedFolders()[4] = "/graphics/";
+        ASSERT_TRUE(frame.Close());
+    }
+    EXPECT_EQ(Stored("/Paths/2"), "/other drawings/");
+    EXPECT_EQ(Stored("/Paths/4"), "/graphics/");
+    EXPECT_EQ(Stored("/Paths/7"), "/seven/");
+    EXPECT_NE(Stored("/WindowState/Main/Maximized"), "<none>");
+}
+
+TEST(MainFrame, WithoutRememberedFoldersNothingIsWritten)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    {
+        ShownMainFrame frame;
+        EXPECT_TRUE(frame->RememberedFolders().empty());
+        ASSERT_TRUE(frame.Close());
+    }
+    EXPECT_FALSE(SettingsStore->HasGroup("/Paths"));
+}
+
+TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    SettingsStore->Write("/Paths/2", "/drawings/");
+    ShownMainFrame frame;
+    frame->RememberedFolders()[2] = "/changed/";
+    std::atomic<bool> finish{false};
+    auto running = std::make_shared<Halvorn::PWCore::StepExportHelper>();
+    running->worker = std::thread([&finish] {
+        while (!finish)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    OpenExportDialogs.push_back(running);
+    // A modified page is offered for saving first (and answered "no").
+    AddPage(*frame.get(), "a.plw", true);
+    {
+        const DialogAnswer no(wxID_NO);
+        EXPECT_FALSE(frame.Close());
+        EXPECT_EQ(no.messages.size(), 1u);
+    }
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+    EXPECT_EQ(Stored("/Paths/2"), "/drawings/");
+    EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
+    finish = true;
+    JoinStepExportWorkers();
+    EXPECT_TRUE(OpenExportDialogs.empty());
+    EXPECT_TRUE(frame.Close());
+    EXPECT_EQ(Stored("/Paths/2"), "/changed/");
+}
+
+TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    ShownMainFrame frame;
+    AddPage(*frame.get(), "a.plw", true);
+    Scripting::SetScriptRunning(true);
+    {
+        const DialogAnswer no(wxID_NO);
+        EXPECT_FALSE(frame.Close());
+        EXPECT_TRUE(no.messages.empty());
+    }
+    Scripting::SetScriptRunning(false);
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
+}
+
+TEST(MainFrame, ACancelledSaveQuestionKeepsThePageAndTheWindow)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    ShownMainFrame frame;
+    AddPage(*frame.get(), "kept.plw", true);
+    AddPage(*frame.get(), "unchanged.plw", false);
+    {
+        const DialogAnswer cancel(wxID_CANCEL);
+        EXPECT_FALSE(frame.Close());
+        ASSERT_EQ(cancel.messages.size(), 1u);
+        EXPECT_EQ(cancel.messages[0], wxString::FromUTF8("Änderungen speichern in 'kept.plw'?"));
+    }
+    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "kept.plw");
+    EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
+}
+
+TEST(MainFrame, AnErrorThatEndsTheEventLoopOffersModifiedPagesForSaving)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    ShownMainFrame frame;
+    AddPage(*frame.get(), "work.plw", true);
+    const PanelTest::LogRecorder log;
+    const DialogAnswer no(wxID_NO);
+    bool goOn = true;
+    try {
+        throw Halvorn::Error("the handler failed", "Die Aktion ist fehlgeschlagen.");
+    } catch (...) {
+        goOn = wxGetApp().OnExceptionInMainLoop();
+    }
+    EXPECT_FALSE(goOn);
+    ASSERT_EQ(no.messages.size(), 1u);
+    EXPECT_EQ(no.messages[0], wxString::FromUTF8("Änderungen speichern in 'work.plw'?"));
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Die Aktion ist fehlgeschlagen."});
+}
+
+TEST(MainFrame, TheWebshopQuestionIsMarkedAnsweredOnlyInWebshopMode)
+{
+    const bool previous = GlobalSettings.UseWebshop;
+    const struct {
+        int level;
+        bool webshop;
+        bool answered;
+    } cases[] = {{0, true, true}, {0, false, false}, {1, true, false}, {1, false, false}};
+    for (const auto& c : cases) {
+        const TestSettingsStore store;
+        const AdminLevel admin(c.level);
+        GlobalSettings.UseWebshop = c.webshop;
+        const ShownMainFrame frame;
+        const DialogAnswer none(wxID_CANCEL);
+        frame->OfferWebshopMode();
+        EXPECT_TRUE(none.messages.empty());
+        EXPECT_EQ(IsMessageSuppressed("changeToWebshop"), c.answered) << c.level << c.webshop;
+    }
+    GlobalSettings.UseWebshop = previous;
+}
+
+TEST(PdfLibraryCheck, ADifferentVersionIsReportedWithBoth)
+{
+    EXPECT_EQ(PdfLibraryVersionMessage("22.12.0", "22.12.0"), "");
+    EXPECT_EQ(
+        PdfLibraryVersionMessage("22.12.0", "23.1.0"),
+        "Es ist nicht die richtige Version der DynaPDF-Bibliothek geladen.\n(Erwartet: 22.12.0, Geladen: 23.1.0)");
+    EXPECT_NE(PdfLibraryVersionMessage("22.12.0", "22.12"), "");
+    // The program is built against the library it runs with.
+    EXPECT_EQ(PdfLibraryVersionMessage(ExpectedPdfLibraryVersion(), LoadedPdfLibraryVersion()), "");
+}
+
+} // namespace

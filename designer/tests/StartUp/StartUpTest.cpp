@@ -1,0 +1,219 @@
+// The start-up, each in a process of its own with a home of its own: the
+// usage text of the program itself, a second instance that hands its
+// arguments to the first and ends without a window, a script engine that
+// cannot start.
+#include "MainFrameInterface.h"
+#include "MainWin.h"
+#include "platewright.h"
+
+#include "Messaging/InstanceIPC.h"
+#include "Scripting/ScriptEngine.h"
+
+#include "ChildProcess.h"
+#include "LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+namespace fs = std::filesystem;
+using TestSupport::ChildOutput;
+using TestSupport::Report;
+
+namespace {
+
+std::string Joined(const std::vector<wxString>& texts)
+{
+    std::string joined;
+    for (const wxString& text : texts)
+        joined += (joined.empty() ? "" : "|") + text.utf8_string();
+    return joined;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : "|") + text;
+    return joined;
+}
+
+void ReportWindows()
+{
+    Report("windows", static_cast<long long>(wxTopLevelWindows.GetCount()));
+}
+
+// A first instance that serves until a second one has sent its arguments and
+// the closing empty one.
+void FirstInstance()
+{
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        std::_Exit(3);
+    }).detach();
+    const PanelTest::LogRecorder log;
+    wxLog::AddTraceMask(CommandLineTraceMask);
+    Report("started", wxGetApp().StartUp({}) ? "yes" : "no");
+    Report("frame", TheMainFrame != nullptr && TheMainFrame->IsShown() ? "shown" : "none");
+    wxGUIEventLoop loop;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (log.At(wxLOG_Trace).size() >= 2)
+            loop.Exit();
+    });
+    poll.Start(50);
+    loop.Run();
+    std::vector<wxString> received;
+    for (wxString text : log.At(wxLOG_Trace)) {
+        text.Replace(wxString("(") + CommandLineTraceMask + ") ", wxString(), false);
+        received.push_back(text);
+    }
+    Report("received", Joined(received));
+    Report("errors", Joined(log.Errors()));
+}
+const bool kFirst = TestSupport::RegisterChild("DesignFirstInstance", FirstInstance);
+
+// A second instance with a file argument: it hands it on and ends.
+void SecondInstance()
+{
+    PlatewrightApp& app = wxGetApp();
+    Report("started", app.StartUp({"x.plw"}) ? "yes" : "no");
+    ReportWindows();
+    Report("messaging", app.GetMessaging() == nullptr ? "none" : "kept");
+}
+const bool kSecond = TestSupport::RegisterChild("DesignSecondInstance", SecondInstance);
+
+// The usage text asked for among file names: nothing is made.
+void HelpAmongFiles()
+{
+    PlatewrightApp& app = wxGetApp();
+    Report("started", app.StartUp({"a.plw", "--help", "b.plw"}) ? "yes" : "no");
+    ReportWindows();
+    Report("messaging", app.GetMessaging() == nullptr ? "none" : "kept");
+}
+const bool kHelp = TestSupport::RegisterChild("DesignHelpAmongFiles", HelpAmongFiles);
+
+// The program's own start with a script engine that cannot start.
+void ScriptEngineFails()
+{
+    Scripting::ScriptEngineStarter = [] { throw Scripting::ScriptError("no engine here"); };
+    const PanelTest::LogRecorder log;
+    Report("init", wxGetApp().PlatewrightApp::OnInit() ? "yes" : "no");
+    Report("errors", Joined(log.Errors()));
+    Report("engine", Scripting::IsScriptEngineStarted() ? "started" : "none");
+}
+const bool kScript = TestSupport::RegisterChild("DesignScriptEngineFails", ScriptEngineFails);
+
+// A program folder of the test's own: its resource archive and an ordering
+// program beside it, so that web-shop mode stays off outside administrator
+// mode.
+class Installation {
+public:
+    Installation()
+    {
+        fs::copy_file(PW_RESOURCES, program.Folder() / "rsc.bin");
+        program.Write("Platewright-Order", "#!/bin/sh\n");
+    }
+    TestSupport::ProgramFolder program;
+};
+
+TEST(StartUp, ASecondInstanceHandsItsArgumentsToTheFirstAndEnds)
+{
+    const Installation installation;
+    ChildOutput first;
+    std::thread serving([&] { first = installation.program.RunAtHome("DesignFirstInstance", false); });
+    const fs::path socket = installation.program.Folder() / "home/.Platewright/Platewright.ipc";
+    for (int i = 0; i < 1500 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const ChildOutput second = installation.program.RunAtHome("DesignSecondInstance", false);
+    serving.join();
+    EXPECT_EQ(second["started"], "no") << second.raw;
+    EXPECT_EQ(second["windows"], "0");
+    EXPECT_EQ(second["messaging"], "none");
+    EXPECT_EQ(first["started"], "yes") << first.raw;
+    EXPECT_EQ(first["frame"], "shown");
+    EXPECT_EQ(first["received"], "\"x.plw\"|\"\"") << first.raw;
+    EXPECT_EQ(first["errors"], "");
+}
+
+TEST(StartUp, TheUsageTextEndsTheStartUpBeforeAnyWindow)
+{
+    const Installation installation;
+    const ChildOutput out = installation.program.RunAtHome("DesignHelpAmongFiles", false);
+    EXPECT_EQ(out["started"], "no") << out.raw;
+    EXPECT_EQ(out["windows"], "0");
+    EXPECT_EQ(out["messaging"], "none");
+    EXPECT_FALSE(fs::exists(installation.program.Folder() / "home/.Platewright/Platewright.ipc"));
+}
+
+TEST(StartUp, AScriptEngineThatCannotStartEndsTheStartUpWithItsMessage)
+{
+    const struct {
+        const char* admin;
+        const char* errors;
+    } cases[] = {
+        {"0", "Die Scripting-Engine konnte nicht initialisiert werden. Bitte installieren Sie den Platewright neu."},
+        {"1", "Exception in init.\\n \\nInternal Message:\\nCouldn't initialize scripting:\\nno engine here\\n "
+              "\\n \\nCustomer message : \\nDie Scripting-Engine konnte nicht initialisiert werden. Bitte installieren "
+              "Sie den Platewright neu."},
+    };
+    for (const auto& c : cases) {
+        const Installation installation;
+        const ChildOutput out = installation.program.RunAtHome("DesignScriptEngineFails", false,
+                                                               {std::string("HVN_PLATEWRIGHT_ADMIN=") + c.admin});
+        EXPECT_EQ(out["init"], "no") << out.raw;
+        EXPECT_EQ(out["errors"], c.errors);
+        EXPECT_EQ(out["engine"], "none");
+    }
+}
+
+// The program itself in a German locale, with a home of its own.
+TestSupport::ChildResult RunProgram(const std::vector<std::string>& arguments, const std::string& admin)
+{
+    const fs::path home = fs::temp_directory_path() / ("pw-help-home-" + std::to_string(getpid()));
+    fs::create_directories(home);
+    TestSupport::ChildResult result = TestSupport::RunProgram(
+        PW_PROGRAM, arguments,
+        {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + home.string() + "/config", "LANG=de_DE.UTF-8",
+         "HVN_PLATEWRIGHT_ADMIN=" + admin, std::string("LSAN_OPTIONS=suppressions=") + PW_LSAN_SUPPRESSIONS,
+         "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"});
+    fs::remove_all(home);
+    return result;
+}
+
+TEST(StartUp, TheProgramPrintsItsUsageInTheLocalesCharactersAndEnds)
+{
+    const std::string userEnd = "Alle übrigen Argumente werden als Dateinamen zum Öffnen behandelt\n\n";
+    const std::string adminLine =
+        "     -c <Verzeichnis>      .ini-Dateien werden aus <Verzeichnis>/Config/config geladen\n";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* admin;
+    } cases[] = {
+        {{"--help"}, "0"},
+        {{"a.plw", "--help"}, "0"},
+        {{"-c", "--help"}, "0"},
+        {{"--help"}, "1"},
+    };
+    for (const auto& c : cases) {
+        const TestSupport::ChildResult result = RunProgram(c.arguments, c.admin);
+        EXPECT_EQ(result.exitCode, 255) << result.output;
+        EXPECT_EQ(result.output.rfind("Platewright\nVersion 6.6.2-2.3504\n\n", 0), 0u) << result.output;
+        if (std::string(c.admin) == "0") {
+            ASSERT_GE(result.output.size(), userEnd.size());
+            EXPECT_EQ(result.output.substr(result.output.size() - userEnd.size()), userEnd);
+            EXPECT_EQ(result.output.find(adminLine), std::string::npos);
+        } else {
+            EXPECT_NE(result.output.find(adminLine), std::string::npos) << result.output;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// The toolkit for the design program's window tests: one application object
+// (the program's own, without its start-up), the display of DISPLAY (make
+// test runs them under Xvfb), the resource archive of the build as the data
+// folder, log messages on standard error instead of message boxes that
+// would wait for a person, and the settings of GTK's dialogs in memory.
+#pragma once
+
+#include "platewright.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "Other/GlobalSettings.h"
+
+namespace TestSupport {
+
+class TestPlatewrightApp : public PlatewrightApp {
+public:
+    bool OnInit() override { return wxApp::OnInit(); }
+};
+
+// The folder of the build's resource archive, with a trailing "/".
+inline std::string BuiltDataFolder()
+{
+    const std::string archive = PW_RESOURCES;
+    return archive.substr(0, archive.rfind('/') + 1);
+}
+
+class DesignerEnvironment : public ::testing::Environment {
+public:
+    explicit DesignerEnvironment(const char* name) : name_(name) {}
+
+    void SetUp() override
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        wxApp::SetInstance(new TestPlatewrightApp);
+        int argc = 1;
+        static char* argv[] = {nullptr, nullptr};
+        argv[0] = const_cast<char*>(name_);
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+            std::fprintf(stderr, "%s: the toolkit could not start (is there a display?)\n", name_);
+            std::exit(2);
+        }
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        // A failed assertion of the toolkit fails the test instead of
+        // waiting for a person in its dialog.
+        wxSetAssertHandler(
+            [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+                ADD_FAILURE() << "toolkit assertion " << cond.utf8_string() << " (" << msg.utf8_string() << ") in "
+                              << func.utf8_string() << " at " << file.utf8_string() << ":" << line;
+            });
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        wxImage::AddHandler(new wxPNGHandler);
+        GlobalSettings.DataPath = wxString::FromUTF8(BuiltDataFolder());
+    }
+
+    void TearDown() override
+    {
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+
+private:
+    const char* name_;
+};
+
+} // namespace TestSupport
