@@ -33,12 +33,7 @@ test: setup
 run: setup
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(RUN_DIR) -j $(JOBS)
-	@if [ -x $(RUN_DIR)/designer/Platewright ]; then \
-	  exec $(RUN_DIR)/designer/Platewright; \
-	else \
-	  echo "Everything is built; the design program is still to come: starting the ordering program."; \
-	  exec $(RUN_DIR)/order/Platewright-Order; \
-	fi
+	exec $(RUN_DIR)/designer/Platewright
 
 # The ordering program from the build tree, on the checkout's data/.
 run-order: setup

@@ -1,0 +1,123 @@
+// The start of the design program to its shown main window, against the
+// start of the ordering program to its own, in one run: each program is
+// started as a process with a home of its own and timed until it serves its
+// messaging service, which both set up right after showing their main
+// window; then the process is ended. The ratio is the design program's time
+// over the ordering program's. Needs a display (make bench under Xvfb, or a
+// desktop).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A home folder of the benchmark's own, removed at the end.
+class Home {
+public:
+    explicit Home(const std::string& name)
+        : path_(fs::temp_directory_path() / ("pw-bench-" + name + "-" + std::to_string(getpid())))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_ / "config");
+    }
+    ~Home() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Starts the program with the home, waits until the socket of its service
+// exists, ends it; the seconds from the start to the socket, or a negative
+// value when it did not come within a minute.
+double TimeToService(const std::string& program, const Home& home, const std::string& service)
+{
+    const fs::path socket = home.Path() / ".Platewright" / service;
+    fs::remove(socket);
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+            entries.push_back(entry);
+    }
+    entries.push_back("HOME=" + home.Path().string());
+    entries.push_back("XDG_CONFIG_HOME=" + (home.Path() / "config").string());
+    entries.push_back("GSETTINGS_BACKEND=memory");
+    std::vector<char*> envp;
+    for (std::string& entry : entries)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+
+    // The programs' own output would mix with the benchmark's.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    double seconds = -1;
+    while (std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
+        if (fs::exists(socket)) {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            break;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return seconds;
+}
+
+void BM_StartToMainWindow(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs a display");
+        return;
+    }
+    const Home designHome("design");
+    const Home orderHome("order");
+    // The first starts make the settings and user folders.
+    TimeToService(PW_DESIGN_PROGRAM, designHome, "Platewright.ipc");
+    TimeToService(PW_ORDER_PROGRAM, orderHome, "Platewright.Order.ipc");
+    double design = 0;
+    double order = 0;
+    for (auto _ : state) {
+        const double designSeconds = TimeToService(PW_DESIGN_PROGRAM, designHome, "Platewright.ipc");
+        const double orderSeconds = TimeToService(PW_ORDER_PROGRAM, orderHome, "Platewright.Order.ipc");
+        if (designSeconds < 0 || orderSeconds < 0) {
+            state.SkipWithError("a program did not show its main window");
+            return;
+        }
+        state.SetIterationTime(designSeconds);
+        design += designSeconds;
+        order += orderSeconds;
+    }
+    state.counters["design_ms"] = benchmark::Counter(1000 * design, benchmark::Counter::kAvgIterations);
+    state.counters["order_ms"] = benchmark::Counter(1000 * order, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = design / order;
+}
+BENCHMARK(BM_StartToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
