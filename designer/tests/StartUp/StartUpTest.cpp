@@ -16,10 +16,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include <wx/accel.h>
 #include <wx/evtloop.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
@@ -111,6 +114,23 @@ void ScriptEngineFails()
 }
 const bool kScript = TestSupport::RegisterChild("DesignScriptEngineFails", ScriptEngineFails);
 
+// The first start in English: the main window's texts from the catalogue,
+// with their accelerators.
+void EnglishStart()
+{
+    Report("started", wxGetApp().StartUp({}) ? "yes" : "no");
+    if (TheMainFrame == nullptr)
+        return;
+    wxMenuBar* bar = TheMainFrame->GetMenuBar();
+    Report("menus", bar->GetMenuLabelText(0) + "|" + bar->GetMenuLabelText(4));
+    const wxMenuItem* item = bar->FindItem(wxID_NEW);
+    const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+    Report("new", item->GetItemLabelText() + "|" + (accel ? accel->ToRawString() : wxString("none")));
+    Report("title", TheMainFrame->GetTitle());
+    Report("caption", TheMainFrame->GetAuiManager().GetPane("MeasureValues").caption);
+}
+const bool kEnglish = TestSupport::RegisterChild("DesignEnglishStart", EnglishStart);
+
 // A program folder of the test's own: its resource archive and an ordering
 // program beside it, so that web-shop mode stays off outside administrator
 // mode.
@@ -120,6 +140,7 @@ public:
     {
         fs::copy_file(PW_RESOURCES, program.Folder() / "rsc.bin");
         program.Write("Platewright-Order", "#!/bin/sh\n");
+        fs::create_directory_symlink(PW_LOCALES_DIR, program.Folder() / "Locales");
     }
     TestSupport::ProgramFolder program;
 };
@@ -166,12 +187,23 @@ TEST(StartUp, AScriptEngineThatCannotStartEndsTheStartUpWithItsMessage)
     };
     for (const auto& c : cases) {
         const Installation installation;
-        const ChildOutput out = installation.program.RunAtHome("DesignScriptEngineFails", false,
-                                                               {std::string("HVN_PLATEWRIGHT_ADMIN=") + c.admin});
+        const ChildOutput out = installation.program.RunAtHome(
+            "DesignScriptEngineFails", false, {std::string("HVN_PLATEWRIGHT_ADMIN=") + c.admin, "LANG=de_DE.UTF-8"});
         EXPECT_EQ(out["init"], "no") << out.raw;
         EXPECT_EQ(out["errors"], c.errors);
         EXPECT_EQ(out["engine"], "none");
     }
+}
+
+TEST(StartUp, AnEnglishStartShowsTheWindowInEnglish)
+{
+    const Installation installation;
+    const ChildOutput out = installation.program.RunAtHome("DesignEnglishStart", false, {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(out["started"], "yes") << out.raw;
+    EXPECT_EQ(out["menus"], "File|Insert");
+    EXPECT_EQ(out["new"], "New|Ctrl+N");
+    EXPECT_EQ(out["title"], "Platewright");
+    EXPECT_EQ(out["caption"], "Measured values");
 }
 
 // The program itself in a German locale, with a home of its own.
