@@ -32,6 +32,27 @@ add_library(pw_occt_math INTERFACE)
 target_include_directories(pw_occt_math SYSTEM INTERFACE ${PW_OCCT_INCLUDE_DIR})
 target_link_libraries(pw_occt_math INTERFACE ${PW_OCCT_TKMATH} ${PW_OCCT_TKERNEL})
 
+# pw_occt_toolkits(<target> <toolkit>...): an interface target of OpenCASCADE
+# toolkits, each found by its library name as the foundation classes are.
+function(pw_occt_toolkits target)
+  add_library(${target} INTERFACE)
+  target_link_libraries(${target} INTERFACE pw_occt_math)
+  foreach(toolkit IN LISTS ARGN)
+    string(TOUPPER "PW_OCCT_${toolkit}" variable)
+    find_library(${variable} ${toolkit} REQUIRED)
+    target_link_libraries(${target} INTERFACE ${${variable}})
+  endforeach()
+endfunction()
+
+# OpenCASCADE's modelling: curves and surfaces, topology, prisms, Boolean
+# operations, fillets and chamfers, planar offsets, shape healing, meshing
+# (the 3D model of a panel).
+pw_occt_toolkits(pw_occt_modeling TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKPrim TKBO TKBool TKFillet
+  TKOffset TKShHealing TKMesh)
+# ... and its presentations: textured and coloured shapes, materials, pixmaps.
+pw_occt_toolkits(pw_occt_visualization TKService TKV3d)
+target_link_libraries(pw_occt_visualization INTERFACE pw_occt_modeling)
+
 # wxWidgets with its GUI: windows, dialogs and controls.
 pw_wx_target(pw_wx_gui core base)
 # ... and its docking manager (window layouts).

@@ -62,6 +62,21 @@ public:
                Lo(other.first.y, other.second.y) <= Hi(first.y, second.y);
     }
 
+    // How other lies to this rectangle, both taken with ordered corners: 0
+    // apart (on some axis the closed ranges do not meet; touching ranges
+    // meet), 2 other inside this one (equal rectangles included), 3 this one
+    // inside other, 1 overlapping otherwise.
+    int Relation(const Rect& other) const
+    {
+        if (!Overlaps(other))
+            return 0;
+        if (Contains(*this, other))
+            return 2;
+        if (Contains(other, *this))
+            return 3;
+        return 1;
+    }
+
 private:
     using Coord = typename Point<T, N>::Coord;
 
@@ -78,6 +93,15 @@ private:
             return a < b ? b : a;
         else
             return std::fmax(a, b);
+    }
+
+    // True when inner lies within outer, borders included.
+    static bool Contains(const Rect& outer, const Rect& inner)
+    {
+        return Lo(inner.first.x, inner.second.x) >= Lo(outer.first.x, outer.second.x) &&
+               Hi(inner.first.x, inner.second.x) <= Hi(outer.first.x, outer.second.x) &&
+               Lo(inner.first.y, inner.second.y) >= Lo(outer.first.y, outer.second.y) &&
+               Hi(inner.first.y, inner.second.y) <= Hi(outer.first.y, outer.second.y);
     }
 
     template <class C, class V>

@@ -1,0 +1,9 @@
+#include "Model3D/BuildAnswers.h"
+
+namespace Halvorn::PWCore {
+
+void VirtualAnswer::Answer(BuildResult&, const BuildProgress&)
+{
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,183 @@
+#include "Model3D/ContourTests.h"
+
+#include "Model3D/SurfaceWires.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <IntTools_CommonPrt.hxx>
+#include <IntTools_EdgeEdge.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <cmath>
+#include <vector>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+constexpr double parameterTolerance = 1e-14;
+
+std::vector<TopoDS_Edge> EdgeList(const TopoDS_Shape& shape)
+{
+    std::vector<TopoDS_Edge> edges;
+    for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next())
+        edges.push_back(TopoDS::Edge(explorer.Current()));
+    return edges;
+}
+
+bool Meet(const TopoDS_Edge& a, const TopoDS_Edge& b)
+{
+    IntTools_EdgeEdge intersection(a, b);
+    intersection.Perform();
+    return intersection.IsDone() && !intersection.CommonParts().IsEmpty();
+}
+
+TopoDS_Wire RectangleWire(const Halvorn::Box& box)
+{
+    const gp_Pnt corners[4] = {{box.Left(), box.Bottom(), 0},
+                               {box.Right(), box.Bottom(), 0},
+                               {box.Right(), box.Top(), 0},
+                               {box.Left(), box.Top(), 0}};
+    BRepBuilderAPI_MakeWire wire;
+    for (int i = 0; i < 4; ++i)
+        wire.Add(BRepBuilderAPI_MakeEdge(corners[i], corners[(i + 1) % 4]).Edge());
+    return wire.Wire();
+}
+
+// The crossings of the ray with the edges; -1 when they cannot tell.
+int CountCrossings(const std::vector<TopoDS_Edge>& edges, const TopoDS_Edge& ray, const gp_Dir& direction)
+{
+    int count = 0;
+    const TopoDS_Edge* remembered = nullptr;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const TopoDS_Edge& edge = edges[i];
+        IntTools_EdgeEdge intersection(edge, ray);
+        intersection.Perform();
+        if (!intersection.IsDone() || intersection.CommonParts().IsEmpty())
+            continue;
+        const BRepAdaptor_Curve curve(edge);
+        for (const IntTools_CommonPrt& part : intersection.CommonParts()) {
+            if (part.Type() != TopAbs_VERTEX)
+                return -1;
+            const double t = part.VertexParameter1();
+            const gp_Dir tangent(curve.DN(t, 1));
+            const double angle = tangent.Angle(direction);
+            if (angle <= parameterTolerance || M_PI - angle <= parameterTolerance)
+                return -1;
+            if (std::fabs(t - curve.LastParameter()) <= parameterTolerance) {
+                // The following edge starts at this crossing: not counted again.
+                ++count;
+                remembered = i + 1 < edges.size() ? &edges[i + 1] : nullptr;
+                break;
+            }
+            if (std::fabs(t - curve.FirstParameter()) <= parameterTolerance) {
+                // At the first edge's start the last edge's end counts it.
+                if (i != 0 && remembered != &edge)
+                    ++count;
+                continue;
+            }
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+ContourBox::ContourBox(const TopoDS_Shape& contour) : wire(contour), extent(WireExtent(contour, 0.001))
+{
+}
+
+double ContourBox::Diagonal() const
+{
+    return std::hypot(extent.Width(), extent.Height());
+}
+
+int ClassifyStartPoint(const TopoDS_Shape& container, const TopoDS_Shape& testWire, double rayLength,
+                       const gp_Dir& direction)
+{
+    if (testWire.IsNull())
+        return ContourPlace::Outside;
+    try {
+        const BRepTools_WireExplorer explorer(TopoDS::Wire(testWire));
+        const gp_Pnt start = BRep_Tool::Pnt(explorer.CurrentVertex());
+        const opencascade::handle<Geom_TrimmedCurve> line =
+            new Geom_TrimmedCurve(new Geom_Line(start, direction), 0.0, rayLength + 1.0);
+        const TopoDS_Edge ray = BRepBuilderAPI_MakeEdge(line).Edge();
+        const int count = CountCrossings(EdgeList(container), ray, direction);
+        if (count < 0)
+            return ContourPlace::Undecided;
+        return count % 2 == 1 ? ContourPlace::Inside : ContourPlace::Outside;
+    } catch (...) {
+        return ContourPlace::Undecided;
+    }
+}
+
+int ClassifyContour(const TopoDS_Shape& container, const TopoDS_Shape& testWire, double rayLength)
+{
+    const int along = ClassifyStartPoint(container, testWire, rayLength, gp_Dir(1, 0, 0));
+    if (along != ContourPlace::Undecided)
+        return along;
+    return ClassifyStartPoint(container, testWire, rayLength, gp_Dir(0.9999500037496877, 0.009999500037496877, 0));
+}
+
+bool AreContoursApart(const TopoDS_Shape& a, const TopoDS_Shape& b, double clearance)
+{
+    const std::vector<TopoDS_Edge> edgesA = EdgeList(a), edgesB = EdgeList(b);
+    for (const TopoDS_Edge& ea : edgesA)
+        for (const TopoDS_Edge& eb : edgesB)
+            if (Meet(ea, eb))
+                return false;
+    if (clearance == 0)
+        return true;
+    const BRepExtrema_DistShapeShape distance(a, b, Extrema_ExtFlag_MINMAX, Extrema_ExtAlgo_Grad);
+    return distance.IsDone() && clearance < distance.Value();
+}
+
+int CheckSimpleHole(const ContourBox& hole, double clearance, const ContourBox& outline,
+                    const std::list<std::list<ContourBox>>& accepted)
+{
+    switch (outline.extent.Relation(hole.extent)) {
+    case 0:
+        return SimpleHoleVerdict::Outside;
+    case 2:
+        break;
+    default:
+        return SimpleHoleVerdict::General;
+    }
+    const double grow = clearance + 0.001;
+    const Halvorn::Box grown({hole.extent.Left() - grow, hole.extent.Bottom() - grow},
+                             {hole.extent.Right() + grow, hole.extent.Top() + grow});
+    if (ClassifyContour(outline.wire, RectangleWire(grown), outline.Diagonal()) != ContourPlace::Inside &&
+        ClassifyContour(outline.wire, hole.wire, outline.Diagonal()) != ContourPlace::Inside)
+        return SimpleHoleVerdict::General;
+    if (!AreContoursApart(outline.wire, hole.wire, clearance))
+        return SimpleHoleVerdict::General;
+    for (const std::list<ContourBox>& boxes : accepted) {
+        for (const ContourBox& box : boxes) {
+            const int relation = box.extent.Relation(hole.extent);
+            if (relation == 0)
+                continue;
+            if ((relation == 2 || relation == 3) &&
+                (ClassifyContour(box.wire, hole.wire, box.Diagonal()) < ContourPlace::Outside ||
+                 ClassifyContour(hole.wire, box.wire, hole.Diagonal()) < ContourPlace::Outside))
+                return SimpleHoleVerdict::General;
+            if (!AreContoursApart(box.wire, hole.wire, 0))
+                return SimpleHoleVerdict::General;
+        }
+    }
+    return SimpleHoleVerdict::Simple;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,102 @@
+// The point-in-contour test, the apartness of contours and the verdict on
+// simple holes.
+#include "Model3D/ContourTests.h"
+#include "Model3D/PathWires.h"
+
+#include "Solids.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepBuilderAPI_MakePolygon.hxx>
+
+using namespace Halvorn::PWCore;
+using Solids::Pt;
+
+namespace {
+
+TopoDS_Wire Circle(const Pt& centre, double radius)
+{
+    return MkWire(Solids::CirclePath(centre, radius));
+}
+
+TopoDS_Wire Rectangle(double x0, double y0, double x1, double y1)
+{
+    return MkWire(Solids::RectPath(x0, y0, x1, y1));
+}
+
+TopoDS_Wire Polygon(const std::vector<Pt>& points)
+{
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const Pt& p : points)
+        polygon.Add(gp_Pnt(p.x, p.y, 0));
+    polygon.Close();
+    return polygon.Wire();
+}
+
+// A wire whose first vertex is the point.
+TopoDS_Wire StartingAt(const Pt& p)
+{
+    return Polygon({p, {p.x + 0.5, p.y + 0.2}, {p.x + 0.2, p.y + 0.5}});
+}
+
+} // namespace
+
+TEST(ContourTestsTest, RaysCountTheirCrossings)
+{
+    const TopoDS_Wire outline = Rectangle(0, 0, 100, 50);
+    struct Case {
+        const char* name;
+        TopoDS_Shape container;
+        Pt start;
+        int along;   // along (1, 0, 0)
+        int contour; // ClassifyContour
+    };
+    // A diamond whose right vertex (30, 10) lies on the ray from (10, 10).
+    const TopoDS_Wire diamond = Polygon({{20, 0}, {30, 10}, {20, 20}, {25, 10}});
+    const Case cases[] = {
+        {"inside", outline, {50, 25}, 1, 1},
+        {"outside", outline, {150, 25}, 2, 2},
+        {"along the bottom edge", outline, {-10, 0}, 0, 2},
+        {"through two vertices", diamond, {10, 10}, 2, 2},
+        {"inside, through a vertex", diamond, {27, 10}, 1, 1},
+        {"inside a circle", Circle({0, 0}, 5), {1, 1}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClassifyStartPoint(c.container, StartingAt(c.start), 200, gp_Dir(1, 0, 0)), c.along) << c.name;
+        EXPECT_EQ(ClassifyContour(c.container, StartingAt(c.start), 200), c.contour) << c.name;
+    }
+    EXPECT_EQ(ClassifyStartPoint(outline, TopoDS_Shape(), 200, gp_Dir(1, 0, 0)), ContourPlace::Outside);
+}
+
+TEST(ContourTestsTest, ContoursApartByCrossingAndClearance)
+{
+    const TopoDS_Wire outline = Rectangle(0, 0, 100, 50);
+    EXPECT_TRUE(AreContoursApart(outline, Circle({50, 25}, 2.5), 0.001));
+    EXPECT_FALSE(AreContoursApart(outline, Circle({2.5, 25}, 2.5), 0));
+    EXPECT_FALSE(AreContoursApart(outline, Circle({2.5005, 25}, 2.5), 0.001));
+    EXPECT_TRUE(AreContoursApart(outline, Circle({2.5005, 25}, 2.5), 0));
+}
+
+TEST(ContourTestsTest, SimpleHoleVerdicts)
+{
+    const ContourBox outline(Rectangle(0, 0, 100, 50));
+    const std::list<std::list<ContourBox>> first{{ContourBox(Circle({50, 25}, 5))}};
+    struct Case {
+        const char* name;
+        TopoDS_Wire hole;
+        std::list<std::list<ContourBox>> accepted;
+        int verdict;
+    };
+    const Case cases[] = {
+        {"in the middle", Circle({50, 25}, 2.5), {}, 1},
+        {"touching the outline", Circle({2.5, 25}, 2.5), {}, 0},
+        {"within the clearance", Circle({2.5005, 25}, 2.5), {}, 0},
+        {"wholly outside", Circle({200, 25}, 2.5), {}, 2},
+        {"around the outline", Rectangle(-10, -10, 110, 60), {}, 0},
+        {"nested in the first", Circle({50, 25}, 2), first, 0},
+        {"crossing the first", Circle({56, 25}, 2), first, 0},
+        {"beside the first", Rectangle(54.5, 29.5, 60, 35), first, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckSimpleHole(ContourBox(c.hole), 0.001, outline, c.accepted), c.verdict) << c.name;
+}
