@@ -10,9 +10,10 @@
 
 namespace Halvorn::PWCore {
 
-// The solid with the region imprinted, healed. The image must hold every
-// face of the solid, and the region face among its invalid-edge faces (so
-// that the pieces inherit that). A sewing that does not close is returned
+// The solid with the region imprinted, healed, sewn from the image's faces
+// (the solid passed in is not read): the image must hold every face of the
+// solid, and the region face among its invalid-edge faces (so that the
+// pieces inherit that). A sewing that does not close is returned
 // as it is, healed. OpenCASCADE's exceptions pass.
 TopoDS_Shape ImprintFace(const TopoDS_Shape& solid, const TopoDS_Shape& region, PreImage& image);
 

@@ -53,12 +53,16 @@ TEST(ContourTestsTest, RaysCountTheirCrossings)
     };
     // A diamond whose right vertex (30, 10) lies on the ray from (10, 10).
     const TopoDS_Wire diamond = Polygon({{20, 0}, {30, 10}, {20, 20}, {25, 10}});
+    // The same diamond starting at its right vertex.
+    const TopoDS_Wire turned = Polygon({{30, 10}, {20, 20}, {25, 10}, {20, 0}});
     const Case cases[] = {
         {"inside", outline, {50, 25}, 1, 1},
         {"outside", outline, {150, 25}, 2, 2},
         {"along the bottom edge", outline, {-10, 0}, 0, 2},
         {"through two vertices", diamond, {10, 10}, 2, 2},
         {"inside, through a vertex", diamond, {27, 10}, 1, 1},
+        {"inside, through the first vertex", turned, {27, 10}, 1, 1},
+        {"outside, through the first vertex", turned, {10, 10}, 2, 2},
         {"inside a circle", Circle({0, 0}, 5), {1, 1}, 1, 1},
     };
     for (const Case& c : cases) {
