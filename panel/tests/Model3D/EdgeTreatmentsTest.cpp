@@ -142,12 +142,22 @@ TEST(EdgeTreatmentsTest, AStepIsMilledAlongTheRim)
     EXPECT_NEAR(Solids::Volume(treated.shape), Solids::Volume(solid), 1e-9);
 }
 
-TEST(EdgeTreatmentsTest, AFilletTooLargeLeavesTheSolidAndABand)
+TEST(EdgeTreatmentsTest, ATreatmentTooLargeLeavesTheSolidAndABand)
 {
+    // 3 mm on a block 2 mm thick: the band is as wide, inside the rim.
     const Block block;
     const std::list<TopoDS_Shape> rim = OuterWireEdges(block.top);
-    const TreatedShape treated = FilletEdges(block.solid, rim, block.top, 3, nullptr);
-    EXPECT_TRUE(treated.shape.IsSame(block.solid));
-    ASSERT_EQ(treated.extraFaces.size(), 1u);
-    EXPECT_NEAR(Solids::Area(treated.extraFaces.front()), 200 - 14 * 4, 1e-3);
+    struct Case {
+        const char* name;
+        TreatedShape treated;
+    };
+    const Case cases[] = {
+        {"fillet", FilletEdges(block.solid, rim, block.top, 3, nullptr)},
+        {"chamfer", ChamferEdges(block.solid, rim, block.top, 3, M_PI / 3, nullptr)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.treated.shape.IsSame(block.solid)) << c.name;
+        ASSERT_EQ(c.treated.extraFaces.size(), 1u) << c.name;
+        EXPECT_NEAR(Solids::Area(c.treated.extraFaces.front()), 200 - 14 * 4, 1e-3) << c.name;
+    }
 }

@@ -54,6 +54,10 @@ TEST(ShapeQueriesTest, FaceListsCompareFacesWhateverTheirOrientation)
     ASSERT_EQ(faces.size(), 6u);
     EXPECT_EQ(FacesNotIn({}, box).size(), 6u);
     EXPECT_EQ(FacesNotIn({faces.front().Reversed()}, box).size(), 5u);
+    Image image;
+    image.AddToClass(1, {faces.front().Reversed()});
+    image.placedFaces = {faces.back()};
+    EXPECT_EQ(FacesNotInImage(image, box).size(), 5u);
     EXPECT_EQ(EdgesOf(box).size(), 24u);
     EXPECT_EQ(WiresOf(box).size(), 6u);
 
