@@ -10,7 +10,9 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepGProp_Face.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shell.hxx>
@@ -48,6 +50,21 @@ bool Accept(Maker& maker, ImagePtr image, TopoDS_Shape& result)
         image->UpdateImg(maker);
     result = maker.Shape();
     return true;
+}
+
+// The sign along z that leads from the face into its solid: against the
+// face's outward normal (its orientation taken into account). A face of the
+// usual kind, forward on a plane facing +z, gives -1, as does every forward
+// top face; a face whose plane faces the other way is told apart by its
+// normal rather than by its orientation alone.
+double IntoTheSolid(const TopoDS_Face& face)
+{
+    double umin, umax, vmin, vmax;
+    BRepTools::UVBounds(face, umin, umax, vmin, vmax);
+    gp_Pnt point;
+    gp_Vec normal;
+    BRepGProp_Face(face).Normal((umin + umax) / 2, (vmin + vmax) / 2, point, normal);
+    return normal.Z() > 0 ? -1.0 : 1.0;
 }
 
 } // namespace
@@ -121,7 +138,7 @@ TreatedShape ApplyEdgeTreatment(TopoDS_Shape& solid, const TopoDS_Face& face, co
     }
     try {
         const TopoDS_Face band = MkFace(ParallelContour(request.edges, face, width / 1000), true);
-        const double sign = face.Orientation() == TopAbs_FORWARD ? -1.0 : 1.0;
+        const double sign = IntoTheSolid(face);
         const TopoDS_Shape bandSolid =
             BRepPrimAPI_MakePrism(band, gp_Vec(0, 0, sign * depth / 1000), false, true).Shape();
         BRepAlgoAPI_Cut cut;

@@ -57,8 +57,9 @@ TreatedShape ChamferEdges(const TopoDS_Shape& solid, const std::list<TopoDS_Shap
 // and depth not both above 0): a chamfer of width - 1 µm at the angle for
 // kinds 1 and 2, a fillet of radius - 1 µm for kind 3, nothing for the
 // others. With a step: the band of the width cut to the depth out of the
-// solid (which becomes the stepped solid), then the chamfer or fillet on
-// the step's inner rim; any failure in this ends the treatment with the
+// solid (which becomes the stepped solid), from the face into the solid
+// (against the face's outward normal), then the chamfer or fillet on the
+// step's inner rim; any failure in this ends the treatment with the
 // solid as it then is and no extra face. An empty edge list changes
 // nothing.
 TreatedShape ApplyEdgeTreatment(TopoDS_Shape& solid, const TopoDS_Face& face, const EdgeTreatmentRequest& request,

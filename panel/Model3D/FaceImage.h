@@ -106,6 +106,7 @@ public:
     void UpdateImg(BRepBuilderAPI_MakeShape& maker);
     void UpdateImg(const BRepBuilderAPI_Sewing& sewing);
     void UpdateImg(const opencascade::handle<ShapeBuild_ReShape>& context);
+    // The same by any history of faces.
     void UpdateWith(const std::function<FaceSuccessors(const TopoDS_Shape&)>& history);
 
     // Appends the faces to the class, which is made with the look when new.

@@ -64,6 +64,24 @@ TEST(MachiningBodiesTest, PrismWithAndWithoutCapClasses)
     EXPECT_EQ(chamfered.GetFaces().size(), FacesOf(chamfered.shape).size());
 }
 
+TEST(MachiningBodiesTest, StepsAreMilledIntoThePrismAtBothEnds)
+{
+    // A step of 0.5 mm width and 0.3 mm depth at the top and at the bottom,
+    // whichever way the face's wire runs.
+    const ShapedEdge step(0, 3, 500, 300);
+    for (const WireOrientation orientation : {WireOrientations::CounterClockwise, WireOrientations::Clockwise}) {
+        const TopoDS_Face face =
+            MkFace(MkWires(Halvorn::BoundedSurface(Solids::RectPath(0, 0, 20, 10)), orientation), true);
+        const double band = (200 - 19 * 9) * 0.3;
+        const Image front = MakePrismBody(face, 2, step, EdgeKind(), true);
+        EXPECT_NEAR(Solids::Volume(front.shape), 400 - band, 1e-4) << orientation;
+        const Image both = MakePrismBody(face, 2, step, step, true);
+        EXPECT_NEAR(Solids::Volume(both.shape), 400 - 2 * band, 1e-4) << orientation;
+        EXPECT_TRUE(Solids::Valid(both.shape)) << orientation;
+        EXPECT_EQ(both.GetFaces().size(), FacesOf(both.shape).size()) << orientation;
+    }
+}
+
 TEST(MachiningBodiesTest, ContourBodyOfACircleWithAndWithoutAFillet)
 {
     const TopoDS_Wire circle =
