@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 using namespace Halvorn::PWCore;
 using Entry = PanelDisplayManager::DisplayEntry;
@@ -180,8 +182,13 @@ TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanel)
                   Halvorn::Point<long, 0u>(100, 100), Halvorn::BitmapCache::Asynchronous,
                   Halvorn::BitmapCache::ScopeDetail);
     const auto request = cache.Requests().front().request;
+    // The tile is being rendered: its job has started and waits for the
+    // worker, which stays closed, so waiting for the tile would never return.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (request->state == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(request->state, 1);
 
-    // The worker stays closed: waiting for the tile would never return.
     manager.reset();
     EXPECT_EQ(request->state, 3);
     EXPECT_TRUE(panel.expired());
