@@ -1,10 +1,8 @@
 #include "Scripting/CurrentFrontpanel.h"
 
-#include "Panel/Platte.h"
-
 namespace Scripting {
 
-std::shared_ptr<Halvorn::PWCore::Platte> CurrentFrontpanel;
+std::shared_ptr<Frontpanel> CurrentFrontpanel;
 
 void ClearCurrentFrontpanel()
 {

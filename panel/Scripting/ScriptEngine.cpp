@@ -1,45 +1,53 @@
 #include "Scripting/ScriptEngine.h"
 
-namespace Scripting {
+#include "Other/GlobalSettings.h"
+#include "Scripting/EngineLibrary.h"
+#include "Scripting/ScriptEnv.h"
+#include "Scripting/StartupScripts.h"
 
-ScriptEngineStartFunction ScriptEngineStarter;
-ScriptEngineStopFunction ScriptEngineStopper;
+#include <memory>
+
+namespace Scripting {
 
 namespace {
 
-bool started = false;
 int runningScripts = 0;
 
 } // namespace
 
 void InitScriptEngine()
 {
-    if (ScriptEngineStarter) {
-        try {
-            ScriptEngineStarter();
-        } catch (const ScriptError&) {
-            throw;
-        } catch (const Halvorn::Goof& failure) {
-            throw ScriptError(JoinTexts(failure, "\n"), failure.CustomerMessage());
-        }
+    if (ScriptEnvironment() != nullptr)
+        return;
+    auto environment = std::make_unique<ScriptEnv_JS>();
+    // Made the program's before the start-up scripts run, so that what they
+    // call finds it; taken back when they fail.
+    SetScriptEnvironment(environment.get());
+    try {
+        RunStartupScripts(*environment, GlobalSettings.AppScriptPath, GlobalSettings.UserScriptPath);
+    } catch (...) {
+        SetScriptEnvironment(nullptr);
+        throw;
     }
-    started = true;
+    environment.release();
 }
 
 void ShutdownScriptEngine()
 {
-    if (started && ScriptEngineStopper)
-        ScriptEngineStopper();
-    started = false;
+    ScriptEnv_JS* environment = ScriptEnvironment();
+    SetScriptEnvironment(nullptr);
+    delete environment;
 }
 
 void ShutdownEngineLibrary()
 {
+    if (ScriptEnvironment() == nullptr)
+        EndEngineLibrary();
 }
 
 bool IsScriptEngineStarted()
 {
-    return started;
+    return ScriptEnvironment() != nullptr;
 }
 
 bool IsScriptRunning()

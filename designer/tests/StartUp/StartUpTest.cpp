@@ -1,7 +1,7 @@
 // The start-up, each in a process of its own with a home of its own: the
 // usage text of the program itself, a second instance that hands its
 // arguments to the first and ends without a window, a script engine that
-// cannot start.
+// cannot start because its start-up script is missing.
 #include "MainFrameInterface.h"
 #include "MainWin.h"
 #include "platewright.h"
@@ -103,10 +103,9 @@ void HelpAmongFiles()
 }
 const bool kHelp = TestSupport::RegisterChild("DesignHelpAmongFiles", HelpAmongFiles);
 
-// The program's own start with a script engine that cannot start.
+// The program's own start in an installation without its start-up script.
 void ScriptEngineFails()
 {
-    Scripting::ScriptEngineStarter = [] { throw Scripting::ScriptError("no engine here"); };
     const PanelTest::LogRecorder log;
     Report("init", wxGetApp().PlatewrightApp::OnInit() ? "yes" : "no");
     Report("errors", Joined(log.Errors()));
@@ -131,16 +130,18 @@ void EnglishStart()
 }
 const bool kEnglish = TestSupport::RegisterChild("DesignEnglishStart", EnglishStart);
 
-// A program folder of the test's own: its resource archive and an ordering
-// program beside it, so that web-shop mode stays off outside administrator
-// mode.
+// A program folder of the test's own: its resource archive, the shipped
+// start-up scripts (unless left out) and an ordering program beside it, so
+// that web-shop mode stays off outside administrator mode.
 class Installation {
 public:
-    Installation()
+    explicit Installation(bool withScripts = true)
     {
         fs::copy_file(PW_RESOURCES, program.Folder() / "rsc.bin");
         program.Write("Platewright-Order", "#!/bin/sh\n");
         fs::create_directory_symlink(PW_LOCALES_DIR, program.Folder() / "Locales");
+        if (withScripts)
+            fs::create_directory_symlink(fs::path(PW_SOURCE_DIR) / "data/Scripts", program.Folder() / "Scripts");
     }
     TestSupport::ProgramFolder program;
 };
@@ -176,21 +177,20 @@ TEST(StartUp, TheUsageTextEndsTheStartUpBeforeAnyWindow)
 
 TEST(StartUp, AScriptEngineThatCannotStartEndsTheStartUpWithItsMessage)
 {
-    const struct {
-        const char* admin;
-        const char* errors;
-    } cases[] = {
-        {"0", "Die Scripting-Engine konnte nicht initialisiert werden. Bitte installieren Sie den Platewright neu."},
-        {"1", "Exception in init.\\n \\nInternal Message:\\nCouldn't initialize scripting:\\nno engine here\\n "
-              "\\n \\nCustomer message : \\nDie Scripting-Engine konnte nicht initialisiert werden. Bitte installieren "
-              "Sie den Platewright neu."},
-    };
-    for (const auto& c : cases) {
-        const Installation installation;
-        const ChildOutput out = installation.program.RunAtHome(
-            "DesignScriptEngineFails", false, {std::string("HVN_PLATEWRIGHT_ADMIN=") + c.admin, "LANG=de_DE.UTF-8"});
+    const std::string customer =
+        "Die Scripting-Engine konnte nicht initialisiert werden. Bitte installieren Sie den Platewright neu.";
+    for (const std::string admin : {"0", "1"}) {
+        const Installation installation(false);
+        const std::string missing = (installation.program.Folder() / "Scripts/init.pwjs").string();
+        const std::string errors = admin == "0"
+                                       ? customer
+                                       : "Exception in init.\\n \\nInternal Message:\\nCouldn't initialize "
+                                         "scripting:\\nKonnte " +
+                                             missing + " nicht lesen\\n \\n \\nCustomer message : \\n" + customer;
+        const ChildOutput out = installation.program.RunAtHome("DesignScriptEngineFails", false,
+                                                               {"HVN_PLATEWRIGHT_ADMIN=" + admin, "LANG=de_DE.UTF-8"});
         EXPECT_EQ(out["init"], "no") << out.raw;
-        EXPECT_EQ(out["errors"], c.errors);
+        EXPECT_EQ(out["errors"], errors);
         EXPECT_EQ(out["engine"], "none");
     }
 }

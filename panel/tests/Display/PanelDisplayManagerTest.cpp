@@ -176,7 +176,7 @@ TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanel)
     ClosedWorker worker;
     auto manager = PanelDisplayManager::Create(nullptr, "");
     std::weak_ptr<Platte> panel = manager->panel;
-    Scripting::CurrentFrontpanel = manager->panel;
+    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(manager->panel, "P");
     auto& cache = manager->bitmapCaches.try_emplace(1u, Halvorn::DynaPDFDocPrintable(), worker).first->second;
     cache.Acquire(Halvorn::Rect<double, 0u>(Halvorn::Point<double, 0u>(0, 0), Halvorn::Point<double, 0u>(10, 10)),
                   Halvorn::Point<long, 0u>(100, 100), Halvorn::BitmapCache::Asynchronous,

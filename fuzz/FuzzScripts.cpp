@@ -1,0 +1,56 @@
+// Script files as the design program reads them, compiled and never run: a
+// start-up script ("init.pwjs", "user.pwjs") read from a file of this
+// process (in /dev/shm when there is one) within its size limit and compiled
+// from its UTF-8 bytes, and the same text compiled as a script window hands
+// it over (UTF-16). A text that does not compile is an answer: its report
+// goes to the error buffer, emptied after each input.
+#include "Scripting/ScriptEnv.h"
+#include "Scripting/ScriptError.h"
+#include "Scripting/ScriptJS.h"
+#include "Scripting/ScriptOutput.h"
+#include "Scripting/StartupScripts.h"
+
+#include "FuzzInputFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <js/GCAPI.h>
+#include <jsapi.h>
+
+#include <wx/strconv.h>
+
+namespace {
+
+Scripting::ScriptEnv_JS& Environment()
+{
+    static Scripting::ScriptEnv_JS environment;
+    Scripting::SetScriptEnvironment(&environment);
+    return environment;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Scripting::ScriptEnv_JS& environment = Environment();
+    JSContext* cx = environment.Context();
+    const std::string path = FuzzSupport::WriteInputFile("pw_fuzz_scripts_", ".pwjs", data, size);
+    if (path.empty())
+        return 0;
+    if (const std::optional<std::string> text = Scripting::ReadStartupScript(wxString::FromUTF8(path))) {
+        JS::RootedScript compiled(cx, Scripting::CompileStartupScript(cx, *text));
+        wxString wide = wxString::FromUTF8(text->data(), text->size());
+        if (wide.empty() && !text->empty())
+            wide = wxString(text->data(), wxConvISO8859_1, text->size());
+        try {
+            const Scripting::Script_JS script(environment, wide);
+        } catch (const Scripting::ScriptError&) {
+        }
+    }
+    Scripting::ClearErrorOutput();
+    JS_MaybeGC(cx);
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "Scripting/ScriptHooks.h"
+
+namespace Scripting {
+
+ScriptHooks Hooks;
+
+} // namespace Scripting

@@ -1,0 +1,60 @@
+// Starts the toolkit once for the tests of the script engine (make test runs
+// them under Xvfb) and the program's one script environment, as the design
+// program does: the hooks first (a dialog hook that hands each dialog to the
+// test's own, ScriptTest::DialogHook), then the engine with the shipped
+// start-up script and no user script. A child process (ChildProcess.h)
+// starts neither the engine nor the hooks: its body makes its own.
+#include "ScriptTestSupport.h"
+
+#include "Other/GlobalSettings.h"
+#include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace {
+
+class ScriptingEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        wxApp::SetInstance(new wxApp);
+        int argc = 1;
+        static char name[] = "panel_scripting_tests";
+        static char* argv[] = {name, nullptr};
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+            std::fputs("panel_scripting_tests: the toolkit could not start (is there a display?)\n", stderr);
+            std::exit(2);
+        }
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        if (std::getenv("PW_CHILD") != nullptr)
+            return;
+        Scripting::Hooks.Dialog = [](const wxString& title, std::vector<Scripting::Dlgelem>& records) {
+            return ScriptTest::DialogHook() ? ScriptTest::DialogHook()(title, records) : wxID_CANCEL;
+        };
+        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        GlobalSettings.UserScriptPath = wxString();
+        Scripting::InitScriptEngine();
+    }
+
+    void TearDown() override
+    {
+        Scripting::ShutdownScriptEngine();
+        Scripting::ShutdownEngineLibrary();
+        Scripting::Hooks = Scripting::ScriptHooks();
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ScriptingEnvironment);
+
+} // namespace
