@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -24,12 +25,18 @@ namespace {
 const std::string loop = "var s = 0; var t = Date.now(); for (var i = 0; i < 3e8; i++) s += i % 7;";
 const std::string elapsed = "Date.now() - t";
 
-// The engine of the program, started once with the shipped start-up script.
+// The engine of the program, started once with the shipped start-up script
+// and ended at exit in the program's order, before the engine library's own
+// statics go.
 Scripting::ScriptEnv_JS& Engine()
 {
     static const bool started = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         Scripting::InitScriptEngine();
+        std::atexit([] {
+            Scripting::ShutdownScriptEngine();
+            Scripting::ShutdownEngineLibrary();
+        });
         return true;
     }();
     (void)started;

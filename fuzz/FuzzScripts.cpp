@@ -4,6 +4,7 @@
 // from its UTF-8 bytes, and the same text compiled as a script window hands
 // it over (UTF-16). A text that does not compile is an answer: its report
 // goes to the error buffer, emptied after each input.
+#include "Scripting/ScriptEngine.h"
 #include "Scripting/ScriptEnv.h"
 #include "Scripting/ScriptError.h"
 #include "Scripting/ScriptJS.h"
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -24,11 +26,20 @@
 
 namespace {
 
+// The environment of the process, made at the first input and ended at exit
+// with the engine library, before the library's own statics go.
 Scripting::ScriptEnv_JS& Environment()
 {
-    static Scripting::ScriptEnv_JS environment;
-    Scripting::SetScriptEnvironment(&environment);
-    return environment;
+    static Scripting::ScriptEnv_JS* const environment = [] {
+        auto* made = new Scripting::ScriptEnv_JS;
+        Scripting::SetScriptEnvironment(made);
+        std::atexit([] {
+            Scripting::ShutdownScriptEngine();
+            Scripting::ShutdownEngineLibrary();
+        });
+        return made;
+    }();
+    return *environment;
 }
 
 } // namespace
