@@ -7,6 +7,10 @@ if(PLATEWRIGHT_SANITIZE)
   set(_pw_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(pw_options INTERFACE ${_pw_san})
   target_link_options(pw_options INTERFACE ${_pw_san})
+  # The test programs are linked at a fixed address: the sanitizers' check
+  # records are full of pointers, and as position-independent executables
+  # each program carried a third of its size in relocations.
+  target_link_options(pw_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # The fuzz build: every library instrumented for libFuzzer's coverage, the
