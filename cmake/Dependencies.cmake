@@ -52,6 +52,11 @@ pw_occt_toolkits(pw_occt_modeling TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTop
 # ... and its presentations: textured and coloured shapes, materials, pixmaps.
 pw_occt_toolkits(pw_occt_visualization TKService TKV3d)
 target_link_libraries(pw_occt_visualization INTERFACE pw_occt_modeling)
+# ... and its exchange: XCAF documents on the application framework (OCAF),
+# the STEP writer and reader, the glTF (GLB) writer.
+pw_occt_toolkits(pw_occt_exchange TKCDF TKLCAF TKCAF TKVCAF TKXSBase TKSTEPBase TKSTEPAttr TKSTEP209 TKSTEP TKXCAF
+  TKRWMesh)
+target_link_libraries(pw_occt_exchange INTERFACE pw_occt_visualization)
 
 # wxWidgets with its GUI: windows, dialogs and controls.
 pw_wx_target(pw_wx_gui core base)

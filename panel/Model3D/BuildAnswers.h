@@ -32,6 +32,8 @@ struct BuildResult {
     std::shared_ptr<TopoDS_Shape> shape;
     // The hint numbers raised; filled only when the build is complete.
     std::set<std::int32_t> hints;
+    // The elements left out of the model because their cut failed.
+    std::uint32_t uncut = 0;
 };
 
 struct BuildProgress {

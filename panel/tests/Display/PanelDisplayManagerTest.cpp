@@ -26,6 +26,7 @@ namespace {
 template <class Base>
 class CountingDisplay : public Base {
 public:
+    using Base::Base;
     void Put(const MintingObject&, const PanelMaterialInfo&) override {}
     void PutEdge(const MintingObject&, const PanelMaterialInfo&) override {}
     void Create(const MintingObject&) override {}
@@ -34,7 +35,11 @@ public:
     int drawn = 0;
 };
 using PlainDisplay = CountingDisplay<Display>;
-using ModelBuilder = CountingDisplay<Model3dBuilder>;
+// A model builder without receivers, whose display operations only count.
+class ModelBuilder : public CountingDisplay<Model3dBuilder> {
+public:
+    ModelBuilder() : CountingDisplay(nullptr, nullptr, true) {}
+};
 
 // Renders nothing until opened; a cancelled job is not woken.
 class ClosedWorker : public PageBitmapCache::Worker {

@@ -1,0 +1,147 @@
+// The element queue of the panel assembly: preparing cutters and cutting
+// them from the solid in batches.
+#include "Model3D/ElementPlacement.h"
+#include "Model3D/FaceImprinting.h"
+#include "Model3D/MachiningBodies.h"
+#include "Model3D/PanelAssembly.h"
+#include "Model3D/PlacementTransforms.h"
+#include "Model3D/ShapeRepair.h"
+#include "Support/Goof.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Solid.hxx>
+
+#include <chrono>
+
+namespace Halvorn::PWCore {
+
+void PanelAssembly::QueueElement(const MintingObject& element)
+{
+    if (IsHelpElement(element) || thickness == 0)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    const ElementShape& shape = element.drawInfo.shape;
+    const ShapeScene* scene = SymbolSceneOf(element);
+    if (shape.surfaces.empty() && !scene)
+        return;
+
+    Image image;
+    if (!shape.surfaces.empty()) {
+        if (shape.depth == 0 || (shape.depth < 0 && shape.depth != -1))
+            hints.insert(AssemblyHints::PlaneFailed);
+        image = MakeElementBody(thickness, element);
+    }
+    SetPlacement(image, PlacementOf(element, ReverseSideOffset(thickness, element.drawInfo.displayFlags.side)));
+    if (!shape.surfaces.empty())
+        ApplyElementStyle(image, element);
+    if (scene) {
+        image.extraScene = *scene;
+        image.symbolScene = ShapeScene::Placed(*scene, image.transform3, image.transform1, image.transform2);
+    }
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    elementQueue.push_back({static_cast<std::int32_t>(elapsed.count()), std::move(image)});
+}
+
+void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries)
+{
+    TopoDS_Shape work = solid;
+    std::list<Image> images;
+    TopTools_ListOfShape cutters;
+    for (const QueuedElement& entry : entries) {
+        images.push_back(entry.image);
+        Image& image = images.back();
+        if (beforeCut)
+            beforeCut(image);
+        if (image.shape.IsNull())
+            continue;
+        const TopoDS_Shape placed =
+            PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
+        if (placed.ShapeType() == TopAbs_SOLID) {
+            cutters.Append(placed);
+            continue;
+        }
+        for (TopExp_Explorer explorer(placed, TopAbs_SOLID); explorer.More(); explorer.Next())
+            cutters.Append(TopoDS::Solid(explorer.Current()));
+    }
+
+    if (!cutters.IsEmpty()) {
+        TopTools_ListOfShape arguments;
+        arguments.Append(work);
+        BRepAlgoAPI_Cut cut;
+        cut.SetArguments(arguments);
+        cut.SetTools(cutters);
+        // The faces of the solid are shown while later batches are cut: the
+        // cut copies what it changes instead of changing them.
+        cut.SetNonDestructive(true);
+        cut.Build();
+        if (!cut.IsDone() || cut.HasErrors())
+            throw Halvorn::Error("The cut of the elements failed");
+        work = cut.Shape();
+        for (Image& image : faceImage.elements)
+            image.UpdateImg(cut);
+        faceImage.main.UpdateImg(cut);
+        for (Image& image : images)
+            image.UpdateImg(cut);
+    }
+
+    for (Image& image : images) {
+        const std::list<TopoDS_Shape> placedFaces = image.GetPlacedFaces();
+        faceImage.elements.push_back(std::move(image));
+        Image& added = faceImage.elements.back();
+        for (const TopoDS_Shape& face : placedFaces) {
+            added.invalidEdgeFaces.push_back(face);
+            work = ImprintFace(work, face, faceImage);
+        }
+        if (!placedFaces.empty() && !work.IsNull())
+            FixShape(work, &faceImage);
+    }
+    solid = work;
+}
+
+bool PanelAssembly::CutNextBatch(std::int32_t budget)
+{
+    if (thickness == -1.0 || solid.IsNull())
+        return true;
+
+    std::list<QueuedElement> batch;
+    if (budget < 0) {
+        batch.splice(batch.end(), elementQueue);
+    } else if (budget > 0) {
+        std::int64_t sum = 0;
+        while (!elementQueue.empty() && sum < budget) {
+            sum += elementQueue.front().buildTime;
+            batch.splice(batch.end(), elementQueue, elementQueue.begin());
+        }
+    }
+    if (batch.empty())
+        return elementQueue.empty();
+
+    const TopoDS_Shape solidBefore = solid;
+    const StructuredImage imageBefore = faceImage;
+    try {
+        CutEntries(batch);
+    } catch (...) {
+        // The whole batch failed: each entry alone, so that one element
+        // that cannot be cut leaves the others cut.
+        solid = solidBefore;
+        faceImage = imageBefore;
+        for (const QueuedElement& entry : batch) {
+            const TopoDS_Shape entrySolid = solid;
+            const StructuredImage entryImage = faceImage;
+            try {
+                CutEntries({entry});
+            } catch (...) {
+                solid = entrySolid;
+                faceImage = entryImage;
+                ++uncutElements;
+            }
+        }
+    }
+    return elementQueue.empty();
+}
+
+} // namespace Halvorn::PWCore

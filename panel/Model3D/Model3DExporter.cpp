@@ -1,0 +1,176 @@
+#include "Model3D/Model3DExporter.h"
+
+#include "Model3D/GlbDocument.h"
+#include "Panel/Platte.h"
+#include "Support/FileReplacement.h"
+
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Writer.hxx>
+#include <Standard_Failure.hxx>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+ExportResult Failed(const wxString& message)
+{
+    return {-1, message};
+}
+
+wxString NoDataText()
+{
+    return wxGetTranslation(wxString::FromUTF8("Konnte Daten für 3D Export nicht erzeugen"));
+}
+
+wxString NotWrittenText(const wxString& fileName)
+{
+    return wxString::Format(wxGetTranslation(wxString::FromUTF8("Konnte Datei '%s' nicht schreiben")), fileName);
+}
+
+// Writes the STEP file to a temporary file beside the target, renamed over
+// it only when the writer reports success.
+bool WriteStep(STEPControl_Writer& writer, const wxString& fileName)
+{
+    const wxLogNull quiet;
+    const wxFileName target(fileName);
+    const wxString temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".step-");
+    if (temporary.empty())
+        return false;
+    IFSelect_ReturnStatus status = IFSelect_RetError;
+    {
+        const std::lock_guard lock(DefaultFileSystemMutex());
+        status = writer.Write(temporary.utf8_str().data());
+    }
+    if (status != IFSelect_RetDone || !wxRenameFile(temporary, fileName, true)) {
+        wxRemoveFile(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Model3DExporter::ExportAnswer::ExportAnswer(const wxString& fileName, std::uint8_t format, bool withDate)
+    : fileName_(fileName), format_(format), withDate_(withDate)
+{
+}
+
+std::future<ExportResult> Model3DExporter::ExportAnswer::GetFuture()
+{
+    return promise_.get_future();
+}
+
+void Model3DExporter::ExportAnswer::Disarm()
+{
+    armed_.exchange(0);
+}
+
+void Model3DExporter::ExportAnswer::OnError(const wxString& message)
+{
+    if (armed_.exchange(0) == 0)
+        return;
+    const std::lock_guard lock(mutex_);
+    promise_.set_value(Failed(message));
+}
+
+void Model3DExporter::ExportAnswer::Answer(BuildResult& result, const BuildProgress&)
+{
+    if (armed_.exchange(0) == 0)
+        return;
+    const std::lock_guard lock(mutex_);
+    ExportResult written;
+    try {
+        written = Write(result);
+    } catch (...) {
+        written = Failed(wxGetTranslation(
+            wxString::FromUTF8("Während der Berechnung der 3D-Darstellung ist ein Fehler aufgetreten!")));
+    }
+    promise_.set_value(std::move(written));
+}
+
+ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
+{
+    const std::shared_ptr<ShapeScene> scene = result.scene;
+    const std::shared_ptr<TopoDS_Shape> shape = result.shape;
+    std::set<std::int32_t> hints = std::move(result.hints);
+    // Only a complete model with every element cut is exported.
+    if (!(result.flags & AnswerFlags::AnswerComplete) || result.uncut > 0)
+        return Failed(NoDataText());
+    if (fileName_.empty())
+        return Failed(wxGetTranslation("Dateiname ist leer"));
+    const auto code = static_cast<std::int32_t>(result.flags);
+
+    if (format_ != ExportFormat::Glb) {
+        if (!shape || shape->IsNull())
+            return Failed(NoDataText());
+        STEPControl_Writer writer;
+        writer.Transfer(*shape, STEPControl_AsIs, true);
+        if (!WriteStep(writer, fileName_))
+            return Failed(NotWrittenText(fileName_));
+        return {code, hints};
+    }
+
+    if (!scene)
+        return Failed(NoDataText());
+    const std::shared_ptr<std::istream> stream = WriteSceneToGlb(*scene, withDate_);
+    if (!stream || !stream->good())
+        return Failed(NoDataText());
+    const Halvorn::FileReplacement replaced = Halvorn::ReplaceFileContents(fileName_, [&](wxOutputStream& out) {
+        char buffer[4096];
+        while (true) {
+            stream->read(buffer, sizeof buffer);
+            const std::streamsize count = stream->gcount();
+            if (count > 0)
+                out.Write(buffer, static_cast<size_t>(count));
+            if (!*stream || count == 0)
+                break;
+        }
+    });
+    if (replaced != Halvorn::FileReplacement::Replaced)
+        return Failed(NotWrittenText(fileName_));
+    return {code, wxString()};
+}
+
+Model3DExporter::Model3DExporter(std::shared_ptr<Platte> panel, const wxString& fileName, std::uint8_t format,
+                                 bool withDate)
+    : panel_(std::move(panel)), answer_(std::make_shared<ExportAnswer>(fileName, format, withDate)),
+      builder_(std::make_shared<Model3dBuilder>(answer_, answer_, false))
+{
+}
+
+Model3DExporter::~Model3DExporter()
+{
+    builder_.reset();
+    answer_.reset();
+    panel_.reset();
+}
+
+std::future<ExportResult> Model3DExporter::Start()
+{
+    std::future<ExportResult> future = answer_->GetFuture();
+    if (!panel_ || !panel_->GetBorder() || !builder_) {
+        answer_->OnError(NoDataText());
+        return future;
+    }
+    panel_->DrawTo(*builder_, false, true);
+    return future;
+}
+
+void Model3DExporter::Cancel()
+{
+    answer_->Disarm();
+}
+
+std::shared_ptr<Model3dBuilder> Model3DExporter::ReleaseBuilder()
+{
+    answer_->Disarm();
+    return std::move(builder_);
+}
+
+} // namespace Halvorn::PWCore

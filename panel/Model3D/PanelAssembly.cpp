@@ -1,0 +1,302 @@
+// The plate with its simple holes, the plain plate, the styles, the hints
+// and the export compound.
+#include "Model3D/PanelAssembly.h"
+
+#include "Model3D/ContourTests.h"
+#include "Model3D/EdgeTreatments.h"
+#include "Model3D/ElementPlacement.h"
+#include "Model3D/FaceImprinting.h"
+#include "Model3D/MachiningBodies.h"
+#include "Model3D/PlacementTransforms.h"
+#include "Model3D/ShapeQueries.h"
+#include "Model3D/ShapeRepair.h"
+#include "Model3D/ShapeUtilities.h"
+#include "Model3D/SurfaceWires.h"
+#include "Model3D/WireFaces.h"
+#include "Support/Goof.h"
+#include "Surfaces/CompositeSurface.h"
+#include "Surfaces/SurfaceTransformation.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <variant>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+// A through hole taken over into the plate.
+struct SimpleHole {
+    const MintingObject* element = nullptr;
+    std::list<ContourBox> boxes;
+    Image image;
+};
+
+double EdgeSize(const EdgeKind& edge)
+{
+    return edge.GetEdge().width / 1000.0;
+}
+
+bool IsSimpleHoleCandidate(const MintingObject& element)
+{
+    const ElementShape& shape = element.drawInfo.shape;
+    if (IsHelpElement(element) || shape.depth >= 0 || !shape.front.IsNoEdge() || !shape.back.IsNoEdge() ||
+        shape.surfaces.size() > 1)
+        return false;
+    if (shape.surfaces.empty())
+        return true;
+    const auto* composite = boost::variant2::get_if<Halvorn::CompositeSurface>(&shape.surfaces.front());
+    return !composite || composite->Holes().empty();
+}
+
+// The face's edges include an edge of one of the hole's wires.
+bool BordersHole(const TopoDS_Shape& face, const SimpleHole& hole)
+{
+    for (const TopoDS_Shape& edge : EdgesOf(face))
+        for (const ContourBox& box : hole.boxes)
+            if (ShapeHasEdge(box.wire, edge))
+                return true;
+    return false;
+}
+
+void AddSceneShapes(BRep_Builder& builder, TopoDS_Compound& compound, const ShapeScene& scene)
+{
+    for (const auto& [look, shapes] : scene.shapesByLook)
+        for (const TopoDS_Shape& shape : shapes)
+            if (!shape.IsNull())
+                builder.Add(compound, shape);
+    for (const ShapeScene::Presentation& presentation : scene.presentations)
+        if (!presentation.IsNull() && !presentation->Shape().IsNull())
+            builder.Add(compound, presentation->Shape());
+}
+
+} // namespace
+
+void PanelAssembly::StoreStyles(const MintingObject& outline, const PanelStyles& styles)
+{
+    cutFaceStyle = styles.cutFaceStyle;
+    surfaceStyle = styles.surfaceStyle;
+    styleOnCutFaces = styles.styleOnCutFaces;
+    thickness = outline.drawInfo.shape.depth / 1000.0;
+    faceImage.elements.clear();
+}
+
+void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& styles, std::list<MintingObject> elements)
+{
+    StoreStyles(outline, styles);
+    const ElementShape& outlineShape = outline.drawInfo.shape;
+
+    double clearance = 0.001;
+    ContourBox outlineBox;
+    for (const Halvorn::SurfaceUnion& surface : outlineShape.surfaces) {
+        const std::list<TopoDS_Wire> wires =
+            MkWires(Halvorn::TransformSurface(outline.drawInfo.deformation, surface), WireOrientations::Clockwise);
+        if (wires.size() != 1) {
+            AssemblePlain(outline, styles);
+            for (const MintingObject& element : elements)
+                QueueElement(element);
+            return;
+        }
+        outlineBox = ContourBox(wires.front());
+        if (!outlineShape.back.IsNoEdge())
+            clearance = EdgeSize(outlineShape.back) + 0.001;
+        if (!outlineShape.front.IsNoEdge())
+            clearance = std::max(EdgeSize(outlineShape.front) + 0.001, clearance);
+    }
+    if (outlineBox.wire.IsNull())
+        throw Halvorn::Error("The panel outline has no surface");
+
+    TopoDS_Face outlineFace = MkFace({TopoDS::Wire(outlineBox.wire.Reversed())}, false);
+    FixFace(outlineFace, nullptr);
+    BRepBuilderAPI_MakeFace faceMaker(outlineFace);
+
+    std::list<SimpleHole> holes;
+    std::list<std::list<ContourBox>> acceptedBoxes;
+    std::list<MintingObject> acceptedElements;
+    for (auto element = elements.begin(); element != elements.end();) {
+        if (!IsSimpleHoleCandidate(*element)) {
+            ++element;
+            continue;
+        }
+        const ElementPlacement placement = PlacementOf(*element, 0.0);
+        std::list<ContourBox> boxes;
+        if (!element->drawInfo.shape.surfaces.empty()) {
+            for (const TopoDS_Wire& wire :
+                 MkWires(element->drawInfo.shape.surfaces.front(), WireOrientations::CounterClockwise)) {
+                const TopoDS_Shape placed =
+                    PlaceShape(wire, gp_Trsf(), placement.rotation, placement.translation, nullptr);
+                ContourBox box(TopoDS::Wire(placed));
+                box.wire.Reverse();
+                boxes.push_back(box);
+            }
+            const int verdict = CheckSimpleHole(boxes.front(), clearance, outlineBox, acceptedBoxes);
+            if (verdict == SimpleHoleVerdict::General) {
+                ++element;
+                continue;
+            }
+            if (verdict == SimpleHoleVerdict::Outside)
+                boxes.clear();
+        }
+        SimpleHole hole{nullptr, boxes, {}};
+        BRep_Builder builder;
+        TopoDS_Compound prisms;
+        builder.MakeCompound(prisms);
+        for (const ContourBox& box : boxes) {
+            faceMaker.Add(TopoDS::Wire(box.wire));
+            const TopoDS_Face face = BRepBuilderAPI_MakeFace(TopoDS::Wire(box.wire), false).Face();
+            builder.Add(prisms, BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, -thickness), false, true).Shape());
+        }
+        hole.image.shape = prisms;
+        SetPlacement(hole.image, placement);
+        if (const ShapeScene* scene = SymbolSceneOf(*element)) {
+            const ElementPlacement symbolPlacement =
+                PlacementOf(*element, ReverseSideOffset(thickness, element->drawInfo.displayFlags.side));
+            hole.image.extraScene = *scene;
+            hole.image.symbolScene = ShapeScene::Placed(*scene, symbolPlacement.mirror, symbolPlacement.rotation,
+                                                        symbolPlacement.translation);
+        }
+        acceptedBoxes.push_back(boxes);
+        acceptedElements.push_back(*element);
+        hole.element = &acceptedElements.back();
+        holes.push_back(std::move(hole));
+        element = elements.erase(element);
+    }
+
+    try {
+        Image plate = MakePrismBody(faceMaker.Face(), thickness, EdgeKind(), EdgeKind(), true);
+        solid = plate.shape;
+        faceImage.main = std::move(plate);
+
+        for (SimpleHole& hole : holes)
+            hole.image.facesByClass.clear();
+        std::list<TopoDS_Shape>& walls = faceImage.main.facesByClass[FaceClass::Plain].faces;
+        for (auto wall = walls.begin(); wall != walls.end();) {
+            const auto owner = std::find_if(holes.begin(), holes.end(),
+                                            [&](const SimpleHole& hole) { return BordersHole(*wall, hole); });
+            if (owner == holes.end()) {
+                ++wall;
+                continue;
+            }
+            owner->image.AddToClass(FaceClass::Plain, {*wall});
+            wall = walls.erase(wall);
+        }
+
+        for (const SimpleHole& hole : holes) {
+            Image image = hole.image;
+            ApplyElementStyle(image, *hole.element);
+            faceImage.elements.push_back(std::move(image));
+        }
+
+        const std::pair<const EdgeKind*, int> rims[] = {{&outlineShape.front, FaceClass::FrontPainting},
+                                                        {&outlineShape.back, FaceClass::BackPainting}};
+        for (const auto& [edge, faceClass] : rims) {
+            if (edge->IsNoEdge())
+                continue;
+            const TopoDS_Face face = TopoDS::Face(faceImage.main.facesByClass.at(faceClass).faces.front());
+            const EdgeTreatmentRequest request = MakeEdgeTreatmentRequest(*edge, OuterWireEdges(face));
+            const TreatedShape treated = ApplyEdgeTreatment(solid, face, request, &faceImage);
+            solid = treated.shape;
+            if (treated.extraFaces.empty())
+                faceImage.main.AddToClass(FaceClass::Plain, FacesNotInImage(faceImage, solid));
+            else
+                faceImage.main.placedFaces.insert(faceImage.main.placedFaces.end(), treated.extraFaces.begin(),
+                                                  treated.extraFaces.end());
+        }
+
+        ImprintImageFaces();
+        ApplyPanelStyles();
+    } catch (...) {
+        AssemblePlain(outline, styles);
+        for (const MintingObject& element : acceptedElements)
+            QueueElement(element);
+    }
+
+    for (const MintingObject& element : elements)
+        QueueElement(element);
+}
+
+void PanelAssembly::AssemblePlain(const MintingObject& outline, const PanelStyles& styles)
+{
+    StoreStyles(outline, styles);
+    std::list<Image> bodies = MakeOutlineBodies(outline);
+    if (bodies.empty())
+        throw Halvorn::Error("The panel outline has no surface");
+    Image image = std::move(bodies.front());
+    const ElementPlacement placement =
+        PlacementOf(outline, ReverseSideOffset(thickness, outline.drawInfo.displayFlags.side));
+    solid = PlaceShape(image.shape, placement.mirror, placement.rotation, placement.translation, &image);
+    image.shape = solid;
+    faceImage.main = std::move(image);
+    ApplyPanelStyles();
+    ImprintImageFaces();
+}
+
+std::list<Image> MakeOutlineBodies(const MintingObject& outline)
+{
+    const ElementShape& shape = outline.drawInfo.shape;
+    std::list<Image> bodies;
+    for (const Halvorn::SurfaceUnion& surface : shape.surfaces)
+        bodies.push_back(MakePrismBody(MakeOrientedFace(surface, gp_Dir(0, 0, -1)), shape.depth / 1000.0, shape.front,
+                                       shape.back, true));
+    return bodies;
+}
+
+void PanelAssembly::ApplyPanelStyles()
+{
+    for (auto& [faceClass, faces] : faceImage.main.facesByClass) {
+        if (faceClass == FaceClass::FrontPainting || faceClass == FaceClass::BackPainting || styleOnCutFaces)
+            faces.look = surfaceStyle;
+        else
+            faces.look = cutFaceStyle;
+    }
+}
+
+void PanelAssembly::ApplyElementStyle(Image& image, const MintingObject& element) const
+{
+    const bool milledAfterwards = element.drawInfo.displayFlags.bits & DisplayFlagBits::MilledAfterwards;
+    for (auto& [faceClass, faces] : image.facesByClass)
+        faces.look = styleOnCutFaces && !milledAfterwards ? surfaceStyle : cutFaceStyle;
+}
+
+void PanelAssembly::ImprintImageFaces()
+{
+    for (const TopoDS_Shape& face : faceImage.main.GetPlacedFaces()) {
+        faceImage.main.invalidEdgeFaces.push_back(face);
+        solid = ImprintFace(solid, face, faceImage);
+    }
+}
+
+void PanelAssembly::Reset()
+{
+    elementQueue.clear();
+    faceImage.elements.clear();
+    uncutElements = 0;
+    thickness = -1.0;
+}
+
+std::set<std::int32_t> PanelAssembly::CollectHints() const
+{
+    std::set<std::int32_t> collected = hints;
+    if (!faceImage.GetInvalidEdgeFaces().empty())
+        collected.insert(AssemblyHints::EdgesFailed);
+    return collected;
+}
+
+TopoDS_Compound PanelAssembly::MakeExportCompound() const
+{
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    if (!solid.IsNull())
+        builder.Add(compound, solid);
+    AddSceneShapes(builder, compound, faceImage.symbolScene);
+    for (const Image& image : faceImage.elements)
+        AddSceneShapes(builder, compound, image.symbolScene);
+    return compound;
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,206 @@
+// The panel solid: the plate with simple holes, the queue of cut elements,
+// the batches and what a failing cut leaves.
+#include "Model3D/PanelAssembly.h"
+#include "Model3D/ShapeQueries.h"
+#include "Surfaces/CompositeSurface.h"
+
+#include "PanelObjects.h"
+#include "Solids.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+
+#include <cmath>
+
+using namespace Halvorn::PWCore;
+using namespace PanelObjects;
+
+namespace {
+
+const SurfaceLook Surface{0.3, 10, 20, 30, 255};
+const SurfaceLook Cut{0.5, 200, 200, 200, 255};
+
+PanelStyles Styles(bool onCutFaces = false)
+{
+    return {Cut, Surface, onCutFaces};
+}
+
+std::size_t ClassSize(const Image& image, int faceClass)
+{
+    return image.facesByClass.count(faceClass) ? image.facesByClass.at(faceClass).faces.size() : 0;
+}
+
+// The pocket's area: 20 x 10 mm less the four corners outside the 2 mm radius.
+constexpr double PocketArea = 200 - (4 - M_PI) * 4;
+
+} // namespace
+
+TEST(PanelAssemblyTest, APlateWithoutElementsHasItsFrontBackAndWallsInTheirLooks)
+{
+    for (const bool onCutFaces : {false, true}) {
+        PanelAssembly assembly;
+        assembly.Assemble(Outline(100, 50, 2000), Styles(onCutFaces), {});
+        EXPECT_NEAR(Solids::Volume(assembly.solid), 10000, 1e-6);
+        EXPECT_TRUE(assembly.elementQueue.empty());
+        const Image& plate = assembly.faceImage.main;
+        EXPECT_EQ(ClassSize(plate, FaceClass::FrontPainting), 1u);
+        EXPECT_EQ(ClassSize(plate, FaceClass::BackPainting), 1u);
+        EXPECT_EQ(ClassSize(plate, FaceClass::Plain), 4u);
+        EXPECT_EQ(plate.facesByClass.at(FaceClass::FrontPainting).look, Surface);
+        EXPECT_EQ(plate.facesByClass.at(FaceClass::Plain).look, onCutFaces ? Surface : Cut);
+        EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
+        EXPECT_TRUE(assembly.CutNextBatch(200));
+    }
+}
+
+TEST(PanelAssemblyTest, ThroughHolesBecomeHolesOfThePlateAndPocketsAreCut)
+{
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), {Hole({20, 25}, 2.5), Pocket({60, 25}, 20, 10, 2, 1000)});
+    ASSERT_EQ(assembly.elementQueue.size(), 1u);
+    ASSERT_EQ(assembly.faceImage.elements.size(), 1u);
+    // The hole's wall is the hole's own face, in the element's look.
+    EXPECT_EQ(ClassSize(assembly.faceImage.elements.front(), FaceClass::Plain), 1u);
+    EXPECT_EQ(ClassSize(assembly.faceImage.main, FaceClass::Plain), 4u);
+    EXPECT_NEAR(Solids::Volume(assembly.solid), 10000 - M_PI * 6.25 * 2, 1e-3);
+
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    EXPECT_NEAR(Solids::Volume(assembly.solid), 10000 - M_PI * 6.25 * 2 - PocketArea, 1e-3);
+    EXPECT_TRUE(Solids::Valid(assembly.solid));
+    EXPECT_EQ(assembly.faceImage.elements.size(), 2u);
+    EXPECT_EQ(assembly.uncutElements, 0u);
+    EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
+}
+
+TEST(PanelAssemblyTest, HolesThatCannotBeTakenOverAreQueued)
+{
+    MintingObject help = Hole({50, 25}, 2);
+    help.drawInfo.displayFlags.bits = DisplayFlagBits::HelpElement;
+    struct Case {
+        const char* name;
+        std::list<MintingObject> elements;
+        std::size_t queued;
+    };
+    const Case cases[] = {
+        {"near the edge", {Hole({2.5005, 25}, 2.5)}, 1},
+        {"intersecting the first", {Hole({20, 25}, 3), Hole({24, 25}, 3)}, 1},
+        {"blind", {Object(Solids::CirclePath({0, 0}, 2), 500, {50, 25})}, 1},
+        {"help element", {help}, 0},
+        {"wholly outside", {Hole({200, 25}, 2)}, 0},
+    };
+    for (const Case& c : cases) {
+        PanelAssembly assembly;
+        assembly.Assemble(Outline(100, 50, 2000), Styles(), c.elements);
+        EXPECT_EQ(assembly.elementQueue.size(), c.queued) << c.name;
+    }
+}
+
+TEST(PanelAssemblyTest, BatchesFollowTheBudget)
+{
+    struct Case {
+        std::int32_t budget;
+        std::vector<std::int32_t> times;
+        std::vector<std::size_t> leftAfterEachCall;
+    };
+    const Case cases[] = {
+        {200, {150, 100, 300}, {1, 0}},
+        {200, {5}, {0}},
+        {-1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {0}},
+        {0, {10, 10}, {2}},
+    };
+    for (const Case& c : cases) {
+        PanelAssembly assembly;
+        assembly.Assemble(Outline(100, 50, 2000), Styles(), {});
+        for (const std::int32_t time : c.times)
+            assembly.elementQueue.push_back({time, Image()});
+        for (const std::size_t left : c.leftAfterEachCall) {
+            EXPECT_EQ(assembly.CutNextBatch(c.budget), left == 0) << c.budget;
+            EXPECT_EQ(assembly.elementQueue.size(), left) << c.budget;
+        }
+    }
+}
+
+TEST(PanelAssemblyTest, NothingIsCutBeforeAPanelIsAssembled)
+{
+    PanelAssembly assembly;
+    assembly.elementQueue.push_back({1, Image()});
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    EXPECT_EQ(assembly.elementQueue.size(), 1u);
+}
+
+TEST(PanelAssemblyTest, AFailingCutterLeavesTheOthersCutAndIsCounted)
+{
+    PanelAssembly assembly;
+    assembly.Assemble(
+        Outline(100, 50, 2000), Styles(),
+        {Pocket({20, 25}, 10, 10, 1, 1000), Pocket({50, 25}, 10, 10, 1, 1000), Pocket({80, 25}, 10, 10, 1, 1000)});
+    ASSERT_EQ(assembly.elementQueue.size(), 3u);
+    int seen = 0;
+    assembly.beforeCut = [&](const Image&) {
+        // The second entry of the batch, and that entry alone.
+        if (++seen == 2 || seen == 5)
+            throw Halvorn::Error("failing cutter");
+    };
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    EXPECT_EQ(assembly.uncutElements, 1u);
+    const double pocket = 100 - (4 - M_PI);
+    EXPECT_NEAR(Solids::Volume(assembly.solid), 10000 - 2 * pocket, 1e-3);
+    EXPECT_EQ(assembly.faceImage.elements.size(), 2u);
+    EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
+}
+
+TEST(PanelAssemblyTest, ARearSidePocketIsCutFromTheRearSurface)
+{
+    MintingObject pocket = Pocket({50, 25}, 10, 10, 1, 500);
+    pocket.drawInfo.displayFlags.side = 1;
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), {pocket});
+    ASSERT_TRUE(assembly.CutNextBatch(-1));
+    const Image& cut = assembly.faceImage.elements.back();
+    Bnd_Box box;
+    for (const TopoDS_Shape& face : cut.GetFaces())
+        BRepBndLib::Add(face, box);
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR(z0, -2, 1e-3);
+    EXPECT_NEAR(z1, -1.5, 1e-3);
+}
+
+TEST(PanelAssemblyTest, APlaneFaceRaisesItsHintAndCutsNothing)
+{
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), {Pocket({50, 25}, 10, 10, 1, 0)});
+    EXPECT_EQ(assembly.elementQueue.size(), 1u);
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    EXPECT_EQ(assembly.CollectHints(), (std::set<std::int32_t>{AssemblyHints::PlaneFailed}));
+    EXPECT_NEAR(Solids::Volume(assembly.solid), 10000, 1e-6);
+}
+
+TEST(PanelAssemblyTest, AnOutlineOfTwoWiresGivesThePlainPlateWithEveryElementQueued)
+{
+    MintingObject outline = Outline(100, 50, 2000);
+    outline.drawInfo.shape.surfaces = {
+        Halvorn::CompositeSurface(Halvorn::BoundedSurface(Solids::RectPath(0, 0, 100, 50)),
+                                  {Halvorn::BoundedSurface(Solids::RectPath(40, 20, 60, 30))})};
+    PanelAssembly assembly;
+    assembly.Assemble(outline, Styles(), {Hole({20, 25}, 2.5)});
+    EXPECT_EQ(assembly.elementQueue.size(), 1u);
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    EXPECT_NEAR(Solids::Volume(assembly.solid), 10000 - 400 - M_PI * 6.25 * 2, 1e-3);
+}
+
+TEST(PanelAssemblyTest, TheExportCompoundHoldsTheSolidAndThePlacedSymbols)
+{
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), {});
+    ShapeScene symbol;
+    symbol.AddPlain(Solids::Box(0, 0, 0, 1, 1, 1), Surface);
+    assembly.faceImage.symbolScene = symbol;
+    Image element;
+    element.symbolScene = symbol;
+    assembly.faceImage.elements.push_back(element);
+    EXPECT_EQ(Solids::Count(assembly.MakeExportCompound(), TopAbs_SOLID), 3);
+    EXPECT_NEAR(Solids::Volume(assembly.MakeExportCompound()), 10002, 1e-6);
+}
