@@ -7,7 +7,9 @@
 
 #include "Scripting/ScriptingFrame.h"
 #include "dlgOther/CommandIds.h"
+#include "dlgOther/OptionsElement.h"
 
+#include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
 #include "Scripting/ScriptEngine.h"
 
@@ -34,8 +36,8 @@ void MainFrame::OnClose(wxCloseEvent& event)
     }
     SaveWindowState(this, "Main", &aui_);
     SaveRememberedFolders();
-    // The options groups are written by the options dialog's record, which
-    // comes with the options dialog.
+    if (SettingsStore != nullptr)
+        SaveProgramOptions(*SettingsStore, presets_);
     event.Skip();
 }
 

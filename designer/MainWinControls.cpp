@@ -11,6 +11,7 @@
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ContextMenus.h"
 #include "dlgOther/ErrorListCtrl.h"
+#include "dlgOther/OptionsElement.h"
 #include "dlgOther/OrderDataPane.h"
 #include "dlgOther/PanelProperty.h"
 #include "dlgOther/ResourceBitmaps.h"
@@ -33,6 +34,10 @@
 void MainFrame::CreateControls()
 {
     wxSystemOptions::SetOption("msw.remap", 0);
+    // The stored options: the presets of new panels, and the switches read
+    // only here.
+    if (SettingsStore != nullptr)
+        LoadProgramOptions(*SettingsStore, presets_);
     aui_.SetManagedWindow(this);
 
     CreateMenuBar();

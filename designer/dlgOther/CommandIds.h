@@ -199,5 +199,18 @@ inline constexpr int DocumentNotebook = 11000;
 inline constexpr int PastePad = 10301;
 inline constexpr int ScriptManager = 10324;
 inline constexpr int HintDialog = 10355;
+inline constexpr int HintCheckBox = 10232;
+// The progress window and its controls.
+inline constexpr int ProgressDialog = 10124;
+inline constexpr int ProgressGauge = 10219;
+inline constexpr int ProgressPercent = 10221;
+inline constexpr int ProgressGauge2 = 10222;
+inline constexpr int ProgressPercent2 = 10001;
+inline constexpr int ProgressCancel = 10220;
+// The element error dialog and its controls.
+inline constexpr int ElementErrorDialog = 10238;
+inline constexpr int ElementErrorPane = 10283;
+inline constexpr int ElementErrorSplitter = 10278;
+inline constexpr int ElementErrorList = 10041;
 
 } // namespace WinId

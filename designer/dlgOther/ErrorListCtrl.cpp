@@ -1,11 +1,154 @@
 #include "dlgOther/ErrorListCtrl.h"
 
-ErrorListCtrl::ErrorListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxListCtrl(parent, id, pos, size, style | wxLC_REPORT)
+#include "Panel/Model/Bevel.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementMessage.h"
+#include "Panel/Platte.h"
+#include "Support/Goof.h"
+
+#include <wx/intl.h>
+
+using Halvorn::PWCore::Element;
+using Halvorn::PWCore::ElementMessage;
+using Halvorn::PWCore::MessageList;
+
+wxIMPLEMENT_DYNAMIC_CLASS(ErrorListCtrl, wxListCtrl);
+
+ErrorListCtrl::ErrorListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                             const wxValidator& validator)
 {
+    Create(parent, id, pos, size, style, validator);
+}
+
+bool ErrorListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                           const wxValidator& validator)
+{
+    wxListCtrl::Create(parent, id, pos, size, style | wxLC_REPORT, validator, "listCtrl");
+    return true;
+}
+
+void ErrorListCtrl::SetMessages(MessageList& messages, LengthUnit unit, bool messagesOnly)
+{
+    ClearAll();
+    messages_ = &messages;
+    messagesOnly_ = messagesOnly;
+
+    const wxString abbreviation = GetUnitInfo(unit).symbol;
+    if (messagesOnly) {
+        InsertColumn(0, _("Meldung"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    } else {
+        InsertColumn(0, _("Element"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+        InsertColumn(1, "X[" + abbreviation + "]", wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE);
+        InsertColumn(2, "Y[" + abbreviation + "]", wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE);
+        InsertColumn(3, _("Meldung"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    }
+
+    for (const ElementMessage& message : messages) {
+        const long row = GetItemCount();
+        if (messagesOnly) {
+            InsertItem(row, message.text);
+        } else {
+            if (message.GetFirstElement() == nullptr)
+                throw Halvorn::RuntimeError("Error in ErrorListCtrl: element pointer missing");
+            InsertItem(row, message.GetDisplayName());
+            if (const auto position = message.GetLocation()) {
+                SetItem(row, 1, FormatLength(unit, static_cast<std::int32_t>(position->x), false));
+                SetItem(row, 2, FormatLength(unit, static_cast<std::int32_t>(position->y), false));
+            }
+            SetItem(row, 3, message.text);
+        }
+        SetItemTextColour(row, GetSeverityColour(message));
+    }
+
+    for (int column = 0; column < GetColumnCount(); ++column)
+        SetColumnWidth(column, wxLIST_AUTOSIZE);
 }
 
 void ErrorListCtrl::Clear()
 {
-    DeleteAllItems();
+    ClearAll();
+    messages_ = nullptr;
 }
+
+template <typename Accept>
+void ErrorListCtrl::SelectRows(Accept accept)
+{
+    selectingRows_ = true;
+    try {
+        const long rows = GetItemCount();
+        for (long row = 0; row < rows; ++row)
+            SetItemState(row, accept(row) ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    } catch (...) {
+        selectingRows_ = false;
+        throw;
+    }
+    selectingRows_ = false;
+}
+
+void ErrorListCtrl::SelectRowsOfElements(const std::vector<Element*>& elements)
+{
+    SelectRows([&](long row) {
+        if (messages_ == nullptr)
+            return false;
+        const auto message = messages_->At(row);
+        if (message == messages_->end())
+            return false;
+        for (const Element* element : elements)
+            if (element != nullptr && message->ConcernsElementId(element->GetId()))
+                return true;
+        return false;
+    });
+}
+
+void ErrorListCtrl::DeselectAllRows()
+{
+    SelectRows([](long) { return false; });
+}
+
+void ErrorListCtrl::SelectElementsOfSelectedRows(Halvorn::PWCore::Platte& panel)
+{
+    if (messagesOnly_ || messages_ == nullptr)
+        return;
+    panel.ClearSelection(0);
+    const long rows = GetItemCount();
+    for (long row = 0; row < rows; ++row) {
+        if (GetItemState(row, wxLIST_STATE_SELECTED) == 0)
+            continue;
+        const auto message = messages_->At(row);
+        if (message == messages_->end())
+            continue;
+        for (Element* element : message->GetElements()) {
+            if (element == nullptr)
+                continue;
+            if (element->GetType() == Halvorn::PWCore::ElementTypeNumber::Bevel)
+                element = static_cast<Halvorn::PWCore::Bevel*>(element)->GetOwner();
+            if (element != nullptr && panel.ContainsElement(element))
+                panel.SelectElement(element, false, true, false);
+        }
+    }
+}
+
+void ErrorListCtrl::OnMouseMotion(wxMouseEvent& event)
+{
+    int flags = 0;
+    const long row = HitTest(event.GetPosition(), flags);
+    const ElementMessage* over = nullptr;
+    if (messages_ != nullptr && row >= 0) {
+        const auto message = messages_->At(row);
+        if (message != messages_->end())
+            over = &*message;
+    }
+    if (over != nullptr) {
+        if (GetToolTipText() != over->text)
+            SetToolTip(over->text);
+    } else if (GetToolTip() != nullptr) {
+        UnsetToolTip();
+    }
+    event.Skip();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ErrorListCtrl, wxListCtrl)
+    EVT_MOTION(ErrorListCtrl::OnMouseMotion)
+wxEND_EVENT_TABLE()

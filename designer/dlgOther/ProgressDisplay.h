@@ -1,47 +1,35 @@
-// The progress display behind the panel library's progress reporting
-// (ProgressBegin, ProgressUpdate, ProgressEnd): a title and two lines, each
-// a percentage and a text. It keeps what it was told; its window comes with
-// the program's common dialogs.
+// The progress of long operations of the panel library and the program
+// (ProgressBegin, ProgressUpdate, ProgressEnd) shown in one progress window
+// without parent (ProgressDlg.h), open from a begin to its end.
 #pragma once
-
-#include <array>
 
 #include <wx/string.h>
 
-class ProgressDisplay {
-public:
-    struct Line {
-        int percent = 0;
-        wxString text;
-    };
+class hvnProgressDlg;
 
-    // Opens the display: the title, whether the second line is in use; the
-    // lines start at 0 % without text.
-    void Begin(const wxString& title, bool secondLine);
-    // Sets line 0 or 1 (others are ignored) to the percentage and, when the
-    // text is not empty, to the text. Whether the user asked to stop: never
-    // without a window.
-    bool Update(int line, int percent, const wxString& text);
-    // Closes the display.
-    void End();
+namespace Halvorn {
+class WebshopAccess;
+}
 
-    bool IsOpen() const { return open_; }
-    const wxString& Title() const { return title_; }
-    bool HasSecondLine() const { return secondLine_; }
-    const Line& GetLine(int line) const { return lines_.at(static_cast<std::size_t>(line)); }
+// The begin handler: nothing in administrator mode unless showInAdminMode.
+// Otherwise opens the window when none is open (caption "ProgressDlg", 266
+// x 184 pixels, staying on top), gives it the title, clears the abort flag,
+// sets the first bar to 0 %, with secondBar also the second (shown from then
+// on), remembers the web-shop client when one is given and shows the window.
+void BeginProgressWindow(const wxString& title, bool showInAdminMode, bool secondBar, Halvorn::WebshopAccess* webshop);
 
-private:
-    bool open_ = false;
-    bool secondLine_ = false;
-    wxString title_;
-    std::array<Line, 2> lines_;
-};
+// The update handler: false without an open window. Otherwise sets bar 1
+// (every other number: bar 0) to the percentage, with its text ("42%"), and
+// a non-empty title as the window's title; whether the user pressed the
+// cancel button since the last begin.
+bool UpdateProgressWindow(int bar, int percent, const wxString& title);
 
-// The program's one progress display.
-ProgressDisplay& TheProgressDisplay();
+// The end handler: hides and destroys the open window; nothing without one.
+void EndProgressWindow();
 
-// Installs the begin, update and end handlers of the panel library's
-// progress reporting, which drive TheProgressDisplay(). Outside
-// administrator mode every progress is shown; in administrator mode only one
-// begun with its first flag set.
+// The open progress window; null when none is open.
+hvnProgressDlg* GetProgressWindow();
+
+// Installs the three handlers as the panel library's progress handlers (the
+// begin handler's context is the web-shop client or null).
 void InstallProgressHandlers();

@@ -36,17 +36,22 @@ std::optional<ShopLogin> LookupProtectedShopLogin()
 
 ShopLogin ReadShopCredentials()
 {
+    return ReadShopCredentials(GlobalSettings);
+}
+
+ShopLogin ReadShopCredentials(const GlobalSettingsRecord& settings)
+{
     ShopLogin login;
     if (std::optional<ShopLogin> stored = LookupProtectedShopLogin()) {
         login = std::move(*stored);
     } else {
-        login.email = GlobalSettings.ShopUser;
-        if (GlobalSettings.ShopPass.empty())
+        login.email = settings.ShopUser;
+        if (settings.ShopPass.empty())
             throw Halvorn::ValueError("No web-shop password is stored.");
         if (Halvorn::Utf16Length(login.email) > MaxShopEmailLength)
             throw Halvorn::ValueError("The web-shop e-mail is too long.");
         try {
-            login.password = Halvorn::DecipherText(login.email, GlobalSettings.ShopPass);
+            login.password = Halvorn::DecipherText(login.email, settings.ShopPass);
         } catch (const Halvorn::Goof&) {
             throw Halvorn::ValueError("The stored web-shop password cannot be read.");
         }
@@ -66,7 +71,8 @@ void StoreShopCredentials(const wxString& email, const wxString& password)
         throw Halvorn::ValueError("The web-shop e-mail has a line break.");
 
     // Removing an entry that is not there is no failure.
-    const std::string secret = email.empty() && password.empty() ? std::string() : (email + "\n" + password).utf8_string();
+    const std::string secret =
+        email.empty() && password.empty() ? std::string() : (email + "\n" + password).utf8_string();
     std::string message;
     if (!StoreProtectedSecret(kLoginEntry, secret, &message))
         throw Halvorn::NotAvailableError("The protected credential store is not available: " +

@@ -10,6 +10,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 struct ShopLogin {
     wxString email;
     wxString password;
@@ -28,6 +30,9 @@ std::optional<ShopLogin> LookupProtectedShopLogin();
 // Throws Halvorn::ValueError when no password is stored, the e-mail is longer
 // than MaxShopEmailLength or the old stored text cannot be read back.
 ShopLogin ReadShopCredentials();
+// The same with the e-mail and the stored text of the record (a copy of the
+// settings record, such as the options dialog edits).
+ShopLogin ReadShopCredentials(const GlobalSettingsRecord& settings);
 
 // Replaces the protected entry by the e-mail and password (an empty e-mail
 // and password remove it), sets GlobalSettings.ShopUser and ShopPass, and

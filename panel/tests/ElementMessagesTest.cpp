@@ -256,6 +256,9 @@ TEST(ElementMessage, ElementsDisplayNameAndOrderWithALostPanel)
     EXPECT_EQ(about({left->GetId()}, wxString("Rahmen 3")).GetDisplayName(), "Rahmen 3");
     EXPECT_EQ(about({}).GetFirstElement(), nullptr);
     EXPECT_EQ(*about({left->GetId()}).GetLocation(), Element::Position(1000, 0));
+    EXPECT_TRUE(two.ConcernsElementId(12345));
+    EXPECT_TRUE(two.ConcernsElementId(left->GetId()));
+    EXPECT_FALSE(two.ConcernsElementId(high->GetId()));
 
     EXPECT_TRUE(about({high->GetId()}).Precedes(about({left->GetId()})));
     EXPECT_TRUE(about({left->GetId()}).Precedes(about({right->GetId()})));
@@ -271,12 +274,14 @@ TEST(ElementMessage, ElementsDisplayNameAndOrderWithALostPanel)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(distinct, expected);
 
-    const ElementMessage kept = about({left->GetId()});
+    const std::uint32_t leftId = left->GetId();
+    const ElementMessage kept = about({leftId});
     panel.reset();
     EXPECT_TRUE(kept.GetElements().empty());
     EXPECT_EQ(kept.GetDisplayName(), "");
     EXPECT_EQ(kept.GetFirstElement(), nullptr);
     EXPECT_FALSE(kept.GetLocation());
+    EXPECT_TRUE(kept.ConcernsElementId(leftId));
     EXPECT_FALSE(kept.Precedes(kept));
 }
 

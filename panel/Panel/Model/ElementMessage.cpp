@@ -69,6 +69,11 @@ std::optional<Halvorn::Point<long, 3u>> ElementMessage::GetLocation() const
     return std::nullopt;
 }
 
+bool ElementMessage::ConcernsElementId(std::uint32_t id) const
+{
+    return std::find(elementIds.begin(), elementIds.end(), id) != elementIds.end();
+}
+
 bool MessageList::HasSeverity(std::int32_t minimumSeverity) const
 {
     return std::any_of(begin(), end(),

@@ -60,6 +60,9 @@ struct ElementMessage {
 
     // The reference point of the first named element; none without one.
     std::optional<Halvorn::Point<long, 3u>> GetLocation() const;
+
+    // Whether the message names the element id; the panel is not asked.
+    bool ConcernsElementId(std::uint32_t id) const;
 };
 
 // An ordered list of messages. Messages move between lists by splicing, never

@@ -1,0 +1,40 @@
+// The windows of the folder are registered under their class names, for
+// creation by name.
+#include "dlgOther/ElementErrorDlg.h"
+#include "dlgOther/ElementTreePanel.h"
+#include "dlgOther/ErrorListCtrl.h"
+#include "dlgOther/MessageDlg.h"
+#include "dlgOther/PlatteViewPanel.h"
+#include "dlgOther/ProgressDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/dataview.h>
+#include <wx/listctrl.h>
+#include <wx/object.h>
+
+namespace {
+
+TEST(ClassRegistry, TheWindowsAreMadeByTheirNames)
+{
+    const struct {
+        const char* name;
+        const wxClassInfo* base;
+    } cases[] = {
+        {"ErrorListCtrl", wxCLASSINFO(wxListCtrl)},       {"ElementErrorDlg", wxCLASSINFO(wxDialog)},
+        {"hvnPlatteViewPanel", wxCLASSINFO(wxPanel)},     {"hvnMessageDlg", wxCLASSINFO(wxDialog)},
+        {"hvnProgressDlg", wxCLASSINFO(wxDialog)},        {"ElementTreePanel", wxCLASSINFO(wxPanel)},
+        {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)},
+    };
+    for (const auto& c : cases) {
+        const wxClassInfo* info = wxClassInfo::FindClass(c.name);
+        ASSERT_NE(info, nullptr) << c.name;
+        EXPECT_TRUE(info->IsKindOf(c.base)) << c.name;
+        const std::unique_ptr<wxObject> made(info->CreateObject());
+        EXPECT_NE(made, nullptr) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The error list in a window of its own: headings by unit and mode, the
+// rows' texts and severity colours, a message whose element is gone, the
+// selection between rows and panel both ways, and the rows' tooltip.
+#include "dlgOther/ErrorListCtrl.h"
+
+#include "Other/GlobalSettings.h"
+#include "Support/Goof.h"
+
+#include "MessagePanel.h"
+#include "UiTestSupport.h"
+#include "WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+
+using Halvorn::PWCore::Element;
+using Halvorn::PWCore::MessageList;
+
+namespace {
+
+struct ErrorList : testing::Test, TestSupport::MessagePanel {
+    ErrorList()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "Meldungen", wxDefaultPosition, wxSize(700, 300));
+        list = new ErrorListCtrl(frame, 10279, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+        frame->Show();
+        TestSupport::WaitForLayout(list);
+    }
+    ~ErrorList() override
+    {
+        frame->Destroy();
+        TestSupport::Settle();
+    }
+
+    std::vector<wxString> Headings() const
+    {
+        std::vector<wxString> headings;
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, item);
+            headings.push_back(item.GetText());
+        }
+        return headings;
+    }
+
+    void SelectRow(long row, bool selected)
+    {
+        list->SetItemState(row, selected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    }
+
+    std::vector<long> SelectedRows() const
+    {
+        std::vector<long> rows;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            if (list->GetItemState(row, wxLIST_STATE_SELECTED) != 0)
+                rows.push_back(row);
+        return rows;
+    }
+
+    // The mouse moved over the list's rows to the point of the list.
+    void MoveMouseTo(const wxPoint& point)
+    {
+        wxWindow* rows = nullptr;
+        // The rows' window is the list's largest child; the header is the
+        // other.
+        for (wxWindow* child : list->GetChildren())
+            if (rows == nullptr || child->GetSize().y > rows->GetSize().y)
+                rows = child;
+        ASSERT_NE(rows, nullptr);
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetPosition(rows->ScreenToClient(list->ClientToScreen(point)));
+        motion.SetEventObject(rows);
+        rows->ProcessWindowEvent(motion);
+    }
+
+    wxFrame* frame = nullptr;
+    ErrorListCtrl* list = nullptr;
+};
+
+TEST_F(ErrorList, HeadingsFollowTheUnitAndTheMode)
+{
+    const struct {
+        LengthUnit unit;
+        bool messagesOnly;
+        std::vector<wxString> headings;
+    } cases[] = {
+        {UnitMillimeter, false, {"Element", "X[mm]", "Y[mm]", "Meldung"}},
+        {UnitInch, false, {"Element", "X['']", "Y['']", "Meldung"}},
+        {UnitPoint, false, {"Element", "X[pt]", "Y[pt]", "Meldung"}},
+        {UnitMillimeter, true, {"Meldung"}},
+    };
+    MessageList none;
+    for (const auto& c : cases) {
+        list->SetMessages(none, c.unit, c.messagesOnly);
+        EXPECT_EQ(Headings(), c.headings) << c.unit << c.messagesOnly;
+        EXPECT_EQ(list->GetItemCount(), 0);
+        EXPECT_EQ(list->GetMessages(), &none);
+    }
+    EXPECT_THROW(list->SetMessages(none, 3, false), Halvorn::NotAvailableError);
+    EXPECT_EQ(list->GetColumnCount(), 0);
+    list->Clear();
+    EXPECT_EQ(list->GetMessages(), nullptr);
+    EXPECT_EQ(list->GetName(), "listCtrl");
+}
+
+TEST_F(ErrorList, RowsShowTheElementItsPositionAndTheTextInTheSeverityColour)
+{
+    const struct {
+        std::int32_t severity;
+        std::int32_t admin;
+        wxColour colour;
+    } cases[] = {
+        {0, 0, wxColour(48, 112, 16)},  {1, 0, wxColour(48, 112, 16)},  {2, 0, wxColour(0, 0, 255)},
+        {2, 0x04, wxColour(0, 0, 255)}, {3, 0, wxColour(255, 0, 0)},    {3, 0x04, wxColour(255, 0, 255)},
+        {4, 0, wxColour(255, 0, 0)},    {4, 0x04, wxColour(255, 0, 0)},
+    };
+    const std::int32_t admin = GlobalSettings.AdminFlags;
+    for (const auto& c : cases) {
+        GlobalSettings.AdminFlags = c.admin;
+        MessageList messages;
+        messages.push_back(About({right}, c.severity, "zu nah am Rand"));
+        list->SetMessages(messages, UnitMillimeter, false);
+        EXPECT_EQ(list->GetItemTextColour(0), c.colour) << c.severity << " " << c.admin;
+    }
+    GlobalSettings.AdminFlags = admin;
+
+    MessageList messages;
+    messages.push_back(About({right}, 2, "zu nah am Rand"));
+    list->SetMessages(messages, UnitInch, false);
+    EXPECT_EQ(list->GetItemText(0, 0), "Bohrung");
+    EXPECT_EQ(list->GetItemText(0, 1), "3.5433");
+    EXPECT_EQ(list->GetItemText(0, 2), "1.5748");
+    EXPECT_EQ(list->GetItemText(0, 3), "zu nah am Rand");
+    list->SetMessages(messages, UnitMillimeter, true);
+    EXPECT_EQ(list->GetItemText(0, 0), "zu nah am Rand");
+}
+
+TEST_F(ErrorList, AMessageWhoseElementIsGoneStopsTheFullList)
+{
+    MessageList messages;
+    messages.push_back(About({left}, 3, "erste"));
+    messages.push_back(About({right}, 3, "zweite"));
+    messages.back().elementIds = {12345};
+    messages.push_back(About({middle}, 3, "dritte"));
+    try {
+        list->SetMessages(messages, UnitMillimeter, false);
+        ADD_FAILURE() << "no error";
+    } catch (const Halvorn::RuntimeError& error) {
+        EXPECT_EQ(error.Message(), "Error in ErrorListCtrl: element pointer missing");
+        EXPECT_EQ(error.CustomerMessage(), "");
+    }
+    EXPECT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->GetMessages(), &messages);
+    // Messages only need no element.
+    list->SetMessages(messages, UnitMillimeter, true);
+    EXPECT_EQ(list->GetItemCount(), 3);
+}
+
+TEST_F(ErrorList, SelectedRowsSelectTheirElementsOnThePanel)
+{
+    MessageList messages;
+    messages.push_back(About({left, right}, 3, "zu nah"));
+    messages.push_back(About({right}, 2, "am Rand"));
+    messages.push_back(About({group}, 3, "Gruppe"));
+    messages.push_back(About({middle}, 3, "mitte"));
+    MessageList edge = EdgeMachiningMessages();
+    ASSERT_FALSE(edge.empty());
+    messages.Append(std::move(edge));
+    list->SetMessages(messages, UnitMillimeter, false);
+    const auto selection = [this] { return panel->GetSelection(); };
+
+    // Two rows about one element select it once.
+    SelectRow(0, true);
+    SelectRow(1, true);
+    list->SelectElementsOfSelectedRows(*panel);
+    EXPECT_EQ(selection(), (std::vector<Element*>{left, right}));
+
+    // A group is no element of the panel's: nothing.
+    SelectRow(0, false);
+    SelectRow(1, false);
+    SelectRow(2, true);
+    list->SelectElementsOfSelectedRows(*panel);
+    EXPECT_TRUE(selection().empty());
+
+    // The edge machining's message selects the element that carries it.
+    SelectRow(2, false);
+    SelectRow(4, true);
+    list->SelectElementsOfSelectedRows(*panel);
+    EXPECT_EQ(selection(), std::vector<Element*>{bevelled});
+
+    // No row: nothing selected; messages only: the panel is left alone.
+    SelectRow(4, false);
+    list->SelectElementsOfSelectedRows(*panel);
+    EXPECT_TRUE(selection().empty());
+    panel->SelectElement(middle, false, true, false);
+    list->SetMessages(messages, UnitMillimeter, true);
+    SelectRow(0, true);
+    list->SelectElementsOfSelectedRows(*panel);
+    EXPECT_EQ(selection(), std::vector<Element*>{middle});
+}
+
+TEST_F(ErrorList, ThePanelsSelectionSelectsTheRowsUnderTheGuard)
+{
+    MessageList messages;
+    messages.push_back(About({left, right}, 3, "zu nah"));
+    messages.push_back(About({middle}, 3, "mitte"));
+    messages.push_back(About({right}, 2, "am Rand"));
+    list->SetMessages(messages, UnitMillimeter, false);
+    // A handler as the main window's: it leaves the panel alone while the
+    // list selects rows itself.
+    std::vector<bool> guarded;
+    const auto handler = [&](wxListEvent& event) {
+        guarded.push_back(list->IsSelectingRows());
+        if (!list->IsSelectingRows())
+            list->SelectElementsOfSelectedRows(*panel);
+        event.Skip();
+    };
+    list->Bind(wxEVT_LIST_ITEM_SELECTED, handler);
+    list->Bind(wxEVT_LIST_ITEM_DESELECTED, handler);
+
+    list->SelectRowsOfElements({right});
+    EXPECT_EQ(SelectedRows(), (std::vector<long>{0, 2}));
+    panel->SelectElement(middle, false, true, false);
+    list->SelectRowsOfElements({});
+    EXPECT_TRUE(SelectedRows().empty());
+    EXPECT_FALSE(guarded.empty());
+    EXPECT_TRUE(std::all_of(guarded.begin(), guarded.end(), [](bool set) { return set; }));
+    EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{middle});
+    EXPECT_FALSE(list->IsSelectingRows());
+
+    list->SelectRowsOfElements({middle, left});
+    EXPECT_EQ(SelectedRows(), (std::vector<long>{0, 1}));
+    list->DeselectAllRows();
+    EXPECT_TRUE(SelectedRows().empty());
+    EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{middle});
+}
+
+TEST_F(ErrorList, TheTooltipIsTheTextOfTheRowUnderTheMouse)
+{
+    MessageList messages;
+    messages.push_back(About({left}, 3, "Die Bohrung liegt zu nah am Rand."));
+    messages.push_back(About({right}, 2, "zweite"));
+    list->SetMessages(messages, UnitMillimeter, false);
+    TestSupport::Settle();
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(0, row));
+    MoveMouseTo(wxPoint(row.x + 5, row.y + row.height / 2));
+    EXPECT_EQ(list->GetToolTipText(), "Die Bohrung liegt zu nah am Rand.");
+    ASSERT_TRUE(list->GetItemRect(1, row));
+    MoveMouseTo(wxPoint(row.x + 5, row.y + row.height / 2));
+    EXPECT_EQ(list->GetToolTipText(), "zweite");
+    MoveMouseTo(wxPoint(row.x + 5, row.GetBottom() + 3 * row.height));
+    EXPECT_EQ(list->GetToolTip(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+// Modal runs of the dialog tests, answered by a wxModalDialogHook: a message
+// box is answered at once and its text and caption kept; any other dialog
+// runs its real modal loop, in which the test's step runs (it may end the
+// dialog; otherwise the dialog is ended with wxID_OK after it).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+namespace TestSupport {
+
+class ModalRuns : public wxModalDialogHook {
+public:
+    using Step = std::function<void(wxDialog&)>;
+
+    explicit ModalRuns(Step step = {}) : step_(std::move(step)) { Register(); }
+    ~ModalRuns() override { Unregister(); }
+    ModalRuns(const ModalRuns&) = delete;
+    ModalRuns& operator=(const ModalRuns&) = delete;
+
+    struct Box {
+        wxString message;
+        wxString caption;
+        long style = 0;
+    };
+    // The message boxes answered, in order.
+    std::vector<Box> boxes;
+    // The other dialogs run, in order.
+    std::vector<wxDialog*> dialogs;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            boxes.push_back({box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle()});
+            return wxID_OK;
+        }
+        dialogs.push_back(dialog);
+        wxTheApp->CallAfter([this, dialog] {
+            if (step_)
+                step_(*dialog);
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_OK);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    Step step_;
+};
+
+} // namespace TestSupport
