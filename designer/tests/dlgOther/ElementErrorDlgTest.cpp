@@ -24,6 +24,7 @@
 #include <wx/splitter.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 #include <gtk/gtk.h>
 
 using Halvorn::PWCore::Element;
@@ -46,12 +47,18 @@ struct ElementErrorDialog : testing::Test, TestSupport::MessagePanel {
         messages.push_back(About({middle}, 3, "mitte"));
     }
 
-    // Opens the message pane as a click on it does.
-    void OpenPane()
+    // Opens the message pane as a click on it does, and gives the size the
+    // dialog has then. The pane's opening (and the dialog's answer to it)
+    // happens within the call; the size GTK gives the window comes later,
+    // and without a window manager the toolkit's own fitting to the opened
+    // pane, asked for just before, may still overtake it.
+    wxSize OpenPane()
     {
         gtk_expander_set_expanded(GTK_EXPANDER(dialog.GetMessagePane()->GetHandle()), TRUE);
+        const wxSize opened = dialog.GetSize();
         EXPECT_TRUE(TestSupport::WaitForLayout(
             dialog.GetPanelView()->IsShown() ? static_cast<wxWindow*>(dialog.GetPanelView()) : dialog.GetErrorList()));
+        return opened;
     }
 
     // Selects the list's row as the user does.
@@ -67,8 +74,9 @@ struct ElementErrorDialog : testing::Test, TestSupport::MessagePanel {
     wxImage PictureAtPulse(int width, const std::string& name)
     {
         hvnPlatteViewPanel* view = dialog.GetPanelView();
+        wxTimer stepper;
         for (int attempt = 0; attempt < 5; ++attempt) {
-            wxTimerEvent tick;
+            wxTimerEvent tick(stepper);
             for (int i = 0; i < 40 && view->GetPulse() != width; ++i)
                 view->ProcessWindowEvent(tick);
             wxImage image = ViewPicture(name);
@@ -151,8 +159,7 @@ TEST_F(ElementErrorDialog, OpeningTheListMakesTheDialog800By600)
     wxSize opened;
     bool listShown = false;
     ModalRuns runs([&](wxDialog&) {
-        OpenPane();
-        opened = dialog.GetSize();
+        opened = OpenPane();
         listShown = dialog.GetErrorList()->IsShownOnScreen();
     });
     dialog.ShowErrors(messages, *panel, true, false);
@@ -213,12 +220,11 @@ TEST_F(ElementErrorDialog, WithMessagesOnlyThereIsNoPanelAndNoMarking)
     bool active = true;
     wxSize opened;
     ModalRuns runs([&](wxDialog&) {
-        OpenPane();
+        opened = OpenPane();
         columns = dialog.GetErrorList()->GetColumnCount();
         viewShown = dialog.GetPanelView()->IsShown();
         SelectRow(0);
         active = dialog.GetPanelView()->IsActive();
-        opened = dialog.GetSize();
     });
     dialog.ShowErrors(messages, *panel, true, true);
     EXPECT_EQ(columns, 1);

@@ -68,6 +68,39 @@ struct ElementTreeView : testing::Test {
 
     ElementTreeCtrl* Tree() const { return panel->GetTreeCtrl(); }
 
+    // The picture of the frame as the user sees it. GTK's drawing of a
+    // whole window into a picture leaves out the header buttons of a tree
+    // view, which live in a window of their own: they are drawn over it at
+    // their places.
+    bool SavePicture(const std::string& path) const
+    {
+        TestSupport::Settle();
+        GtkWidget* top = frame->GetHandle();
+        GtkAllocation size;
+        gtk_widget_get_allocation(top, &size);
+        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
+        cairo_t* context = cairo_create(picture);
+        cairo_set_source_rgb(context, 1, 1, 1);
+        cairo_paint(context);
+        gtk_widget_draw(top, context);
+        GtkTreeView* view = GTK_TREE_VIEW(Tree()->GtkGetTreeView());
+        for (int i = 0; i < static_cast<int>(gtk_tree_view_get_n_columns(view)); ++i) {
+            GtkWidget* button = gtk_tree_view_column_get_button(gtk_tree_view_get_column(view, i));
+            int x = 0;
+            int y = 0;
+            if (button == nullptr || !gtk_widget_translate_coordinates(button, top, 0, 0, &x, &y))
+                continue;
+            cairo_save(context);
+            cairo_translate(context, x, y);
+            gtk_widget_draw(button, context);
+            cairo_restore(context);
+        }
+        cairo_destroy(context);
+        const bool saved = cairo_surface_write_to_png(picture, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(picture);
+        return saved;
+    }
+
     // The first node of the kind (and category) below the root.
     Node* Find(std::int32_t kind, std::int32_t category = -1) const
     {
@@ -217,7 +250,7 @@ TEST_F(ElementTreeView, ANodeOfAnUnknownKindIsLoggedOnceAndStillDrawn)
         Tree()->Expand(wxDataViewItem(child));
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
     TestSupport::WaitForLayout(frame);
-    EXPECT_TRUE(TestSupport::SaveWindowPicture(frame, std::string(PW_SCREENSHOT_DIR) + "/designer-element-tree.png"));
+    EXPECT_TRUE(SavePicture(std::string(PW_SCREENSHOT_DIR) + "/designer-element-tree.png"));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ struct MessagePanel {
             panel->MakeIdsUnique(*e);
     }
 
-    std::unique_ptr<Halvorn::PWCore::Hole> MakeHole(long x, long y)
+    std::unique_ptr<Halvorn::PWCore::Hole> MakeHole(int x, int y)
     {
         auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
         hole->Diameter = 3000;

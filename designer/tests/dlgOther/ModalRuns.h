@@ -1,16 +1,21 @@
 // Modal runs of the dialog tests, answered by a wxModalDialogHook: a message
 // box is answered at once and its text and caption kept; any other dialog
-// runs its real modal loop, in which the test's step runs (it may end the
-// dialog; otherwise the dialog is ended with wxID_OK after it).
+// runs its real modal loop, in which the test's step runs once the dialog is
+// on the screen (it may end the dialog; otherwise the dialog is ended with
+// wxID_OK after it).
 #pragma once
 
+#include "UiTestSupport.h"
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 namespace TestSupport {
 
@@ -41,7 +46,20 @@ protected:
             return wxID_OK;
         }
         dialogs.push_back(dialog);
-        wxTheApp->CallAfter([this, dialog] {
+        // The step runs once the dialog is on the screen: GTK maps a window
+        // later than it is shown, and the toolkit fits a dialog to its
+        // contents once more when it is mapped.
+        auto mapped = std::make_shared<bool>(false);
+        dialog->Bind(wxEVT_SHOW, [mapped](wxShowEvent& event) {
+            if (event.IsShown())
+                *mapped = true;
+            event.Skip();
+        });
+        wxTheApp->CallAfter([this, dialog, mapped] {
+            for (int i = 0; i < 200 && !*mapped; ++i) {
+                Settle();
+                wxMilliSleep(10);
+            }
             if (step_)
                 step_(*dialog);
             if (dialog->IsModal())
