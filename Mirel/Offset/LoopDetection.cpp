@@ -1008,6 +1008,9 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) &&
 {
     if (route_ == Route::apart)
         return std::move(work_);
+    if (route_ == Route::clear)
+        return WholeTieSubPath(std::move(work_), chorded_.TieAt(0), chorded_.TieAt(chorded_.TieCount() - 1),
+                               subPathTolerance);
     return static_cast<const LoopDetection&>(*this).RemoveLoops(size, removed);
 }
 
@@ -1019,10 +1022,8 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
     if (route_ == Route::apart)
         return work_;
     if (route_ == Route::clear) {
-        thread_local std::vector<Tie> ends(2);
-        ends[0] = chorded_.TieAt(0);
-        ends[1] = chorded_.TieAt(chorded_.TieCount() - 1);
-        return TieSubPath(work_, ends, Interval(work_.StartParameter(), work_.EndParameter()), subPathTolerance);
+        return WholeTieSubPath(Path(work_), chorded_.TieAt(0), chorded_.TieAt(chorded_.TieCount() - 1),
+                               subPathTolerance);
     }
     const Path& work = route_ == Route::pieces ? work_ : Piece().path;
     auto part = [&](const ParameterRangeSet& intervals) {

@@ -1,5 +1,6 @@
 #include "Offset/TieSubPath.h"
 
+#include "Curves/Arc.h"
 #include "Paths/SubPath.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <list>
 #include <utility>
+#include <variant>
 
 namespace Halvorn {
 
@@ -68,6 +70,45 @@ Path TieSubPath(const Path& path, const std::vector<Tie>& ties, const Interval& 
     // linearisation between its ends: it must not vanish from a contour.
     const Point<double, 0u> end = last == ties.end() ? before->point : PointBetweenTies(*before, *last, hi);
     LineToUnlessThere(result, end, tolerance);
+    return result;
+}
+
+Path WholeTieSubPath(Path&& path, const Tie& first, const Tie& last, double tolerance)
+{
+    const std::size_t n = path.SegmentCount();
+    const double end = static_cast<double>(n);
+    if (n == 0 || first.parameter != 0.0 || last.parameter != end)
+        return TieSubPath(path, {first, last}, Interval(path.StartParameter(), path.EndParameter()), tolerance);
+    // The exact path between the two ties is SubPath over 0 ... n: its first
+    // segment cut to its own whole range, the others as they are. Its first
+    // segment is put in as AppendPartSegments puts it, the second as SubPath
+    // appends it (it may run on a straight first one), the rest moved over.
+    std::list<Path::Segment>& segments = path.Segments();
+    const Point<double, 0u> start = path.Start();
+    Path head;
+    if (const auto* arc = std::get_if<Path::SeqArc>(&segments.front())) {
+        const Arc part = WholeSubPath(Arc(arc->sweep, start, arc->end), tolerance);
+        head = Path(part.StartPoint());
+        head.AppendArc(Path::SeqArc(part.EndPoint(), part.Sweep()));
+    } else {
+        const AbsCurveVar curve = Path::CurveOf(segments.front(), start);
+        const double s = curve.Curve().StartParameter(), e = curve.Curve().EndParameter();
+        const double none = 0.0;
+        Interval sub(s + none * (e - s), e);
+        head = Path(SubPath(curve, sub, tolerance));
+    }
+    if (head.SegmentCount() != 1)
+        return TieSubPath(path, {first, last}, Interval(path.StartParameter(), path.EndParameter()), tolerance);
+    Path result(first.point);
+    LineToUnlessThere(result, head.Start(), tolerance);
+    result.AppendSegment(head.Segments().front());
+    segments.pop_front();
+    if (!segments.empty()) {
+        result.AppendSegment(segments.front());
+        segments.pop_front();
+        result.Segments().splice(result.Segments().end(), segments);
+    }
+    LineToUnlessThere(result, last.point, tolerance);
     return result;
 }
 

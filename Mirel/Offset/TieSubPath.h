@@ -24,6 +24,12 @@ Path TieSubPath(const TiePath& piece, const Interval& parameters, double toleran
 // from its first tie to its last needs only those two: the exact path
 // between them, with its ends.
 Path TieSubPath(const Path& path, const std::vector<Tie>& ties, const Interval& parameters, double tolerance);
+// TieSubPath of the path's whole parameter range when its only ties are
+// first and last, the part from the first tie to the last, taking the path
+// over: where the last tie lies at the path's end parameter and the first
+// at 0, the segments that TieSubPath would copy whole are moved over
+// instead; otherwise TieSubPath builds it.
+Path WholeTieSubPath(Path&& path, const Tie& first, const Tie& last, double tolerance);
 
 // The parts of the intervals joined in order, each continuing from where
 // the one before it ended. An empty path at the piece's start without

@@ -65,7 +65,12 @@ AbsCurveVar SubPath(const Circle& circle, Interval& sub, double tolerance)
     return Arc(t.y - t.x, circle.PointAt(t.x), circle.PointAt(t.y));
 }
 
-Arc SubPath(const Arc& arc, Interval& sub, double tolerance)
+namespace {
+
+// SubPath of the arc, over sub when given, else over its own range from
+// its start (the sub-interval that SubPath of a path takes for it, its start
+// plus 0 times the range's width).
+Arc SubArc(const Arc& arc, Interval* given, double tolerance)
 {
     // The arc's parameter range and points as its own queries give them,
     // its centre, radius and start angle worked out once. A flat arc runs
@@ -81,6 +86,9 @@ Arc SubPath(const Arc& arc, Interval& sub, double tolerance)
         from = Point<double, 0u>::OppositeAngle(centre - start);
         to = from + arc.Sweep();
     }
+    const double none = 0.0;
+    Interval whole(from + none * (to - from), to);
+    Interval& sub = given ? *given : whole;
     const Interval t = Interval(from, to).FitSubParameters(sub, tolerance);
     auto at = [&](double u) {
         return flat ? start + (end - start) * u : centre + radius * Point<double, 0u>(std::cos(u), std::sin(u));
@@ -88,6 +96,18 @@ Arc SubPath(const Arc& arc, Interval& sub, double tolerance)
     // A flat arc's piece takes its share of the sweep.
     const double sweep = flat ? arc.Sweep() * (t.y - t.x) : t.y - t.x;
     return Arc(sweep, at(t.x), at(t.y));
+}
+
+} // namespace
+
+Arc SubPath(const Arc& arc, Interval& sub, double tolerance)
+{
+    return SubArc(arc, &sub, tolerance);
+}
+
+Arc WholeSubPath(const Arc& arc, double tolerance)
+{
+    return SubArc(arc, nullptr, tolerance);
 }
 
 Bezier2 SubPath(const Bezier2& curve, Interval& sub, double tolerance)

@@ -29,6 +29,10 @@ AbsCurveVar SubPath(const Circle& circle, Interval& sub, double tolerance);
 // fraction of the arc's sweep as t1 - t0 is of the parameter range (so
 // t1 - t0 itself for an arc parameterised by angle).
 Arc SubPath(const Arc& arc, Interval& sub, double tolerance);
+// The same as SubPath of the arc over its own whole parameter range, as
+// SubPath of a path cuts its first segment from its start: the range worked
+// out once.
+Arc WholeSubPath(const Arc& arc, double tolerance);
 // The Bezier from the point at t0 to the point at t1 with control points
 // from the derivatives there.
 Bezier2 SubPath(const Bezier2& curve, Interval& sub, double tolerance);

@@ -244,8 +244,8 @@ TEST(LoopDetectionTest, NestedAndInterleavedLoops)
 {
     // Out along y = 0, a large loop back across it at x = 2, and inside the
     // large loop a small one crossing at (6, 5).
-    const Path nested = PiecewisePath(
-        {{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, 4}, {7, 4}, {7, 5}, {2, 5}, {2, -3}, {20, -3}});
+    const Path nested =
+        PiecewisePath({{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, 4}, {7, 4}, {7, 5}, {2, 5}, {2, -3}, {20, -3}});
     const LoopDetection loops(nested, false, FineLinearizeOptions);
     ASSERT_EQ(loops.Loops().size(), 2u);
     EXPECT_EQ(loops.Loops()[0].crossing, P(6, 5));
@@ -282,8 +282,8 @@ TEST(LoopDetectionTest, ContourDrawnTwiceIsCopies)
     EXPECT_NEAR(main.Length(), 40, 1e-9);
 
     // The second round a little larger: not a copy.
-    const Path differing = PiecewisePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10.5, 0}, {10.5, 10.5},
-                                          {0, 10.5}, {0, 0}});
+    const Path differing =
+        PiecewisePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10.5, 0}, {10.5, 10.5}, {0, 10.5}, {0, 0}});
     const LoopDetection other(differing, true, FineLinearizeOptions);
     EXPECT_FALSE(other.CollectLoops({0.4, 1e-4, 1e-3}).first);
     // Open paths are never copies.
@@ -316,7 +316,8 @@ TEST(LoopDetectionTest, MovingFormsGiveTheCopyingResults)
         Path path;
         bool whole;
         double size;
-    } cases[] = {{open, false, 1e9}, {FigureEight(), false, 1e9}, {FigureEight(), true, 1e9}, {FigureEight(), false, 0}};
+    } cases[] = {
+        {open, false, 1e9}, {FigureEight(), false, 1e9}, {FigureEight(), true, 1e9}, {FigureEight(), false, 0}};
     for (const auto& c : cases) {
         const LoopDetection copying(c.path, true, FineLinearizeOptions, c.whole);
         std::vector<Path> removed, movedRemoved;
@@ -367,9 +368,9 @@ TEST(TieSubPathTest, PartsPassTheirTiePoints)
         double length;
     };
     const Case cases[] = {
-        {{0.5, 1.5}, {5, 0}, {10, 5}, 10},   // one tie point inside
-        {{0.5, 2.5}, {5, 0}, {5, 10}, 20},   // two
-        {{0, 3}, {0, 0}, {0, 10}, 30},       // the whole path
+        {{0.5, 1.5}, {5, 0}, {10, 5}, 10},       // one tie point inside
+        {{0.5, 2.5}, {5, 0}, {5, 10}, 20},       // two
+        {{0, 3}, {0, 0}, {0, 10}, 30},           // the whole path
         {{1.25, 1.75}, {10, 2.5}, {10, 7.5}, 5}, // none: the straight piece between the ends
         {{1.5, 1.5}, {10, 5}, {10, 5}, 0},
     };
@@ -395,6 +396,46 @@ TEST(TieSubPathTest, JoinedPartsContinueEachOther)
     const Path closing = JoinTieSubPaths(bowTie, {Interval(0.5, 2.5), Interval(3.25, 3.75)}, 1e-10);
     EXPECT_EQ(closing.Start(), P(5, 5));
     EXPECT_EQ(closing.EndPoint(), P(0, 2.5));
+}
+
+// The whole part from a path's first tie to its last, the path taken over,
+// is the one TieSubPath builds: an arc or a straight run first (rebuilt
+// from its own range), a straight run after a straight run (it runs on), a
+// single segment, an arc whose rebuilt start is off the path's start, and a
+// last tie short of the path's end (built by TieSubPath itself).
+TEST(TieSubPathTest, WholePartTakenOverIsTheBuiltOne)
+{
+    const double pi = std::numbers::pi;
+    Path arcFirst(P(-45, 1e-15));
+    arcFirst.AppendArc(Path::SeqArc({45, -5e-15}, pi));
+    arcFirst.LineTo({45, 0});
+    arcFirst.AppendArc(Path::SeqArc({-45, 1e-15}, pi));
+    arcFirst.LineTo({-45, 1e-15});
+    Path runs = PiecewisePath({{0, 0}, {10, 0}, {10, 10}});
+    runs.Segments().emplace_back(Path::SeqPolyline({{0, 10}, {0, 0}}));
+    runs.AppendArc(Path::SeqArc({0, 0.5}, 0.3));
+    Path lone(P(3, 4));
+    lone.AppendArc(Path::SeqArc({-3, 4}, 2.0));
+    Path flatArc(P(0, 0));
+    flatArc.AppendArc(Path::SeqArc({10, 0}, 1e-7));
+    flatArc.LineTo({0, 0});
+    struct Case {
+        const char* name;
+        Path path;
+        double lastParameter;
+    };
+    const Case cases[] = {
+        {"arc first", arcFirst, 4},
+        {"straight runs first", runs, 3},
+        {"one arc", lone, 1},
+        {"flat arc first", flatArc, 2},
+        {"last tie short of the end", arcFirst, 3.5},
+    };
+    for (const Case& c : cases) {
+        const Tie first{c.path.Start(), 0.0}, last{c.path.EndPoint(), c.lastParameter};
+        const Path built = TieSubPath(c.path, {first, last}, Interval(0, c.path.EndParameter()), 1e-10);
+        EXPECT_TRUE(WholeTieSubPath(Path(c.path), first, last, 1e-10) == built) << c.name;
+    }
 }
 
 // ---- Random self-intersecting closed paths.
