@@ -30,6 +30,26 @@ Path DegenerateCircle(const Point<double, 0u>& p, double d, bool clockwise)
     return circle;
 }
 
+// Whether the first piece of the path alone is clearly longer than the
+// length (above 0): a straight piece or an arc whose ends lie more than
+// twice the length apart in x or y, which no rounding of its measure brings
+// down to the length. Spares the measure of an arc's radius.
+bool FirstPieceClearlyLonger(const Path& path, double length)
+{
+    if (!(length > 0.0) || path.Segments().empty())
+        return false;
+    const Path::Segment& first = path.Segments().front();
+    const Point<double, 0u>* end = nullptr;
+    if (const auto* run = std::get_if<Path::SeqPolyline>(&first))
+        end = run->points.empty() ? nullptr : &run->points.front();
+    else if (const auto* arc = std::get_if<Path::SeqArc>(&first))
+        end = &arc->end;
+    if (!end)
+        return false;
+    const Point<double, 0u>& start = path.Start();
+    return std::fmax(std::fabs(end->x - start.x), std::fabs(end->y - start.y)) > 2.0 * length;
+}
+
 Path OffsetOutline(const Path& path, double d, const OffsetTolerance& tolerance)
 {
     constexpr double halfTurn = std::numbers::pi;
@@ -58,7 +78,8 @@ Path Offset(Path& path, double d, unsigned type, const OffsetTolerance& toleranc
 {
     if (path.SegmentCount() == 0)
         throw ValueError("can not offset empty path");
-    if (path.LengthUpTo(tolerance.lengthTolerance) < tolerance.lengthTolerance) {
+    if (!FirstPieceClearlyLonger(path, tolerance.lengthTolerance) &&
+        path.LengthUpTo(tolerance.lengthTolerance) < tolerance.lengthTolerance) {
         if (type == OffsetType::Outline || type == OffsetType::Contour)
             return DegenerateCircle(path.Start(), d, type == OffsetType::Contour && d < 0.0);
         throw ValueError("can not offset degenerated path");

@@ -162,6 +162,31 @@ bool CollectPieces(const Path& path, std::vector<Piece>& pieces, bool& loneCircl
     return !loneCircle || pieces.empty();
 }
 
+// Whether a straight piece of the path of straight runs and arcs is too
+// short to be judged by its box, the arcs passed over: then CollectPieces
+// fails, and that is told before any arc's box is worked out. False as
+// soon as another kind of segment comes.
+bool ShortStraightPiece(const Path& path)
+{
+    Point<double, 0u> current = path.Start();
+    for (const Path::Segment& segment : path.Segments()) {
+        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
+            for (const Point<double, 0u>& p : run->points) {
+                if (p == current)
+                    continue;
+                if (ShortPiece(StraightPiece(current, p)))
+                    return true;
+                current = p;
+            }
+        } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
+            current = arc->end;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
 double Along(const Spot& p, int axis)
 {
     return axis == 0 ? p.x : p.y;
@@ -375,7 +400,7 @@ bool PieceBoxesApart(const Path& path, bool closed)
     thread_local std::vector<std::size_t> open;
     pieces.clear();
     bool loneCircle = false;
-    if (!CollectPieces(path, pieces, loneCircle, closed))
+    if (ShortStraightPiece(path) || !CollectPieces(path, pieces, loneCircle, closed))
         return false;
     // A circle alone is a convex outline; open, its two ends meet.
     if (loneCircle)
