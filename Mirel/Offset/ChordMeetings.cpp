@@ -850,10 +850,8 @@ private:
     // WorkOutTies turns on from its start.
     static std::int32_t NearStartTies(std::int32_t n)
     {
-        std::int32_t k = 1;
-        while (k < turnsPerAngle && k <= n - k)
-            ++k;
-        return k;
+        // The first k from 1 on that reaches turnsPerAngle or passes n - k.
+        return std::min(turnsPerAngle, std::max(n, std::int32_t{0}) / 2 + 1);
     }
     static Spot TurnedOn(Spot point, const ChordPiece& piece, std::int32_t turns)
     {
