@@ -21,6 +21,24 @@ double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& t
     return theta;
 }
 
+namespace {
+
+// Whether the arc of the sweep between the points is surely no higher than
+// the tolerance over its chord, told without its height: its sweep is at
+// most a little over a half turn, so that tan(sweep / 4) stays below
+// 1.005, and its chord, at most sqrt 2 times the points' larger distance
+// in x or y, is short enough that the height, at most 0.711 times that
+// distance, stays below the tolerance with room for rounding. Where it is
+// not told, Arc::IsFlat tells.
+bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double tolerance)
+{
+    constexpr double mostSweep = 3.15, heightPerDistance = 0.75;
+    const double distance = std::fmax(std::fabs(to.x - from.x), std::fabs(to.y - from.y));
+    return std::fabs(sweep) <= mostSweep && heightPerDistance * distance < tolerance;
+}
+
+} // namespace
+
 void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance)
 {
@@ -30,7 +48,8 @@ void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<doub
         // The pieces separate on the offset side: round the corner. The arc
         // starts where the path ends now, which may differ slightly from
         // the previous piece's end.
-        if (Arc(sweep, current, nextStart).IsFlat(tolerance.lengthTolerance))
+        if (SurelyFlat(sweep, current, nextStart, tolerance.lengthTolerance) ||
+            Arc(sweep, current, nextStart).IsFlat(tolerance.lengthTolerance))
             path.LineTo(nextStart);
         else
             path.AppendArc(Path::SeqArc(nextStart, sweep));
