@@ -85,27 +85,40 @@ Path WholeTieSubPath(Path&& path, const Tie& first, const Tie& last, double tole
     // appends it (it may run on a straight first one), the rest moved over.
     std::list<Path::Segment>& segments = path.Segments();
     const Point<double, 0u> start = path.Start();
-    Path head;
-    if (const auto* arc = std::get_if<Path::SeqArc>(&segments.front())) {
+    Path result(first.point);
+    // Moves the path's first segment over as it is, which is how
+    // AppendSegment puts in any segment but a straight run onto a straight
+    // one, a straight run without points and a NURBS.
+    auto moveFirst = [&] { result.Segments().splice(result.Segments().end(), segments, segments.begin()); };
+    if (auto* arc = std::get_if<Path::SeqArc>(&segments.front())) {
+        // The arc rebuilt in its own place.
         const Arc part = WholeSubPath(Arc(arc->sweep, start, arc->end), tolerance);
-        head = Path(part.StartPoint());
-        head.AppendArc(Path::SeqArc(part.EndPoint(), part.Sweep()));
+        LineToUnlessThere(result, part.StartPoint(), tolerance);
+        *arc = Path::SeqArc(part.EndPoint(), part.Sweep());
+        moveFirst();
     } else {
         const AbsCurveVar curve = Path::CurveOf(segments.front(), start);
         const double s = curve.Curve().StartParameter(), e = curve.Curve().EndParameter();
         const double none = 0.0;
         Interval sub(s + none * (e - s), e);
-        head = Path(SubPath(curve, sub, tolerance));
-    }
-    if (head.SegmentCount() != 1)
-        return TieSubPath(path, {first, last}, Interval(path.StartParameter(), path.EndParameter()), tolerance);
-    Path result(first.point);
-    LineToUnlessThere(result, head.Start(), tolerance);
-    result.AppendSegment(head.Segments().front());
-    segments.pop_front();
-    if (!segments.empty()) {
-        result.AppendSegment(segments.front());
+        Path head(SubPath(curve, sub, tolerance));
+        if (head.SegmentCount() != 1)
+            return TieSubPath(path, {first, last}, Interval(path.StartParameter(), path.EndParameter()), tolerance);
+        LineToUnlessThere(result, head.Start(), tolerance);
+        result.AppendSegment(head.Segments().front());
         segments.pop_front();
+    }
+    if (!segments.empty()) {
+        const Path::Segment& second = segments.front();
+        const auto* run = std::get_if<Path::SeqPolyline>(&second);
+        const bool runsOn =
+            run && (run->points.empty() || std::holds_alternative<Path::SeqPolyline>(result.Segments().back()));
+        if (runsOn || std::holds_alternative<Path::SeqNurbs>(second)) {
+            result.AppendSegment(second);
+            segments.pop_front();
+        } else {
+            moveFirst();
+        }
         result.Segments().splice(result.Segments().end(), segments);
     }
     LineToUnlessThere(result, last.point, tolerance);

@@ -399,10 +399,10 @@ TEST(TieSubPathTest, JoinedPartsContinueEachOther)
 }
 
 // The whole part from a path's first tie to its last, the path taken over,
-// is the one TieSubPath builds: an arc or a straight run first (rebuilt
-// from its own range), a straight run after a straight run (it runs on), a
-// single segment, an arc whose rebuilt start is off the path's start, and a
-// last tie short of the path's end (built by TieSubPath itself).
+// is the one TieSubPath builds: an arc, a straight run or a curve first
+// (rebuilt from its own range), a straight run after a straight run (it
+// runs on) or without points, a single segment, and a last tie short of
+// the path's end (built by TieSubPath itself).
 TEST(TieSubPathTest, WholePartTakenOverIsTheBuiltOne)
 {
     const double pi = std::numbers::pi;
@@ -419,6 +419,13 @@ TEST(TieSubPathTest, WholePartTakenOverIsTheBuiltOne)
     Path flatArc(P(0, 0));
     flatArc.AppendArc(Path::SeqArc({10, 0}, 1e-7));
     flatArc.LineTo({0, 0});
+    Path emptyRun(P(3, 4));
+    emptyRun.AppendArc(Path::SeqArc({-3, 4}, 2.0));
+    emptyRun.Segments().emplace_back(Path::SeqPolyline());
+    emptyRun.LineTo({3, 4});
+    Path curveFirst(P(0, 0));
+    curveFirst.Segments().emplace_back(Path::SeqBezier2({5, 5}, {10, 0}));
+    curveFirst.AppendArc(Path::SeqArc({0, 0}, -1.0));
     struct Case {
         const char* name;
         Path path;
@@ -429,6 +436,8 @@ TEST(TieSubPathTest, WholePartTakenOverIsTheBuiltOne)
         {"straight runs first", runs, 3},
         {"one arc", lone, 1},
         {"flat arc first", flatArc, 2},
+        {"a straight run without points after an arc", emptyRun, 3},
+        {"a Bezier first", curveFirst, 2},
         {"last tie short of the end", arcFirst, 3.5},
     };
     for (const Case& c : cases) {
