@@ -40,8 +40,7 @@ TEST(OffsetCircleTest, GrowsShrinksAndCollapsesByDirection)
     };
     for (const CircleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const AbsCurveVar result =
-            OffsetCircle(Circle({0, 0}, {5, 0}, c.direction), c.d, {c.lengthTolerance, 0.01});
+        const AbsCurveVar result = OffsetCircle(Circle({0, 0}, {5, 0}, c.direction), c.d, {c.lengthTolerance, 0.01});
         if (c.radius) {
             const auto& circle = std::get<Circle>(result);
             ExpectNear(circle.Center(), {0, 0}, 1e-12);
@@ -59,8 +58,11 @@ TEST(OffsetCircleTest, GrowsShrinksAndCollapsesByDirection)
 
 TEST(OffsetCircleTest, CircleOfRadiusZeroIsDegenerate)
 {
-    ExpectThrowsWith<ErrorSizeZero>([] { OffsetCircle(Circle({1, 1}, {1, 1}, Direction::Positive), 2, tolerance); },
-                                    "Path is of size Zero!");
+    ExpectThrowsWith<ErrorSizeZero>(
+        [] {
+            OffsetCircle(Circle({1, 1}, {1, 1}, Direction::Positive), 2, tolerance);
+        },
+        "Path is of size Zero!");
 }
 
 // ---- Arcs and circular elliptical arcs
@@ -110,8 +112,7 @@ TEST(OffsetArcTest, KeepsTheCentreOrBecomesAStraightLine)
 
 TEST(OffsetArcTest, ArcWithCoincidingEndsIsDegenerate)
 {
-    ExpectThrowsWith<ErrorSizeZero>([] { OffsetArc(Arc(1.0, {3, 3}, {3, 3}), 1, tolerance); },
-                                    "Path is of size Zero!");
+    ExpectThrowsWith<ErrorSizeZero>([] { OffsetArc(Arc(1.0, {3, 3}, {3, 3}), 1, tolerance); }, "Path is of size Zero!");
 }
 
 TEST(OffsetCircularEllipseTest, ChangesBothRadiiOrBecomesAStraightLine)
@@ -151,8 +152,8 @@ TEST(OffsetCircularEllipseTest, ChangesBothRadiiOrBecomesAStraightLine)
             ExpectNear(line.EndPoint(), k.end, 1e-9);
         }
     }
-    ExpectThrowsWith<ErrorSizeZero>(
-        [&] { OffsetCircularEllipse(EllipticalArc(rho, 1, 1, 10, 10, c), 1, tolerance); }, "Path is of size Zero!");
+    ExpectThrowsWith<ErrorSizeZero>([&] { OffsetCircularEllipse(EllipticalArc(rho, 1, 1, 10, 10, c), 1, tolerance); },
+                                    "Path is of size Zero!");
 }
 
 // ---- Polylines
@@ -182,8 +183,7 @@ TEST(OffsetPolylineTest, OffsetsLineByLineAndJoinsTheCorners)
          Expected({0, -1}, {P(10, -1), P(10, -1), P(20, -1)})},
         {"repeated corner is skipped", Polyline({0, 0}, {{10, 0}, {10, 0}, {10, 10}}), 1,
          Expected({0, -1}, {P(10, -1), Path::SeqArc({11, 0}, pi / 2), P(11, 10)})},
-        {"repeated end is skipped", Polyline({0, 0}, {{10, 0}, {10, 0}, {10, 0}}), 1,
-         Expected({0, -1}, {P(10, -1)})},
+        {"repeated end is skipped", Polyline({0, 0}, {{10, 0}, {10, 0}, {10, 0}}), 1, Expected({0, -1}, {P(10, -1)})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,8 +221,7 @@ TEST(OffsetSignedTurnAngleTest, FoldsTheRotationAndLetsTheFlagDecideHalfTurns)
     };
     const P corner(3, 4);
     for (const Case& c : cases)
-        EXPECT_NEAR(SignedTurnAngle(corner + c.from, corner + c.to, corner, c.preferPositive, 0.01), c.expected,
-                    1e-12)
+        EXPECT_NEAR(SignedTurnAngle(corner + c.from, corner + c.to, corner, c.preferPositive, 0.01), c.expected, 1e-12)
             << c.from << " " << c.to << " " << c.preferPositive;
 }
 
@@ -240,16 +239,32 @@ TEST(OffsetCornerJoinTest, ArcsWhereThePiecesSeparateLinesWhereTheyOverlap)
     const Case cases[] = {
         {"separate: arc", {10, -1}, {10, -1}, {11, 0}, true, Expected({10, -1}, {Path::SeqArc({11, 0}, pi / 2)})},
         {"overlap: through the corner", {10, 1}, {10, 1}, {9, 0}, false, Expected({10, 1}, {P(10, 0), P(9, 0)})},
-        {"convex overlap: through the corner", {10, -1}, {10, -1}, {9, 0}, true,
+        {"convex overlap: through the corner",
+         {10, -1},
+         {10, -1},
+         {9, 0},
+         true,
          Expected({10, -1}, {P(10, 0), P(9, 0)})},
-        {"meeting exactly: a line of no length", {10, -1}, {10, -1}, {10, -1}, true,
-         Expected({10, -1}, {P(10, -1)})},
+        {"meeting exactly: a line of no length", {10, -1}, {10, -1}, {10, -1}, true, Expected({10, -1}, {P(10, -1)})},
         {"overlap ending at the next start: nothing", {9, 0}, {10, -1}, {9, 0}, true, Expected({9, 0}, {})},
         // The arc starts at the path's end: from there it is flat, so a line.
         {"flat from the current end", {10.9999, 0}, {10, -1}, {11, 0}, true, Expected({10.9999, 0}, {P(11, 0)})},
         {"half turn, convex", {10, -1}, {10, -1}, {10, 1}, true, Expected({10, -1}, {Path::SeqArc({10, 1}, pi)})},
-        {"half turn, not convex", {10, 1}, {10, 1}, {10, -1}, false,
-         Expected({10, 1}, {Path::SeqArc({10, -1}, -pi)})},
+        // A half turn over a chord of 1.5 and of 2.5 times the length
+        // tolerance: no higher than it, and higher.
+        {"short half turn: a line",
+         {10, -0.00075},
+         {10, -0.00075},
+         {10, 0.00075},
+         true,
+         Expected({10, -0.00075}, {P(10, 0.00075)})},
+        {"short half turn just too high: an arc",
+         {10, -0.00125},
+         {10, -0.00125},
+         {10, 0.00125},
+         true,
+         Expected({10, -0.00125}, {Path::SeqArc({10, 0.00125}, pi)})},
+        {"half turn, not convex", {10, 1}, {10, 1}, {10, -1}, false, Expected({10, 1}, {Path::SeqArc({10, -1}, -pi)})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,10 +312,16 @@ TEST(OffsetCurveListTest, OffsetsEveryKindIntoPiecesWithTheSourceEnd)
 
 TEST(OffsetCurveListTest, DegenerateAndEmptyCurvesThrow)
 {
-    ExpectThrowsWith<ErrorSizeZero>([] { OffsetCurveList(SimpleLine({2, 2}, {2, 2}), 1, tolerance); },
-                                    "Path is of size Zero!");
-    ExpectThrowsWith<ErrorSizeZero>([] { OffsetCurveList(Arc(1, {2, 2}, {2, 2}), 1, tolerance); },
-                                    "Path is of size Zero!");
+    ExpectThrowsWith<ErrorSizeZero>(
+        [] {
+            OffsetCurveList(SimpleLine({2, 2}, {2, 2}), 1, tolerance);
+        },
+        "Path is of size Zero!");
+    ExpectThrowsWith<ErrorSizeZero>(
+        [] {
+            OffsetCurveList(Arc(1, {2, 2}, {2, 2}), 1, tolerance);
+        },
+        "Path is of size Zero!");
     EXPECT_THROW(OffsetCurveList(AbsCurveVar(), 1, tolerance), TypeError);
 }
 

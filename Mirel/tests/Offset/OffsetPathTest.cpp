@@ -110,6 +110,36 @@ TEST(OffsetTypesTest, PathShorterThanTheToleranceBecomesACircle)
     }
 }
 
+// Whether a path is too short to offset is told by its length, not by how
+// far its ends lie apart: a half circle over a chord of 0.6 and of 0.8
+// times the length tolerance is shorter and longer than it.
+TEST(OffsetTypesTest, PathIsTooShortByItsLength)
+{
+    struct Case {
+        const char* name;
+        Path path;
+        bool circle;
+    };
+    auto halfCircle = [](double chord) {
+        Path path(P(3, 4));
+        path.AppendArc(Path::SeqArc({3 + chord, 4}, pi));
+        return path;
+    };
+    const double t = tolerance.lengthTolerance;
+    const Case cases[] = {
+        {"half circle shorter than the tolerance", halfCircle(0.6 * t), true},
+        {"half circle longer than the tolerance", halfCircle(0.8 * t), false},
+        {"straight piece shorter", Polygon({3, 4}, {{3 + 0.9 * t, 4}}), true},
+        {"straight piece longer", Polygon({3, 4}, {{3 + 1.1 * t, 4}}), false},
+    };
+    for (const Case& c : cases) {
+        Path path = c.path;
+        const Path offset = Offset(path, 2, OffsetType::Outline, tolerance);
+        const bool circle = offset.SegmentCount() == 1 && Path::KindOf(offset.Segments().front()) == Path::Kind::Circle;
+        EXPECT_EQ(circle, c.circle) << c.name;
+    }
+}
+
 TEST(OffsetTypesTest, RefusesEmptyDegenerateAndUnknown)
 {
     struct Case {
@@ -219,8 +249,7 @@ TEST(OffsetPathByDistanceTest, ArcsAtEveryGapAndNoMergingOfRuns)
     const Path straight = OffsetPathByDistance(Runs({0, 0}, {{10, 0}, {20, 0}}), 1);
     ASSERT_EQ(straight.SegmentCount(), 3u);
     EXPECT_EQ(std::get<Path::SeqPolyline>(straight.Segments().front()).points, (std::vector<P>{{10, -1}}));
-    EXPECT_EQ(std::get<Path::SeqPolyline>(*std::next(straight.Segments().begin())).points,
-              (std::vector<P>{{20, -1}}));
+    EXPECT_EQ(std::get<Path::SeqPolyline>(*std::next(straight.Segments().begin())).points, (std::vector<P>{{20, -1}}));
 }
 
 } // namespace
