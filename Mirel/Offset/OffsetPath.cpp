@@ -33,7 +33,8 @@ Path DegenerateCircle(const Point<double, 0u>& p, double d, bool clockwise)
 // Whether the first piece of the path alone is clearly longer than the
 // length (above 0): a straight piece or an arc whose ends lie more than
 // twice the length apart in x or y, which no rounding of its measure brings
-// down to the length. Spares the measure of an arc's radius.
+// down to the length. Spares the measure of an arc's radius; an arc of a
+// whole turn or more is left to the measure, which refuses it.
 bool FirstPieceClearlyLonger(const Path& path, double length)
 {
     if (!(length > 0.0) || path.Segments().empty())
@@ -42,7 +43,7 @@ bool FirstPieceClearlyLonger(const Path& path, double length)
     const Point<double, 0u>* end = nullptr;
     if (const auto* run = std::get_if<Path::SeqPolyline>(&first))
         end = run->points.empty() ? nullptr : &run->points.front();
-    else if (const auto* arc = std::get_if<Path::SeqArc>(&first))
+    else if (const auto* arc = std::get_if<Path::SeqArc>(&first); arc && std::fabs(arc->sweep) < 2.0 * std::numbers::pi)
         end = &arc->end;
     if (!end)
         return false;
