@@ -1,65 +1,125 @@
+// The canvas itself: its construction and destruction, the program-wide
+// current canvas and list of canvases, the focus and the close.
 #include "CanvasPlatte.h"
 
-#include "PriceFrame.h"
+#include "CanvasEvents.h"
+#include "MainWin.h"
+#include "OpenCanvasList.h"
 
+#include "Other/GlobalSettings.h"
+#include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
-#include "Panel/Prices/Preis.h"
-#include "Support/Goof.h"
 
-#include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/msgdlg.h>
+#include <wx/settings.h>
+#include <wx/weakref.h>
 
-hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel,
-                                 const wxString& fileName)
-    : wxPanel(parent), panel_(std::move(panel)), fileName_(fileName)
+hvnCanvasPlatte* CurrentCanvas = nullptr;
+
+void FnUpdateOnModif::Call(bool)
 {
+    if (TheMainFrame == nullptr)
+        return;
+    TheMainFrame->SetFrameTitle(canvas_->GetDisplayName());
+    TheMainFrame->UpdatePageTitle(canvas_);
 }
 
-double hvnCanvasPlatte::ShowPriceWindow()
+const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas)
 {
-    wxString html;
-    const wxString fileName = fileName_;
-    const std::unique_ptr<Halvorn::PWCore::TPreis> calculation = panel_->CalculatePrice(&html, fileName);
-    if (!calculation)
-        return 0;
-    hvnPriceFrame frame(this);
-    frame.ShowPrice(html, fileName);
-    return calculation->PriceTotal;
+    return canvas.GetView()->panel.get();
 }
 
-wxString hvnCanvasPlatte::GetDisplayName() const
+std::int32_t ShowElementDialog(Halvorn::PWCore::Element&)
 {
-    return fileName_.empty() ? _("(Unbenannt)") : fileName_;
+    return 1;
 }
 
-bool hvnCanvasPlatte::AskSaveChanges(int reason)
+hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
+                                 std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view)
+    : wxScrolledWindow(parent, wxID_ANY, pos, size, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER, "panel"),
+      view_(std::move(view)), observer_(this)
 {
-    if (!panel_ || !panel_->IsModified())
-        return true;
-    const wxString caption =
-        reason == EndingProgram ? _("Platewright beenden") : _(wxString::FromUTF8("Datei schließen"));
-    wxMessageDialog question(this, _(wxString::FromUTF8("Änderungen speichern in '")) + GetDisplayName() + "'?",
-                             caption, wxYES_NO | wxCANCEL | wxICON_QUESTION);
-    switch (question.ShowModal()) {
-    case wxID_YES:
-        return Save();
-    case wxID_NO:
-        return true;
-    default:
-        return false;
-    }
+    SetBackgroundColour(*wxWHITE);
+    Halvorn::PWCore::Platte& panel = *view_->panel;
+    panel.EditHook = ShowElementDialog;
+    panel.AddObserver(&observer_);
+    OpenCanvases().Add(this);
+    CurrentCanvas = this;
+    SetMinSize(wxSize(50, 50));
+    const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    if (screenHeight > 0)
+        screenAspect_ = static_cast<double>(wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) / screenHeight;
+    SetVirtualSize(-1, -1);
+    ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
+    SetScrollbars(5, 5, 0, 0, 0, 0);
+    productionHelperMode_ = GlobalSettings.ProductionHelper;
+
+    Bind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &hvnCanvasPlatte::OnKillFocus, this);
+    Bind(wxEVT_SIZE, &hvnCanvasPlatte::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &hvnCanvasPlatte::OnCloseWindow, this);
+    Bind(hvnEVT_FOCUS_CANVAS, &hvnCanvasPlatte::OnDeferredFocus, this);
+    UpdatePropertyPane(true);
 }
 
-bool hvnCanvasPlatte::Save()
+hvnCanvasPlatte::~hvnCanvasPlatte()
 {
-    try {
-        Halvorn::PWCore::PanelInfoBlock block{};
-        Halvorn::PWCore::Platte::FillPanelInfo(*panel_, block, true);
-        wxString archive;
-        return panel_->SaveToFile(fileName_, &block, archive, false, true);
-    } catch (const Halvorn::Goof& failure) {
-        wxLogError("%s", Halvorn::JoinTexts(failure, "\n"));
-        return false;
-    }
+    // The panel is shared (scripts, 3D views) and may outlive the canvas.
+    view_->panel->RemoveObserver(&observer_);
+    OpenCanvases().Remove(this);
+    if (CurrentCanvas == this)
+        CurrentCanvas = nullptr;
+    if (TheMainFrame != nullptr && TheMainFrame->GetSelectedCanvas() == this)
+        TheMainFrame->SetSelectedCanvas(nullptr);
+}
+
+std::shared_ptr<Halvorn::PWCore::Platte> hvnCanvasPlatte::GetPanel() const
+{
+    return view_->panel;
+}
+
+wxString hvnCanvasPlatte::GetFileName() const
+{
+    return view_->fileName.GetFullPath();
+}
+
+void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
+{
+    hasFocus_ = true;
+    CurrentCanvas = this;
+    if (TheMainFrame != nullptr)
+        TheMainFrame->SetAcceleratorsWanted(true);
+    event.Skip();
+}
+
+void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
+{
+    hasFocus_ = false;
+    event.Skip();
+}
+
+void hvnCanvasPlatte::RequestDeferredFocus()
+{
+    wxQueueEvent(this, new wxCommandEvent(hvnEVT_FOCUS_CANVAS, -1));
+}
+
+void hvnCanvasPlatte::OnDeferredFocus(wxCommandEvent&)
+{
+    if (TheMainFrame != nullptr && TheMainFrame->GetSelectedCanvas() == this)
+        SetFocus();
+}
+
+void hvnCanvasPlatte::OnCloseWindow(wxCloseEvent& event)
+{
+    // The page goes through the main window, never by the toolkit's own
+    // close processing.
+    if (event.CanVeto())
+        event.Veto();
+    if (!AskSaveChanges(ClosingFile) || TheMainFrame == nullptr)
+        return;
+    // Closing the page destroys this canvas: not inside its own handler.
+    wxWeakRef<hvnCanvasPlatte> self(this);
+    TheMainFrame->CallAfter([self] {
+        if (self && TheMainFrame != nullptr)
+            TheMainFrame->ClosePage(self.get());
+    });
 }

@@ -20,12 +20,12 @@ void hvnMainFrameInterface::ProcessCmdLine(const wxString& argument)
     TheMainFrame->CmdOpenFile(wxString(argument));
 }
 
-bool hvnMainFrameInterface::IsFileChanged(const wxString&)
+bool hvnMainFrameInterface::IsFileChanged(const wxString& path)
 {
-    return false;
+    return TheMainFrame != nullptr && TheMainFrame->IsOpenFileModified(path);
 }
 
 hvnScreenRect hvnMainFrameInterface::GetScreenCoords(const wxString&)
 {
-    return {};
+    return hvnScreenRect{0, 0, 0, 0};
 }

@@ -14,8 +14,9 @@ public:
     // arguments) therefore only restores the window. Each argument is traced
     // under CommandLineTraceMask.
     void ProcessCmdLine(const wxString& argument) override;
-    // Whether the file is open with unsaved changes; false while no document
-    // shows it.
+    // Whether an open document shows the file (however the path spells it;
+    // a relative one counts from the working folder) and has unsaved
+    // changes; false while no document shows it.
     bool IsFileChanged(const wxString& path) override;
     // (0, 0, 0, 0) in the design program.
     hvnScreenRect GetScreenCoords(const wxString& argument) override;

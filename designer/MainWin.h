@@ -1,19 +1,30 @@
 // The design program's one main window: a docking frame with the menu bar,
 // three toolbars, the panes (macro side bar, order data, element
-// properties, measure values, messages), the notebook of document pages and
-// the status bar. It owns the web-shop client, the update check, the
-// remembered folders of the file dialogs and the queued start-up scripts,
-// and it keeps its layout in the settings store between runs.
+// properties, measure values, messages), the notebook of document pages (or
+// the tiled view of them) and the status bar. Every command enters through
+// its event table and is carried out on the current canvas or by a window of
+// its own; everything that asks to open something ends in CmdOpenFile. It
+// owns the web-shop client, the update check, the remembered folders of the
+// file dialogs and the queued start-up scripts, and it keeps its layout in
+// the settings store between runs.
 #pragma once
 
+#include "ScriptButton.h"
+
+#include "dlgOther/TiledPanel.h"
+
+#include "Geometry/Point.h"
 #include "IO/Orders/Webshop.h"
 #include "Panel/Model/PanelSettings.h"
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <wx/aui/aui.h>
 #include <wx/bitmap.h>
+#include <wx/cursor.h>
 #include <wx/frame.h>
 
 class ErrorListCtrl;
@@ -26,12 +37,18 @@ class NotebookEvtHandler;
 class StatusBar;
 class wxAuiNotebook;
 class wxAuiToolBar;
+class wxAuiToolBarEvent;
 class wxFlexGridSizer;
+class wxListEvent;
 class wxMenu;
 class wxMenuItem;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
+
+namespace Halvorn::PWCore {
+class Platte;
+}
 
 // A menu item whose accelerator has neither Ctrl nor Alt: a plain key that a
 // script editor needs for itself while it has the keyboard focus.
@@ -44,7 +61,7 @@ struct PlainKeyShortcut {
     int kind = 0; // the item's wxItemKind
 };
 
-class MainFrame : public wxFrame {
+class MainFrame : public wxFrame, public TiledPanelOwner {
 public:
     // The whole window: the frame, its controls, the stored layout; then
     // the tool server (once per process). The start-up uses no parent, id
@@ -83,12 +100,39 @@ public:
     // Refreshes the message pane for the canvas; without one it empties the
     // list, hides the pane and disables "Meldungsliste".
     void UpdateErrorPane(hvnCanvasPlatte* canvas);
-    // Sets every menu item, tool and status-bar field from the current
-    // document; the rules come with the commands.
-    void UpdateCommandStates();
+    // Shows the measured pair of points in the measure-values pane in the
+    // display unit.
+    void UpdateMeasureValues(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
+                             std::int32_t units);
     // "Platewright" (translated), in administrator mode " 6.6.2 b", then
     // " [name]" for a document name.
     void SetFrameTitle(const wxString& documentName);
+    // Gives the page of the window (a canvas) its display name as tab text;
+    // nothing for null or a window that is no page.
+    void UpdatePageTitle(wxWindow* page);
+
+    // --- Command states --------------------------------------------------------
+    // Sets every menu item, element context-menu item, toolbar tool and the
+    // status bar's unit and grid fields from the notebook's selected page,
+    // which it makes the current canvas (none without a selected page).
+    // Does nothing while it runs already or while the window is being
+    // destroyed.
+    void UpdateCommandStates();
+    // Whether a refresh of the command states runs.
+    bool IsRefreshingCommandStates() const { return refreshing_; }
+    // The labels of the plain-key items with (true) or without their
+    // accelerators; with refresh also the snap keys.
+    void SetAcceleratorLabels(bool withKeys, bool refresh);
+    // Shows the coordinate-input toolbar and maps the keys 1 to 4 to it
+    // while the current document places an element or sets its origin.
+    void UpdateSnapAccelerators(bool withKeys);
+    // Called with true by a canvas that receives the keyboard focus, with
+    // false while a script editor has it.
+    void SetAcceleratorsWanted(bool wanted);
+    // The engraving shape tool 10152 shows (3 line, 4 rectangle, 5 ellipse).
+    int GetEngravingShape() const { return engravingShape_; }
+    // The script buttons of the scripts file by tool id (11400, 11401, ...).
+    const std::map<int, ScriptButton>& GetScriptButtons() const { return scriptButtons_; }
 
     // --- Remembered folders ---------------------------------------------------
     // Reads every entry of the settings group "/Paths" into the map (slot:
@@ -100,26 +144,78 @@ public:
     // 4 graphics files; other slots are kept as they were read.
     std::map<int, wxString>& RememberedFolders() { return folders_; }
 
-    // --- Documents ------------------------------------------------------------
-    // Offers every page but the one to keep for closing (each modified one
-    // asks whether to save) and closes those that agree; whether every page
-    // asked agreed.
-    bool CloseAllDocuments(hvnCanvasPlatte* keep);
-    // Closes the page without asking.
+    // --- Document pages ---------------------------------------------------------
+    // A new page for the panel under the name, selected and focused, zoomed
+    // to the whole panel; the canvas. Throws Halvorn::Bug "Panel is not
+    // supposed to be null." for an empty panel.
+    hvnCanvasPlatte* AddCanvasPage(const wxString& name, bool untitled,
+                                   const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
+    // A new panel from the presets with its outline, after the outline's
+    // dialog; empty when the dialog was cancelled.
+    std::shared_ptr<Halvorn::PWCore::Platte> CreateNewPanel();
+    // A new page that loads the panel file or order reference; the canvas,
+    // or null when the load failed (it has told the user why) and the page
+    // is gone again.
+    virtual hvnCanvasPlatte* OpenDocument(const wxString& text, bool untitled);
+    // Closes the page without asking; the closed-page handling follows.
     void ClosePage(wxWindow* page);
-    // Everything that asks to open something ends here, one argument at a
-    // time. So far: an empty text does nothing; "--eval-file=<script>" runs
-    // the script in the paste pad, or, before the event loop runs, queues it
-    // for RunPendingScripts.
-    void CmdOpenFile(const wxString& text);
-    const std::vector<wxString>& GetPendingScripts() const { return pendingScripts_; }
+    // Returns to the notebook, then offers every page but the one to keep
+    // for closing (each modified one asks whether to save) and closes those
+    // that agree; whether every page asked agreed.
+    bool CloseAllDocuments(hvnCanvasPlatte* keep);
     // The canvas of the notebook's selected page, or null.
     hvnCanvasPlatte* GetSelectedCanvas() const { return selectedCanvas_; }
     void SetSelectedCanvas(hvnCanvasPlatte* canvas) { selectedCanvas_ = canvas; }
+    // The number the next "Unbenannt%d.plw" is made from, less one.
+    static int UntitledCount();
 
     // The view options every new panel starts from: those of a new panel
     // until the options dialog changes them.
     Halvorn::PWCore::PanelSettings& NewPanelPresets() { return presets_; }
+
+    // --- Document area ------------------------------------------------------------
+    // Shows every open document as a tile, newest first, with the active
+    // page's tile marked; nothing without documents or when it is shown.
+    void ShowTiledView();
+    // Back from the tiled view to the notebook; nothing in the notebook view.
+    void ApplyViewMode() override;
+    bool IsTiledViewShown() const { return tiledView_; }
+    hvnTiledPanel* GetTiledPanel() const { return tiledPanel_; }
+    void BeginBusyCursor() override;
+    void EndBusyCursor() override;
+    // Selects the page of the last canvas that shows the panel; nothing when
+    // none does.
+    void SelectPanelPage(const Halvorn::PWCore::Platte* panel) override;
+    // The next page (the first after the last), the previous page (the last
+    // before the first); nothing without pages.
+    void SelectNextPage();
+    void SelectPreviousPage();
+    // The revision, lowered while an open document shows that revision of
+    // the order position; may be 0 or below.
+    int FindFreeRevision(int orderNumber, int position, int revision) const;
+
+    // --- Opening ---------------------------------------------------------------------
+    // Everything that asks to open something ends here, one argument at a
+    // time: the window commands "--tile-windows", "--close-open-files" and
+    // "--lower-window"; "--eval-file=<script>" (run in the paste pad, or
+    // before the event loop runs queued for RunPendingScripts); a whole
+    // order (every position of it), an order position or a panel file, each
+    // focused when a page shows it and otherwise opened through the queue of
+    // pending opens. A failed order retrieval is logged as an error and
+    // opens nothing. An empty text does nothing.
+    void CmdOpenFile(const wxString& text);
+    // Opens the line of the held order ("PLW:" with "T[<level>]" for a test
+    // order, the order number, "/" and the line, "#" and the revision when
+    // it is above 0).
+    void OpenOrderPosition(int line, int testLevel, int revision);
+    // Whether an open document shows the file (the same file, however it is
+    // spelled; a relative name counts from the working folder) and has
+    // unsaved changes.
+    bool IsOpenFileModified(const wxString& path) const;
+    // The open canvas that shows the file, or null.
+    hvnCanvasPlatte* FindCanvasOfFile(const wxString& path) const;
+    const std::deque<wxString>& GetPendingOpens() const { return pendingOpens_; }
+    const std::vector<wxString>& GetPendingScripts() const { return pendingScripts_; }
 
     // --- Start-up ---------------------------------------------------------------
     // Starts the update check when it is switched on and administrator mode
@@ -136,15 +232,130 @@ public:
     // into it.
     void EvalFileInPastePad(const wxString& path);
 
-    // --- Commands the key filter reaches -------------------------------------------
-    void OnQuickOpen(wxCommandEvent& event);
-    void OnToggleTiledView(wxCommandEvent& event);
-
     // --- Closing ------------------------------------------------------------------
     // Closes only when no script runs, every page agreed to close, the script
     // manager agreed and no STEP/GLB export runs; only then stores the
     // layout and the remembered folders.
     void OnClose(wxCloseEvent& event);
+
+    // --- The handlers of the event table -------------------------------------------
+    // Window events.
+    void OnDropFiles(wxDropFilesEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    // Refreshes the command states, the current page's tab and the title.
+    void OnActivate(wxActivateEvent& event);
+    // Takes the check mark off "Meldungsliste" when the error pane closes.
+    void OnPaneClose(wxAuiManagerEvent& event);
+    void OnErrorListSelect(wxListEvent& event);
+
+    // Documents and files.
+    void OnFileNew(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnImportDxf(wxCommandEvent& event);
+    void OnCloseDocument(wxCommandEvent& event);
+    void OnCloseAll(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnExportXml(wxCommandEvent& event);
+    void OnOpenXml(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnPanelProperties(wxCommandEvent& event);
+    void OnCalculatePrice(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnQuickOpen(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+
+    // Editing.
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnRepeat(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnResizePanel(wxCommandEvent& event);
+    void OnFileCollection(wxCommandEvent& event);
+    void OnSpecialProcessings(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void OnScripting(wxCommandEvent& event);
+
+    // The selection.
+    void OnSelectByType(wxCommandEvent& event);
+    void OnMoveSelection(wxCommandEvent& event);
+    void OnResizeSelection(wxCommandEvent& event);
+    void OnRotateSelection(wxCommandEvent& event);
+    void OnMirrorSelection(wxCommandEvent& event);
+    void OnAlignDistribute(wxCommandEvent& event);
+    void OnAlignSelectionToGrid(wxCommandEvent& event);
+    void OnGroup(wxCommandEvent& event);
+    void OnUngroup(wxCommandEvent& event);
+    void OnUngroupAll(wxCommandEvent& event);
+    void OnCreateMacroElement(wxCommandEvent& event);
+    void OnCombineWithOutline(wxCommandEvent& event);
+    void OnCombineToNewElement(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnEditSelection(wxCommandEvent& event);
+    void OnCutoutToPocket(wxCommandEvent& event);
+    void OnPocketToCutout(wxCommandEvent& event);
+    void OnProductionPriority(wxCommandEvent& event);
+    void OnProductionFlag(wxCommandEvent& event);
+    void OnProductionHelperMode(wxCommandEvent& event);
+    void OnApplyUnitsToAll(wxCommandEvent& event);
+    void OnUnits(wxCommandEvent& event);
+
+    // The view.
+    void OnZoomOverview(wxCommandEvent& event);
+    void OnZoomNaturalSize(wxCommandEvent& event);
+    void OnShowReferencePoints(wxCommandEvent& event);
+    void OnOutlineMode(wxCommandEvent& event);
+    void OnShowHelpElements(wxCommandEvent& event);
+    void OnShowOnlyHelpElements(wxCommandEvent& event);
+    void OnAntiAlias(wxCommandEvent& event);
+    void OnEngravingCheck(wxCommandEvent& event);
+    void OnClearDxfPreviewCache(wxCommandEvent& event);
+    void OnRefreshWarnings(wxCommandEvent& event);
+    void OnSnapToGrid(wxCommandEvent& event);
+    void OnShowGrid(wxCommandEvent& event);
+    void OnHalveGrid(wxCommandEvent& event);
+    void OnDoubleGrid(wxCommandEvent& event);
+    void OnTogglePropertyPane(wxCommandEvent& event);
+    void OnToggleMacroPane(wxCommandEvent& event);
+    void OnToggleErrorList(wxCommandEvent& event);
+    void OnToggleOrderDataPane(wxCommandEvent& event);
+    void OnForceStandardView(wxCommandEvent& event);
+    void OnView3D(wxCommandEvent& event);
+    // The notebook, or the tiled view when the notebook is shown.
+    void OnToggleTiledView(wxCommandEvent& event);
+
+    // The element tools and the canvas tools: the element tool table puts
+    // the current canvas into insertion of its element type.
+    void OnToolSelect(wxCommandEvent& event);
+    void OnEngravingTool(wxCommandEvent& event);
+    void OnEngravingToolDropDown(wxAuiToolBarEvent& event);
+    void OnZoomTool(wxCommandEvent& event);
+    void OnMeasureTool(wxCommandEvent& event);
+    void OnOriginTool(wxCommandEvent& event);
+    void OnCoordinateInputMode(wxCommandEvent& event);
+    void InsertSystemHoles(wxCommandEvent& event);
+    void OnInsertSystemHoles(wxCommandEvent& event);
+
+    // Ordering and the web shop.
+    void OnStartOrdering(wxCommandEvent& event);
+    void OnOrderCurrentPanel(wxCommandEvent& event);
+    void OnOrderAllPanels(wxCommandEvent& event);
+    void OnWebshopProgress(wxCommandEvent& event);
+    void OnWebshopCleanup(wxCommandEvent& event);
+    void OnWebshopReset(wxCommandEvent& event);
+
+    // Help.
+    void OnHelp(wxCommandEvent& event);
+    void OnFaq(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnUpdateCheckResult(wxCommandEvent& event);
 
     // --- Accessors ------------------------------------------------------------------
     Halvorn::WebshopAccess& GetWebshop() { return webshop_; }
@@ -172,6 +383,8 @@ protected:
 private:
     void CreateMenuBar();
     void CreateToolbars();
+    // The buttons of the scripts file "Skripte" in the configuration folder.
+    void CreateScriptButtons();
     void CreatePanes();
     void CreateMeasurePane();
     void LoadEngravingBitmaps();
@@ -181,7 +394,13 @@ private:
     // Destroys the direct item of the menu with the id (with its submenu);
     // nothing when the menu has none.
     static void RemoveMenuItem(wxMenu* menu, int id);
-    void OnUpdateCheckResult(wxCommandEvent& event);
+    // The pending opens, front first, each as a new page.
+    void DrainPendingOpens();
+    // A whole order: every held line as its order position.
+    void OpenWholeOrder(int orderNumber, int testLevel);
+    // The canvas loaded from exactly the order reference, or null.
+    hvnCanvasPlatte* FindCanvasOfReference(const wxString& reference) const;
+    void OnScriptButton(wxCommandEvent& event);
 
     wxAuiManager aui_;
 
@@ -216,18 +435,22 @@ private:
     wxMenu* engravingShapeMenu_ = nullptr;
     wxBitmap engravingBitmaps_[6]; // line, rectangle, ellipse; then their disabled forms
     int engravingShape_ = 3;       // 3 line, 4 rectangle, 5 ellipse
+    std::map<int, ScriptButton> scriptButtons_;
 
     Halvorn::PWCore::PanelSettings presets_{};
     std::map<int, wxString> folders_;
     wxAuiNotebook* notebook_ = nullptr;
     NotebookEvtHandler* notebookHandler_ = nullptr;
     bool tiledView_ = false;
+    hvnTiledPanel* tiledPanel_ = nullptr;
+    wxCursor rememberedCursor_;
     hvnUpdaterThread* updateThread_ = nullptr;
     int printOptions_ = 0;
     bool refreshing_ = false;
     bool acceleratorsWanted_ = false;
     bool hideLoadProgressBar_ = false;
     std::vector<wxString> pendingScripts_;
+    std::deque<wxString> pendingOpens_;
     Halvorn::WebshopAccess webshop_;
 
     wxDECLARE_EVENT_TABLE();

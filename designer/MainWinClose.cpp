@@ -1,8 +1,6 @@
-// Closing the main window and its document pages.
+// Closing the main window.
 #include "MainWin.h"
 
-#include "CanvasPlatte.h"
-#include "NotebookEvtHandler.h"
 #include "StepExports.h"
 
 #include "Scripting/ScriptingFrame.h"
@@ -39,38 +37,4 @@ void MainFrame::OnClose(wxCloseEvent& event)
     if (SettingsStore != nullptr)
         SaveProgramOptions(*SettingsStore, presets_);
     event.Skip();
-}
-
-bool MainFrame::CloseAllDocuments(hvnCanvasPlatte* keep)
-{
-    bool allClosed = true;
-    const std::size_t count = notebook_->GetPageCount();
-    std::size_t index = 0;
-    for (std::size_t walked = 0; walked < count && index < notebook_->GetPageCount(); ++walked) {
-        auto* canvas = dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(index));
-        if (canvas == nullptr || canvas == keep) {
-            ++index;
-            continue;
-        }
-        if (canvas->AskSaveChanges(hvnCanvasPlatte::ClosingFile)) {
-            ClosePage(canvas);
-        } else {
-            allClosed = false;
-            ++index;
-        }
-    }
-    UpdateCommandStates();
-    return allClosed;
-}
-
-void MainFrame::ClosePage(wxWindow* page)
-{
-    const int index = notebook_->GetPageIndex(page);
-    if (index == wxNOT_FOUND)
-        return;
-    if (selectedCanvas_ == page)
-        selectedCanvas_ = nullptr;
-    notebook_->DeletePage(static_cast<std::size_t>(index));
-    wxAuiNotebookEvent closed(wxEVT_AUINOTEBOOK_PAGE_CLOSED, 0);
-    notebookHandler_->OnPageClosed(closed);
 }

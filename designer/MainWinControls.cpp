@@ -84,8 +84,7 @@ void MainFrame::CreateControls()
 
     UpdateErrorPane(nullptr);
 
-    // The script buttons of the scripts file come with the script tools;
-    // the toolbar ends with its separator.
+    CreateScriptButtons();
     scriptToolbar_->AddSeparator();
     scriptToolbar_->Realize();
     UpdateCommandStates();

@@ -1,5 +1,5 @@
 // What the main window does for the start-up: the update check, the queued
-// scripts, the web-shop question, and the arguments of the command line.
+// scripts and the web-shop question.
 #include "MainWin.h"
 
 #include "Scripting/ScriptPastePad.h"
@@ -12,12 +12,6 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
-
-namespace {
-
-const wxString EvalFilePrefix = "--eval-file=";
-
-} // namespace
 
 void MainFrame::StartUpdateCheck()
 {
@@ -63,19 +57,4 @@ void MainFrame::EvalFileInPastePad(const wxString& path)
         wxSafeYield();
     }
     pad->EvalFile(path);
-}
-
-void MainFrame::CmdOpenFile(const wxString& text)
-{
-    if (text.empty())
-        return;
-    if (text.StartsWith(EvalFilePrefix)) {
-        const wxString path = text.Mid(EvalFilePrefix.length());
-        if (wxTheApp != nullptr && wxTheApp->IsMainLoopRunning())
-            EvalFileInPastePad(path);
-        else
-            pendingScripts_.push_back(path);
-        return;
-    }
-    // Window commands, orders and panel files come with the document pages.
 }

@@ -35,10 +35,6 @@ void MainFrame::UpdateErrorPane(hvnCanvasPlatte* canvas)
     }
 }
 
-void MainFrame::UpdateCommandStates()
-{
-}
-
 void MainFrame::SetFrameTitle(const wxString& documentName)
 {
     wxString title = _("Platewright");

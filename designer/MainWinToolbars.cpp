@@ -1,12 +1,19 @@
 // The main window's three toolbars: the main toolbar with the file, mode and
-// element tools, the script toolbar and the coordinate-input toolbar.
+// element tools, the script toolbar with the buttons of the scripts file,
+// and the coordinate-input toolbar.
 #include "MainWin.h"
 
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ResourceBitmaps.h"
 
+#include "Other/GlobalSettings.h"
+#include "Support/Goof.h"
+#include "Support/IniFile.h"
+
+#include <wx/arrstr.h>
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 namespace {
 
@@ -122,4 +129,28 @@ void MainFrame::CreateToolbars()
     snapToolbar_ = NewToolbar(this, WinId::SnapToolbar);
     AddTools(snapToolbar_, SnapTools);
     AddToolbarPane(snapToolbar_, "ToolbarSnap", 1);
+}
+
+void MainFrame::CreateScriptButtons()
+{
+    int id = Cmd::ScriptButtonFirst;
+    try {
+        const Halvorn::IniFile scripts(GlobalSettings.IniPath, "Skripte");
+        wxArrayString sections;
+        scripts.GetSectionNames(sections);
+        for (const wxString& section : sections) {
+            const wxString icon = scripts.GetString(section, "Icon", wxString());
+            const wxString tooltip = scripts.GetTranslatedString(section, "Tooltip", wxString());
+            const wxString script = scripts.GetString(section, "Script", wxString());
+            const wxString requirements = scripts.GetString(section, "Requirements", wxString());
+            const wxBitmap image = LoadResourceBitmap(icon);
+            const wxBitmap disabled = LoadResourceBitmap(scripts.GetString(section, "Icon_D", wxString()));
+            scriptButtons_.insert_or_assign(id, ScriptButton(script, requirements));
+            scriptToolbar_->AddTool(id, wxString(), image, disabled, wxITEM_NORMAL, tooltip, wxString(), nullptr);
+            Bind(wxEVT_MENU, &MainFrame::OnScriptButton, this, id);
+            ++id;
+        }
+    } catch (const Halvorn::Error& error) {
+        wxMessageBox(Halvorn::JoinTexts(error, "\n"), "Error", wxOK | wxICON_ERROR);
+    }
 }

@@ -7,22 +7,48 @@
 #include "dlgOther/OrderDataPane.h"
 #include "dlgOther/PanelProperty.h"
 
+#include "Panel/Platte.h"
+
 #include <wx/aui/auibook.h>
 
 NotebookEvtHandler::NotebookEvtHandler(MainFrame* frame, wxAuiNotebook* notebook) : frame_(frame), notebook_(notebook)
 {
-    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &NotebookEvtHandler::OnPageChanged, this);
-    Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSED, &NotebookEvtHandler::OnPageClosed, this);
 }
 
 void NotebookEvtHandler::OnPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
     const int selected = notebook_->GetSelection();
-    frame_->SetSelectedCanvas(selected == wxNOT_FOUND ? nullptr
-                                                      : dynamic_cast<hvnCanvasPlatte*>(
-                                                            notebook_->GetPage(static_cast<std::size_t>(selected))));
+    auto* canvas = selected == wxNOT_FOUND
+                       ? nullptr
+                       : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selected)));
+    frame_->SetSelectedCanvas(canvas);
+    if (canvas == nullptr) {
+        frame_->UpdateCommandStates();
+        return;
+    }
+    canvas->RequestDeferredFocus();
     frame_->UpdateCommandStates();
+    canvas->UpdateStatusText();
+    canvas->UpdateOrderDataPane();
+    frame_->UpdateErrorPane(canvas);
+    canvas->UpdatePropertyPane(true);
+    frame_->SetFrameTitle(canvas->GetDisplayName());
+    if (hvnAuftragsdaten* orderData = frame_->GetOrderDataPane())
+        orderData->SelectPosition(canvas->GetOrderNumber(), canvas->GetOrderLine());
+    frame_->UpdateMeasureValues(canvas->GetMeasuredFirst(), canvas->GetMeasuredSecond(),
+                                canvas->GetPanel()->GetSettings().Units);
+}
+
+void NotebookEvtHandler::OnPageClose(wxAuiNotebookEvent& event)
+{
+    const int index = event.GetSelection();
+    auto* canvas =
+        index < 0 ? nullptr : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(index)));
+    if (canvas != nullptr && !canvas->AskSaveChanges(hvnCanvasPlatte::ClosingFile))
+        event.Veto();
+    else
+        event.Allow();
 }
 
 void NotebookEvtHandler::OnPageClosed(wxAuiNotebookEvent& event)
@@ -44,3 +70,11 @@ void NotebookEvtHandler::OnPageClosed(wxAuiNotebookEvent& event)
         errors->Clear();
     frame_->UpdateErrorPane(nullptr);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(NotebookEvtHandler, wxEvtHandler)
+    EVT_AUINOTEBOOK_PAGE_CHANGED(wxID_ANY, NotebookEvtHandler::OnPageChanged)
+    EVT_AUINOTEBOOK_PAGE_CLOSE(wxID_ANY, NotebookEvtHandler::OnPageClose)
+    EVT_AUINOTEBOOK_PAGE_CLOSED(wxID_ANY, NotebookEvtHandler::OnPageClosed)
+wxEND_EVENT_TABLE()
+    // clang-format on

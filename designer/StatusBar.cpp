@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/stattext.h>
 
 StatusBar* TheStatusBar = nullptr;
 
@@ -18,4 +19,18 @@ StatusBar::StatusBar(wxFrame* parent, wxWindowID id) : wxStatusBar(parent, id, w
         -1,
     };
     SetFieldsCount(5, widths);
+    hint_ = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    Bind(wxEVT_SIZE, &StatusBar::OnSize, this);
+}
+
+void StatusBar::OnSize(wxSizeEvent& event)
+{
+    wxRect field;
+    if (GetFieldRect(HintField, field))
+        hint_->SetSize(field.Deflate(2, 1));
+    event.Skip();
+}
+
+void StatusBar::UpdateGridAndUnit(const Halvorn::PWCore::PanelSettings*)
+{
 }

@@ -1,13 +1,19 @@
 // The main window's status bar: five fields, from left to right the
 // pointer position on the panel, the display unit, the extent of the
-// current drag, the grid and a hint. The grid and unit menus, the hint
-// label and the drop-down arrows come with the status bar's commands; so
-// far its fields are measured and empty.
+// current drag, the grid and a hint, which a label in the hint field shows
+// in its colour. The grid and unit menus and the drop-down arrows come with
+// the status bar's commands; so far the other fields are measured and
+// empty.
 #pragma once
 
 #include <wx/statusbr.h>
 
 class wxFrame;
+
+namespace Halvorn::PWCore {
+struct PanelSettings;
+}
+class wxStaticText;
 
 class StatusBar : public wxStatusBar {
 public:
@@ -22,6 +28,19 @@ public:
     // The bar of the frame, named "statusBar", with its five fields sized
     // from their widest texts; the hint field takes the rest.
     StatusBar(wxFrame* parent, wxWindowID id);
+
+    // The unit and grid fields from the document's view options, or, for
+    // none, the fields of no document (the grid and unit menus come with
+    // the status bar's commands).
+    void UpdateGridAndUnit(const Halvorn::PWCore::PanelSettings* settings);
+
+    // The label of the hint field.
+    wxStaticText* GetHintLabel() const { return hint_; }
+
+private:
+    void OnSize(wxSizeEvent& event);
+
+    wxStaticText* hint_ = nullptr;
 };
 
 // The main window's status bar, through which the canvas writes its

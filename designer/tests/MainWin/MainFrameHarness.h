@@ -1,16 +1,19 @@
 // The main window on the test display, made as the start-up makes it, with a
 // settings store of the test's own and the administrator level the test
-// gives; it records what it is asked to maximize.
+// gives; it records what it is asked to maximize and every document it is
+// asked to open.
 #pragma once
 
 #include "MainWin.h"
 
 #include "Other/GlobalSettings.h"
+#include "Support/Goof.h"
 
 #include "UiTestSupport.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/config.h>
 #include <wx/menu.h>
@@ -28,7 +31,17 @@ public:
         maximizeAsked = maximize;
         MainFrame::Maximize(maximize);
     }
+    hvnCanvasPlatte* OpenDocument(const wxString& text, bool untitled) override
+    {
+        opened.push_back(text.utf8_string());
+        if (text.utf8_string() == failingOpen)
+            throw Halvorn::Error("the load failed");
+        return MainFrame::OpenDocument(text, untitled);
+    }
     bool maximizeAsked = false;
+    std::vector<std::string> opened;
+    // The document whose opening throws Halvorn::Error.
+    std::string failingOpen;
 };
 
 // Sets the administrator level for its lifetime.

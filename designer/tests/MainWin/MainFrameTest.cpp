@@ -2,6 +2,8 @@
 // a person, administrator and not), the title, the remembered folders, the
 // close that is refused while an export or a script runs, and the save
 // question of a modified page when an error ends the event loop.
+#include "DialogAnswer.h"
+#include "Documents.h"
 #include "MainFrameHarness.h"
 
 #include "CanvasPlatte.h"
@@ -32,45 +34,14 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+using TestSupport::AddPage;
 using TestSupport::AdminLevel;
+using TestSupport::DialogAnswer;
 using TestSupport::ShownMainFrame;
 using TestSupport::Stored;
 using TestSupport::TestSettingsStore;
 
 namespace {
-
-// Answers every modal dialog with the id and keeps the messages it was
-// shown.
-class DialogAnswer : public wxModalDialogHook {
-public:
-    explicit DialogAnswer(int answer) : answer_(answer) { Register(); }
-    ~DialogAnswer() override { Unregister(); }
-
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
-            messages.push_back(box->GetMessage());
-        return answer_;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int answer_;
-};
-
-// A page of the notebook showing a new panel, modified when asked.
-hvnCanvasPlatte* AddPage(MainFrame& frame, const wxString& name, bool modified)
-{
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    if (modified)
-        panel->SetModified();
-    auto* canvas = new hvnCanvasPlatte(frame.GetNotebook(), panel, name);
-    frame.GetNotebook()->AddPage(canvas, name, true);
-    return canvas;
-}
 
 TEST(MainFrame, TheFirstStartShowsThePaneTableMaximized)
 {
@@ -244,7 +215,7 @@ TEST(MainFrame, ACancelledSaveQuestionKeepsThePageAndTheWindow)
         EXPECT_EQ(cancel.messages[0], wxString::FromUTF8("Änderungen speichern in 'kept.plw'?"));
     }
     ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
-    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "kept.plw");
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "kept.plw*");
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
 }
 

@@ -67,8 +67,9 @@ TEST(MenuBar, AdministratorLevelsAddAndRemoveTheirItems)
             EXPECT_TRUE(Has(bar, id)) << id;
         EXPECT_FALSE(bar->IsEnabled(Cmd::CombineWithOutline));
         EXPECT_FALSE(bar->IsEnabled(Cmd::RefreshWarnings));
-        EXPECT_TRUE(bar->IsChecked(Cmd::ShowHelpElements));
-        EXPECT_TRUE(bar->IsChecked(Cmd::ShowOnlyHelpElements));
+        // Without a document the view switches show no check mark.
+        EXPECT_FALSE(bar->IsChecked(Cmd::ShowHelpElements));
+        EXPECT_FALSE(bar->IsChecked(Cmd::ShowOnlyHelpElements));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
 
@@ -87,7 +88,8 @@ TEST(PriceWindow, CanvasShowsThePriceSheetModally)
     panel->AppendElement(std::make_unique<Hole>(panel))->Update();
 
     auto* top = new wxFrame(nullptr, wxID_ANY, "Platewright");
-    auto* canvas = new hvnCanvasPlatte(top, panel, "Frontplatte.plw");
+    auto* canvas = new hvnCanvasPlatte(top, wxDefaultPosition, wxDefaultSize,
+                                       PanelDisplayManager::Create(panel, "Frontplatte.plw"));
     top->Show();
 
     // Closes the modal window once it shows, after a picture and a look at

@@ -162,7 +162,10 @@ TEST(StartUp, ASecondInstanceHandsItsArgumentsToTheFirstAndEnds)
     EXPECT_EQ(first["started"], "yes") << first.raw;
     EXPECT_EQ(first["frame"], "shown");
     EXPECT_EQ(first["received"], "\"x.plw\"|\"\"") << first.raw;
-    EXPECT_EQ(first["errors"], "");
+    // The running instance opens what it was handed: no such file here, so
+    // its load reports that one file, and nothing else goes wrong.
+    EXPECT_NE(first["errors"].find("'x.plw'"), std::string::npos) << first["errors"];
+    EXPECT_EQ(first["errors"].find('|'), std::string::npos) << first["errors"];
 }
 
 TEST(StartUp, TheUsageTextEndsTheStartUpBeforeAnyWindow)

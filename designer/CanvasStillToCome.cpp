@@ -1,0 +1,188 @@
+// The canvas's commands whose work is still to come: each tells the user so
+// and changes nothing; and the refreshes the main window asks for, whose
+// content comes with the canvas's drawing and panes.
+#include "CanvasPlatte.h"
+
+#include "dlgOther/PanelProperty.h"
+#include "dlgOther/ReportStillToCome.h"
+
+#include "Panel/PanelDisplayManager.h"
+
+#include <wx/string.h>
+
+void hvnCanvasPlatte::AlignDistributeDialog()
+{
+    ReportStillToCome(wxString::FromUTF8("Ausrichten/Verteilen"));
+}
+
+void hvnCanvasPlatte::AlignSelectionToGrid()
+{
+    ReportStillToCome(wxString::FromUTF8("Am Gitter ausrichten"));
+}
+
+void hvnCanvasPlatte::ClipboardCopy()
+{
+    ReportStillToCome(wxString::FromUTF8("Kopieren"));
+}
+
+void hvnCanvasPlatte::ClipboardCut()
+{
+    ReportStillToCome(wxString::FromUTF8("Ausschneiden"));
+}
+
+void hvnCanvasPlatte::ClipboardPaste()
+{
+    ReportStillToCome(wxString::FromUTF8("Einfügen"));
+}
+
+void hvnCanvasPlatte::CombineSelection(int)
+{
+    ReportStillToCome(wxString::FromUTF8("Kombinieren"));
+}
+
+void hvnCanvasPlatte::CreateMacroElementDialog()
+{
+    ReportStillToCome(wxString::FromUTF8("Makroelement erzeugen"));
+}
+
+void hvnCanvasPlatte::DeleteSelection()
+{
+    ReportStillToCome(wxString::FromUTF8("Löschen"));
+}
+
+void hvnCanvasPlatte::EditFileCollection(bool dxf)
+{
+    ReportStillToCome(dxf ? wxString::FromUTF8("DXF-Dateien") : wxString::FromUTF8("HPGL-Dateien"));
+}
+
+void hvnCanvasPlatte::EditPanelProperties()
+{
+    ReportStillToCome(wxString::FromUTF8("Eigenschaften Frontplatte"));
+}
+
+void hvnCanvasPlatte::EditSelection()
+{
+    ReportStillToCome(wxString::FromUTF8("Eigenschaften"));
+}
+
+void hvnCanvasPlatte::Export()
+{
+    ReportStillToCome(wxString::FromUTF8("Exportieren"));
+}
+
+void hvnCanvasPlatte::ExportXml()
+{
+    ReportStillToCome(wxString::FromUTF8("XML exportieren"));
+}
+
+void hvnCanvasPlatte::GroupSelection()
+{
+    ReportStillToCome(wxString::FromUTF8("Gruppieren"));
+}
+
+bool hvnCanvasPlatte::ImportXml()
+{
+    ReportStillToCome(wxString::FromUTF8("XML öffnen"));
+    return false;
+}
+
+void hvnCanvasPlatte::ManualCoordinateEntry()
+{
+    ReportStillToCome(wxString::FromUTF8("Manuelle Koordinateneingabe"));
+}
+
+void hvnCanvasPlatte::MirrorSelectionDialog()
+{
+    ReportStillToCome(wxString::FromUTF8("Spiegeln"));
+}
+
+void hvnCanvasPlatte::MoveSelectionDialog()
+{
+    ReportStillToCome(wxString::FromUTF8("Verschieben"));
+}
+
+bool hvnCanvasPlatte::PassToOrdering(Halvorn::WebshopAccess&)
+{
+    ReportStillToCome(wxString::FromUTF8("Bestellen"));
+    return false;
+}
+
+void hvnCanvasPlatte::Redo()
+{
+    ReportStillToCome(wxString::FromUTF8("Wiederherstellen"));
+}
+
+void hvnCanvasPlatte::RepeatLastAction()
+{
+    ReportStillToCome(wxString::FromUTF8("Wiederholen"));
+}
+
+void hvnCanvasPlatte::ResizeBorder()
+{
+    ReportStillToCome(wxString::FromUTF8("Größe der Frontplatte"));
+}
+
+void hvnCanvasPlatte::ResizeSelectionDialog()
+{
+    ReportStillToCome(wxString::FromUTF8("Größe ändern"));
+}
+
+void hvnCanvasPlatte::RotateSelectionDialog()
+{
+    ReportStillToCome(wxString::FromUTF8("Drehen"));
+}
+
+bool hvnCanvasPlatte::SaveBeforeOrder()
+{
+    ReportStillToCome(wxString::FromUTF8("Bestellen"));
+    return false;
+}
+
+void hvnCanvasPlatte::SelectByTypeDialog()
+{
+    ReportStillToCome(wxString::FromUTF8("Auswählen nach Element-Typ"));
+}
+
+void hvnCanvasPlatte::Undo()
+{
+    ReportStillToCome(wxString::FromUTF8("Rückgängig"));
+}
+
+void hvnCanvasPlatte::UngroupAll()
+{
+    ReportStillToCome(wxString::FromUTF8("Alle Gruppen auflösen"));
+}
+
+void hvnCanvasPlatte::UngroupSelection()
+{
+    ReportStillToCome(wxString::FromUTF8("Gruppe auflösen"));
+}
+
+void hvnCanvasPlatte::ZoomToNaturalSize()
+{
+    ReportStillToCome(wxString::FromUTF8("Originalgröße"));
+}
+
+void hvnCanvasPlatte::RedrawSelection(int)
+{
+}
+
+void hvnCanvasPlatte::UpdateCursor(int)
+{
+}
+
+void hvnCanvasPlatte::UpdateOrderDataPane()
+{
+}
+
+void hvnCanvasPlatte::UpdatePropertyPane(bool)
+{
+    if (ThePanelProperty == nullptr)
+        return;
+    ThePanelProperty->Panel = view_->panel;
+    ThePanelProperty->UpdateProperties();
+}
+
+void hvnCanvasPlatte::UpdateStatusText()
+{
+}

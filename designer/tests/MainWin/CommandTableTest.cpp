@@ -1,0 +1,220 @@
+// The main window's event table: every command that acts on the current
+// canvas reaches exactly its canvas operation, and without a current canvas
+// none reaches anything; the window events that have no command.
+#include "Documents.h"
+#include "MainFrameHarness.h"
+
+#include "CanvasPlatte.h"
+
+#include "dlgOther/CommandIds.h"
+
+#include "Panel/PanelDisplayManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+
+using TestSupport::AdminLevel;
+using TestSupport::ShownMainFrame;
+using TestSupport::TestSettingsStore;
+
+namespace {
+
+// A canvas that records the operations the main window calls and does
+// nothing else for them.
+class RecordingCanvas : public hvnCanvasPlatte {
+public:
+    explicit RecordingCanvas(wxWindow* parent)
+        : hvnCanvasPlatte(parent, wxDefaultPosition, wxDefaultSize,
+                          Halvorn::PWCore::PanelDisplayManager::Create(TestSupport::PanelWithHoles({}), "r.plw"))
+    {
+    }
+
+    std::vector<std::string> calls;
+
+    bool AskSaveChanges(int reason) override { return Record("AskSaveChanges(" + std::to_string(reason) + ")"), false; }
+    bool Save(bool skipCheck) override { return Record("Save(" + std::to_string(skipCheck) + ")"), false; }
+    bool SaveAs() override { return Record("SaveAs"), false; }
+    double ShowPriceWindow() override { return Record("ShowPriceWindow"), 0; }
+    void SelectTool(int type, int parameter) override
+    {
+        Record("SelectTool(" + std::to_string(type) + "," + std::to_string(parameter) + ")");
+    }
+    void StartZoomMode() override { Record("StartZoomMode"); }
+    void StartMeasureMode() override { Record("StartMeasureMode"); }
+    void StartOriginMode() override { Record("StartOriginMode"); }
+    void SetCoordinateInputMode(int mode) override { Record("SetCoordinateInputMode(" + std::to_string(mode) + ")"); }
+    void AlignDistributeDialog() override { Record("AlignDistributeDialog"); }
+    void AlignSelectionToGrid() override { Record("AlignSelectionToGrid"); }
+    void CreateMacroElementDialog() override { Record("CreateMacroElementDialog"); }
+    void DeleteSelection() override { Record("DeleteSelection"); }
+    void Export() override { Record("Export"); }
+    void ExportXml() override { Record("ExportXml"); }
+    void GroupSelection() override { Record("GroupSelection"); }
+    void MirrorSelectionDialog() override { Record("MirrorSelectionDialog"); }
+    void MoveSelectionDialog() override { Record("MoveSelectionDialog"); }
+    void RepeatLastAction() override { Record("RepeatLastAction"); }
+    void ResizeBorder() override { Record("ResizeBorder"); }
+    void ResizeSelectionDialog() override { Record("ResizeSelectionDialog"); }
+    void RotateSelectionDialog() override { Record("RotateSelectionDialog"); }
+    void SelectByTypeDialog() override { Record("SelectByTypeDialog"); }
+    void UngroupAll() override { Record("UngroupAll"); }
+    void UngroupSelection() override { Record("UngroupSelection"); }
+    void ZoomToNaturalSize() override { Record("ZoomToNaturalSize"); }
+    void UpdateOrderDataPane() override { Record("UpdateOrderDataPane"); }
+
+private:
+    void Record(const std::string& call) { calls.push_back(call); }
+};
+
+struct Forwarding {
+    int id;
+    std::vector<std::string> calls;
+};
+
+// Every command that forwards to the current canvas, with what it calls.
+const Forwarding Forwardings[] = {
+    {wxID_CLOSE, {"AskSaveChanges(0)"}},
+    {wxID_SAVE, {"Save(0)"}},
+    {Cmd::ToolSave, {"Save(0)"}},
+    {wxID_SAVEAS, {"SaveAs", "UpdateOrderDataPane"}},
+    {Cmd::Export, {"Export"}},
+    {Cmd::ExportXml, {"ExportXml"}},
+    {Cmd::CalculatePrice, {"ShowPriceWindow"}},
+    {Cmd::ToolPrice, {"ShowPriceWindow"}},
+    {Cmd::RepeatAction, {"RepeatLastAction"}},
+    {Cmd::PanelSize, {"ResizeBorder"}},
+    {Cmd::SelectByType, {"SelectByTypeDialog"}},
+    {Cmd::MoveSelection, {"MoveSelectionDialog"}},
+    {Cmd::ResizeSelection, {"ResizeSelectionDialog"}},
+    {Cmd::RotateSelection, {"RotateSelectionDialog"}},
+    {Cmd::MirrorSelection, {"MirrorSelectionDialog"}},
+    {Cmd::AlignDistribute, {"AlignDistributeDialog"}},
+    {Cmd::AlignToGrid, {"AlignSelectionToGrid"}},
+    {Cmd::Group, {"GroupSelection"}},
+    {Cmd::Ungroup, {"UngroupSelection"}},
+    {Cmd::UngroupAll, {"UngroupAll"}},
+    {Cmd::CreateMacroElement, {"CreateMacroElementDialog"}},
+    {Cmd::DeleteSelection, {"DeleteSelection"}},
+    {Cmd::NaturalSize, {"ZoomToNaturalSize"}},
+    {Cmd::ZoomMode, {"StartZoomMode"}},
+    {Cmd::ToolZoom, {"StartZoomMode"}},
+    {Cmd::Measure, {"StartMeasureMode"}},
+    {Cmd::ToolMeasure, {"StartMeasureMode"}},
+    {Cmd::SetOrigin, {"StartOriginMode"}},
+    {Cmd::ToolOrigin, {"StartOriginMode"}},
+    {Cmd::SelectionMode, {"SelectTool(0,0)"}},
+    {Cmd::ToolSelect, {"SelectTool(0,0)"}},
+    {Cmd::InsertHole, {"SelectTool(3,0)"}},
+    {Cmd::ToolHole, {"SelectTool(3,0)"}},
+    {Cmd::InsertRectHole, {"SelectTool(4,0)"}},
+    {Cmd::ToolRectHole, {"SelectTool(4,0)"}},
+    {Cmd::InsertDHole, {"SelectTool(9,0)"}},
+    {Cmd::ToolDHole, {"SelectTool(9,0)"}},
+    {Cmd::InsertCurvedSlot, {"SelectTool(11,0)"}},
+    {Cmd::ToolCurvedSlot, {"SelectTool(11,0)"}},
+    {Cmd::InsertPocket, {"SelectTool(5,0)"}},
+    {Cmd::ToolPocket, {"SelectTool(5,0)"}},
+    {Cmd::InsertFreeContour, {"SelectTool(13,0)"}},
+    {Cmd::ToolFreeContour, {"SelectTool(13,0)"}},
+    {Cmd::InsertTextEngraving, {"SelectTool(6,0)"}},
+    {Cmd::ToolTextEngraving, {"SelectTool(6,0)"}},
+    {Cmd::InsertHpglEngraving, {"SelectTool(8,0)"}},
+    {Cmd::ToolHpglEngraving, {"SelectTool(8,0)"}},
+    {Cmd::InsertBolt, {"SelectTool(14,0)"}},
+    {Cmd::ToolBolt, {"SelectTool(14,0)"}},
+    {Cmd::InsertEngravedLine, {"SelectTool(10,3)"}},
+    {Cmd::InsertEngravedRect, {"SelectTool(10,4)"}},
+    {Cmd::InsertEngravedEllipse, {"SelectTool(10,5)"}},
+    {Cmd::ToolEngravingElement, {"SelectTool(10,3)"}},
+    {Cmd::InsertPrintedGraphic, {"SelectTool(15,0)"}},
+    {Cmd::ToolPrintedGraphic, {"SelectTool(15,0)"}},
+    {Cmd::InsertMacroElement, {"SelectTool(12,0)"}},
+    {Cmd::ToolMacro, {"SelectTool(12,0)"}},
+    {Cmd::SnapMouse, {"SetCoordinateInputMode(1)"}},
+    {Cmd::SnapManual, {"SetCoordinateInputMode(2)"}},
+    {Cmd::SnapReference, {"SetCoordinateInputMode(3)"}},
+    {Cmd::SnapReferenceDistance, {"SetCoordinateInputMode(4)"}},
+};
+
+void SendCommand(MainFrame& frame, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&frame);
+    frame.ProcessWindowEvent(command);
+}
+
+TEST(CommandTable, EachForwardingCommandCallsItsCanvasOperationOnly)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(3);
+    const ShownMainFrame frame;
+    auto* canvas = new RecordingCanvas(frame->GetNotebook());
+    frame->GetNotebook()->AddPage(canvas, "r.plw", true);
+    for (const Forwarding& forwarding : Forwardings) {
+        frame->UpdateCommandStates();
+        ASSERT_EQ(CurrentCanvas, canvas);
+        canvas->calls.clear();
+        SendCommand(*frame.get(), forwarding.id);
+        EXPECT_EQ(canvas->calls, forwarding.calls) << forwarding.id;
+    }
+    // The close was refused: the page stays.
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+}
+
+TEST(CommandTable, WithoutACurrentCanvasNoCommandReachesOne)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(3);
+    const ShownMainFrame frame;
+    // A canvas outside the notebook, which no refresh makes current.
+    auto* canvas = new RecordingCanvas(frame.get());
+    for (const Forwarding& forwarding : Forwardings) {
+        CurrentCanvas = nullptr;
+        SendCommand(*frame.get(), forwarding.id);
+        EXPECT_TRUE(canvas->calls.empty()) << forwarding.id;
+    }
+    canvas->Destroy();
+}
+
+TEST(CommandTable, AClosedErrorPaneLosesTheCheckMarkOfItsItem)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxAuiManager& aui = frame->GetAuiManager();
+    for (const char* pane : {"Macros", "ErrorListCtrl"}) {
+        bar->Check(Cmd::ToggleErrorList, true);
+        wxAuiManagerEvent closing(wxEVT_AUI_PANE_CLOSE);
+        closing.SetManager(&aui);
+        closing.SetPane(&aui.GetPane(pane));
+        frame->ProcessWindowEvent(closing);
+        EXPECT_EQ(bar->IsChecked(Cmd::ToggleErrorList), std::string(pane) != "ErrorListCtrl") << pane;
+    }
+}
+
+TEST(CommandTable, ActivatingTheWindowRetitlesItFromTheCurrentPage)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", true);
+    frame->SetTitle("anything");
+    frame->GetNotebook()->SetPageText(0, "anything");
+    wxActivateEvent activate(wxEVT_ACTIVATE, true, frame->GetId());
+    frame->ProcessWindowEvent(activate);
+    EXPECT_EQ(frame->GetTitle(), "Platewright [a.plw*]");
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "a.plw*");
+
+    frame->ClosePage(canvas);
+    frame->SetTitle("anything");
+    frame->ProcessWindowEvent(activate);
+    EXPECT_EQ(frame->GetTitle(), "Platewright");
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+// The document pages: new documents and their numbers, panel files opened
+// once however often they are asked for, files that cannot be read, saving
+// with a backup, closing one page, all pages or all but one, and the titles.
+#include "DialogAnswer.h"
+#include "Documents.h"
+#include "MainFrameHarness.h"
+
+#include "CanvasPlatte.h"
+#include "OpenCanvasList.h"
+
+#include "dlgOther/CommandIds.h"
+#include "dlgOther/PanelProperty.h"
+
+#include "Panel/PanelDisplayManager.h"
+#include "Support/Goof.h"
+
+#include "LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+
+using TestSupport::AddPage;
+using TestSupport::AdminLevel;
+using TestSupport::DialogAnswer;
+using TestSupport::ShownMainFrame;
+using TestSupport::TemporaryFolder;
+using TestSupport::TestSettingsStore;
+
+namespace {
+
+std::vector<std::string> TabTexts(const MainFrame& frame)
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < frame.GetNotebook()->GetPageCount(); ++i)
+        texts.push_back(frame.GetNotebook()->GetPageText(i).utf8_string());
+    return texts;
+}
+
+void SendCommand(MainFrame& frame, int id, void* clientData = nullptr)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetClientData(clientData);
+    frame.ProcessWindowEvent(command);
+    TestSupport::Settle();
+}
+
+std::string Name(const char* format, int number)
+{
+    return wxString::Format(format, number).utf8_string();
+}
+
+TEST(DocumentPages, NewDocumentsAreNumberedOneAfterTheOther)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    const int before = MainFrame::UntitledCount();
+    SendCommand(*frame.get(), wxID_NEW);
+    SendCommand(*frame.get(), Cmd::ToolNew);
+    EXPECT_EQ(TabTexts(*frame.get()),
+              (std::vector<std::string>{Name("Unbenannt%d.plw", before + 1), Name("Unbenannt%d.plw", before + 2)}));
+    EXPECT_EQ(frame->GetTitle().utf8_string(), Name("Platewright [Unbenannt%d.plw]", before + 2));
+    ASSERT_NE(CurrentCanvas, nullptr);
+    EXPECT_TRUE(CurrentCanvas->IsUntitled());
+    // The new panel has its outline, and the presets' view options.
+    EXPECT_NE(CurrentCanvas->GetPanel()->GetBorder(), nullptr);
+    EXPECT_EQ(CurrentCanvas->GetPanel()->GetSettings().GridSize, frame->NewPanelPresets().GridSize);
+    // A closed document's number is not given again.
+    frame->ClosePage(CurrentCanvas);
+    SendCommand(*frame.get(), wxID_NEW);
+    EXPECT_EQ(TabTexts(*frame.get()).back(), Name("Unbenannt%d.plw", before + 3));
+}
+
+TEST(DocumentPages, APageNeedsAPanel)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    try {
+        frame->AddCanvasPage("x.plw", true, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const Halvorn::Bug& bug) {
+        EXPECT_EQ(bug.Message(), "Panel is not supposed to be null.");
+    }
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+}
+
+TEST(DocumentPages, APanelFileAskedForTwiceOpensOnePage)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "Frontplatte.plw";
+    ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}, {60000, 30000}}), file));
+
+    const ShownMainFrame frame;
+    const wxString path = wxString::FromUTF8(file.string());
+    frame->CmdOpenFile(path);
+    frame->CmdOpenFile(wxString::FromUTF8((folder.path() / "." / "Frontplatte.plw").string()));
+    TestSupport::Settle();
+    EXPECT_EQ(frame->opened, std::vector<std::string>{file.string()});
+    ASSERT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"Frontplatte.plw"});
+    EXPECT_EQ(frame->GetTitle(), "Platewright [Frontplatte.plw]");
+    auto* canvas = dynamic_cast<hvnCanvasPlatte*>(frame->GetNotebook()->GetPage(0));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->IsUntitled());
+    EXPECT_FALSE(canvas->GetPanel()->IsModified());
+    EXPECT_EQ(canvas->GetFileName(), path);
+    // The outline and both holes.
+    EXPECT_EQ(Halvorn::PWCore::CollectElements(canvas->GetPanel().get(), true, false).size(), 3u);
+}
+
+TEST(DocumentPages, AFileThatCannotBeReadLeavesNoPage)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TemporaryFolder folder;
+    const std::filesystem::path text = folder.path() / "notes.plw";
+    std::ofstream(text) << "no panel";
+
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), "kept.plw", false);
+    const wxString title = frame->GetTitle();
+    const PanelTest::LogRecorder log;
+    frame->CmdOpenFile(wxString::FromUTF8((folder.path() / "missing.plw").string()));
+    frame->CmdOpenFile(wxString::FromUTF8(text.string()));
+    TestSupport::Settle();
+    EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"kept.plw"});
+    EXPECT_EQ(frame->GetTitle(), title);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Kann die Datei '" + (folder.path() / "missing.plw").string() +
+                                                          "' nicht finden.",
+                                                      "Die Datei '" + text.string() + "' ist keine Frontplatte."}));
+    EXPECT_TRUE(frame->GetPendingOpens().empty());
+}
+
+TEST(DocumentPages, SavingKeepsTheFormerFileAsTheBackup)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "Frontplatte.plw";
+    ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
+    const auto formerSize = std::filesystem::file_size(file);
+
+    const ShownMainFrame frame;
+    frame->CmdOpenFile(wxString::FromUTF8(file.string()));
+    ASSERT_NE(CurrentCanvas, nullptr);
+    hvnCanvasPlatte* canvas = CurrentCanvas;
+    Halvorn::PWCore::Element* hole =
+        canvas->GetPanel()->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(canvas->GetPanel()));
+    hole->SetPosition({70000, 30000});
+    hole->Update();
+    canvas->GetPanel()->SetModified();
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "Frontplatte.plw*");
+
+    const DialogAnswer none(wxID_CANCEL);
+    SendCommand(*frame.get(), wxID_SAVE);
+    EXPECT_TRUE(none.messages.empty());
+    EXPECT_FALSE(canvas->GetPanel()->IsModified());
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "Frontplatte.plw");
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "Frontplatte.bak"), formerSize);
+    EXPECT_GT(std::filesystem::file_size(file), formerSize);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Frontplatte.$$$"));
+}
+
+TEST(DocumentPages, CloseAllAsksEachModifiedPageAndKeepsTheOneCancelled)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), "first.plw", false);
+    AddPage(*frame.get(), "second.plw", true);
+    AddPage(*frame.get(), "third.plw", false);
+    const DialogAnswer cancel(wxID_CANCEL);
+    SendCommand(*frame.get(), wxID_CLOSE_ALL);
+    ASSERT_EQ(cancel.messages.size(), 1u);
+    EXPECT_EQ(cancel.messages[0], wxString::FromUTF8("Änderungen speichern in 'second.plw'?"));
+    EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"second.plw*"});
+}
+
+TEST(DocumentPages, CloseAllFromACanvasKeepsThatCanvas)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), "first.plw", false);
+    hvnCanvasPlatte* kept = AddPage(*frame.get(), "kept.plw", false);
+    AddPage(*frame.get(), "third.plw", false);
+    SendCommand(*frame.get(), wxID_CLOSE_ALL, kept);
+    EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"kept.plw"});
+}
+
+TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(1);
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), "a.plw", false);
+    hvnCanvasPlatte* last = AddPage(*frame.get(), "b.plw", true);
+    EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b [b.plw*]");
+    ASSERT_NE(ThePanelProperty, nullptr);
+    EXPECT_EQ(ThePanelProperty->Panel, last->GetPanel());
+
+    // The canvas's close asks to save; "no" lets the page go.
+    {
+        const DialogAnswer no(wxID_NO);
+        SendCommand(*frame.get(), wxID_CLOSE);
+        EXPECT_EQ(no.messages.size(), 1u);
+    }
+    EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"a.plw"});
+    EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b [a.plw]");
+    SendCommand(*frame.get(), wxID_CLOSE);
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+    EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b");
+    EXPECT_EQ(ThePanelProperty->Panel, nullptr);
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
+    EXPECT_EQ(CurrentCanvas, nullptr);
+    EXPECT_EQ(OpenCanvases().Count(), 0u);
+    // Closing without a document does nothing.
+    SendCommand(*frame.get(), wxID_CLOSE);
+}
+
+TEST(DocumentPages, AnExchangeFileThatIsNotReadLeavesNoPage)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(2);
+    const ShownMainFrame frame;
+    SendCommand(*frame.get(), Cmd::OpenXml);
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+}
+
+TEST(DocumentPages, AChangedPageMovesTheTitleAndTheCurrentCanvas)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    hvnCanvasPlatte* first = AddPage(*frame.get(), "first.plw", false);
+    hvnCanvasPlatte* second = AddPage(*frame.get(), "second.plw", false);
+    EXPECT_EQ(frame->GetSelectedCanvas(), second);
+    frame->GetNotebook()->SetSelection(0);
+    EXPECT_EQ(frame->GetSelectedCanvas(), first);
+    EXPECT_EQ(CurrentCanvas, first);
+    EXPECT_EQ(frame->GetTitle(), "Platewright [first.plw]");
+    EXPECT_EQ(ThePanelProperty->Panel, first->GetPanel());
+}
+
+} // namespace

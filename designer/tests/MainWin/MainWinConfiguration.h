@@ -1,0 +1,42 @@
+// The configuration folder of the main window's tests, set up before the
+// libraries first read it: a printable aluminium (material 1) and a
+// material that cannot be printed (2), and the milling cutters. Tests that
+// need a scripts file write "Skripte.ini" into it and remove it again.
+#pragma once
+
+#include "Other/GlobalSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace TestSupport {
+
+class MainWinConfiguration : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-mainwin-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Folder() = pattern;
+        std::ofstream(Folder() / "Material.ini")
+            << "[M1]\nNummer=1\nName=Alu\nDruckenFlags=1\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"
+               "[M2]\nNummer=2\nName=Holz\n[M2.c1]\nRefMat=M2\nNummer=1\nName=roh\nDicken=2\n";
+        std::ofstream(Folder() / "Werkzeug.ini") << "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
+                                                    "[F1]\nDurchmesser=1000\nArt=1\nMaxTiefe=30000\n";
+        GlobalSettings.IniPath = wxString::FromUTF8(Folder().string() + "/");
+    }
+    void TearDown() override { std::filesystem::remove_all(Folder()); }
+
+    // The folder, with the INI files.
+    static std::filesystem::path& Folder()
+    {
+        static std::filesystem::path folder;
+        return folder;
+    }
+};
+
+} // namespace TestSupport

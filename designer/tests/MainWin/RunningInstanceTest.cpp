@@ -1,0 +1,277 @@
+// The running instance: what it opens of the arguments it is handed (links,
+// order references, whole orders from a fake order server on 127.0.0.1,
+// an unreachable server), the queue of pending opens after a failing open,
+// a second process asking whether an open file has unsaved changes, the
+// status hint, and a picture of the window with two pages.
+#include "Documents.h"
+#include "MainFrameHarness.h"
+
+#include "CanvasPlatte.h"
+#include "MainFrameInterface.h"
+#include "OpenRequest.h"
+#include "StatusBar.h"
+#include "StatusHint.h"
+#include "platewright.h"
+
+#include "IO/Orders/OrderInfo.h"
+#include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
+#include "Other/ServiceSettings.h"
+#include "Support/Goof.h"
+
+#include "FakeServer.h"
+#include "LogRecorder.h"
+#include "SelfProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <wx/aui/auibook.h>
+#include <wx/filefn.h>
+#include <wx/stattext.h>
+
+using TestSupport::AddPage;
+using TestSupport::AdminLevel;
+using TestSupport::CannedReply;
+using TestSupport::FakeServer;
+using TestSupport::RecordedRequest;
+using TestSupport::ShownMainFrame;
+using TestSupport::TemporaryFolder;
+using TestSupport::TestSettingsStore;
+
+namespace {
+
+constexpr const char* AskVariable = "PW_ASK_CHANGED";
+constexpr const char* FolderVariable = "PW_ASK_FOLDER";
+
+// The order server's address and short time-outs for the test's lifetime;
+// the held order is forgotten at both ends.
+class OrderServerSettings {
+public:
+    explicit OrderServerSettings(const wxString& address)
+        : savedService_(ServiceSettings), savedAddress_(GlobalSettings.OrderInfoScript)
+    {
+        ServiceSettings.ConnectTimeout = 1;
+        ServiceSettings.LowSpeedTime = 1;
+        ServiceSettings.OrderInfoTimeout = 1;
+        GlobalSettings.OrderInfoScript = address;
+        TheOrderInfo().Retrieve(-1, 0);
+    }
+    ~OrderServerSettings()
+    {
+        TheOrderInfo().Retrieve(-1, 0);
+        ServiceSettings = savedService_;
+        GlobalSettings.OrderInfoScript = savedAddress_;
+    }
+    OrderServerSettings(const OrderServerSettings&) = delete;
+    OrderServerSettings& operator=(const OrderServerSettings&) = delete;
+
+private:
+    ServiceSettingsRecord savedService_;
+    wxString savedAddress_;
+};
+
+// A port of 127.0.0.1 on which nothing listens.
+int ClosedPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    close(socket);
+    return ntohs(address.sin_port);
+}
+
+TEST(OpenRequest, LinksAndOrderPositionsAreSpelledAsTheServiceExpects)
+{
+    const struct {
+        const char* text;
+        const char* stripped;
+    } links[] = {{"plw://PLW:12345/7/", "PLW:12345/7"},
+                 {"PLW://PLW:12345/7", "PLW:12345/7"},
+                 {"Plw://12345/7/", "12345/7"},
+                 {"PLW:12345", "PLW:12345"},
+                 {"plw:/x", "plw:/x"},
+                 {"plw://", ""}};
+    for (const auto& link : links)
+        EXPECT_EQ(StripOrderAddress(link.text), link.stripped) << link.text;
+    EXPECT_EQ(OrderPositionReference(1, 4711, 10, -1), "PLW:T[1]4711/10");
+    EXPECT_EQ(OrderPositionReference(0, 4711, 20, 3), "PLW:4711/20#3");
+    EXPECT_EQ(OrderPositionReference(0, 123456, 7, 0), "PLW:123456/7");
+}
+
+TEST(RunningInstance, ALinkOpensItsOrderPositionOrItsFile)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    const PanelTest::LogRecorder log;
+    frame->CmdOpenFile("plw://PLW:12345/7/");
+    frame->CmdOpenFile("plw://12345/7/");
+    frame->CmdOpenFile(wxString());
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"PLW:12345/7", "12345/7"}));
+    // Neither could be loaded: the order document is still to come, the
+    // file does not exist.
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+    EXPECT_EQ(log.At(wxLOG_Message).size(), 1u);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Kann die Datei '12345/7' nicht finden."});
+}
+
+TEST(RunningInstance, AWholeOrderOpensEveryPositionOfIt)
+{
+    FakeServer server([](const RecordedRequest& request) {
+        if (request.target.find("order_no=4712") != std::string::npos)
+            return CannedReply{200, "line_no|is_plw\n"};
+        return CannedReply{200, "line_no|is_plw\n10|1\n20|1\n30|0"};
+    });
+    const OrderServerSettings settings(wxString::FromUTF8("http://" + server.HostAndPath("/info")));
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    const PanelTest::LogRecorder log;
+    frame->CmdOpenFile("PLW:T4711");
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"PLW:T[1]4711/10", "PLW:T[1]4711/20"}));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].target, "/info?order_no=4711&test=1");
+
+    // An order without panel lines: nothing is opened, the user is told.
+    frame->opened.clear();
+    frame->CmdOpenFile("PLW:4712");
+    EXPECT_TRUE(frame->opened.empty());
+    EXPECT_EQ(log.Errors().back(), "Keine Dateien für Auftrag 4712 gefunden.");
+}
+
+TEST(RunningInstance, AnUnreachableOrderServerIsReportedAndTheProgramGoesOn)
+{
+    const OrderServerSettings settings(wxString::Format("http://127.0.0.1:%d/info", ClosedPort()));
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), "work.plw", true);
+    const PanelTest::LogRecorder log;
+    EXPECT_NO_THROW(frame->CmdOpenFile("PLW:4711"));
+    EXPECT_TRUE(frame->opened.empty());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].rfind("Curl connection failed in GetOrderInfo.", 0), 0u) << log.Errors()[0];
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+}
+
+TEST(RunningInstance, AFailingOpenLeavesTheQueueOpenForTheNext)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    const PanelTest::LogRecorder log;
+    frame->failingOpen = "broken.plw";
+    EXPECT_THROW(frame->CmdOpenFile("broken.plw"), Halvorn::Error);
+    EXPECT_TRUE(frame->GetPendingOpens().empty());
+    frame->CmdOpenFile("next.plw");
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"broken.plw", "next.plw"}));
+}
+
+// The second process: asks the running instance of the parent about the
+// file and prints the answers.
+TEST(RunningInstance, AskAsSecondProcess)
+{
+    const char* path = std::getenv(AskVariable);
+    const char* folder = std::getenv(FolderVariable);
+    if (path == nullptr || folder == nullptr)
+        GTEST_SKIP() << "runs only as the asking child";
+    GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
+    InstanceIPC second(DesignServiceName, DesignServiceName, nullptr);
+    ASSERT_TRUE(second.IsAnotherRunning());
+    std::printf("changed:%d\n", second.IsFileChanged(wxString::FromUTF8(path)) ? 1 : 0);
+    std::printf("other:%d\n", second.IsFileChanged("elsewhere.plw") ? 1 : 0);
+    std::size_t size = 0;
+    const void* reply = second.GetConnection()->Request("GETSCREENCOORDS:", &size, wxIPC_TEXT);
+    std::printf("coords:%s\n", reply != nullptr ? static_cast<const char*>(reply) : "none");
+    std::fflush(stdout);
+}
+
+TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "docs");
+    std::filesystem::create_directories(folder.path() / "data");
+    const std::filesystem::path file = folder.path() / "docs" / "Frontplatte.plw";
+    ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
+    const wxString savedData = GlobalSettings.UserDataPath;
+    GlobalSettings.UserDataPath = wxString::FromUTF8((folder.path() / "data").string() + "/");
+    const wxString savedCwd = wxGetCwd();
+    wxSetWorkingDirectory(wxString::FromUTF8(folder.path().string()));
+
+    {
+        const ShownMainFrame frame;
+        frame->CmdOpenFile(wxString::FromUTF8(file.string()));
+        ASSERT_NE(CurrentCanvas, nullptr);
+        CurrentCanvas->GetPanel()->SetModified();
+        InstanceIPC first(DesignServiceName, DesignServiceName, &MainFrameInterface());
+        ASSERT_FALSE(first.IsAnotherRunning());
+        first.ProcessCmdLine({});
+
+        TestSupport::ChildResult child;
+        std::atomic<bool> done{false};
+        std::thread asking([&] {
+            child =
+                TestSupport::RunProgram(TestSupport::SelfPath(), {"--gtest_filter=RunningInstance.AskAsSecondProcess"},
+                                        {std::string(AskVariable) + "=docs/../docs/Frontplatte.plw",
+                                         std::string(FolderVariable) + "=" + (folder.path() / "data").string()});
+            done = true;
+        });
+        for (int i = 0; i < 3000 && !done; ++i) {
+            wxTheApp->Yield(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        asking.join();
+        EXPECT_EQ(child.exitCode, 0) << child.output;
+        EXPECT_NE(child.output.find("changed:1\nother:0\ncoords:[ 0, 0, 0, 0 ]\n"), std::string::npos) << child.output;
+        // Saved, the same file has no unsaved changes.
+        CurrentCanvas->GetPanel()->ClearModified(true);
+        EXPECT_FALSE(MainFrameInterface().IsFileChanged("docs/Frontplatte.plw"));
+    }
+    wxSetWorkingDirectory(savedCwd);
+    GlobalSettings.UserDataPath = savedData;
+}
+
+TEST(RunningInstance, TheStatusHintShowsItsTextAsItIs)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    SetStatusHint("Bohrung & Senkung setzen", *wxRED);
+    wxStaticText* hint = frame->GetStatusBarOfFrame()->GetHintLabel();
+    EXPECT_EQ(hint->GetLabelText(), "Bohrung & Senkung setzen");
+    EXPECT_EQ(hint->GetForegroundColour(), *wxRED);
+}
+
+TEST(RunningInstance, APictureOfTheWindowWithTwoPages)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), wxString::FromUTF8("Gehäuse vorn.plw"), false);
+    AddPage(*frame.get(), wxString::FromUTF8("Gehäuse hinten.plw"), true);
+    SetStatusHint("Datei wurde gespeichert.", *wxBLACK);
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    EXPECT_TRUE(
+        TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-two-pages.png"));
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 2u);
+}
+
+} // namespace
