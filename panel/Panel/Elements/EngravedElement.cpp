@@ -126,6 +126,14 @@ bool EngravedElement::UsesEngravingColorOne() const
     return panel && panel->GetEngravingColor() == 1;
 }
 
+bool EngravedElement::IsColorFilled() const
+{
+    if (GetEngraveMode() != EngraveAutomatic)
+        return GetEngraveMode() == 1;
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
+    return panel && panel->GetEngravingColor() == 1;
+}
+
 bool IsProducedEngraving(const Element& element)
 {
     return dynamic_cast<const EngravedElement*>(&element) && !element.IsPrinted() &&

@@ -48,6 +48,11 @@ public:
     // Whether its colour number is 1: its own colour when it has one (the
     // classes with colours answer), else the panel's engraving colour.
     virtual bool UsesEngravingColorOne() const;
+    // Whether the engraving is filled with colour: true for its own
+    // engraving setting 1 ("always fill"), false for 2 ("always print");
+    // with setting 0 whether the panel's engraving setting is 1, false
+    // without a panel.
+    bool IsColorFilled() const;
 
     // The element base's attributes; for kind 1 also "plw:engraving_" and
     // the ID of the template colour of the decoration's (first) colour, value

@@ -9,6 +9,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/DXFContour.h"
+#include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/HPGLGravur.h"
@@ -60,14 +61,12 @@ wxString BareName(const wxString& path)
     return wxFileName(path).GetName();
 }
 
-// Whether a produced engraving is to be filled with colour: its own
-// engraving setting is 1, or it leaves it to the panel and the panel's is 1.
+// Whether a produced engraving is to be filled with colour: the
+// engraving's own rule.
 bool FillsWithColour(const Element& element)
 {
-    if (element.GetEngraveMode() != EngraveAutomatic)
-        return element.GetEngraveMode() == 1;
-    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
-    return panel && panel->GetEngravingColor() == 1;
+    const auto* engraving = dynamic_cast<const EngravedElement*>(&element);
+    return engraving && engraving->IsColorFilled();
 }
 
 wxString PocketText(const Plane& pocket, LengthUnit unit)

@@ -405,6 +405,26 @@ TEST_F(GravurItemFixture, DecorationFollowsModeAndPanel)
     EXPECT_EQ(ColourList(g.GetDecoration()), (std::vector<std::uint64_t>{GreyNone}));
 }
 
+TEST_F(GravurItemFixture, ColourFillingByModeAndPanelSetting)
+{
+    struct Case {
+        EngraveMode mode;
+        std::int32_t panelEngraving; // -1: no panel
+        bool filled;
+    };
+    const Case cases[] = {
+        {EngraveEngrave, 0, true},    {EngravePrint, 1, false},     {EngraveAutomatic, 1, true},
+        {EngraveAutomatic, 0, false}, {EngraveAutomatic, 2, false}, {EngraveAutomatic, -1, false},
+        {EngraveEngrave, -1, true},
+    };
+    for (const Case& c : cases) {
+        const auto panel = c.panelEngraving < 0 ? nullptr : PanelTest::EngravingPanel(1, c.panelEngraving);
+        GravurItem g(panel ? std::weak_ptr<Platte>(panel) : std::weak_ptr<Platte>());
+        g.SetEngraveType(c.mode, true);
+        EXPECT_EQ(g.IsColorFilled(), c.filled) << c.mode << " " << c.panelEngraving;
+    }
+}
+
 TEST_F(GravurItemFixture, ChecksOfLineCornersAndArea)
 {
     struct Case {
