@@ -4,9 +4,8 @@
 #include "Support/Goof.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cmath> // M_PI: with an older qpdf this file is compiled as C++17
 #include <map>
-#include <numbers>
 #include <string>
 #include <utility>
 
@@ -294,8 +293,8 @@ void PdfPageWriter::SetFillHatch(std::int32_t pattern, std::uint32_t colour, dou
 {
     impl_->fill = HatchSource(pattern, colour, width, distance);
 }
-void PdfPageWriter::SetFillImage(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
-                                 double tileWidth, double tileHeight)
+void PdfPageWriter::SetFillImage(const std::uint8_t* pixels, std::int32_t width, std::int32_t height, double tileWidth,
+                                 double tileHeight)
 {
     if (!pixels || width <= 0 || height <= 0 || !(tileWidth > 0.0) || !(tileHeight > 0.0))
         return;
@@ -337,7 +336,7 @@ void PdfPageWriter::Circle(const Point<double, 0u>& centre, double radius)
     if (hasPoint)
         cairo_get_current_point(impl_->cr, &x, &y);
     cairo_new_sub_path(impl_->cr);
-    cairo_arc(impl_->cr, centre.x, centre.y, radius, 0.0, 2.0 * std::numbers::pi);
+    cairo_arc(impl_->cr, centre.x, centre.y, radius, 0.0, 2.0 * M_PI);
     cairo_close_path(impl_->cr);
     if (hasPoint)
         cairo_move_to(impl_->cr, x, y);
@@ -525,7 +524,7 @@ void PdfPageWriter::WriteAngleText(const wxString& text, double angle, double x,
     cairo_t* cr = impl_->cr;
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle * std::numbers::pi / 180.0);
+    cairo_rotate(cr, angle * M_PI / 180.0);
     cairo_scale(cr, 1.0, -1.0); // glyphs upright in the y-up page
     impl_->UseSource(impl_->fill, impl_->fillAlpha);
     cairo_move_to(cr, 0, 0);
@@ -593,8 +592,7 @@ std::vector<std::uint8_t> PdfPageWriter::Finish()
                                                           (step.multiply ? "Multiply" : "Normal") + " >>"));
                 const Matrix& m = step.matrix;
                 content += "q " + step.clip + "/G" + name + " gs " + Num(m[0]) + " " + Num(m[1]) + " " + Num(m[2]) +
-                           " " + Num(m[3]) +
-                           " " + Num(m[4]) + " " + Num(m[5]) + " cm /O" + name + " Do Q\n";
+                           " " + Num(m[3]) + " " + Num(m[4]) + " " + Num(m[5]) + " cm /O" + name + " Do Q\n";
             }
             QPDFObjectHandle pageResources = QPDFObjectHandle::newDictionary();
             pageResources.replaceKey("/XObject", xobjects);

@@ -62,10 +62,17 @@ template <class T>
 bool BasicShape2D<T>::IsSameShape(const BasicShape2D& other,
                                   double tolerance) const requires std::is_same_v<T, RoundedRect>
 {
-    const Rect<double, 0u>& own = *this;
-    const Rect<double, 0u>& others = other;
-    return ShapeBoxesEqual(BoundingBox(), other.BoundingBox(), tolerance) &&
-           ShapeValuesEqual(this->radius, other.radius, tolerance) && ShapeBoxesEqual(own, others, tolerance);
+    // Some compilers (clang 14) instantiate a member for every explicit
+    // instantiation below, its constraint unmet or not.
+    if constexpr (std::is_same_v<T, RoundedRect>)
+    {
+        const Rect<double, 0u>& own = *this;
+        const Rect<double, 0u>& others = other;
+        return ShapeBoxesEqual(BoundingBox(), other.BoundingBox(), tolerance) &&
+               ShapeValuesEqual(this->radius, other.radius, tolerance) && ShapeBoxesEqual(own, others, tolerance);
+    }
+    else
+        return false;
 }
 
 template class BasicShape2D<Circle>;

@@ -51,8 +51,8 @@ void RunSliced(std::size_t count, const std::function<void(std::size_t, std::siz
     structs.reserve(ranges.size());
     std::exception_ptr failure;
     try {
-        for (const auto& [begin, end] : ranges)
-            PushBackExecutedStruct(structs, [&job, begin, end] { job(begin, end); });
+        for (const auto& range : ranges)
+            PushBackExecutedStruct(structs, [&job, range] { job(range.first, range.second); });
     } catch (...) {
         failure = std::current_exception();
     }

@@ -43,15 +43,15 @@ Halvorn::Box StartBox(const Element& element)
 
 Position Platte::ToScreen(const Position& point) const
 {
-    return {std::lround(point.x / viewScale_ + viewOffsetX_),
-            std::lround(windowSize_.y - point.y / viewScale_ - viewOffsetY_)};
+    return {Halvorn::Detail::RoundToInt32(point.x / viewScale_ + viewOffsetX_),
+            Halvorn::Detail::RoundToInt32(windowSize_.y - point.y / viewScale_ - viewOffsetY_)};
 }
 
 Position Platte::ToPanel(const Position& pixel) const
 {
     const long dx = pixel.x - viewOffsetX_;
     const long dy = windowSize_.y - pixel.y - viewOffsetY_;
-    return {std::lround(dx * viewScale_), std::lround(dy * viewScale_)};
+    return {Halvorn::Detail::RoundToInt32(dx * viewScale_), Halvorn::Detail::RoundToInt32(dy * viewScale_)};
 }
 
 void Platte::SetViewSize(const Position& size, const Position& margin)

@@ -36,6 +36,15 @@ std::int32_t Thousandths(double value)
     return static_cast<std::int32_t>(std::lround(scaled));
 }
 
+// A position in thousandths (a value moved by the outline's size); one
+// outside the 32-bit range is no valid value.
+std::int32_t Coordinate(long value)
+{
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        throw GrammarError{};
+    return static_cast<std::int32_t>(value);
+}
+
 class ItemReader {
 public:
     ItemReader(const wxString& text, std::size_t& cursor) : text_(text), cursor_(cursor) {}
@@ -142,7 +151,7 @@ std::pair<MessageList, bool> Platte::InsertFromText(const wxString& text)
             // element of the text a second time.
             item.End();
             if (element) {
-                element->SetPosition({x, y});
+                element->SetPosition({Coordinate(x), Coordinate(y)});
                 element->SetFlags(ElementFlags::SystemHole, ElementFlags::SystemHole);
                 element->SetUnitSystem(UnitMillimeter);
                 element->Update();

@@ -361,10 +361,12 @@ public:
     bool IsMilledAfterCoating() const override;
 
     // The view mapping between panel micrometres (y up) and window pixels
-    // (y down): pixel (lround(x / scale + ox), lround(H - y / scale - oy)).
+    // (y down): pixel (lround(x / scale + ox), lround(H - y / scale - oy)),
+    // each kept to the nearest 32-bit bound.
     Halvorn::Point<long, 3u> ToScreen(const Halvorn::Point<long, 3u>& point) const override;
     // Panel point (lround((px - ox) * scale), lround((H - py - oy) * scale)),
-    // the differences taken in integers first.
+    // the differences taken in integers first, each kept to the nearest
+    // 32-bit bound.
     Halvorn::Point<long, 3u> ToPanel(const Halvorn::Point<long, 3u>& pixel) const;
     // Stores the window size and the margin, clears the fixed scale and
     // fits the view.
