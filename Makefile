@@ -2,8 +2,9 @@
 # run-order` the ordering program, `make test`
 # builds and runs every test, `make bench` builds and runs the benchmarks,
 # `make fuzz` builds the fuzz targets with clang and runs each for
-# FUZZ_SECONDS in FUZZ_JOBS processes. Each first installs what the project
-# needs (scripts/setup).
+# FUZZ_SECONDS in FUZZ_JOBS processes, `make fuzz-replay` builds them and
+# runs each target's seeds once without fuzzing. Each first installs what the
+# project needs (scripts/setup).
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
@@ -14,7 +15,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS   ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup test run run-order bench fuzz clean
+.PHONY: all setup test run run-order bench fuzz fuzz-build fuzz-replay clean
 
 all: test
 
@@ -49,11 +50,17 @@ bench: setup
 	done
 
 # Optimised, with assertions kept, for speed under the sanitizers.
-fuzz: setup
+fuzz-build: setup
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
 	  -DCMAKE_CXX_COMPILER=clang++ -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
 	FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Every target's seeds and kept findings once, as CI runs them.
+fuzz-replay: fuzz-build
+	fuzz/run --replay $(FUZZ_DIR)
 
 clean:
 	rm -rf build

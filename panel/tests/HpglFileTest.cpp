@@ -16,12 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 using Halvorn::PWCore::TLoadError;
 
 namespace {
 
 using MmPoint = Halvorn::Point<double, 0u>;
+using MicroPoint = Halvorn::Point<long, 3u>;
 
 // The points a path passes: its start and every segment's end.
 std::vector<MmPoint> Corners(const Halvorn::Path& path)
@@ -130,6 +133,63 @@ TEST(HpglFile, FullArcGivesTwoHalfCircles)
     EXPECT_NEAR(path.Length(), 2 * M_PI, 1e-6);
 }
 
+// Inputs that once hung or crashed the reader, kept as they were found: the
+// first byte picks the language (even: HPGL, odd: CNC), the rest is the
+// file.
+struct KeptInputCase {
+    const char* name;
+    std::int32_t pen;     // the number of the one pen; 0: no pen at all
+    std::size_t segments; // of that pen's one path
+    MicroPoint position;  // where the reading ends
+};
+
+TEST(HpglFile, KeptInputsReadInBoundedTime)
+{
+    const KeptInputCase cases[] = {
+        // Pen up: the sweep of 9,444,444,404 degrees moves only the position,
+        // by one turn and 284 degrees.
+        {"arc-sweep-of-many-turns", 0, 0, {-24, 19}},
+        // A sweep of 10^30 degrees, where a half turn taken off changes
+        // nothing: one turn and 16 degrees.
+        {"arc-sweep-beyond-double-steps", 0, 0, {961, 275}},
+        // Pen down, 10^17 degrees: one turn and 280 degrees in four arcs.
+        {"arc-sweep-pen-down", 1, 4, {173, -984}},
+        // Pen -1 is the number the reset gives no pen: it is made.
+        {"pen-of-the-reset-number", -1, 1, {1000, 0}},
+        {"pen-of-the-reset-number-unseparated", -1, 1, {100, 0}},
+    };
+    const TestSupport::Scratch folder;
+    for (const KeptInputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ifstream in(std::string(PW_TEST_DATA_DIR) + "/hpgl/" + c.name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(bytes.empty());
+        TestSupport::LogCapture log;
+        const auto file = Read(folder, (bytes[0] & 1) ? "kept.cnc" : "kept.plt", bytes.substr(1));
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_EQ(file->Position, c.position);
+        if (c.pen == 0) {
+            EXPECT_EQ(file->PenCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(file->PenCount(), 1);
+        EXPECT_EQ(file->PenAt(0).Number, c.pen);
+        ASSERT_EQ(file->PenAt(0).Paths.size(), 1u);
+        EXPECT_EQ(file->PenAt(0).Paths.front().SegmentCount(), c.segments);
+    }
+}
+
+TEST(HpglFile, ResetForgetsThePenSoThatPenMinusOneIsItsOwn)
+{
+    const TestSupport::Scratch folder;
+    const auto file = Read(folder, "reset.plt", "SP3;PD40,0;IN;SP-1;PD0,40;");
+    ASSERT_EQ(file->PenCount(), 2);
+    EXPECT_EQ(file->PenAt(0).Number, -1);
+    EXPECT_EQ(Corners(file->PenAt(0).Paths.front()), (std::vector<MmPoint>{{0, 0}, {0, 1}}));
+    EXPECT_EQ(file->PenAt(1).Number, 3);
+    EXPECT_EQ(Corners(file->PenAt(1).Paths.front()), (std::vector<MmPoint>{{0, 0}, {1, 0}}));
+}
+
 TEST(HpglFile, PensAreSortedAndCrossesFound)
 {
     const TestSupport::Scratch folder;
@@ -214,6 +274,8 @@ TEST(HpglFile, UserScaling)
         {"SC0,0,0,10;PD40,0;", {1.0, 0.0}},           // empty x range: scaling left off
         {"SC0,2399,0,3389;SC;PD40,0;", {1.0, 0.0}},   // switched off again
         {"IP0,0,80,40;SC0,2,0,2;PD1,1;", {1.0, 0.5}},
+        // P1 and P2 further apart than 32 bits reach.
+        {"IP-85899345,0,85899345,0;SC0,1,0,1;PD1,1;", {2147483.625, 0.0}},
     };
     const TestSupport::Scratch folder;
     for (const Case& c : cases) {

@@ -256,7 +256,8 @@ void HpglInterpreter::SelectPen(std::int32_t number)
 
 void HpglInterpreter::ContinuePath()
 {
-    if (file_.SelectedPen != file_.CurrentPenNumber)
+    // The pen selected may be the number of no pen yet (-1 after a reset).
+    if (!file_.CurrentPen || file_.SelectedPen != file_.CurrentPenNumber)
         SelectPen(file_.SelectedPen);
     std::list<Halvorn::Path>& paths = file_.CurrentPen->Paths;
     if (paths.empty() || Micrometres(paths.back().EndPoint()) != file_.Position)
@@ -300,6 +301,11 @@ void HpglInterpreter::ArcAround(const MicroPoint& centre, double sweep)
         return MicroPoint(Fitting<std::int32_t>(2.0 * centre.x - static_cast<double>(file_.Position.x)),
                           Fitting<std::int32_t>(2.0 * centre.y - static_cast<double>(file_.Position.y)));
     };
+    // Turns beyond the first retrace the circle: they are dropped, so that a
+    // sweep of any size takes at most four half turns and ends where it
+    // would.
+    if (std::fabs(sweep) > 360.0)
+        sweep = std::copysign(360.0 + std::fmod(std::fabs(sweep), 360.0), sweep);
     while (sweep > 180.0) {
         ArcStepTo(opposite(), signedRadius);
         sweep -= 180.0;
@@ -368,6 +374,7 @@ bool HpglInterpreter::RunHpgl()
             file_.PenDown = file_.Relative = false;
             file_.Position = MicroPoint(0, 0);
             file_.CurrentPenNumber = -1;
+            file_.CurrentPen = nullptr;
             file_.SelectedPen = 1;
         } else if (name == "IP") {
             p1.x = plotterUnits();
@@ -393,8 +400,8 @@ bool HpglInterpreter::RunHpgl()
                 if (xmax != xmin && ymax != ymin) {
                     reader_.Scaling = true;
                     reader_.ScaleOrigin = p1;
-                    reader_.ScaleX = static_cast<double>(p2.x - p1.x) / (xmax - xmin);
-                    reader_.ScaleY = static_cast<double>(p2.y - p1.y) / (ymax - ymin);
+                    reader_.ScaleX = (static_cast<double>(p2.x) - p1.x) / (xmax - xmin);
+                    reader_.ScaleY = (static_cast<double>(p2.y) - p1.y) / (ymax - ymin);
                 }
             } else {
                 reader_.Scaling = false;

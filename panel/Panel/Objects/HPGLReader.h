@@ -92,6 +92,8 @@ public:
     void ContinuePath();
     void PlotTo(Halvorn::Point<long, 3u> point, bool relative);
     void ArcStepTo(const Halvorn::Point<long, 3u>& point, double signedRadius);
+    // An arc around the centre from the position, in half turns and a rest;
+    // a sweep beyond a full turn draws one turn and the rest.
     void ArcAround(const Halvorn::Point<long, 3u>& centre, double sweep);
     void ArcToCentre(const Halvorn::Point<long, 3u>& end, const Halvorn::Point<long, 3u>& centre, bool clockwise);
 
