@@ -31,7 +31,7 @@ std::int32_t ContourDeveloper::ChainsTooClose(AccessPPList& A, AccessPPList& B, 
     B.SelectChain(j);
     if (a <= 0)
         a = levelOffset;
-    std::int32_t t = a * 6 / 8;
+    std::int32_t t = static_cast<std::int32_t>(std::int64_t{a} * 6 / 8);
     if (levelOffset - t < 15 && levelOffset > 15)
         t = levelOffset - 15;
     const std::int32_t n = PointsOf(A, i);

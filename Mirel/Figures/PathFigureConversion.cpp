@@ -32,10 +32,15 @@ constexpr std::int32_t valueScale = 1000;
 // The linearisation of elliptical arcs that are not circular.
 constexpr LinearizeOptions ellipseOptions{0.001, 0.001, 1e-7, 0.0, 0.0, 1e-5, 20, 0.3};
 
+// The engine's integer arithmetic takes sums and small multiples of its
+// coordinates in 32 bits: they stay within 2^28 units (about 268 m) of the
+// origin.
+constexpr std::int32_t coordinateLimit = 1 << 28;
+
 std::int32_t Rounded(double v)
 {
     const std::optional<std::int32_t> units = CheckedRoundToInt32(v);
-    if (!units)
+    if (!units || *units > coordinateLimit || *units < -coordinateLimit)
         throw ValueError("Path to figure conversion: coordinate outside the engine range");
     return *units;
 }

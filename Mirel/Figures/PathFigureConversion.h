@@ -24,14 +24,14 @@ namespace Halvorn::Mirel {
 // The point with x, y = its mm times 1000 rounded half away from zero, the
 // typ and var1; var2, var3 and aux1 -99999, aux2 and aux3 -1.
 // Throws Halvorn::ValueError when a coordinate times 1000 is not a number or
-// outside the 32-bit range.
+// outside the engine range (2^28 units, about 268 m, from the origin).
 ChainPoint ChainPointFromPoint(const Point<double, 0u>& point, std::int32_t typ, std::int32_t var1);
 
 // Appends the points as line points to the chain under construction, each
 // rounded to units and then times the scale rounded again; the last one only
 // when writeLast is set. The current point becomes the last point (mm). No
 // change for an empty list.
-// Throws Halvorn::ValueError for a value outside the 32-bit range.
+// Throws Halvorn::ValueError for a value outside the engine range.
 void AppendPolylinePoints(const std::vector<Point<double, 0u>>& points, Point<double, 0u>& current,
                           AccessPointVector& vector, double scale, bool writeLast);
 
@@ -42,7 +42,7 @@ void AppendPolylinePoints(const std::vector<Point<double, 0u>>& points, Point<do
 // is rounded once from mm times 1000 times the scale; knots and weights are
 // times 1000 truncated, unscaled. A closed chain does not repeat its first
 // point (except after a closing NURBS). Gives CloseChain's result.
-// Throws Halvorn::ValueError for a value outside the 32-bit range, and the
+// Throws Halvorn::ValueError for a value outside the engine range, and the
 // curves' errors.
 std::int32_t AppendToPointVector(const Path& path, AccessPointVector& vector, double scale, std::int32_t parent,
                                  bool open);

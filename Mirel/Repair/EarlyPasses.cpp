@@ -197,7 +197,8 @@ std::int32_t ChainJoiner::PassSnap(std::int32_t c)
             continue;
         FigureLine& L1 = Lines(i).back();
         FigureLine& L2 = Lines(j).front();
-        if (std::abs(L2.start.x - L1.end.x) + std::abs(L2.start.y - L1.end.y) > c)
+        // In 64 bits: the ends of damaged figures lie far apart.
+        if (std::abs(std::int64_t{L2.start.x} - L1.end.x) + std::abs(std::int64_t{L2.start.y} - L1.end.y) > c)
             continue;
         L1.Length(true);
         L2.Length(true);
@@ -372,7 +373,7 @@ std::int32_t ChainJoiner::PassMidpointGap()
         FigureLine G(L1.end, L2.start);
         G.Length(true);
         const std::int32_t a = std::abs(AngleDiffCentideg(L1.dir, L2.dir));
-        if (4 * G.length > distance || (a >= 801 && a <= 17199))
+        if (4 * std::int64_t{G.length} > distance || (a >= 801 && a <= 17199))
             continue;
         const std::int32_t u = G.AngleCentideg();
         if (NoDirection(u))

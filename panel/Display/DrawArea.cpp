@@ -30,7 +30,7 @@ long Truncated(double value)
 
 double Distance(const Point& a, const Point& b)
 {
-    return std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
+    return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
 }
 
 // Whether the angle, turned by whole circles, lies in [start, end].
@@ -128,7 +128,10 @@ void TDrawArea::RecomputeTransform()
 
 Point TDrawArea::TransformPoint(const Point& point) const
 {
-    Point p(point.x + preOffset_.x, point.y + preOffset_.y);
+    // The offsets add with the points' own wrap-around: the sizes of damaged
+    // data reach past 32 bits.
+    using Halvorn::Detail::WrapAdd;
+    Point p(WrapAdd(point.x, preOffset_.x), WrapAdd(point.y, preOffset_.y));
     if (nonUniform_ && deviceTransforms_)
         return p;
     if (!identity_) {
@@ -136,7 +139,7 @@ Point TDrawArea::TransformPoint(const Point& point) const
         const double y = static_cast<double>(p.y);
         p = Point(Rounded(m11_ * x + m12_ * y), Rounded(m21_ * x + m22_ * y));
     }
-    return Point(p.x + postOffset_.x, p.y + postOffset_.y);
+    return Point(WrapAdd(p.x, postOffset_.x), WrapAdd(p.y, postOffset_.y));
 }
 
 void TDrawArea::GrowExtent(const Point& p)
@@ -244,7 +247,7 @@ void TDrawArea::BaseFlush()
             double sum = 0.0;
             Point a = path.start;
             const auto add = [&](const Point& b) {
-                sum += (a.x + b.x) / 1000.0 * ((b.y - a.y) / 1000.0);
+                sum += (static_cast<double>(a.x) + b.x) / 1000.0 * ((static_cast<double>(b.y) - a.y) / 1000.0);
                 a = b;
             };
             for (const Halvorn::PenPart& part : path.parts)

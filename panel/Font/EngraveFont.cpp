@@ -1,5 +1,6 @@
 #include "Font/EngraveFont.h"
 
+#include "Geometry/Point.h"
 #include "Other/GlobalSettings.h"
 
 #include <algorithm>
@@ -122,7 +123,8 @@ void TEngraveFont::DrawStrMeasured(const wxString& text, const TDrawArea::Point&
         lower.y = 0;
     area.SetExtentMax(upper);
     area.SetExtentMin(lower);
-    length = static_cast<std::int32_t>(std::round(area.GetMeasuredLength()));
+    // Kept to the 32-bit bounds: the strokes of damaged sizes reach past them.
+    length = Halvorn::Detail::RoundToInt32(area.GetMeasuredLength());
 }
 
 void TEngraveFont::SetHeight(std::int32_t height)

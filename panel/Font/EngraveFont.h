@@ -35,7 +35,8 @@ public:
     // a text that draws nothing.
     virtual TDrawArea::Point GetTextExtent(const wxString& text, TDrawArea& area);
     // Draws the text measuring it: the box's lower and upper corners
-    // (coordinates nothing reached are 0) and the drawn length rounded.
+    // (coordinates nothing reached are 0) and the drawn length rounded (to
+    // the nearest 32-bit bound beyond them).
     virtual void DrawStrMeasured(const wxString& text, const TDrawArea::Point& ref, TDrawArea::Point& lower,
                                  TDrawArea::Point& upper, std::int32_t& length, TDrawArea& area,
                                  std::int32_t maxEscapeDigits);

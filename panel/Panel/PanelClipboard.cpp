@@ -79,10 +79,15 @@ void Platte::PasteClipboard(const std::uint8_t* image, std::size_t size, PanelIn
             ++i;
             continue;
         }
+        const Element::Position before = kept[i]->GetPosition();
         for (const std::unique_ptr<Element>& element : kept) {
             const Element::Position p = element->GetPosition();
             element->SetPosition(Element::Position(p.x + PasteOffset, p.y + PasteOffset));
         }
+        // An element that does not move (a group without members) never
+        // gets away from its equal: the next one is taken.
+        if (kept[i]->GetPosition() == before)
+            ++i;
     }
 
     std::vector<Element*> elements;

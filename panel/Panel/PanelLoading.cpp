@@ -13,6 +13,8 @@
 #include "Panel/Objects/Contour.h"
 #include "Support/RandomNumbers.h"
 
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace Halvorn::PWCore {
@@ -23,6 +25,19 @@ constexpr std::uint16_t HPGLFileRecord = 100;
 constexpr std::uint16_t ContourFileRecord = 101;
 constexpr std::uint16_t GraphicsFileRecord = 102;
 
+// No sound element lies further from the origin (about a kilometre): the
+// moves of a load or a paste then stay far inside 32 bits.
+constexpr std::int64_t PositionLimit = std::int64_t{1} << 30;
+
+// The sum of two coordinates; a sum outside 32 bits is bad data.
+std::int32_t CoordinateSum(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t sum = a + b;
+    if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max())
+        throw TLoadError(LoadErrorBadData, "A position of the panel file lies outside the coordinates");
+    return static_cast<std::int32_t>(sum);
+}
+
 } // namespace
 
 std::unique_ptr<Element> Platte::CreateElementFromRecord(TCodeRead& reader, std::uint16_t type)
@@ -30,7 +45,13 @@ std::unique_ptr<Element> Platte::CreateElementFromRecord(TCodeRead& reader, std:
     std::unique_ptr<Element> element = PWCore::CreateElement(type, std::weak_ptr<Platte>(shared_from_this()));
     if (!element)
         throw TLoadError(LoadErrorBadData);
-    element->Load(reader, 0);
+    // A value the element refuses (a reference point of no known kind, say)
+    // makes the record bad data.
+    try {
+        element->Load(reader, 0);
+    } catch (const Halvorn::ValueError& error) {
+        throw TLoadError(LoadErrorBadData, error.Message());
+    }
     return element;
 }
 
@@ -56,6 +77,9 @@ std::unique_ptr<Element> ReadElement(Platte& panel, TCodeRead& reader)
         std::unique_ptr<Element> element = panel.CreateElementFromRecord(reader, header.type);
         if (!element)
             continue;
+        const Element::Position position = element->GetPosition();
+        if (std::abs(std::int64_t{position.x}) > PositionLimit || std::abs(std::int64_t{position.y}) > PositionLimit)
+            throw TLoadError(LoadErrorBadData, "An element of the panel file lies outside the panel's coordinates");
         if (element->GetUnitSystem() == -1)
             element->SetUnitSystem(0);
         return element;
@@ -89,16 +113,17 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int
         if (i == 0) {
             const Element::Position position = element->GetPosition();
             const Element::Position offset = element->GetRefOffset();
-            shift = Element::Position(offset.x - position.x, offset.y - position.y);
-            PutLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt,
-                                          GetLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt) +
-                                              static_cast<std::int32_t>(shift.x));
-            PutLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt + 4,
-                                          GetLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt + 4) +
-                                              static_cast<std::int32_t>(shift.y));
+            shift = Element::Position(CoordinateSum(offset.x, -std::int64_t{position.x}),
+                                      CoordinateSum(offset.y, -std::int64_t{position.y}));
+            PutLittleEndian<std::int32_t>(
+                block.data() + PanelInfoOriginAt,
+                CoordinateSum(GetLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt), shift.x));
+            PutLittleEndian<std::int32_t>(
+                block.data() + PanelInfoOriginAt + 4,
+                CoordinateSum(GetLittleEndian<std::int32_t>(block.data() + PanelInfoOriginAt + 4), shift.y));
         }
         const Element::Position position = element->GetPosition();
-        element->SetPosition(Element::Position(position.x + shift.x, position.y + shift.y));
+        element->SetPosition(Element::Position(CoordinateSum(position.x, shift.x), CoordinateSum(position.y, shift.y)));
         element->Update();
         if (copyNumber >= 0) {
             if (const auto* outline = dynamic_cast<const Border*>(element.get()))

@@ -14,14 +14,15 @@ namespace {
 
 using Position = Halvorn::Point<long, 3u>;
 
+// With the wrap-around of the points' own arithmetic.
 Position Plus(const Position& a, const Position& b)
 {
-    return {a.x + b.x, a.y + b.y};
+    return {Halvorn::Detail::WrapAdd(a.x, b.x), Halvorn::Detail::WrapAdd(a.y, b.y)};
 }
 
 Position Minus(const Position& a, const Position& b)
 {
-    return {a.x - b.x, a.y - b.y};
+    return {Halvorn::Detail::WrapSub(a.x, b.x), Halvorn::Detail::WrapSub(a.y, b.y)};
 }
 
 void Extend(Position& min, Position& max, const Position& p)

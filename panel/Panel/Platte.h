@@ -130,11 +130,13 @@ public:
     // every id made unique. With a copy number of 0 or more, every element
     // read after the outline gets the serial numbers of that copy from the
     // outline's serial-number counters. Throws TLoadError 10 for bad data
-    // and 99 when the progress report asks to stop, and what the serial-number
-    // expansion throws; the elements read stay.
+    // (a position or origin moved outside 32 bits among it) and 99 when the
+    // progress report asks to stop, and what the serial-number expansion
+    // throws; the elements read stay.
     Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int32_t copyNumber = -1);
     // The element of the record type loaded from the reader; TLoadError 10
-    // for a type the panel cannot make.
+    // for a type the panel cannot make and for values the element refuses
+    // (its Halvorn::ValueError).
     virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);
     // An element not yet in the panel (as read from a panel file): a free
     // contour whose file holds several contours gives way to a group of free
@@ -175,7 +177,8 @@ public:
     // on a material that cannot be printed (graphicsSkipped); helpPasted
     // tells that a help element came in. While a pasted element equals
     // (within 10 micrometres) an element of the panel, all pasted elements
-    // move by 10 mm on both axes. Nothing is inserted when no element is
+    // move by 10 mm on both axes (once only for an element that does not
+    // move, a group without members). Nothing is inserted when no element is
     // left. The selection is cleared first. Throws the reader's TLoadError
     // for bad data; the elements read until then are destroyed and the
     // panel keeps its elements.
@@ -872,7 +875,8 @@ std::vector<Element*> GetElementList(const Platte* panel, bool includeOutline, b
 // Reads records until an element record was read: file records go to the
 // panel's collections, element records to CreateElementFromRecord. An
 // unset unit system (-1) becomes 0. Throws TLoadError 10 when no record
-// header can be read.
+// header can be read and for an element placed more than 2^30 micrometres
+// (about a kilometre) from the origin on either axis.
 std::unique_ptr<Element> ReadElement(Platte& panel, TCodeRead& reader);
 // The entry "Sysinfo" of the file's archive with the system description.
 // Throws Halvorn::IOError when the entry cannot be started.

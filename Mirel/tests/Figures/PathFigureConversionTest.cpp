@@ -96,13 +96,16 @@ TEST(PathFigureConversionTest, CoordinatesOutsideTheEngineRangeAreRefused)
     farArc.AppendArc(Path::SeqArc({1.2e6, 0}, pi));
     const Case cases[] = {
         {"start", Through({{2147483.648, 0}, {0, 0}}), 1.0},
+        {"point just beyond 2^28 units", Through({{0, 0}, {0, -268435.457}}), 1.0},
         {"polyline point", Through({{0, 0}, {0, nan}}), 1.0},
         {"scaled polyline point", Through({{0, 0}, {1.5e6, 0}}), 2.0},
         {"arc end", farArc, 2.0},
     };
     for (const Case& c : cases)
         EXPECT_THROW(PathListToPointVector({c.path}, c.scale), ValueError) << c.name;
-    EXPECT_EQ(ChainPointFromPoint({2147483.647, -2147483.648}, 0, 0).x, 2147483647);
+    const ChainPoint edge = ChainPointFromPoint({268435.456, -268435.456}, 0, 0);
+    EXPECT_EQ(edge.x, 268435456);
+    EXPECT_EQ(edge.y, -268435456);
 }
 
 TEST(PathFigureConversionTest, CurveSegments)

@@ -26,6 +26,8 @@ namespace {
 constexpr std::size_t NameFieldSize = 128;
 // The remark part's length field is a signed 16-bit value.
 constexpr std::size_t RemarkLimit = 32767;
+// The serial text of a record is read in pieces of this size.
+constexpr std::size_t SerialChunk = 4096;
 // From this file version the colour number is the 32-bit field.
 constexpr std::int32_t WideColorVersion = 70;
 constexpr std::int32_t NoFileReference = std::numeric_limits<std::int32_t>::max();
@@ -293,8 +295,11 @@ void Border::DoLoad(TCodeRead& reader, std::uint8_t mode)
     DXFFile = nullptr;
     if (const std::shared_ptr<ElementPanel> panel = GetPanel()) {
         const hvnFreeFormFiles& files = panel->GetContourFiles();
-        hvnFreeFormFile* file =
-            fileReference < 1 ? files.GetFile(-fileReference) : files.FindByLoadIndex(fileReference);
+        // A reference below 1 is an index, made positive: the one without
+        // a positive counterpart names no file.
+        hvnFreeFormFile* file = fileReference == std::numeric_limits<std::int32_t>::min() ? nullptr
+                                : fileReference < 1 ? files.GetFile(-fileReference)
+                                                    : files.FindByLoadIndex(fileReference);
         DXFFile = dynamic_cast<hvnContour*>(file);
     }
 
@@ -314,8 +319,15 @@ void Border::DoLoad(TCodeRead& reader, std::uint8_t mode)
         SetPanelFlags(info);
     }
     if (serialLength > 0) {
-        std::string bytes(static_cast<std::size_t>(serialLength) + 1, '\0');
-        ReadExactly(reader, bytes.data(), bytes.size());
+        // Read as the data come, so that a damaged length allocates no more
+        // than the stream holds.
+        const std::size_t wanted = static_cast<std::size_t>(serialLength) + 1;
+        std::string bytes;
+        while (bytes.size() < wanted) {
+            const std::size_t at = bytes.size();
+            bytes.resize(at + std::min(SerialChunk, wanted - at));
+            ReadExactly(reader, bytes.data() + at, bytes.size() - at);
+        }
         SerialInfo = wxString::FromUTF8(bytes.data(), static_cast<std::size_t>(serialLength));
     }
     if (brushDir != -1)

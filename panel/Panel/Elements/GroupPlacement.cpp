@@ -20,14 +20,15 @@ using Position = Element::Position;
 
 constexpr std::int32_t GroupKindValues[] = {0, 1, 2, 3, 4, 20};
 
+// With the wrap-around of the points' own arithmetic.
 Position Offset(const Position& a, const Position& b)
 {
-    return Position(a.x - b.x, a.y - b.y);
+    return Position(Halvorn::Detail::WrapSub(a.x, b.x), Halvorn::Detail::WrapSub(a.y, b.y));
 }
 
 Position Sum(const Position& a, const Position& b)
 {
-    return Position(a.x + b.x, a.y + b.y);
+    return Position(Halvorn::Detail::WrapAdd(a.x, b.x), Halvorn::Detail::WrapAdd(a.y, b.y));
 }
 
 // The offset turned by the angle (1/1000 degree), to the nearest

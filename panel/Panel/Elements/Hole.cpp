@@ -207,7 +207,7 @@ void Hole::Update()
         if (ConeAngle == 0) {
             ConeDepth = 0;
         } else {
-            const std::int32_t h = (ConeDia - HoleDia) / 2;
+            const double h = static_cast<double>((static_cast<std::int64_t>(ConeDia) - HoleDia) / 2);
             const double halfAngle = ConeAngle / 2000.0 * std::numbers::pi / 180.0;
             ConeDepth = Round(h * std::tan(std::numbers::pi / 2.0 - halfAngle));
         }

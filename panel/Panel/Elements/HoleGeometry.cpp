@@ -109,7 +109,8 @@ std::optional<std::int32_t> Hole::FittingConeWidth(std::int32_t thickness) const
 
 std::int32_t Hole::CountersinkInset() const
 {
-    const std::int32_t w = (ConeDia - HoleDia) / 2;
+    // Half the difference of two 32-bit values always fits 32 bits.
+    const auto w = static_cast<std::int32_t>((std::int64_t{ConeDia} - HoleDia) / 2);
     const std::optional<std::int32_t> thickness = Thickness();
     if (!thickness)
         return w;
@@ -182,7 +183,7 @@ void Hole::AdjustEdge(ElementShape& shape) const
     const std::optional<std::int32_t> thickness = Thickness();
     if (Countersunk == 0 || !thickness)
         return;
-    const std::int32_t w = (ConeDia - HoleDia) / 2;
+    const auto w = static_cast<std::int32_t>((std::int64_t{ConeDia} - HoleDia) / 2);
     if (static_cast<std::int64_t>(*thickness) - SinkDepth < 1) {
         shape.surfaces = CircleSurface(ConeDia / 2);
         shape.front = NoEdge();

@@ -32,9 +32,12 @@ constexpr std::int32_t Vertical = 90000;
 constexpr std::int32_t SteepestSide = 89999;
 
 // A micrometre coordinate cut toward zero and kept in the 32-bit range: the
-// slant of a side near 90 degrees reaches far beyond the panel.
+// slant of a side near 90 degrees reaches far beyond the panel. No number
+// (sizes of damaged data) is 0.
 long Saturated(double value)
 {
+    if (std::isnan(value))
+        return 0;
     constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
     return static_cast<long>(std::trunc(std::clamp(value, lowest, highest)));

@@ -3,6 +3,10 @@
 #include "Panel/Objects/FreeFormFile.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Halvorn::PWCore {
 
 namespace {
@@ -34,10 +38,19 @@ Halvorn::Point<long, 3u> RefPointChanger::GetFileBoundsMax() const
 Halvorn::Point<long, 3u> GetFileRefOffset(const RefPointChanger& element, std::int32_t kind)
 {
     using Point = Halvorn::Point<long, 3u>;
+    // Negated in 64 bits and kept to the 32-bit bounds: a file's bounds may
+    // reach -2^31.
+    const auto point = [](std::int64_t x, std::int64_t y) {
+        const auto bound = [](std::int64_t v) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                                      std::numeric_limits<std::int32_t>::max()));
+        };
+        return Point(bound(x), bound(y));
+    };
     switch (kind) {
     case RefPointKind::LowerLeft: {
         const Point min = element.GetFileBoundsMin();
-        return Point(-min.x, -min.y);
+        return point(-std::int64_t{min.x}, -std::int64_t{min.y});
     }
     case RefPointKind::UpperLeft:
     case RefPointKind::Centre:
@@ -45,14 +58,14 @@ Halvorn::Point<long, 3u> GetFileRefOffset(const RefPointChanger& element, std::i
         const Point min = element.GetFileBoundsMin();
         const Point max = element.GetFileBoundsMax();
         if (kind == RefPointKind::UpperLeft)
-            return Point(-min.x, -max.y);
+            return point(-std::int64_t{min.x}, -std::int64_t{max.y});
         if (kind == RefPointKind::LowerRight)
-            return Point(-max.x, -min.y);
-        return Point(-((min.x + max.x) / 2), -((min.y + max.y) / 2));
+            return point(-std::int64_t{max.x}, -std::int64_t{min.y});
+        return point(-((std::int64_t{min.x} + max.x) / 2), -((std::int64_t{min.y} + max.y) / 2));
     }
     case RefPointKind::UpperRight: {
         const Point max = element.GetFileBoundsMax();
-        return Point(-max.x, -max.y);
+        return point(-std::int64_t{max.x}, -std::int64_t{max.y});
     }
     case RefPointKind::FileOrigin:
         return Point(0, 0);

@@ -51,7 +51,8 @@ inline constexpr std::int32_t FromElement = 20;
 // kind lands on the element's reference point: a corner of the file's
 // bounds negated (kinds 0, 1, 3, 4), their centre negated with each half
 // truncated toward zero (2), (0, 0) for the file's own origin (10),
-// GetFileOriginOffset (15) or GetOffsetFromElement (20). Throws
+// GetFileOriginOffset (15) or GetOffsetFromElement (20), each coordinate
+// kept to the nearest 32-bit bound. Throws
 // Halvorn::ValueError "Trying to calculate offset from an unknown offset
 // type!" for any other kind, and the element's errors ("File is null!").
 Halvorn::Point<long, 3u> GetFileRefOffset(const RefPointChanger& element, std::int32_t kind);

@@ -48,8 +48,11 @@ void RoundRect::Update()
         a = toolRadius;
         d = (a - r) * ReliefFactor;
         s = a - d;
-        const std::int32_t aa = toolRadius * toolRadius;
-        e = std::sqrt(aa - s * s);
+        // The square in 64 bits: a tool radius above 46 mm would leave 32.
+        // A corner radius far below zero (damaged data) takes s past the
+        // tool radius; the relief then has no width.
+        const double aa = static_cast<double>(static_cast<std::int64_t>(toolRadius) * toolRadius);
+        e = std::sqrt(std::max(0.0, aa - s * s));
     }
     const long hw = Width / 2;
     const long hh = Height / 2;

@@ -83,8 +83,8 @@ void TextGravur::Update()
                 TDrawArea::Point lower, upper;
                 std::int32_t length = 0;
                 font.DrawStrMeasured(line.Text, TDrawArea::Point(0, 0), lower, upper, length, area, MaxEscapeDigits);
-                outlineLength_ += length;
-                const long w = upper.x - lower.x;
+                outlineLength_ = RoundToInt32(static_cast<double>(outlineLength_) + length);
+                const long w = static_cast<long>(upper.x) - lower.x;
                 line.Width = RoundToInt32(std::abs(static_cast<double>(XScale)) * static_cast<double>(w) / 1000.0);
                 long x = lower.x * s;
                 if (Align == 1)
@@ -139,7 +139,7 @@ std::vector<Halvorn::SurfaceUnion> TextGravur::GetSurfaces() const
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         const TextLine& line = Lines[i];
         TDrawArea::Point pen(
-            XScale >= 0 ? -line.XOffset : line.XOffset,
+            XScale >= 0 ? -static_cast<long>(line.XOffset) : line.XOffset,
             -static_cast<long>(VAlignOffset) -
                 RoundToInt32(static_cast<double>(LineDist) * static_cast<double>(i) * FHeight / 1000.0));
         for (const std::int32_t glyph : GlyphCodes(line.Text, MaxEscapeDigits)) {

@@ -44,6 +44,8 @@ std::string Utf8(const wxString& text)
 // The bytes up to the first zero, or all of them.
 std::string UpToZero(const std::vector<char>& bytes)
 {
+    if (bytes.empty())
+        return std::string();
     const void* zero = std::memchr(bytes.data(), 0, bytes.size());
     const std::size_t n = zero ? static_cast<const char*>(zero) - bytes.data() : bytes.size();
     return std::string(bytes.data(), n);
@@ -127,13 +129,13 @@ void TextGravur::DoLoad(TCodeRead& reader, std::uint8_t)
     if (version >= FontSizeVersion) {
         FHeight = height;
         CapHeight = RoundToInt32(height * 0.7);
-        OHeight = CapHeight - toolDiameter_;
+        OHeight = RoundToInt32(static_cast<double>(CapHeight) - toolDiameter_);
         LineDist = distance;
         if (OHeight != 0)
             LineStep = RoundToInt32(distance * (static_cast<double>(CapHeight) / OHeight) / 0.7);
     } else {
         OHeight = height;
-        CapHeight = height + toolDiameter_;
+        CapHeight = RoundToInt32(static_cast<double>(height) + toolDiameter_);
         FHeight = RoundToInt32(CapHeight / 0.7);
         LineStep = distance;
         if (OHeight != 0 && CapHeight != 0)

@@ -13,6 +13,7 @@
 #include "Surfaces/SurfaceTransformation.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 namespace Halvorn::PWCore {
@@ -105,8 +106,16 @@ void Element::RebuildSurfaceCache()
 
     const Position size = GetSize();
     const Position ref = GetRefOffset();
-    const std::int32_t x0 = std::min(-ref.x, size.x - ref.x), x1 = std::max(-ref.x, size.x - ref.x);
-    const std::int32_t y0 = std::min(-ref.y, size.y - ref.y), y1 = std::max(-ref.y, size.y - ref.y);
+    // Taken in 64 bits and kept to the 32-bit bounds: damaged sizes reach
+    // past them.
+    const auto bound = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
+    };
+    const std::int64_t left = -std::int64_t{ref.x}, right = std::int64_t{size.x} - ref.x;
+    const std::int64_t bottom = -std::int64_t{ref.y}, top = std::int64_t{size.y} - ref.y;
+    const std::int32_t x0 = bound(std::min(left, right)), x1 = bound(std::max(left, right));
+    const std::int32_t y0 = bound(std::min(bottom, top)), y1 = bound(std::max(bottom, top));
     const std::int32_t cx = Halvorn::Detail::RoundToInt32((static_cast<double>(x0) + x1) / 2.0);
     const std::int32_t cy = Halvorn::Detail::RoundToInt32((static_cast<double>(y0) + y1) / 2.0);
     const SnapPoint box[] = {

@@ -7,12 +7,9 @@
 #include <cstring>
 
 #include <wx/ffile.h>
-#include <wx/fileconf.h>
-#include <wx/filename.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
-#include <wx/fs_zip.h>
-#include <wx/wfstream.h>
+#include <wx/mstream.h>
+#include <wx/tokenzr.h>
+#include <wx/zipstrm.h>
 #include <zlib.h>
 
 namespace Halvorn::PWCore {
@@ -51,21 +48,27 @@ bool ReadWholeFile(const wxString& path, std::size_t offset, std::vector<std::ui
     return file.Read(out.data(), out.size()) == out.size() && !file.Error();
 }
 
-// The toolkit's file system reaching local files and the entries of zip
-// archives; the handlers are put back when the toolkit was shut down and
-// started again in between.
-void EnsureArchiveAccess()
-{
-    if (!wxFileSystem::HasHandlerForPath("file:/"))
-        wxFileSystem::AddHandler(new wxLocalFSHandler);
-    if (!wxFileSystem::HasHandlerForPath("file:/a.zip#zip:a"))
-        wxFileSystem::AddHandler(new wxZipFSHandler);
-}
+// No sound "INFO" entry is longer; more of a longer one is not read.
+constexpr std::size_t InfoLimit = 64 * 1024;
 
-// The location of the entry of the archive appended to the file.
-wxString ArchiveEntryLocation(const wxString& path, const wxString& name)
+// The value of "FailAt" in the text of key=value lines; 0 when no line
+// gives it a number, the largest when several do. Keys compare without
+// regard to case, blanks around keys and values do not count.
+long FailAtOf(wxInputStream& info)
 {
-    return wxFileSystem::FileNameToURL(wxFileName(path)) + "#zip:" + name;
+    std::vector<char> bytes(InfoLimit);
+    info.Read(bytes.data(), bytes.size());
+    long failAt = 0;
+    wxStringTokenizer lines(wxString::FromUTF8(bytes.data(), info.LastRead()), "\r\n");
+    while (lines.HasMoreTokens()) {
+        const wxString line = lines.GetNextToken();
+        wxString value;
+        long number = 0;
+        if (line.BeforeFirst('=', &value).Strip(wxString::both).CmpNoCase("FailAt") == 0 &&
+            value.Strip(wxString::both).ToLong(&number))
+            failAt = std::max(failAt, number);
+    }
+    return failAt;
 }
 
 } // namespace
@@ -130,15 +133,10 @@ void TCodeRead::ReadHeader(bool checkMagic)
 
 void TCodeRead::CheckArchive() const
 {
-    EnsureArchiveAccess();
-    const wxString location = ArchiveEntryLocation(path_, "INFO");
-    if (!wxFileSystem::HasHandlerForPath(location))
-        throw TLoadError(LoadErrorNoZipAccess);
     std::unique_ptr<wxInputStream> info = OpenArchiveEntry("INFO");
     if (!info)
         throw TLoadError(LoadErrorBadData);
-    const wxFileConfig config(*info);
-    if (config.ReadLong("FailAt", 0) > 0)
+    if (FailAtOf(*info) > 0)
         throw TLoadError(LoadErrorNeedsNewerReader);
 }
 
@@ -146,12 +144,14 @@ std::unique_ptr<wxInputStream> TCodeRead::OpenArchiveEntry(const wxString& name)
 {
     if (IsMemory() || version_ < 64)
         return nullptr;
-    EnsureArchiveAccess();
-    wxFileSystem system;
-    std::unique_ptr<wxFSFile> file(system.OpenFile(ArchiveEntryLocation(path_, name), wxFS_READ | wxFS_SEEKABLE));
-    if (!file)
-        return nullptr;
-    return std::unique_ptr<wxInputStream>(file->DetachStream());
+    // The archive is read from the bytes in memory: the zip reader finds it
+    // from its end record and allows for the stream in front of it.
+    auto zip =
+        std::make_unique<wxZipInputStream>(new wxMemoryInputStream(fileData_.data(), fileData_.size()), wxConvUTF8);
+    for (std::unique_ptr<wxZipEntry> entry(zip->GetNextEntry()); entry; entry.reset(zip->GetNextEntry()))
+        if (entry->GetName(wxPATH_UNIX) == name)
+            return zip->OpenEntry(*entry) ? std::move(zip) : nullptr;
+    return nullptr;
 }
 
 void TCodeRead::ReadPanelInfo(PanelInfoBlock* block)

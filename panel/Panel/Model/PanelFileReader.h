@@ -29,7 +29,7 @@ public:
     // does not begin with "PT", 5 for a version this reader does not know,
     // 10 for a header cut short or a file of version 64 on without its
     // archive or the archive's entry "INFO", 200 when "INFO" gives "FailAt"
-    // above 0, 201 when the archive cannot be reached at all.
+    // above 0 (its first 64 KiB are read).
     TCodeRead(const wxString& path, std::size_t offset = 0);
     // Reads the memory form at data (size bytes, not copied: the buffer must
     // outlive the reader). Without raw, from its header: the version from
@@ -91,8 +91,9 @@ public:
     std::optional<std::uint32_t> GetRecordLength() const { return recordLength_; }
 
     // The entry of the archive appended to a file of version 64 on, as a
-    // stream the caller owns; null for memory, for older versions and when
-    // the entry is missing.
+    // stream the caller owns that reads the reader's copy of the file (it
+    // must not outlive the reader); null for memory, for older versions and
+    // when the archive or the entry is missing or cannot be read.
     std::unique_ptr<wxInputStream> OpenArchiveEntry(const wxString& name) const;
 
 private:
