@@ -145,7 +145,9 @@ wxString ReadHeaderField(wxInputStream& stream)
             break;
         if (field.length() >= kFieldLimit)
             break; // the byte past the limit is dropped
-        field += wxUniChar(static_cast<unsigned char>(byte));
+        // The byte's value is the character's code: a byte of 0x80 and
+        // above is no character of the locale's encoding to convert.
+        field += wxUniChar(static_cast<wxUniChar::value_type>(static_cast<unsigned char>(byte)));
     }
     return field;
 }

@@ -58,6 +58,10 @@ wxString OrderRecordSource::ReadText(std::int64_t count)
 
 wxString Latin1Text(const std::uint8_t* bytes, std::size_t count)
 {
+    // The bytes of an empty text may be no pointer at all (an empty
+    // vector's).
+    if (count == 0)
+        return wxString();
     const void* nul = std::memchr(bytes, 0, count);
     const std::size_t length = nul != nullptr ? static_cast<const std::uint8_t*>(nul) - bytes : count;
     return wxString(reinterpret_cast<const char*>(bytes), wxConvISO8859_1, length);

@@ -52,5 +52,6 @@ private:
     std::uint64_t left_ = 0;
 };
 
-// The Latin-1 bytes up to the first NUL (or all of them) as a text.
+// The Latin-1 bytes up to the first NUL (or all of them) as a text; empty
+// for no bytes, when bytes may also be null.
 wxString Latin1Text(const std::uint8_t* bytes, std::size_t count);

@@ -311,6 +311,10 @@ TEST_F(OrderfileTest, BrokenArchivesLeaveAnExistingZipAlone)
         {header + std::string("BF-RSA\0AB\0iv\0\0", 14), "interpreter: Encrypted key mustn't be empty"},
         {header + std::string("BF-RSA\0../../x\0iv\0key\0", 22), "Cipher_RSA: Couldn't open private key file."},
         {header + std::string("BF-RSA\0ABCDEF\0iv\0key\0", 21), "Cipher_RSA: Couldn't open private key file."},
+        // Kept as found: a header byte above 0x7F is the character of its
+        // code.
+        {ReadFile(std::string(PW_TEST_DATA_DIR) + "/high-byte-in-header.plx2"),
+         "interpreter: Unsupported PLX2 encryption method: NO\u00FFNE"},
     };
     folder.Write("out/A.zip", "the earlier zip");
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include <stdlib.h>
@@ -166,6 +167,21 @@ TEST_F(IOUnitPLXTest, HeadersTextsAndTextBlocks)
     EXPECT_TRUE(other.Lines.empty());
     EXPECT_EQ(other.ExtraValue1, 0);
     EXPECT_EQ(other.ExtraValue2, 7);
+}
+
+TEST_F(IOUnitPLXTest, AnEmptyTextBlockIsAnEmptyText)
+{
+    // Kept as found: the first byte picks the reading (even: a project file,
+    // odd: an order file), the rest is the file; its record count is far
+    // beyond what follows.
+    std::ifstream in(std::string(PW_TEST_DATA_DIR) + "/plx/empty-text-block", std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(kept.substr(0, 5), std::string("\0PA20", 5));
+    IOUnitPLX unit(wxString::FromUTF8(folder.Write("empty.pwp", kept.substr(1))), false);
+    unit.Load();
+    EXPECT_EQ(unit.BlockText, "");
+    EXPECT_EQ(unit.TextLines, (std::vector<wxString>{""}));
+    EXPECT_TRUE(unit.Lines.empty());
 }
 
 TEST_F(IOUnitPLXTest, EmbeddedPanelFiles)
