@@ -7,6 +7,8 @@
 #include "Support/IniFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -30,6 +32,23 @@ std::optional<double> Decimal(const wxString& text)
     if (text.empty() || !Halvorn::TryParseDecimal(text.utf8_string().c_str(), value))
         return std::nullopt;
     return value;
+}
+
+// The value plus a half cut toward zero (rounded for amounts above zero);
+// nothing when that leaves 32 bits.
+std::optional<std::int32_t> HalfUp(double value)
+{
+    const double shifted = std::trunc(value + 0.5);
+    if (!(shifted >= std::numeric_limits<std::int32_t>::min() && shifted <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(shifted);
+}
+
+// The sum kept to the nearest 32-bit bound.
+std::int32_t Saturated(std::int64_t sum)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // The files of the folder matching the pattern, in name order.
@@ -119,8 +138,9 @@ RateTable RateTable::Load(const wxString& path)
             continue;
         std::int32_t weight = 0;
         if (poundForm) {
+            // A weight beyond 32 bits is no weight: its row is left out.
             if (const auto pounds = Decimal(cells[0]))
-                weight = static_cast<std::int32_t>(*pounds * 0.45359237 * 1000.0 * 100.0 + 0.5);
+                weight = HalfUp(*pounds * 0.45359237 * 1000.0 * 100.0).value_or(0);
         } else {
             weight = LeadingInteger(cells[0]).value_or(0);
         }
@@ -134,7 +154,7 @@ RateTable RateTable::Load(const wxString& path)
                 text.Replace("$", wxString());
                 if (poundForm) {
                     if (const auto amount = Decimal(text))
-                        cost = static_cast<std::int32_t>(*amount * 1000.0 + 0.5);
+                        cost = HalfUp(*amount * 1000.0).value_or(-1);
                 } else {
                     cost = LeadingInteger(text).value_or(-1);
                 }
@@ -359,8 +379,10 @@ ShippingQuote ShippingCarrier::Quote(std::int32_t weight, const wxString& servic
             continue;
         quote.paymentFound = true;
         const wxString key = payment.costs.count(country) != 0 ? country : wxString("*");
-        quote.cost += ValueAt(payment.costs, key) +
-                      static_cast<std::int32_t>(ValueAt(payment.costsValue, key) / 100000.0 * orderValue + 0.5);
+        const double share = ValueAt(payment.costsValue, key) / 100000.0 * orderValue;
+        const std::int64_t surcharge = std::int64_t{ValueAt(payment.costs, key)} +
+                                       HalfUp(std::clamp(share, -2147483648.0, 2147483647.0)).value_or(0);
+        quote.cost = Saturated(quote.cost + surcharge);
     }
     if (onCustomerAccount)
         quote.cost = 0;

@@ -43,7 +43,8 @@ struct RateTable {
     std::vector<std::int32_t> weights; // file order, not sorted
     std::vector<ZoneColumn> columns;
 
-    // Reads a rate file; a file that does not open gives an empty table.
+    // Reads a rate file; a file that does not open gives an empty table. A
+    // row whose weight leaves 32 bits is left out, a cost that does is -1.
     static RateTable Load(const wxString& path);
 };
 
@@ -107,8 +108,8 @@ struct ShippingCarrier {
     // The service's title; "???" when the carrier has none of that name.
     wxString ServiceTitle(const wxString& name) const;
     // The service's cost for the weight to the destination with the payment
-    // code's surcharges (added also where no rate applies, to -1), 0 on the
-    // customer's account.
+    // code's surcharges (added also where no rate applies, to -1; the sum
+    // kept to the nearest 32-bit bound), 0 on the customer's account.
     ShippingQuote Quote(std::int32_t weight, const wxString& service, const wxString& country, std::int32_t number,
                         const wxString& paymentCode, std::int32_t orderValue, bool onCustomerAccount) const;
 };

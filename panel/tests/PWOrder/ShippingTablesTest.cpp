@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,61 @@ TEST(RateTableTest, KeepsFileOrderAndSkipsEmptyAndZeroWeights)
     EXPECT_EQ(table.weights, (std::vector<std::int32_t>{100000, 50000}));
     EXPECT_EQ(table.columns[0].costs, (std::vector<std::int32_t>{7900, 5900}));
     EXPECT_TRUE(RateTable::Load(TableFile("weight,Zone 1\n1,1\n").Path()).weights.empty());
+}
+
+TEST(RateTableTest, AmountsBeyond32BitsAreNoWeightsOrCosts)
+{
+    // 10^10 pounds are no weight: the row is left out; 10^10 dollars are no
+    // cost.
+    const TableFile file("Weight Not To Exceed,Zone 1\n10000000000,$1\n-10000000000,$1\n0.5,$10000000000\n");
+    const RateTable table = RateTable::Load(file.Path());
+    EXPECT_EQ(table.weights, (std::vector<std::int32_t>{22680}));
+    EXPECT_EQ(table.columns[0].costs, (std::vector<std::int32_t>{-1}));
+}
+
+// Inputs that once overflowed, kept as found: a carrier's INI file, its
+// rate table and its zone tables of Germany and of the other countries,
+// separated by form feeds.
+TEST(ShippingTablesLoadTest, KeptInputsLoadAndQuote)
+{
+    for (const char* name : {"pound-weight-beyond-32-bits", "negative-pound-weight-beyond-32-bits"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(PW_TEST_DATA_DIR) + "/shipping-kept/" + name, std::ios::binary);
+        const std::string kept{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(kept.empty());
+        const TableFile folder("");
+        const std::filesystem::path place = std::filesystem::path(folder.Path()).parent_path();
+        std::size_t at = 0;
+        for (const char* file : {"XY.ini", "XYRates.dat", "XYZonesDE.dat", "XYZonesXX.dat"}) {
+            const std::size_t end = std::min(kept.find('\f', at), kept.size());
+            std::ofstream(place / file, std::ios::binary) << kept.substr(at, end - at);
+            at = std::min(end + 1, kept.size());
+        }
+        std::filesystem::remove(folder.Path());
+        ShippingTables tables(wxString::FromUTF8(place.string()));
+        ASSERT_EQ(tables.Carriers().size(), 1u);
+        for (const std::int32_t weight : tables.Carriers()[0].rates.weights)
+            EXPECT_GT(weight, 0);
+        tables.SetDestination("CA", "M5V 3L9");
+        for (int i = 0; i < tables.ListServiceNames(nullptr, false); ++i) {
+            tables.Select(i);
+            EXPECT_NE(tables.QuoteSelected(1, "KK", 123456, false).serviceName, "");
+        }
+    }
+}
+
+TEST(ShippingTablesLoadTest, SurchargesAddUpToThe32BitBound)
+{
+    const TableFile folder("WEIGHT,Zone 1\n1000,2000000000\n");
+    const std::filesystem::path place = std::filesystem::path(folder.Path()).parent_path();
+    std::filesystem::rename(folder.Path(), place / "XYRates.dat");
+    std::ofstream(place / "XY.ini") << "[XYS]\nPayments = KK\nCostsKK = 2000000000\nCostsValueKK = 2000000000\n";
+    std::ofstream(place / "XYZonesDE.dat") << "ZIP,XYS\n00000-99999,1\n";
+    ShippingTables tables(wxString::FromUTF8(place.string()));
+    tables.SetDestination("DE", "10115");
+    tables.ListServiceNames(nullptr, false);
+    ASSERT_EQ(tables.FindService("XYS"), 0);
+    EXPECT_EQ(tables.QuoteSelected(500, "KK", 2000000000, false).cost, 2147483647);
 }
 
 class ShippingTablesTest : public testing::Test {
