@@ -1,6 +1,7 @@
 #include "Font/ShxFont.h"
 
 #include "Font/FontCodePage.h"
+#include "Geometry/Point.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -31,9 +32,11 @@ std::uint16_t Word(const std::vector<std::uint8_t>& data, std::size_t at)
     return static_cast<std::uint16_t>(data[at] | (data[at + 1] << 8));
 }
 
+// Kept to the 32-bit bounds: the pen of a damaged size or spacing runs past
+// them.
 long Truncated(double value)
 {
-    return static_cast<long>(std::trunc(value));
+    return Halvorn::Detail::TruncateToInt32(value);
 }
 
 Halvorn::Point<double, 0u> Millimetres(double x, double y)

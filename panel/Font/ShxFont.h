@@ -37,7 +37,8 @@ public:
     explicit TShxFont(const wxString& path);
 
     // Draws the glyph (code page 850 for characters) onto Area, truncating
-    // every position to whole micrometres, and advances the pen. A glyph
+    // every position to whole micrometres (a position beyond the 32-bit
+    // range to its nearest bound), and advances the pen. A glyph
     // the font lacks, a font without shape 0 or with height 0 ("above")
     // draws nothing and does not advance. Reading stops at the shape's last
     // byte; sub-shapes nest at most 10 deep.

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using Halvorn::PWCore::DecodeFontText;
 using Halvorn::PWCore::EncodeFontText;
@@ -209,6 +211,30 @@ TEST(ShxFont, FractionalArcAddsItsEndOffset)
     EXPECT_NEAR(paths[0].Length(), M_PI * 9.0 / 8.0, 1e-9);
     EXPECT_EQ(end, Point(static_cast<long>(std::trunc(-1000.0 + 1000.0 * std::cos(M_PI * 9.0 / 8.0))),
                          static_cast<long>(std::trunc(1000.0 * std::sin(M_PI * 9.0 / 8.0)))));
+}
+
+// A damaged size or spacing moves the pen past the 32-bit range (past even
+// the 64-bit one): positions stop at the nearest 32-bit bound.
+TEST(ShxFont, PenBeyond32BitsStopsAtTheBound)
+{
+    constexpr long Max = std::numeric_limits<std::int32_t>::max();
+    constexpr long Min = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        double advance;
+        long x;
+    } cases[] = {{1e12, Max}, {-1e12, Min}, {1e30, Max}, {-1e30, Min}};
+    const TestSupport::Scratch folder;
+    const auto font = Font(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.advance);
+        font->AdvanceFactor = c.advance;
+        Point end;
+        ASSERT_EQ(font->GetCharPaths('A', Point(0, 0), end).size(), 1u);
+        EXPECT_EQ(end, Point(c.x, 0));
+        TDrawArea area;
+        font->DrawStr("A", 0, 0, area, 3);
+        EXPECT_EQ(area.GetCurrentPoint(), Point(c.x, 0));
+    }
 }
 
 TEST(ShxFont, DamagedFilesGiveEmptyShapes)

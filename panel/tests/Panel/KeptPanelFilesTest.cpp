@@ -230,8 +230,11 @@ INSTANTIATE_TEST_SUITE_P(Images, KeptMemoryImages,
                                            KeptCase{"empty-group-pasted-onto-its-equal.img", {0, EveryElement}},
                                            // a text engraving whose line offset is -2^31
                                            KeptCase{"text-offset-int32-min.img", {LoadErrorBadData, ""}},
-                                           // and a free contour milled with a tool of 370 m.
-                                           KeptCase{"contour-offset-beyond-32-bits.img", {LoadErrorBadData, ""}}),
+                                           // and a free contour milled with a tool of 370 m,
+                                           KeptCase{"contour-offset-beyond-32-bits.img", {LoadErrorBadData, ""}},
+                                           // and a text engraving whose font moves the pen
+                                           // beyond 32 bits.
+                                           KeptCase{"text-pen-beyond-32-bits.img", {LoadErrorBadData, ""}}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
