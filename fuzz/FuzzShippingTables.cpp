@@ -1,8 +1,8 @@
 // The shipping tables of one carrier read as the ordering program reads its
 // shipping folder at start-up, then asked what it asks: the input is four
 // files separated by form feeds, written into a folder of this process as
-// the carrier "XY" (its INI file, its rate table and its zone tables of
-// Germany and of the other countries), read by ShippingTables, and for a
+// one carrier (its INI file, its rate table and its zone tables of Germany
+// and of the other countries), read by ShippingTables, and for a
 // few destinations every listed service is selected and quoted for a few
 // weights, payments and order values. The readers' own errors
 // (Halvorn::Goof) are answers, not findings.
@@ -12,20 +12,44 @@
 #include "FuzzFolder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include <wx/log.h>
+
+namespace {
+
+// The carrier the INI file is of: a service is selected by the carrier its
+// name begins with, so the carrier is named after the first two letters of
+// the file's first section but "Global" ("XY" without one).
+std::string CarrierOf(std::string_view ini)
+{
+    for (std::size_t at = ini.find('['); at != std::string_view::npos; at = ini.find('[', at + 1)) {
+        const std::string_view name = ini.substr(at + 1, 6);
+        if (name != "Global" && name.size() >= 2 && std::isupper(static_cast<unsigned char>(name[0])) &&
+            std::isupper(static_cast<unsigned char>(name[1])))
+            return std::string(name.substr(0, 2));
+    }
+    return "XY";
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const FuzzSupport::ProcessFolder folder("pw_fuzz_shipping_");
-    static const char* const names[] = {"XY.ini", "XYRates.dat", "XYZonesDE.dat", "XYZonesXX.dat"};
-    const std::uint8_t* part = data;
     const std::uint8_t* const end = data + size;
-    for (const char* name : names) {
+    const std::uint8_t* const iniEnd = std::find(data, end, '\f');
+    const std::string carrier =
+        CarrierOf(std::string_view(reinterpret_cast<const char*>(data), static_cast<std::size_t>(iniEnd - data)));
+    folder.ClearBut({});
+    const std::uint8_t* part = data;
+    for (const char* suffix : {".ini", "Rates.dat", "ZonesDE.dat", "ZonesXX.dat"}) {
         const std::uint8_t* next = std::find(part, end, '\f');
-        if (!folder.Write(name, part, static_cast<std::size_t>(next - part)))
+        if (!folder.Write(carrier + suffix, part, static_cast<std::size_t>(next - part)))
             return 0;
         part = next == end ? end : next + 1;
     }

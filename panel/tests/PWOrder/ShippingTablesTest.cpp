@@ -158,7 +158,8 @@ TEST(ShippingTablesLoadTest, KeptInputsLoadAndQuote)
         const TableFile folder("");
         const std::filesystem::path place = std::filesystem::path(folder.Path()).parent_path();
         std::size_t at = 0;
-        for (const char* file : {"XY.ini", "XYRates.dat", "XYZonesDE.dat", "XYZonesXX.dat"}) {
+        // Both are tables of the carrier "UP", whose services they name.
+        for (const char* file : {"UP.ini", "UPRates.dat", "UPZonesDE.dat", "UPZonesXX.dat"}) {
             const std::size_t end = std::min(kept.find('\f', at), kept.size());
             std::ofstream(place / file, std::ios::binary) << kept.substr(at, end - at);
             at = std::min(end + 1, kept.size());
