@@ -1,6 +1,9 @@
 #include "Scripting/FrontpanelClass.h"
 
+#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/NativeHelpers.h"
 #include "Scripting/ScriptEnv.h"
+#include "Scripting/ScriptHooks.h"
 
 #include <js/Object.h>
 #include <jsapi.h>
@@ -34,16 +37,31 @@ const JSClass FrontpanelClass = {
     nullptr,
 };
 
-const JSFunctionSpec FrontpanelMethods[] = {
-    JS_FS_END,
-};
-
 bool FrontpanelConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    wxString name;
+    double thickness = 0, width = 0, height = 0;
+    std::int32_t material = 1, colour = 1;
+    if (!ConvertArgumentsOr(cx, args, "Frontpanel", "Sddd/ii",
+                            {&name, &thickness, &width, &height, &material, &colour}))
+        return false;
+    std::shared_ptr<Frontpanel> handle;
+    const bool made = CallFacade(cx, [&] {
+        handle = Hooks.NewFrontpanelEx ? Hooks.NewFrontpanelEx(name, thickness, width, height, material, colour)
+                                       : DefaultNewFrontpanelEx(name, thickness, width, height, material, colour);
+        return true;
+    });
+    if (!made)
+        return false;
+    if (handle)
+        CurrentFrontpanel = std::make_shared<Frontpanel>(handle->panel, handle->name);
+    else
+        ClearCurrentFrontpanel();
     JSObject* object = JS_NewObjectForConstructor(cx, &FrontpanelClass, args);
     if (object == nullptr)
         return false;
+    HoldHandle(object, handle);
     args.rval().setObject(*object);
     return true;
 }

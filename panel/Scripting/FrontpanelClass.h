@@ -8,7 +8,6 @@
 #include "Scripting/Frontpanel.h"
 
 #include <js/Class.h>
-#include <js/PropertySpec.h>
 #include <js/TypeDecls.h>
 
 #include <memory>
@@ -17,11 +16,11 @@ namespace Scripting {
 
 extern const JSClass FrontpanelClass;
 
-// The class's methods (none of their own yet).
-extern const JSFunctionSpec FrontpanelMethods[];
-
-// The constructor "Frontpanel": an object without a handle, whose methods
-// report "No frontpanel.".
+// The constructor "Frontpanel" (name, thickness, width, height in
+// millimetres, optional material and colour, both 1 by default): a handle
+// from the NewFrontpanelEx hook (DefaultNewFrontpanelEx without one), which
+// becomes the current script panel (cleared when the hook gives none); the
+// object holds it. A ScriptError of the hook fails the constructor.
 bool FrontpanelConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
 
 // A new Frontpanel object of the environment's prototype holding a share of

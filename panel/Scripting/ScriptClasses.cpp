@@ -1,7 +1,10 @@
 #include "Scripting/ScriptClasses.h"
 
 #include "Scripting/DialogClass.h"
+#include "Scripting/ElementClasses.h"
+#include "Scripting/ElementMethods.h"
 #include "Scripting/FrontpanelClass.h"
+#include "Scripting/FrontpanelMethods.h"
 #include "Scripting/ScriptHooks.h"
 
 namespace Scripting {
@@ -16,11 +19,36 @@ bool DialogHookSet()
 // Frontpanel, Element, the fifteen element classes (DrillHole, RectHole,
 // DHole, CurvedSlot, Cavity, DxfContour, TextEngraving, HpglEngraving, Line,
 // Rectangle, Ellipse, Group, Bolt, PressNut, PrintGraphic), Dialog, Dummy:
-// each class enters its row here, in this order, when it comes.
+// in this order. The element classes have a prototype but no constructor
+// of their own yet (no global name).
+const JSFunctionSpec noMethods[] = {JS_FS_END};
+
+constexpr ScriptClassRow ElementTypeRow(ScriptClassId id, std::size_t index)
+{
+    return {id, &ElementTypeClasses[index], ScriptClassId::Element, nullptr, 0, noMethods, nullptr, true};
+}
+
 const ScriptClassRow classes[] = {
-    {ScriptClassId::Frontpanel, &FrontpanelClass, std::nullopt, FrontpanelConstructor, 0, FrontpanelMethods, nullptr,
+    {ScriptClassId::Frontpanel, &FrontpanelClass, std::nullopt, FrontpanelConstructor, 6, FrontpanelMethods, nullptr,
      false},
+    {ScriptClassId::Element, &ElementClass, std::nullopt, ElementConstructor, 1, ElementMethods, nullptr, false},
+    ElementTypeRow(ScriptClassId::DrillHole, 0),
+    ElementTypeRow(ScriptClassId::RectHole, 1),
+    ElementTypeRow(ScriptClassId::DHole, 2),
+    ElementTypeRow(ScriptClassId::CurvedSlot, 3),
+    ElementTypeRow(ScriptClassId::Cavity, 4),
+    ElementTypeRow(ScriptClassId::DxfContour, 5),
+    ElementTypeRow(ScriptClassId::TextEngraving, 6),
+    ElementTypeRow(ScriptClassId::HpglEngraving, 7),
+    ElementTypeRow(ScriptClassId::Line, 8),
+    ElementTypeRow(ScriptClassId::Rectangle, 9),
+    ElementTypeRow(ScriptClassId::Ellipse, 10),
+    ElementTypeRow(ScriptClassId::Group, 11),
+    ElementTypeRow(ScriptClassId::Bolt, 12),
+    ElementTypeRow(ScriptClassId::PressNut, 13),
+    ElementTypeRow(ScriptClassId::PrintGraphic, 14),
     {ScriptClassId::Dialog, &DialogClass, std::nullopt, DialogConstructor, 3, DialogMethods, DialogHookSet, false},
+    {ScriptClassId::Dummy, &DummyClass, ScriptClassId::Element, DummyConstructor, 0, noMethods, nullptr, false},
 };
 
 } // namespace

@@ -43,8 +43,8 @@ struct ScriptClassRow {
     ScriptClassId id;
     const JSClass* jsClass;
     std::optional<ScriptClassId> parent; // the class whose prototype the prototype inherits from
-    JSNative constructor;
-    unsigned constructorArguments; // the count declared to the engine
+    JSNative constructor;                // null: a prototype without constructor or global name
+    unsigned constructorArguments;       // the count declared to the engine
     const JSFunctionSpec* methods;
     bool (*offered)(); // whether the environment registers it; null: always
     bool elementClass; // one of the fifteen element classes

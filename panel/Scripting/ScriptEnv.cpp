@@ -85,8 +85,15 @@ void ScriptEnv_JS::RegisterClasses()
         if (row.offered != nullptr && !row.offered())
             continue;
         JS::RootedObject parent(cx_, row.parent ? Prototype(*row.parent) : nullptr);
-        JSObject* prototype = JS_InitClass(cx_, *global_, parent, row.jsClass, row.constructor,
-                                           row.constructorArguments, nullptr, row.methods, nullptr, nullptr);
+        JS::RootedObject prototype(cx_);
+        if (row.constructor != nullptr) {
+            prototype = JS_InitClass(cx_, *global_, parent, row.jsClass, row.constructor, row.constructorArguments,
+                                     nullptr, row.methods, nullptr, nullptr);
+        } else {
+            prototype = JS_NewObjectWithGivenProto(cx_, row.jsClass, parent);
+            if (prototype && !JS_DefineFunctions(cx_, prototype, row.methods))
+                prototype = nullptr;
+        }
         if (prototype == nullptr)
             throw ScriptError(wxString::Format("Can't register the script class %s.", row.jsClass->name));
         prototypes_[static_cast<std::size_t>(row.id)] = std::make_unique<JS::PersistentRootedObject>(cx_, prototype);

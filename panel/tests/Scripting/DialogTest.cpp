@@ -276,7 +276,7 @@ TEST_F(Dialog, EachMethodReportsWrongArgumentsUnderItsOwnName)
         {"d.EnableIf()", "Dialog.EnableIf"},
         {"d.VSpacer.call({})", "Dialog.VSpacer"},
         {"Dialog.prototype.Newline()", "Dialog.Newline"},
-        {"d.Show.call(new Frontpanel())", "Dialog.Show"},
+        {"d.Show.call(Frontpanel.prototype)", "Dialog.Show"},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();

@@ -163,7 +163,6 @@ TEST_F(NativeConventions, AFrontpanelMethodChecksItsThisBeforeAnything)
         const char* result;
     } cases[] = {
         {"frontpanel.Probe()", "P"},
-        {"new Frontpanel().Probe()", "No frontpanel."},
         {"Frontpanel.prototype.Probe()", "No frontpanel."},
         {"({ Probe: Frontpanel.prototype.Probe }).Probe()", "No frontpanel."},
         {"Frontpanel.prototype.Probe.call(5)", "No frontpanel."},
@@ -184,7 +183,6 @@ TEST_F(NativeConventions, APanelArgumentMustBeAFrontpanelWithAPanel)
         {"{}", "In PanelOf: parameter 1 is not of type Frontpanel."},
         {"null", "In PanelOf: parameter 1 is not of type Frontpanel."},
         {"Frontpanel.prototype", "Invalid frontpanel object"},
-        {"new Frontpanel()", "Invalid frontpanel object"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Evaluate(std::string("try { PanelOf(") + c.argument + ") } catch (e) { e.message }"), c.result)

@@ -1,7 +1,7 @@
 // Starts the toolkit once for the tests of the script engine (make test runs
 // them under Xvfb) and the program's one script environment, as the design
 // program does: the hooks first (a dialog hook that hands each dialog to the
-// test's own, ScriptTest::DialogHook), then the engine with the shipped
+// test's own, ScriptTest::DialogHook), the shipped configuration, then the engine with the shipped
 // start-up script and no user script. A child process (ChildProcess.h)
 // starts neither the engine nor the hooks: its body makes its own.
 #include "ScriptTestSupport.h"
@@ -40,6 +40,10 @@ public:
         Scripting::Hooks.Dialog = [](const wxString& title, std::vector<Scripting::Dlgelem>& records) {
             return ScriptTest::DialogHook() ? ScriptTest::DialogHook()(title, records) : wxID_CANCEL;
         };
+        // The panels of the tests use the shipped configuration (materials,
+        // tools, bolts) and fonts.
+        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
+        GlobalSettings.FontPath = PW_SOURCE_DIR "/data/Fonts/";
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.UserScriptPath = wxString();
         Scripting::InitScriptEngine();

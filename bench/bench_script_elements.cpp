@@ -1,0 +1,98 @@
+// Scripts on a panel of 500 drill holes: the calls per second of an element
+// getter (X), of a move without undo step (MoveTo), of a validated write
+// with its undo step (SetAngle), and of the list of all elements
+// (frontpanel.Elements(), 500 new wrappers and objects each).
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Platte.h"
+#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptEnv.h"
+#include "Scripting/ScriptJS.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int HoleCount = 500;
+
+// The engine with the shipped start-up script and configuration, and the
+// current panel of 500 holes; ended at exit before the engine library's
+// own statics go.
+Scripting::ScriptEnv_JS& Engine()
+{
+    static const bool started = [] {
+        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
+        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Scripting::InitScriptEngine();
+        const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+        auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
+        outline->Width = 480000;
+        outline->Height = 240000;
+        outline->Thickness = 2000;
+        outline->Update();
+        panel->AppendElement(std::move(outline));
+        for (int i = 0; i < HoleCount; ++i) {
+            auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
+            hole->Diameter = 3000;
+            hole->SetUnitSystem(0);
+            hole->SetName(wxString::Format("h%d", i));
+            hole->SetPosition({10000 + 20000 * (i % 20), 10000 + 9000 * (i / 20)});
+            hole->Update();
+            panel->MakeIdsUnique(*panel->AppendElement(std::move(hole)));
+        }
+        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(panel, "bench");
+        std::atexit([] {
+            Scripting::ClearCurrentFrontpanel();
+            Scripting::ShutdownScriptEngine();
+            Scripting::ShutdownEngineLibrary();
+        });
+        return true;
+    }();
+    (void)started;
+    return *Scripting::ScriptEnvironment();
+}
+
+// Runs the loop body `calls` times on the element e per iteration.
+void RunCalls(benchmark::State& state, const char* body, int calls)
+{
+    Scripting::ScriptEnv_JS& engine = Engine();
+    Scripting::Script_JS script(engine, wxString::Format("var e = frontpanel.FindElement('h250');"
+                                                         " for (var i = 0; i < %d; i++) { %s }",
+                                                         calls, body));
+    for (auto _ : state)
+        if (!script.run(wxString()))
+            state.SkipWithError("the calls failed");
+    state.SetItemsProcessed(state.iterations() * calls);
+}
+
+void BM_ElementX(benchmark::State& state)
+{
+    RunCalls(state, "e.X();", 100000);
+}
+BENCHMARK(BM_ElementX)->Unit(benchmark::kMillisecond);
+
+void BM_ElementMoveTo(benchmark::State& state)
+{
+    RunCalls(state, "e.MoveTo(i % 400, 100);", 20000);
+}
+BENCHMARK(BM_ElementMoveTo)->Unit(benchmark::kMillisecond);
+
+void BM_ElementSetAngleValidatedWithUndo(benchmark::State& state)
+{
+    RunCalls(state, "e.SetAngle(i % 360);", 2000);
+    Scripting::CurrentFrontpanel->panel->ClearUndo();
+}
+BENCHMARK(BM_ElementSetAngleValidatedWithUndo)->Unit(benchmark::kMillisecond);
+
+void BM_FrontpanelElements(benchmark::State& state)
+{
+    RunCalls(state, "frontpanel.Elements();", 20);
+}
+BENCHMARK(BM_FrontpanelElements)->Unit(benchmark::kMillisecond);
+
+} // namespace

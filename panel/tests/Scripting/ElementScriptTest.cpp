@@ -1,0 +1,146 @@
+// Elements in scripts: the script classes of a loaded panel's elements, the
+// wrapping of existing elements, the element methods' units, undo steps and
+// errors, and copies outside every panel.
+#include "ScriptPanels.h"
+
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/UndoStep.h"
+#include "Scripting/ElementWrapping.h"
+#include "Scripting/ScriptElement.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using namespace ScriptTest;
+
+// The class of each element object by its type tests.
+const char* const ClassNames = "function className(e) {"
+                               " var tests = ['DrillHole', 'RectHole', 'DHole', 'CurvedSlot', 'Cavity', 'DxfContour',"
+                               " 'TextEngraving', 'HpglEngraving', 'Line', 'Rectangle', 'Ellipse', 'Group', 'Bolt',"
+                               " 'PressNut', 'PrintGraphic'];"
+                               " return tests.filter(function(t) { return e['Is' + t](); }).join('+'); }\n";
+
+struct ElementScripts : testing::Test {
+    std::shared_ptr<Platte> panel = LoadSamplePanel();
+    CurrentPanel current{panel};
+
+    Element* Named(const char* name) const
+    {
+        for (Element* e = panel->GetFirstElement(); e; e = e->GetNext())
+            if (e->GetName() == name)
+                return e;
+        return nullptr;
+    }
+};
+
+TEST_F(ElementScripts, ElementsOfALoadedPanelHaveTheirClassesInListOrder)
+{
+    EXPECT_EQ(Evaluate(std::string(ClassNames) + "frontpanel.Elements().map(className).join(',')"),
+              "DrillHole,Cavity,Rectangle,PressNut,Bolt");
+    EXPECT_EQ(Evaluate("var r = frontpanel.FindElement('rect'); [r.IsRectangle(), r.IsLine(), r.IsElement()]"),
+              "true,false,true");
+    EXPECT_EQ(Evaluate("frontpanel.Count()"), "5");
+}
+
+TEST_F(ElementScripts, WrappingGivesMillimetresAndAnUnnamedElementTheNextDefaultName)
+{
+    auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
+    hole->Diameter = 2000;
+    Element* unnamed = Append(panel, std::move(hole), "");
+    unnamed->SetUnitSystem(1);
+    const std::int32_t steps = panel->GetUndoCount();
+    const std::string name = Evaluate("var all = frontpanel.Elements(); all[all.length - 1].Name()");
+    EXPECT_TRUE(std::regex_match(name, std::regex("Element[0-9]+"))) << name;
+    EXPECT_EQ(unnamed->GetName().utf8_string(), name);
+    EXPECT_EQ(unnamed->GetUnitSystem(), 0);
+    EXPECT_EQ(panel->GetUndoCount(), steps + 1);
+    // The next default name draws the next number.
+    const long first = std::stol(name.substr(7));
+    EXPECT_EQ(Scripting::Element::MakeDefaultName(), wxString::Format("Element%ld", first + 1));
+}
+
+TEST_F(ElementScripts, PositionAndAngleInScriptUnits)
+{
+    struct Case {
+        const char* script;
+        const char* result;
+    } const cases[] = {
+        {"e.MoveTo(10.0009, -3.0009); [e.X(), e.Y()]", "10,-3"},
+        {"e.SetAngle(0); e.Rotate(-400); e.Angle()", "-40"},
+        {"e.SetAngle(350); e.Rotate(20); e.Angle()", "10"},
+        {"e.SetAngle(-10); e.Rotate(-355); e.Angle()", "-5"},
+        {"e.SetAngle(0); e.Resize(20, 10); var s = e.Size(); e.SetAngle(90); var b = e.BoundingBox();"
+         "[s, b[2] - b[0], b[3] - b[1]]",
+         "20,10,10,20"},
+        {"try { e.MoveTo(1e300, 0); } catch (x) { x.message + ' ' + e.X() }", "Ungültige Eigenschaft. 10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Evaluate(std::string("var e = frontpanel.FindElement('pocket'); ") + c.script), c.result) << c.script;
+    EXPECT_EQ(Named("pocket")->GetPosition().x, 10000);
+    EXPECT_EQ(Named("pocket")->GetPosition().y, -3000);
+}
+
+TEST_F(ElementScripts, MethodsNeedAnElementOfTheirOwn)
+{
+    struct Case {
+        const char* script;
+        const char* result;
+    } const cases[] = {
+        {"try { new Element().X(); } catch (x) { x.message }", "Element.X: called with wrong arguments"},
+        {"try { Element.prototype.MoveTo.call(frontpanel, 1, 1); } catch (x) { x.message }",
+         "Element.MoveTo: called with wrong arguments"},
+        {"[new Element().IsElement(), new Element().IsDrillHole()]", "false,false"},
+        {"try { new Dummy(); } catch (x) { x.message }", "Cannot create a dummy element by script."},
+        {"try { frontpanel.AddElement(new Element(), 1, 1); } catch (x) { x.message }",
+         "In Frontpanel.AddElement: parameter 1 is not an Element."},
+        {"try { frontpanel.FindElement('hole').PropertyNames(); } catch (x) { x.message }", "Not implemented."},
+        {"try { frontpanel.FindElement('rect').SetEdgeMachining(1, 1, 0, 0); } catch (x) { x.message }",
+         "Element does not support bevelling."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Evaluate(c.script), c.result) << c.script;
+}
+
+TEST_F(ElementScripts, NamesGoIntoThePanelWithAnUndoStep)
+{
+    const std::int32_t steps = panel->GetUndoCount();
+    EXPECT_EQ(Evaluate("var e = frontpanel.FindElement('hole'); e.SetName('drill'); e.SetName(''); e.Name()"), "drill");
+    EXPECT_EQ(panel->GetUndoCount(), steps + 2);
+    panel->Undo();
+    panel->Undo();
+    EXPECT_NE(Named("hole"), nullptr);
+}
+
+TEST_F(ElementScripts, DuplicateIsInNoPanelUntilAdded)
+{
+    const std::int32_t steps = panel->GetUndoCount();
+    EXPECT_EQ(Evaluate("var e = frontpanel.FindElement('hole'); e.SetExtInfo('extra');"
+                       "var d = e.Duplicate();"
+                       "[d.IsDrillHole(), d.Name() != e.Name(), d.IdString() != e.IdString(), d.ExtInfo(),"
+                       " e.ExtInfo(), frontpanel.Count(), d.Diameter === undefined].join(',')"),
+              "true,true,true,,extra,5,true");
+    EXPECT_EQ(panel->GetUndoCount(), steps);
+    EXPECT_EQ(Evaluate("var d = frontpanel.FindElement('hole').Duplicate(); d.SetAngle(30);"
+                       "frontpanel.AddElement(d, 40, 40); [frontpanel.Count(), d.X()]"),
+              "6,40");
+    EXPECT_EQ(Evaluate("frontpanel.Elements()[5].Angle()"), "30");
+}
+
+TEST_F(ElementScripts, EdgeMachiningKeepsASideOfShapeZero)
+{
+    EXPECT_EQ(Evaluate("var e = frontpanel.FindElement('hole'); e.SetEdgeMachining(45, 0.2, 0, 0, true);"
+                       "e.SetEdgeMachining(0, 0, 30, 0.3); e.Name()"),
+              "hole");
+    const Element& hole = *Named("hole");
+    using Halvorn::PWCore::GetPropertyInt;
+    EXPECT_EQ(GetPropertyInt(hole, "Bevel/FrontShape"), 45);
+    EXPECT_EQ(GetPropertyInt(hole, "Bevel/FrontDepth"), 200);
+    EXPECT_EQ(GetPropertyInt(hole, "Bevel/RevShape"), 30);
+    EXPECT_EQ(GetPropertyInt(hole, "Bevel/RevDepth"), 300);
+    EXPECT_EQ(GetPropertyInt(hole, "Bevel/OuterContourOnly"), 0);
+}
+
+} // namespace
