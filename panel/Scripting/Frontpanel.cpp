@@ -216,13 +216,13 @@ void Frontpanel::AddElement(Element& wrapper, double x, double y)
     if (wrapper.element == nullptr)
         return;
     const Position point(Thousandths(x), Thousandths(y));
-    if (wrapper.removed && !BelongsToPanel(*wrapper.element)) {
-        // The removal step owns the element: the panel gets a copy, which
-        // the wrapper owns until it is in.
+    if (wrapper.added && !BelongsToPanel(*wrapper.element)) {
+        // A wrapper that no longer owns an element outside every panel: an
+        // undo step owns it (a removal, through this wrapper or another
+        // one). The panel gets a copy, which the wrapper owns until it is in.
         std::unique_ptr<Halvorn::PWCore::Element> copy = CopyForPanel(*wrapper.element, panel);
         wrapper.element = copy.release();
         wrapper.added = false;
-        wrapper.removed = false;
     }
     Halvorn::PWCore::Element& element = *wrapper.element;
     element.SetPosition(point);
@@ -268,7 +268,6 @@ void Frontpanel::RemoveElement(Element& wrapper)
     step->RemoveElements();
     panel->AddUndo(std::move(step));
     wrapper.added = true;
-    wrapper.removed = true;
 }
 
 void Frontpanel::Ungroup(Element& wrapper)

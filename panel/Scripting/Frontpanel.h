@@ -79,8 +79,14 @@ public:
     // The top-level elements that a script sees: the outline and types
     // without script class left out.
     std::int32_t Count() const;
-    // Adds the wrapped element at (x, y) millimetres (see the method of the
-    // script class); throws ScriptError "No frontpanel" without panel.
+    // Adds the wrapped element at (x, y) millimetres: placed there (cut to
+    // micrometres; a value without a 32-bit one throws "Ungültige
+    // Eigenschaft." first), engravings made by a script milled after the
+    // coating as the panel is, unset units synchronised, then moved over
+    // from another live panel, only moved when this panel already holds it,
+    // else inserted with one undo step and validated. An element that an
+    // undo step owns (removed) is added as a copy, which the wrapper then
+    // wraps. Throws ScriptError "No frontpanel" without panel.
     void AddElement(Element& wrapper, double x, double y);
     // Places the reference point at (x, y) with one move step when the
     // element belongs to this panel, else moves it as Element::MoveTo.

@@ -135,11 +135,10 @@ public:
     Halvorn::PWCore::Element* element = nullptr;
     // Made around an element that already existed.
     bool existing = false;
-    // The wrapper no longer owns the element (see above).
+    // The wrapper no longer owns the element (see above). An element that
+    // is then in no panel is owned by an undo step (a removal): adding it
+    // again adds a copy.
     bool added = false;
-    // The element went into a removal step of a panel, which owns it now;
-    // adding it again adds a copy.
-    bool removed = false;
 };
 
 } // namespace Scripting

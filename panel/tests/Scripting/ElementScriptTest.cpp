@@ -7,6 +7,7 @@
 #include "Panel/UndoStep.h"
 #include "Scripting/ElementWrapping.h"
 #include "Scripting/ScriptElement.h"
+#include "Scripting/ScriptError.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,29 @@ TEST_F(ElementScripts, ElementsOfALoadedPanelHaveTheirClassesInListOrder)
     EXPECT_EQ(Evaluate("var r = frontpanel.FindElement('rect'); [r.IsRectangle(), r.IsLine(), r.IsElement()]"),
               "true,false,true");
     EXPECT_EQ(Evaluate("frontpanel.Count()"), "5");
+}
+
+TEST(ElementWrapping, ABoltIsAPressNutByItsTypeIdentifier)
+{
+    struct Case {
+        const char* typeId;
+        std::int32_t type;
+    } const cases[] = {
+        {"MUPIN1", Scripting::ScriptElementType::PressNut}, {"N1", Scripting::ScriptElementType::PressNut},
+        {"GUPI01", Scripting::ScriptElementType::Bolt},     {"N", Scripting::ScriptElementType::Bolt},
+        {"XN", Scripting::ScriptElementType::Bolt},         {"", Scripting::ScriptElementType::Bolt},
+    };
+    const auto panel = OutlinePanel();
+    for (const Case& c : cases) {
+        Halvorn::PWCore::Bolt bolt(panel);
+        bolt.SetType(c.typeId);
+        EXPECT_EQ(Scripting::EltyFromElement(bolt), c.type) << c.typeId;
+    }
+    // The outline has no wrapper; an engraved shape of another kind fails.
+    EXPECT_EQ(Scripting::MakeElementFromElement(panel->GetFirstElement()), nullptr);
+    Halvorn::PWCore::GravurItem item(panel);
+    item.Shape = 7;
+    EXPECT_THROW(Scripting::MakeElementFromElement(&item), Scripting::ScriptError);
 }
 
 TEST_F(ElementScripts, WrappingGivesMillimetresAndAnUnnamedElementTheNextDefaultName)

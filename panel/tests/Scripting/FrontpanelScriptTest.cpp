@@ -88,6 +88,20 @@ TEST_F(FrontpanelScripts, ARemovedElementAddedAgainIsInThePanelOnce)
     EXPECT_TRUE(Named("hole").empty());
 }
 
+TEST_F(FrontpanelScripts, AnElementRemovedThroughAnotherObjectIsAddedAsACopy)
+{
+    EXPECT_EQ(Evaluate("var e = frontpanel.FindElement('hole');"
+                       "frontpanel.RemoveElement(frontpanel.FindElement('hole')); frontpanel.AddElement(e, 7, 7);"
+                       "frontpanel.AddElement(e, 8, 8); [frontpanel.Count(), e.X()].join(',')"),
+              "5,8");
+    ASSERT_EQ(Named("hole").size(), 1u);
+    panel->Undo();
+    panel->Undo();
+    ASSERT_EQ(Named("hole").size(), 1u);
+    EXPECT_EQ(Named("hole")[0]->GetPosition().x, 10000);
+    panel->ClearUndo();
+}
+
 TEST_F(FrontpanelScripts, ElementsOfNoPanelAreNeitherRemovedNorSelected)
 {
     const std::int32_t steps = panel->GetUndoCount();
