@@ -78,7 +78,7 @@ BENCHMARK(BM_ElementX)->Unit(benchmark::kMillisecond);
 
 void BM_ElementMoveTo(benchmark::State& state)
 {
-    RunCalls(state, "e.MoveTo(i % 400, 100);", 20000);
+    RunCalls(state, "e.MoveTo(i % 400, 100);", 2000);
 }
 BENCHMARK(BM_ElementMoveTo)->Unit(benchmark::kMillisecond);
 
