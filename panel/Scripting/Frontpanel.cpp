@@ -243,13 +243,13 @@ void Frontpanel::AddElement(Element& wrapper, double x, double y)
     panel->UpdateExtents(false, false, Halvorn::Box());
 }
 
-void Frontpanel::MoveElement(Element& wrapper, double x, double y)
+bool Frontpanel::MoveElement(Element& wrapper, double x, double y)
 {
     if (wrapper.element == nullptr)
-        return;
+        return false;
     if (!panel || !IsInPanel(*wrapper.element, *panel)) {
         wrapper.MoveTo(x, y);
-        return;
+        return false;
     }
     const Position point(Thousandths(x), Thousandths(y));
     auto step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, panel);
@@ -258,24 +258,26 @@ void Frontpanel::MoveElement(Element& wrapper, double x, double y)
     wrapper.element->SetPosition(point);
     wrapper.element->Update();
     panel->UpdateExtents(false, false, Halvorn::Box());
+    return true;
 }
 
-void Frontpanel::RemoveElement(Element& wrapper)
+bool Frontpanel::RemoveElement(Element& wrapper)
 {
     if (wrapper.element == nullptr || !panel || !IsInPanel(*wrapper.element, *panel))
-        return;
+        return false;
     auto step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, panel);
     step->RemoveElements();
     panel->AddUndo(std::move(step));
     wrapper.added = true;
+    return true;
 }
 
-void Frontpanel::Ungroup(Element& wrapper)
+bool Frontpanel::Ungroup(Element& wrapper)
 {
     auto* group = dynamic_cast<Halvorn::PWCore::Group*>(wrapper.element);
     if (group == nullptr || group->GetType() != Halvorn::PWCore::ElementTypeNumber::Group || !panel ||
         !IsInPanel(*group, *panel))
-        return;
+        return false;
     std::vector<Halvorn::PWCore::Element*> members;
     group->ForEachDirectMember([&members](Halvorn::PWCore::Element& member) { members.push_back(&member); });
     auto step = std::make_unique<Halvorn::PWCore::UndoStep>(members, panel);
@@ -283,6 +285,7 @@ void Frontpanel::Ungroup(Element& wrapper)
     panel->AddUndo(std::move(step));
     // The step owns the group while it is done; the wrapper must not.
     wrapper.added = true;
+    return true;
 }
 
 Halvorn::PWCore::Element* Frontpanel::GroupSelection(const wxString& groupName)

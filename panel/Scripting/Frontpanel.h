@@ -90,13 +90,15 @@ public:
     void AddElement(Element& wrapper, double x, double y);
     // Places the reference point at (x, y) with one move step when the
     // element belongs to this panel, else moves it as Element::MoveTo.
-    void MoveElement(Element& wrapper, double x, double y);
+    // Whether the panel changed (a step was recorded).
+    bool MoveElement(Element& wrapper, double x, double y);
     // Takes an element of this panel out with one removal step, which then
-    // owns it; nothing for an element this panel does not hold.
-    void RemoveElement(Element& wrapper);
+    // owns it; nothing for an element this panel does not hold. Whether it
+    // was taken out.
+    bool RemoveElement(Element& wrapper);
     // Dissolves a group of this panel with one step; nothing for another
-    // element.
-    void Ungroup(Element& wrapper);
+    // element. Whether it was dissolved.
+    bool Ungroup(Element& wrapper);
     // Groups the selection (the group named when the name is not empty);
     // the new group, null when the selection was empty or no group came of
     // it.

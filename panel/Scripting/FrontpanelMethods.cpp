@@ -153,10 +153,8 @@ bool RemoveElement(JSContext* cx, unsigned argc, JS::Value* vp)
     JS::RootedObject object(cx);
     return OnPanelElement(cx, argc, vp, "Frontpanel.RemoveElement", "o", {&object}, object,
                           [&](Frontpanel& handle, Element* wrapper, const JS::CallArgs& args) {
-                              if (wrapper != nullptr) {
-                                  handle.RemoveElement(*wrapper);
+                              if (wrapper != nullptr && handle.RemoveElement(*wrapper))
                                   handle.panel->SetModified();
-                              }
                               return ReturnArgument(args);
                           });
 }
@@ -167,10 +165,8 @@ bool MoveElement(JSContext* cx, unsigned argc, JS::Value* vp)
     double x = 0, y = 0;
     return OnPanelElement(cx, argc, vp, "Frontpanel.MoveElement", "odd", {&object, &x, &y}, object,
                           [&](Frontpanel& handle, Element* wrapper, const JS::CallArgs& args) {
-                              if (wrapper != nullptr) {
-                                  handle.MoveElement(*wrapper, x, y);
+                              if (wrapper != nullptr && handle.MoveElement(*wrapper, x, y))
                                   handle.panel->SetModified();
-                              }
                               return ReturnArgument(args);
                           });
 }
@@ -333,9 +329,9 @@ bool Ungroup(JSContext* cx, unsigned argc, JS::Value* vp)
     JS::RootedObject object(cx);
     return OnPanelElement(cx, argc, vp, "Frontpanel.Ungroup", "o", {&object}, object,
                           [&](Frontpanel& handle, Element* wrapper, const JS::CallArgs& args) {
-                              if (wrapper != nullptr)
-                                  handle.Ungroup(*wrapper);
-                              return Modified(handle, args);
+                              if (wrapper != nullptr && handle.Ungroup(*wrapper))
+                                  handle.panel->SetModified();
+                              return ReturnThis(args);
                           });
 }
 
@@ -344,9 +340,8 @@ bool GroupSelection(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString name;
     return OnPanel(cx, argc, vp, "Frontpanel.GroupSelection", "/S", {&name},
                    [&](Frontpanel& handle, const JS::CallArgs& args) {
-                       const bool selected = !handle.panel->GetSelection().empty();
                        Halvorn::PWCore::Element* group = handle.GroupSelection(name);
-                       if (selected)
+                       if (group != nullptr)
                            handle.panel->SetModified();
                        return ReturnElementOrFalse(cx, args, group);
                    });

@@ -69,6 +69,21 @@ TEST(ElementWrapping, ABoltIsAPressNutByItsTypeIdentifier)
     EXPECT_THROW(Scripting::MakeElementFromElement(&item), Scripting::ScriptError);
 }
 
+// ToNumber(value): the value through jsv2d.
+bool ToNumber(JSContext* cx, unsigned argc, JS::Value* vp)
+{
+    const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    args.rval().setNumber(Scripting::jsv2d(cx, args.get(0)));
+    return true;
+}
+
+TEST(ElementWrapping, ScriptValuesAsNumbers)
+{
+    DefineNative("ToNumber", ToNumber, 1);
+    EXPECT_EQ(Evaluate("ToNumber('2.5')"), "2.5");
+    EXPECT_EQ(Evaluate("ToNumber({ valueOf: function() { throw 1; } })"), "0");
+}
+
 TEST_F(ElementScripts, WrappingGivesMillimetresAndAnUnnamedElementTheNextDefaultName)
 {
     auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
@@ -121,6 +136,10 @@ TEST_F(ElementScripts, MethodsNeedAnElementOfTheirOwn)
         {"try { frontpanel.AddElement(new Element(), 1, 1); } catch (x) { x.message }",
          "In Frontpanel.AddElement: parameter 1 is not an Element."},
         {"try { frontpanel.FindElement('hole').PropertyNames(); } catch (x) { x.message }", "Not implemented."},
+        // A class prototype is an element object without element: skipped.
+        {"var p = Object.getPrototypeOf(frontpanel.FindElement('hole')); frontpanel.AddElement(p, 1, 1);"
+         "[p.IsDrillHole(), frontpanel.Count()]",
+         "true,5"},
         {"try { frontpanel.FindElement('rect').SetEdgeMachining(1, 1, 0, 0); } catch (x) { x.message }",
          "Element does not support bevelling."},
     };

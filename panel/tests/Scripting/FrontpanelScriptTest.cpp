@@ -105,8 +105,9 @@ TEST_F(FrontpanelScripts, AnElementRemovedThroughAnotherObjectIsAddedAsACopy)
 TEST_F(FrontpanelScripts, ElementsOfNoPanelAreNeitherRemovedNorSelected)
 {
     const std::int32_t steps = panel->GetUndoCount();
-    EXPECT_EQ(Evaluate("var d = frontpanel.FindElement('hole').Duplicate();"
-                       "var same = frontpanel.RemoveElement(d) === d; frontpanel.Select(d);"
+    EXPECT_EQ(Evaluate("var d = frontpanel.FindElement('hole').Duplicate(); frontpanel.UnsetModified();"
+                       "var same = frontpanel.RemoveElement(d) === d && !frontpanel.IsModified();"
+                       "frontpanel.Select(d);"
                        "var n = frontpanel.Selection().length; frontpanel.MoveElement(d, 3, 4);"
                        "frontpanel.Select(frontpanel.FindElement('hole'));"
                        "[same, n, frontpanel.Selection().length, d.X(), d.Y()].join(',')"),
