@@ -10,6 +10,8 @@
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
 #include <wx/weakref.h>
 
@@ -45,6 +47,7 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     OpenCanvases().Add(this);
     CurrentCanvas = this;
     SetMinSize(wxSize(50, 50));
+    // A screen height of 0 (no display) keeps the aspect 1.
     const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     if (screenHeight > 0)
         screenAspect_ = static_cast<double>(wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) / screenHeight;
@@ -122,4 +125,67 @@ void hvnCanvasPlatte::OnCloseWindow(wxCloseEvent& event)
         if (self && TheMainFrame != nullptr)
             TheMainFrame->ClosePage(self.get());
     });
+}
+
+void hvnCanvasPlatte::RecalcAndRefresh()
+{
+    const Halvorn::Point<long, 3u> origin = view_->panel->ToScreen({0, 0});
+    lastOrigin_ = wxPoint(static_cast<int>(origin.x), static_cast<int>(origin.y));
+    pictureValid_ = false;
+    UpdateSelectionFrame(false);
+    Refresh(false);
+}
+
+void hvnCanvasPlatte::PanelChanged(bool quiet)
+{
+    UpdatePropertyPane(true);
+    ApplyViewScale();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const Halvorn::Point<long, 3u> origin = panel->ToScreen({0, 0});
+    if (origin.x != lastOrigin_.x || origin.y != lastOrigin_.y || panel->GetSelectionCount() == 0) {
+        RecalcAndRefresh();
+    } else {
+        // Only around the old and the new selection: the panel picture is
+        // rebuilt, the window repainted there.
+        pictureValid_ = false;
+        const auto around = [this](const wxRect& frame) {
+            wxRect box = frame;
+            if (box.width < 0) {
+                box.x += box.width;
+                box.width = -box.width;
+            }
+            if (box.height < 0) {
+                box.y += box.height;
+                box.height = -box.height;
+            }
+            RefreshVirtual(wxRect(box.x - 6, box.y - 6, box.width + 13, box.height + 13));
+        };
+        if (selectionFrameDrawn_)
+            around(selectionFrame_);
+        UpdateSelectionFrame(false);
+        around(selectionFrame_);
+    }
+    if (!quiet) {
+        UpdateStatusText();
+        if (TheMainFrame != nullptr)
+            TheMainFrame->UpdateCommandStates();
+    }
+    view_->RedrawActiveModels();
+    if (TheMainFrame != nullptr)
+        TheMainFrame->UpdateErrorPane(CurrentCanvas);
+}
+
+void hvnCanvasPlatte::OnSize(wxSizeEvent& event)
+{
+    wxSize virtualSize = GetVirtualSize();
+    const wxSize client = GetClientSize();
+    if (virtualSize.GetWidth() < client.GetWidth())
+        virtualSize.SetWidth(-1);
+    if (virtualSize.GetHeight() < client.GetHeight())
+        virtualSize.SetHeight(-1);
+    SetVirtualSize(virtualSize);
+    zoom_ = ComputeFitZoom(GetVirtualSize());
+    ApplyViewScale();
+    RecalcAndRefresh();
+    event.Skip();
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <wx/image.h>
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 
@@ -54,6 +55,12 @@ public:
         ZoomTool = 2,
         OriginTool = 3,
         MeasureTool = 5,
+    };
+    // The shape of a rubber band.
+    enum BoxShape {
+        LineBox = 0,
+        RectangleBox = 1,
+        EllipseBox = 2,
     };
     // How a point is entered while a tool needs one.
     enum CoordinateInput {
@@ -184,6 +191,17 @@ public:
                         const Halvorn::Point<long, 3u>& margin);
     // ZoomTo the panel's extents with a margin of 20 pixels.
     void ZoomToPanel();
+    // ZoomTo the rectangle between the two virtual pixels, without margin.
+    void ZoomToPixelRect(const wxPoint& first, const wxPoint& second);
+    // Zooms in by the factor (above 1) or out (below 1) about the virtual
+    // pixel, which stays under the mouse (up to the scroll steps).
+    void ZoomAt(int x, int y, double factor, bool keepMousePoint);
+    // Shows the panel at the zoom (micrometres per pixel), centred. A zoom
+    // of 0 or below or one that is not finite changes nothing.
+    void SetZoomFactor(double zoom);
+    // The zoom at which one panel millimetre is one millimetre on the
+    // screen; nothing for a screen whose size in millimetres is unknown.
+    void ZoomOriginalSize();
     // Micrometres of the panel per pixel.
     double GetZoomFactor() const { return zoom_; }
     // Repaints the whole canvas after the view or the panel's extent
@@ -239,11 +257,108 @@ public:
     virtual void UpdateOrderDataPane();
     // Points the property pane at the panel and rebuilds it.
     virtual void UpdatePropertyPane(bool selectErrorRows);
+    // The hint of the current state into the status bar, and the cursor.
     virtual void UpdateStatusText();
+
+    // --- The picture ------------------------------------------------------------------
+    // The whole paint onto the device context (prepared for the scroll
+    // position): nothing while updates are suppressed, for a client area
+    // without width or height or for a zoom below 0.01. The panel picture
+    // (white surroundings, the panel, the grid marks, the origin marker) is
+    // rebuilt only when the panel or the view changed; the overlay (the
+    // selection frame with its grips, the rubber band, the crosshair) is
+    // combined with it pixel by pixel by exclusive-or.
+    virtual void DrawPanel(wxDC& dc);
+    // The colour of the grid marks as the panel hands it to its displays.
+    virtual wxColour GetMarkColour() const { return wxColour(0, 8, 0, 255); }
+    // Recomputes the selection frame from the panel's selection; unless
+    // noDraw the old and the new frame are repainted.
+    void UpdateSelectionFrame(bool noDraw);
+    bool IsSelectionFrameDrawn() const { return selectionFrameDrawn_; }
+    // The selection frame in virtual pixels (top-left corner and size).
+    const wxRect& GetSelectionFrame() const { return selectionFrame_; }
+    // Marks the panel picture as outdated; the next paint rebuilds it.
+    void InvalidatePanelPicture() { pictureValid_ = false; }
+    // The crosshair at the virtual pixel (drawn by the next paint while the
+    // panel's crosshair setting is on); a position of (-1, -1) hides it.
+    void SetCrosshair(const wxPoint& virtualPixel);
+
+    // Whether some element of the panel is a help element or a group that
+    // holds one.
+    bool ContainsHelpElement() const;
+    // Records the mouse's client position (the anchor of ZoomAt).
+    void UpdateMousePosition(int x, int y) { mouseClient_ = wxPoint(x, y); }
+
+    // --- Box drags -------------------------------------------------------------------
+    // Starts a rubber band of the shape at the panel point and the virtual
+    // pixel; constrain keeps the sides equal (a drill hole).
+    void BeginBox(int shape, const Halvorn::Point<long, 3u>& start, const wxPoint& startPixel, bool constrain);
+    // Moves the rubber band's end to the panel point at the virtual pixel:
+    // with constrain (or Ctrl) a line turns to the nearest 15 degrees and a
+    // box gets equal sides, with centred the start becomes the box's centre.
+    // The band shows once the mouse is more than 4 pixels from the start;
+    // the drag size goes to status field 2.
+    void DoBox(const Halvorn::Point<long, 3u>& end, const wxPoint& pixel, bool centred, bool constrain);
+    // Ends the rubber band: whether it was moved (a drag, not a click),
+    // and the corners it spanned.
+    bool FinishBox(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second);
+    bool IsBoxDrawn() const { return boxDrawn_; }
+    // Writes "DX(dx), DY(dy)" in the panel's display unit, without the
+    // unit's name, into status field 2.
+    void ShowDragSize(const Halvorn::Point<long, 3u>& size);
+
+    // --- Geometry of the view and the drags (no window needed) -------------------------
+    // The extent widened to the ratio, the larger extent kept: (width, 0)
+    // for a height below epsilon; Halvorn::Error "FixRatio: Division by
+    // zero" for a ratio below epsilon when the width is the larger side.
+    static Halvorn::Point<long, 3u> FixRatio(long width, long height, double ratio, double epsilon);
+    // The step of the grid marks in micrometres: the smallest whole
+    // multiple of the grid spacing above the distance (the minimum mark
+    // distance in micrometres), the distance itself for a spacing of 0. A
+    // spacing below 1 counts as 0.
+    static Halvorn::Point<long, 3u> GridMarkStep(const Halvorn::Point<long, 3u>& spacing,
+                                                 const Halvorn::Point<long, 3u>& distance);
+    // The rubber band's end under the constraint: a line turned to the
+    // nearest multiple of 15 degrees and kept within the box the mouse
+    // spans; a rectangle or ellipse with equal sides (the longer extent
+    // becomes the negated shorter one).
+    static Halvorn::Point<long, 3u> ConstrainBoxEnd(int shape, const Halvorn::Point<long, 3u>& start,
+                                                    const Halvorn::Point<long, 3u>& end);
+    // What a resize grip drag works on.
+    struct ResizeDrag {
+        Halvorn::Point<long, 3u> gripBoxFirst;  // lower-left corner (d, c)
+        Halvorn::Point<long, 3u> gripBoxSecond; // upper-right corner (a, b)
+        int gripType = 0;                       // 1 lower-left corner ... 8 lower edge centre
+        Halvorn::Point<long, 3u> moved;         // the grip's position plus the mouse's offset
+        Halvorn::Point<long, 3u> constrained;   // the same through the grip's constraint
+        bool proportional = false;              // Ctrl, or not freely scalable
+        bool aboutReferencePoint = false;       // Shift
+        Halvorn::Point<long, 3u> referencePoint;
+    };
+    // The resize rectangle's corners (lower-left, upper-right) for the grip
+    // drag. A grip box without height or width keeps its ratio uncorrected;
+    // about the reference point, a side stays where the reference point
+    // lies on it.
+    static void ComputeResizeRect(const ResizeDrag& drag, Halvorn::Point<long, 3u>& first,
+                                  Halvorn::Point<long, 3u>& second);
+    // The angle of the vector from start to end in degrees, 0 to below 360
+    // (y pointing up).
+    static double MeasureAngle(const Halvorn::Point<long, 3u>& start, const Halvorn::Point<long, 3u>& end);
+    // The hint of a measurement in the unit: "Abstand: %s   Winkel: %.1f°"
+    // with the snapping's hint for the input mode (relative to the snap
+    // point or mouse input), empty for another mode.
+    static wxString MeasureHint(int unit, const Halvorn::Point<long, 3u>& start, const Halvorn::Point<long, 3u>& end,
+                                int inputMode);
+    // The hint of the current state and its colour (red only for the
+    // warning about elements that are not produced).
+    wxString StatusHintText(wxColour& colour) const;
+    // The index of the cursor in the main window's table of 39 for the
+    // state; -1 where the state has none.
+    static int CursorIndex(int tool, int toolType, int toolParameter, bool wire, bool copying);
 
 protected:
     // The panel, drawn at the view's mapping onto the scrolled device
-    // context.
+    // context; a library error is logged with its texts.
     void OnDraw(wxDC& dc) override;
 
 private:
@@ -259,6 +374,17 @@ private:
     // screen's aspect.
     Halvorn::Point<long, 3u> RatioFixedPanelSize() const;
     double ComputeFitZoom(const wxSize& virtualSize) const;
+    // The scroll bars for the virtual extents and the position, then the
+    // repaint of the new view.
+    void ApplyScroll(int virtualWidth, int virtualHeight, bool scrollsX, bool scrollsY, int x, int y, int times);
+    // The panel picture of the visible area: white, the panel, the grid
+    // marks and the origin marker.
+    void BuildPanelPicture(const wxRect& visible);
+    void DrawGridMarks(wxImage& image, const wxRect& visible) const;
+    // Exclusive-or of the overlay onto a copy of the picture.
+    void CombineOverlay(wxImage& image, const wxRect& visible) const;
+    // Repaints the rectangle (virtual pixels) without erasing.
+    void RefreshVirtual(const wxRect& box);
     // Saves to the document's file; false on a reported failure.
     bool WriteDocumentFile();
 
@@ -274,6 +400,26 @@ private:
     double zoom_ = 500.0;
     double screenAspect_ = 1.0;
     wxPoint lastOrigin_;
+    // The panel picture and the view it shows.
+    wxImage picture_;
+    wxRect pictureArea_;
+    double pictureZoom_ = 0.0;
+    bool pictureValid_ = false;
+    // The overlay.
+    bool selectionFrameDrawn_ = false;
+    wxRect selectionFrame_;
+    wxRect gripFrame_;
+    wxPoint crosshair_{-1, -1};
+    wxPoint mouseClient_{-1, -1};
+    int boxShape_ = RectangleBox;
+    bool boxActive_ = false;
+    bool boxConstrained_ = false;
+    bool boxMoved_ = false;
+    bool boxDrawn_ = false;
+    Halvorn::Point<long, 3u> boxStart_;
+    Halvorn::Point<long, 3u> boxEnd_;
+    Halvorn::Point<long, 3u> boxDrawnFirst_;
+    wxPoint boxStartPixel_;
     Halvorn::Point<long, 3u> measured_[2];
     bool untitled_ = true;
     bool hasFocus_ = false;

@@ -158,19 +158,6 @@ void hvnCanvasPlatte::UngroupSelection()
     ReportStillToCome(wxString::FromUTF8("Gruppe auflösen"));
 }
 
-void hvnCanvasPlatte::ZoomToNaturalSize()
-{
-    ReportStillToCome(wxString::FromUTF8("Originalgröße"));
-}
-
-void hvnCanvasPlatte::RedrawSelection(int)
-{
-}
-
-void hvnCanvasPlatte::UpdateCursor(int)
-{
-}
-
 void hvnCanvasPlatte::UpdateOrderDataPane()
 {
 }
@@ -181,8 +168,4 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool)
         return;
     ThePanelProperty->Panel = view_->panel;
     ThePanelProperty->UpdateProperties();
-}
-
-void hvnCanvasPlatte::UpdateStatusText()
-{
 }

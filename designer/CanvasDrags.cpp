@@ -1,0 +1,252 @@
+// The canvas's rubber bands (a line, a rectangle or an ellipse from the
+// press point to the mouse, with their constraints) and the rectangle a
+// resize grip spans while it is dragged.
+#include "CanvasPlatte.h"
+
+#include "MainWin.h"
+
+#include "Other/LengthUnits.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+Halvorn::Point<long, 3u> At(long x, long y)
+{
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+Halvorn::Point<long, 3u> AtDouble(double x, double y)
+{
+    return At(std::lround(x), std::lround(y));
+}
+
+// The side moved so that the reference point keeps its relative place: m
+// + (h - m) / o, truncated toward zero; unmoved (side) for o of 0.
+long KeepRelative(long side, long m, long h, double o, bool towardsLower)
+{
+    if (o == 0.0 || !std::isfinite(o))
+        return side;
+    const double value = towardsLower ? m - (m - h) / o : m + (h - m) / o;
+    if (!std::isfinite(value))
+        return side;
+    return static_cast<long>(value);
+}
+
+} // namespace
+
+Halvorn::Point<long, 3u> hvnCanvasPlatte::ConstrainBoxEnd(int shape, const Halvorn::Point<long, 3u>& start,
+                                                          const Halvorn::Point<long, 3u>& end)
+{
+    const long dx = end.x - start.x;
+    const long dy = end.y - start.y;
+    if (shape != LineBox) {
+        if (std::labs(dx) > std::labs(dy))
+            return At(start.x - dy, end.y);
+        return At(end.x, start.y - dx);
+    }
+    if (dx == 0 && dy == 0)
+        return end;
+    const double angle = std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / M_PI;
+    double remainder = std::fmod(angle + 7.5, 15.0);
+    if (remainder < 0.0)
+        remainder += 15.0;
+    const double snapped = (angle - (remainder - 7.5)) * M_PI / 180.0;
+    const double c = std::cos(snapped);
+    const double s = std::sin(snapped);
+    constexpr double Tiny = 1e-9;
+    // The x distance kept, unless the y distance would grow beyond the
+    // mouse's: then the y distance.
+    if (std::fabs(c) > Tiny) {
+        const double t = static_cast<double>(dx) / c;
+        const double y = t * s;
+        if (std::fabs(y) <= static_cast<double>(std::labs(dy)) + 0.5)
+            return AtDouble(static_cast<double>(start.x) + dx, static_cast<double>(start.y) + y);
+    }
+    if (std::fabs(s) > Tiny) {
+        const double t = static_cast<double>(dy) / s;
+        return AtDouble(static_cast<double>(start.x) + t * c, static_cast<double>(start.y) + dy);
+    }
+    return At(start.x + dx, start.y);
+}
+
+void hvnCanvasPlatte::ComputeResizeRect(const ResizeDrag& drag, Halvorn::Point<long, 3u>& first,
+                                        Halvorn::Point<long, 3u>& second)
+{
+    const long d = drag.gripBoxFirst.x;
+    const long c = drag.gripBoxFirst.y;
+    const long a = drag.gripBoxSecond.x;
+    const long b = drag.gripBoxSecond.y;
+    const Halvorn::Point<long, 3u>& g = drag.moved;
+    const Halvorn::Point<long, 3u>& p = drag.constrained;
+    const Halvorn::Point<long, 3u>& q = drag.proportional ? p : g;
+    // Without height or width (an engraved line) the ratio is left alone.
+    const bool hasRatio = a != d && b != c;
+    const double u = hasRatio ? static_cast<double>(a - d) / static_cast<double>(b - c) : 0.0;
+    const bool correct = drag.proportional && hasRatio;
+    switch (drag.gripType) {
+    case 1:
+        first = q;
+        second = At(a, b);
+        break;
+    case 2:
+        first = At(p.x, c);
+        second = At(a, b);
+        if (correct)
+            first.y = static_cast<std::int32_t>(b - std::lround((a - p.x) / u));
+        break;
+    case 3:
+        first = At(q.x, c);
+        second = At(a, q.y);
+        break;
+    case 4:
+        first = At(d, c);
+        second = At(a, p.y);
+        if (correct)
+            second.x = static_cast<std::int32_t>(d + std::lround((p.y - c) * u));
+        break;
+    case 5:
+        first = At(d, c);
+        second = q;
+        break;
+    case 6:
+        first = At(d, c);
+        second = At(p.x, b);
+        if (correct)
+            first.y = static_cast<std::int32_t>(b - std::lround((p.x - d) / u));
+        break;
+    case 7:
+        first = At(d, q.y);
+        second = At(q.x, b);
+        break;
+    case 8:
+        first = At(d, p.y);
+        second = At(a, b);
+        if (correct)
+            second.x = static_cast<std::int32_t>(d + std::lround((b - p.y) * u));
+        break;
+    default:
+        first = At(d, c);
+        second = At(a, b);
+        return;
+    }
+    if (!drag.aboutReferencePoint)
+        return;
+    const Halvorn::Point<long, 3u>& h = drag.referencePoint;
+    const double ox = a != d ? static_cast<double>(h.x - d) / static_cast<double>(a - d) : 0.0;
+    const double oy = b != c ? static_cast<double>(h.y - c) / static_cast<double>(b - c) : 0.0;
+    const auto set = [](std::int32_t& side, long value) { side = static_cast<std::int32_t>(value); };
+    switch (drag.gripType) {
+    case 1:
+    case 2:
+        set(second.x, KeepRelative(second.x, first.x, h.x, ox, false));
+        set(second.y, KeepRelative(second.y, first.y, h.y, oy, false));
+        break;
+    case 4:
+    case 5:
+        set(first.x, KeepRelative(first.x, second.x, h.x, ox, true));
+        set(first.y, KeepRelative(first.y, second.y, h.y, oy, true));
+        break;
+    case 3:
+        set(second.x, KeepRelative(second.x, q.x, h.x, ox, false));
+        set(first.y, KeepRelative(first.y, q.y, h.y, oy, true));
+        break;
+    case 6:
+    case 7:
+    case 8: {
+        const long x = drag.gripType == 6 ? p.x : drag.gripType == 7 ? q.x : second.x;
+        const long y = drag.gripType == 6 ? first.y : drag.gripType == 7 ? q.y : p.y;
+        set(first.x, KeepRelative(first.x, x, h.x, ox, true));
+        set(second.y, KeepRelative(second.y, y, h.y, oy, false));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void hvnCanvasPlatte::BeginBox(int shape, const Halvorn::Point<long, 3u>& start, const wxPoint& startPixel,
+                               bool constrain)
+{
+    boxShape_ = shape;
+    boxStart_ = start;
+    boxEnd_ = start;
+    boxDrawnFirst_ = start;
+    boxStartPixel_ = startPixel;
+    boxConstrained_ = constrain;
+    boxActive_ = true;
+    boxMoved_ = false;
+    boxDrawn_ = false;
+}
+
+void hvnCanvasPlatte::DoBox(const Halvorn::Point<long, 3u>& end, const wxPoint& pixel, bool centred, bool constrain)
+{
+    if (!boxActive_)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const auto areaOf = [&panel](const Halvorn::Point<long, 3u>& p1, const Halvorn::Point<long, 3u>& p2) {
+        const Halvorn::Point<long, 3u> a = panel->ToScreen(p1);
+        const Halvorn::Point<long, 3u> b = panel->ToScreen(p2);
+        return wxRect(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
+                      wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))))
+            .Inflate(2, 2);
+    };
+    if (boxDrawn_)
+        RefreshVirtual(areaOf(boxDrawnFirst_, boxEnd_));
+    Halvorn::Point<long, 3u> last = end;
+    if (constrain || boxConstrained_)
+        last = ConstrainBoxEnd(boxShape_, boxStart_, last);
+    Halvorn::Point<long, 3u> from = boxStart_;
+    if (centred)
+        from = At(2L * boxStart_.x - last.x, 2L * boxStart_.y - last.y);
+    const double moved = std::hypot(pixel.x - boxStartPixel_.x, pixel.y - boxStartPixel_.y);
+    if (moved > 4.0 && (last.x != from.x || last.y != from.y))
+        boxMoved_ = true;
+    boxEnd_ = last;
+    boxDrawnFirst_ = from;
+    boxDrawn_ = boxMoved_;
+    if (!boxDrawn_)
+        return;
+    RefreshVirtual(areaOf(from, last));
+    ShowDragSize(At(last.x - from.x, last.y - from.y));
+}
+
+bool hvnCanvasPlatte::FinishBox(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second)
+{
+    if (!boxActive_)
+        return false;
+    if (boxDrawn_) {
+        const Halvorn::Point<long, 3u> a = view_->panel->ToScreen(boxDrawnFirst_);
+        const Halvorn::Point<long, 3u> b = view_->panel->ToScreen(boxEnd_);
+        RefreshVirtual(wxRect(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
+                              wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))))
+                           .Inflate(2, 2));
+    }
+    first = boxDrawnFirst_;
+    second = boxEnd_;
+    const bool moved = boxMoved_;
+    boxActive_ = false;
+    boxDrawn_ = false;
+    boxMoved_ = false;
+    if (TheMainFrame != nullptr && TheMainFrame->GetStatusBar() != nullptr &&
+        TheMainFrame->GetStatusBar()->GetFieldsCount() > 2)
+        TheMainFrame->GetStatusBar()->SetStatusText(wxString(), 2);
+    return moved;
+}
+
+void hvnCanvasPlatte::ShowDragSize(const Halvorn::Point<long, 3u>& size)
+{
+    const int unit = view_->panel->GetSettings().Units;
+    const wxString text = "DX(" + FormatLength(unit, static_cast<std::int32_t>(size.x), false) + "), DY(" +
+                          FormatLength(unit, static_cast<std::int32_t>(size.y), false) + ")";
+    if (TheMainFrame != nullptr && TheMainFrame->GetStatusBar() != nullptr &&
+        TheMainFrame->GetStatusBar()->GetFieldsCount() > 2)
+        TheMainFrame->GetStatusBar()->SetStatusText(text, 2);
+}

@@ -1,0 +1,375 @@
+// The canvas's picture: the panel with its white surroundings, the grid
+// marks and the origin marker, kept as a picture of the visible area until
+// the panel or the view changes; each paint combines a copy of it with the
+// overlay (selection frame, rubber band, crosshair) pixel by pixel by
+// exclusive-or, so drawing a piece twice leaves the picture as it was and
+// mouse motion never draws the panel.
+#include "CanvasPlatte.h"
+
+#include "Display/GripList.h"
+#include "Other/ResourceImages.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/log.h>
+
+namespace {
+
+Halvorn::Point<long, 3u> At(long x, long y)
+{
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+// The pixels of the visible area that the overlay pieces flip.
+class XorMask {
+public:
+    XorMask(wxImage& image, const wxRect& visible) : image_(image), visible_(visible) {}
+
+    // Flips the virtual pixel by the colour; nothing outside the area.
+    void Flip(int x, int y, const wxColour& colour)
+    {
+        const int ix = x - visible_.x;
+        const int iy = y - visible_.y;
+        if (ix < 0 || iy < 0 || ix >= image_.GetWidth() || iy >= image_.GetHeight())
+            return;
+        unsigned char* p = image_.GetData() + 3 * (static_cast<std::size_t>(iy) * image_.GetWidth() + ix);
+        p[0] ^= colour.Red();
+        p[1] ^= colour.Green();
+        p[2] ^= colour.Blue();
+    }
+
+    // A line of pixels from (x0, y0) to (x1, y1) with the dash pattern (on,
+    // off; on 0 for a solid line).
+    void Line(int x0, int y0, int x1, int y1, const wxColour& colour, int on = 0, int off = 0)
+    {
+        const int dx = std::abs(x1 - x0);
+        const int dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1;
+        const int sy = y0 < y1 ? 1 : -1;
+        int error = dx + dy;
+        for (int n = 0;; ++n) {
+            if (on == 0 || n % (on + off) < on)
+                Flip(x0, y0, colour);
+            if (x0 == x1 && y0 == y1)
+                break;
+            const int e2 = 2 * error;
+            if (e2 >= dy) {
+                error += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                error += dx;
+                y0 += sy;
+            }
+        }
+    }
+
+    // The outline of the rectangle, its corners each flipped once.
+    void Rectangle(int x, int y, int w, int h, const wxColour& colour, int on = 0, int off = 0)
+    {
+        if (w <= 0 || h <= 0)
+            return;
+        const int r = x + w - 1;
+        const int b = y + h - 1;
+        Line(x, y, r, y, colour, on, off);
+        if (h > 1)
+            Line(r, b, x, b, colour, on, off);
+        if (h > 2) {
+            Line(r, y + 1, r, b - 1, colour, on, off);
+            if (w > 1)
+                Line(x, b - 1, x, y + 1, colour, on, off);
+        }
+    }
+
+    // The ellipse inscribed in the rectangle, each pixel flipped once.
+    void Ellipse(const wxRect& box, const wxColour& colour)
+    {
+        std::vector<wxPoint> points;
+        const double a = box.width / 2.0;
+        const double b = box.height / 2.0;
+        const double cx = box.x + a;
+        const double cy = box.y + b;
+        const int steps = std::max(16, static_cast<int>(4 * (a + b)));
+        for (int i = 0; i < steps; ++i) {
+            const double t = 2.0 * M_PI * i / steps;
+            const wxPoint p(static_cast<int>(std::lround(cx + a * std::cos(t))),
+                            static_cast<int>(std::lround(cy + b * std::sin(t))));
+            if (std::find(points.begin(), points.end(), p) == points.end())
+                points.push_back(p);
+        }
+        for (const wxPoint& p : points)
+            Flip(p.x, p.y, colour);
+    }
+
+private:
+    wxImage& image_;
+    wxRect visible_;
+};
+
+const wxColour OverlayColour(254, 254, 254);
+const wxColour MarkColour(255, 255, 0);
+
+// The selection frame's rectangle, a negative extent made positive.
+wxRect Normalised(const wxRect& box)
+{
+    wxRect r = box;
+    if (r.width < 0) {
+        r.x += r.width;
+        r.width = -r.width;
+    }
+    if (r.height < 0) {
+        r.y += r.height;
+        r.height = -r.height;
+    }
+    return r;
+}
+
+} // namespace
+
+Halvorn::Point<long, 3u> hvnCanvasPlatte::GridMarkStep(const Halvorn::Point<long, 3u>& spacing,
+                                                       const Halvorn::Point<long, 3u>& distance)
+{
+    // A panel file's spacing is read unchecked: a negative one counts as 0.
+    const auto step = [](long s, long d) {
+        if (s < 1)
+            return d;
+        return s * (d / s + 1);
+    };
+    return At(step(spacing.x, distance.x), step(spacing.y, distance.y));
+}
+
+void hvnCanvasPlatte::OnDraw(wxDC& dc)
+{
+    try {
+        DrawPanel(dc);
+    } catch (const Halvorn::Goof& goof) {
+        wxString text;
+        for (const wxString& message : goof.Messages()) {
+            if (!text.empty())
+                text += "\n";
+            text += message;
+        }
+        wxLogError("%s", text);
+    }
+}
+
+void hvnCanvasPlatte::DrawPanel(wxDC& dc)
+{
+    if (updatesSuppressed_)
+        return;
+    const wxSize client = GetClientSize();
+    if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || zoom_ < 0.01)
+        return;
+    const wxRect visible(CalcUnscrolledPosition(wxPoint(0, 0)), client);
+    if (!pictureValid_ || visible != pictureArea_ || zoom_ != pictureZoom_)
+        BuildPanelPicture(visible);
+    wxImage image = picture_.Copy();
+    CombineOverlay(image, visible);
+    dc.DrawBitmap(wxBitmap(image), visible.GetTopLeft());
+}
+
+void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
+{
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    ApplyViewScale();
+    wxBitmap bitmap(visible.width, visible.height, 24);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.SetDeviceOrigin(-visible.x, -visible.y);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        const Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
+        const std::int32_t drawingType = settings.CheckEngrave ? 1 : settings.WireMode ? 2 : 0;
+        memory.SetPen(wxPen(*wxBLACK, 2, wxPENSTYLE_LONG_DASH));
+        panel->DrawOnDC(memory, settings.ViewOrg, drawingType, true, nullptr);
+        const wxBitmap marker = GetResourceBitmap("Origin.png");
+        if (marker.IsOk()) {
+            const Halvorn::Point<long, 3u> origin = panel->ToScreen(settings.Origin);
+            memory.DrawBitmap(marker, static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, true);
+        }
+    }
+    picture_ = bitmap.ConvertToImage();
+    if (panel->GetSettings().GridView)
+        DrawGridMarks(picture_, visible);
+    pictureArea_ = visible;
+    pictureZoom_ = zoom_;
+    pictureValid_ = true;
+}
+
+void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
+{
+    const Halvorn::PWCore::Platte& panel = *view_->panel;
+    const Halvorn::PWCore::PanelSettings& settings = panel.GetSettings();
+    const Halvorn::Point<long, 3u> g =
+        At(settings.GridOffset.x + settings.Origin.x, settings.GridOffset.y + settings.Origin.y);
+    // A minimum distance below one pixel would let the loops below run
+    // for ever: it counts as 2 pixels.
+    const long m = settings.GridMinDiff < 1 ? 2 : settings.GridMinDiff;
+    const Halvorn::Point<long, 3u> gp = panel.ToScreen(g);
+    const Halvorn::Point<long, 3u> back = panel.ToPanel(At(gp.x + m, gp.y - m));
+    const Halvorn::Point<long, 3u> step =
+        GridMarkStep(settings.GridSize, At(std::labs(back.x - g.x), std::labs(back.y - g.y)));
+    if (step.x <= 0 || step.y <= 0)
+        return;
+    const wxSize virtualSize = GetVirtualSize();
+    const Halvorn::Point<long, 3u> lowerLeft = panel.ToPanel(At(0, virtualSize.GetHeight()));
+    const long firstX = g.x + step.x * ((lowerLeft.x - g.x) / step.x + (lowerLeft.x >= 0 ? 1 : 0));
+    const long firstY = g.y + step.y * ((lowerLeft.y - g.y) / step.y + (lowerLeft.y >= 0 ? 1 : 0));
+    const Halvorn::Point<long, 3u> first = panel.ToScreen(At(firstX, firstY));
+    const double cx = static_cast<double>(step.x) / zoom_;
+    const double cy = static_cast<double>(step.y) / zoom_;
+    if (!(cx > 0.0) || !(cy > 0.0))
+        return;
+    const int left = visible.x;
+    const int top = visible.y;
+    const int width = visible.width;
+    const int height = visible.height;
+
+    std::vector<int> columns;
+    for (double x = static_cast<double>(first.x); x < virtualSize.GetWidth(); x += cx) {
+        const long r = std::lround(x);
+        if (r < left)
+            continue;
+        if (r > left + width - 1)
+            break;
+        columns.push_back(static_cast<int>(r));
+    }
+    std::vector<int> rows;
+    for (double y = static_cast<double>(first.y); y > 0; y -= cy) {
+        const long r = std::lround(y);
+        if (r < top)
+            break;
+        if (r <= top + height - 1)
+            rows.push_back(static_cast<int>(r));
+    }
+    // Each mark pixel is set once, then flipped once.
+    const bool crosses = cy > 25.0;
+    std::vector<bool> marked(static_cast<std::size_t>(width) * height, false);
+    const auto mark = [&](int x, int y) {
+        const int ix = x - left;
+        const int iy = y - top;
+        if (ix >= 0 && iy >= 0 && ix < width && iy < height)
+            marked[static_cast<std::size_t>(iy) * width + ix] = true;
+    };
+    for (const int y : rows) {
+        for (const int x : columns) {
+            mark(x, y);
+            if (crosses) {
+                mark(x, y - 1);
+                mark(x, y + 1);
+                mark(x - 1, y);
+                mark(x + 1, y);
+            }
+        }
+    }
+    XorMask mask(image, visible);
+    for (int iy = 0; iy < height; ++iy)
+        for (int ix = 0; ix < width; ++ix)
+            if (marked[static_cast<std::size_t>(iy) * width + ix])
+                mask.Flip(left + ix, top + iy, MarkColour);
+}
+
+void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) const
+{
+    XorMask mask(image, visible);
+    if (selectionFrameDrawn_) {
+        const wxRect frame = Normalised(selectionFrame_);
+        mask.Rectangle(frame.x - 1, frame.y - 1, frame.width + 3, frame.height + 3, OverlayColour, 10, 4);
+        const wxRect grip = Normalised(gripFrame_);
+        const int gx0 = grip.x;
+        const int gy0 = grip.y;
+        const int gx1 = grip.x + grip.width;
+        const int gy1 = grip.y + grip.height;
+        if (gx0 != frame.x)
+            mask.Line(gx0 - 1, gy0 - 1, gx0 - 1, gy1 + 1, OverlayColour, 5, 4);
+        if (gy0 != frame.y)
+            mask.Line(gx0 - 1, gy0 - 1, gx1 + 1, gy0 - 1, OverlayColour, 5, 4);
+        if (gx1 != frame.x + frame.width)
+            mask.Line(gx1 + 1, gy0 - 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
+        if (gy1 != frame.y + frame.height)
+            mask.Line(gx0 - 1, gy1 + 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
+    }
+    if (boxDrawn_) {
+        const Halvorn::PWCore::Platte& panel = *view_->panel;
+        const Halvorn::Point<long, 3u> a = panel.ToScreen(boxDrawnFirst_);
+        const Halvorn::Point<long, 3u> b = panel.ToScreen(boxEnd_);
+        const int on = boxConstrained_ || boxShape_ == LineBox ? 0 : 1;
+        if (boxShape_ == LineBox) {
+            mask.Line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
+                      OverlayColour);
+        } else {
+            const wxRect box(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
+                             wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
+            if (boxShape_ == EllipseBox)
+                mask.Ellipse(box, OverlayColour);
+            else
+                mask.Rectangle(box.x, box.y, box.width, box.height, OverlayColour, on, on);
+        }
+    }
+    if (crosshair_.x >= 0 && view_->panel->GetSettings().CrossWire) {
+        mask.Line(crosshair_.x, visible.y, crosshair_.x, visible.y + visible.height - 1, *wxWHITE);
+        mask.Line(visible.x, crosshair_.y, visible.x + visible.width - 1, crosshair_.y, *wxWHITE);
+        // The crossing is flipped by both lines: flipped once more it shows.
+        mask.Flip(crosshair_.x, crosshair_.y, *wxWHITE);
+    }
+}
+
+void hvnCanvasPlatte::RefreshVirtual(const wxRect& box)
+{
+    const wxPoint topLeft = CalcScrolledPosition(box.GetTopLeft());
+    RefreshRect(wxRect(topLeft, box.GetSize()), false);
+}
+
+void hvnCanvasPlatte::SetCrosshair(const wxPoint& virtualPixel)
+{
+    const wxRect visible(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
+    const auto refreshLines = [&](const wxPoint& p) {
+        if (p.x < 0)
+            return;
+        RefreshVirtual(wxRect(p.x, visible.y, 1, visible.height));
+        RefreshVirtual(wxRect(visible.x, p.y, visible.width, 1));
+    };
+    refreshLines(crosshair_);
+    crosshair_ = virtualPixel;
+    refreshLines(crosshair_);
+}
+
+void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
+{
+    const wxRect old = Normalised(selectionFrame_).Inflate(6, 6);
+    const bool wasDrawn = selectionFrameDrawn_;
+    selectionFrameDrawn_ = false;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    if (panel->GetSelectionCount() == 0) {
+        if (wasDrawn && !noDraw)
+            RefreshVirtual(old);
+        return;
+    }
+    Halvorn::Point<long, 3u> first;
+    Halvorn::Point<long, 3u> second;
+    panel->GetSelectionBounds(first, second, false);
+    const Halvorn::Point<long, 3u> p1 = panel->ToScreen(first);
+    const Halvorn::Point<long, 3u> p2 = panel->ToScreen(second);
+    selectionFrame_ = wxRect(static_cast<int>(p1.x), static_cast<int>(p1.y), static_cast<int>(p2.x - p1.x),
+                             static_cast<int>(p2.y - p1.y));
+    gripFrame_ = selectionFrame_;
+    if (noDraw)
+        return;
+    if (wasDrawn)
+        RefreshVirtual(old);
+    selectionFrameDrawn_ = true;
+    RefreshVirtual(Normalised(selectionFrame_).Inflate(6, 6));
+}
+
+void hvnCanvasPlatte::RedrawSelection(int mode)
+{
+    UpdateSelectionFrame(mode != 0);
+}
