@@ -314,12 +314,112 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
                 mask.Rectangle(box.x, box.y, box.width, box.height, OverlayColour, on, on);
         }
     }
+    if (markerDrawn_)
+        CombineSnapMarker(image, visible);
     if (crosshair_.x >= 0 && view_->panel->GetSettings().CrossWire) {
         mask.Line(crosshair_.x, visible.y, crosshair_.x, visible.y + visible.height - 1, *wxWHITE);
         mask.Line(visible.x, crosshair_.y, visible.x + visible.width - 1, crosshair_.y, *wxWHITE);
         // The crossing is flipped by both lines: flipped once more it shows.
         mask.Flip(crosshair_.x, crosshair_.y, *wxWHITE);
     }
+}
+
+namespace {
+
+// The marker's label: the letter in yellow on black at 16 points, each
+// pixel made pure yellow where its red exceeds 115 and black elsewhere.
+wxImage SnapLabel(const wxString& letter)
+{
+    wxFont font = *wxNORMAL_FONT;
+    font.SetPointSize(16);
+    wxBitmap measure(1, 1, 24);
+    wxCoord tw = 0;
+    wxCoord th = 0;
+    {
+        wxMemoryDC dc(measure);
+        dc.SetFont(font);
+        dc.GetTextExtent(letter, &tw, &th);
+    }
+    wxBitmap bitmap(std::max<int>(tw, 1) + 4, std::max<int>(th, 1) + 4, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        dc.SetFont(font);
+        dc.SetTextForeground(wxColour(255, 255, 0));
+        dc.DrawText(letter, 2, 2);
+    }
+    wxImage image = bitmap.ConvertToImage();
+    unsigned char* p = image.GetData();
+    const std::size_t n = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
+    for (std::size_t i = 0; i < n; ++i, p += 3) {
+        const bool on = p[0] > 115;
+        p[0] = on ? 255 : 0;
+        p[1] = on ? 255 : 0;
+        p[2] = 0;
+    }
+    return image;
+}
+
+// Where the label goes beside the point for its side (1 above, 2 right, 3
+// below, 4 left): its top-left corner.
+wxPoint LabelCorner(const wxPoint& point, int side, const wxSize& size)
+{
+    switch (side) {
+    case 1:
+        return {point.x - size.GetWidth() / 2, point.y - 5 - size.GetHeight()};
+    case 2:
+        return {point.x + 8, point.y - size.GetHeight() / 2};
+    case 3:
+        return {point.x - size.GetWidth() / 2, point.y + 5};
+    case 4:
+        return {point.x - 9 - size.GetWidth(), point.y - size.GetHeight() / 2};
+    default:
+        return point;
+    }
+}
+
+} // namespace
+
+wxRect hvnCanvasPlatte::SnapMarkerArea() const
+{
+    const Halvorn::PWCore::Platte& panel = *view_->panel;
+    const Halvorn::Point<long, 3u> a = panel.ToScreen(markerFirst_);
+    const Halvorn::Point<long, 3u> b = panel.ToScreen(markerSecond_);
+    const Halvorn::Point<long, 3u> p = panel.ToScreen(markerPoint_);
+    wxRect area(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
+                wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
+    area.Inflate(4, 4);
+    // The square and the label, generously.
+    area.Union(wxRect(static_cast<int>(p.x) - 60, static_cast<int>(p.y) - 60, 121, 121));
+    return area;
+}
+
+void hvnCanvasPlatte::CombineSnapMarker(wxImage& image, const wxRect& visible) const
+{
+    const Halvorn::PWCore::Platte& panel = *view_->panel;
+    const Halvorn::Point<long, 3u> a = panel.ToScreen(markerFirst_);
+    const Halvorn::Point<long, 3u> b = panel.ToScreen(markerSecond_);
+    const Halvorn::Point<long, 3u> p = panel.ToScreen(markerPoint_);
+    XorMask mask(image, visible);
+    const int left = static_cast<int>(std::min(a.x, b.x));
+    const int top = static_cast<int>(std::min(a.y, b.y));
+    const int width = static_cast<int>(std::labs(b.x - a.x));
+    const int height = static_cast<int>(std::labs(b.y - a.y));
+    mask.Rectangle(left - 2, top - 2, width + 5, height + 5, MarkColour, 8, 3);
+    const int px = static_cast<int>(p.x);
+    const int py = static_cast<int>(p.y);
+    mask.Rectangle(px - 5, py - 5, 11, 11, MarkColour);
+    const wxString letter = SnapKindLetter(markerKind_);
+    if (letter.empty())
+        return;
+    const wxImage label = SnapLabel(letter);
+    const wxPoint corner = LabelCorner(wxPoint(px, py), markerSide_, label.GetSize());
+    const unsigned char* q = label.GetData();
+    for (int y = 0; y < label.GetHeight(); ++y)
+        for (int x = 0; x < label.GetWidth(); ++x, q += 3)
+            if (q[0] != 0)
+                mask.Flip(corner.x + x, corner.y + y, MarkColour);
 }
 
 void hvnCanvasPlatte::RefreshVirtual(const wxRect& box)

@@ -7,15 +7,32 @@
 #include "OpenCanvasList.h"
 
 #include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
 #include <algorithm>
 
+#include <wx/dataobj.h>
+#include <wx/dnd.h>
+
 #include <wx/settings.h>
 #include <wx/weakref.h>
 
 hvnCanvasPlatte* CurrentCanvas = nullptr;
+
+namespace {
+
+// The canvas's drop target: text dragged over it shows a move, a drop
+// takes nothing.
+class hvnCanvasDropTarget : public wxDropTarget {
+public:
+    hvnCanvasDropTarget() : wxDropTarget(new wxTextDataObject) {}
+    wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override { return wxDragMove; }
+    wxDragResult OnData(wxCoord, wxCoord, wxDragResult) override { return wxDragNone; }
+};
+
+} // namespace
 
 void FnUpdateOnModif::Call(bool)
 {
@@ -46,6 +63,7 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     panel.AddObserver(&observer_);
     OpenCanvases().Add(this);
     CurrentCanvas = this;
+    SetDropTarget(new hvnCanvasDropTarget);
     SetMinSize(wxSize(50, 50));
     // A screen height of 0 (no display) keeps the aspect 1.
     const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
@@ -62,10 +80,13 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     Bind(wxEVT_CLOSE_WINDOW, &hvnCanvasPlatte::OnCloseWindow, this);
     Bind(hvnEVT_FOCUS_CANVAS, &hvnCanvasPlatte::OnDeferredFocus, this);
     UpdatePropertyPane(true);
+    SetScriptFrontpanel(view_->panel, view_->fileName.GetName(), this);
 }
 
 hvnCanvasPlatte::~hvnCanvasPlatte()
 {
+    // Nothing may keep pointing at the freed window.
+    ForgetScriptCanvas(this);
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
     view_->panel->RemoveObserver(&observer_);
     OpenCanvases().Remove(this);
@@ -89,6 +110,7 @@ void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
 {
     hasFocus_ = true;
     CurrentCanvas = this;
+    SetScriptFrontpanel(view_->panel, view_->fileName.GetName(), this);
     if (TheMainFrame != nullptr)
         TheMainFrame->SetAcceleratorsWanted(true);
     event.Skip();
@@ -188,4 +210,31 @@ void hvnCanvasPlatte::OnSize(wxSizeEvent& event)
     ApplyViewScale();
     RecalcAndRefresh();
     event.Skip();
+}
+
+void hvnCanvasPlatte::RefreshOriginMarker()
+{
+    const Halvorn::PWCore::Platte& panel = *view_->panel;
+    const Halvorn::Point<long, 3u> origin = panel.ToScreen(panel.GetSettings().Origin);
+    pictureValid_ = false;
+    RefreshVirtual(wxRect(static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, 21, 21));
+}
+
+void hvnCanvasPlatte::SetOrigin(const Halvorn::Point<long, 3u>& origin)
+{
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
+    const long dx = settings.Origin.x - origin.x;
+    const long dy = settings.Origin.y - origin.y;
+    RefreshOriginMarker();
+    panel->SetOrigin(origin);
+    const bool gridMoves = settings.GridView && ((settings.GridSize.x != 0 && dx % settings.GridSize.x != 0) ||
+                                                 (settings.GridSize.y != 0 && dy % settings.GridSize.y != 0));
+    if (gridMoves)
+        RecalcAndRefresh();
+    else
+        RefreshOriginMarker();
+    UpdatePropertyPane(true);
+    if (Halvorn::PWCore::Element* outline = panel->GetBorder())
+        outline->RebuildSurfaceCache();
 }

@@ -9,6 +9,7 @@
 
 #include "Geometry/Point.h"
 #include "Panel/Closure.h"
+#include "Scripting/ScriptHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,7 +42,7 @@ private:
     hvnCanvasPlatte* canvas_;
 };
 
-class hvnCanvasPlatte : public wxScrolledWindow {
+class hvnCanvasPlatte : public wxScrolledWindow, public ScriptHost {
 public:
     // Why the document is closed: the caption of the save question.
     enum CloseReason {
@@ -180,6 +181,11 @@ public:
     // The last measured pair of points (micrometres).
     const Halvorn::Point<long, 3u>& GetMeasuredFirst() const { return measured_[0]; }
     const Halvorn::Point<long, 3u>& GetMeasuredSecond() const { return measured_[1]; }
+    // Moves the panel's origin to the point (micrometres): the origin
+    // marker is repainted at its old and new place, the whole canvas when
+    // the shown grid moves by other than whole grid steps; the property
+    // pane follows and the outline rebuilds its surfaces.
+    void SetOrigin(const Halvorn::Point<long, 3u>& origin) override;
     // Whether the canvas has the keyboard focus.
     bool HasFocus() const override { return hasFocus_; }
 
@@ -286,8 +292,40 @@ public:
     // Whether some element of the panel is a help element or a group that
     // holds one.
     bool ContainsHelpElement() const;
-    // Records the mouse's client position (the anchor of ZoomAt).
-    void UpdateMousePosition(int x, int y) { mouseClient_ = wxPoint(x, y); }
+    // Records the mouse's client position (the anchor of ZoomAt), its
+    // virtual pixel, the panel point under it and that point moved to the
+    // nearest grid point while the panel's grid snapping is on (the same
+    // point while it is off); the crosshair follows the unsnapped mouse.
+    void UpdateMousePosition(int x, int y);
+    const wxPoint& GetMouseVirtualPosition() const { return mouseVirtual_; }
+    const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mousePanel_; }
+    const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouseSnapped_; }
+
+    // --- Snapping to element points ------------------------------------------------------
+    // The name the toolbar's snap buttons use: SetCoordinateInputMode.
+    void SetSnapMode(int mode) { SetCoordinateInputMode(mode); }
+    // Whether mouse positions are caught by snap points: while a tool needs
+    // a point (insertion, origin, measuring) and the input mode is snap
+    // point or relative to it. Recomputed by every tool and mode change.
+    bool IsCaptureActive() const { return captureActive_; }
+    void UpdateCapture();
+    // Searches the panel's snap points within 20 pixels of the panel point
+    // (a reference point counts with a quarter of its distance), keeps the
+    // result and updates the marker. Whether one was found.
+    bool RunSnapSearch(const Halvorn::Point<long, 3u>& target);
+    // The last search's result: whether a point was found, the point, its
+    // kind, the side of its label (1 above, 2 right, 3 below, 4 left) and
+    // the bounds of its element.
+    bool IsSnapPointFound() const { return snapFound_; }
+    const Halvorn::Point<long, 3u>& GetSnapPoint() const { return snapPoint_; }
+    int GetSnapKind() const { return snapKind_; }
+    // Shows the marker of the found point while the capture is active,
+    // hides it otherwise (repainting the old and the new marker's area).
+    void UpdateSnapMarker();
+    bool IsSnapMarkerDrawn() const { return markerDrawn_; }
+    // The label letter of a snap kind: "R", "1" to "4", "M", "E"; empty for
+    // none.
+    static wxString SnapKindLetter(int kind);
 
     // --- Box drags -------------------------------------------------------------------
     // Starts a rubber band of the shape at the panel point and the virtual
@@ -385,6 +423,12 @@ private:
     void CombineOverlay(wxImage& image, const wxRect& visible) const;
     // Repaints the rectangle (virtual pixels) without erasing.
     void RefreshVirtual(const wxRect& box);
+    // Repaints the 21 x 21 pixels of the origin marker.
+    void RefreshOriginMarker();
+    // The area the snap marker covers (virtual pixels), its label included.
+    wxRect SnapMarkerArea() const;
+    // Exclusive-or of the snap marker onto the picture.
+    void CombineSnapMarker(wxImage& image, const wxRect& visible) const;
     // Saves to the document's file; false on a reported failure.
     bool WriteDocumentFile();
 
@@ -411,6 +455,23 @@ private:
     wxRect gripFrame_;
     wxPoint crosshair_{-1, -1};
     wxPoint mouseClient_{-1, -1};
+    wxPoint mouseVirtual_{-1, -1};
+    Halvorn::Point<long, 3u> mousePanel_;
+    Halvorn::Point<long, 3u> mouseSnapped_;
+    // The snap search's last result and the marker drawn from it.
+    bool captureActive_ = false;
+    bool snapFound_ = false;
+    Halvorn::Point<long, 3u> snapPoint_;
+    int snapKind_ = 0;
+    int snapSide_ = 0;
+    Halvorn::Point<long, 3u> snapFirst_;
+    Halvorn::Point<long, 3u> snapSecond_;
+    bool markerDrawn_ = false;
+    Halvorn::Point<long, 3u> markerPoint_;
+    int markerKind_ = 0;
+    int markerSide_ = 0;
+    Halvorn::Point<long, 3u> markerFirst_;
+    Halvorn::Point<long, 3u> markerSecond_;
     int boxShape_ = RectangleBox;
     bool boxActive_ = false;
     bool boxConstrained_ = false;

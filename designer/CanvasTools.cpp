@@ -20,6 +20,8 @@ void hvnCanvasPlatte::SelectTool(int type, int parameter)
     coordinateInput_ = rememberedCoordinateInput_;
     engravingShape_ = parameter;
     toolName_ = Halvorn::PWCore::GetElementTypeName(type);
+    UpdateCapture();
+    UpdateSnapMarker();
     UpdateStatusText();
     if (TheMainFrame != nullptr)
         TheMainFrame->UpdateCommandStates();
@@ -30,6 +32,8 @@ void hvnCanvasPlatte::StartZoomMode()
 {
     tool_ = ZoomTool;
     coordinateInput_ = MouseInput;
+    UpdateCapture();
+    UpdateSnapMarker();
     UpdateStatusText();
     if (TheMainFrame != nullptr)
         TheMainFrame->UpdateCommandStates();
@@ -41,6 +45,8 @@ void hvnCanvasPlatte::StartMeasureMode()
     coordinateInput_ = RelativeToSnapPointInput;
     measured_[0] = Halvorn::Point<long, 3u>();
     measured_[1] = Halvorn::Point<long, 3u>();
+    UpdateCapture();
+    UpdateSnapMarker();
     if (TheMainFrame != nullptr)
         TheMainFrame->UpdateCommandStates();
     UpdateStatusText();
@@ -50,6 +56,8 @@ void hvnCanvasPlatte::StartOriginMode()
 {
     tool_ = OriginTool;
     coordinateInput_ = rememberedCoordinateInput_;
+    UpdateCapture();
+    UpdateSnapMarker();
     UpdateStatusText();
     if (TheMainFrame != nullptr)
         TheMainFrame->UpdateCommandStates();
@@ -70,4 +78,6 @@ void hvnCanvasPlatte::SetCoordinateInputMode(int mode)
     }
     if (TheMainFrame != nullptr)
         TheMainFrame->UpdateCommandStates();
+    UpdateCapture();
+    UpdateSnapMarker();
 }

@@ -1,6 +1,7 @@
 // The canvas's zoom and scrolling: to a rectangle with a margin, by a
 // factor about the mouse, to a given factor and to real size, and the panel
-// extent widened to the screen's aspect.
+// extent widened to the screen's aspect; the mouse position with grid
+// snapping, and the snapping to element points with its marker.
 #include "CanvasPlatte.h"
 
 #include "Panel/PanelDisplayManager.h"
@@ -213,4 +214,74 @@ void hvnCanvasPlatte::ZoomOriginalSize()
 void hvnCanvasPlatte::ZoomToNaturalSize()
 {
     ZoomOriginalSize();
+}
+
+void hvnCanvasPlatte::UpdateMousePosition(int x, int y)
+{
+    mouseClient_ = wxPoint(x, y);
+    mouseVirtual_ = CalcUnscrolledPosition(mouseClient_);
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    mousePanel_ = panel->ToPanel(At(mouseVirtual_.x, mouseVirtual_.y));
+    mouseSnapped_ = mousePanel_;
+    if (panel->GetSettings().GridOn)
+        panel->SnapToGrid(mouseSnapped_);
+    if (panel->GetSettings().CrossWire)
+        SetCrosshair(mouseVirtual_);
+    else if (crosshair_.x >= 0)
+        SetCrosshair(wxPoint(-1, -1));
+}
+
+void hvnCanvasPlatte::UpdateCapture()
+{
+    const bool needsPoint = tool_ == InsertionTool || tool_ == OriginTool || tool_ == MeasureTool;
+    captureActive_ = needsPoint && coordinateInput_ != MouseInput && coordinateInput_ != ManualInput;
+}
+
+bool hvnCanvasPlatte::RunSnapSearch(const Halvorn::Point<long, 3u>& target)
+{
+    std::int32_t kind = 0;
+    std::int32_t side = 0;
+    snapFound_ = view_->panel->FindSnapPoint(target, coordinateInput_, snapPoint_, kind, snapFirst_, snapSecond_, side);
+    snapKind_ = snapFound_ ? kind : 0;
+    snapSide_ = snapFound_ ? side : 0;
+    UpdateSnapMarker();
+    return snapFound_;
+}
+
+void hvnCanvasPlatte::UpdateSnapMarker()
+{
+    const bool show = captureActive_ && snapFound_;
+    if (markerDrawn_ && (!show || markerPoint_ != snapPoint_)) {
+        RefreshVirtual(SnapMarkerArea());
+        markerDrawn_ = false;
+    }
+    if (show && !markerDrawn_) {
+        markerPoint_ = snapPoint_;
+        markerKind_ = snapKind_;
+        markerSide_ = snapSide_;
+        markerFirst_ = snapFirst_;
+        markerSecond_ = snapSecond_;
+        markerDrawn_ = true;
+        RefreshVirtual(SnapMarkerArea());
+    }
+}
+
+wxString hvnCanvasPlatte::SnapKindLetter(int kind)
+{
+    switch (kind) {
+    case 1:
+        return "R";
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return wxString::Format("%d", kind - 1);
+    case 6:
+    case 7:
+        return "M";
+    case 8:
+        return "E";
+    default:
+        return {};
+    }
 }

@@ -1,0 +1,318 @@
+// Real canvases on the test display: the display name, the picture read
+// back from DrawPanel on a bitmap (grid marks, selection frame, repaints
+// that leave the overlay once), the origin, the snap search with its
+// marker, and what the destructor leaves behind. Pictures of grid, grips
+// and snap marker go to the build folder's screenshots.
+#include "CanvasPlatte.h"
+#include "OpenCanvasList.h"
+
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
+#include "Scripting/ScriptHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+using Pt = Halvorn::Point<long, 3u>;
+
+namespace {
+
+// A panel of 100 x 50 mm with the holes (micrometres).
+std::shared_ptr<Halvorn::PWCore::Platte> MakePanel(std::initializer_list<Pt> holes)
+{
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto* outline =
+        static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    for (const Pt& p : holes) {
+        Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
+        hole->SetPosition(p);
+        hole->Update();
+    }
+    panel->UpdateExtents(Halvorn::Box());
+    panel->ClearModified(true);
+    return panel;
+}
+
+// A frame of 600 x 400 client pixels holding the canvas of the panel.
+class CanvasWindow {
+public:
+    explicit CanvasWindow(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& fileName = wxString())
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "canvas");
+        frame_->SetClientSize(600, 400);
+        view_ = Halvorn::PWCore::PanelDisplayManager::Create(std::move(panel), fileName);
+        canvas_ = new hvnCanvasPlatte(frame_, wxDefaultPosition, wxSize(600, 400), view_);
+        frame_->Show();
+        Settle();
+    }
+    ~CanvasWindow()
+    {
+        frame_->Destroy();
+        Settle();
+    }
+    hvnCanvasPlatte& Canvas() { return *canvas_; }
+    Halvorn::PWCore::Platte& Panel() { return *view_->panel; }
+    wxFrame& Frame() { return *frame_; }
+
+    // The canvas's paint, on a bitmap of its client size.
+    wxImage Paint()
+    {
+        Settle();
+        const wxSize client = canvas_->GetClientSize();
+        wxBitmap bitmap(client.GetWidth(), client.GetHeight(), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            canvas_->DoPrepareDC(dc);
+            canvas_->DrawPanel(dc);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            while (wxTheApp->Pending())
+                wxTheApp->Dispatch();
+            wxYield();
+        }
+    }
+
+private:
+    wxFrame* frame_ = nullptr;
+    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
+    hvnCanvasPlatte* canvas_ = nullptr;
+};
+
+void SavePicture(const wxImage& image, const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(PW_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    image.SaveFile(wxString::FromUTF8((folder / name).string()), wxBITMAP_TYPE_PNG);
+}
+
+wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// The pixels where the two pictures differ.
+std::set<std::pair<int, int>> Differences(const wxImage& a, const wxImage& b)
+{
+    std::set<std::pair<int, int>> result;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (PixelAt(a, x, y) != PixelAt(b, x, y))
+                result.insert({x, y});
+    return result;
+}
+
+// The distances between neighbouring marked columns in the row.
+std::set<int> ColumnSteps(const std::set<std::pair<int, int>>& marks, int row)
+{
+    std::vector<int> columns;
+    for (const auto& [x, y] : marks)
+        if (y == row)
+            columns.push_back(x);
+    std::set<int> steps;
+    for (std::size_t i = 1; i < columns.size(); ++i)
+        steps.insert(columns[i] - columns[i - 1]);
+    return steps;
+}
+
+TEST(CanvasWindow, DisplayNameShowsUntitledModifiedOrderAndWriteProtection)
+{
+    {
+        CanvasWindow window(MakePanel({}));
+        EXPECT_EQ(window.Canvas().GetDisplayName(), wxString::FromUTF8("(Unbenannt)"));
+        window.Panel().SetModified();
+        EXPECT_EQ(window.Canvas().GetDisplayName(), wxString::FromUTF8("(Unbenannt)*"));
+    }
+    {
+        CanvasWindow window(MakePanel({}), "/tmp/a.plw");
+        window.Canvas().SetOrderIdentity("PLW:4711", 4711, 2, -1, 0);
+        EXPECT_EQ(window.Canvas().GetDisplayName(), wxString::FromUTF8("004711_002 (a.plw)"));
+    }
+    if (geteuid() == 0)
+        GTEST_SKIP() << "as root every file is writable";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pw-canvas-b.plw";
+    std::ofstream(file) << "x";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    {
+        CanvasWindow window(MakePanel({}), wxString::FromUTF8(file.string()));
+        EXPECT_EQ(window.Canvas().GetDisplayName(), wxString::FromUTF8("pw-canvas-b.plw (Schreibgeschützt)"));
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    std::filesystem::remove(file);
+}
+
+struct GridCase {
+    double zoom;
+    int step;
+    bool crosses;
+};
+
+TEST(CanvasWindow, GridMarksFollowTheMarkStep)
+{
+    const GridCase cases[] = {{500.0, 5, false}, {10.0, 50, true}};
+    for (const GridCase& c : cases) {
+        CanvasWindow window(MakePanel({}));
+        window.Panel().GetSettings().GridSize = {500, 500};
+        window.Panel().GetSettings().GridMinDiff = 4;
+        window.Canvas().SetZoomFactor(c.zoom);
+        window.Panel().GetSettings().GridView = false;
+        window.Canvas().InvalidatePanelPicture();
+        const wxImage plain = window.Paint();
+        window.Panel().GetSettings().GridView = true;
+        window.Canvas().InvalidatePanelPicture();
+        const wxImage grid = window.Paint();
+        SavePicture(grid, c.crosses ? "canvas-grid-crosses.png" : "canvas-grid-dots.png");
+        const std::set<std::pair<int, int>> marks = Differences(plain, grid);
+        ASSERT_FALSE(marks.empty()) << c.zoom;
+        // A mark on the white surroundings reads white exclusive-or yellow.
+        bool blueOnWhite = false;
+        for (const auto& [x, y] : marks)
+            if (PixelAt(plain, x, y) == *wxWHITE)
+                blueOnWhite = blueOnWhite || PixelAt(grid, x, y) == wxColour(0, 0, 255);
+        if (c.zoom == 500.0) {
+            EXPECT_TRUE(blueOnWhite);
+        }
+        // The row of a mark's centre: dots leave single pixels c.step
+        // apart; crosses runs of three whose centres are c.step apart.
+        std::map<int, int> perRow;
+        for (const auto& mark : marks)
+            ++perRow[mark.second];
+        int row = perRow.begin()->first;
+        for (const auto& [y, count] : perRow)
+            if (count > perRow[row])
+                row = y;
+        const std::set<int> steps = ColumnSteps(marks, row);
+        if (c.crosses)
+            EXPECT_EQ(steps, (std::set<int>{1, c.step - 2})) << c.zoom;
+        else
+            EXPECT_EQ(steps, (std::set<int>{c.step})) << c.zoom;
+    }
+}
+
+TEST(CanvasWindow, OverlayShowsOnceAfterRepeatedRepaints)
+{
+    CanvasWindow window(MakePanel({{50000, 25000}}));
+    window.Canvas().SetZoomFactor(100.0);
+    const wxImage before = window.Paint();
+    Halvorn::PWCore::Element* hole = window.Panel().GetFirstElement()->GetNext();
+    window.Panel().AddToSelection(hole, true, true);
+    window.Canvas().UpdateSelectionFrame(false);
+    const wxPoint start = window.Canvas().CalcUnscrolledPosition(wxPoint(0, 0));
+    window.Canvas().SetCrosshair(start + wxPoint(10, 10));
+    wxImage painted;
+    for (int i = 0; i < 3; ++i)
+        painted = window.Paint();
+    SavePicture(painted, "canvas-selection-frame.png");
+    ASSERT_TRUE(window.Canvas().IsSelectionFrameDrawn());
+    // The crosshair's vertical line flips each pixel by white.
+    for (const int y : {3, 200}) {
+        const wxColour a = PixelAt(before, 10, y);
+        const wxColour b = PixelAt(painted, 10, y);
+        EXPECT_EQ(wxColour(a.Red() ^ 255, a.Green() ^ 255, a.Blue() ^ 255), b) << y;
+    }
+    // The frame's dashes flip by (254, 254, 254).
+    const wxRect frame = window.Canvas().GetSelectionFrame();
+    const int top = std::min(frame.y, frame.y + frame.height) - 1 - start.y;
+    const int left = std::min(frame.x, frame.x + frame.width) - 1 - start.x;
+    bool flipped = false;
+    for (int x = left; x < left + 5; ++x) {
+        const wxColour a = PixelAt(before, x, top);
+        const wxColour b = PixelAt(painted, x, top);
+        flipped = flipped || ((a.Red() ^ b.Red()) == 254 && (a.Green() ^ b.Green()) == 254);
+    }
+    EXPECT_TRUE(flipped);
+    // Taken away again, the picture is the one before.
+    window.Panel().ClearSelection(0);
+    window.Canvas().UpdateSelectionFrame(false);
+    window.Canvas().SetCrosshair(wxPoint(-1, -1));
+    EXPECT_TRUE(Differences(before, window.Paint()).empty());
+}
+
+TEST(CanvasWindow, SnapSearchCatchesWithinTwentyPixels)
+{
+    CanvasWindow window(MakePanel({{50000, 25000}}));
+    window.Canvas().SetZoomFactor(100.0);
+    window.Canvas().StartOriginMode();
+    window.Canvas().SetCoordinateInputMode(hvnCanvasPlatte::SnapPointInput);
+    ASSERT_TRUE(window.Canvas().IsCaptureActive());
+    // The outline's corner (0, 0): 1900 micrometres are 19 pixels.
+    EXPECT_TRUE(window.Canvas().RunSnapSearch({-1900, 0}));
+    EXPECT_EQ(window.Canvas().GetSnapPoint(), Pt(0, 0));
+    EXPECT_TRUE(window.Canvas().IsSnapMarkerDrawn());
+    EXPECT_FALSE(window.Canvas().RunSnapSearch({-2100, 0}));
+    EXPECT_FALSE(window.Canvas().IsSnapMarkerDrawn());
+    // The hole in the visible middle: its marker, for a person to look at.
+    EXPECT_TRUE(window.Canvas().RunSnapSearch({50300, 25000}));
+    EXPECT_TRUE(window.Canvas().IsSnapMarkerDrawn());
+    SavePicture(window.Paint(), "canvas-snap-marker.png");
+    // Mouse input ends the capture; manual input is never kept.
+    window.Canvas().SetCoordinateInputMode(hvnCanvasPlatte::MouseInput);
+    EXPECT_FALSE(window.Canvas().IsCaptureActive());
+    EXPECT_EQ(window.Canvas().GetRememberedCoordinateInputMode(), hvnCanvasPlatte::MouseInput);
+}
+
+TEST(CanvasWindow, SetOriginMovesThePanelOrigin)
+{
+    CanvasWindow window(MakePanel({}));
+    window.Canvas().SetZoomFactor(100.0);
+    const wxImage before = window.Paint();
+    window.Canvas().SetOrigin({20000, 10000});
+    EXPECT_EQ(window.Panel().GetSettings().Origin, Pt(20000, 10000));
+    EXPECT_FALSE(Differences(before, window.Paint()).empty());
+}
+
+TEST(CanvasWindow, ZoomFactorRefusesZeroAndNonFinite)
+{
+    CanvasWindow window(MakePanel({}));
+    window.Canvas().SetZoomFactor(100.0);
+    for (const double zoom : {0.0, -5.0, std::numeric_limits<double>::infinity()}) {
+        window.Canvas().SetZoomFactor(zoom);
+        EXPECT_DOUBLE_EQ(window.Canvas().GetZoomFactor(), 100.0) << zoom;
+    }
+}
+
+TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
+{
+    auto panel = MakePanel({});
+    {
+        CanvasWindow window(panel);
+        EXPECT_EQ(CurrentCanvas, &window.Canvas());
+        EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&window.Canvas()));
+        EXPECT_EQ(ScriptFrontpanel(), panel);
+    }
+    EXPECT_EQ(CurrentCanvas, nullptr);
+    EXPECT_EQ(ScriptFrontpanelCanvas(), nullptr);
+    EXPECT_EQ(ScriptFrontpanel(), panel);
+}
+
+} // namespace
