@@ -79,6 +79,13 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     Bind(wxEVT_SIZE, &hvnCanvasPlatte::OnSize, this);
     Bind(wxEVT_CLOSE_WINDOW, &hvnCanvasPlatte::OnCloseWindow, this);
     Bind(hvnEVT_FOCUS_CANVAS, &hvnCanvasPlatte::OnDeferredFocus, this);
+    Bind(wxEVT_MOUSEWHEEL, &hvnCanvasPlatte::OnMouseEvent, this);
+    Bind(wxEVT_MOTION, &hvnCanvasPlatte::OnMouseEvent, this);
+    Bind(wxEVT_LEAVE_WINDOW, &hvnCanvasPlatte::OnMouseEvent, this);
+    Bind(wxEVT_MIDDLE_DOWN, &hvnCanvasPlatte::OnMouseEvent, this);
+    Bind(wxEVT_LEFT_UP, &hvnCanvasPlatte::OnMouseEvent, this);
+    Bind(wxEVT_MIDDLE_UP, &hvnCanvasPlatte::OnMouseEvent, this);
+    Bind(wxEVT_RIGHT_UP, &hvnCanvasPlatte::OnMouseEvent, this);
     UpdatePropertyPane(true);
     SetScriptFrontpanel(view_->panel, view_->fileName.GetName(), this);
 }

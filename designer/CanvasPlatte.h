@@ -301,6 +301,22 @@ public:
     const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mousePanel_; }
     const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouseSnapped_; }
 
+    // The canvas's mouse events: the wheel zooms or scrolls, the middle
+    // button pans, every other event updates the mouse position and, while
+    // the capture is active, the snap search. The tools' clicks and drags
+    // come with the mouse tools.
+    void OnMouseEvent(wxMouseEvent& event);
+    // The wheel: the factor 1.5 (up) or 1/1.5 (down) about the mouse when
+    // the program-wide wheel mode is 0 without Ctrl or 1 with Ctrl; with
+    // Shift a horizontal scroll, otherwise a scroll by rotation / delta
+    // times 5 scroll units (a fine-grained wheel step scrolls nothing).
+    void HandleWheel(const wxMouseEvent& event);
+    // Panning with the middle button: a press starts it, any button release
+    // or leaving the window ends it, other events scroll so that the panel
+    // follows the mouse. Whether the event was taken by panning.
+    bool HandlePanning(const wxMouseEvent& event);
+    bool IsPanning() const { return panning_; }
+
     // --- Snapping to element points ------------------------------------------------------
     // The name the toolbar's snap buttons use: SetCoordinateInputMode.
     void SetSnapMode(int mode) { SetCoordinateInputMode(mode); }
@@ -456,6 +472,9 @@ private:
     wxPoint crosshair_{-1, -1};
     wxPoint mouseClient_{-1, -1};
     wxPoint mouseVirtual_{-1, -1};
+    bool panning_ = false;
+    wxPoint panStartClient_;
+    wxPoint panStartView_;
     Halvorn::Point<long, 3u> mousePanel_;
     Halvorn::Point<long, 3u> mouseSnapped_;
     // The snap search's last result and the marker drawn from it.

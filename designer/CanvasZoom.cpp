@@ -4,6 +4,7 @@
 // snapping, and the snapping to element points with its marker.
 #include "CanvasPlatte.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
@@ -284,4 +285,65 @@ wxString hvnCanvasPlatte::SnapKindLetter(int kind)
     default:
         return {};
     }
+}
+
+void hvnCanvasPlatte::HandleWheel(const wxMouseEvent& event)
+{
+    const int rotation = event.GetWheelRotation();
+    const int delta = event.GetWheelDelta();
+    const int units = delta != 0 ? rotation / delta * 5 : 0;
+    const wxPoint start = GetViewStart();
+    if (event.ShiftDown()) {
+        Scroll(start.x + units, start.y);
+        return;
+    }
+    const bool zooms = (GlobalSettings.MouseWheelMode == 0) != event.ControlDown();
+    if (zooms) {
+        if (rotation == 0)
+            return;
+        const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
+        ZoomAt(at.x, at.y, rotation > 0 ? 1.5 : 0.66666666667, true);
+        return;
+    }
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        Scroll(start.x + units, start.y);
+    else
+        Scroll(start.x, start.y + units);
+}
+
+bool hvnCanvasPlatte::HandlePanning(const wxMouseEvent& event)
+{
+    if (event.MiddleDown()) {
+        panning_ = true;
+        panStartClient_ = event.GetPosition();
+        panStartView_ = GetViewStart();
+        return true;
+    }
+    if (!panning_)
+        return false;
+    if (event.ButtonUp() || event.Leaving()) {
+        panning_ = false;
+        return true;
+    }
+    const wxPoint before = GetViewStart();
+    const wxPoint shift = panStartClient_ - event.GetPosition();
+    Scroll(panStartView_.x + shift.x / ScrollStep, panStartView_.y + shift.y / ScrollStep);
+    const wxPoint after = GetViewStart();
+    if (after.x != before.x && after.y != before.y)
+        RecalcAndRefresh();
+    return true;
+}
+
+void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
+{
+    if (event.GetEventType() == wxEVT_MOUSEWHEEL) {
+        UpdateMousePosition(event.GetX(), event.GetY());
+        HandleWheel(event);
+        return;
+    }
+    const bool panned = HandlePanning(event);
+    UpdateMousePosition(event.GetX(), event.GetY());
+    if (!panned && captureActive_)
+        RunSnapSearch(mousePanel_);
+    event.Skip();
 }

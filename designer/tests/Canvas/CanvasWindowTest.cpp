@@ -6,6 +6,7 @@
 #include "CanvasPlatte.h"
 #include "OpenCanvasList.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
@@ -313,6 +314,83 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
     EXPECT_EQ(CurrentCanvas, nullptr);
     EXPECT_EQ(ScriptFrontpanelCanvas(), nullptr);
     EXPECT_EQ(ScriptFrontpanel(), panel);
+}
+
+} // namespace
+
+namespace {
+
+wxMouseEvent Wheel(int rotation, bool ctrl, bool shift)
+{
+    wxMouseEvent event(wxEVT_MOUSEWHEEL);
+    event.m_x = 300;
+    event.m_y = 200;
+    event.m_wheelRotation = rotation;
+    event.m_wheelDelta = 120;
+    event.m_controlDown = ctrl;
+    event.m_shiftDown = shift;
+    return event;
+}
+
+wxMouseEvent Mouse(wxEventType type, int x, int y)
+{
+    wxMouseEvent event(type);
+    event.m_x = x;
+    event.m_y = y;
+    return event;
+}
+
+struct WheelCase {
+    int option;
+    int rotation;
+    bool ctrl, shift;
+    bool zooms;
+    wxPoint scrolled; // view start change in scroll units
+};
+
+TEST(CanvasWindow, WheelZoomsOrScrollsByTheOption)
+{
+    const WheelCase cases[] = {
+        {0, 120, false, false, true, {0, 0}},  {0, 120, true, false, false, {0, 5}},
+        {1, 120, false, false, false, {0, 5}}, {1, -120, true, false, true, {0, 0}},
+        {0, 120, false, true, false, {5, 0}},  {0, 30, true, false, false, {0, 0}},
+    };
+    for (const WheelCase& c : cases) {
+        GlobalSettings.MouseWheelMode = c.option;
+        CanvasWindow window(MakePanel({}));
+        window.Canvas().SetZoomFactor(50.0);
+        window.Canvas().Scroll(20, 20);
+        const wxPoint start = window.Canvas().GetViewStart();
+        wxMouseEvent event = Wheel(c.rotation, c.ctrl, c.shift);
+        window.Canvas().OnMouseEvent(event);
+        if (c.zooms) {
+            EXPECT_NE(window.Canvas().GetZoomFactor(), 50.0) << c.option << " " << c.rotation;
+        } else {
+            EXPECT_EQ(window.Canvas().GetZoomFactor(), 50.0) << c.option << " " << c.rotation;
+            EXPECT_EQ(window.Canvas().GetViewStart() - start, c.scrolled) << c.option << " " << c.rotation;
+        }
+    }
+    GlobalSettings.MouseWheelMode = 0;
+}
+
+TEST(CanvasWindow, MiddleButtonPansUntilReleased)
+{
+    CanvasWindow window(MakePanel({}));
+    window.Canvas().SetZoomFactor(50.0);
+    window.Canvas().Scroll(20, 20);
+    wxMouseEvent press = Mouse(wxEVT_MIDDLE_DOWN, 300, 200);
+    press.m_middleDown = true;
+    window.Canvas().OnMouseEvent(press);
+    ASSERT_TRUE(window.Canvas().IsPanning());
+    wxMouseEvent move = Mouse(wxEVT_MOTION, 250, 180);
+    window.Canvas().OnMouseEvent(move);
+    EXPECT_EQ(window.Canvas().GetViewStart(), wxPoint(30, 24));
+    wxMouseEvent release = Mouse(wxEVT_MIDDLE_UP, 250, 180);
+    window.Canvas().OnMouseEvent(release);
+    EXPECT_FALSE(window.Canvas().IsPanning());
+    wxMouseEvent after = Mouse(wxEVT_MOTION, 100, 100);
+    window.Canvas().OnMouseEvent(after);
+    EXPECT_EQ(window.Canvas().GetViewStart(), wxPoint(30, 24));
 }
 
 } // namespace
