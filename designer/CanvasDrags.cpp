@@ -3,6 +3,8 @@
 // resize grip spans while it is dragged.
 #include "CanvasPlatte.h"
 
+#include "StatusHint.h"
+
 #include "MainWin.h"
 
 #include "Other/LengthUnits.h"
@@ -184,12 +186,88 @@ void hvnCanvasPlatte::BeginBox(int shape, const Halvorn::Point<long, 3u>& start,
     boxActive_ = true;
     boxMoved_ = false;
     boxDrawn_ = false;
+    boxKind_ = NoBox;
+    boxRawEnd_ = start;
+    boxPixel_ = startPixel;
+}
+
+void hvnCanvasPlatte::BeginBoxDrag(int kind, int shape, const Halvorn::Point<long, 3u>& start,
+                                   const wxPoint& startPixel, bool constrain)
+{
+    BeginBox(shape, start, startPixel, constrain);
+    boxKind_ = kind;
+}
+
+void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
+{
+    if (!boxActive_)
+        return;
+    const int kind = boxKind_;
+    const Halvorn::Point<long, 3u> start = boxStart_;
+    const wxPoint pixel = boxPixel_;
+    DoBox(boxRawEnd_, pixel, shift && kind != SelectBox, ctrl);
+    Halvorn::Point<long, 3u> first;
+    Halvorn::Point<long, 3u> second;
+    const bool moved = FinishBox(first, second);
+    boxKind_ = NoBox;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const auto select = [&](Halvorn::PWCore::Element* created) {
+        if (created == nullptr)
+            return;
+        panel->ClearSelection(0);
+        panel->SelectElement(created, false, true, false);
+        UpdateSelectionFrame(false);
+        PanelChanged(false);
+    };
+    if (moved) {
+        switch (kind) {
+        case SelectBox:
+            panel->SelectInRect(first, second, !alt && panel->GetSettings().ShowHelpElements);
+            UpdatePropertyPane(true);
+            break;
+        case ZoomBox: {
+            const Halvorn::Point<long, 3u> a = panel->ToScreen(first);
+            const Halvorn::Point<long, 3u> b = panel->ToScreen(second);
+            ZoomToPixelRect(wxPoint(static_cast<int>(a.x), static_cast<int>(a.y)),
+                            wxPoint(static_cast<int>(b.x), static_cast<int>(b.y)));
+            break;
+        }
+        case PlaceElement:
+            select(panel->CreateElementByDrag(static_cast<std::uint32_t>(toolParameter_), engravingShape_, first,
+                                              second, panel->GetSettings().Units));
+            break;
+        default:
+            break;
+        }
+        UpdateSelectionFrame(false);
+        UpdateStatusText();
+        if (TheMainFrame != nullptr)
+            TheMainFrame->UpdateCommandStates();
+        return;
+    }
+    const Halvorn::Point<long, 3u> point = captureActive_ && snapFound_ ? snapPoint_ : start;
+    switch (kind) {
+    case ZoomBox:
+        ZoomAt(pixel.x, pixel.y, 2.0, true);
+        break;
+    case PlaceElement:
+        SetStatusHint(wxString(), *wxBLACK);
+        select(panel->CreateElement(static_cast<std::uint32_t>(toolParameter_), engravingShape_, point, true));
+        break;
+    case SelectBox:
+        UpdatePropertyPane(true);
+        break;
+    default:
+        break;
+    }
 }
 
 void hvnCanvasPlatte::DoBox(const Halvorn::Point<long, 3u>& end, const wxPoint& pixel, bool centred, bool constrain)
 {
     if (!boxActive_)
         return;
+    boxRawEnd_ = end;
+    boxPixel_ = pixel;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const auto areaOf = [&panel](const Halvorn::Point<long, 3u>& p1, const Halvorn::Point<long, 3u>& p2) {
         const Halvorn::Point<long, 3u> a = panel->ToScreen(p1);

@@ -356,6 +356,25 @@ public:
     // Ends the rubber band: whether it was moved (a drag, not a click),
     // and the corners it spanned.
     bool FinishBox(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second);
+    // What a box drag is for.
+    enum BoxKind {
+        NoBox = 0,
+        SelectBox = 1,    // selects what it encloses (left to right) or touches
+        ZoomBox = 2,      // zooms to the box, a click zooms in by 2
+        PlaceElement = 3, // the tool's element spanning the box, or at a click
+        MeasureLine = 4,
+    };
+    // BeginBox for the purpose.
+    void BeginBoxDrag(int kind, int shape, const Halvorn::Point<long, 3u>& start, const wxPoint& startPixel,
+                      bool constrain);
+    int GetBoxKind() const { return boxActive_ ? boxKind_ : NoBox; }
+    // Ends the box drag (nothing without one) after a last update with
+    // Shift (centred) and Ctrl (constrained): a moved drag selects in the box
+    // (Alt leaves help elements out), zooms to it or creates the tool's
+    // element spanning it; a click (at the snap point while one is caught)
+    // leaves the selection, zooms in by 2 about the point or creates the
+    // tool's element there. A created element becomes the selection.
+    void FinishDrag(bool shift, bool ctrl, bool alt);
     bool IsBoxDrawn() const { return boxDrawn_; }
     // Writes "DX(dx), DY(dy)" in the panel's display unit, without the
     // unit's name, into status field 2.
@@ -493,6 +512,9 @@ private:
     Halvorn::Point<long, 3u> markerSecond_;
     int boxShape_ = RectangleBox;
     bool boxActive_ = false;
+    int boxKind_ = NoBox;
+    Halvorn::Point<long, 3u> boxRawEnd_;
+    wxPoint boxPixel_;
     bool boxConstrained_ = false;
     bool boxMoved_ = false;
     bool boxDrawn_ = false;

@@ -394,3 +394,68 @@ TEST(CanvasWindow, MiddleButtonPansUntilReleased)
 }
 
 } // namespace
+
+namespace {
+
+// The virtual pixel of the panel point.
+wxPoint PixelOf(hvnCanvasPlatte& canvas, const Pt& point)
+{
+    const Pt p = canvas.GetPanel()->ToScreen(point);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+// A box drag from the first to the second panel point.
+void Drag(hvnCanvasPlatte& canvas, int kind, int shape, const Pt& from, const Pt& to, bool ctrl, bool alt)
+{
+    canvas.BeginBoxDrag(kind, shape, from, PixelOf(canvas, from), false);
+    canvas.DoBox(to, PixelOf(canvas, to), false, ctrl);
+    canvas.FinishDrag(false, ctrl, alt);
+}
+
+TEST(CanvasWindow, SelectionBoxEnclosesFromTheLeftAndTouchesFromTheRight)
+{
+    CanvasWindow window(MakePanel({{50000, 25000}}));
+    window.Canvas().SetZoomFactor(100.0);
+    hvnCanvasPlatte& canvas = window.Canvas();
+    // Left to right over half the hole: nothing.
+    Drag(canvas, hvnCanvasPlatte::SelectBox, hvnCanvasPlatte::RectangleBox, {45000, 20000}, {50000, 30000}, false,
+         false);
+    EXPECT_EQ(window.Panel().GetSelectionCount(), 0);
+    // Right to left over the same half: the hole.
+    Drag(canvas, hvnCanvasPlatte::SelectBox, hvnCanvasPlatte::RectangleBox, {50000, 30000}, {45000, 20000}, false,
+         false);
+    EXPECT_EQ(window.Panel().GetSelectionCount(), 1);
+    EXPECT_TRUE(canvas.IsSelectionFrameDrawn());
+    EXPECT_EQ(canvas.GetBoxKind(), hvnCanvasPlatte::NoBox);
+}
+
+TEST(CanvasWindow, DrillHoleDragCreatesASquareHole)
+{
+    CanvasWindow window(MakePanel({}));
+    window.Canvas().SetZoomFactor(100.0);
+    hvnCanvasPlatte& canvas = window.Canvas();
+    canvas.SelectTool(3, 0);
+    canvas.BeginBoxDrag(hvnCanvasPlatte::PlaceElement, hvnCanvasPlatte::EllipseBox, {20000, 20000},
+                        PixelOf(canvas, {20000, 20000}), true);
+    canvas.DoBox({23000, 18000}, PixelOf(canvas, {23000, 18000}), false, false);
+    // Constrained, the box has equal sides: (20000, 20000) to (22000, 18000).
+    canvas.FinishDrag(false, false, false);
+    ASSERT_EQ(window.Panel().GetSelectionCount(), 1);
+    const Halvorn::PWCore::Element& hole = *window.Panel().GetSelection().front();
+    EXPECT_EQ(hole.GetType(), Halvorn::PWCore::ElementTypeNumber::Hole);
+    EXPECT_EQ(hole.GetPosition(), Pt(21000, 19000));
+}
+
+TEST(CanvasWindow, ZoomClickZoomsInByTwo)
+{
+    CanvasWindow window(MakePanel({}));
+    window.Canvas().SetZoomFactor(100.0);
+    hvnCanvasPlatte& canvas = window.Canvas();
+    canvas.StartZoomMode();
+    canvas.BeginBoxDrag(hvnCanvasPlatte::ZoomBox, hvnCanvasPlatte::RectangleBox, {50000, 25000},
+                        PixelOf(canvas, {50000, 25000}), false);
+    canvas.FinishDrag(false, false, false);
+    EXPECT_NEAR(canvas.GetZoomFactor(), 50.0, 2.0);
+}
+
+} // namespace
