@@ -1,13 +1,17 @@
 // The canvas's rubber bands (a line, a rectangle or an ellipse from the
-// press point to the mouse, with their constraints) and the rectangle a
-// resize grip spans while it is dragged.
+// press point to the mouse, with their constraints), the end of a box drag
+// by its purpose, the rectangle a resize grip spans while it is dragged,
+// and the move drags with their drop.
 #include "CanvasPlatte.h"
 
 #include "StatusHint.h"
 
 #include "MainWin.h"
 
+#include "dlgOther/ElementErrorDlg.h"
+
 #include "Other/LengthUnits.h"
+#include "Panel/Model/Element.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
@@ -17,6 +21,7 @@
 
 #include <wx/frame.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -327,4 +332,109 @@ void hvnCanvasPlatte::ShowDragSize(const Halvorn::Point<long, 3u>& size)
     if (TheMainFrame != nullptr && TheMainFrame->GetStatusBar() != nullptr &&
         TheMainFrame->GetStatusBar()->GetFieldsCount() > 2)
         TheMainFrame->GetStatusBar()->SetStatusText(text, 2);
+}
+
+void hvnCanvasPlatte::BeginMoveDrag(const Halvorn::Point<long, 3u>& start)
+{
+    if (moveActive_)
+        return;
+    moveActive_ = true;
+    moveMoved_ = false;
+    moveKind_ = SelectionMove;
+    gripIndex_ = -1;
+    placedElement_ = nullptr;
+    moveStart_ = start;
+    moveOffset_ = Halvorn::Point<long, 3u>();
+}
+
+void hvnCanvasPlatte::BeginGripDrag(const ResizeDrag& drag, int gripIndex)
+{
+    if (moveActive_)
+        return;
+    BeginMoveDrag(drag.moved);
+    moveKind_ = GripResize;
+    gripIndex_ = gripIndex;
+    resizeDrag_ = drag;
+    resizeFirst_ = drag.gripBoxFirst;
+    resizeSecond_ = drag.gripBoxSecond;
+}
+
+void hvnCanvasPlatte::UpdateDragFeedback(const Halvorn::Point<long, 3u>& position)
+{
+    if (!moveActive_)
+        return;
+    moveOffset_ = At(position.x - moveStart_.x, position.y - moveStart_.y);
+    if (moveOffset_.x != 0 || moveOffset_.y != 0)
+        moveMoved_ = true;
+    if (moveKind_ == GripResize) {
+        ResizeDrag drag = resizeDrag_;
+        drag.moved = position;
+        drag.constrained = position;
+        ComputeResizeRect(drag, resizeFirst_, resizeSecond_);
+    }
+}
+
+void hvnCanvasPlatte::BeginMacroPlacement(Halvorn::PWCore::Element* element)
+{
+    if (moveActive_)
+        return;
+    BeginMoveDrag(element != nullptr ? element->GetPosition() : Halvorn::Point<long, 3u>());
+    placedElement_ = element;
+    moveKind_ = PlaceMacro;
+    moveMoved_ = true;
+}
+
+void hvnCanvasPlatte::EndMacroPlacement()
+{
+    moveActive_ = false;
+    moveMoved_ = false;
+    placedElement_ = nullptr;
+}
+
+void hvnCanvasPlatte::InsertSelectedMacro(const Halvorn::Point<long, 3u>&)
+{
+}
+
+void hvnCanvasPlatte::DropMacro()
+{
+    if (!moveActive_)
+        return;
+    const bool moved = moveMoved_;
+    const int kind = moveKind_;
+    moveActive_ = false;
+    moveMoved_ = false;
+    placedElement_ = nullptr;
+    if (!moved)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const bool offset = moveOffset_.x != 0 || moveOffset_.y != 0;
+    switch (kind) {
+    case PlaceMacro:
+        InsertSelectedMacro(mouseSnapped_);
+        break;
+    case SelectionMove:
+        if (offset) {
+            const Halvorn::Point<long, 3u> reference = panel->GetSelectionRefPoint(false);
+            panel->MoveSelection(At(reference.x + moveOffset_.x, reference.y + moveOffset_.y),
+                                 wxGetKeyState(WXK_CONTROL), true);
+        }
+        break;
+    case GripResize:
+        if (offset) {
+            Halvorn::PWCore::MessageList refused = panel->RescaleSelection(resizeFirst_, resizeSecond_);
+            if (!refused.empty()) {
+                ElementErrorDlg dialog(this, 10238,
+                                       wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),
+                                       wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+                dialog.ShowErrors(refused, *panel, false, false);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    PanelChanged(false);
+    if (TheMainFrame != nullptr && TheMainFrame->GetStatusBar() != nullptr &&
+        TheMainFrame->GetStatusBar()->GetFieldsCount() > 2)
+        TheMainFrame->GetStatusBar()->SetStatusText(wxString(), 2);
 }

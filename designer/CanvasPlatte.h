@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Macro/MacroPlacementCanvas.h"
 #include "Panel/Closure.h"
 #include "Scripting/ScriptHost.h"
 
@@ -42,7 +43,7 @@ private:
     hvnCanvasPlatte* canvas_;
 };
 
-class hvnCanvasPlatte : public wxScrolledWindow, public ScriptHost {
+class hvnCanvasPlatte : public wxScrolledWindow, public ScriptHost, public MacroPlacementCanvas {
 public:
     // Why the document is closed: the caption of the save question.
     enum CloseReason {
@@ -259,7 +260,7 @@ public:
 
     // --- Refreshes the main window asks for; their content is still to come ----------
     virtual void RedrawSelection(int mode);
-    virtual void UpdateCursor(int mouseState);
+    void UpdateCursor(int mouseState) override;
     virtual void UpdateOrderDataPane();
     // Points the property pane at the panel and rebuilds it.
     virtual void UpdatePropertyPane(bool selectErrorRows);
@@ -305,7 +306,7 @@ public:
     // button pans, every other event updates the mouse position and, while
     // the capture is active, the snap search. The tools' clicks and drags
     // come with the mouse tools.
-    void OnMouseEvent(wxMouseEvent& event);
+    void OnMouseEvent(wxMouseEvent& event) override;
     // The wheel: the factor 1.5 (up) or 1/1.5 (down) about the mouse when
     // the program-wide wheel mode is 0 without Ctrl or 1 with Ctrl; with
     // Shift a horizontal scroll, otherwise a scroll by rotation / delta
@@ -356,6 +357,50 @@ public:
     // Ends the rubber band: whether it was moved (a drag, not a click),
     // and the corners it spanned.
     bool FinishBox(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second);
+    // What a resize grip drag works on.
+    struct ResizeDrag {
+        Halvorn::Point<long, 3u> gripBoxFirst;  // lower-left corner (d, c)
+        Halvorn::Point<long, 3u> gripBoxSecond; // upper-right corner (a, b)
+        int gripType = 0;                       // 1 lower-left corner ... 8 lower edge centre
+        Halvorn::Point<long, 3u> moved;         // the grip's position plus the mouse's offset
+        Halvorn::Point<long, 3u> constrained;   // the same through the grip's constraint
+        bool proportional = false;              // Ctrl, or not freely scalable
+        bool aboutReferencePoint = false;       // Shift
+        Halvorn::Point<long, 3u> referencePoint;
+    };
+
+    // --- Move drags ----------------------------------------------------------------
+    enum MoveKind {
+        SelectionMove = 0, // the selection moves by the offset (copied with Ctrl at the drop)
+        GripResize = 1,    // the selection is rescaled to the grip's resize rectangle
+        PlaceMacro = 2,    // a macro element from the side bar
+        NodeMove = 3,
+    };
+    // Starts moving the selection from the panel point.
+    void BeginMoveDrag(const Halvorn::Point<long, 3u>& start);
+    // Starts a resize grip's drag (the grip's index) over the grip box.
+    void BeginGripDrag(const ResizeDrag& drag, int gripIndex);
+    // The offset of the running move drag from its start to the panel
+    // point; a resize drag's rectangle follows. Moved once the offset is
+    // not zero.
+    void UpdateDragFeedback(const Halvorn::Point<long, 3u>& position);
+    bool IsMoveDragActive() const { return moveActive_; }
+    int GetMoveKind() const { return moveKind_; }
+    const Halvorn::Point<long, 3u>& GetMoveOffset() const { return moveOffset_; }
+    bool IsMacroPlacementActive() const override { return moveActive_ && moveKind_ == PlaceMacro; }
+    void BeginMacroPlacement(Halvorn::PWCore::Element* element) override;
+    void EndMacroPlacement() override;
+    // Ends the move drag; unless it never moved: a placement inserts the
+    // macro at the grid-snapped mouse position, a selection move moves (Ctrl
+    // held: copies) the selection by the offset, a resize rescales the
+    // selection and lists refused elements in the element error dialog.
+    void DropMacro() override;
+    // Inserts the side bar's selected macro at the point; comes with the
+    // macro element library.
+    virtual void InsertSelectedMacro(const Halvorn::Point<long, 3u>& point);
+    wxSize GetPlacementClientSize() const override { return GetClientSize(); }
+    wxPoint PlacementScreenToClient(const wxPoint& screen) const override { return ScreenToClient(screen); }
+
     // What a box drag is for.
     enum BoxKind {
         NoBox = 0,
@@ -397,17 +442,6 @@ public:
     // becomes the negated shorter one).
     static Halvorn::Point<long, 3u> ConstrainBoxEnd(int shape, const Halvorn::Point<long, 3u>& start,
                                                     const Halvorn::Point<long, 3u>& end);
-    // What a resize grip drag works on.
-    struct ResizeDrag {
-        Halvorn::Point<long, 3u> gripBoxFirst;  // lower-left corner (d, c)
-        Halvorn::Point<long, 3u> gripBoxSecond; // upper-right corner (a, b)
-        int gripType = 0;                       // 1 lower-left corner ... 8 lower edge centre
-        Halvorn::Point<long, 3u> moved;         // the grip's position plus the mouse's offset
-        Halvorn::Point<long, 3u> constrained;   // the same through the grip's constraint
-        bool proportional = false;              // Ctrl, or not freely scalable
-        bool aboutReferencePoint = false;       // Shift
-        Halvorn::Point<long, 3u> referencePoint;
-    };
     // The resize rectangle's corners (lower-left, upper-right) for the grip
     // drag. A grip box without height or width keeps its ratio uncorrected;
     // about the reference point, a side stays where the reference point
@@ -512,6 +546,16 @@ private:
     Halvorn::Point<long, 3u> markerSecond_;
     int boxShape_ = RectangleBox;
     bool boxActive_ = false;
+    bool moveActive_ = false;
+    bool moveMoved_ = false;
+    int moveKind_ = SelectionMove;
+    Halvorn::PWCore::Element* placedElement_ = nullptr;
+    int gripIndex_ = -1;
+    Halvorn::Point<long, 3u> moveStart_;
+    Halvorn::Point<long, 3u> moveOffset_;
+    ResizeDrag resizeDrag_;
+    Halvorn::Point<long, 3u> resizeFirst_;
+    Halvorn::Point<long, 3u> resizeSecond_;
     int boxKind_ = NoBox;
     Halvorn::Point<long, 3u> boxRawEnd_;
     wxPoint boxPixel_;

@@ -345,5 +345,10 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
     UpdateMousePosition(event.GetX(), event.GetY());
     if (!panned && captureActive_)
         RunSnapSearch(mousePanel_);
+    if (IsMacroPlacementActive()) {
+        UpdateDragFeedback(mouseSnapped_);
+        if (event.LeftUp())
+            DropMacro();
+    }
     event.Skip();
 }

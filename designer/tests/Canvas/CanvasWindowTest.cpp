@@ -459,3 +459,41 @@ TEST(CanvasWindow, ZoomClickZoomsInByTwo)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CanvasWindow, MoveDropMovesTheSelectionByTheOffset)
+{
+    CanvasWindow window(MakePanel({{50000, 25000}}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    Halvorn::PWCore::Element* hole = window.Panel().GetFirstElement()->GetNext();
+    window.Panel().AddToSelection(hole, true, true);
+    // A drag that ends where it started changes nothing.
+    canvas.BeginMoveDrag({50000, 25000});
+    canvas.UpdateDragFeedback({50000, 25000});
+    canvas.DropMacro();
+    EXPECT_EQ(hole->GetPosition(), Pt(50000, 25000));
+    canvas.BeginMoveDrag({50000, 25000});
+    canvas.UpdateDragFeedback({55000, 20000});
+    canvas.DropMacro();
+    EXPECT_FALSE(canvas.IsMoveDragActive());
+    EXPECT_EQ(window.Panel().GetSelection().front()->GetPosition(), Pt(55000, 20000));
+}
+
+TEST(CanvasWindow, MacroPlacementEndsWithoutInsertingOrDrops)
+{
+    CanvasWindow window(MakePanel({}));
+    MacroPlacementCanvas& canvas = window.Canvas();
+    Halvorn::PWCore::Element* outline = window.Panel().GetFirstElement();
+    canvas.BeginMacroPlacement(outline);
+    EXPECT_TRUE(canvas.IsMacroPlacementActive());
+    canvas.EndMacroPlacement();
+    EXPECT_FALSE(canvas.IsMacroPlacementActive());
+    canvas.BeginMacroPlacement(outline);
+    wxMouseEvent release = Mouse(wxEVT_LEFT_UP, 300, 200);
+    canvas.OnMouseEvent(release);
+    EXPECT_FALSE(canvas.IsMacroPlacementActive());
+    EXPECT_EQ(canvas.GetPlacementClientSize(), wxSize(600, 400));
+}
+
+} // namespace
