@@ -6,6 +6,8 @@
 #include "MainWin.h"
 #include "OpenCanvasList.h"
 
+#include "dlgOther/PanelProperty.h"
+
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/PanelDisplayManager.h"
@@ -20,6 +22,27 @@
 #include <wx/weakref.h>
 
 hvnCanvasPlatte* CurrentCanvas = nullptr;
+
+namespace {
+
+hvnCanvasPlatte*& PropertyCanvas()
+{
+    static hvnCanvasPlatte* canvas = nullptr;
+    return canvas;
+}
+
+} // namespace
+
+hvnCanvasPlatte* PropertyPaneCanvas()
+{
+    return PropertyCanvas();
+}
+
+void PostPanelChanged()
+{
+    if (PropertyCanvas() != nullptr)
+        wxQueueEvent(PropertyCanvas(), new wxCommandEvent(hvnEVT_PROPERTY_CHANGED, -1));
+}
 
 namespace {
 
@@ -79,6 +102,7 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     Bind(wxEVT_SIZE, &hvnCanvasPlatte::OnSize, this);
     Bind(wxEVT_CLOSE_WINDOW, &hvnCanvasPlatte::OnCloseWindow, this);
     Bind(hvnEVT_FOCUS_CANVAS, &hvnCanvasPlatte::OnDeferredFocus, this);
+    Bind(hvnEVT_PROPERTY_CHANGED, &hvnCanvasPlatte::OnDeferredPanelChanged, this);
     Bind(wxEVT_MOUSEWHEEL, &hvnCanvasPlatte::OnMouseEvent, this);
     Bind(wxEVT_MOTION, &hvnCanvasPlatte::OnMouseEvent, this);
     Bind(wxEVT_LEAVE_WINDOW, &hvnCanvasPlatte::OnMouseEvent, this);
@@ -94,6 +118,8 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
 {
     // Nothing may keep pointing at the freed window.
     ForgetScriptCanvas(this);
+    if (PropertyCanvas() == this)
+        PropertyCanvas() = nullptr;
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
     view_->panel->RemoveObserver(&observer_);
     OpenCanvases().Remove(this);
@@ -138,6 +164,11 @@ void hvnCanvasPlatte::OnDeferredFocus(wxCommandEvent&)
 {
     if (TheMainFrame != nullptr && TheMainFrame->GetSelectedCanvas() == this)
         SetFocus();
+}
+
+void hvnCanvasPlatte::OnDeferredPanelChanged(wxCommandEvent&)
+{
+    PanelChanged(false);
 }
 
 void hvnCanvasPlatte::OnCloseWindow(wxCloseEvent& event)
@@ -244,4 +275,15 @@ void hvnCanvasPlatte::SetOrigin(const Halvorn::Point<long, 3u>& origin)
     UpdatePropertyPane(true);
     if (Halvorn::PWCore::Element* outline = panel->GetBorder())
         outline->RebuildSurfaceCache();
+}
+
+void hvnCanvasPlatte::UpdatePropertyPane(bool)
+{
+    if (ThePanelProperty == nullptr)
+        return;
+    PropertyCanvas() = this;
+    ThePanelProperty->Panel = view_->panel;
+    ThePanelProperty->ChangeHook = PostPanelChanged;
+    ThePanelProperty->Origin = view_->panel->GetSettings().Origin;
+    ThePanelProperty->UpdateProperties();
 }

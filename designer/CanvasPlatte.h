@@ -473,6 +473,7 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnDeferredFocus(wxCommandEvent& event);
+    void OnDeferredPanelChanged(wxCommandEvent& event);
     // The toolkit's non-forced close: asks to save, then the page goes.
     void OnCloseWindow(wxCloseEvent& event);
     // The panel's view mapping for the virtual size at the zoom factor.
@@ -582,6 +583,12 @@ private:
 // notebook's selected page after each command state refresh; null when
 // there is none.
 extern hvnCanvasPlatte* CurrentCanvas;
+
+// The canvas whose panel the property pane shows; null for none.
+hvnCanvasPlatte* PropertyPaneCanvas();
+// The property pane's change hook: queues the panel-changed event to the
+// property pane's canvas (its PanelChanged runs when the event is handled).
+void PostPanelChanged();
 
 // The panel a canvas shows (the accessor of OpenCanvasList's search).
 const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas);

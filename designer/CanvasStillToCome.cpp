@@ -3,7 +3,6 @@
 // content comes with the canvas's drawing and panes.
 #include "CanvasPlatte.h"
 
-#include "dlgOther/PanelProperty.h"
 #include "dlgOther/ReportStillToCome.h"
 
 #include "Panel/PanelDisplayManager.h"
@@ -160,12 +159,4 @@ void hvnCanvasPlatte::UngroupSelection()
 
 void hvnCanvasPlatte::UpdateOrderDataPane()
 {
-}
-
-void hvnCanvasPlatte::UpdatePropertyPane(bool)
-{
-    if (ThePanelProperty == nullptr)
-        return;
-    ThePanelProperty->Panel = view_->panel;
-    ThePanelProperty->UpdateProperties();
 }

@@ -3,6 +3,8 @@
 // comes with the element dialogs; so far it shows nothing.
 #pragma once
 
+#include "Geometry/Point.h"
+
 #include <memory>
 
 #include <wx/panel.h>
@@ -21,6 +23,10 @@ public:
 
     // The panel whose properties the pane shows; empty for none.
     std::shared_ptr<Halvorn::PWCore::Platte> Panel;
+    // Called after every edit of a property; null for none.
+    void (*ChangeHook)() = nullptr;
+    // The panel's origin (micrometres): positions show relative to it.
+    Halvorn::Point<long, 3u> Origin;
 
     // Rebuilds the pane from Panel and its selection (empty without one).
     void UpdateProperties();

@@ -12,6 +12,7 @@
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 #include "Scripting/ScriptHost.h"
+#include "dlgOther/PanelProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -305,15 +306,31 @@ TEST(CanvasWindow, ZoomFactorRefusesZeroAndNonFinite)
 TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
 {
     auto panel = MakePanel({});
+    panel->GetSettings().Origin = {1000, 2000};
+    auto* paneFrame = new wxFrame(nullptr, wxID_ANY, "pane");
+    auto* pane = new hvnPanelProperty(paneFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
     {
         CanvasWindow window(panel);
         EXPECT_EQ(CurrentCanvas, &window.Canvas());
         EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&window.Canvas()));
         EXPECT_EQ(ScriptFrontpanel(), panel);
+        EXPECT_EQ(PropertyPaneCanvas(), &window.Canvas());
+        EXPECT_EQ(pane->ChangeHook, &PostPanelChanged);
+        EXPECT_EQ(pane->Origin, Pt(1000, 2000));
+        EXPECT_EQ(pane->Panel, panel);
+        // A property edit reaches the canvas through the queue.
+        PostPanelChanged();
+        CanvasWindow::Settle();
     }
     EXPECT_EQ(CurrentCanvas, nullptr);
     EXPECT_EQ(ScriptFrontpanelCanvas(), nullptr);
     EXPECT_EQ(ScriptFrontpanel(), panel);
+    EXPECT_EQ(PropertyPaneCanvas(), nullptr);
+    // With no canvas left the hook queues nothing.
+    PostPanelChanged();
+    CanvasWindow::Settle();
+    paneFrame->Destroy();
+    CanvasWindow::Settle();
 }
 
 } // namespace
