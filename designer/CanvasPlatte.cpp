@@ -10,6 +10,11 @@
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/GravurItem.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Elements/HPGLGravur.h"
+#include "Panel/Elements/TextGravur.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
@@ -286,4 +291,25 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool)
     ThePanelProperty->ChangeHook = PostPanelChanged;
     ThePanelProperty->Origin = view_->panel->GetSettings().Origin;
     ThePanelProperty->UpdateProperties();
+}
+
+void hvnCanvasPlatte::CollectEngravingColours(std::set<int>& colours, const Halvorn::PWCore::Element& element)
+{
+    namespace Types = Halvorn::PWCore::ElementTypeNumber;
+    const std::uint32_t type = element.GetType();
+    if (type != Types::Group && (element.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0)
+        return;
+    if (const auto* text = dynamic_cast<const Halvorn::PWCore::TextGravur*>(&element)) {
+        colours.insert(text->Color);
+    } else if (const auto* item = dynamic_cast<const Halvorn::PWCore::GravurItem*>(&element)) {
+        colours.insert(item->Color);
+    } else if (const auto* hpgl = dynamic_cast<const Halvorn::PWCore::HPGLGravur*>(&element)) {
+        const std::int32_t used = hpgl->UsedPenCount();
+        for (std::int32_t pen = 0; pen < used && pen < static_cast<std::int32_t>(hpgl->Pens.size()); ++pen)
+            colours.insert(hpgl->Pens[static_cast<std::size_t>(pen)].ColorNumber);
+    } else if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element)) {
+        for (const Halvorn::PWCore::Element* member : group->GetLeafMembers())
+            if (member != nullptr)
+                CollectEngravingColours(colours, *member);
+    }
 }

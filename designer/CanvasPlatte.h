@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include <wx/image.h>
 #include <wx/scrolwin.h>
@@ -290,6 +291,11 @@ public:
     // panel's crosshair setting is on); a position of (-1, -1) hides it.
     void SetCrosshair(const wxPoint& virtualPixel);
 
+    // Adds the engraving colour numbers the element uses: a text
+    // engraving's and an engraved shape's colour, each used pen's of an
+    // HPGL engraving with a file, a group's members' in order; help
+    // elements (not groups) and other types add nothing.
+    static void CollectEngravingColours(std::set<int>& colours, const Halvorn::PWCore::Element& element);
     // Whether some element of the panel is a help element or a group that
     // holds one.
     bool ContainsHelpElement() const;
