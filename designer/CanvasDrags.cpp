@@ -10,8 +10,11 @@
 
 #include "dlgOther/ElementErrorDlg.h"
 
+#include "Display/GripList.h"
+#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
@@ -216,13 +219,15 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
     const bool moved = FinishBox(first, second);
     boxKind_ = NoBox;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    const auto select = [&](Halvorn::PWCore::Element* created) {
+    const auto select = [&](Halvorn::PWCore::Element* created, bool helpRule) {
         if (created == nullptr)
             return;
         panel->ClearSelection(0);
         panel->SelectElement(created, false, true, false);
         UpdateSelectionFrame(false);
         PanelChanged(false);
+        if (helpRule)
+            ApplyHelpElementRule(*created);
     };
     if (moved) {
         switch (kind) {
@@ -239,7 +244,8 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
         }
         case PlaceElement:
             select(panel->CreateElementByDrag(static_cast<std::uint32_t>(toolParameter_), engravingShape_, first,
-                                              second, panel->GetSettings().Units));
+                                              second, panel->GetSettings().Units),
+                   true);
             break;
         default:
             break;
@@ -257,13 +263,73 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
         break;
     case PlaceElement:
         SetStatusHint(wxString(), *wxBLACK);
-        select(panel->CreateElement(static_cast<std::uint32_t>(toolParameter_), engravingShape_, point, true));
+        select(panel->CreateElement(static_cast<std::uint32_t>(toolParameter_), engravingShape_, point, true), false);
         break;
     case SelectBox:
         UpdatePropertyPane(true);
         break;
     default:
         break;
+    }
+}
+
+void hvnCanvasPlatte::BeginDrag(int kind, int shape, bool constrain)
+{
+    Halvorn::Point<long, 3u> start = boxStart_;
+    switch (kind) {
+    case SelectBox:
+    case ZoomBox:
+        start = mousePanel_;
+        break;
+    case PlaceElement:
+        start = mouseSnapped_;
+        break;
+    case MeasureLine:
+        if (!(boxActive_ && boxKind_ == MeasureLine)) {
+            RunSnapSearch(mousePanel_);
+            start = snapFound_ ? snapPoint_ : mousePanel_;
+        }
+        break;
+    default:
+        break;
+    }
+    BeginBoxDrag(kind, shape, start, mouseVirtual_, constrain);
+    if (kind == MeasureLine) {
+        measured_[0] = start;
+        measured_[1] = start;
+    }
+}
+
+void hvnCanvasPlatte::DoBox(bool centred, bool constrain)
+{
+    if (!boxActive_)
+        return;
+    if (boxKind_ != MeasureLine) {
+        DoBox(boxKind_ == PlaceElement ? mouseSnapped_ : mousePanel_, mouseVirtual_, centred, constrain);
+        return;
+    }
+    // The line ends at the snap point found at the mouse.
+    RunSnapSearch(mousePanel_);
+    const Halvorn::Point<long, 3u> end = snapFound_ ? snapPoint_ : mousePanel_;
+    if (boxDrawn_ && end == boxEnd_)
+        return;
+    DoBox(end, mouseVirtual_, false, false);
+    measured_[1] = end;
+    UpdateStatusText();
+}
+
+void hvnCanvasPlatte::ApplyHelpElementRule(const Halvorn::PWCore::Element& created)
+{
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const bool help = (created.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0;
+    if (help && !panel->GetShowHelpElements()) {
+        panel->SetShowHelpElements(true);
+        RecalcAndRefresh();
+        ShowHintMessage(10002, false, this);
+    } else if (!help && panel->GetShowOnlyHelpElements()) {
+        panel->SetShowOnlyHelpElements(false);
+        RecalcAndRefresh();
+        ShowHintMessage(10004, false, this);
     }
 }
 
@@ -340,11 +406,45 @@ void hvnCanvasPlatte::BeginMoveDrag(const Halvorn::Point<long, 3u>& start)
         return;
     moveActive_ = true;
     moveMoved_ = false;
+    moveDrawn_ = false;
+    cursorRefreshed_ = false;
     moveKind_ = SelectionMove;
     gripIndex_ = -1;
     placedElement_ = nullptr;
     moveStart_ = start;
+    resizeFirst_ = start;
+    const Halvorn::Point<long, 3u> pixel = view_->panel->ToScreen(start);
+    moveStartPixel_ = wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     moveOffset_ = Halvorn::Point<long, 3u>();
+}
+
+void hvnCanvasPlatte::BeginMoveDrag()
+{
+    if (moveActive_)
+        return;
+    BeginMoveDrag(mouseSnapped_);
+    moveStartPixel_ = mouseVirtual_;
+    if (!grips_)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    gripIndex_ = grips_->HitTest(*panel, At(mouseVirtual_.x, mouseVirtual_.y));
+    if (gripIndex_ < 0)
+        return;
+    const hvnNode& grip = grips_->At(static_cast<std::size_t>(gripIndex_));
+    if (grip.Direction == hvnNode::ElementPoint) {
+        moveKind_ = NodeMove;
+        return;
+    }
+    moveKind_ = GripResize;
+    ResizeDrag drag;
+    panel->GetSelectionBounds(drag.gripBoxFirst, drag.gripBoxSecond, false);
+    drag.gripType = grip.Direction;
+    drag.moved = grip.Position;
+    drag.constrained = grip.Position;
+    drag.referencePoint = panel->GetSelectionRefPoint(false);
+    resizeDrag_ = drag;
+    resizeFirst_ = drag.gripBoxFirst;
+    resizeSecond_ = drag.gripBoxSecond;
 }
 
 void hvnCanvasPlatte::BeginGripDrag(const ResizeDrag& drag, int gripIndex)
@@ -361,17 +461,78 @@ void hvnCanvasPlatte::BeginGripDrag(const ResizeDrag& drag, int gripIndex)
 
 void hvnCanvasPlatte::UpdateDragFeedback(const Halvorn::Point<long, 3u>& position)
 {
+    const Halvorn::Point<long, 3u> pixel = view_->panel->ToScreen(position);
+    mouseVirtual_ = wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    mouseClient_ = CalcScrolledPosition(mouseVirtual_);
+    mousePanel_ = position;
+    mouseSnapped_ = position;
+    UpdateDragFeedback();
+}
+
+void hvnCanvasPlatte::UpdateDragFeedback()
+{
     if (!moveActive_)
         return;
-    moveOffset_ = At(position.x - moveStart_.x, position.y - moveStart_.y);
-    if (moveOffset_.x != 0 || moveOffset_.y != 0)
+    if (std::hypot(mouseVirtual_.x - moveStartPixel_.x, mouseVirtual_.y - moveStartPixel_.y) > 4.0)
         moveMoved_ = true;
-    if (moveKind_ == GripResize) {
-        ResizeDrag drag = resizeDrag_;
-        drag.moved = position;
-        drag.constrained = position;
-        ComputeResizeRect(drag, resizeFirst_, resizeSecond_);
+    if (!moveMoved_)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    moveOffset_ = At(mouseSnapped_.x - moveStart_.x, mouseSnapped_.y - moveStart_.y);
+    if (!cursorRefreshed_ && (moveOffset_.x != 0 || moveOffset_.y != 0)) {
+        // Copy or move shows at once.
+        UpdateCursor(0);
+        cursorRefreshed_ = true;
     }
+    if (moveDrawn_)
+        RefreshVirtual(DragFeedbackArea());
+    const auto pixelOf = [&panel](long x, long y) {
+        const Halvorn::Point<long, 3u> p = panel->ToScreen(At(x, y));
+        return wxPoint(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    switch (moveKind_) {
+    case PlaceMacro:
+        if (placedElement_ != nullptr) {
+            const Halvorn::Point<long, 3u> p = placedElement_->GetPosition();
+            const Halvorn::Point<long, 3u> r = placedElement_->GetRefOffset();
+            const Halvorn::Point<long, 3u> s = placedElement_->GetSize();
+            const long x = p.x - r.x + moveOffset_.x;
+            const long y = p.y - r.y + moveOffset_.y;
+            placementFirst_ = pixelOf(x, y);
+            placementSecond_ = pixelOf(x + s.x, y + s.y);
+        }
+        break;
+    case SelectionMove: {
+        Halvorn::Point<long, 3u> first;
+        Halvorn::Point<long, 3u> second;
+        panel->GetSelectionBounds(first, second, false);
+        placementFirst_ = pixelOf(first.x + moveOffset_.x, first.y + moveOffset_.y);
+        placementSecond_ = pixelOf(second.x + moveOffset_.x, second.y + moveOffset_.y);
+        ShowDragSize(moveOffset_);
+        break;
+    }
+    case GripResize: {
+        ResizeDrag drag = resizeDrag_;
+        drag.moved = At(resizeDrag_.moved.x + moveOffset_.x, resizeDrag_.moved.y + moveOffset_.y);
+        drag.constrained = drag.moved;
+        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size()))
+            drag.constrained = grips_->At(static_cast<std::size_t>(gripIndex_)).ConstrainPoint(drag.moved);
+        drag.proportional =
+            resizeDrag_.proportional || wxGetKeyState(WXK_CONTROL) || !panel->IsSelectionFreelyScalable();
+        drag.aboutReferencePoint = resizeDrag_.aboutReferencePoint || wxGetKeyState(WXK_SHIFT);
+        ComputeResizeRect(drag, resizeFirst_, resizeSecond_);
+        placementFirst_ = pixelOf(resizeFirst_.x, resizeFirst_.y);
+        placementSecond_ = pixelOf(resizeSecond_.x, resizeSecond_.y);
+        break;
+    }
+    case NodeMove:
+        resizeFirst_ = mouseSnapped_;
+        break;
+    default:
+        break;
+    }
+    moveDrawn_ = true;
+    RefreshVirtual(DragFeedbackArea());
 }
 
 void hvnCanvasPlatte::BeginMacroPlacement(Halvorn::PWCore::Element* element)
@@ -386,6 +547,9 @@ void hvnCanvasPlatte::BeginMacroPlacement(Halvorn::PWCore::Element* element)
 
 void hvnCanvasPlatte::EndMacroPlacement()
 {
+    if (moveDrawn_)
+        RefreshVirtual(DragFeedbackArea());
+    moveDrawn_ = false;
     moveActive_ = false;
     moveMoved_ = false;
     placedElement_ = nullptr;
@@ -399,18 +563,28 @@ void hvnCanvasPlatte::DropMacro()
 {
     if (!moveActive_)
         return;
-    const bool moved = moveMoved_;
+    if (!moveMoved_) {
+        moveActive_ = false;
+        placedElement_ = nullptr;
+        return;
+    }
+    UpdateDragFeedback();
+    if (moveDrawn_)
+        RefreshVirtual(DragFeedbackArea());
+    moveDrawn_ = false;
     const int kind = moveKind_;
     moveActive_ = false;
     moveMoved_ = false;
     placedElement_ = nullptr;
-    if (!moved)
-        return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const bool offset = moveOffset_.x != 0 || moveOffset_.y != 0;
     switch (kind) {
     case PlaceMacro:
         InsertSelectedMacro(mouseSnapped_);
+        break;
+    case NodeMove:
+        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size()))
+            panel->MoveElementNode(resizeFirst_, grips_->At(static_cast<std::size_t>(gripIndex_)));
         break;
     case SelectionMove:
         if (offset) {

@@ -6,9 +6,17 @@
 // mouse motion never draws the panel.
 #include "CanvasPlatte.h"
 
+#include "Display/Display2D.h"
+#include "Display/DrawAreaScreen.h"
 #include "Display/GripList.h"
+#include "Other/GlobalSettings.h"
 #include "Other/ResourceImages.h"
+#include "Other/TextLists.h"
+#include "Panel/Elements/Bolt.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelDisplayManager.h"
+#include "Panel/PanelDrawing.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
@@ -18,7 +26,9 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/log.h>
 
 namespace {
@@ -132,6 +142,74 @@ wxRect Normalised(const wxRect& box)
     return r;
 }
 
+// The element's box: lower-left corner (position less reference offset)
+// and upper-right corner (that plus the size).
+std::pair<Halvorn::Point<long, 3u>, Halvorn::Point<long, 3u>> BoxOf(const Halvorn::PWCore::Element& element)
+{
+    const Halvorn::Point<long, 3u> p = element.GetPosition();
+    const Halvorn::Point<long, 3u> r = element.GetRefOffset();
+    const Halvorn::Point<long, 3u> s = element.GetSize();
+    return {At(p.x - r.x, p.y - r.y), At(p.x - r.x + s.x, p.y - r.y + s.y)};
+}
+
+wxPoint PixelOf(const Halvorn::PWCore::Platte& panel, const Halvorn::Point<long, 3u>& point)
+{
+    const Halvorn::Point<long, 3u> p = panel.ToScreen(point);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+// Draws through the function, in white without anti-aliasing, onto a black
+// scratch bitmap of the part of the visible area that the box covers, and
+// flips the picture's pixels that it drew by the colour. The function
+// draws in virtual pixels.
+template <typename Draw>
+void XorDrawn(wxImage& image, const wxRect& visible, const wxRect& box, const wxColour& colour, Draw&& draw)
+{
+    const wxRect area = box.Intersect(visible);
+    if (area.IsEmpty())
+        return;
+    wxBitmap scratch(area.width, area.height, 24);
+    {
+        wxMemoryDC dc(scratch);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        if (wxGraphicsContext* gc = dc.GetGraphicsContext())
+            gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        dc.SetDeviceOrigin(-area.x, -area.y);
+        draw(dc);
+    }
+    const wxImage drawn = scratch.ConvertToImage();
+    XorMask mask(image, visible);
+    const unsigned char* q = drawn.GetData();
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x, q += 3)
+            if (q[0] > 127 || q[1] > 127 || q[2] > 127)
+                mask.Flip(area.x + x, area.y + y, colour);
+}
+
+// The rectangle between two pixel corners, grown by the margin.
+wxRect Spanned(const wxPoint& a, const wxPoint& b, int margin)
+{
+    return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
+        .Inflate(margin, margin);
+}
+
+// Puts the outlines of the element into the display: a group's members in
+// order, nested groups entered; graphic items are left out.
+void DrawElementOutline(Halvorn::Display2D& display, const Halvorn::PWCore::Element& element)
+{
+    namespace Types = Halvorn::PWCore::ElementTypeNumber;
+    if (element.GetType() == Types::GraphItem)
+        return;
+    if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element)) {
+        for (const Halvorn::PWCore::GroupEntry* entry = group->GetFirstEntry(); entry; entry = entry->next.get())
+            if (entry->member)
+                DrawElementOutline(display, *entry->member);
+        return;
+    }
+    display.DrawDecorations(element.GetDrawInfo(0, display.GetDrawingType()));
+}
+
 } // namespace
 
 Halvorn::Point<long, 3u> hvnCanvasPlatte::GridMarkStep(const Halvorn::Point<long, 3u>& spacing,
@@ -189,7 +267,25 @@ void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
         const Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
         const std::int32_t drawingType = settings.CheckEngrave ? 1 : settings.WireMode ? 2 : 0;
         memory.SetPen(wxPen(*wxBLACK, 2, wxPENSTYLE_LONG_DASH));
-        panel->DrawOnDC(memory, settings.ViewOrg, drawingType, true, nullptr);
+        {
+            // The panel through the canvas's own display, smoothed as the
+            // program-wide setting says.
+            wxGCDC smooth(memory);
+            if (wxGraphicsContext* gc = smooth.GetGraphicsContext())
+                gc->SetAntialiasMode(GlobalSettings.AntiAlias ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
+            screenArea_->AttachDC(&smooth);
+            screenArea_->Reset();
+            screenArea_->SetOutputLayer(drawingType == 2 ? 1 : 0);
+            Halvorn::PWCore::KeyAreaToPanelColour(*screenArea_, *panel);
+            display2D_->SetDrawingType(drawingType);
+            try {
+                view_->Redraw(*display2D_);
+            } catch (...) {
+                screenArea_->AttachDC(nullptr);
+                throw;
+            }
+            screenArea_->AttachDC(nullptr);
+        }
         const wxBitmap marker = GetResourceBitmap("Origin.png");
         if (marker.IsOk()) {
             const Halvorn::Point<long, 3u> origin = panel->ToScreen(settings.Origin);
@@ -199,6 +295,7 @@ void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
     picture_ = bitmap.ConvertToImage();
     if (panel->GetSettings().GridView)
         DrawGridMarks(picture_, visible);
+    CombineOrderDataMarks(picture_, visible);
     pictureArea_ = visible;
     pictureZoom_ = zoom_;
     pictureValid_ = true;
@@ -296,15 +393,27 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
             mask.Line(gx1 + 1, gy0 - 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
         if (gy1 != frame.y + frame.height)
             mask.Line(gx0 - 1, gy1 + 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
+        if (grips_ && grips_->Size() > 0) {
+            const Halvorn::PWCore::Platte& panel = *view_->panel;
+            XorDrawn(image, visible, Normalised(gripFrame_).Inflate(16, 16), *wxWHITE,
+                     [&](wxDC& dc) { grips_->Draw(panel, dc, nestedSelection_); });
+        }
     }
+    if (highlightDrawn_) {
+        const wxRect frame = Normalised(highlightFrame_);
+        mask.Rectangle(frame.x - 1, frame.y - 1, frame.width + 3, frame.height + 3, wxColour(0, 255, 255));
+    }
+    if (moveDrawn_)
+        CombineDragFeedback(image, visible);
     if (boxDrawn_) {
         const Halvorn::PWCore::Platte& panel = *view_->panel;
         const Halvorn::Point<long, 3u> a = panel.ToScreen(boxDrawnFirst_);
         const Halvorn::Point<long, 3u> b = panel.ToScreen(boxEnd_);
-        const int on = boxConstrained_ || boxShape_ == LineBox ? 0 : 1;
+        // Solid for an element's box and a measuring line, dotted otherwise.
+        const int on = boxKind_ == PlaceElement || boxKind_ == MeasureLine ? 0 : 1;
         if (boxShape_ == LineBox) {
             mask.Line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
-                      OverlayColour);
+                      OverlayColour, on, on);
         } else {
             const wxRect box(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
                              wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
@@ -444,29 +553,171 @@ void hvnCanvasPlatte::SetCrosshair(const wxPoint& virtualPixel)
 
 void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
 {
-    const wxRect old = Normalised(selectionFrame_).Inflate(6, 6);
+    // The grips lie up to 10 pixels outside the frame.
+    const auto area = [this] { return Normalised(selectionFrame_).Union(Normalised(gripFrame_)).Inflate(12, 12); };
+    const wxRect old = area();
     const bool wasDrawn = selectionFrameDrawn_;
+    if (wasDrawn && !noDraw)
+        RefreshVirtual(old);
     selectionFrameDrawn_ = false;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     if (panel->GetSelectionCount() == 0) {
-        if (wasDrawn && !noDraw)
-            RefreshVirtual(old);
+        grips_.reset();
         return;
     }
-    Halvorn::Point<long, 3u> first;
-    Halvorn::Point<long, 3u> second;
-    panel->GetSelectionBounds(first, second, false);
-    const Halvorn::Point<long, 3u> p1 = panel->ToScreen(first);
-    const Halvorn::Point<long, 3u> p2 = panel->ToScreen(second);
-    selectionFrame_ = wxRect(static_cast<int>(p1.x), static_cast<int>(p1.y), static_cast<int>(p2.x - p1.x),
-                             static_cast<int>(p2.y - p1.y));
-    gripFrame_ = selectionFrame_;
+    const auto frameOf = [&panel](bool groupContext) {
+        Halvorn::Point<long, 3u> first;
+        Halvorn::Point<long, 3u> second;
+        panel->GetSelectionBounds(first, second, groupContext);
+        const wxPoint p1 = PixelOf(*panel, first);
+        const wxPoint p2 = PixelOf(*panel, second);
+        return wxRect(p1.x, p1.y, p2.x - p1.x, p2.y - p1.y);
+    };
+    secondBox_ = frameOf(true);
+    selectionFrame_ = frameOf(false);
+    nestedSelection_ = panel->SelectionHasNestedElements();
+    grips_ = std::make_unique<GripList>(panel->GetSelectionGrips());
+    if (grips_->Size() == 0)
+        grips_.reset();
+    if (grips_ && grips_->Size() >= 3 && grips_->At(0).Direction != hvnNode::ElementPoint) {
+        // The grip box is the selection box.
+        const wxRect box = Normalised(selectionFrame_);
+        gripFrame_ = wxRect(box.GetTopLeft(), wxSize(box.width, box.height));
+    } else {
+        gripFrame_ = Normalised(selectionFrame_);
+    }
     if (noDraw)
         return;
-    if (wasDrawn)
-        RefreshVirtual(old);
     selectionFrameDrawn_ = true;
-    RefreshVirtual(Normalised(selectionFrame_).Inflate(6, 6));
+    RefreshVirtual(area());
+}
+
+void hvnCanvasPlatte::SetHighlightedElement(int index)
+{
+    highlighted_ = index;
+    UpdateHighlight(false);
+}
+
+void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
+{
+    if (highlightDrawn_) {
+        if (!noDraw)
+            RefreshVirtual(Normalised(highlightFrame_).Inflate(3, 3));
+        highlightDrawn_ = false;
+    }
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const std::vector<Halvorn::PWCore::Element*>& candidates = panel->GetHitList();
+    if (highlighted_ < 0 || highlighted_ >= static_cast<int>(candidates.size()) || candidates[highlighted_] == nullptr)
+        return;
+    const Halvorn::PWCore::Element& element = *candidates[static_cast<std::size_t>(highlighted_)];
+    const auto [low, high] = BoxOf(element);
+    const wxPoint a = PixelOf(*panel, low);
+    const wxPoint b = PixelOf(*panel, high);
+    highlightFrame_ = wxRect(a.x, a.y, b.x - a.x, b.y - a.y);
+    if (noDraw)
+        return;
+    highlightDrawn_ = true;
+    RefreshVirtual(Normalised(highlightFrame_).Inflate(3, 3));
+}
+
+void hvnCanvasPlatte::CombineOrderDataMarks(wxImage& image, const wxRect& visible) const
+{
+    if (productionHelperMode_ == 0)
+        return;
+    std::vector<wxString> parts;
+    SplitString(orderDataSelection_, parts, '#');
+    long length = 0;
+    if (parts.size() < 2 || !parts[1].ToLong(&length))
+        return;
+    const wxString& id = parts[0];
+    const Halvorn::PWCore::Platte& panel = *view_->panel;
+    std::vector<wxRect> frames;
+    panel.ForEachElement(
+        [&](Halvorn::PWCore::Element& element) {
+            const auto* bolt = dynamic_cast<const Halvorn::PWCore::Bolt*>(&element);
+            if (bolt == nullptr || bolt->GetBoltId() != id || bolt->GetLength() != length)
+                return;
+            const auto [low, high] = BoxOf(element);
+            const wxPoint p1 = PixelOf(panel, low);
+            const wxPoint p2 = PixelOf(panel, high);
+            // y1 is the lower edge on the screen: a margin of 2 pixels round
+            // the bolt.
+            frames.emplace_back(p1.x - 2, p1.y + 3, p2.x - p1.x + 5, p2.y - p1.y - 5);
+        },
+        false);
+    for (const wxRect& frame : frames)
+        XorDrawn(image, visible, Normalised(frame).Inflate(3, 3), wxColour(0, 255, 255), [&](wxDC& dc) {
+            dc.SetPen(wxPen(*wxWHITE, 2, wxPENSTYLE_SOLID));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(frame);
+        });
+}
+
+wxRect hvnCanvasPlatte::DragFeedbackArea() const
+{
+    if (moveKind_ == NodeMove) {
+        // The node's line runs from its grip to the target.
+        const Halvorn::PWCore::Platte& panel = *view_->panel;
+        wxRect area = Spanned(PixelOf(panel, resizeFirst_), PixelOf(panel, resizeFirst_), 12);
+        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size()))
+            area.Union(Spanned(PixelOf(panel, grips_->At(static_cast<std::size_t>(gripIndex_)).Position),
+                               PixelOf(panel, resizeFirst_), 12));
+        return area.Union(Normalised(selectionFrame_).Inflate(12, 12));
+    }
+    return Spanned(placementFirst_, placementSecond_, 4);
+}
+
+void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible) const
+{
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    if (moveKind_ == NodeMove) {
+        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size())) {
+            const hvnNode& grip = grips_->At(static_cast<std::size_t>(gripIndex_));
+            XorDrawn(image, visible, DragFeedbackArea(), OverlayColour, [&](wxDC& dc) {
+                dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+                dc.SetBrush(*wxTRANSPARENT_BRUSH);
+                grip.Draw(resizeFirst_, *panel, dc);
+            });
+        }
+        return;
+    }
+    XorMask mask(image, visible);
+    const int x1 = placementFirst_.x;
+    const int y1 = placementFirst_.y;
+    const int x2 = placementSecond_.x;
+    const int y2 = placementSecond_.y;
+    // The dotted box from (x1, y1 + 1), x2 - x1 + 1 wide, y2 - y1 - 1 high.
+    const wxRect box = Normalised(wxRect(x1, y1 + 1, x2 - x1 + 1, y2 - y1 - 1));
+    mask.Rectangle(box.x, box.y, box.width, box.height, OverlayColour, 1, 1);
+    if (moveKind_ == GripResize)
+        return;
+    std::vector<const Halvorn::PWCore::Element*> moved;
+    if (moveKind_ == PlaceMacro) {
+        if (placedElement_ != nullptr)
+            moved.push_back(placedElement_);
+    } else {
+        moved.assign(panel->GetSelection().begin(), panel->GetSelection().end());
+    }
+    if (moved.empty())
+        return;
+    XorDrawn(image, visible, DragFeedbackArea().Inflate(8, 8), OverlayColour, [&](wxDC& dc) {
+        // An area of its own on the same device, shifted by the drag offset
+        // and keeping the device's pen and brush: outlines only.
+        TDrawAreaScreen area;
+        area.AttachDC(&dc);
+        dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        Halvorn::Display2D display(area);
+        display.SetDrawingType(2);
+        panel->SetupDisplay2D(display, false);
+        display.SetViewTransform(display.GetViewOffset(), At(-moveOffset_.x, -moveOffset_.y), display.GetWindowHeight(),
+                                 display.GetViewScale());
+        area.SetStyleLock(true);
+        for (const Halvorn::PWCore::Element* element : moved)
+            if (element != nullptr)
+                DrawElementOutline(display, *element);
+        area.AttachDC(nullptr);
+    });
 }
 
 void hvnCanvasPlatte::RedrawSelection(int mode)

@@ -151,6 +151,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
         loaded = false;
     } else {
         view_->fileName = wxFileName(name);
+        view_->documentName = view_->fileName.GetName();
         try {
             first = panel->LoadFromFile(view_->fileName.GetFullPath(), block);
         } catch (const TLoadError& error) {
@@ -347,10 +348,13 @@ bool hvnCanvasPlatte::SaveAs()
     const wxString previousPrefix = titlePrefix_;
     untitled_ = false;
     titlePrefix_.clear();
+    const wxString previousDocumentName = view_->documentName;
     view_->fileName = wxFileName(path);
+    view_->documentName = view_->fileName.GetName();
     if (Save(previousUntitled))
         return true;
     view_->fileName = previousName;
+    view_->documentName = previousDocumentName;
     untitled_ = previousUntitled;
     titlePrefix_ = previousPrefix;
     return false;

@@ -6,7 +6,14 @@
 #include "MainWin.h"
 #include "OpenCanvasList.h"
 
+#include "dlgOther/ErrorListCtrl.h"
 #include "dlgOther/PanelProperty.h"
+#include "dlgOther/SelectElementDlg.h"
+
+#include "Display/CacheRefreshEvent.h"
+#include "Display/Display2D.h"
+#include "Display/DrawAreaScreen.h"
+#include "Display/GripList.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
@@ -83,8 +90,12 @@ std::int32_t ShowElementDialog(Halvorn::PWCore::Element&)
 hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                                  std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER, "panel"),
-      view_(std::move(view)), observer_(this)
+      view_(std::move(view)), screenArea_(std::make_unique<TDrawAreaCTX>()), observer_(this)
 {
+    // The view's tile caches, kept alive by the view the canvas holds.
+    screenArea_->SetBitmapCaches(std::shared_ptr<PageBitmapCaches>(view_, &view_->bitmapCaches));
+    screenArea_->SetWindow(this);
+    display2D_ = std::make_unique<Halvorn::Display2D>(*screenArea_, this, &view_->bitmapCaches);
     SetBackgroundColour(*wxWHITE);
     Halvorn::PWCore::Platte& panel = *view_->panel;
     panel.EditHook = ShowElementDialog;
@@ -101,33 +112,47 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
     SetScrollbars(5, 5, 0, 0, 0, 0);
     productionHelperMode_ = GlobalSettings.ProductionHelper;
+    view_->Add({display2D_.get(), false});
 
     Bind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &hvnCanvasPlatte::OnKillFocus, this);
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        wxFocusEvent focus(wxEVT_NULL);
+        OnSetFocus(focus);
+        event.Skip();
+    });
+    // The paint covers everything: no erasing before it.
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_CONTEXT_MENU, &hvnCanvasPlatte::OnContextMenu, this);
     Bind(wxEVT_SIZE, &hvnCanvasPlatte::OnSize, this);
     Bind(wxEVT_CLOSE_WINDOW, &hvnCanvasPlatte::OnCloseWindow, this);
     Bind(hvnEVT_FOCUS_CANVAS, &hvnCanvasPlatte::OnDeferredFocus, this);
     Bind(hvnEVT_PROPERTY_CHANGED, &hvnCanvasPlatte::OnDeferredPanelChanged, this);
-    Bind(wxEVT_MOUSEWHEEL, &hvnCanvasPlatte::OnMouseEvent, this);
-    Bind(wxEVT_MOTION, &hvnCanvasPlatte::OnMouseEvent, this);
-    Bind(wxEVT_LEAVE_WINDOW, &hvnCanvasPlatte::OnMouseEvent, this);
-    Bind(wxEVT_MIDDLE_DOWN, &hvnCanvasPlatte::OnMouseEvent, this);
-    Bind(wxEVT_LEFT_UP, &hvnCanvasPlatte::OnMouseEvent, this);
-    Bind(wxEVT_MIDDLE_UP, &hvnCanvasPlatte::OnMouseEvent, this);
-    Bind(wxEVT_RIGHT_UP, &hvnCanvasPlatte::OnMouseEvent, this);
+    Bind(hvnEVT_CACHE_REFRESH, &hvnCanvasPlatte::OnTilesReady, this);
+    for (const wxEventTypeTag<wxMouseEvent>& type :
+         {wxEVT_LEFT_DOWN,     wxEVT_LEFT_UP,      wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,
+          wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN,   wxEVT_RIGHT_UP,     wxEVT_RIGHT_DCLICK, wxEVT_AUX1_DOWN,
+          wxEVT_AUX1_UP,       wxEVT_AUX1_DCLICK,  wxEVT_AUX2_DOWN,    wxEVT_AUX2_UP,      wxEVT_AUX2_DCLICK,
+          wxEVT_MOTION,        wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW, wxEVT_MOUSEWHEEL,   wxEVT_MAGNIFY})
+        Bind(type, &hvnCanvasPlatte::OnMouseEvent, this);
     UpdatePropertyPane(true);
-    SetScriptFrontpanel(view_->panel, view_->fileName.GetName(), this);
+    SetScriptFrontpanel(view_->panel, view_->documentName, this);
 }
 
 hvnCanvasPlatte::~hvnCanvasPlatte()
 {
+    // The element list may point at this canvas.
+    if (TheSelectElementDlg != nullptr)
+        TheSelectElementDlg->Hide();
     // Nothing may keep pointing at the freed window.
     ForgetScriptCanvas(this);
     if (PropertyCanvas() == this)
         PropertyCanvas() = nullptr;
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
     view_->panel->RemoveObserver(&observer_);
+    grips_.reset();
     OpenCanvases().Remove(this);
+    view_->Remove({display2D_.get(), false});
     if (CurrentCanvas == this)
         CurrentCanvas = nullptr;
     if (TheMainFrame != nullptr && TheMainFrame->GetSelectedCanvas() == this)
@@ -148,7 +173,7 @@ void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
 {
     hasFocus_ = true;
     CurrentCanvas = this;
-    SetScriptFrontpanel(view_->panel, view_->fileName.GetName(), this);
+    SetScriptFrontpanel(view_->panel, view_->documentName, this);
     if (TheMainFrame != nullptr)
         TheMainFrame->SetAcceleratorsWanted(true);
     event.Skip();
@@ -157,7 +182,24 @@ void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
 void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
 {
     hasFocus_ = false;
+    if (TheMainFrame != nullptr)
+        TheMainFrame->SetAcceleratorLabels(false, false);
+    UpdateStatusText();
     event.Skip();
+}
+
+void hvnCanvasPlatte::OnContextMenu(wxContextMenuEvent&)
+{
+    if (highlighted_ >= 0 || tool_ != SelectionTool || ElementContextMenu == nullptr)
+        return;
+    PopupMenu(ElementContextMenu);
+}
+
+void hvnCanvasPlatte::OnTilesReady(wxCommandEvent& event)
+{
+    event.Skip();
+    pictureValid_ = false;
+    Refresh(false);
 }
 
 void hvnCanvasPlatte::RequestDeferredFocus()
@@ -214,6 +256,7 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
         // rebuilt, the window repainted there.
         pictureValid_ = false;
         const auto around = [this](const wxRect& frame) {
+            // The frame's corner and the grips lie outside the box.
             wxRect box = frame;
             if (box.width < 0) {
                 box.x += box.width;
@@ -226,9 +269,9 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
             RefreshVirtual(wxRect(box.x - 6, box.y - 6, box.width + 13, box.height + 13));
         };
         if (selectionFrameDrawn_)
-            around(selectionFrame_);
+            around(secondBox_);
         UpdateSelectionFrame(false);
-        around(selectionFrame_);
+        around(secondBox_);
     }
     if (!quiet) {
         UpdateStatusText();
@@ -282,15 +325,37 @@ void hvnCanvasPlatte::SetOrigin(const Halvorn::Point<long, 3u>& origin)
         outline->RebuildSurfaceCache();
 }
 
-void hvnCanvasPlatte::UpdatePropertyPane(bool)
+void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
 {
-    if (ThePanelProperty == nullptr)
+    if (updatesSuppressed_)
         return;
-    PropertyCanvas() = this;
-    ThePanelProperty->Panel = view_->panel;
-    ThePanelProperty->ChangeHook = PostPanelChanged;
-    ThePanelProperty->Origin = view_->panel->GetSettings().Origin;
-    ThePanelProperty->UpdateProperties();
+    if (ThePanelProperty != nullptr) {
+        PropertyCanvas() = this;
+        ThePanelProperty->Panel = view_->panel;
+        ThePanelProperty->ChangeHook = PostPanelChanged;
+        ThePanelProperty->Origin = view_->panel->GetSettings().Origin;
+        ThePanelProperty->UpdateProperties();
+    }
+    if (selectErrorRows && TheMainFrame != nullptr && TheMainFrame->GetErrorList() != nullptr)
+        TheMainFrame->GetErrorList()->SelectRowsOfElements(view_->panel->GetSelection());
+}
+
+void hvnCanvasPlatte::SetProductionHelperMode(int mode)
+{
+    if (mode == productionHelperMode_)
+        return;
+    productionHelperMode_ = mode;
+    pictureValid_ = false;
+    Refresh(false);
+}
+
+void hvnCanvasPlatte::SetOrderDataSelection(const wxString& selection)
+{
+    if (selection == orderDataSelection_)
+        return;
+    orderDataSelection_ = selection;
+    pictureValid_ = false;
+    Refresh(false);
 }
 
 void hvnCanvasPlatte::CollectEngravingColours(std::set<int>& colours, const Halvorn::PWCore::Element& element)

@@ -16,15 +16,19 @@
 #include <memory>
 #include <set>
 
+#include <wx/arrstr.h>
 #include <wx/image.h>
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 
+class GripList;
+class TDrawAreaCTX;
 class hvnCanvasPlatte;
 
 namespace Halvorn {
+class Display2D;
 class WebshopAccess;
-}
+} // namespace Halvorn
 
 namespace Halvorn::PWCore {
 class Element;
@@ -85,6 +89,9 @@ public:
 
     // --- The document -------------------------------------------------------------
     const std::shared_ptr<Halvorn::PWCore::PanelDisplayManager>& GetView() const { return view_; }
+    // The canvas's 2D display, registered with the view while the canvas
+    // lives; its engraving colour filter is the canvas's to set.
+    Halvorn::Display2D& GetDisplay2D() const { return *display2D_; }
     // The view's panel; never empty.
     std::shared_ptr<Halvorn::PWCore::Platte> GetPanel() const;
     // The full path of the document's file; empty for none.
@@ -179,7 +186,17 @@ public:
     const wxString& GetToolName() const { return toolName_; }
     // 0 engraving colours, 1 threaded bolts; from the program-wide setting.
     int GetProductionHelperMode() const { return productionHelperMode_; }
-    void SetProductionHelperMode(int mode) { productionHelperMode_ = mode; }
+    // A change repaints the panel (the bolt frames come and go).
+    void SetProductionHelperMode(int mode);
+    // The order-data pane's selection: in bolt mode a bolt id, "#" and a
+    // length frame (cyan) every bolt of that id and length, also inside
+    // groups; without "#" nothing is framed. Setting it repaints the panel.
+    const wxString& GetOrderDataSelection() const { return orderDataSelection_; }
+    void SetOrderDataSelection(const wxString& selection);
+    // The order-data pane's lines and its selected line.
+    wxArrayString& GetOrderDataLines() { return orderDataLines_; }
+    int GetSelectedOrderLine() const { return selectedOrderLine_; }
+    void SetSelectedOrderLine(int line) { selectedOrderLine_ = line; }
     // The last measured pair of points (micrometres).
     const Halvorn::Point<long, 3u>& GetMeasuredFirst() const { return measured_[0]; }
     const Halvorn::Point<long, 3u>& GetMeasuredSecond() const { return measured_[1]; }
@@ -279,12 +296,26 @@ public:
     virtual void DrawPanel(wxDC& dc);
     // The colour of the grid marks as the panel hands it to its displays.
     virtual wxColour GetMarkColour() const { return wxColour(0, 8, 0, 255); }
-    // Recomputes the selection frame from the panel's selection; unless
-    // noDraw the old and the new frame are repainted.
+    // Recomputes the selection frame, the second selection box (the parent
+    // groups of nested selected elements taken in), the grips and the grip
+    // frame from the panel's selection; unless noDraw the old and the new
+    // frame are repainted. Without a selection no grips are left.
     void UpdateSelectionFrame(bool noDraw);
     bool IsSelectionFrameDrawn() const { return selectionFrameDrawn_; }
-    // The selection frame in virtual pixels (top-left corner and size).
+    // The selection frame and the second selection box in virtual pixels
+    // (top-left corner and size; sizes may be negative).
     const wxRect& GetSelectionFrame() const { return selectionFrame_; }
+    const wxRect& GetSecondSelectionBox() const { return secondBox_; }
+    // The grips of the selection; null without.
+    const GripList* GetGrips() const { return grips_.get(); }
+    // The highlighted hit candidate (an index into the panel's hit list; -1
+    // for none): its frame (cyan) shows while it is highlighted.
+    void SetHighlightedElement(int index);
+    int GetHighlightedElement() const { return highlighted_; }
+    // Recomputes the highlight frame from the highlighted candidate's
+    // bounds; unless noDraw the old and the new frame are repainted.
+    void UpdateHighlight(bool noDraw);
+    bool IsHighlightDrawn() const { return highlightDrawn_; }
     // Marks the panel picture as outdated; the next paint rebuilds it.
     void InvalidatePanelPicture() { pictureValid_ = false; }
     // The crosshair at the virtual pixel (drawn by the next paint while the
@@ -382,17 +413,33 @@ public:
         PlaceMacro = 2,    // a macro element from the side bar
         NodeMove = 3,
     };
-    // Starts moving the selection from the panel point.
+    // Starts a move drag at the mouse (nothing while one runs): on a grip
+    // of the selection (within 4 pixels) a resize by that grip, or a node
+    // move for a grip on an element point; else a move of the selection.
+    void BeginMoveDrag();
+    // Starts moving the selection from the panel point (pixel: the panel
+    // point's).
     void BeginMoveDrag(const Halvorn::Point<long, 3u>& start);
     // Starts a resize grip's drag (the grip's index) over the grip box.
     void BeginGripDrag(const ResizeDrag& drag, int gripIndex);
-    // The offset of the running move drag from its start to the panel
-    // point; a resize drag's rectangle follows. Moved once the offset is
-    // not zero.
+    // The offset of the running move drag from its start to the mouse's
+    // grid-snapped position; a resize drag's rectangle follows. Moved, and
+    // its feedback shown, once the mouse is more than 4 pixels from the
+    // press: the dotted box of the moved selection or placed macro with the
+    // outlines of its elements (graphic items left out), the resize
+    // rectangle, or the dragged node's line.
+    void UpdateDragFeedback();
+    // The same after recording the mouse at the panel point's pixel.
     void UpdateDragFeedback(const Halvorn::Point<long, 3u>& position);
     bool IsMoveDragActive() const { return moveActive_; }
+    bool IsDragFeedbackDrawn() const { return moveDrawn_; }
     int GetMoveKind() const { return moveKind_; }
+    int GetDraggedGrip() const { return gripIndex_; }
     const Halvorn::Point<long, 3u>& GetMoveOffset() const { return moveOffset_; }
+    // The resize rectangle's corners (micrometres); for a node move the
+    // first is the node's target.
+    const Halvorn::Point<long, 3u>& GetResizeFirst() const { return resizeFirst_; }
+    const Halvorn::Point<long, 3u>& GetResizeSecond() const { return resizeSecond_; }
     bool IsMacroPlacementActive() const override { return moveActive_ && moveKind_ == PlaceMacro; }
     void BeginMacroPlacement(Halvorn::PWCore::Element* element) override;
     void EndMacroPlacement() override;
@@ -418,6 +465,16 @@ public:
     // BeginBox for the purpose.
     void BeginBoxDrag(int kind, int shape, const Halvorn::Point<long, 3u>& start, const wxPoint& startPixel,
                       bool constrain);
+    // A box drag for the purpose from the mouse: a selection or zoom box
+    // from its panel point, an element's from the grid-snapped one; a
+    // measuring line from the snap point found there (else the panel
+    // point), or on from where it is while a measurement runs.
+    void BeginDrag(int kind, int shape, bool constrain);
+    // Moves the box's end to the mouse: the panel point for a selection or
+    // zoom box, the grid-snapped one for an element's; a measuring line
+    // ends at the snap point found there (else the panel point) and
+    // refreshes the hint when its end moved.
+    void DoBox(bool centred, bool constrain);
     int GetBoxKind() const { return boxActive_ ? boxKind_ : NoBox; }
     // Ends the box drag (nothing without one) after a last update with
     // Shift (centred) and Ctrl (constrained): a moved drag selects in the box
@@ -465,6 +522,10 @@ public:
     // The hint of the current state and its colour (red only for the
     // warning about elements that are not produced).
     wxString StatusHintText(wxColour& colour) const;
+    // After an element was created: a help element while help elements are
+    // hidden shows them (hint 10002), a regular one while only help
+    // elements show shows all again (hint 10004); the canvas repaints.
+    void ApplyHelpElementRule(const Halvorn::PWCore::Element& created);
     // The index of the cursor in the main window's table of 39 for the
     // state; -1 where the state has none.
     static int CursorIndex(int tool, int toolType, int toolParameter, bool wire, bool copying);
@@ -480,6 +541,11 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnDeferredFocus(wxCommandEvent& event);
     void OnDeferredPanelChanged(wxCommandEvent& event);
+    // Tiles of a printed graphic are ready: the whole window repaints.
+    void OnTilesReady(wxCommandEvent& event);
+    // The element context menu at the mouse, in the selection mode while no
+    // element is highlighted.
+    void OnContextMenu(wxContextMenuEvent& event);
     // The toolkit's non-forced close: asks to save, then the page goes.
     void OnCloseWindow(wxCloseEvent& event);
     // The panel's view mapping for the virtual size at the zoom factor.
@@ -505,10 +571,20 @@ private:
     wxRect SnapMarkerArea() const;
     // Exclusive-or of the snap marker onto the picture.
     void CombineSnapMarker(wxImage& image, const wxRect& visible) const;
+    // Exclusive-or of the frames of the order-data selection's bolts.
+    void CombineOrderDataMarks(wxImage& image, const wxRect& visible) const;
+    // Exclusive-or of the drag feedback onto the picture.
+    void CombineDragFeedback(wxImage& image, const wxRect& visible) const;
+    // The area the drag feedback covers (virtual pixels).
+    wxRect DragFeedbackArea() const;
     // Saves to the document's file; false on a reported failure.
     bool WriteDocumentFile();
 
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
+    // The screen drawing area and the 2D display on it, which the panel
+    // picture is drawn through.
+    std::unique_ptr<TDrawAreaCTX> screenArea_;
+    std::unique_ptr<Halvorn::Display2D> display2D_;
     FnUpdateOnModif observer_;
     int tool_ = SelectionTool;
     int toolParameter_ = 0;
@@ -528,7 +604,16 @@ private:
     // The overlay.
     bool selectionFrameDrawn_ = false;
     wxRect selectionFrame_;
+    wxRect secondBox_;
     wxRect gripFrame_;
+    bool nestedSelection_ = false;
+    std::unique_ptr<GripList> grips_;
+    int highlighted_ = -1;
+    bool highlightDrawn_ = false;
+    wxRect highlightFrame_;
+    wxString orderDataSelection_;
+    wxArrayString orderDataLines_;
+    int selectedOrderLine_ = 0;
     wxPoint crosshair_{-1, -1};
     wxPoint mouseClient_{-1, -1};
     wxPoint mouseVirtual_{-1, -1};
@@ -559,7 +644,13 @@ private:
     Halvorn::PWCore::Element* placedElement_ = nullptr;
     int gripIndex_ = -1;
     Halvorn::Point<long, 3u> moveStart_;
+    wxPoint moveStartPixel_;
+    bool moveDrawn_ = false;
+    bool cursorRefreshed_ = false;
     Halvorn::Point<long, 3u> moveOffset_;
+    // The drawn feedback's box: two pixel corners (lower-left, upper-right).
+    wxPoint placementFirst_;
+    wxPoint placementSecond_;
     ResizeDrag resizeDrag_;
     Halvorn::Point<long, 3u> resizeFirst_;
     Halvorn::Point<long, 3u> resizeSecond_;

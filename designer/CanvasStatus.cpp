@@ -96,11 +96,14 @@ int hvnCanvasPlatte::CursorIndex(int tool, int toolType, int toolParameter, bool
 void hvnCanvasPlatte::UpdateCursor(int global)
 {
     const bool wire = view_->panel->GetSettings().CrossWire;
-    const int index = CursorIndex(tool_, toolParameter_, engravingShape_, wire, false);
+    // A move drag shows the selection's cursor, or the copy cursor with Ctrl.
+    const int tool = moveActive_ ? SelectionTool : tool_;
+    const int index =
+        CursorIndex(tool, toolParameter_, engravingShape_, wire, moveActive_ && wxGetKeyState(WXK_CONTROL));
     wxCursor cursor;
     if (index >= 0 && HasToolCursor(static_cast<std::size_t>(index)))
         cursor = ToolCursor(static_cast<std::size_t>(index));
-    else if (tool_ == SelectionTool && !wire)
+    else if (tool == SelectionTool && !wire)
         cursor = *wxSTANDARD_CURSOR;
     else
         cursor = wxCursor(wire ? wxCURSOR_BLANK : wxCURSOR_CROSS);
@@ -198,6 +201,8 @@ bool hvnCanvasPlatte::ContainsHelpElement() const
 
 void hvnCanvasPlatte::UpdateStatusText()
 {
+    if (TheMainFrame != nullptr && TheMainFrame->IsBeingDeleted())
+        return;
     UpdateCursor(0);
     wxColour colour;
     const wxString text = StatusHintText(colour);

@@ -345,10 +345,12 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
     UpdateMousePosition(event.GetX(), event.GetY());
     if (!panned && captureActive_)
         RunSnapSearch(mousePanel_);
-    if (IsMacroPlacementActive()) {
-        UpdateDragFeedback(mouseSnapped_);
+    if (!panned && moveActive_) {
+        UpdateDragFeedback();
         if (event.LeftUp())
             DropMacro();
+    } else if (!panned && boxActive_) {
+        DoBox(event.ShiftDown(), event.ControlDown());
     }
     event.Skip();
 }

@@ -16,7 +16,7 @@ std::shared_ptr<PanelDisplayManager> PanelDisplayManager::Create(std::shared_ptr
 }
 
 PanelDisplayManager::PanelDisplayManager(Key, std::shared_ptr<Platte> panel_, const wxString& fileName_)
-    : fileName(fileName_, wxPATH_NATIVE)
+    : fileName(fileName_, wxPATH_NATIVE), documentName(fileName.GetName())
 {
     // Made through the shared-pointer factory, so that the panel's
     // reference to itself is set.

@@ -77,6 +77,9 @@ public:
     PageBitmapCaches bitmapCaches;
     // The panel's file; empty for a new panel.
     wxFileName fileName;
+    // The document's name for scripts: at first the file's name without
+    // folder and extension (empty for a new panel).
+    wxString documentName;
 
 private:
     // The registered display's entry; Halvorn::Error for another display.

@@ -59,16 +59,21 @@ std::unique_ptr<TDrawAreaScreen> MakeArea(wxDC& dc, const Platte& panel)
         area = std::make_unique<TDrawAreaScreen>();
         area->AttachDC(&dc);
     }
-    if (const Border* outline = panel.GetBorder()) {
-        // The colour value has red in its lowest byte.
-        const auto c = static_cast<std::uint32_t>(LookUpPanelMaterial(*outline).colourValue);
-        area->SetColorKey({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
-                           static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 24)});
-    }
+    KeyAreaToPanelColour(*area, panel);
     return area;
 }
 
 } // namespace
+
+void KeyAreaToPanelColour(TDrawArea& area, const Platte& panel)
+{
+    if (const Border* outline = panel.GetBorder()) {
+        // The colour value has red in its lowest byte.
+        const auto c = static_cast<std::uint32_t>(LookUpPanelMaterial(*outline).colourValue);
+        area.SetColorKey({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
+                          static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 24)});
+    }
+}
 
 DrawList CollectDrawList(const Platte& panel)
 {

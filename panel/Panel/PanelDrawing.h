@@ -38,6 +38,10 @@ std::int32_t DrawingTypeByView(std::int32_t view);
 // otherwise.
 void AddContourLines(Display& display, const Element& element, const MintingObject& object);
 
+// Keys the area's colours to the panel colour of the panel's outline;
+// nothing for a panel without outline.
+void KeyAreaToPanelColour(TDrawArea& area, const Platte& panel);
+
 // The material values of an outline from its material list; zeros where
 // the list, the material, the colour or its substance is missing.
 PanelMaterialInfo LookUpPanelMaterial(const Element& outline);
