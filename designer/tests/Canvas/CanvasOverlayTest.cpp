@@ -18,8 +18,11 @@
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Support/Goof.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/log.h>
 
 #include <algorithm>
 #include <memory>
@@ -371,6 +374,54 @@ TEST(CanvasOverlay, MeasuringLineStartsAndEndsAtSnapPoints)
     canvas.UpdateMousePosition(at.x, at.y);
     canvas.DoBox(false, false);
     EXPECT_EQ(canvas.GetMeasuredSecond(), Pt(0, 50000));
+}
+
+// A canvas whose paint fails with a library error of two texts.
+class FailingCanvas : public hvnCanvasPlatte {
+public:
+    using hvnCanvasPlatte::hvnCanvasPlatte;
+    using hvnCanvasPlatte::OnDraw;
+    void DrawPanel(wxDC&) override
+    {
+        Halvorn::Error error("first %s");
+        error.Messages().push_back("second 100%");
+        throw error;
+    }
+};
+
+// Keeps the texts of the errors logged while it is the active target.
+class ErrorLog : public wxLog {
+public:
+    ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text);
+    }
+
+private:
+    wxLog* previous_;
+};
+
+TEST(CanvasOverlay, FailedPaintLogsTheErrorsTextsVerbatim)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "failing");
+    auto* canvas = new FailingCanvas(frame, wxDefaultPosition, wxSize(200, 100),
+                                     Halvorn::PWCore::PanelDisplayManager::Create(MakePanel({}), wxString()));
+    {
+        ErrorLog log;
+        wxBitmap bitmap(200, 100, 24);
+        wxMemoryDC dc(bitmap);
+        canvas->OnDraw(dc);
+        wxLog::FlushActive();
+        EXPECT_EQ(log.errors, std::vector<wxString>{"first %s\nsecond 100%"});
+    }
+    frame->Destroy();
+    CanvasWindow::Settle();
 }
 
 } // namespace
