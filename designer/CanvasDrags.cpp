@@ -360,10 +360,14 @@ void hvnCanvasPlatte::DoBox(const Halvorn::Point<long, 3u>& end, const wxPoint& 
         boxMoved_ = true;
     boxEnd_ = last;
     boxDrawnFirst_ = from;
+    const bool firstBox = !boxDrawn_ && boxMoved_;
     boxDrawn_ = boxMoved_;
     if (!boxDrawn_)
         return;
     RefreshVirtual(areaOf(from, last));
+    // The first box of a selection drag brings its hint.
+    if (firstBox)
+        UpdateStatusText();
     ShowDragSize(At(last.x - from.x, last.y - from.y));
 }
 

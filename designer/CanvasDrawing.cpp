@@ -395,7 +395,9 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
             mask.Line(gx0 - 1, gy1 + 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
         if (grips_ && grips_->Size() > 0) {
             const Halvorn::PWCore::Platte& panel = *view_->panel;
-            XorDrawn(image, visible, Normalised(gripFrame_).Inflate(16, 16), *wxWHITE,
+            // The markers lie up to 11 pixels outside the grip frame, inside
+            // the area that UpdateSelectionFrame repaints.
+            XorDrawn(image, visible, Normalised(gripFrame_).Inflate(12, 12), *wxWHITE,
                      [&](wxDC& dc) { grips_->Draw(panel, dc, nestedSelection_); });
         }
     }
@@ -664,7 +666,9 @@ wxRect hvnCanvasPlatte::DragFeedbackArea() const
                                PixelOf(panel, resizeFirst_), 12));
         return area.Union(Normalised(selectionFrame_).Inflate(12, 12));
     }
-    return Spanned(placementFirst_, placementSecond_, 4);
+    // The outlines of the moved elements may reach a little beyond their
+    // boxes.
+    return Spanned(placementFirst_, placementSecond_, 12);
 }
 
 void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible) const
@@ -700,7 +704,7 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
     }
     if (moved.empty())
         return;
-    XorDrawn(image, visible, DragFeedbackArea().Inflate(8, 8), OverlayColour, [&](wxDC& dc) {
+    XorDrawn(image, visible, DragFeedbackArea(), OverlayColour, [&](wxDC& dc) {
         // An area of its own on the same device, shifted by the drag offset
         // and keeping the device's pen and brush: outlines only.
         TDrawAreaScreen area;
