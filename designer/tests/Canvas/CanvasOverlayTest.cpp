@@ -424,4 +424,78 @@ TEST(CanvasOverlay, FailedPaintLogsTheErrorsTextsVerbatim)
     CanvasWindow::Settle();
 }
 
+// A canvas that keeps its repaint requests: null for the whole window.
+class RecordingCanvas : public hvnCanvasPlatte {
+public:
+    using hvnCanvasPlatte::hvnCanvasPlatte;
+    void Refresh(bool erase, const wxRect* rect) override
+    {
+        repaints.push_back(rect ? std::optional<wxRect>(*rect) : std::nullopt);
+        hvnCanvasPlatte::Refresh(erase, rect);
+    }
+    bool RepaintedWhole() const
+    {
+        return std::any_of(repaints.begin(), repaints.end(), [](const auto& r) { return !r.has_value(); });
+    }
+    std::vector<std::optional<wxRect>> repaints;
+};
+
+struct OriginCase {
+    bool gridShown;
+    Pt origin;
+    bool whole;
+};
+
+TEST(CanvasOverlay, OriginMovesRepaintTheMarkersOrEverything)
+{
+    const OriginCase cases[] = {
+        {true, {1000, 2000}, false}, // whole grid steps of 500
+        {true, {1250, 0}, true},
+        {false, {1250, 0}, false},
+    };
+    for (const OriginCase& c : cases) {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "origin");
+        auto panel = MakePanel({});
+        panel->GetSettings().GridView = c.gridShown;
+        panel->GetSettings().GridSize = {500, 500};
+        auto* canvas = new RecordingCanvas(frame, wxDefaultPosition, wxSize(600, 400),
+                                           Halvorn::PWCore::PanelDisplayManager::Create(panel, wxString()));
+        frame->Show();
+        canvas->SetZoomFactor(100.0);
+        CanvasWindow::Settle();
+        canvas->repaints.clear();
+        canvas->SetOrigin(c.origin);
+        EXPECT_EQ(canvas->RepaintedWhole(), c.whole) << c.origin.x;
+        if (!c.whole) {
+            ASSERT_EQ(canvas->repaints.size(), 2u);
+            for (const auto& r : canvas->repaints)
+                EXPECT_EQ(r->GetSize(), wxSize(21, 21));
+        }
+        frame->Destroy();
+        CanvasWindow::Settle();
+    }
+}
+
+TEST(CanvasOverlay, PanelChangeWithASelectionRepaintsOnlyAroundIt)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "changed");
+    auto panel = MakePanel({{50000, 25000}});
+    auto* canvas = new RecordingCanvas(frame, wxDefaultPosition, wxSize(600, 400),
+                                       Halvorn::PWCore::PanelDisplayManager::Create(panel, wxString()));
+    frame->Show();
+    canvas->SetZoomFactor(100.0);
+    CanvasWindow::Settle();
+    canvas->repaints.clear();
+    canvas->PanelChanged(true);
+    EXPECT_TRUE(canvas->RepaintedWhole());
+    panel->SelectElement(panel->GetFirstElement()->GetNext(), false, true, false);
+    canvas->UpdateSelectionFrame(false);
+    canvas->repaints.clear();
+    canvas->PanelChanged(true);
+    EXPECT_FALSE(canvas->RepaintedWhole());
+    EXPECT_FALSE(canvas->repaints.empty());
+    frame->Destroy();
+    CanvasWindow::Settle();
+}
+
 } // namespace
