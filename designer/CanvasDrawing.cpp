@@ -602,11 +602,12 @@ void hvnCanvasPlatte::SetHighlightedElement(int index)
 
 void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
 {
-    if (highlightDrawn_) {
-        if (!noDraw)
-            RefreshVirtual(Normalised(highlightFrame_).Inflate(3, 3));
-        highlightDrawn_ = false;
-    }
+    // Without drawing (a new view) the frame is only recomputed: the next
+    // repaint shows it where it now lies.
+    const bool wasDrawn = highlightDrawn_;
+    if (wasDrawn && !noDraw)
+        RefreshVirtual(Normalised(highlightFrame_).Inflate(3, 3));
+    highlightDrawn_ = false;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const std::vector<Halvorn::PWCore::Element*>& candidates = panel->GetHitList();
     if (highlighted_ < 0 || highlighted_ >= static_cast<int>(candidates.size()) || candidates[highlighted_] == nullptr)
@@ -616,8 +617,10 @@ void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
     const wxPoint a = PixelOf(*panel, low);
     const wxPoint b = PixelOf(*panel, high);
     highlightFrame_ = wxRect(a.x, a.y, b.x - a.x, b.y - a.y);
-    if (noDraw)
+    if (noDraw) {
+        highlightDrawn_ = wasDrawn;
         return;
+    }
     highlightDrawn_ = true;
     RefreshVirtual(Normalised(highlightFrame_).Inflate(3, 3));
 }

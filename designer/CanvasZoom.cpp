@@ -106,6 +106,10 @@ void hvnCanvasPlatte::ApplyScroll(int virtualWidth, int virtualHeight, bool scro
     updatesSuppressed_ = false;
     pictureValid_ = false;
     UpdateSelectionFrame(true);
+    UpdateHighlight(true);
+    // The mouse lies over another panel point now.
+    if (mouseClient_.x >= 0)
+        UpdateMousePosition(mouseClient_.x, mouseClient_.y);
     RecalcAndRefresh();
 }
 

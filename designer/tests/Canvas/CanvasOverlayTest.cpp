@@ -101,6 +101,10 @@ TEST(CanvasOverlay, GripsAndHighlightShowOverTheSelectionAndLeaveNothingBehind)
         cyan = cyan || PixelAt(highlighted, corner.x + dx, corner.y - 20) ==
                            Xor(PixelAt(before, corner.x + dx, corner.y - 20), wxColour(0, 255, 255));
     EXPECT_TRUE(cyan);
+    // A new view keeps it, in its new place.
+    canvas.SetZoomFactor(50.0);
+    EXPECT_TRUE(canvas.IsHighlightDrawn());
+    canvas.SetZoomFactor(100.0);
     canvas.SetHighlightedElement(-1);
     EXPECT_FALSE(canvas.IsHighlightDrawn());
     EXPECT_TRUE(Differences(before, window.Paint()).empty());
