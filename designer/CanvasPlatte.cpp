@@ -141,6 +141,10 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
 
 hvnCanvasPlatte::~hvnCanvasPlatte()
 {
+    // The window's own destruction may still move the focus: the handlers
+    // must not reach the members then.
+    Unbind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
+    Unbind(wxEVT_KILL_FOCUS, &hvnCanvasPlatte::OnKillFocus, this);
     // The element list may point at this canvas.
     if (TheSelectElementDlg != nullptr)
         TheSelectElementDlg->Hide();
