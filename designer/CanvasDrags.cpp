@@ -484,8 +484,11 @@ void hvnCanvasPlatte::UpdateDragFeedback()
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     moveOffset_ = At(mouseSnapped_.x - moveStart_.x, mouseSnapped_.y - moveStart_.y);
     if (!cursorRefreshed_ && (moveOffset_.x != 0 || moveOffset_.y != 0)) {
-        // Copy or move shows at once.
+        // Copy or move shows at once: the pointer is set where it is, so
+        // that the system draws the new cursor without waiting for a move.
         UpdateCursor(0);
+        const wxPoint pointer = ScreenToClient(wxGetMousePosition());
+        WarpPointer(pointer.x, pointer.y);
         cursorRefreshed_ = true;
     }
     if (moveDrawn_)
