@@ -182,6 +182,8 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     if (TheMainFrame != nullptr) {
         TheMainFrame->UpdatePageTitle(this);
         TheMainFrame->SetFrameTitle(GetDisplayName());
+        // An order document reappears in the recent files as its reference.
+        TheMainFrame->AddRecentFile(orderReference_.empty() ? view_->fileName.GetFullPath() : orderReference_);
     }
     panel->ClearModified(true);
     if (outline != nullptr && !outline->ReplacedMaterialName.empty())
@@ -348,8 +350,11 @@ bool hvnCanvasPlatte::SaveAs()
     untitled_ = false;
     titlePrefix_.clear();
     view_->fileName = wxFileName(path);
-    if (Save(previousUntitled))
+    if (Save(previousUntitled)) {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->AddRecentFile(view_->fileName.GetFullPath());
         return true;
+    }
     view_->fileName = previousName;
     untitled_ = previousUntitled;
     titlePrefix_ = previousPrefix;

@@ -9,6 +9,7 @@
 // the settings store between runs.
 #pragma once
 
+#include "RecentFiles.h"
 #include "ScriptButton.h"
 
 #include "dlgOther/TiledPanel.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/aui/aui.h>
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -215,6 +217,25 @@ public:
     // The open canvas that shows the file, or null.
     hvnCanvasPlatte* FindCanvasOfFile(const wxString& path) const;
     const std::deque<wxString>& GetPendingOpens() const { return pendingOpens_; }
+    // Each path of an open dialog, in order: a script (ending ".pwjs" in any
+    // case) runs in the paste pad, a DXF drawing (".dxf") goes to the DXF
+    // import, anything else to CmdOpenFile.
+    void OpenSelectedPaths(const wxArrayString& paths);
+    // Opens "PLW:" followed by the text with the order-data pane busy;
+    // nothing for an empty text.
+    void OpenOrderNumber(const wxString& text);
+    // The position keys (1 to 9, 10 for the keypad 0): position n x 10 of
+    // the held order, or the same position plus 100 when the current
+    // document shows position n x 10 (+ k x 100) and the order has the next
+    // one; nothing without held lines or without the position.
+    void OpenPositionByKey(int n);
+    // --- Recent files -------------------------------------------------------------
+    // Puts the path at the front of the recent files, stores them in
+    // "/RecentFiles/" and fills "&Erneut öffnen" again.
+    void AddRecentFile(const wxString& path);
+    const RecentFiles& GetRecentFiles() const { return recentFiles_; }
+    // Reads the recent files from the settings store and fills the submenu.
+    void LoadRecentFiles();
     const std::vector<wxString>& GetPendingScripts() const { return pendingScripts_; }
 
     // --- Start-up ---------------------------------------------------------------
@@ -452,6 +473,7 @@ private:
     std::vector<wxString> pendingScripts_;
     std::deque<wxString> pendingOpens_;
     Halvorn::WebshopAccess webshop_;
+    RecentFiles recentFiles_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -10,10 +10,6 @@
 #include <wx/aui/auibar.h>
 #include <wx/listctrl.h>
 
-void MainFrame::OnDropFiles(wxDropFilesEvent&)
-{
-}
-
 void MainFrame::OnMenuOpen(wxMenuEvent& event)
 {
     event.Skip();
@@ -29,15 +25,6 @@ void MainFrame::OnErrorListSelect(wxListEvent& event)
     event.Skip();
 }
 
-void MainFrame::OnFileOpen(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnImportDxf(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MainFrame::OnPrint(wxCommandEvent&)
 {
 }
@@ -47,18 +34,6 @@ void MainFrame::OnPanelProperties(wxCommandEvent&)
 }
 
 void MainFrame::OnQuickOpen(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnRecentFile(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnUndo(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnRedo(wxCommandEvent&)
 {
 }
 
@@ -112,34 +87,6 @@ void MainFrame::OnPocketToCutout(wxCommandEvent&)
 {
 }
 
-void MainFrame::OnProductionPriority(wxCommandEvent& event)
-{
-    // A check mark set by the refresh sends its command: not while it runs.
-    if (refreshing_)
-        return;
-    event.Skip();
-}
-
-void MainFrame::OnProductionFlag(wxCommandEvent& event)
-{
-    if (refreshing_ || !IsAdminMode())
-        return;
-    event.Skip();
-}
-
-void MainFrame::OnProductionHelperMode(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnApplyUnitsToAll(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnUnits(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MainFrame::OnZoomOverview(wxCommandEvent&)
 {
 }
@@ -160,10 +107,6 @@ void MainFrame::OnShowOnlyHelpElements(wxCommandEvent&)
 {
 }
 
-void MainFrame::OnAntiAlias(wxCommandEvent&)
-{
-}
-
 void MainFrame::OnEngravingCheck(wxCommandEvent&)
 {
 }
@@ -175,22 +118,6 @@ void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
 void MainFrame::OnRefreshWarnings(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MainFrame::OnSnapToGrid(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnShowGrid(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnHalveGrid(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnDoubleGrid(wxCommandEvent&)
-{
 }
 
 void MainFrame::OnTogglePropertyPane(wxCommandEvent&)
@@ -207,10 +134,6 @@ void MainFrame::OnToggleErrorList(wxCommandEvent&)
 }
 
 void MainFrame::OnToggleOrderDataPane(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnForceStandardView(wxCommandEvent&)
 {
 }
 
@@ -278,8 +201,4 @@ void MainFrame::SetAcceleratorsWanted(bool wanted)
 {
     acceleratorsWanted_ = wanted;
     SetAcceleratorLabels(wanted, true);
-}
-
-void MainFrame::UpdateMeasureValues(const Halvorn::Point<long, 3u>&, const Halvorn::Point<long, 3u>&, std::int32_t)
-{
 }
