@@ -3,6 +3,7 @@
 #include "NotebookEvtHandler.h"
 #include "StatusBar.h"
 #include "ToolCursors.h"
+#include "WebshopEvents.h"
 
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptingFrame.h"
@@ -25,9 +26,10 @@ wxMenu* ElementContextMenu = nullptr;
 
 namespace {
 
-// The web-shop client's news; its handling comes with the web-shop hand-off.
-void WebshopNotification(std::int32_t, boost::any, boost::any)
+// The web-shop client's news.
+void WebshopNotification(std::int32_t code, boost::any user, boost::any payload)
 {
+    WebshopEventProcess(code, user, payload);
 }
 
 void SetSash(wxWindow* frame, int id, int position)

@@ -149,30 +149,6 @@ void MainFrame::OnInsertSystemHoles(wxCommandEvent&)
 {
 }
 
-void MainFrame::OnStartOrdering(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnOrderCurrentPanel(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnOrderAllPanels(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnWebshopProgress(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnWebshopCleanup(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnWebshopReset(wxCommandEvent&)
-{
-}
-
 void MainFrame::OnHelp(wxCommandEvent&)
 {
 }
