@@ -58,8 +58,7 @@ bool hvnCanvasPlatte::PassToOrdering(Halvorn::WebshopAccess& webshop)
     wxClient client;
     {
         const wxLogNull quiet;
-        connection.reset(
-            client.MakeConnection("localhost", GetIpcServicePath(OrderServiceName), OrderServiceName));
+        connection.reset(client.MakeConnection("localhost", GetIpcServicePath(OrderServiceName), OrderServiceName));
     }
     if (connection) {
         const wxScopedCharBuffer bytes = path.utf8_str();

@@ -20,11 +20,6 @@ void MainFrame::OnMenuClose(wxMenuEvent& event)
     event.Skip();
 }
 
-void MainFrame::OnErrorListSelect(wxListEvent& event)
-{
-    event.Skip();
-}
-
 void MainFrame::OnPrint(wxCommandEvent&)
 {
 }
@@ -127,10 +122,6 @@ void MainFrame::OnTogglePropertyPane(wxCommandEvent&)
 void MainFrame::OnToggleMacroPane(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MainFrame::OnToggleErrorList(wxCommandEvent&)
-{
 }
 
 void MainFrame::OnToggleOrderDataPane(wxCommandEvent&)

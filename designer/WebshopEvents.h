@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include <boost/any.hpp>
 #include <wx/string.h>
+#include <boost/any.hpp>
 
 namespace Halvorn {
 class WebshopAccess;
