@@ -10,41 +10,11 @@
 #include <wx/aui/auibar.h>
 #include <wx/listctrl.h>
 
-void MainFrame::OnMenuOpen(wxMenuEvent& event)
-{
-    event.Skip();
-}
-
-void MainFrame::OnMenuClose(wxMenuEvent& event)
-{
-    event.Skip();
-}
-
 void MainFrame::OnPrint(wxCommandEvent&)
 {
 }
 
-void MainFrame::OnPanelProperties(wxCommandEvent&)
-{
-}
-
 void MainFrame::OnQuickOpen(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnCut(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnCopy(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnPaste(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnFileCollection(wxCommandEvent&)
 {
 }
 
@@ -60,49 +30,11 @@ void MainFrame::OnScripting(wxCommandEvent&)
 {
 }
 
-void MainFrame::OnCombineWithOutline(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MainFrame::OnCombineToNewElement(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MainFrame::OnEditSelection(wxCommandEvent&)
-{
-}
-
 void MainFrame::OnCutoutToPocket(wxCommandEvent&)
 {
 }
 
 void MainFrame::OnPocketToCutout(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnZoomOverview(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnShowReferencePoints(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnOutlineMode(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnShowHelpElements(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnShowOnlyHelpElements(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnEngravingCheck(wxCommandEvent&)
 {
 }
 
@@ -113,19 +45,6 @@ void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
 void MainFrame::OnRefreshWarnings(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MainFrame::OnTogglePropertyPane(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnToggleMacroPane(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MainFrame::OnToggleOrderDataPane(wxCommandEvent&)
-{
 }
 
 void MainFrame::OnView3D(wxCommandEvent&)
@@ -153,10 +72,6 @@ void MainFrame::OnAbout(wxCommandEvent&)
 }
 
 void MainFrame::OnScriptButton(wxCommandEvent&)
-{
-}
-
-void MainFrame::SetAcceleratorLabels(bool, bool)
 {
 }
 
