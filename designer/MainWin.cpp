@@ -124,12 +124,6 @@ MainFrame::~MainFrame()
         TheMainFrame = nullptr;
 }
 
-void MainFrame::OnUpdateCheckResult(wxCommandEvent&)
-{
-    hvnUpdaterThread::StopAndDelete(updateThread_);
-    updateThread_ = nullptr;
-}
-
 // The main window's event table, in its order: the first entry of an
 // event's type and id takes it.
 // clang-format off

@@ -10,64 +10,11 @@
 #include <wx/aui/auibar.h>
 #include <wx/listctrl.h>
 
-void MainFrame::OnPrint(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnQuickOpen(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnSpecialProcessings(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnOptions(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnScripting(wxCommandEvent&)
-{
-}
-
 void MainFrame::OnCutoutToPocket(wxCommandEvent&)
 {
 }
 
 void MainFrame::OnPocketToCutout(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnRefreshWarnings(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MainFrame::OnView3D(wxCommandEvent&)
-{
-}
-
-void MainFrame::InsertSystemHoles(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnInsertSystemHoles(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnHelp(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnFaq(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnAbout(wxCommandEvent&)
 {
 }
 
