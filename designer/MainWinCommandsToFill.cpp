@@ -18,10 +18,6 @@ void MainFrame::OnPocketToCutout(wxCommandEvent&)
 {
 }
 
-void MainFrame::OnScriptButton(wxCommandEvent&)
-{
-}
-
 void MainFrame::UpdateSnapAccelerators(bool)
 {
 }
