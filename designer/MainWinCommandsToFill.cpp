@@ -10,14 +10,6 @@
 #include <wx/aui/auibar.h>
 #include <wx/listctrl.h>
 
-void MainFrame::OnCutoutToPocket(wxCommandEvent&)
-{
-}
-
-void MainFrame::OnPocketToCutout(wxCommandEvent&)
-{
-}
-
 void MainFrame::UpdateSnapAccelerators(bool)
 {
 }

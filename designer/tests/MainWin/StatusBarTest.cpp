@@ -148,6 +148,12 @@ TEST(StatusBar, BeforeAnyDocumentTheFieldsAreEmptyAndClicksOpenNothing)
     EXPECT_EQ(RecordedPopups::opened(), (std::vector<wxMenu*>{bar->GetGridMenu(), bar->GetUnitsMenu()}));
     EXPECT_EQ(bar->GetHighlightedField(), -1);
 
+    // A picture of the bar with its grid field raised, as under the pointer.
+    bar->HighlightField(StatusBar::GridField);
+    TestSupport::Settle();
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(bar, std::string(PW_SCREENSHOT_DIR) + "/designer-status-bar.png"));
+    bar->HighlightField(-1);
+
     frame->ClosePage(CurrentCanvas);
     frame->UpdateCommandStates();
     EXPECT_TRUE(bar->IsInactive());
