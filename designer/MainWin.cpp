@@ -6,6 +6,7 @@
 #include "WebshopEvents.h"
 
 #include "Scripting/McpServer.h"
+#include "Scripting/ScriptEditorFocus.h"
 #include "Scripting/ScriptingFrame.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ResourceBitmaps.h"
@@ -56,6 +57,7 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
 {
     Create(parent, id, title, pos, size, style);
     acceleratorsWanted_ = true;
+    InstallScriptEditorFocusHandler(&SetScriptEditorFocus);
     Scripting::MCP::StartMcpServerInThread();
 }
 

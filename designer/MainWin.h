@@ -146,6 +146,21 @@ public:
     // 4 graphics files; other slots are kept as they were read.
     std::map<int, wxString>& RememberedFolders() { return folders_; }
 
+    // --- Conversions --------------------------------------------------------------
+    // Turns the drill holes and rectangular cut-outs of the current panel's
+    // selection (the members of selected groups included) into pockets of
+    // the depth in micrometres, as one undo step, and selects the pockets;
+    // the elements that cannot become pockets stay and are listed in the
+    // element error dialog. Nothing without a current canvas. Throws
+    // Halvorn::Bug "Still need to check if this is correct!" when the
+    // pockets cannot be selected.
+    void ConvertCutoutsToPockets(std::int32_t depth);
+    // Turns the pockets of the current panel's selection (the members of
+    // selected groups included) into through holes or cut-outs by their
+    // shape, as one undo step, and selects them. Nothing without a current
+    // canvas.
+    void ConvertPocketsToCutouts();
+
     // --- Document pages ---------------------------------------------------------
     // A new page for the panel under the name, selected and focused, zoomed
     // to the whole panel; the canvas. Throws Halvorn::Bug "Panel is not
@@ -481,6 +496,11 @@ private:
 // The program's main window; null until the start-up has shown it, and again
 // once it is destroyed.
 extern MainFrame* TheMainFrame;
+
+// A script editor got (false) or lost (true) the keyboard focus: the main
+// window's plain-key labels and snap keys follow; nothing without a main
+// window. The main window installs it as the script editors' focus handler.
+void SetScriptEditorFocus(bool acceleratorsWanted);
 
 // The element context menu of the document canvases, made by the main
 // window and deleted with it; null without a main window.

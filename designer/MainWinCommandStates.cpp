@@ -378,7 +378,7 @@ void MainFrame::UpdateCommandStates()
         statusBar_->UpdateGridAndUnit(state.document ? &state.view : nullptr);
         if (state.document) {
             SetAcceleratorLabels(state.canvas->HasFocus(), false);
-            SetAcceleratorLabels(true, true);
+            UpdateSnapAccelerators(true);
         }
     }
 }

@@ -102,15 +102,3 @@ void MainFrame::OnInsertSystemHoles(wxCommandEvent& event)
 {
     InsertSystemHoles(event);
 }
-
-// The pocket conversions come with the panel's conversion operations and the
-// depth dialog.
-void MainFrame::OnCutoutToPocket(wxCommandEvent&)
-{
-    ReportStillToCome(wxString::FromUTF8("Durchbruch in Planfläche"));
-}
-
-void MainFrame::OnPocketToCutout(wxCommandEvent&)
-{
-    ReportStillToCome(wxString::FromUTF8("Planfläche in Durchbruch"));
-}

@@ -11,8 +11,12 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
+#include <wx/accel.h>
+#include <wx/aui/auibar.h>
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
+
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,52 @@ void MainFrame::SetAcceleratorLabels(bool withKeys, bool refresh)
     acceleratorLabels_ = withKeys;
     if (refresh)
         UpdateSnapAccelerators(withKeys);
+}
+
+void MainFrame::UpdateSnapAccelerators(bool withKeys)
+{
+    if (TheMainFrame == nullptr || IsBeingDeleted() || snapToolbar_ == nullptr)
+        return;
+    const int tools[4] = {Cmd::SnapMouse, Cmd::SnapManual, Cmd::SnapReference, Cmd::SnapReferenceDistance};
+    const int tool = CurrentCanvas != nullptr ? CurrentCanvas->GetTool() : hvnCanvasPlatte::SelectionTool;
+    const bool wanted = tool == hvnCanvasPlatte::InsertionTool || tool == hvnCanvasPlatte::OriginTool;
+    if (wanted) {
+        for (int k = 0; k < 4; ++k)
+            snapToolbar_->ToggleTool(tools[k], CurrentCanvas->GetCoordinateInputMode() == k + 1);
+        snapToolbar_->Refresh(false);
+    }
+    wxAuiPaneInfo& pane = aui_.GetPane("ToolbarSnap");
+    if (pane.IsOk() && pane.IsShown() != wanted) {
+        pane.Show(wanted);
+        aui_.Update();
+    }
+    if (withKeys && wanted && acceleratorLabels_) {
+        // The keys of the tools' labels, the text after the tab.
+        std::vector<wxAcceleratorEntry> entries;
+        for (size_t i = 0; i < snapToolbar_->GetToolCount(); ++i) {
+            const wxAuiToolBarItem* item = snapToolbar_->FindToolByIndex(static_cast<int>(i));
+            if (item == nullptr || item->GetKind() == wxITEM_SEPARATOR)
+                continue;
+            wxAcceleratorEntry entry;
+            if (entry.FromString(item->GetShortHelp()))
+                entries.emplace_back(entry.GetFlags(), entry.GetKeyCode(), item->GetId());
+        }
+        SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+    } else {
+        SetAcceleratorTable(wxNullAcceleratorTable);
+    }
+}
+
+void MainFrame::SetAcceleratorsWanted(bool wanted)
+{
+    acceleratorsWanted_ = wanted;
+    SetAcceleratorLabels(wanted, true);
+}
+
+void SetScriptEditorFocus(bool acceleratorsWanted)
+{
+    if (TheMainFrame != nullptr)
+        TheMainFrame->SetAcceleratorsWanted(acceleratorsWanted);
 }
 
 void MainFrame::OnCut(wxCommandEvent& event)

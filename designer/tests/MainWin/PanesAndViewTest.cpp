@@ -1,13 +1,20 @@
 // The pane check marks of an opening menu, the plain-key labels while a
-// script editor has the focus, and the help-element switches.
+// script editor has the focus, the coordinate-input tools and their keys,
+// and the help-element switches.
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
+#include "CanvasPlatte.h"
+
+#include "Scripting/ScriptPastePad.h"
 #include "dlgOther/CommandIds.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/accel.h>
+#include <wx/aui/auibar.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
@@ -48,12 +55,53 @@ TEST(PanesAndView, AScriptEditorWithTheFocusTakesThePlainKeysOffTheLabels)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame;
-    const wxString label = frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving);
-    ASSERT_TRUE(label.Contains("\t"));
-    frame->SetAcceleratorsWanted(false);
-    EXPECT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), wxMenuItem::GetLabelText(label));
-    frame->SetAcceleratorsWanted(true);
-    EXPECT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), label);
+    auto* pad = new ScriptPastePad(frame.get(), WinId::PastePad, "pad", wxDefaultPosition, wxSize(400, 300),
+                                   wxDEFAULT_FRAME_STYLE);
+    ASSERT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "&Textgravur\tT");
+    wxFocusEvent gained(wxEVT_SET_FOCUS, pad->GetEditor()->GetId());
+    gained.SetEventObject(pad->GetEditor());
+    pad->GetEditor()->ProcessWindowEvent(gained);
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "Textgravur");
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, pad->GetEditor()->GetId());
+    lost.SetEventObject(pad->GetEditor());
+    pad->GetEditor()->ProcessWindowEvent(lost);
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "&Textgravur\tT");
+    pad->Destroy();
+}
+
+TEST(PanesAndView, TheCoordinateInputToolsAndTheirKeysAreThereOnlyWhileAPointIsWanted)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
+    wxKeyEvent three(wxEVT_KEY_DOWN);
+    three.m_keyCode = '3';
+    const struct {
+        int tool; // the element type; -1 the origin tool
+        bool wanted;
+    } cases[] = {{3, true}, {0, false}, {-1, true}};
+    for (const auto& c : cases) {
+        if (c.tool < 0)
+            canvas->StartOriginMode();
+        else
+            canvas->SelectTool(c.tool, 0);
+        frame->UpdateCommandStates();
+        EXPECT_EQ(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown(), c.wanted) << c.tool;
+        const wxAcceleratorTable* table = frame->GetAcceleratorTable();
+        if (c.wanted) {
+            ASSERT_TRUE(table != nullptr && table->IsOk()) << c.tool;
+            EXPECT_EQ(table->GetCommand(three), Cmd::SnapReference);
+            EXPECT_TRUE(frame->GetSnapToolbar()->GetToolToggled(Cmd::SnapMouse));
+        } else {
+            EXPECT_FALSE(table != nullptr && table->IsOk()) << c.tool;
+        }
+    }
+    // The property grid with the focus takes the keys back.
+    canvas->SelectTool(3, 0);
+    frame->UpdateCommandStates();
+    frame->UpdateSnapAccelerators(false);
+    EXPECT_FALSE(frame->GetAcceleratorTable()->IsOk());
 }
 
 TEST(PanesAndView, TheHelpElementSwitchesKeepEachOtherConsistent)

@@ -1,6 +1,9 @@
 // The web-shop client's news in the main window: the progress lines of an
 // upload, the refused files and the cart at the end of a batch, the
-// client's messages, and the shop address of the ordering command.
+// client's messages, the shop address of the ordering command, and a batch
+// of three open panels ordered from a fake web shop over HTTPS on
+// 127.0.0.1.
+#include "Documents.h"
 #include "MainFrameHarness.h"
 
 #include "WebshopEvents.h"
@@ -10,17 +13,25 @@
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
+#include "Other/ServiceSettings.h"
 
+#include "FakeServer.h"
 #include "LogRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/app.h>
 
 using TestSupport::AdminLevel;
+using TestSupport::CannedReply;
+using TestSupport::FakeServer;
+using TestSupport::RecordedRequest;
 using TestSupport::ShownMainFrame;
 using TestSupport::TestSettingsStore;
 
@@ -175,6 +186,95 @@ TEST(WebshopEvents, InWebshopModeTheOrderingCommandOpensTheShop)
     EXPECT_EQ(browser.addresses, std::vector<std::string>{"https://shop.test/cart?token="});
     GlobalSettings.ShopURL = previousUrl;
     GlobalSettings.UseWebshop = previousMode;
+}
+
+// The shop's settings for the test's lifetime: the fake shop's address, its
+// certificate authority, web-shop mode without login, the cart address.
+class ShopSettings {
+public:
+    ShopSettings(const std::string& address, const std::string& authority)
+        : savedService_(ServiceSettings), savedSettings_(GlobalSettings)
+    {
+        ServiceSettings.CAFile = wxString::FromUTF8(authority);
+        ServiceSettings.ConnectTimeout = 2;
+        ServiceSettings.LowSpeedTime = 2;
+        GlobalSettings.WAF = wxString::FromUTF8(address);
+        GlobalSettings.UseWebshop = true;
+        GlobalSettings.UseWebshopLogin = false;
+        GlobalSettings.ShopURL = "shop.test/cart?token=%s";
+    }
+    ~ShopSettings()
+    {
+        ServiceSettings = savedService_;
+        GlobalSettings = savedSettings_;
+    }
+    ShopSettings(const ShopSettings&) = delete;
+    ShopSettings& operator=(const ShopSettings&) = delete;
+
+private:
+    ServiceSettingsRecord savedService_;
+    GlobalSettingsRecord savedSettings_;
+};
+
+TEST(WebshopEvents, ABatchOfThreePanelsWithTheSecondRefusedEndsInOneErrorAndOneCart)
+{
+    const TestSupport::TestCertificates certificates;
+    ASSERT_TRUE(certificates.Ok());
+    FakeServer shop(certificates.Certificate(), certificates.Key(), [](const RecordedRequest& request) {
+        if (request.Part("cmd").content == "createWebshopuser")
+            return CannedReply{200, R"({"token":"T1","orders":[]})"};
+        if (request.Part("fileBinary").fileName == "b.plw")
+            return CannedReply{200, R"({"errorCode":"5500","errorMessage":"zu groß"})"};
+        return CannedReply{200, "{}"};
+    });
+    const ShopSettings settings(shop.HostAndPath("/api"), certificates.Authority());
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TestSupport::TemporaryFolder folder;
+    const ShownMainFrame frame;
+    wxTheApp->SetTopWindow(frame.get());
+    for (const char* name : {"a.plw", "b.plw", "c.plw"}) {
+        const std::filesystem::path file = folder.path() / name;
+        ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
+        frame->CmdOpenFile(wxString::FromUTF8(file.string()));
+    }
+    const RecordedBrowser browser;
+    const RecordedProgress progress;
+    const PanelTest::LogRecorder log;
+
+    wxCommandEvent order(wxEVT_MENU, Cmd::OrderAllPanels);
+    frame->ProcessWindowEvent(order);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (browser.addresses.empty() && std::chrono::steady_clock::now() < deadline) {
+        TestSupport::Settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    TestSupport::Settle();
+
+    EXPECT_EQ(browser.addresses, std::vector<std::string>{"https://shop.test/cart?token=T1"});
+    const std::vector<std::string> errors = log.Errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Fehler bei Datei b.plw\nzu groß\n"), 1) << errors.size();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.starts_with("Fehler bei Datei"); }),
+              1);
+    // The batch line counts from 0, the transfer line from 1.
+    const auto has = [&progress](const std::string& update) {
+        return std::find(progress.updates.begin(), progress.updates.end(), update) != progress.updates.end();
+    };
+    EXPECT_TRUE(has("0 0 Datei 0/3 - Dateiupload (a.plw)"));
+    EXPECT_TRUE(has("0 33 Datei 1/3 - Dateiupload (b.plw)"));
+    EXPECT_TRUE(has("0 66 Datei 2/3 - Dateiupload (c.plw)"));
+    EXPECT_TRUE(std::any_of(progress.updates.begin(), progress.updates.end(), [](const std::string& update) {
+        return update.starts_with("1 ") && update.find("Datei 3/3 - Upload: ") != std::string::npos;
+    }));
+    std::vector<std::string> uploaded;
+    for (const RecordedRequest& request : shop.Requests()) {
+        if (request.Part("cmd").content == "plwUpload")
+            uploaded.push_back(request.Part("fileBinary").fileName);
+    }
+    EXPECT_EQ(uploaded, (std::vector<std::string>{"a.plw", "b.plw", "c.plw"}));
+    frame->GetWebshop().Queue().clear();
+    wxTheApp->SetTopWindow(nullptr);
 }
 
 } // namespace
