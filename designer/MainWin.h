@@ -436,7 +436,11 @@ private:
     void OpenWholeOrder(int orderNumber, int testLevel);
     // The canvas loaded from exactly the order reference, or null.
     hvnCanvasPlatte* FindCanvasOfReference(const wxString& reference) const;
-    void OnScriptButton(wxCommandEvent& event);
+    // Runs the script of the button: from the user's script folder, else
+    // the program's ("Das Skript konnte nicht gefunden werden: %s" when
+    // neither has it), at most 1 MiB read as UTF-8; then the current canvas
+    // is repainted.
+    void OnToolScriptClick(wxCommandEvent& event);
 
     wxAuiManager aui_;
 

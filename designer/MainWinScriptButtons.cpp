@@ -13,7 +13,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-void MainFrame::OnScriptButton(wxCommandEvent& event)
+void MainFrame::OnToolScriptClick(wxCommandEvent& event)
 {
     const auto button = scriptButtons_.find(event.GetId());
     const wxString script = button != scriptButtons_.end() ? button->second.script : wxString();
