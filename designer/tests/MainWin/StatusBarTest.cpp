@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
 
 #include <wx/menu.h>
+#include <gtk/gtk.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
@@ -173,6 +175,81 @@ TEST(StatusBar, HighlightingRaisesOnlyTheUnitAndGridFields)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(bar->GetStatusStyle(i), i == highlighted ? wxSB_RAISED : wxSB_NORMAL) << field << " " << i;
     }
+}
+
+// Pops the menu up for real and, once it is on the screen, saves a picture
+// of the whole screen and closes the menu again.
+struct PicturedPopups {
+    PicturedPopups() : previous(StatusBar::Opener())
+    {
+        StatusBar::Opener() = [](StatusBar& bar, wxMenu& menu, const wxPoint& where) {
+            shown() = false;
+            const guint timeout = g_timeout_add(400, &PicturedPopups::Capture, &menu);
+            bar.PopupMenu(&menu, where);
+            if (!captured())
+                g_source_remove(timeout);
+        };
+    }
+    ~PicturedPopups() { StatusBar::Opener() = previous; }
+    static gboolean Capture(gpointer data)
+    {
+        auto* menu = static_cast<wxMenu*>(data);
+        captured() = true;
+        shown() = gtk_widget_get_visible(menu->m_menu);
+        // The main window and the menu beside or over it.
+        wxRect area = TheMainFrame != nullptr ? TheMainFrame->GetScreenRect() : wxRect();
+        if (GdkWindow* popup = gtk_widget_get_window(gtk_widget_get_toplevel(menu->m_menu))) {
+            int x = 0;
+            int y = 0;
+            gdk_window_get_origin(popup, &x, &y);
+            area.Union(wxRect(x, y, gdk_window_get_width(popup), gdk_window_get_height(popup)));
+        }
+        GdkWindow* root = gdk_get_default_root_window();
+        area.Intersect(wxRect(0, 0, gdk_window_get_width(root), gdk_window_get_height(root)));
+        GdkPixbuf* picture = gdk_pixbuf_get_from_window(root, area.x, area.y, area.width, area.height);
+        saved() = picture != nullptr && gdk_pixbuf_save(picture, path().c_str(), "png", nullptr, nullptr);
+        if (picture != nullptr)
+            g_object_unref(picture);
+        gtk_menu_popdown(GTK_MENU(menu->m_menu));
+        return G_SOURCE_REMOVE;
+    }
+    static std::string& path()
+    {
+        static std::string value;
+        return value;
+    }
+    static bool& captured()
+    {
+        static bool value = false;
+        return value;
+    }
+    static bool& shown()
+    {
+        static bool value = false;
+        return value;
+    }
+    static bool& saved()
+    {
+        static bool value = false;
+        return value;
+    }
+    StatusBar::MenuOpener previous;
+};
+
+TEST(StatusBar, APictureOfTheGridMenuOpenAboveTheBar)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), "a.plw", false);
+    frame->UpdateCommandStates();
+    TestSupport::Settle();
+    const PicturedPopups popups;
+    PicturedPopups::path() = std::string(PW_SCREENSHOT_DIR) + "/designer-status-bar-grid-menu.png";
+    frame->GetStatusBarOfFrame()->ClickField(StatusBar::GridField);
+    EXPECT_TRUE(PicturedPopups::captured());
+    EXPECT_TRUE(PicturedPopups::shown());
+    EXPECT_TRUE(PicturedPopups::saved());
 }
 
 } // namespace

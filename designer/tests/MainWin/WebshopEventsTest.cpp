@@ -216,18 +216,58 @@ private:
     GlobalSettingsRecord savedSettings_;
 };
 
+// A fake web shop over HTTPS on 127.0.0.1 with its settings: a new shop
+// user gets the token "T1", the upload of "b.plw" is refused, every other
+// upload taken.
+struct FakeShop {
+    FakeShop()
+        : server(certificates.Certificate(), certificates.Key(),
+                 [](const RecordedRequest& request) {
+                     if (request.Part("cmd").content == "createWebshopuser")
+                         return CannedReply{200, R"({"token":"T1","orders":[]})"};
+                     if (request.Part("fileBinary").fileName == "b.plw")
+                         return CannedReply{200, R"({"errorCode":"5500","errorMessage":"zu groß"})"};
+                     return CannedReply{200, "{}"};
+                 }),
+          settings(server.HostAndPath("/api"), certificates.Authority())
+    {
+    }
+    // The names of the uploaded files, in order.
+    std::vector<std::string> Uploads()
+    {
+        std::vector<std::string> names;
+        for (const RecordedRequest& request : server.Requests()) {
+            if (request.Part("cmd").content == "plwUpload")
+                names.push_back(request.Part("fileBinary").fileName);
+        }
+        return names;
+    }
+    const TestSupport::TestCertificates certificates;
+    FakeServer server;
+    const ShopSettings settings;
+};
+
+// Lets the main window handle the client's news until the browser was asked
+// to open the cart (20 seconds at most).
+void RunUntilTheCartOpens(const RecordedBrowser& browser)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (browser.addresses.empty() && std::chrono::steady_clock::now() < deadline) {
+        TestSupport::Settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    TestSupport::Settle();
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 TEST(WebshopEvents, ABatchOfThreePanelsWithTheSecondRefusedEndsInOneErrorAndOneCart)
 {
-    const TestSupport::TestCertificates certificates;
-    ASSERT_TRUE(certificates.Ok());
-    FakeServer shop(certificates.Certificate(), certificates.Key(), [](const RecordedRequest& request) {
-        if (request.Part("cmd").content == "createWebshopuser")
-            return CannedReply{200, R"({"token":"T1","orders":[]})"};
-        if (request.Part("fileBinary").fileName == "b.plw")
-            return CannedReply{200, R"({"errorCode":"5500","errorMessage":"zu groß"})"};
-        return CannedReply{200, "{}"};
-    });
-    const ShopSettings settings(shop.HostAndPath("/api"), certificates.Authority());
+    FakeShop shop;
+    ASSERT_TRUE(shop.certificates.Ok());
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const TestSupport::TemporaryFolder folder;
@@ -244,12 +284,7 @@ TEST(WebshopEvents, ABatchOfThreePanelsWithTheSecondRefusedEndsInOneErrorAndOneC
 
     wxCommandEvent order(wxEVT_MENU, Cmd::OrderAllPanels);
     frame->ProcessWindowEvent(order);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (browser.addresses.empty() && std::chrono::steady_clock::now() < deadline) {
-        TestSupport::Settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    TestSupport::Settle();
+    RunUntilTheCartOpens(browser);
 
     EXPECT_EQ(browser.addresses, std::vector<std::string>{"https://shop.test/cart?token=T1"});
     const std::vector<std::string> errors = log.Errors();
@@ -258,21 +293,38 @@ TEST(WebshopEvents, ABatchOfThreePanelsWithTheSecondRefusedEndsInOneErrorAndOneC
                             [](const std::string& e) { return e.starts_with("Fehler bei Datei"); }),
               1);
     // The batch line counts from 0, the transfer line from 1.
-    const auto has = [&progress](const std::string& update) {
-        return std::find(progress.updates.begin(), progress.updates.end(), update) != progress.updates.end();
-    };
-    EXPECT_TRUE(has("0 0 Datei 0/3 - Dateiupload (a.plw)"));
-    EXPECT_TRUE(has("0 33 Datei 1/3 - Dateiupload (b.plw)"));
-    EXPECT_TRUE(has("0 66 Datei 2/3 - Dateiupload (c.plw)"));
+    EXPECT_TRUE(Has(progress.updates, "0 0 Datei 0/3 - Dateiupload (a.plw)"));
+    EXPECT_TRUE(Has(progress.updates, "0 33 Datei 1/3 - Dateiupload (b.plw)"));
+    EXPECT_TRUE(Has(progress.updates, "0 66 Datei 2/3 - Dateiupload (c.plw)"));
     EXPECT_TRUE(std::any_of(progress.updates.begin(), progress.updates.end(), [](const std::string& update) {
         return update.starts_with("1 ") && update.find("Datei 3/3 - Upload: ") != std::string::npos;
     }));
-    std::vector<std::string> uploaded;
-    for (const RecordedRequest& request : shop.Requests()) {
-        if (request.Part("cmd").content == "plwUpload")
-            uploaded.push_back(request.Part("fileBinary").fileName);
-    }
-    EXPECT_EQ(uploaded, (std::vector<std::string>{"a.plw", "b.plw", "c.plw"}));
+    EXPECT_EQ(shop.Uploads(), (std::vector<std::string>{"a.plw", "b.plw", "c.plw"}));
+    frame->GetWebshop().Queue().clear();
+    wxTheApp->SetTopWindow(nullptr);
+}
+
+TEST(WebshopEvents, ABatchThatTheseCommandsDidNotStartShowsNoPercentage)
+{
+    FakeShop shop;
+    ASSERT_TRUE(shop.certificates.Ok());
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TestSupport::TemporaryFolder folder;
+    const ShownMainFrame frame;
+    wxTheApp->SetTopWindow(frame.get());
+    const std::filesystem::path file = folder.path() / "a.plw";
+    ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
+    const RecordedBrowser browser;
+    const RecordedProgress progress;
+
+    // As a script queues a file: no file count.
+    frame->GetWebshop().AddFile(wxFileName(wxString::FromUTF8(file.string())));
+    frame->GetWebshop().Advance();
+    RunUntilTheCartOpens(browser);
+
+    EXPECT_TRUE(Has(progress.updates, "0 0 Datei 0/0 - Dateiupload (a.plw)"));
+    EXPECT_EQ(shop.Uploads(), std::vector<std::string>{"a.plw"});
     frame->GetWebshop().Queue().clear();
     wxTheApp->SetTopWindow(nullptr);
 }
