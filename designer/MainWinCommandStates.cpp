@@ -381,4 +381,8 @@ void MainFrame::UpdateCommandStates()
             UpdateSnapAccelerators(true);
         }
     }
+    // Without a document no point is wanted: the coordinate-input toolbar
+    // goes, and its keys with it.
+    if (!state.document)
+        UpdateSnapAccelerators(false);
 }

@@ -74,6 +74,8 @@ TEST(PanesAndView, TheCoordinateInputToolsAndTheirKeysAreThereOnlyWhileAPointIsW
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame;
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown()); // no document
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     wxKeyEvent three(wxEVT_KEY_DOWN);
     three.m_keyCode = '3';
@@ -101,6 +103,12 @@ TEST(PanesAndView, TheCoordinateInputToolsAndTheirKeysAreThereOnlyWhileAPointIsW
     canvas->SelectTool(3, 0);
     frame->UpdateCommandStates();
     frame->UpdateSnapAccelerators(false);
+    EXPECT_FALSE(frame->GetAcceleratorTable()->IsOk());
+    // The last document closed while it placed an element.
+    frame->UpdateSnapAccelerators(true);
+    frame->ClosePage(canvas);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown());
     EXPECT_FALSE(frame->GetAcceleratorTable()->IsOk());
 }
 
