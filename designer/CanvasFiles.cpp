@@ -183,6 +183,8 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     if (TheMainFrame != nullptr) {
         TheMainFrame->UpdatePageTitle(this);
         TheMainFrame->SetFrameTitle(GetDisplayName());
+        // An order document reappears in the recent files as its reference.
+        TheMainFrame->AddRecentFile(orderReference_.empty() ? view_->fileName.GetFullPath() : orderReference_);
     }
     panel->ClearModified(true);
     if (outline != nullptr && !outline->ReplacedMaterialName.empty())
@@ -351,8 +353,11 @@ bool hvnCanvasPlatte::SaveAs()
     const wxString previousDocumentName = view_->documentName;
     view_->fileName = wxFileName(path);
     view_->documentName = view_->fileName.GetName();
-    if (Save(previousUntitled))
+    if (Save(previousUntitled)) {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->AddRecentFile(view_->fileName.GetFullPath());
         return true;
+    }
     view_->fileName = previousName;
     view_->documentName = previousDocumentName;
     untitled_ = previousUntitled;

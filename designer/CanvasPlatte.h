@@ -11,6 +11,7 @@
 #include "Macro/MacroPlacementCanvas.h"
 #include "Panel/Closure.h"
 #include "Scripting/ScriptHost.h"
+#include "Panel/Model/ElementMessage.h"
 
 #include <cstdint>
 #include <memory>
@@ -275,6 +276,11 @@ public:
     virtual void UngroupAll();
     virtual void UngroupSelection();
     virtual void ZoomToNaturalSize();
+
+    // The messages of severity 1 or more of the panel's top-level elements,
+    // the higher severity first, then the upper element, then the left one
+    // (a stable order); kept by the canvas until the next collection.
+    Halvorn::PWCore::MessageList& CollectMessages();
 
     // --- Refreshes the main window asks for; their content is still to come ----------
     virtual void RedrawSelection(int mode);
@@ -674,6 +680,7 @@ private:
     std::int32_t orderLine_ = -1;
     std::int32_t orderRevision_ = -1;
     std::int32_t orderTestLevel_ = 0;
+    Halvorn::PWCore::MessageList messages_;
 };
 
 // The canvas that commands act on: the one made or focused last, or the

@@ -100,17 +100,6 @@ void hvnCanvasPlatte::MoveSelectionDialog()
     ReportStillToCome(wxString::FromUTF8("Verschieben"));
 }
 
-bool hvnCanvasPlatte::PassToOrdering(Halvorn::WebshopAccess&)
-{
-    ReportStillToCome(wxString::FromUTF8("Bestellen"));
-    return false;
-}
-
-void hvnCanvasPlatte::Redo()
-{
-    ReportStillToCome(wxString::FromUTF8("Wiederherstellen"));
-}
-
 void hvnCanvasPlatte::RepeatLastAction()
 {
     ReportStillToCome(wxString::FromUTF8("Wiederholen"));
@@ -131,20 +120,9 @@ void hvnCanvasPlatte::RotateSelectionDialog()
     ReportStillToCome(wxString::FromUTF8("Drehen"));
 }
 
-bool hvnCanvasPlatte::SaveBeforeOrder()
-{
-    ReportStillToCome(wxString::FromUTF8("Bestellen"));
-    return false;
-}
-
 void hvnCanvasPlatte::SelectByTypeDialog()
 {
     ReportStillToCome(wxString::FromUTF8("Auswählen nach Element-Typ"));
-}
-
-void hvnCanvasPlatte::Undo()
-{
-    ReportStillToCome(wxString::FromUTF8("Rückgängig"));
 }
 
 void hvnCanvasPlatte::UngroupAll()

@@ -3,8 +3,10 @@
 #include "NotebookEvtHandler.h"
 #include "StatusBar.h"
 #include "ToolCursors.h"
+#include "WebshopEvents.h"
 
 #include "Scripting/McpServer.h"
+#include "Scripting/ScriptEditorFocus.h"
 #include "Scripting/ScriptingFrame.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ResourceBitmaps.h"
@@ -25,9 +27,10 @@ wxMenu* ElementContextMenu = nullptr;
 
 namespace {
 
-// The web-shop client's news; its handling comes with the web-shop hand-off.
-void WebshopNotification(std::int32_t, boost::any, boost::any)
+// The web-shop client's news.
+void WebshopNotification(std::int32_t code, boost::any user, boost::any payload)
 {
+    WebshopEventProcess(code, user, payload);
 }
 
 void SetSash(wxWindow* frame, int id, int position)
@@ -54,6 +57,7 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
 {
     Create(parent, id, title, pos, size, style);
     acceleratorsWanted_ = true;
+    InstallScriptEditorFocusHandler(&SetScriptEditorFocus);
     Scripting::MCP::StartMcpServerInThread();
 }
 
@@ -120,12 +124,6 @@ MainFrame::~MainFrame()
         manager->Close(false);
     if (TheMainFrame == this)
         TheMainFrame = nullptr;
-}
-
-void MainFrame::OnUpdateCheckResult(wxCommandEvent&)
-{
-    hvnUpdaterThread::StopAndDelete(updateThread_);
-    updateThread_ = nullptr;
 }
 
 // The main window's event table, in its order: the first entry of an

@@ -9,6 +9,7 @@
 // the settings store between runs.
 #pragma once
 
+#include "RecentFiles.h"
 #include "ScriptButton.h"
 
 #include "dlgOther/TiledPanel.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/aui/aui.h>
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -144,6 +146,21 @@ public:
     // 4 graphics files; other slots are kept as they were read.
     std::map<int, wxString>& RememberedFolders() { return folders_; }
 
+    // --- Conversions --------------------------------------------------------------
+    // Turns the drill holes and rectangular cut-outs of the current panel's
+    // selection (the members of selected groups included) into pockets of
+    // the depth in micrometres, as one undo step, and selects the pockets;
+    // the elements that cannot become pockets stay and are listed in the
+    // element error dialog. Nothing without a current canvas. Throws
+    // Halvorn::Bug "Still need to check if this is correct!" when the
+    // pockets cannot be selected.
+    void ConvertCutoutsToPockets(std::int32_t depth);
+    // Turns the pockets of the current panel's selection (the members of
+    // selected groups included) into through holes or cut-outs by their
+    // shape, as one undo step, and selects them. Nothing without a current
+    // canvas.
+    void ConvertPocketsToCutouts();
+
     // --- Document pages ---------------------------------------------------------
     // A new page for the panel under the name, selected and focused, zoomed
     // to the whole panel; the canvas. Throws Halvorn::Bug "Panel is not
@@ -215,6 +232,25 @@ public:
     // The open canvas that shows the file, or null.
     hvnCanvasPlatte* FindCanvasOfFile(const wxString& path) const;
     const std::deque<wxString>& GetPendingOpens() const { return pendingOpens_; }
+    // Each path of an open dialog, in order: a script (ending ".pwjs" in any
+    // case) runs in the paste pad, a DXF drawing (".dxf") goes to the DXF
+    // import, anything else to CmdOpenFile.
+    void OpenSelectedPaths(const wxArrayString& paths);
+    // Opens "PLW:" followed by the text with the order-data pane busy;
+    // nothing for an empty text.
+    void OpenOrderNumber(const wxString& text);
+    // The position keys (1 to 9, 10 for the keypad 0): position n x 10 of
+    // the held order, or the same position plus 100 when the current
+    // document shows position n x 10 (+ k x 100) and the order has the next
+    // one; nothing without held lines or without the position.
+    void OpenPositionByKey(int n);
+    // --- Recent files -------------------------------------------------------------
+    // Puts the path at the front of the recent files, stores them in
+    // "/RecentFiles/" and fills "&Erneut öffnen" again.
+    void AddRecentFile(const wxString& path);
+    const RecentFiles& GetRecentFiles() const { return recentFiles_; }
+    // Reads the recent files from the settings store and fills the submenu.
+    void LoadRecentFiles();
     const std::vector<wxString>& GetPendingScripts() const { return pendingScripts_; }
 
     // --- Start-up ---------------------------------------------------------------
@@ -400,7 +436,11 @@ private:
     void OpenWholeOrder(int orderNumber, int testLevel);
     // The canvas loaded from exactly the order reference, or null.
     hvnCanvasPlatte* FindCanvasOfReference(const wxString& reference) const;
-    void OnScriptButton(wxCommandEvent& event);
+    // Runs the script of the button: from the user's script folder, else
+    // the program's ("Das Skript konnte nicht gefunden werden: %s" when
+    // neither has it), at most 1 MiB read as UTF-8; then the current canvas
+    // is repainted.
+    void OnToolScriptClick(wxCommandEvent& event);
 
     wxAuiManager aui_;
 
@@ -452,6 +492,7 @@ private:
     std::vector<wxString> pendingScripts_;
     std::deque<wxString> pendingOpens_;
     Halvorn::WebshopAccess webshop_;
+    RecentFiles recentFiles_;
 
     wxDECLARE_EVENT_TABLE();
 };
@@ -459,6 +500,11 @@ private:
 // The program's main window; null until the start-up has shown it, and again
 // once it is destroyed.
 extern MainFrame* TheMainFrame;
+
+// A script editor got (false) or lost (true) the keyboard focus: the main
+// window's plain-key labels and snap keys follow; nothing without a main
+// window. The main window installs it as the script editors' focus handler.
+void SetScriptEditorFocus(bool acceleratorsWanted);
 
 // The element context menu of the document canvases, made by the main
 // window and deleted with it; null without a main window.

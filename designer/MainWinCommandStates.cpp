@@ -378,7 +378,11 @@ void MainFrame::UpdateCommandStates()
         statusBar_->UpdateGridAndUnit(state.document ? &state.view : nullptr);
         if (state.document) {
             SetAcceleratorLabels(state.canvas->HasFocus(), false);
-            SetAcceleratorLabels(true, true);
+            UpdateSnapAccelerators(true);
         }
     }
+    // Without a document no point is wanted: the coordinate-input toolbar
+    // goes, and its keys with it.
+    if (!state.document)
+        UpdateSnapAccelerators(false);
 }

@@ -97,7 +97,7 @@ void MainFrame::CreateControls()
     aui_.Update();
     notebook_->SetFocus();
 
-    // The recent files come with their submenu's commands.
+    LoadRecentFiles();
 
     SetFrameTitle(wxString());
     CheckPdfLibrary();

@@ -8,6 +8,7 @@
 #include "OpenRequest.h"
 
 #include "dlgOther/OrderDataPane.h"
+#include "dlgOther/ReportStillToCome.h"
 
 #include "IO/Orders/OrderInfo.h"
 #include "IO/Orders/OrderReference.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -171,4 +173,82 @@ bool MainFrame::IsOpenFileModified(const wxString& path) const
 {
     const hvnCanvasPlatte* canvas = FindCanvasOfFile(path);
     return canvas != nullptr && canvas->GetPanel()->IsModified();
+}
+
+void MainFrame::OnFileOpen(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, _(wxString::FromUTF8("Öffnen")), wxString(), wxString(),
+                        _("Frontplatten (*.plw)|*.plw|Skriptdateien (*.pwjs)|*.pwjs|DXF-Dateien (*.dxf)|*.dxf|Alle "
+                          "Dateien (*.*)|*"),
+                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxArrayString paths;
+    dialog.GetPaths(paths);
+    OpenSelectedPaths(paths);
+}
+
+void MainFrame::OpenSelectedPaths(const wxArrayString& paths)
+{
+    for (const wxString& path : paths) {
+        const wxString upper = path.Upper();
+        if (upper.EndsWith(".PWJS"))
+            CmdOpenFile(EvalFilePrefix + path);
+        else if (upper.EndsWith(".DXF"))
+            // The DXF import wizard comes with its own windows.
+            ReportStillToCome("DXF-Import");
+        else
+            CmdOpenFile(path);
+    }
+}
+
+void MainFrame::OnImportDxf(wxCommandEvent& event)
+{
+    ReportStillToCome("DXF-Import");
+    event.Skip();
+}
+
+void MainFrame::OnDropFiles(wxDropFilesEvent& event)
+{
+    const wxString* files = event.GetFiles();
+    for (int i = 0; i < event.GetNumberOfFiles(); ++i)
+        CmdOpenFile(files[i]);
+}
+
+void MainFrame::OpenOrderNumber(const wxString& text)
+{
+    if (text.empty())
+        return;
+    struct Busy {
+        hvnAuftragsdaten* pane;
+        explicit Busy(hvnAuftragsdaten* p) : pane(p)
+        {
+            if (pane != nullptr)
+                pane->SetBusy(true);
+        }
+        ~Busy()
+        {
+            if (pane != nullptr)
+                pane->SetBusy(false);
+        }
+    } busy(orderData_);
+    CmdOpenFile("PLW:" + text);
+}
+
+void MainFrame::OpenPositionByKey(int n)
+{
+    const OrderInfo& info = TheOrderInfo();
+    if (!info.Lines() || info.Lines()->empty())
+        return;
+    const auto held = [&info](int position) {
+        return std::any_of(info.Lines()->begin(), info.Lines()->end(),
+                           [position](const auto& line) { return line.GetInt("line_no") == position; });
+    };
+    int target = n * 10;
+    if (CurrentCanvas != nullptr && CurrentCanvas->GetOrderLine() >= 0 &&
+        CurrentCanvas->GetOrderLine() % 100 == target && held(CurrentCanvas->GetOrderLine() + 100))
+        target = CurrentCanvas->GetOrderLine() + 100;
+    else if (!held(target))
+        return;
+    OpenOrderPosition(target, info.TestLevel(), -1);
 }

@@ -47,6 +47,8 @@ void MainFrame::OfferWebshopMode()
 
 void MainFrame::EvalFileInPastePad(const wxString& path)
 {
+    if (path.empty())
+        return;
     auto* pad = dynamic_cast<ScriptPastePad*>(wxWindow::FindWindowById(WinId::PastePad));
     if (pad != nullptr) {
         pad->Raise();

@@ -5,7 +5,6 @@
 #include "ProgramVersion.h"
 
 #include "dlgOther/CommandIds.h"
-#include "dlgOther/ErrorListCtrl.h"
 
 #include "Other/GlobalSettings.h"
 
@@ -17,22 +16,6 @@ void MainFrame::ShowOrderDataPane(bool show)
 {
     aui_.GetPane("AuftragsdatenAuiPane").Show(show && IsAdminMode());
     aui_.Update();
-}
-
-void MainFrame::UpdateErrorPane(hvnCanvasPlatte* canvas)
-{
-    wxAuiPaneInfo& pane = aui_.GetPane("ErrorListCtrl");
-    // The canvas's messages come with the error pane; until then there is
-    // nothing to show for any canvas.
-    errorList_->DeleteAllItems();
-    const bool shown = false;
-    pane.Show(shown);
-    pane.MinSize(-1, -1);
-    aui_.Update();
-    if (wxMenuBar* bar = GetMenuBar(); bar != nullptr && bar->FindItem(Cmd::ToggleErrorList) != nullptr) {
-        bar->Enable(Cmd::ToggleErrorList, canvas != nullptr);
-        bar->Check(Cmd::ToggleErrorList, shown);
-    }
 }
 
 void MainFrame::SetFrameTitle(const wxString& documentName)

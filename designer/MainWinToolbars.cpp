@@ -147,7 +147,7 @@ void MainFrame::CreateScriptButtons()
             const wxBitmap disabled = LoadResourceBitmap(scripts.GetString(section, "Icon_D", wxString()));
             scriptButtons_.insert_or_assign(id, ScriptButton(script, requirements));
             scriptToolbar_->AddTool(id, wxString(), image, disabled, wxITEM_NORMAL, tooltip, wxString(), nullptr);
-            Bind(wxEVT_MENU, &MainFrame::OnScriptButton, this, id);
+            Bind(wxEVT_MENU, &MainFrame::OnToolScriptClick, this, id);
             ++id;
         }
     } catch (const Halvorn::Error& error) {

@@ -1,19 +1,23 @@
 // The main window's status bar: five fields, from left to right the
 // pointer position on the panel, the display unit, the extent of the
 // current drag, the grid and a hint, which a label in the hint field shows
-// in its colour. The grid and unit menus and the drop-down arrows come with
-// the status bar's commands; so far the other fields are measured and
-// empty.
+// in its colour. The unit and grid fields are drop-down buttons: each has
+// an arrow, is raised while the pointer is over it and opens its menu when
+// clicked (the units menu goes on to the main window's commands, the grid
+// menu sets the current panel's grid). Until a refresh with a document the
+// bar is inactive: nothing is raised and clicks open nothing.
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/statusbr.h>
 
 class wxFrame;
+class wxMenu;
+class wxStaticText;
 
 namespace Halvorn::PWCore {
 struct PanelSettings;
 }
-class wxStaticText;
 
 class StatusBar : public wxStatusBar {
 public:
@@ -24,23 +28,74 @@ public:
         GridField = 3,
         HintField = 4,
     };
+    // The window ids of the arrows of the grid and the unit field.
+    static constexpr int GridArrowId = 10500;
+    static constexpr int UnitArrowId = 10501;
+    // The grid menu's ids: the nine presets, "Benutzer..." and "Aus".
+    static constexpr int GridPresetFirst = 20000;
+    static constexpr int GridUser = 20009;
+    static constexpr int GridOff = 20010;
 
     // The bar of the frame, named "statusBar", with its five fields sized
-    // from their widest texts; the hint field takes the rest.
+    // from their widest texts and the arrow; the hint field takes the rest.
     StatusBar(wxFrame* parent, wxWindowID id);
+    ~StatusBar() override;
 
-    // The unit and grid fields from the document's view options, or, for
-    // none, the fields of no document (the grid and unit menus come with
-    // the status bar's commands).
+    // With the document's view options: active again, field 3 "Gitter: "
+    // and the label of the grid entry that matches (a preset by its spacing
+    // alone when both spacings are equal and both offsets 0, "Aus" when the
+    // grid is off, else "Benutzer..."), that entry alone checked, field 1
+    // "mm" or " \"" and the units menu's check marks. With null: inactive,
+    // field 3 "Gitter: " alone, field 1 empty.
     void UpdateGridAndUnit(const Halvorn::PWCore::PanelSettings* settings);
+
+    // Raises field 1 or 3 and lowers every other one; any other index
+    // lowers all.
+    void HighlightField(int field);
+    // 1, 3 or -1.
+    int GetHighlightedField() const { return highlighted_; }
+    bool IsInactive() const { return inactive_; }
+
+    // The grid menu's command on the current canvas's panel: a preset sets
+    // both spacings, zero offsets and the grid on; "Aus" toggles the grid;
+    // "Benutzer..." calls the options command. Nothing without a current
+    // canvas; else the command states are refreshed.
+    void ApplyGridCommand(int id);
+
+    // Pops up the menu of the field (1 or 3) at its top-left corner, as a
+    // click into it does; nothing while inactive or for another field.
+    void ClickField(int field);
+
+    // The popup that ClickField shows; the default pops the menu up on the
+    // bar. Tests replace it to see which menu opens.
+    using MenuOpener = void (*)(StatusBar& bar, wxMenu& menu, const wxPoint& where);
+    static MenuOpener& Opener();
 
     // The label of the hint field.
     wxStaticText* GetHintLabel() const { return hint_; }
+    wxMenu* GetGridMenu() const { return gridMenu_; }
+    wxMenu* GetUnitsMenu() const { return unitsMenu_; }
 
 private:
+    void OnMouseMotion(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnMouseLeave(wxMouseEvent& event);
+    void OnArrowEnter(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnGridMenu(wxCommandEvent& event);
+    void CreateGridMenu();
+    void PlaceArrows();
+    // The hit test of a motion or click of the bar or an arrow.
+    void HitTest(wxMouseEvent& event);
 
+    int hintPosition_ = 0;
     wxStaticText* hint_ = nullptr;
+    wxMenu* unitsMenu_ = nullptr;
+    wxMenu* gridMenu_ = nullptr;
+    bool pointerOnArrow_ = false;
+    bool inactive_ = true;
+    wxBitmap arrow_;
+    int highlighted_ = -1;
 };
 
 // The main window's status bar, through which the canvas writes its

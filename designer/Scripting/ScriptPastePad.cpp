@@ -1,5 +1,7 @@
 #include "Scripting/ScriptPastePad.h"
 
+#include "Scripting/ScriptEditorFocus.h"
+
 #include "dlgOther/ResourceBitmaps.h"
 
 #include <wx/convauto.h>
@@ -22,6 +24,15 @@ ScriptPastePad::ScriptPastePad(wxWindow* parent, wxWindowID id, const wxString& 
                              wxTE_MULTILINE | wxTE_DONTWRAP | wxTE_RICH2);
     output_ = new wxTextCtrl(splitter, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                              wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
+    // While the editor has the focus its keys are its own.
+    editor_->Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& event) {
+        ReportScriptEditorFocus(false);
+        event.Skip();
+    });
+    editor_->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& event) {
+        ReportScriptEditorFocus(true);
+        event.Skip();
+    });
     splitter->SplitHorizontally(editor_, output_, size.GetHeight() > 0 ? size.GetHeight() * 2 / 3 : 0);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(splitter, 1, wxEXPAND);

@@ -1,7 +1,8 @@
 // The paste pad "Scripting PastePad (Platewright)" (window id 10301): an
 // editor into which a script is pasted or loaded, and the output of its run
 // below it. Running scripts comes with the script engine; so far the pad
-// shows a loaded script and runs nothing.
+// shows a loaded script and runs nothing. Its editor reports when it gets and
+// loses the keyboard focus (ReportScriptEditorFocus).
 #pragma once
 
 #include <wx/frame.h>

@@ -27,6 +27,7 @@ public:
     long GetOrderNumber() const { return orderNumber_; }
     // While set, a row selection opens nothing.
     bool IsBusy() const { return busy_; }
+    void SetBusy(bool busy) { busy_ = busy; }
 
 private:
     wxSplitterWindow* inner_ = nullptr;

@@ -189,7 +189,7 @@ TEST_F(StartUpTest, ReadsTheShippedConfiguration)
     EXPECT_EQ(out["Site"], "DE01");
     EXPECT_EQ(out["PriceFactor"], "1");
     EXPECT_NE(out["PriceDate"], "invalid");
-    EXPECT_EQ(out["ShopURL"], "shop.platewright.example");
+    EXPECT_EQ(out["ShopURL"], "shop.platewright.example/cart?token=%s");
     EXPECT_EQ(out["ExternalDataTestPath"], "./");
     EXPECT_EQ(out["UploadScript"], "");
     EXPECT_EQ(out["ConnectTimeout"], "10");

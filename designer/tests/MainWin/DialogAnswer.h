@@ -1,6 +1,6 @@
 // Answers every modal dialog with the id while it lives and keeps the
-// messages of the message boxes it was shown, so that no dialog waits for a
-// person.
+// window ids of the dialogs and the messages of the message boxes it was
+// shown, so that no dialog waits for a person.
 #pragma once
 
 #include <vector>
@@ -19,10 +19,12 @@ public:
     DialogAnswer& operator=(const DialogAnswer&) = delete;
 
     std::vector<wxString> messages;
+    std::vector<wxWindowID> dialogIds;
 
 protected:
     int Enter(wxDialog* dialog) override
     {
+        dialogIds.push_back(dialog->GetId());
         if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
             messages.push_back(box->GetMessage());
         return answer_;

@@ -155,6 +155,36 @@ TEST(RunningInstance, AWholeOrderOpensEveryPositionOfIt)
     EXPECT_EQ(log.Errors().back(), "Keine Dateien für Auftrag 4712 gefunden.");
 }
 
+TEST(RunningInstance, APositionKeyOpensThePositionOrTheNextOneOfTheCurrentDocument)
+{
+    FakeServer server([](const RecordedRequest&) { return CannedReply{200, "line_no|is_plw\n10|1\n110|1\n210|1"}; });
+    const OrderServerSettings settings(wxString::FromUTF8("http://" + server.HostAndPath("/info")));
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    const PanelTest::LogRecorder log;
+    hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
+    // No lines held: no key opens anything.
+    frame->OpenPositionByKey(1);
+    EXPECT_TRUE(frame->opened.empty());
+
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0));
+    const struct {
+        int currentLine; // -1: a plain file
+        int key;
+        const char* opened; // nullptr: nothing
+    } cases[] = {{210, 1, "PLW:4711/10"}, {110, 1, "PLW:4711/210"}, {10, 1, "PLW:4711/110"},
+                 {-1, 1, "PLW:4711/10"},  {-1, 2, nullptr},         {110, 2, nullptr}};
+    for (const auto& c : cases) {
+        canvas->SetOrderIdentity(c.currentLine < 0 ? wxString() : wxString::Format("PLW:4711/%d", c.currentLine),
+                                 c.currentLine < 0 ? -1 : 4711, c.currentLine, -1, 0);
+        frame->opened.clear();
+        frame->OpenPositionByKey(c.key);
+        EXPECT_EQ(frame->opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{})
+            << c.currentLine << " " << c.key;
+    }
+}
+
 TEST(RunningInstance, AnUnreachableOrderServerIsReportedAndTheProgramGoesOn)
 {
     const OrderServerSettings settings(wxString::Format("http://127.0.0.1:%d/info", ClosedPort()));

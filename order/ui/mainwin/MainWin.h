@@ -807,11 +807,6 @@ wxString FileNameExtension(const wxString& path);
 // that is not a list.
 bool BasketHasCustomerMaterial();
 
-// The web shop's address of the shop setting: "https://" and the setting,
-// its first "%s" (the place of a login token, which the program has none
-// of) removed; every other character is kept as it is.
-wxString ShopAddress(const wxString& shopUrl);
-
 // The entries of a vector of (id name) lists; anything that is not a
 // vector gives none, and an element that is not such a list is left out.
 std::vector<IdAndName> IdNameList(Expr::Object* list);

@@ -10,21 +10,10 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 
+#include "IO/Orders/ShopAddress.h"
 #include "Other/GlobalSettings.h"
 
 #include <wx/utils.h>
-
-wxString ShopAddress(const wxString& shopUrl)
-{
-    // The ordering program holds no web-shop login, so the token is empty.
-    // The address is never read as a format: only the first "%s" is
-    // replaced, every other character stays as it is.
-    wxString address = shopUrl;
-    const int at = address.Find("%s");
-    if (at != wxNOT_FOUND)
-        address.erase(static_cast<std::size_t>(at), 2);
-    return "https://" + address;
-}
 
 void MainWin::OnLispConsole(wxCommandEvent&)
 {
@@ -53,6 +42,7 @@ void MainWin::OnArticleAction(ArticleActionEvent& event)
 
 void MainWin::OnLogoClick(wxMouseEvent& event)
 {
-    wxLaunchDefaultBrowser(ShopAddress(GlobalSettings.ShopURL));
+    // The ordering program holds no web-shop login: the token is empty.
+    wxLaunchDefaultBrowser(ShopAddress(GlobalSettings.ShopURL, wxString()));
     event.Skip();
 }

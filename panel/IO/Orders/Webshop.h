@@ -140,7 +140,14 @@ public:
 
     std::vector<UploadEntry>& Queue() { return queue_; }
     const std::vector<UploadEntry>& Queue() const { return queue_; }
+    // The index (0-based) of the queue entry being uploaded; -1 before the
+    // first. Whoever starts a batch may set it.
     std::int32_t CurrentEntry() const { return currentEntry_; }
+    void SetCurrentEntry(std::int32_t index) { currentEntry_ = index; }
+    // The number of files of the batch as the user is shown it; set by
+    // whoever starts a batch, 0 until then.
+    std::int32_t FileCount() const { return fileCount_; }
+    void SetFileCount(std::int32_t count) { fileCount_ = count; }
     std::uint32_t GetTransferStatus() const { return transferStatus_.load(); }
     std::uint32_t GetState() const { return state_; }
     const wxString& Token() const { return token_; }
@@ -184,6 +191,7 @@ private:
     bool closing_ = false;
     std::vector<UploadEntry> queue_;
     std::int32_t currentEntry_ = -1;
+    std::int32_t fileCount_ = 0;
     wxString token_;
     std::uint32_t state_ = NewShopUser;
 };

@@ -1,5 +1,4 @@
-// The window's expert console button, the web shop's address of the logo
-// and the actions that article views hand to the window.
+// The window's expert console button and the actions that article views hand to the window.
 #include "MainWinHarness.h"
 
 #include "ui/ArticleActionEvent.h"
@@ -14,19 +13,6 @@ using MainWinTest::Eval;
 using MainWinTest::Installation;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-TEST(ToolActionsTest, TheShopAddressIsNeverReadAsAFormat)
-{
-    const char* const cases[][2] = {
-        {"shop.example/%s/%n%d", "https://shop.example//%n%d"},
-        {"shop.example/%s?a=%s", "https://shop.example/?a=%s"},
-        {"shop.example/100%", "https://shop.example/100%"},
-        {"shop.example", "https://shop.example"},
-        {"", "https://"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShopAddress(c[0]), c[1]) << c[0];
-}
 
 // Sends the action form with the value (null for none) to the window as an
 // article view does and lets it run; the printed result of the check form,

@@ -1,0 +1,104 @@
+// The commands that open a window of their own: help, the support pages,
+// the update notice; the windows whose work is still to come say so and
+// change nothing.
+#include "MainWin.h"
+
+#include "CanvasPlatte.h"
+
+#include "dlgOther/ReportStillToCome.h"
+#include "dlgOther/UpdaterThread.h"
+
+#include "IO/ToolTable.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Platte.h"
+#include "UI/HelpController.h"
+
+#include <memory>
+
+#include <wx/intl.h>
+
+void MainFrame::OnHelp(wxCommandEvent&)
+{
+    if (GlobalHelpController != nullptr)
+        GlobalHelpController->OpenContext("plw_welcome");
+}
+
+void MainFrame::OnFaq(wxCommandEvent&)
+{
+    OpenSupportPage(SupportFaq);
+}
+
+void MainFrame::OnUpdateCheckResult(wxCommandEvent& event)
+{
+    // The record is the event's; it goes with this handler.
+    std::unique_ptr<hvnUpdaterData> result(static_cast<hvnUpdaterData*>(event.GetClientObject()));
+    event.SetClientObject(nullptr);
+    if (result && result->newerVersion)
+        ReportStillToCome("Platewright Update");
+    hvnUpdaterThread::StopAndDelete(updateThread_);
+    updateThread_ = nullptr;
+}
+
+void MainFrame::OnRefreshWarnings(wxCommandEvent& event)
+{
+    if (CurrentCanvas != nullptr) {
+        const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+        const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::ElementPanel::GetDefaultToolTable();
+        for (Halvorn::PWCore::Element* element = panel->GetFirstElement(); element != nullptr;
+             element = element->GetNext())
+            element->Validate(tools, true, false);
+        UpdateErrorPane(CurrentCanvas);
+    }
+    event.Skip();
+}
+
+void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
+{
+    ReportStillToCome("DXF-Vorschau leeren");
+}
+
+void MainFrame::OnAbout(wxCommandEvent&)
+{
+    ReportStillToCome(wxString::FromUTF8("Info über Platewright"));
+}
+
+void MainFrame::OnOptions(wxCommandEvent&)
+{
+    ReportStillToCome("Optionen");
+}
+
+void MainFrame::OnPrint(wxCommandEvent&)
+{
+    ReportStillToCome("Drucken");
+}
+
+void MainFrame::OnQuickOpen(wxCommandEvent&)
+{
+    ReportStillToCome("QuickOpen");
+}
+
+void MainFrame::OnSpecialProcessings(wxCommandEvent&)
+{
+    ReportStillToCome("Sonderbearbeitungen");
+}
+
+void MainFrame::OnScripting(wxCommandEvent&)
+{
+    ReportStillToCome("Skriptverwaltung");
+}
+
+void MainFrame::OnView3D(wxCommandEvent&)
+{
+    ReportStillToCome("3D-Ansicht");
+}
+
+void MainFrame::InsertSystemHoles(wxCommandEvent&)
+{
+    ReportStillToCome("Systembohrungen");
+}
+
+void MainFrame::OnInsertSystemHoles(wxCommandEvent& event)
+{
+    InsertSystemHoles(event);
+}

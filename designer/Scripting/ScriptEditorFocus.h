@@ -1,0 +1,14 @@
+// Where the script editors report their keyboard focus: while one has it,
+// the plain keys of the menus must reach the editor. The main window
+// installs the handler; without one a report does nothing.
+#pragma once
+
+// Called with false when a script editor gets the keyboard focus, with true
+// when it loses it.
+using ScriptEditorFocusHandler = void (*)(bool acceleratorsWanted);
+
+// Installs the handler (null: none).
+void InstallScriptEditorFocusHandler(ScriptEditorFocusHandler handler);
+
+// Hands the report to the installed handler; nothing without one.
+void ReportScriptEditorFocus(bool acceleratorsWanted);

@@ -1,0 +1,127 @@
+// The error pane: shown with the current panel's messages, errors first,
+// hidden without any; the menu item follows it; a picture of the pane.
+#include "Documents.h"
+#include "MainFrameHarness.h"
+
+#include "dlgOther/CommandIds.h"
+#include "dlgOther/ErrorListCtrl.h"
+
+#include "IO/ToolTable.h"
+#include "Panel/Model/Element.h"
+
+#include "CheckedElement.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/menu.h>
+
+using TestSupport::AdminLevel;
+using TestSupport::ShownMainFrame;
+using TestSupport::TestSettingsStore;
+
+namespace {
+
+// A panel with two errors at the same height, the right one first, and a
+// warning above them; validated, so that they carry their messages.
+std::shared_ptr<Halvorn::PWCore::Platte> PanelWithMessages(std::vector<std::int32_t>& expectedX)
+{
+    auto panel = TestSupport::PanelWithHoles({});
+    const Halvorn::PWCore::ToolTable tools;
+    const struct {
+        std::int32_t x, y;
+        unsigned message;
+    } elements[] = {{60000, 20000, 5}, {50000, 40000, 12}, {20000, 20000, 5}};
+    for (const auto& e : elements) {
+        auto element = std::make_unique<PanelTest::CheckedElement>(panel);
+        element->raise = {e.message};
+        element->SetPosition({e.x, e.y});
+        Halvorn::PWCore::Element* added = panel->AppendElement(std::move(element));
+        panel->MakeIdsUnique(*added);
+        added->Validate(tools, true, false);
+    }
+    expectedX = {20000, 60000, 50000};
+    return panel;
+}
+
+TEST(ErrorPane, TheMessagesOfTheCurrentPanelShowThePaneHighestSeverityFirst)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    std::vector<std::int32_t> expectedX;
+    auto panel = PanelWithMessages(expectedX);
+    hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, panel);
+    frame->UpdateErrorPane(canvas);
+
+    Halvorn::PWCore::MessageList& messages = canvas->CollectMessages();
+    std::vector<std::int32_t> x;
+    for (const Halvorn::PWCore::ElementMessage& message : messages)
+        x.push_back(static_cast<std::int32_t>(message.GetFirstElement()->GetPosition().x));
+    EXPECT_EQ(x, expectedX);
+    wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane("ErrorListCtrl");
+    EXPECT_TRUE(pane.IsShown());
+    EXPECT_GE(pane.best_size.y, 80);
+    EXPECT_EQ(pane.floating_size, wxSize(800, 80));
+    EXPECT_EQ(frame->GetErrorList()->GetItemCount(), static_cast<int>(messages.size()));
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(Cmd::ToggleErrorList));
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
+    TestSupport::Settle();
+    EXPECT_TRUE(
+        TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-error-pane.png"));
+
+    // The item shows the pane's state whatever was clicked.
+    wxCommandEvent off(wxEVT_MENU, Cmd::ToggleErrorList);
+    off.SetInt(0);
+    frame->ProcessWindowEvent(off);
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
+}
+
+TEST(ErrorPane, APanelWithoutMessagesAndNoDocumentLeaveThePaneHidden)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", false);
+    frame->UpdateErrorPane(canvas);
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(Cmd::ToggleErrorList));
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
+
+    frame->UpdateErrorPane(nullptr);
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(Cmd::ToggleErrorList));
+    EXPECT_EQ(frame->GetErrorList()->GetItemCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every item of the menu and its submenus, and every separator.
+void CountItems(const wxMenu& menu, int& items, int& separators)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator())
+            ++separators;
+        else
+            ++items;
+        if (item->GetSubMenu() != nullptr)
+            CountItems(*item->GetSubMenu(), items, separators);
+    }
+}
+
+TEST(ElementContextMenu, TheProductionFlagsAreOnlyThereInAdministratorMode)
+{
+    const TestSettingsStore store;
+    for (const auto& [level, items, separators] : {std::tuple{1, 27, 5}, {0, 18, 3}}) {
+        const AdminLevel admin(level);
+        const ShownMainFrame frame;
+        int counted = 0;
+        int separatorsCounted = 0;
+        CountItems(*ElementContextMenu, counted, separatorsCounted);
+        EXPECT_EQ(counted, items) << level;
+        EXPECT_EQ(separatorsCounted, separators) << level;
+    }
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// The pane check marks of an opening menu, the plain-key labels while a
+// script editor has the focus, the coordinate-input tools and their keys,
+// and the help-element switches.
+#include "Documents.h"
+#include "MainFrameHarness.h"
+
+#include "CanvasPlatte.h"
+
+#include "Scripting/ScriptPastePad.h"
+#include "dlgOther/CommandIds.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/accel.h>
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+using TestSupport::AddPage;
+using TestSupport::AdminLevel;
+using TestSupport::ShownMainFrame;
+using TestSupport::TestSettingsStore;
+
+namespace {
+
+void Check(MainFrame& frame, int id, bool checked)
+{
+    frame.GetMenuBar()->Check(id, checked);
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetInt(checked ? 1 : 0);
+    frame.ProcessWindowEvent(event);
+}
+
+TEST(PanesAndView, AnOpeningMenuChecksThePanesAsTheyAreAndPasteNeedsPanelData)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    AddPage(*frame.get(), "a.plw", false);
+    frame->GetAuiManager().GetPane("Properties").Hide();
+    frame->GetAuiManager().GetPane("Macros").Show();
+    frame->GetMenuBar()->Check(Cmd::TogglePropertyPane, true);
+    frame->GetMenuBar()->Check(Cmd::ToggleMacroPane, false);
+    frame->GetMenuBar()->Enable(wxID_PASTE, true);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, frame->GetMenuBar()->GetMenu(0));
+    frame->ProcessWindowEvent(open);
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(Cmd::TogglePropertyPane));
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(Cmd::ToggleMacroPane));
+    // The test display's clipboard holds no panel data.
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_PASTE));
+}
+
+TEST(PanesAndView, AScriptEditorWithTheFocusTakesThePlainKeysOffTheLabels)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    auto* pad = new ScriptPastePad(frame.get(), WinId::PastePad, "pad", wxDefaultPosition, wxSize(400, 300),
+                                   wxDEFAULT_FRAME_STYLE);
+    ASSERT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "&Textgravur\tT");
+    wxFocusEvent gained(wxEVT_SET_FOCUS, pad->GetEditor()->GetId());
+    gained.SetEventObject(pad->GetEditor());
+    pad->GetEditor()->ProcessWindowEvent(gained);
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "Textgravur");
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, pad->GetEditor()->GetId());
+    lost.SetEventObject(pad->GetEditor());
+    pad->GetEditor()->ProcessWindowEvent(lost);
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "&Textgravur\tT");
+    pad->Destroy();
+}
+
+TEST(PanesAndView, TheCoordinateInputToolsAndTheirKeysAreThereOnlyWhileAPointIsWanted)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown()); // no document
+    hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
+    wxKeyEvent three(wxEVT_KEY_DOWN);
+    three.m_keyCode = '3';
+    const struct {
+        int tool; // the element type; -1 the origin tool
+        bool wanted;
+    } cases[] = {{3, true}, {0, false}, {-1, true}};
+    for (const auto& c : cases) {
+        if (c.tool < 0)
+            canvas->StartOriginMode();
+        else
+            canvas->SelectTool(c.tool, 0);
+        frame->UpdateCommandStates();
+        EXPECT_EQ(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown(), c.wanted) << c.tool;
+        const wxAcceleratorTable* table = frame->GetAcceleratorTable();
+        if (c.wanted) {
+            ASSERT_TRUE(table != nullptr && table->IsOk()) << c.tool;
+            EXPECT_EQ(table->GetCommand(three), Cmd::SnapReference);
+            EXPECT_TRUE(frame->GetSnapToolbar()->GetToolToggled(Cmd::SnapMouse));
+        } else {
+            EXPECT_FALSE(table != nullptr && table->IsOk()) << c.tool;
+        }
+    }
+    // The property grid with the focus takes the keys back.
+    canvas->SelectTool(3, 0);
+    frame->UpdateCommandStates();
+    frame->UpdateSnapAccelerators(false);
+    EXPECT_FALSE(frame->GetAcceleratorTable()->IsOk());
+    // The last document closed while it placed an element.
+    frame->UpdateSnapAccelerators(true);
+    frame->ClosePage(canvas);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown());
+    EXPECT_FALSE(frame->GetAcceleratorTable()->IsOk());
+}
+
+TEST(PanesAndView, TheHelpElementSwitchesKeepEachOtherConsistent)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
+    Halvorn::PWCore::PanelSettings& settings = canvas->GetPanel()->GetSettings();
+    Check(*frame.get(), Cmd::ShowOnlyHelpElements, true);
+    EXPECT_TRUE(settings.HelpElementsOnly);
+    EXPECT_TRUE(settings.ShowHelpElements);
+    Check(*frame.get(), Cmd::ShowHelpElements, false);
+    EXPECT_FALSE(settings.ShowHelpElements);
+    EXPECT_FALSE(settings.HelpElementsOnly);
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(Cmd::ShowOnlyHelpElements));
+
+    Check(*frame.get(), Cmd::OutlineMode, false);
+    EXPECT_FALSE(settings.WireMode);
+    Check(*frame.get(), Cmd::OutlineMode, true);
+    EXPECT_TRUE(settings.WireMode);
+}
+
+} // namespace
