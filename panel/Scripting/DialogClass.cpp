@@ -1,6 +1,7 @@
 #include "Scripting/DialogClass.h"
 
 #include "Scripting/DialogShow.h"
+#include "Scripting/DialogValueControls.h"
 #include "Scripting/NativeHelpers.h"
 
 #include <js/Object.h>
@@ -177,12 +178,19 @@ const JSFunctionSpec DialogMethods[] = {
     JS_FN("Box", Box, 0, 0),
     JS_FN("BoxC", BoxC, 0, 0),
     JS_FN("EndBox", EndBox, 0, 0),
+    JS_FN("TextEntry", TextEntryMethod, 2, 0),
+    JS_FN("Slider", SliderMethod, 4, 0),
+    JS_FN("Selection", SelectionMethod, 2, 0),
+    JS_FN("SpinValue", SpinValueMethod, 4, 0),
     JS_FN("DlgButton", DlgButton, 3, 0),
+    JS_FN("CheckBox", CheckBoxMethod, 2, 0),
+    JS_FN("RadioBox", RadioBoxMethod, 3, 0),
     JS_FN("Divider", Divider, 0, 0),
     JS_FN("EnableIf", EnableIf, 2, 0),
     JS_FN("Spacer", Spacer, 1, 0),
     JS_FN("VSpacer", VSpacer, 1, 0),
     JS_FN("Show", DialogShow, 0, 0),
+    JS_FN("Grid", GridMethod, 1, 0),
     JS_FS_END,
 };
 
