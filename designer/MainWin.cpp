@@ -1,12 +1,15 @@
 #include "MainWin.h"
 
+#include "CanvasPlatte.h"
 #include "NotebookEvtHandler.h"
+#include "OpenCanvasList.h"
 #include "StatusBar.h"
 #include "ToolCursors.h"
 #include "WebshopEvents.h"
 
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptEditorFocus.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptingFrame.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ResourceBitmaps.h"
@@ -26,6 +29,26 @@ MainFrame* TheMainFrame = nullptr;
 wxMenu* ElementContextMenu = nullptr;
 
 namespace {
+
+// What the scripting windows see of the main window: the open canvases, the
+// current one and the error pane.
+ScriptHostWindow MainScriptHost()
+{
+    ScriptHostWindow host;
+    host.Window = [] { return static_cast<wxWindow*>(TheMainFrame); };
+    host.Canvases = [] {
+        std::vector<ScriptHost*> canvases;
+        for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())
+            canvases.push_back(canvas);
+        return canvases;
+    };
+    host.ActiveCanvas = [] { return static_cast<ScriptHost*>(CurrentCanvas); };
+    host.UpdateErrorPane = [](ScriptHost* canvas) {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->UpdateErrorPane(dynamic_cast<hvnCanvasPlatte*>(canvas));
+    };
+    return host;
+}
 
 // The web-shop client's news.
 void WebshopNotification(std::int32_t code, boost::any user, boost::any payload)
@@ -58,6 +81,7 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
     Create(parent, id, title, pos, size, style);
     acceleratorsWanted_ = true;
     InstallScriptEditorFocusHandler(&SetScriptEditorFocus);
+    InstallScriptHostWindow(MainScriptHost());
     Scripting::MCP::StartMcpServerInThread();
 }
 

@@ -264,9 +264,9 @@ public:
     // on (never in administrator mode); with web-shop mode already on it is
     // only marked as answered.
     void OfferWebshopMode();
-    // Opens the paste pad (once; an open one is raised) and loads the script
-    // into it.
-    void EvalFileInPastePad(const wxString& path);
+    // Opens the paste pad (once; an open one is raised) and runs the script
+    // file in it; nothing for an empty path.
+    void EvalScriptFile(const wxString& path);
 
     // --- Closing ------------------------------------------------------------------
     // Closes only when no script runs, every page agreed to close, the script

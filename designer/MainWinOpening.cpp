@@ -61,7 +61,7 @@ void MainFrame::CmdOpenFile(const wxString& text)
     if (text.StartsWith(EvalFilePrefix)) {
         const wxString path = text.Mid(EvalFilePrefix.length());
         if (wxTheApp != nullptr && wxTheApp->IsMainLoopRunning())
-            EvalFileInPastePad(path);
+            EvalScriptFile(path);
         else
             pendingScripts_.push_back(path);
         return;

@@ -6,6 +6,7 @@
 #include "ScriptButtonFile.h"
 
 #include "Other/GlobalSettings.h"
+#include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptEnv.h"
 #include "Scripting/ScriptError.h"
 #include "Scripting/ScriptJS.h"
@@ -25,12 +26,16 @@ void MainFrame::OnToolScriptClick(wxCommandEvent& event)
     wxString text;
     Scripting::ScriptEnv_JS* environment = Scripting::ScriptEnvironment();
     if (ReadScriptButtonFile(path, text) && environment != nullptr) {
+        // Its dialogs open over the main window for the run.
+        wxWindow* const parent = GetScriptDialogParent();
+        SetScriptDialogParent(this);
         try {
             Scripting::Script_JS compiled(*environment, text);
             compiled.run(_(wxString::FromUTF8("\n[Rückgabewert: %s]")), this);
         } catch (const Scripting::ScriptError& error) {
             wxLogError("Error: %s", error.Message());
         }
+        SetScriptDialogParent(parent);
     }
     if (CurrentCanvas != nullptr)
         CurrentCanvas->Refresh(true);

@@ -10,6 +10,7 @@
 #include "Other/GlobalSettings.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
 
@@ -31,7 +32,7 @@ void MainFrame::RunPendingScripts()
     pendingScripts_.clear();
     for (const wxString& path : scripts)
         if (!path.empty())
-            EvalFileInPastePad(path);
+            EvalScriptFile(path);
 }
 
 void MainFrame::OfferWebshopMode()
@@ -45,7 +46,7 @@ void MainFrame::OfferWebshopMode()
     // The question itself comes with the web-shop windows.
 }
 
-void MainFrame::EvalFileInPastePad(const wxString& path)
+void MainFrame::EvalScriptFile(const wxString& path)
 {
     if (path.empty())
         return;
@@ -56,7 +57,11 @@ void MainFrame::EvalFileInPastePad(const wxString& path)
         pad = new ScriptPastePad(this, WinId::PastePad, _("Scripting PastePad (Platewright)"), wxDefaultPosition,
                                  wxSize(800, 600), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
         pad->Show();
-        wxSafeYield();
+        // The new pad is painted first; not from inside a yield (a script's
+        // run), where yielding again is refused.
+        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop == nullptr || !loop->IsYielding())
+            wxSafeYield();
     }
     pad->EvalFile(path);
 }

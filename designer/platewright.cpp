@@ -10,7 +10,7 @@
 #include "StepExports.h"
 
 #include "Scripting/McpServer.h"
-#include "Scripting/ScriptHooks.h"
+#include "Scripting/InstallScriptHooks.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/DisplayOptions3D.h"
 #include "dlgOther/HintDialog.h"

@@ -2,11 +2,14 @@
 // start-up script ("init.pwjs", "user.pwjs") read from a file of this
 // process (in /dev/shm when there is one) within its size limit and compiled
 // from its UTF-8 bytes, and the same text compiled as a script window hands
-// it over (UTF-16). A text that does not compile is an answer: its report
+// it over (UTF-16); and the file read as the script windows load a script
+// file (ReadScriptFileText: its character set, line by line) and compiled
+// as they hand it over. A text that does not compile is an answer: its report
 // goes to the error buffer, emptied after each input.
 #include "Scripting/ScriptEngine.h"
 #include "Scripting/ScriptEnv.h"
 #include "Scripting/ScriptError.h"
+#include "Scripting/ScriptFileText.h"
 #include "Scripting/ScriptJS.h"
 #include "Scripting/ScriptOutput.h"
 #include "Scripting/StartupScripts.h"
@@ -58,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             wide = wxString(text->data(), wxConvISO8859_1, text->size());
         try {
             const Scripting::Script_JS script(environment, wide);
+        } catch (const Scripting::ScriptError&) {
+        }
+    }
+    if (const std::optional<wxString> loaded = Scripting::ReadScriptFileText(wxString::FromUTF8(path))) {
+        try {
+            const Scripting::Script_JS script(environment, *loaded);
         } catch (const Scripting::ScriptError&) {
         }
     }

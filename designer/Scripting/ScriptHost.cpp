@@ -1,4 +1,5 @@
-// The current script panel, kept for the scripting windows.
+// The current script panel, kept for the scripting windows, and the main
+// window's part of the host.
 #include "ScriptHost.h"
 
 #include "Panel/Platte.h"
@@ -17,7 +18,23 @@ ScriptPanel& Current()
     return current;
 }
 
+ScriptHostWindow& HostWindow()
+{
+    static ScriptHostWindow window;
+    return window;
+}
+
 } // namespace
+
+void InstallScriptHostWindow(ScriptHostWindow window)
+{
+    HostWindow() = std::move(window);
+}
+
+const ScriptHostWindow& GetScriptHostWindow()
+{
+    return HostWindow();
+}
 
 void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& documentName,
                          ScriptHost* canvas)

@@ -1,13 +1,20 @@
-// The panel scripts work on: the current script panel with its document
-// name and the canvas that shows it. The canvas at the top of the program
-// implements ScriptHost, the little the script layer asks of it.
+// What the scripting windows need of the program around them. ScriptHost is
+// one open document canvas: the canvas at the top of the program implements
+// it. The main window installs the rest (ScriptHostWindow): its window, the
+// open canvases in the order of their creation, the active one and its error
+// pane. Beside them the current script panel, with its document name and
+// the canvas that shows it.
 #pragma once
 
 #include "Geometry/Point.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <wx/string.h>
+
+class wxWindow;
 
 namespace Halvorn::PWCore {
 class Platte;
@@ -18,7 +25,38 @@ public:
     virtual ~ScriptHost() = default;
     // Moves the panel's origin to the point (micrometres) and shows it.
     virtual void SetOrigin(const Halvorn::Point<long, 3u>& origin) = 0;
+    // The panel the canvas shows.
+    virtual std::shared_ptr<Halvorn::PWCore::Platte> GetPanel() const = 0;
+    // Recomputes the drawing's extent and repaints the whole canvas.
+    virtual void RecalcAndRefresh() = 0;
+    // Rebuilds the property pane for the canvas's panel and selection; with
+    // the flag also selects the matching rows of the error list.
+    virtual void UpdatePropertyPane(bool selectErrorRows) = 0;
+    // Zooms and scrolls so that the panel rectangle between the points
+    // (micrometres) shows inside the window less the margin (pixels).
+    virtual void ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
+                        const Halvorn::Point<long, 3u>& margin) = 0;
+    // The document's name as its page shows it.
+    virtual wxString GetDisplayName() const = 0;
 };
+
+// The main window's part, installed by the main window; every member may be
+// empty (no main window), which counts as no canvases and does nothing.
+struct ScriptHostWindow {
+    // The main window.
+    std::function<wxWindow*()> Window;
+    // The open canvases, in the order of their creation.
+    std::function<std::vector<ScriptHost*>()> Canvases;
+    // The active canvas; null for none.
+    std::function<ScriptHost*()> ActiveCanvas;
+    // Fills the error pane with the canvas's messages.
+    std::function<void(ScriptHost* canvas)> UpdateErrorPane;
+};
+
+// Installs the main window's part (an empty one removes it).
+void InstallScriptHostWindow(ScriptHostWindow window);
+// The installed part.
+const ScriptHostWindow& GetScriptHostWindow();
 
 // Makes the panel, shown by the canvas (null for none), the current script
 // panel under the document name.

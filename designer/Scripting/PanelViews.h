@@ -1,0 +1,10 @@
+// Bringing the open documents up to date after a script run: scripts change
+// panels without telling the windows that show them.
+#pragma once
+
+// For every open canvas, in the order of their creation: recomputes its
+// panel's extents, recomputes and repaints the canvas, rebuilds its property
+// pane and zooms it to the whole panel with a margin of 20 pixels; the
+// error pane is filled for the active canvas only. Nothing without open
+// canvases.
+void RefreshAllPanelViews();

@@ -1,5 +1,0 @@
-#include "Scripting/ScriptHooks.h"
-
-void InstallScriptHooks()
-{
-}
