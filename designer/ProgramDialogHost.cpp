@@ -18,7 +18,7 @@ public:
     void FocusCanvas() override
     {
         if (CurrentCanvas != nullptr)
-            CurrentCanvas->SetFocus();
+            CurrentCanvas->RequestDeferredFocus();
     }
     void RefreshOrderDataPane() override
     {
