@@ -13,8 +13,10 @@
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Model/ElementMessage.h"
 #include "Panel/Model/MessageDef.h"
+#include "UI/HelpController.h"
 
 #include "ElementDialogSteps.h"
+#include "LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,7 @@ public:
         top->Add(preview);
         top->Add(new wxStaticText(this, Id::MessageLine, "Dummy\nDummy"));
         top->Add(new wxButton(this, Id::Ok, "OK"));
+        top->Add(new wxButton(this, Id::Help, "Help"));
         SetSizer(top);
     }
     int GetElementType() const override { return 4; }
@@ -217,6 +220,22 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
             EXPECT_LE(lowerLeft.y, 130 - c.vertical);
         }
     }
+}
+
+TEST_F(ElementDialogBase, TheHelpOfADialogWithoutTopicSaysThereIsNone)
+{
+    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR));
+    HelpController* const previous = GlobalHelpController;
+    GlobalHelpController = &help;
+    CutOutDialog dialog;
+    PanelTest::LogRecorder log;
+    TestSupport::Press(dialog, Id::Help);
+    GlobalHelpController = previous;
+    bool told = false;
+    for (wxLogLevel level : {wxLOG_Message, wxLOG_Info, wxLOG_Warning, wxLOG_Error})
+        for (const wxString& text : log.At(level))
+            told = told || text == wxString::FromUTF8("Hierfür steht leider keine Hilfe zur verfügung.");
+    EXPECT_TRUE(told);
 }
 
 TEST(GridTables, CellsAreNamedColumnByColumn)

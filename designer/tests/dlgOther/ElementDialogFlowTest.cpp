@@ -1,4 +1,5 @@
-// The element dialog base around the edit: a pseudo-element's grid of
+// The element dialog base around the edit: the reference-point radio
+// group, a pseudo-element's grid of
 // table-valued properties filled and stored cell by cell or whole, the
 // display switches of the element's panel after a help element is stored,
 // the parent window frozen while the dialog lives, and a preview that fails
@@ -8,6 +9,7 @@
 #include "dlgOther/PreviewPanel.h"
 
 #include "Other/Hooks.h"
+#include "Panel/Elements/GraphItem.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Support/Goof.h"
@@ -24,6 +26,7 @@
 
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 using Halvorn::PWCore::Element;
@@ -124,6 +127,51 @@ TEST(ElementDialogGrids, TheGridShowsEveryCellAndStoresTheChangedOne)
     dialog.ControlToProperty(-1);
     EXPECT_EQ(dialog.pens->stores, 6);
     EXPECT_EQ(dialog.pens->colours["1/Color"], 2);
+}
+
+// A dialog of the base with the reference-point radio group, editing
+// printed graphics.
+class GraphicDialog : public hvnEditElementDlg {
+public:
+    GraphicDialog()
+    {
+        Create(nullptr, wxID_ANY, "graphic", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        for (const RefPointRadio& radio : RefPointRadios)
+            top->Add(new wxRadioButton(this, radio.id, wxString::Format("%d", radio.value), wxDefaultPosition,
+                                       wxDefaultSize, radio.id == RefPointRadios[0].id ? wxRB_GROUP : 0));
+        SetSizer(top);
+    }
+    int GetElementType() const override { return 15; }
+    const PropertyControlRow* GetPropertyControlTable() const override { return Rows; }
+
+private:
+    static inline const PropertyControlRow Rows[] = {{20400, L"RefPoint"}, {-1, nullptr}};
+};
+
+TEST(ElementDialogRefPoint, TheRadiosShowTheOfferedPointsAndStoreTheChosenOne)
+{
+    TestSupport::HolePanel document;
+    TestSupport::TestDialogHost host;
+    host.panel = document.panel;
+    auto* graphic = static_cast<Halvorn::PWCore::GraphItem*>(
+        document.panel->AppendElement(std::make_unique<Halvorn::PWCore::GraphItem>(document.panel)));
+    graphic->RefPoint = 4;
+    GraphicDialog dialog;
+    dialog.SetElement(graphic);
+    dialog.TransferDataToWindow();
+    // A graphic offers the points 0 to 4.
+    for (const RefPointRadio& radio : RefPointRadios) {
+        auto& button = TestSupport::ControlOf<wxRadioButton>(dialog, radio.id);
+        EXPECT_EQ(button.IsEnabled(), radio.value <= 4) << radio.id;
+        EXPECT_EQ(button.GetValue(), radio.value == 4) << radio.id;
+    }
+    auto& centre = TestSupport::ControlOf<wxRadioButton>(dialog, 20403);
+    centre.SetValue(true);
+    TestSupport::SendFrom(centre, wxEVT_RADIOBUTTON, 1);
+    EXPECT_EQ(static_cast<Halvorn::PWCore::GraphItem*>(dialog.GetWorkElement())->RefPoint, 2);
+    EXPECT_EQ(graphic->RefPoint, 4);
+    EXPECT_TRUE(dialog.IsModified());
 }
 
 TEST(ElementDialogStore, AStoredHelpElementSwitchesTheDisplayOfHelpElementsOn)
