@@ -192,6 +192,11 @@ TEST_F(ElementDialogBase, ANewElementGetsThePanelsUnitAndItsDefaultSize)
 
 TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
 {
+    // A cut-out of 10 x 20 mm: the height bounds the fit.
+    auto* tall = static_cast<Halvorn::PWCore::RectHole*>(cutOut);
+    tall->Width = 10000;
+    tall->Height = 20000;
+    tall->Update();
     const struct {
         wxPoint margin;
         int vertical;
@@ -208,17 +213,10 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
             {std::lround(extents.Left() * 1000), std::lround(extents.Bottom() * 1000)});
         const auto upperRight = dialog.GetPreviewPanel()->ToScreen(
             {std::lround(extents.Right() * 1000), std::lround(extents.Top() * 1000)});
-        // The 20 x 10 mm cut-out fills the width less 3 pixels on each side.
-        EXPECT_EQ(lowerLeft.x, 3) << c.margin.y;
-        EXPECT_EQ(upperRight.x, 147) << c.margin.y;
-        if (c.margin.y == 0) {
-            EXPECT_GE(upperRight.y, 3);
-            EXPECT_LE(lowerLeft.y, 127);
-        } else {
-            // The height bounds the fit: 25 pixels above and below.
-            EXPECT_GE(upperRight.y, c.vertical);
-            EXPECT_LE(lowerLeft.y, 130 - c.vertical);
-        }
+        EXPECT_EQ(upperRight.y, c.vertical) << c.margin.y;
+        EXPECT_EQ(lowerLeft.y, 130 - c.vertical) << c.margin.y;
+        // Centred across.
+        EXPECT_EQ(lowerLeft.x + upperRight.x, 150) << c.margin.y;
     }
 }
 
