@@ -16,6 +16,7 @@
 #include "Scripting/ScriptOutput.h"
 #include "Scripting/ScriptProperties.h"
 #include "Surfaces/BoundedSurface.h"
+#include "Surfaces/CompositeSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,17 @@ TEST_F(ContourScripts, ASecondStartChangesNothing)
     EXPECT_EQ(contour.File()->Contours.size(), 1u);
     EXPECT_EQ(OutlineOf(contour).Start(), Point(1, 1));
     EXPECT_EQ(RunPoints(OutlineOf(contour)).size(), 2u);
+}
+
+TEST_F(ContourScripts, AContourThatIsNoBoundedSurfaceIsNoDrawing)
+{
+    DxfContour contour("c", "", 2, -1, false);
+    contour.File()->Contours.push_back({Halvorn::CompositeSurface()});
+    contour.LineTo(10, 0);
+    contour.Start(0, 0);
+    EXPECT_EQ(contour.File()->Contours.size(), 1u);
+    EXPECT_EQ(ErrorOf([&] { contour.Finish(); }),
+              "DxfContour::Finish(): No contour data. Call Start() and add segments first.");
 }
 
 TEST_F(ContourScripts, PointsAreCutToMicrometresWhereTheClassSaysSo)
