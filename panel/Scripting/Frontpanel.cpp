@@ -3,7 +3,6 @@
 #include "Other/LengthUnits.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
-#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"

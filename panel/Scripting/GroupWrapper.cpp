@@ -88,8 +88,14 @@ void Group::AddElement(Element& wrapper)
     Frontpanel target(groupPanel, wxString());
     if (source.panel != target.panel)
         wrapper.AddTo(source, target);
-    auto step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, groupPanel);
-    step->Snapshot();
+    // A step names the element for as long as the panel keeps it: one that
+    // was in no panel (new, or taken over from another one without step)
+    // joins without, so that no step outlives it when the group goes.
+    std::unique_ptr<Halvorn::PWCore::UndoStep> step;
+    if (BelongsToPanel(*wrapper.element)) {
+        step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, groupPanel);
+        step->Snapshot();
+    }
     std::unique_ptr<Halvorn::PWCore::Element> taken = groupPanel->UnlinkElement(wrapper.element);
     if (!taken) {
         // Never in a list: the wrapper owned it until now.
@@ -98,7 +104,10 @@ void Group::AddElement(Element& wrapper)
     wrapper.element->SetPanel(groupPanel);
     GroupOf(element).AddMember(std::move(taken));
     wrapper.added = true;
-    groupPanel->AddUndo(std::move(step));
+    if (step)
+        groupPanel->AddUndo(std::move(step));
+    else
+        groupPanel->SetModified();
 }
 
 std::int32_t Group::RefPoint() const

@@ -35,7 +35,9 @@ public:
     // another panel is first added to the group's panel (with its own undo
     // step); then, in one undo step, it leaves the group's panel's list (or
     // the group that held it) and joins this group, which then owns it (the
-    // wrapper no longer does). No validation, no update. Throws ScriptError
+    // wrapper no longer does); the panel is marked modified. That step is
+    // recorded when the element was in the panel; an element in no panel
+    // (a new one) joins without. No validation, no update. Throws ScriptError
     // "No frontpanel" when the group's panel is gone and "Group.AddElement:
     // element contains the group" for the group itself or a group holding
     // it at any depth; nothing changes then.

@@ -52,6 +52,13 @@ PrintGraphic::PrintGraphic(const wxString& name_, const wxString& file, std::int
     ApplyName();
 }
 
+PrintGraphic::~PrintGraphic()
+{
+    if (!added && element != nullptr && !element->GetPanel())
+        if (auto* graphic = dynamic_cast<Halvorn::PWCore::GraphItem*>(element))
+            graphic->File = nullptr;
+}
+
 hvnGraphFile* PrintGraphic::File() const
 {
     const auto* graphic = dynamic_cast<const Halvorn::PWCore::GraphItem*>(element);

@@ -22,6 +22,9 @@ public:
     // deleted, the file stays listed); then ApplyName.
     PrintGraphic(const wxString& name, const wxString& file, std::int32_t refPoint, double scaleX, double scaleY);
     explicit PrintGraphic(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    // A graphic still owned here whose panel is gone forgets its file, which
+    // went with the panel's collection, before it is deleted.
+    ~PrintGraphic() override;
 
     // Moves the graphics file from the source's collection into the
     // target's (an equal file there is taken instead), then the element

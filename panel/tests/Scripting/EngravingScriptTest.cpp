@@ -90,6 +90,10 @@ TEST_F(EngravingScripts, PrintGraphicScalesAndReferencePoint)
               "PrintGraphics: -1 is not a valid RefPoint!");
     // The file of the graphic that failed stays listed.
     EXPECT_EQ(panel->GetGraphFiles().GetCount(), 1);
+    // The script constructor's scales are 100 % unless given.
+    EXPECT_EQ(Evaluate("var p = new PrintGraphic('p', '" + picture.utf8_string() +
+                       "', 0); [p.IsPrintGraphic(), p.Property('ScaleX'), p.Property('ScaleY')]"),
+              "true,100.00,100.00");
     Scripting::PrintGraphic graphic("p", picture, 4, 1000, 500);
     EXPECT_EQ(panel->GetGraphFiles().GetCount(), 1);
     EXPECT_EQ(Scripting::GetIntProperty(*graphic.element, "ScaleX"), 1000000);

@@ -42,6 +42,7 @@ struct GroupScripts : testing::Test {
 
 TEST_F(GroupScripts, MembersAreFoundAmongTheDirectOnesByExactName)
 {
+    const std::int32_t steps = panel->GetUndoCount();
     Scripting::Group group("g");
     EXPECT_EQ(group.Count(), 0);
     Scripting::DrillHole first("a", 3), second("a", 4), third("b", 5);
@@ -51,6 +52,8 @@ TEST_F(GroupScripts, MembersAreFoundAmongTheDirectOnesByExactName)
     for (Scripting::Element* member : std::initializer_list<Scripting::Element*>{&first, &second, &inner})
         group.AddElement(*member);
     EXPECT_EQ(group.Count(), 3);
+    // New elements join without steps: none names them when the group goes.
+    EXPECT_EQ(panel->GetUndoCount(), steps);
     EXPECT_EQ(dynamic_cast<Scripting::DrillHole&>(*group.FindElement("a")).Diameter(), 3);
     EXPECT_EQ(group.FindElement("A"), nullptr);
     EXPECT_EQ(group.FindElement("deep"), nullptr);
