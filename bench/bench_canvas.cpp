@@ -6,27 +6,19 @@
 // (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
 #include "CanvasPlatte.h"
-#include "platewright.h"
+#include "DesignerBench.h"
 
-#include "Other/GlobalSettings.h"
-#include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include <wx/dcmemory.h>
-#include <wx/filesys.h>
 #include <wx/frame.h>
-#include <wx/fs_arc.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 using namespace Halvorn::PWCore;
 
@@ -36,20 +28,10 @@ constexpr int holeCount = 2000;
 constexpr int width = 1600;
 constexpr int height = 1000;
 
-class BenchApp : public PlatewrightApp {
-public:
-    bool OnInit() override { return wxApp::OnInit(); }
-};
-
 // 400 x 200 mm with 2,000 holes on a raster of 8 x 4 mm.
 std::shared_ptr<Platte> LargePanel()
 {
-    auto panel = std::make_shared<Platte>();
-    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 400000;
-    outline->Height = 200000;
-    outline->Thickness = 2000;
-    outline->Update();
+    auto panel = DesignerBench::PanelWithOutline(400000, 200000);
     for (int i = 0; i < holeCount; ++i) {
         Element* hole = panel->AppendElement(std::make_unique<Hole>(panel));
         hole->SetPosition({4000 + (i % 50) * 8000, 3000 + (i / 50) * 4900});
@@ -156,29 +138,5 @@ BENCHMARK(BM_RubberBandUpdate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::printf("bench_canvas: needs a display; nothing measured\n");
-        return 0;
-    }
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    wxApp::SetInstance(new BenchApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "bench_canvas: the toolkit could not start\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    wxImage::AddHandler(new wxPNGHandler);
-    // The build's program folder: its resource archive and its
-    // configuration (materials, tools, colours).
-    GlobalSettings.DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return DesignerBench::Run(argc, argv, "bench_canvas", false);
 }

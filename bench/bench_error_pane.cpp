@@ -3,32 +3,18 @@
 // second. Needs a display (make bench under Xvfb, or a desktop); without one
 // it says so and measures nothing.
 #include "CanvasPlatte.h"
+#include "DesignerBench.h"
 #include "MainWin.h"
-#include "platewright.h"
 
-#include "Other/GlobalSettings.h"
-#include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
 #include "CheckedElement.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include <wx/fileconf.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 using namespace Halvorn::PWCore;
 
@@ -36,22 +22,11 @@ namespace {
 
 constexpr int elementCount = 5000;
 
-// The program's application object without its start-up.
-class BenchApp : public PlatewrightApp {
-public:
-    bool OnInit() override { return wxApp::OnInit(); }
-};
-
 // A panel of 400 x 250 mm with 5,000 elements on a raster, each with one
 // committed error.
 std::shared_ptr<Platte> LargePanel()
 {
-    auto panel = std::make_shared<Platte>();
-    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 400000;
-    outline->Height = 250000;
-    outline->Thickness = 2000;
-    outline->Update();
+    auto panel = DesignerBench::PanelWithOutline(400000, 250000);
     const ToolTable tools;
     for (int i = 0; i < elementCount; ++i) {
         auto element = std::make_unique<PanelTest::CheckedElement>(panel);
@@ -92,37 +67,5 @@ BENCHMARK(BM_UpdateErrorPane)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::printf("bench_error_pane: needs a display; nothing measured\n");
-        return 0;
-    }
-    // A settings store and GTK settings of the run's own.
-    const std::filesystem::path settings =
-        std::filesystem::temp_directory_path() / ("pw-bench-error-pane-" + std::to_string(getpid()) + ".conf");
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    wxApp::SetInstance(new BenchApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "bench_error_pane: the toolkit could not start\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    wxImage::AddHandler(new wxPNGHandler);
-    // The build's program folder: its resource archive and its
-    // configuration (materials, tools, colours).
-    GlobalSettings.DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
-    SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", wxString::FromUTF8(settings.string()), wxString(),
-                                     wxCONFIG_USE_LOCAL_FILE);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete SettingsStore;
-    SettingsStore = nullptr;
-    std::filesystem::remove(settings);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return DesignerBench::Run(argc, argv, "bench_error_pane", true);
 }

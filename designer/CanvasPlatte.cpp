@@ -82,11 +82,6 @@ const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas)
     return canvas.GetView()->panel.get();
 }
 
-std::int32_t ShowElementDialog(Halvorn::PWCore::Element&)
-{
-    return 1;
-}
-
 hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                                  std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER, "panel"),

@@ -242,6 +242,15 @@ public:
     // page.
     void RequestDeferredFocus();
 
+    // --- Dialogs of the selection and the panel's files (ElementDialogDispatch.cpp) -----
+    // The macro element dialog for the selection (id 10091, "Eigenschaften
+    // des Macroelements", 118 x 69, resizable); nothing without selection.
+    virtual void CreateMacroElementDialog();
+    // The dialog of the panel's HPGL files, or with dxf of its DXF files
+    // (id 10198, "HPGL-Dateien einlesen/löschen", 266 x 184, resizable).
+    // Neither calls PanelChanged.
+    virtual void EditFileCollection(bool dxf);
+
     // --- Still to come: each says so and changes nothing -------------------------------
     virtual void AlignDistributeDialog();
     virtual void AlignSelectionToGrid();
@@ -249,9 +258,7 @@ public:
     virtual void ClipboardCut();
     virtual void ClipboardPaste();
     virtual void CombineSelection(int mode);
-    virtual void CreateMacroElementDialog();
     virtual void DeleteSelection();
-    virtual void EditFileCollection(bool dxf);
     virtual void EditPanelProperties();
     virtual void EditSelection();
     virtual void Export();
@@ -697,6 +704,8 @@ void PostPanelChanged();
 // The panel a canvas shows (the accessor of OpenCanvasList's search).
 const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas);
 
-// The element's dialog, modal: 0 refused, 1 changed and confirmed, 2
-// cancelled. Until the element dialogs come it answers 1 without a dialog.
+// The panels' edit hook (ElementDialogDispatch.cpp): the element's dialog,
+// modal. 1 confirmed with a change (the error pane refreshed for the
+// current canvas), 0 confirmed without change, a type without dialog or a
+// library element (refused with a message), 2 cancelled or closed.
 std::int32_t ShowElementDialog(Halvorn::PWCore::Element& element);

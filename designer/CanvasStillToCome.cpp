@@ -39,19 +39,9 @@ void hvnCanvasPlatte::CombineSelection(int)
     ReportStillToCome(wxString::FromUTF8("Kombinieren"));
 }
 
-void hvnCanvasPlatte::CreateMacroElementDialog()
-{
-    ReportStillToCome(wxString::FromUTF8("Makroelement erzeugen"));
-}
-
 void hvnCanvasPlatte::DeleteSelection()
 {
     ReportStillToCome(wxString::FromUTF8("Löschen"));
-}
-
-void hvnCanvasPlatte::EditFileCollection(bool dxf)
-{
-    ReportStillToCome(dxf ? wxString::FromUTF8("DXF-Dateien") : wxString::FromUTF8("HPGL-Dateien"));
 }
 
 void hvnCanvasPlatte::EditPanelProperties()

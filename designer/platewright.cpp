@@ -9,6 +9,7 @@
 #include "StartOptions.h"
 #include "StepExports.h"
 
+#include "ProgramDialogHost.h"
 #include "Scripting/McpServer.h"
 #include "Scripting/InstallScriptHooks.h"
 #include "dlgOther/CommandIds.h"
@@ -72,6 +73,7 @@ void AddFileSystemHandler()
 void InstallLibraryBoxes()
 {
     InstallConfigurationFailureBox();
+    InstallProgramDialogHost();
     ErrorBoxHook = [](const wxString& text) { wxMessageBox(text, "Error", wxOK | wxICON_ERROR, nullptr); };
     MessageBoxHook = [](const wxString& text, const wxString& caption, long style) {
         wxMessageBox(text, caption, style, nullptr);

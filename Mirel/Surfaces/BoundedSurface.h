@@ -25,6 +25,9 @@ public:
     // A copy of the surface.
     MonoSurfaceVar Cover(const LinearizeOptions& options, LinearizeMethod mode) const override;
     const Path& Outline() const override { return outline_; }
+    // The outline to change in place (a drawing that grows segment by
+    // segment).
+    Path& EditOutline() { return outline_; }
     // The outline linearised, turned counter-clockwise and united with
     // itself under the positive rule. An empty hull for an empty outline.
     // Throws Halvorn::Error "Clipping: HullsWithHoles: multiple surface

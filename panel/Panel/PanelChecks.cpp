@@ -126,7 +126,8 @@ void Platte::AfterOutlineChange()
 
 void Platte::RevalidateOutline()
 {
-    if (Border* outline = GetBorder()) {
+    // A borrowed outline is validated by the panel it belongs to.
+    if (Border* outline = GetBorder(); outline && outline->GetPanel().get() == this) {
         outline->Validate(GetDefaultToolTable(), false, false);
         outline->CommitMessages();
     }

@@ -31,7 +31,45 @@ Border* Platte::GetBorder() const
     for (Element* e = first_; e; e = e->GetNext())
         if (e->GetType() == ElementTypeNumber::Border)
             return dynamic_cast<Border*>(e);
+    if (const std::shared_ptr<Platte> lender = outlineLender_.lock(); lender && lender.get() != this)
+        return lender->GetBorder();
     return nullptr;
+}
+
+THPGLFiles& Platte::GetHPGLFiles()
+{
+    const std::shared_ptr<Platte> lender = filesLender_.lock();
+    return lender && lender.get() != this ? lender->GetHPGLFiles() : hpglFiles_;
+}
+
+const THPGLFiles& Platte::GetHPGLFiles() const
+{
+    const std::shared_ptr<const Platte> lender = filesLender_.lock();
+    return lender && lender.get() != this ? lender->GetHPGLFiles() : hpglFiles_;
+}
+
+hvnContourFiles& Platte::GetContourFiles()
+{
+    const std::shared_ptr<Platte> lender = filesLender_.lock();
+    return lender && lender.get() != this ? lender->GetContourFiles() : contourFiles_;
+}
+
+const hvnContourFiles& Platte::GetContourFiles() const
+{
+    const std::shared_ptr<const Platte> lender = filesLender_.lock();
+    return lender && lender.get() != this ? lender->GetContourFiles() : contourFiles_;
+}
+
+hvnGraphFiles& Platte::GetGraphFiles()
+{
+    const std::shared_ptr<Platte> lender = filesLender_.lock();
+    return lender && lender.get() != this ? lender->GetGraphFiles() : graphFiles_;
+}
+
+const hvnGraphFiles& Platte::GetGraphFiles() const
+{
+    const std::shared_ptr<const Platte> lender = filesLender_.lock();
+    return lender && lender.get() != this ? lender->GetGraphFiles() : graphFiles_;
 }
 
 const PanelOverride* Platte::OverrideOf(std::int32_t kind) const
@@ -54,6 +92,8 @@ std::int32_t Platte::GetThickness() const
 {
     if (const PanelOverride* trial = OverrideOf(PanelOverride::KindThickness))
         return trial->Thickness;
+    if (thickness_)
+        return *thickness_;
     const Border* outline = GetBorder();
     return outline ? outline->Thickness : defaultThickness_;
 }

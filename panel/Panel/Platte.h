@@ -193,8 +193,9 @@ public:
     // edge grinding.
     static void ApplyPanelInfo(Platte& panel, const PanelInfoBlock& block, bool convert);
 
-    // The panel outline: the first element of type 2, null when there is
-    // none or it is not a Border.
+    // The panel outline: the first element of type 2; without one the
+    // borrowed outline (BorrowOutline); null when there is none or it is
+    // not a Border.
     Border* GetBorder() const override;
     // FindElementsByIds over this panel.
     std::vector<Element*> FindElementsById(const std::vector<std::uint32_t>& ids) const override;
@@ -332,7 +333,8 @@ public:
     // The panel properties. Each answers the trial override when its kind is
     // in force, else the outline's value, else the value of a panel without
     // outline given with each.
-    // The thickness in micrometres; the default thickness (2500).
+    // The thickness in micrometres: the trial override's, then the one set
+    // with SetThickness, then the outline's; the default thickness (2500).
     std::int32_t GetThickness() const override;
     // The thickness of a panel without outline, in micrometres.
     void SetDefaultThickness(std::int32_t thickness) { defaultThickness_ = thickness; }
@@ -651,12 +653,30 @@ public:
 
     // The imported files the panel's elements show: HPGL files, DXF contour
     // files, graphics files.
-    THPGLFiles& GetHPGLFiles() override { return hpglFiles_; }
-    const THPGLFiles& GetHPGLFiles() const override { return hpglFiles_; }
-    hvnContourFiles& GetContourFiles() override { return contourFiles_; }
-    const hvnContourFiles& GetContourFiles() const override { return contourFiles_; }
-    hvnGraphFiles& GetGraphFiles() override { return graphFiles_; }
-    const hvnGraphFiles& GetGraphFiles() const override { return graphFiles_; }
+    // While the panel borrows the collections of a lender that still
+    // exists, the lender's.
+    THPGLFiles& GetHPGLFiles() override;
+    const THPGLFiles& GetHPGLFiles() const override;
+    hvnContourFiles& GetContourFiles() override;
+    const hvnContourFiles& GetContourFiles() const override;
+    hvnGraphFiles& GetGraphFiles() override;
+    const hvnGraphFiles& GetGraphFiles() const override;
+
+    // Borrowing for the private panel of an element dialog, which holds
+    // nothing but the work copy of one element and shows it as it would be
+    // on the document. The lender is held weakly: once it no longer exists
+    // the panel answers with its own again. Borrowed things are never
+    // changed or freed by the borrower. A null lender ends the borrowing.
+    // The outline: GetBorder answers the lender's outline while this panel
+    // has none of its own.
+    void BorrowOutline(const std::shared_ptr<Platte>& lender) { outlineLender_ = lender; }
+    // The three collections of imported files.
+    void BorrowFileCollections(const std::shared_ptr<Platte>& lender) { filesLender_ = lender; }
+    // Whether the collections are borrowed from a lender that still exists.
+    bool HasBorrowedFiles() const { return !filesLender_.expired(); }
+    // A thickness (micrometres) that GetThickness answers before the
+    // outline's; none goes back to the outline's.
+    void SetThickness(std::optional<std::int32_t> thickness) { thickness_ = thickness; }
     // Clears the save numbers and in-use marks of all three collections
     // (and of the contours' derived shapes), then lets each selected
     // element, or each top-level element without selectionOnly, mark the
@@ -815,6 +835,9 @@ private:
     std::vector<Element*> selection_;
     std::vector<Element*> hitList_;
     std::int32_t defaultThickness_ = DefaultThickness;
+    std::optional<std::int32_t> thickness_;
+    std::weak_ptr<Platte> outlineLender_;
+    std::weak_ptr<Platte> filesLender_;
     PanelSettings settings_;
     wxString fileName_;
     wxString externalFilesFolder_;

@@ -3,7 +3,6 @@
 #include "Other/LengthUnits.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
-#include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
@@ -55,20 +54,6 @@ private:
 bool IsInPanel(const Halvorn::PWCore::Element& element, const Platte& panel)
 {
     return BelongsToPanel(element) && Halvorn::PWCore::PanelOf(element).get() == &panel;
-}
-
-// A copy of the element for the panel with its name, identifier and extra
-// information: what AddElement adds when a removal step owns the element.
-std::unique_ptr<Halvorn::PWCore::Element> CopyForPanel(const Halvorn::PWCore::Element& source,
-                                                       const std::shared_ptr<Platte>& panel)
-{
-    std::unique_ptr<Halvorn::PWCore::Element> copy = Halvorn::PWCore::CreateElementCopy(source, panel);
-    if (!copy || !copy->CopyFrom(source))
-        throw ScriptError("Element::Duplicate(): Couldn't duplicate element.");
-    copy->SetName(source.GetName());
-    copy->SetId(source.GetId());
-    copy->SetExtensionBytes(source.GetExtensionBytes());
-    return copy;
 }
 
 } // namespace
@@ -216,14 +201,7 @@ void Frontpanel::AddElement(Element& wrapper, double x, double y)
     if (wrapper.element == nullptr)
         return;
     const Position point(Thousandths(x), Thousandths(y));
-    if (wrapper.added && !BelongsToPanel(*wrapper.element)) {
-        // A wrapper that no longer owns an element outside every panel: an
-        // undo step owns it (a removal, through this wrapper or another
-        // one). The panel gets a copy, which the wrapper owns until it is in.
-        std::unique_ptr<Halvorn::PWCore::Element> copy = CopyForPanel(*wrapper.element, panel);
-        wrapper.element = copy.release();
-        wrapper.added = false;
-    }
+    wrapper.AdoptCopyWhenRemoved(panel);
     Halvorn::PWCore::Element& element = *wrapper.element;
     element.SetPosition(point);
     if (!wrapper.existing && dynamic_cast<Halvorn::PWCore::EngravedElement*>(&element) != nullptr)

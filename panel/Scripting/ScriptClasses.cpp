@@ -2,9 +2,11 @@
 
 #include "Scripting/DialogClass.h"
 #include "Scripting/ElementClasses.h"
+#include "Scripting/ElementConstructors.h"
 #include "Scripting/ElementMethods.h"
 #include "Scripting/FrontpanelClass.h"
 #include "Scripting/FrontpanelMethods.h"
+#include "Scripting/HoleClasses.h"
 #include "Scripting/ScriptHooks.h"
 
 namespace Scripting {
@@ -19,34 +21,35 @@ bool DialogHookSet()
 // Frontpanel, Element, the fifteen element classes (DrillHole, RectHole,
 // DHole, CurvedSlot, Cavity, DxfContour, TextEngraving, HpglEngraving, Line,
 // Rectangle, Ellipse, Group, Bolt, PressNut, PrintGraphic), Dialog, Dummy:
-// in this order. The element classes have a prototype but no constructor
-// of their own yet (no global name).
+// in this order. Every element class has its constructor; the method tables
+// of the classes from DxfContour on are still empty.
 const JSFunctionSpec noMethods[] = {JS_FS_END};
 
-constexpr ScriptClassRow ElementTypeRow(ScriptClassId id, std::size_t index)
+constexpr ScriptClassRow ElementTypeRow(ScriptClassId id, std::size_t index, JSNative constructor = nullptr,
+                                        unsigned arguments = 0, const JSFunctionSpec* methods = noMethods)
 {
-    return {id, &ElementTypeClasses[index], ScriptClassId::Element, nullptr, 0, noMethods, nullptr, true};
+    return {id, &ElementTypeClasses[index], ScriptClassId::Element, constructor, arguments, methods, nullptr, true};
 }
 
 const ScriptClassRow classes[] = {
     {ScriptClassId::Frontpanel, &FrontpanelClass, std::nullopt, FrontpanelConstructor, 6, FrontpanelMethods, nullptr,
      false},
     {ScriptClassId::Element, &ElementClass, std::nullopt, ElementConstructor, 1, ElementMethods, nullptr, false},
-    ElementTypeRow(ScriptClassId::DrillHole, 0),
-    ElementTypeRow(ScriptClassId::RectHole, 1),
-    ElementTypeRow(ScriptClassId::DHole, 2),
-    ElementTypeRow(ScriptClassId::CurvedSlot, 3),
-    ElementTypeRow(ScriptClassId::Cavity, 4),
-    ElementTypeRow(ScriptClassId::DxfContour, 5),
-    ElementTypeRow(ScriptClassId::TextEngraving, 6),
-    ElementTypeRow(ScriptClassId::HpglEngraving, 7),
-    ElementTypeRow(ScriptClassId::Line, 8),
-    ElementTypeRow(ScriptClassId::Rectangle, 9),
-    ElementTypeRow(ScriptClassId::Ellipse, 10),
-    ElementTypeRow(ScriptClassId::Group, 11),
-    ElementTypeRow(ScriptClassId::Bolt, 12),
-    ElementTypeRow(ScriptClassId::PressNut, 13),
-    ElementTypeRow(ScriptClassId::PrintGraphic, 14),
+    ElementTypeRow(ScriptClassId::DrillHole, 0, DrillHoleConstructor, 1, DrillHoleMethods),
+    ElementTypeRow(ScriptClassId::RectHole, 1, RectHoleConstructor, 1, RectHoleMethods),
+    ElementTypeRow(ScriptClassId::DHole, 2, DHoleConstructor, 1, DHoleMethods),
+    ElementTypeRow(ScriptClassId::CurvedSlot, 3, CurvedSlotConstructor, 1, CurvedSlotMethods),
+    ElementTypeRow(ScriptClassId::Cavity, 4, CavityConstructor, 1, CavityMethods),
+    ElementTypeRow(ScriptClassId::DxfContour, 5, DxfContourConstructor, 2),
+    ElementTypeRow(ScriptClassId::TextEngraving, 6, TextEngravingConstructor, 2),
+    ElementTypeRow(ScriptClassId::HpglEngraving, 7, HpglEngravingConstructor, 2),
+    ElementTypeRow(ScriptClassId::Line, 8, LineConstructor, 1),
+    ElementTypeRow(ScriptClassId::Rectangle, 9, RectangleConstructor, 1),
+    ElementTypeRow(ScriptClassId::Ellipse, 10, EllipseConstructor, 1),
+    ElementTypeRow(ScriptClassId::Group, 11, GroupConstructor, 1),
+    ElementTypeRow(ScriptClassId::Bolt, 12, BoltConstructor, 1),
+    ElementTypeRow(ScriptClassId::PressNut, 13, PressNutConstructor, 1),
+    ElementTypeRow(ScriptClassId::PrintGraphic, 14, PrintGraphicConstructor, 2),
     {ScriptClassId::Dialog, &DialogClass, std::nullopt, DialogConstructor, 3, DialogMethods, DialogHookSet, false},
     {ScriptClassId::Dummy, &DummyClass, ScriptClassId::Element, DummyConstructor, 0, noMethods, nullptr, false},
 };

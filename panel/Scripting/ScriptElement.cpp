@@ -57,6 +57,11 @@ std::shared_ptr<Frontpanel> RequireCurrentPanel()
     return CurrentFrontpanel;
 }
 
+std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement()
+{
+    return RequireCurrentPanel()->panel;
+}
+
 Element::Element(std::int32_t typeCode_, const wxString& name_) : typeCode(typeCode_), name(name_)
 {
 }
@@ -100,7 +105,20 @@ void Element::TakeNewElement(std::unique_ptr<Halvorn::PWCore::Element> made)
         delete element;
     element = made.release();
     added = false;
-    ApplyName();
+}
+
+void Element::AdoptCopyWhenRemoved(const std::shared_ptr<Halvorn::PWCore::Platte>& panel)
+{
+    if (element == nullptr || !added || BelongsToPanel(*element))
+        return;
+    std::unique_ptr<Halvorn::PWCore::Element> copy = Halvorn::PWCore::CreateElementCopy(*element, panel);
+    if (!copy || !copy->CopyFrom(*element))
+        throw ScriptError("Element::Duplicate(): Couldn't duplicate element.");
+    copy->SetName(element->GetName());
+    copy->SetId(element->GetId());
+    copy->SetExtensionBytes(element->GetExtensionBytes());
+    element = copy.release();
+    added = false;
 }
 
 void Element::ApplyName()

@@ -14,6 +14,7 @@
 
 namespace Halvorn::PWCore {
 class Element;
+class ElementPanel;
 class Platte;
 } // namespace Halvorn::PWCore
 
@@ -46,6 +47,8 @@ inline constexpr std::int32_t Last = PrintGraphic;
 // frontpanel. Create one with 'new Frontpanel(...)' before creating
 // elements." when there is none or it has no panel.
 std::shared_ptr<Frontpanel> RequireCurrentPanel();
+// The panel of RequireCurrentPanel, as new elements take it.
+std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement();
 
 class Element {
 public:
@@ -69,8 +72,16 @@ public:
     virtual void AddTo(Frontpanel& source, Frontpanel& target);
 
     // Construction: the element the class constructor made for the panel
-    // becomes the wrapper's (owned), then ApplyName.
+    // becomes the wrapper's (owned); one it had before is deleted while it
+    // still owned it.
     void TakeNewElement(std::unique_ptr<Halvorn::PWCore::Element> made);
+    // A wrapper that no longer owns an element outside every panel (an undo
+    // step owns it: a removal, through this wrapper or another one) takes a
+    // copy of it for the panel, with its name, identifier and extra
+    // information, which it owns until the copy goes in. Throws ScriptError
+    // "Element::Duplicate(): Couldn't duplicate element." when no copy can
+    // be made. Nothing for any other wrapper.
+    void AdoptCopyWhenRemoved(const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
     // An empty name becomes the next default name; then SetName("").
     void ApplyName();
     // "Element<n>" with the program's counter, which starts at 0 and counts

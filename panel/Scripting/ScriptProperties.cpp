@@ -125,6 +125,16 @@ void SetChoiceProperty(Element& element, const wxString& key, const wxString& te
     WriteByKey(element, key, [&text](PropertyInfo& descriptor) { descriptor.SetChoiceText(text); });
 }
 
+double GetScaledProperty(const Element& element, const wxString& key)
+{
+    return GetIntProperty(element, key) / 1000.0;
+}
+
+void SetScaledProperty(Element& element, const wxString& key, double value)
+{
+    SetNumberProperty(element, key, value * 1000.0);
+}
+
 bool SetRefPointProperty(Element& element, std::int32_t value)
 {
     std::optional<PropertyInfo> descriptor = element.GetProperty("RefPoint", false);

@@ -48,6 +48,11 @@ void SetTextProperty(Halvorn::PWCore::Element& element, const wxString& key, con
 // Writes by key with SetChoiceText (the choice of that label).
 void SetChoiceProperty(Halvorn::PWCore::Element& element, const wxString& key, const wxString& text);
 
+// GetIntProperty divided by 1000.0: millimetres, degrees or a factor.
+double GetScaledProperty(const Halvorn::PWCore::Element& element, const wxString& key);
+// SetNumberProperty of the value times 1000.0.
+void SetScaledProperty(Halvorn::PWCore::Element& element, const wxString& key, double value);
+
 // Hands the value of "RefPoint" (no read-only descriptor) straight to the
 // element: no undo step, no validation. False when the element has no such
 // key, its descriptor holds no value or the value is none of its choices.

@@ -13,6 +13,13 @@ namespace Scripting {
 // finite or lies outside the signed 32-bit range.
 std::int32_t ModelInteger(double scaled);
 
+// Whether an optional number of a script constructor was given: its
+// default -1 means absent, and so does a -1 the script passes.
+inline bool IsGiven(double value)
+{
+    return value != -1;
+}
+
 // ModelInteger of the script value times 1000: millimetres as micrometres,
 // degrees as thousandths of a degree.
 std::int32_t Thousandths(double value);

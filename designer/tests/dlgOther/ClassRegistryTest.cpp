@@ -1,10 +1,12 @@
 // The windows of the folder are registered under their class names, for
 // creation by name.
+#include "dlgOther/EditHoleDlg.h"
 #include "dlgOther/ElementErrorDlg.h"
 #include "dlgOther/ElementTreePanel.h"
 #include "dlgOther/ErrorListCtrl.h"
 #include "dlgOther/MessageDlg.h"
 #include "dlgOther/PlatteViewPanel.h"
+#include "dlgOther/PreviewPanel.h"
 #include "dlgOther/ProgressDlg.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,8 @@ TEST(ClassRegistry, TheWindowsAreMadeByTheirNames)
         {"ErrorListCtrl", wxCLASSINFO(wxListCtrl)},       {"ElementErrorDlg", wxCLASSINFO(wxDialog)},
         {"hvnPlatteViewPanel", wxCLASSINFO(wxPanel)},     {"hvnMessageDlg", wxCLASSINFO(wxDialog)},
         {"hvnProgressDlg", wxCLASSINFO(wxDialog)},        {"ElementTreePanel", wxCLASSINFO(wxPanel)},
-        {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)},
+        {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)}, {"hvnEditHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},
     };
     for (const auto& c : cases) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

@@ -127,6 +127,35 @@ TEST_F(PanelDocument, PropertiesComeFromTheOutlineEvenWhenItIsNotFirst)
     EXPECT_EQ(panel->GetEngravingColor(), EngravePrint);
 }
 
+TEST_F(PanelDocument, ABorrowerAnswersTheLendersOutlineFilesAndItsOwnThickness)
+{
+    Border* outline = AddOutline(2000, 2);
+    panel->GetContourFiles().Add(std::make_unique<hvnContour>());
+    auto borrower = MakePanel();
+    borrower->BorrowOutline(panel);
+    borrower->BorrowFileCollections(panel);
+    EXPECT_EQ(borrower->GetBorder(), outline);
+    EXPECT_EQ(borrower->GetThickness(), 2000);
+    EXPECT_EQ(borrower->GetMaterial(), 2);
+    EXPECT_EQ(&borrower->GetContourFiles(), &panel->GetContourFiles());
+    EXPECT_TRUE(borrower->HasBorrowedFiles());
+    borrower->SetThickness(3000);
+    EXPECT_EQ(borrower->GetThickness(), 3000);
+    EXPECT_EQ(outline->Thickness, 2000);
+    // The borrower frees nothing of the lender's; without the lender it
+    // answers with its own again.
+    borrower.reset();
+    EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
+    auto second = MakePanel();
+    second->BorrowOutline(panel);
+    second->BorrowFileCollections(panel);
+    panel.reset();
+    EXPECT_EQ(second->GetBorder(), nullptr);
+    EXPECT_EQ(second->GetContourFiles().GetCount(), 0);
+    EXPECT_FALSE(second->HasBorrowedFiles());
+    EXPECT_EQ(second->GetThickness(), 2500);
+}
+
 TEST_F(PanelDocument, TrialOverrideAnswersOnlyTheGetterOfItsKind)
 {
     AddOutline(2000, 1);

@@ -163,7 +163,7 @@ TEST_F(ElementScripts, DuplicateIsInNoPanelUntilAdded)
     EXPECT_EQ(Evaluate("var e = frontpanel.FindElement('hole'); e.SetExtInfo('extra');"
                        "var d = e.Duplicate();"
                        "[d.IsDrillHole(), d.Name() != e.Name(), d.IdString() != e.IdString(), d.ExtInfo(),"
-                       " e.ExtInfo(), frontpanel.Count(), d.Diameter === undefined].join(',')"),
+                       " e.ExtInfo(), frontpanel.Count(), d.Diameter() === e.Diameter()].join(',')"),
               "true,true,true,,extra,5,true");
     EXPECT_EQ(panel->GetUndoCount(), steps);
     EXPECT_EQ(Evaluate("var d = frontpanel.FindElement('hole').Duplicate(); d.SetAngle(30);"

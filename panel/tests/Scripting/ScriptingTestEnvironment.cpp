@@ -41,9 +41,9 @@ public:
             return ScriptTest::DialogHook() ? ScriptTest::DialogHook()(title, records) : wxID_CANCEL;
         };
         // The panels of the tests use the shipped configuration (materials,
-        // tools, bolts) and fonts.
+        // tools, bolts) and the shipped engraving font, as the build makes it.
         GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
-        GlobalSettings.FontPath = PW_SOURCE_DIR "/data/Fonts/";
+        GlobalSettings.FontPath = PW_FONT_DIR;
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.UserScriptPath = wxString();
         Scripting::InitScriptEngine();

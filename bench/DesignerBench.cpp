@@ -1,0 +1,89 @@
+#include "DesignerBench.h"
+
+#include "platewright.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <wx/fileconf.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+using namespace Halvorn::PWCore;
+
+namespace DesignerBench {
+
+namespace {
+
+// The program's application object without its start-up.
+class BenchApp : public PlatewrightApp {
+public:
+    bool OnInit() override { return wxApp::OnInit(); }
+};
+
+} // namespace
+
+std::shared_ptr<Platte> PanelWithOutline(long width, long height)
+{
+    auto panel = std::make_shared<Platte>();
+    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
+    outline->Width = width;
+    outline->Height = height;
+    outline->Thickness = 2000;
+    outline->Update();
+    return panel;
+}
+
+int Run(int argc, char** argv, const char* name, bool ownSettings)
+{
+    benchmark::Initialize(&argc, argv);
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::printf("%s: needs a display; nothing measured\n", name);
+        return 0;
+    }
+    // GTK settings of the run's own.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    wxApp::SetInstance(new BenchApp);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "%s: the toolkit could not start\n", name);
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    // The build's program folder: its resource archive and its
+    // configuration (materials, tools, colours).
+    GlobalSettings.DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
+    GlobalSettings.IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / (std::string("pw-") + name + "-" + std::to_string(getpid()) + ".conf");
+    if (ownSettings)
+        SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", wxString::FromUTF8(settings.string()), wxString(),
+                                         wxCONFIG_USE_LOCAL_FILE);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (ownSettings) {
+        delete SettingsStore;
+        SettingsStore = nullptr;
+        std::filesystem::remove(settings);
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
+
+} // namespace DesignerBench

@@ -1,0 +1,24 @@
+// What the design program's benchmarks share: the toolkit started with the
+// build's program folder, and the outline of a large panel. Each benchmark
+// needs a display (make bench under Xvfb, or a desktop); without one it says
+// so and measures nothing.
+#pragma once
+
+#include "Panel/Platte.h"
+
+#include <memory>
+
+namespace DesignerBench {
+
+// A panel with an outline of the size (micrometres) and 2 mm thickness,
+// nothing else on it.
+std::shared_ptr<Halvorn::PWCore::Platte> PanelWithOutline(long width, long height);
+
+// Runs the registered benchmarks with the program's application object
+// started (without its start-up), the build's program folder and, with
+// ownSettings, a settings store of the run's own removed at the end. 0 after
+// the run, also when there is no display (then nothing is measured); 1 when
+// the toolkit does not start.
+int Run(int argc, char** argv, const char* name, bool ownSettings);
+
+} // namespace DesignerBench

@@ -1,0 +1,94 @@
+// Elements that scripts make: 500 drill holes made by `new DrillHole` and
+// put on a panel by `frontpanel.AddElement` (each inserted with its undo step
+// and validated), in calls per second; and a contour drawn by 10,000 line
+// pieces (a polygon of a circle of 40 mm) and closed and checked by Finish.
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Platte.h"
+#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/DxfContourWrapper.h"
+#include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptEnv.h"
+#include "Scripting/ScriptJS.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int HoleCount = 500;
+constexpr int LinePieces = 10000;
+
+// A panel of only an outline of 480 x 240 mm, 2 mm thick.
+std::shared_ptr<Halvorn::PWCore::Platte> EmptyPanel()
+{
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
+    outline->Width = 480000;
+    outline->Height = 240000;
+    outline->Thickness = 2000;
+    outline->Update();
+    panel->AppendElement(std::move(outline));
+    return panel;
+}
+
+// The engine with the shipped start-up script and configuration; ended at
+// exit before the engine library's own statics go.
+Scripting::ScriptEnv_JS& Engine()
+{
+    static const bool started = [] {
+        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
+        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Scripting::InitScriptEngine();
+        std::atexit([] {
+            Scripting::ClearCurrentFrontpanel();
+            Scripting::ShutdownScriptEngine();
+            Scripting::ShutdownEngineLibrary();
+        });
+        return true;
+    }();
+    (void)started;
+    return *Scripting::ScriptEnvironment();
+}
+
+void BM_NewDrillHolesAdded(benchmark::State& state)
+{
+    Scripting::ScriptEnv_JS& engine = Engine();
+    const wxString text = wxString::Format("for (var i = 0; i < %d; i++) { var h = new DrillHole('h' + i, 3);"
+                                           " frontpanel.AddElement(h, 10 + 20 * (i %% 20), 10 + 9 * ((i / 20) | 0)); }",
+                                           HoleCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench");
+        Scripting::Script_JS script(engine, text);
+        state.ResumeTiming();
+        if (!script.run(wxString()))
+            state.SkipWithError("the holes were not added");
+    }
+    state.SetItemsProcessed(state.iterations() * HoleCount);
+    Scripting::ClearCurrentFrontpanel();
+}
+BENCHMARK(BM_NewDrillHolesAdded)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnContourFinished(benchmark::State& state)
+{
+    Engine();
+    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench");
+    for (auto _ : state) {
+        Scripting::DxfContour contour("c", "", 2, -1, false);
+        contour.Start(60, 50);
+        for (int i = 1; i < LinePieces; ++i) {
+            const double angle = 2 * M_PI * i / LinePieces;
+            contour.LineTo(40 + 20 * std::cos(angle), 50 + 20 * std::sin(angle));
+        }
+        contour.Finish();
+    }
+    state.SetItemsProcessed(state.iterations() * LinePieces);
+    Scripting::ClearCurrentFrontpanel();
+}
+BENCHMARK(BM_DrawnContourFinished)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,42 @@
+// The dialog host of the program, on the current canvas and the main window.
+#include "ProgramDialogHost.h"
+
+#include "CanvasPlatte.h"
+#include "MainWin.h"
+
+#include "dlgOther/DialogHost.h"
+
+namespace {
+
+class ProgramDialogHost : public DialogHost {
+public:
+    std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override
+    {
+        return CurrentCanvas != nullptr ? CurrentCanvas->GetPanel() : nullptr;
+    }
+    bool CanvasHasFocus() const override { return CurrentCanvas != nullptr && CurrentCanvas->HasFocus(); }
+    void FocusCanvas() override
+    {
+        if (CurrentCanvas != nullptr)
+            CurrentCanvas->RequestDeferredFocus();
+    }
+    void RefreshOrderDataPane() override
+    {
+        if (CurrentCanvas != nullptr)
+            CurrentCanvas->UpdateOrderDataPane();
+    }
+    void RefreshErrorPane() override
+    {
+        if (CurrentCanvas != nullptr && TheMainFrame != nullptr)
+            TheMainFrame->UpdateErrorPane(CurrentCanvas);
+    }
+    wxWindow* MainWindow() const override { return TheMainFrame; }
+};
+
+} // namespace
+
+void InstallProgramDialogHost()
+{
+    static ProgramDialogHost host;
+    InstallDialogHost(&host);
+}

@@ -1,0 +1,43 @@
+// What the dialogs of the program ask of the program around them: the
+// document the user works on (the current canvas's panel), whether that
+// canvas has the keyboard focus and giving it back, the refreshes of the
+// order-data pane and the error pane, and the main window as the parent of
+// the boxes they show. The dialogs live below the canvas and the main
+// window and see them only through this interface; the program installs
+// its host at start-up, a test installs its own.
+#pragma once
+
+#include <memory>
+
+class wxWindow;
+
+namespace Halvorn::PWCore {
+class Platte;
+}
+
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+
+    // The current canvas's panel; null without a current canvas.
+    virtual std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const = 0;
+    // Whether the current canvas has the keyboard focus; false without one.
+    virtual bool CanvasHasFocus() const = 0;
+    // Gives the keyboard focus to the current canvas; nothing without one.
+    virtual void FocusCanvas() = 0;
+    // Refreshes the current canvas's order-data pane; nothing without one.
+    virtual void RefreshOrderDataPane() = 0;
+    // Refreshes the error pane for the current canvas; nothing without one
+    // or without main window.
+    virtual void RefreshErrorPane() = 0;
+    // The main window; null before it exists.
+    virtual wxWindow* MainWindow() const = 0;
+};
+
+// The installed host; a host without canvas or main window (every answer
+// empty, every refresh nothing) until one is installed.
+DialogHost& TheDialogHost();
+// Installs the host (not owned: it must outlive its installation) and gives
+// the one installed before, null for the empty one. Null installs the
+// empty host.
+DialogHost* InstallDialogHost(DialogHost* host);

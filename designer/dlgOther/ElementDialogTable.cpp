@@ -1,0 +1,39 @@
+// The element dialog table.
+#include "dlgOther/ElementDialogTable.h"
+
+#include "dlgOther/EditHoleDlg.h"
+
+#include <wx/dialog.h>
+
+namespace {
+
+template <class Dialog>
+hvnEditElementDlg* Make(wxWindow* parent, int id, const wxString& caption, const wxPoint& position, const wxSize& size,
+                        long style)
+{
+    return new Dialog(parent, id, caption, position, size, style);
+}
+
+const ElementDialogRow Rows[] = {
+    {3, 10056, L"Eigenschaften der Bohrung", wxDefaultSize, false, &Make<hvnEditHoleDlg>},
+};
+
+} // namespace
+
+std::span<const ElementDialogRow> ElementDialogRows()
+{
+    return Rows;
+}
+
+const ElementDialogRow* FindElementDialogRow(std::uint32_t type)
+{
+    for (const ElementDialogRow& row : Rows)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+long ElementDialogStyle(const ElementDialogRow& row)
+{
+    return row.resizable ? wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX : wxDEFAULT_DIALOG_STYLE;
+}

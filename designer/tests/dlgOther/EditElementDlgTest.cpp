@@ -1,0 +1,385 @@
+// The element dialog base and the drill-hole dialog on panels built here,
+// driven through their handlers as the user drives them: the message line
+// and the OK button by severity, the size label, the unit labels, a new
+// element's set-up, the text controls' change rule, the preview fit, the
+// grid tables, the hole dialog's enabled and shown controls, and every
+// registered dialog's tables against its windows.
+#include "dlgOther/EditElementDlg.h"
+#include "dlgOther/EditHoleDlg.h"
+#include "dlgOther/ElementDialogTable.h"
+#include "dlgOther/PreviewPanel.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/RectHole.h"
+#include "Panel/Model/ElementMessage.h"
+#include "Panel/Model/MessageDef.h"
+#include "UI/HelpController.h"
+
+#include "ElementDialogSteps.h"
+#include "LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using Halvorn::PWCore::Element;
+using Halvorn::PWCore::Hole;
+using Halvorn::PWCore::MessageList;
+namespace Hd = HoleDialogId;
+namespace Id = ElementDialogId;
+
+namespace {
+
+// Sets the administrator flags for its lifetime.
+class AdminFlags {
+public:
+    explicit AdminFlags(std::int32_t flags) : previous_(GlobalSettings.AdminFlags)
+    {
+        GlobalSettings.AdminFlags = flags;
+    }
+    ~AdminFlags() { GlobalSettings.AdminFlags = previous_; }
+
+private:
+    std::int32_t previous_;
+};
+
+// A dialog of the base with a unit combo and labels, a size label, a name
+// field and a preview, editing rectangular cut-outs.
+class CutOutDialog : public hvnEditElementDlg {
+public:
+    explicit CutOutDialog(wxPoint margin = wxPoint(0, 0)) : margin_(margin)
+    {
+        SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+        Create(nullptr, 10074, "cut-out", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        wxArrayString units;
+        units.Add("Millimeter");
+        units.Add("Zoll");
+        top->Add(new wxComboBox(this, Id::Unit, "Millimeter", wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY));
+        top->Add(new wxStaticText(this, Id::FirstUnitLabel, "Millimeter"));
+        top->Add(new wxStaticText(this, Id::FirstUnitLabel + 1, "Millimeter"));
+        top->Add(new wxStaticText(this, Id::SizeLabel, wxString()));
+        top->Add(new wxTextCtrl(this, 10001, wxString()));
+        preview = new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, wxSize(150, 130), 0);
+        top->Add(preview);
+        top->Add(new wxStaticText(this, Id::MessageLine, "Dummy\nDummy"));
+        top->Add(new wxButton(this, Id::Ok, "OK"));
+        top->Add(new wxButton(this, Id::Help, "Help"));
+        SetSizer(top);
+    }
+    int GetElementType() const override { return 4; }
+    const PropertyControlRow* GetPropertyControlTable() const override { return Rows; }
+    wxPoint GetPreviewOrigin() const override { return margin_; }
+
+    hvnPreviewPanel* preview = nullptr;
+
+private:
+    static inline const PropertyControlRow Rows[] = {{10001, L"Width"}, {-1, nullptr}};
+    wxPoint margin_;
+};
+
+struct CutOutPanel : TestSupport::HolePanel {
+    CutOutPanel()
+    {
+        auto made = std::make_unique<Halvorn::PWCore::RectHole>(panel);
+        made->Width = 20000;
+        made->Height = 10000;
+        made->SetUnitSystem(0);
+        made->SetPosition({50000, 25000});
+        made->Update();
+        cutOut = panel->AppendElement(std::move(made));
+    }
+    Element* cutOut = nullptr;
+};
+
+struct ElementDialogBase : testing::Test, CutOutPanel {
+    ElementDialogBase() { host.panel = panel; }
+    TestSupport::TestDialogHost host;
+};
+
+TEST_F(ElementDialogBase, TheMessageLineAndOkFollowTheFirstMessage)
+{
+    static const std::array<Halvorn::PWCore::MessageDef, 5> defs = {
+        {{0, L"info"}, {1, L"hint"}, {2, L"warning"}, {3, L"error"}, {4, L"critical"}}};
+    const struct {
+        std::int32_t adminFlags;
+        std::vector<int> severities;
+        bool shown;
+        wxColour colour;
+        bool ok;
+    } cases[] = {
+        {0, {}, false, wxColour(), true},
+        {0, {2}, true, wxColour(0, 0, 255), true},
+        {0, {2, 3}, true, wxColour(255, 0, 0), false},
+        {1, {3}, true, wxColour(255, 0, 255), true},
+        {1, {3, 4}, true, wxColour(255, 0, 0), false},
+    };
+    CutOutDialog dialog;
+    dialog.SetElement(cutOut);
+    dialog.TransferDataToWindow();
+    for (const auto& c : cases) {
+        AdminFlags admin(c.adminFlags);
+        MessageList messages;
+        for (int severity : c.severities)
+            messages.push_back({panel,
+                                {cutOut->GetId()},
+                                {},
+                                &defs[static_cast<std::size_t>(severity)],
+                                wxString::Format("severity %d", severity)});
+        dialog.ShowFirstMessage(std::move(messages));
+        auto& line = TestSupport::ControlOf<wxStaticText>(dialog, Id::MessageLine);
+        EXPECT_EQ(line.IsShown(), c.shown) << c.severities.size();
+        if (c.shown) {
+            EXPECT_EQ(line.GetLabel(), wxString::Format("severity %d", c.severities.back()));
+            EXPECT_EQ(line.GetForegroundColour(), c.colour) << c.severities.back();
+        }
+        EXPECT_EQ(dialog.FindWindow(Id::Ok)->IsEnabled(), c.ok) << c.severities.size();
+        EXPECT_TRUE(dialog.IsPreviewDrawable());
+    }
+}
+
+TEST_F(ElementDialogBase, TheSizeLabelAndTheUnitLabelsFollowTheWorkCopy)
+{
+    CutOutDialog dialog;
+    dialog.SetElement(cutOut);
+    dialog.TransferDataToWindow();
+    EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, Id::SizeLabel).GetLabel(),
+              wxString::FromUTF8("20.00 mm × 10.00 mm"));
+    TestSupport::Choose(dialog, Id::Unit, 1);
+    EXPECT_EQ(dialog.GetWorkElement()->GetUnitSystem(), 1);
+    EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, Id::FirstUnitLabel).GetLabel(), "Zoll");
+    EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, Id::FirstUnitLabel + 1).GetLabel(), "Zoll");
+    EXPECT_EQ(cutOut->GetUnitSystem(), 0);
+}
+
+TEST_F(ElementDialogBase, TheFillDoesNotCountAsAChangeButTypingDoes)
+{
+    CutOutDialog dialog;
+    dialog.SetElement(cutOut);
+    dialog.TransferDataToWindow();
+    auto& width = TestSupport::ControlOf<wxTextCtrl>(dialog, 10001);
+    EXPECT_EQ(width.GetValue(), "20.00 mm");
+    EXPECT_FALSE(dialog.IsModified());
+    // A text event from a field the user did not touch.
+    TestSupport::SendFrom(width, wxEVT_TEXT);
+    EXPECT_FALSE(dialog.IsModified());
+    width.ChangeValue("25");
+    width.MarkDirty();
+    TestSupport::SendFrom(width, wxEVT_TEXT);
+    EXPECT_TRUE(dialog.IsModified());
+    EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, Id::SizeLabel).GetLabel(),
+              wxString::FromUTF8("25.00 mm × 10.00 mm"));
+    EXPECT_EQ(cutOut->GetSize().x, 20000);
+}
+
+TEST_F(ElementDialogBase, ANewElementGetsThePanelsUnitAndItsDefaultSize)
+{
+    panel->GetSettings().Units = 1;
+    hvnEditHoleDlg dialog(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    dialog.TransferDataToWindow();
+    const auto* work = dynamic_cast<const Hole*>(dialog.GetWorkElement());
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->GetUnitSystem(), 1);
+    EXPECT_EQ(work->Diameter, 3810);
+    EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Id::Unit).GetSelection(), 1);
+    EXPECT_DOUBLE_EQ(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, Hd::Diameter).GetValue(), 0.15);
+}
+
+TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
+{
+    // A cut-out of 10 x 20 mm: the height bounds the fit.
+    auto* tall = static_cast<Halvorn::PWCore::RectHole*>(cutOut);
+    tall->Width = 10000;
+    tall->Height = 20000;
+    tall->Update();
+    const struct {
+        wxPoint margin;
+        int vertical;
+    } cases[] = {{{0, 0}, 3}, {{0, 50}, 25}};
+    for (const auto& c : cases) {
+        CutOutDialog dialog(c.margin);
+        dialog.SetElement(cutOut);
+        dialog.TransferDataToWindow();
+        dialog.preview->SetSize(150, 130);
+        dialog.FitPreview();
+        dialog.UpdatePreviewExtents();
+        const Halvorn::Box extents = dialog.GetPreviewPanel()->GetExtents();
+        const auto lowerLeft = dialog.GetPreviewPanel()->ToScreen(
+            {std::lround(extents.Left() * 1000), std::lround(extents.Bottom() * 1000)});
+        const auto upperRight = dialog.GetPreviewPanel()->ToScreen(
+            {std::lround(extents.Right() * 1000), std::lround(extents.Top() * 1000)});
+        EXPECT_EQ(upperRight.y, c.vertical) << c.margin.y;
+        EXPECT_EQ(lowerLeft.y, 130 - c.vertical) << c.margin.y;
+        // Centred across.
+        EXPECT_EQ(lowerLeft.x + upperRight.x, 150) << c.margin.y;
+    }
+}
+
+TEST_F(ElementDialogBase, TheHelpOfADialogWithoutTopicSaysThereIsNone)
+{
+    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR));
+    HelpController* const previous = GlobalHelpController;
+    GlobalHelpController = &help;
+    CutOutDialog dialog;
+    PanelTest::LogRecorder log;
+    TestSupport::Press(dialog, Id::Help);
+    GlobalHelpController = previous;
+    bool told = false;
+    for (wxLogLevel level : {wxLOG_Message, wxLOG_Info, wxLOG_Warning, wxLOG_Error})
+        for (const wxString& text : log.At(level))
+            told = told || text == wxString::FromUTF8("Hierfür steht leider keine Hilfe zur verfügung.");
+    EXPECT_TRUE(told);
+}
+
+TEST(GridTables, CellsAreNamedColumnByColumn)
+{
+    const GridDescriptor pens{10158, L"PenList", {L"Color", L"Tool", L"*"}};
+    const GridTable table = MakeGridTable(pens, {"1", "2", "3"});
+    EXPECT_EQ(table.rows, 3);
+    EXPECT_EQ(table.columns, 2);
+    EXPECT_EQ(table.cellNames, (std::vector<wxString>{"1/Color", "2/Color", "3/Color", "1/Tool", "2/Tool", "3/Tool"}));
+    const GridDescriptor names{10003, L"TranslationList", {L"Name", L"*"}};
+    const GridTable none = MakeGridTable(names, {});
+    EXPECT_EQ(none.rows, 0);
+    EXPECT_EQ(none.columns, 1);
+    EXPECT_TRUE(none.cellNames.empty());
+}
+
+// The hole dialog on the panel's hole, filled as when it is shown.
+struct HoleDialog : testing::Test, TestSupport::HolePanel {
+    HoleDialog() : dialog(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    {
+        host.panel = panel;
+    }
+    void Open()
+    {
+        dialog.SetElement(hole);
+        dialog.TransferDataToWindow();
+    }
+    bool Enabled(int id) { return dialog.FindWindow(id)->IsEnabled(); }
+    bool Shown(int id) { return dialog.FindWindow(id)->IsShown(); }
+    wxComboBox& Box(int id) { return TestSupport::ControlOf<wxComboBox>(dialog, id); }
+
+    TestSupport::TestDialogHost host;
+    hvnEditHoleDlg dialog;
+};
+
+TEST_F(HoleDialog, APlainThroughHoleShowsNeitherGroup)
+{
+    Open();
+    for (int id : {Hd::Depth, Hd::ReverseSide, Hd::CountersinkSize, Hd::ThreadSize})
+        EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {Hd::Diameter, Hd::Countersink, Hd::Thread, Hd::BlindHole, Hd::HelpElement, Id::Unit})
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_FALSE(Shown(Hd::CountersinkGroup));
+    EXPECT_FALSE(Shown(Hd::ThreadGroup));
+    EXPECT_TRUE(Enabled(Id::EdgeMachining));
+    // The material has no coating.
+    EXPECT_FALSE(Shown(Hd::MillAfterwards));
+    EXPECT_FALSE(dialog.IsModified());
+}
+
+TEST_F(HoleDialog, ACountersinkStandardSelectsTheSizeOfTheDiameter)
+{
+    Open();
+    TestSupport::Choose(dialog, Hd::Countersink, 1);
+    EXPECT_EQ(Box(Hd::CountersinkSize).GetStringSelection(), "M3");
+    EXPECT_TRUE(Shown(Hd::CountersinkGroup));
+    EXPECT_FALSE(Shown(Hd::ThreadGroup));
+    EXPECT_FALSE(Enabled(Id::EdgeMachining));
+    for (int id : {Hd::ConeDiameter, Hd::HoleDiameter, Hd::SinkDepth, Hd::ConeAngle})
+        EXPECT_FALSE(Enabled(id)) << id;
+    TestSupport::Tick(dialog, Hd::FreeCountersink, true);
+    EXPECT_EQ(Box(Hd::CountersinkSize).GetSelection(), wxNOT_FOUND);
+    for (int id : {Hd::ConeDiameter, Hd::HoleDiameter, Hd::SinkDepth, Hd::ConeAngle})
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_TRUE(dialog.IsModified());
+    EXPECT_EQ(hole->Countersunk, 0);
+}
+
+TEST_F(HoleDialog, AThreadKindShowsTheThreadGroupAndFixesTheDiameter)
+{
+    Open();
+    TestSupport::Choose(dialog, Hd::Countersink, 1);
+    TestSupport::Choose(dialog, Hd::Thread, 5);
+    EXPECT_EQ(Box(Hd::ThreadSize).GetCount(), 14u);
+    EXPECT_TRUE(Shown(Hd::ThreadGroup));
+    EXPECT_FALSE(Shown(Hd::CountersinkGroup));
+    EXPECT_EQ(Box(Hd::Countersink).GetSelection(), 0);
+    EXPECT_FALSE(Enabled(Hd::Diameter));
+    EXPECT_FALSE(Enabled(Id::EdgeMachining));
+    TestSupport::Tick(dialog, Hd::FreeThread, true);
+    EXPECT_TRUE(Enabled(Hd::Diameter));
+    EXPECT_TRUE(Enabled(Hd::Pitch));
+}
+
+TEST_F(HoleDialog, ClearingTheBlindHoleClearsTheReverseSide)
+{
+    Open();
+    TestSupport::Tick(dialog, Hd::BlindHole, true);
+    EXPECT_TRUE(Enabled(Hd::Depth));
+    EXPECT_TRUE(Enabled(Hd::ReverseSide));
+    TestSupport::Tick(dialog, Hd::ReverseSide, true);
+    TestSupport::Tick(dialog, Hd::BlindHole, false);
+    EXPECT_FALSE(Enabled(Hd::Depth));
+    EXPECT_FALSE(Enabled(Hd::ReverseSide));
+    EXPECT_FALSE(TestSupport::ControlOf<wxCheckBox>(dialog, Hd::ReverseSide).GetValue());
+}
+
+TEST_F(HoleDialog, InchesChangeTheUnitLabelsButNotTheDegrees)
+{
+    Open();
+    TestSupport::Choose(dialog, Id::Unit, 1);
+    EXPECT_EQ(dialog.GetWorkElement()->GetUnitSystem(), 1);
+    for (int id = 20101; id <= 20105; ++id)
+        EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, id).GetLabel(), "Zoll") << id;
+    EXPECT_NEAR(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, Hd::Diameter).GetValue(), 3.0 / 25.4, 1e-4);
+    bool degrees = false;
+    for (wxWindow* child : TestSupport::ControlOf<wxWindow>(dialog, Hd::CountersinkGroup).GetChildren())
+        if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->GetLabel() == "Grad")
+            degrees = true;
+    EXPECT_TRUE(degrees);
+}
+
+TEST_F(HoleDialog, TheHelpTopicAndTheType)
+{
+    EXPECT_EQ(dialog.GetHelpTopic(), "plw_Elements_Milling_Hole");
+    EXPECT_EQ(dialog.GetElementType(), 3);
+}
+
+// Every id of a registered dialog's tables names one of its windows.
+TEST(ElementDialogTables, EveryIdNamesAWindowOfTheDialog)
+{
+    TestSupport::TestDialogHost host;
+    for (const ElementDialogRow& row : ElementDialogRows()) {
+        hvnEditElementDlg* dialog =
+            row.make(nullptr, row.id, row.title, wxDefaultPosition, row.size, ElementDialogStyle(row));
+        const auto present = [&](int id) { return dialog->FindWindow(id) != nullptr; };
+        if (const PropertyControlRow* table = dialog->GetPropertyControlTable())
+            for (const PropertyControlRow* r = table; r->id != -1; ++r)
+                if (r->id < Id::FirstRefPointRow || r->id > Id::LastRefPointRow)
+                    EXPECT_TRUE(present(r->id)) << row.type << ": " << r->id;
+        if (const DependencyRow* table = dialog->GetDependencyTable())
+            for (const DependencyRow* r = table; r->ids[0] != -1; ++r)
+                for (int i = 0; i < 21 && r->ids[i] != -1; ++i)
+                    if (r->ids[i] != Id::AllControls)
+                        EXPECT_TRUE(present(r->ids[i])) << row.type << ": " << r->ids[i];
+        if (const VisibilityRow* table = dialog->GetVisibilityTable())
+            for (const VisibilityRow* r = table; r->ids[0] != -1; ++r)
+                for (int i = 0; i < 11 && r->ids[i] != -1; ++i)
+                    EXPECT_TRUE(present(r->ids[i])) << row.type << ": " << r->ids[i];
+        if (const GridDescriptor* grids = dialog->DoGetGridTables())
+            for (const GridDescriptor* g = grids; g->gridId != -1; ++g)
+                EXPECT_TRUE(present(g->gridId)) << row.type << ": " << g->gridId;
+        EXPECT_EQ(dialog->GetElementType(), static_cast<int>(row.type));
+        dialog->Destroy();
+    }
+    TestSupport::Settle();
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// Driving an element dialog as the user does: a change of a control sent
+// as its event through the control, the buttons pressed; a test host in
+// place of the program's; and the panel of the dialog tests.
+#pragma once
+
+#include "dlgOther/DialogHost.h"
+#include "dlgOther/EditElementDlg.h"
+
+#include "Other/SpinCtrlDbl.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Platte.h"
+
+#include "UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+
+namespace TestSupport {
+
+// The dialogs' host for a test: the test's panel as the current canvas's,
+// and a count of the error pane's refreshes. Installed while it lives.
+class TestDialogHost : public DialogHost {
+public:
+    TestDialogHost() : previous_(InstallDialogHost(this)) {}
+    ~TestDialogHost() override { InstallDialogHost(previous_); }
+    TestDialogHost(const TestDialogHost&) = delete;
+    TestDialogHost& operator=(const TestDialogHost&) = delete;
+
+    std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override { return panel; }
+    bool CanvasHasFocus() const override { return false; }
+    void FocusCanvas() override {}
+    void RefreshOrderDataPane() override {}
+    void RefreshErrorPane() override { ++errorPaneRefreshes; }
+    wxWindow* MainWindow() const override { return nullptr; }
+
+    std::shared_ptr<Halvorn::PWCore::Platte> panel;
+    int errorPaneRefreshes = 0;
+
+private:
+    DialogHost* previous_;
+};
+
+// A panel of 100 x 50 mm, 2.5 mm thick, with a 3 mm hole at (20, 20) mm,
+// saved.
+struct HolePanel {
+    HolePanel()
+    {
+        auto* made = static_cast<Halvorn::PWCore::Border*>(
+            panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
+        made->Width = 100000;
+        made->Height = 50000;
+        made->Thickness = 2500;
+        made->SetUnitSystem(0);
+        made->Update();
+        outline = made;
+        auto drilled = std::make_unique<Halvorn::PWCore::Hole>(panel);
+        drilled->SetUnitSystem(0);
+        drilled->SetPosition({20000, 20000});
+        drilled->Update();
+        hole = static_cast<Halvorn::PWCore::Hole*>(panel->AppendElement(std::move(drilled)));
+        panel->UpdateExtents(Halvorn::Box());
+        panel->ClearModified(true);
+    }
+
+    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    Halvorn::PWCore::Border* outline = nullptr;
+    Halvorn::PWCore::Hole* hole = nullptr;
+};
+
+inline hvnEditElementDlg& ElementDialog(wxDialog& dialog)
+{
+    auto* element = dynamic_cast<hvnEditElementDlg*>(&dialog);
+    EXPECT_NE(element, nullptr);
+    return *element;
+}
+
+template <class Control>
+Control& ControlOf(wxWindow& dialog, int id)
+{
+    auto* control = dynamic_cast<Control*>(dialog.FindWindow(id));
+    EXPECT_NE(control, nullptr) << id;
+    return *control;
+}
+
+// Sends the event of the type from the control, as the toolkit does.
+inline void SendFrom(wxWindow& control, wxEventType type, int value = 0)
+{
+    wxCommandEvent event(type, control.GetId());
+    event.SetEventObject(&control);
+    event.SetInt(value);
+    control.GetEventHandler()->ProcessEvent(event);
+}
+
+// The user types the value into the number field (the field reports the
+// change with its spin event).
+inline void EnterNumber(wxWindow& dialog, int id, double value)
+{
+    auto& field = ControlOf<wxSpinCtrlDbl>(dialog, id);
+    field.SetValue(value);
+    field.SendChangeEvent();
+}
+
+// The user picks the entry of the combo box.
+inline void Choose(wxWindow& dialog, int id, int index)
+{
+    auto& box = ControlOf<wxComboBox>(dialog, id);
+    box.SetSelection(index);
+    SendFrom(box, wxEVT_COMBOBOX, index);
+}
+
+// The user ticks or clears the check box.
+inline void Tick(wxWindow& dialog, int id, bool on)
+{
+    auto& box = ControlOf<wxCheckBox>(dialog, id);
+    box.SetValue(on);
+    SendFrom(box, wxEVT_CHECKBOX, on ? 1 : 0);
+}
+
+// The user presses the button (OK runs the dialog's transfer and ends it).
+inline void Press(wxWindow& dialog, int id)
+{
+    SendFrom(ControlOf<wxButton>(dialog, id), wxEVT_BUTTON);
+}
+
+} // namespace TestSupport
