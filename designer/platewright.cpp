@@ -12,10 +12,10 @@
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHooks.h"
 #include "dlgOther/CommandIds.h"
-#include "dlgOther/DisplayOptions3D.h"
 #include "dlgOther/HintDialog.h"
 #include "dlgOther/ProgressDisplay.h"
 #include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Win3DOptions.h"
 
 #include "DynaPdfWrapper/PdfRasterizer.h"
 #include "Messaging/InstanceIPC.h"
@@ -117,7 +117,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
     LoadGlobalOptions(0);
-    LoadDisplayOptions3D();
+    Halvorn::PWCore::LoadDisplayOptions3D();
 
     InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
     if (GlobalLocale != nullptr)
