@@ -61,6 +61,23 @@ inline void KeepPicture(const wxImage& image, const std::string& name)
     image.SaveFile(wxString::FromUTF8((folder / name).string()), wxBITMAP_TYPE_PNG);
 }
 
+// A picture of a window with the GL picture of its canvas pasted in place
+// (the window's own drawing misses GL).
+inline void KeepWindowWithView(wxWindow& window, const Halvorn::OciCanvas& canvas, const std::string& name)
+{
+    const std::filesystem::path folder(PW_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / name).string();
+    if (!SaveWindowPicture(&window, path))
+        return;
+    wxImage picture(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    if (!canvas.View().IsNull() && picture.IsOk()) {
+        const wxPoint at = canvas.GetScreenPosition() - window.GetScreenPosition();
+        picture.Paste(ViewPicture(canvas.View()), at.x, at.y);
+        picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    }
+}
+
 class ViewerWindow {
 public:
     ViewerWindow()
