@@ -1,5 +1,7 @@
 #include "StepExports.h"
 
+#include "DeferredRelease.h"
+
 std::list<std::shared_ptr<Halvorn::PWCore::StepExportHelper>> OpenExportDialogs;
 
 void JoinStepExportWorkers()
@@ -8,4 +10,6 @@ void JoinStepExportWorkers()
         if (helper && helper->worker.joinable())
             helper->worker.join();
     OpenExportDialogs.clear();
+    // The builders of closed 3D views and finished exports.
+    Halvorn::PWCore::DeferredRelease::JoinAll();
 }

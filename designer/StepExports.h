@@ -20,5 +20,6 @@ struct StepExportHelper {
 extern std::list<std::shared_ptr<Halvorn::PWCore::StepExportHelper>> OpenExportDialogs;
 
 // Waits for every export in the list (joins its thread) and frees it; the
-// list is empty afterwards.
+// list is empty afterwards. Then waits for every builder released off the
+// GUI thread (DeferredRelease::JoinAll).
 void JoinStepExportWorkers();

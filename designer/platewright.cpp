@@ -9,6 +9,7 @@
 #include "StartOptions.h"
 #include "StepExports.h"
 
+#include "Display3DWin.h"
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHooks.h"
 #include "dlgOther/CommandIds.h"
@@ -118,6 +119,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
     LoadGlobalOptions(0);
     Halvorn::PWCore::LoadDisplayOptions3D();
+    Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
 
     InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
     if (GlobalLocale != nullptr)
