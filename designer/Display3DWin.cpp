@@ -147,6 +147,8 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
     SetPanelTitle(registry->panel, displayName);
     registry->Redraw(*view->builder_);
     view->frame_->Show(true);
+    // The greeting with the mouse and keys, unless the user switched it off.
+    view->frame_->ShowQuickInfo(false);
 }
 
 void Display3DWin::SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name)

@@ -101,6 +101,7 @@ wxBEGIN_EVENT_TABLE(OCC3DFrame, wxFrame)
     EVT_MENU(Cmd::HelpMenu3D, OCC3DFrame::OnHelpMenu)
     EVT_MENU(Cmd::Help3D, OCC3DFrame::OnHelp)
     EVT_MENU(Cmd::ShortInfo3D, OCC3DFrame::OnQuickInfo)
+    EVT_MENU(Cmd::Faq, OCC3DFrame::OnFaq)
     EVT_MENU(Tool::Settings, OCC3DFrame::OnSettings)
     EVT_KEY_DOWN(OCC3DFrame::OnKeyDown)
     EVT_MOUSE_EVENTS(OCC3DFrame::OnMouse)
@@ -297,6 +298,14 @@ void OCC3DFrame::OnHelp(wxCommandEvent&)
 {
     if (GlobalHelpController != nullptr)
         GlobalHelpController->OpenContext(HelpTopic);
+}
+
+void OCC3DFrame::OnFaq(wxCommandEvent& event)
+{
+    // The main window answers it: command events stop at a top-level
+    // window, so the frame hands it over.
+    if (wxWindow* parent = GetParent())
+        parent->GetEventHandler()->ProcessEvent(event);
 }
 
 void OCC3DFrame::OnQuickInfo(wxCommandEvent&)

@@ -64,6 +64,7 @@ private:
     void OnHelpMenu(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnQuickInfo(wxCommandEvent& event);
+    void OnFaq(wxCommandEvent& event);
     void OnSettings(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMouse(wxMouseEvent& event);

@@ -72,6 +72,11 @@ public:
     const opencascade::handle<V3d_View>& View() const { return view_; }
     const opencascade::handle<AIS_InteractiveContext>& Context() const { return context_; }
     const std::shared_ptr<ViewNavigator>& Navigator() const { return navigator_; }
+    // Tells of a failed paint or size handler: the first time in a box
+    // ("ocicanvas onpaint failed!", captioned "Message"), later only in the
+    // log, so that closing the box (which repaints) cannot bring it back.
+    void ReportDrawFailure();
+
     // The presentations shown, in display order.
     const std::vector<opencascade::handle<AIS_InteractiveObject>>& Shown() const { return shown_; }
 
@@ -85,9 +90,6 @@ private:
     void OnFocus(wxFocusEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
-    // The first failure of a paint or size handler in a box; later ones to
-    // the log.
-    void ReportDrawFailure();
 
     opencascade::handle<AIS_InteractiveContext> context_;
     std::vector<opencascade::handle<AIS_InteractiveObject>> shown_;

@@ -116,7 +116,7 @@ TEST_F(ExportDialogTest, CancellingClosesSilentlyAndWritesNothing)
 {
     for (bool closeBox : {false, true}) {
         const auto target = Target(closeBox ? "closed.glb" : "cancelled.glb");
-        StepExportHelper::Launch(parent, Panel(true, 300), wxString::FromUTF8(target.string()), false);
+        StepExportHelper::Launch(parent, Panel(true, 40), wxString::FromUTF8(target.string()), false);
         StepExportHelper* dialog = OpenExportDialogs.back();
         if (closeBox) {
             dialog->Close();

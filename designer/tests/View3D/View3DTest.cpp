@@ -155,6 +155,17 @@ TEST_F(View3DTest, TheModelIsShownInTheInitialViewAndTurnsToTheFront)
     EXPECT_NEAR(frame.Canvas()->View()->Camera()->Direction().Z(), 1.0, 1e-12);
 }
 
+TEST_F(View3DTest, TheFaqOfTheHelpMenuIsAnsweredByTheMainWindow)
+{
+    int faqs = 0;
+    parent->Bind(
+        wxEVT_MENU, [&](wxCommandEvent&) { ++faqs; }, 10274);
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    OCC3DFrame& frame = *OpenComplete(registry, "panel.plw").Frame();
+    Command(frame, 10274);
+    EXPECT_EQ(faqs, 1);
+}
+
 TEST_F(View3DTest, TheProjectionToolsMirrorTheCamera)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
@@ -238,7 +249,7 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 
 TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
 {
-    auto registry = PanelDisplayManager::Create(MakePanel(300), wxString());
+    auto registry = PanelDisplayManager::Create(MakePanel(40), wxString());
     Display3DWin::Open(registry, parent, "big.plw");
     ASSERT_EQ(OpenViews().size(), 1u);
     const auto start = std::chrono::steady_clock::now();

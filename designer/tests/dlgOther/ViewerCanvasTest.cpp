@@ -6,6 +6,8 @@
 
 #include "ViewerWindow.h"
 
+#include "Other/Hooks.h"
+
 #include <gtest/gtest.h>
 
 #include <Graphic3d_Camera.hxx>
@@ -78,6 +80,18 @@ TEST(OciCanvas, WithoutViewerNothingIsAppliedAndTheDefaultsAreReported)
     canvas->RemoveShapes();
     canvas->InitialView();
     frame->Destroy();
+}
+
+TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
+{
+    std::vector<wxString> boxes;
+    MessageBoxHook = [&](const wxString& text, const wxString& caption, long) {
+        boxes.push_back(caption + ": " + text);
+    };
+    window.canvas->ReportDrawFailure();
+    window.canvas->ReportDrawFailure();
+    MessageBoxHook = nullptr;
+    EXPECT_EQ(boxes, std::vector<wxString>{"Message: ocicanvas onpaint failed!"});
 }
 
 TEST_F(ViewerCanvasTest, TheSceneIsShownAndRemoved)
