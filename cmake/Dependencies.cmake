@@ -57,6 +57,10 @@ target_link_libraries(pw_occt_visualization INTERFACE pw_occt_modeling)
 pw_occt_toolkits(pw_occt_exchange TKCDF TKLCAF TKCAF TKVCAF TKXSBase TKSTEPBase TKSTEPAttr TKSTEP209 TKSTEP TKXCAF
   TKRWMesh)
 target_link_libraries(pw_occt_exchange INTERFACE pw_occt_visualization)
+# ... and its OpenGL driver, which draws the 3D views into X11 windows.
+pw_occt_toolkits(pw_occt_opengl TKOpenGl)
+find_package(X11 REQUIRED)
+target_link_libraries(pw_occt_opengl INTERFACE pw_occt_visualization X11::X11)
 
 # wxWidgets with its GUI: windows, dialogs and controls.
 pw_wx_target(pw_wx_gui core base)

@@ -1,9 +1,10 @@
 // The commands that open a window of their own: help, the support pages,
-// the update notice; the windows whose work is still to come say so and
-// change nothing.
+// the update notice, the 3D view; the windows whose work is still to come
+// say so and change nothing.
 #include "MainWin.h"
 
 #include "CanvasPlatte.h"
+#include "Display3DWin.h"
 
 #include "dlgOther/ReportStillToCome.h"
 #include "dlgOther/UpdaterThread.h"
@@ -90,7 +91,8 @@ void MainFrame::OnScripting(wxCommandEvent&)
 
 void MainFrame::OnView3D(wxCommandEvent&)
 {
-    ReportStillToCome("3D-Ansicht");
+    if (CurrentCanvas != nullptr)
+        Halvorn::PWCore::Display3DWin::Open(CurrentCanvas->GetView(), this, CurrentCanvas->GetDisplayName());
 }
 
 void MainFrame::InsertSystemHoles(wxCommandEvent&)

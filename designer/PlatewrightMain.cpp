@@ -2,8 +2,13 @@
 // object, whose start-up opens the main window.
 #include "platewright.h"
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
+    // OpenCASCADE draws the 3D views into X11 windows only: GTK uses its X11
+    // backend (through XWayland on a Wayland desktop) unless told otherwise.
+    setenv("GDK_BACKEND", "x11", 0);
     wxApp::SetInstance(new PlatewrightApp);
     return wxEntry(argc, argv);
 }

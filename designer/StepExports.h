@@ -1,24 +1,70 @@
-// The STEP and GLB exports still running: each export works on a thread of
-// its own, and the program must not end (nor the main window close) while
-// one runs. The exports themselves come with the 3D model.
+// The 3D exports of panels, to STEP or GLB files: each runs in a small
+// modeless dialog of its own ("3D-Export") that polls the exporter's result,
+// reports it and closes; the user can cancel. The program must not end
+// (nor the main window close) while one runs.
 #pragma once
 
+#include "Model3D/Model3DExporter.h"
+
+#include <future>
 #include <list>
 #include <memory>
-#include <thread>
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+class wxGauge;
+class wxStaticText;
 
 namespace Halvorn::PWCore {
 
-// One running export: its worker thread.
-struct StepExportHelper {
-    std::thread worker;
+class Platte;
+
+class StepExportHelper : public wxDialog {
+public:
+    // Starts an export of the panel to the file (STEP when step is set,
+    // else GLB) in a new dialog, listed in OpenExportDialogs and shown. The
+    // dialog lives on its own.
+    static void Launch(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step);
+
+    // Shows the dialog with "Hole Daten...", starts its 100 ms timer and
+    // mints the panel into the exporter's builder.
+    StepExportHelper(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step);
+    // Leaves OpenExportDialogs and hands the builder to DeferredRelease, so
+    // that it is never destroyed on the GUI thread.
+    ~StepExportHelper() override;
+
+    void CreateControls();
+
+    // 5 started, 0 computing, 1 failed, 2 cancelled, 3 finished, 4 closing.
+    int State() const { return state_; }
+
+private:
+    void OnCancel(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    // Acts on the state without a result: the first tick shows "Berechne
+    // 3D-Darstellung", later ones pulse; a finished, failed or cancelled
+    // export closes.
+    void Advance();
+    void Fail();
+
+    wxStaticText* label_ = nullptr;
+    wxGauge* gauge_ = nullptr;
+    int state_ = 5;
+    Model3DExporter exporter_;
+    std::future<ExportResult> result_;
+    wxTimer timer_;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace Halvorn::PWCore
 
-// The running exports, oldest first; an export enters itself when it starts.
-extern std::list<std::shared_ptr<Halvorn::PWCore::StepExportHelper>> OpenExportDialogs;
+// The export dialogs that exist, oldest first (not owned).
+extern std::list<Halvorn::PWCore::StepExportHelper*> OpenExportDialogs;
 
-// Waits for every export in the list (joins its thread) and frees it; the
-// list is empty afterwards.
+// At the program's exit: cancels and destroys every export dialog left, then
+// waits for every builder released off the GUI thread
+// (DeferredRelease::JoinAll).
 void JoinStepExportWorkers();

@@ -9,14 +9,15 @@
 #include "StartOptions.h"
 #include "StepExports.h"
 
+#include "Display3DWin.h"
 #include "ProgramDialogHost.h"
-#include "Scripting/McpServer.h"
 #include "Scripting/InstallScriptHooks.h"
+#include "Scripting/McpServer.h"
 #include "dlgOther/CommandIds.h"
-#include "dlgOther/DisplayOptions3D.h"
 #include "dlgOther/HintDialog.h"
 #include "dlgOther/ProgressDisplay.h"
 #include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Win3DOptions.h"
 
 #include "DynaPdfWrapper/PdfRasterizer.h"
 #include "Messaging/InstanceIPC.h"
@@ -119,7 +120,8 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
     LoadGlobalOptions(0);
-    LoadDisplayOptions3D();
+    Halvorn::PWCore::LoadDisplayOptions3D();
+    Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
 
     InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
     if (GlobalLocale != nullptr)

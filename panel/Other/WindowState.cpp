@@ -12,9 +12,6 @@
 
 namespace {
 
-// The size of a window that has none stored.
-const wxSize kDefaultSize(1200, 800);
-
 bool Contains(const wxRect& area, int x, int y)
 {
     return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
@@ -103,7 +100,7 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
 }
 
 void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
-                        bool defaultShown)
+                        bool defaultShown, const wxSize& defaultSize)
 {
     if (SettingsStore == nullptr || window == nullptr)
         return;
@@ -122,7 +119,7 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
         if (SettingsStore->Read(group + "/Width", &width) && SettingsStore->Read(group + "/Height", &height))
             window->SetSize(static_cast<int>(width), static_cast<int>(height));
         else
-            window->SetSize(kDefaultSize);
+            window->SetSize(defaultSize);
         const WindowFit fit = FitWindowToDisplays(window->GetRect(), DisplayClientAreas());
         if (fit.kind == WindowFit::Moved)
             window->SetSize(wxRect(fit.position, window->GetSize()));

@@ -45,11 +45,12 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
 
 // Moves the window to the stored "X" and "Y" when both are there, maximises
 // it by "Maximized" (else by the default); when not maximised, sizes it by
-// "Width" and "Height" (1200 x 800 when one is missing) and fits it to the
+// "Width" and "Height" (the default size, 1200 x 800 unless given, when one
+// is missing) and fits it to the
 // displays; shows it when "Visible" (else the default) says so (a window
 // already shown is never hidden); loads the stored layout into the manager.
 void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
-                        bool defaultShown);
+                        bool defaultShown, const wxSize& defaultSize = wxSize(1200, 800));
 
 // The manager's layout as "Perspective" of the window's group.
 void SavePerspective(wxAuiManager* manager, const wxString& name);

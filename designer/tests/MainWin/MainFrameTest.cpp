@@ -14,6 +14,8 @@
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/MessageSuppression.h"
 
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 #include "Scripting/ScriptEngine.h"
 #include "Support/Goof.h"
@@ -160,13 +162,23 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     SettingsStore->Write("/Paths/2", "/drawings/");
     ShownMainFrame frame;
     frame->RememberedFolders()[2] = "/changed/";
-    std::atomic<bool> finish{false};
-    auto running = std::make_shared<Halvorn::PWCore::StepExportHelper>();
-    running->worker = std::thread([&finish] {
-        while (!finish)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    });
-    OpenExportDialogs.push_back(running);
+    // An export of a panel with many holes, still computing.
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto* outline =
+        static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    for (int i = 0; i < 300; ++i) {
+        Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
+        hole->SetPosition(Halvorn::Point<long, 3u>{20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
+        hole->Update();
+    }
+    const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-closing-export.glb";
+    std::filesystem::remove(target);
+    Halvorn::PWCore::StepExportHelper::Launch(frame.get(), panel, wxString::FromUTF8(target.string()), false);
+    ASSERT_EQ(OpenExportDialogs.size(), 1u);
     // A modified page is offered for saving first (and answered "no").
     AddPage(*frame.get(), "a.plw", true);
     {
@@ -177,9 +189,9 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
     EXPECT_EQ(Stored("/Paths/2"), "/drawings/");
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
-    finish = true;
     JoinStepExportWorkers();
     EXPECT_TRUE(OpenExportDialogs.empty());
+    EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_TRUE(frame.Close());
     EXPECT_EQ(Stored("/Paths/2"), "/changed/");
 }

@@ -1,5 +1,7 @@
 // The windows of the folder are registered under their class names, for
 // creation by name.
+#include "dlgOther/DisplayOptions3D.h"
+#include "dlgOther/DisplayOptions3DPanel.h"
 #include "dlgOther/EditHoleDlg.h"
 #include "dlgOther/ElementErrorDlg.h"
 #include "dlgOther/ElementTreePanel.h"
@@ -29,7 +31,8 @@ TEST(ClassRegistry, TheWindowsAreMadeByTheirNames)
         {"hvnPlatteViewPanel", wxCLASSINFO(wxPanel)},     {"hvnMessageDlg", wxCLASSINFO(wxDialog)},
         {"hvnProgressDlg", wxCLASSINFO(wxDialog)},        {"ElementTreePanel", wxCLASSINFO(wxPanel)},
         {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)}, {"hvnEditHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
-        {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},
+        {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},        {"DisplayOptions3D", wxCLASSINFO(wxPanel)},
+        {"DisplayOptions3DPanel", wxCLASSINFO(wxDialog)},
     };
     for (const auto& c : cases) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

@@ -1,0 +1,164 @@
+// The 3D view of a 250 x 120 x 2 mm panel with 500 drill holes of the
+// model benchmark: the "3D-Ansicht" command until the complete model is
+// shown in its window (the progressive build with its answers shown batch
+// by batch), as seconds and as a ratio to the one-shot build of the same
+// panel measured in the same run. Needs a display (make bench under Xvfb,
+// or a desktop); without one it says so and measures nothing.
+#include "DeferredRelease.h"
+#include "Display3DWin.h"
+#include "OCC3DFrame.h"
+#include "platewright.h"
+
+#include "Model3D/Model3dBuilder.h"
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
+
+#include <wx/filesys.h>
+#include <wx/frame.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/statusbr.h>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchApp : public PlatewrightApp {
+public:
+    bool OnInit() override { return wxApp::OnInit(); }
+};
+
+// 25 columns of 20 rows, 10 mm by 6 mm apart.
+std::shared_ptr<Platte> HolePanel()
+{
+    auto panel = std::make_shared<Platte>();
+    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
+    outline->Width = 250000;
+    outline->Height = 120000;
+    outline->Thickness = 2000;
+    outline->Update();
+    for (int column = 0; column < 25; ++column)
+        for (int row = 0; row < 20; ++row) {
+            Element* hole = panel->AppendElement(std::make_unique<Hole>(panel));
+            hole->SetPosition({5000 + 10000 * column, 3000 + 6000 * row});
+            hole->Update();
+        }
+    panel->UpdateExtents(Halvorn::Box());
+    return panel;
+}
+
+// Settles its promise with the first complete answer.
+class CompleteAnswer : public VirtualAnswer, public VirtualOnError {
+public:
+    void Answer(BuildResult& result, const BuildProgress&) override
+    {
+        if ((result.flags & AnswerFlags::AnswerComplete) != 0 && !settled_.exchange(true))
+            promise_.set_value(true);
+    }
+    void OnError(const wxString&) override
+    {
+        if (!settled_.exchange(true))
+            promise_.set_value(false);
+    }
+    std::future<bool> Future() { return promise_.get_future(); }
+
+private:
+    std::atomic<bool> settled_{false};
+    std::promise<bool> promise_;
+};
+
+double OneShotSeconds(const std::shared_ptr<Platte>& panel)
+{
+    const auto start = Clock::now();
+    auto answer = std::make_shared<CompleteAnswer>();
+    std::future<bool> done = answer->Future();
+    {
+        Model3dBuilder builder(answer, answer, false);
+        panel->DrawTo(builder, false, true);
+        done.get();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_View3DCommandToCompleteModel(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs a display");
+        return;
+    }
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "bench");
+    parent->Show();
+    auto registry = PanelDisplayManager::Create(HolePanel(), wxString());
+    const double oneShot = OneShotSeconds(registry->panel);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Display3DWin::Open(registry, parent, "bench.plw");
+        if (OpenViews().empty()) {
+            state.SkipWithError("the 3D view did not open");
+            break;
+        }
+        OCC3DFrame* frame = OpenViews().back().view->Frame();
+        while (frame->Canvas()->Shown().empty() || !frame->GetStatusBar()->GetStatusText(0).empty()) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+        }
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.PauseTiming();
+        frame->Close(true);
+        wxYield();
+        DeferredRelease::JoinAll();
+        state.ResumeTiming();
+    }
+    state.counters["seconds"] = seconds;
+    state.counters["one_shot_seconds"] = oneShot;
+    state.counters["ratio_to_one_shot"] = seconds / oneShot;
+    parent->Destroy();
+    wxYield();
+}
+
+BENCHMARK(BM_View3DCommandToCompleteModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::printf("bench_view3d: needs a display; nothing measured\n");
+        return 0;
+    }
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    wxApp::SetInstance(new BenchApp);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "bench_view3d: the toolkit could not start\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    GlobalSettings.DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
+    GlobalSettings.IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,135 @@
+// The 3D export dialog under Xvfb: a successful GLB export that shows
+// nothing, two exports side by side, a result ready at the first tick, and
+// a cancelled export that writes nothing.
+#include "DeferredRelease.h"
+#include "StepExports.h"
+
+#include "Other/Hooks.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Platte.h"
+
+#include "UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+std::shared_ptr<Platte> Panel(bool withOutline, int holes)
+{
+    auto panel = std::make_shared<Platte>();
+    if (withOutline) {
+        auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
+        outline->Width = 100000;
+        outline->Height = 50000;
+        outline->Thickness = 2000;
+        outline->Update();
+    }
+    for (int i = 0; i < holes; ++i) {
+        Element* hole = panel->AppendElement(std::make_unique<Hole>(panel));
+        hole->SetPosition(Halvorn::Point<long, 3u>{20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
+        hole->Update();
+    }
+    return panel;
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 120000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        TestSupport::Settle();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+std::filesystem::path Target(const std::string& name)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("pw-export-" + name);
+    std::filesystem::remove(path);
+    return path;
+}
+
+class ExportDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parent = new wxFrame(nullptr, wxID_ANY, "main");
+        parent->Show();
+        MessageBoxHook = [this](const wxString& text, const wxString& caption, long) {
+            wxString label;
+            if (!OpenExportDialogs.empty())
+                label = OpenExportDialogs.front()->FindWindow(5105)->GetLabel();
+            boxes.push_back({text, caption, label});
+        };
+    }
+    void TearDown() override
+    {
+        MessageBoxHook = nullptr;
+        JoinStepExportWorkers();
+        parent->Destroy();
+        TestSupport::Settle();
+    }
+    struct Box {
+        wxString text, caption, label;
+    };
+    std::vector<Box> boxes;
+    wxFrame* parent = nullptr;
+};
+
+TEST_F(ExportDialogTest, TwoGlbExportsRunSideBySideAndShowNothing)
+{
+    const auto first = Target("first.glb"), second = Target("second.glb");
+    StepExportHelper::Launch(parent, Panel(true, 4), wxString::FromUTF8(first.string()), false);
+    StepExportHelper::Launch(parent, Panel(true, 6), wxString::FromUTF8(second.string()), false);
+    EXPECT_EQ(OpenExportDialogs.size(), 2u);
+    EXPECT_EQ(OpenExportDialogs.front()->GetTitle(), "3D-Export");
+    EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_GT(std::filesystem::file_size(first), 0u);
+    EXPECT_GT(std::filesystem::file_size(second), 0u);
+}
+
+TEST_F(ExportDialogTest, AResultReadyAtTheFirstTickIsReportedAtOnce)
+{
+    StepExportHelper::Launch(parent, Panel(false, 0), wxString::FromUTF8(Target("none.stp").string()), true);
+    EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }, 10000));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, wxString::FromUTF8("Konnte Daten für 3D Export nicht erzeugen"));
+    EXPECT_EQ(boxes[0].caption, "Fehler");
+    EXPECT_EQ(boxes[0].label, "Hole Daten...");
+}
+
+TEST_F(ExportDialogTest, CancellingClosesSilentlyAndWritesNothing)
+{
+    for (bool closeBox : {false, true}) {
+        const auto target = Target(closeBox ? "closed.glb" : "cancelled.glb");
+        StepExportHelper::Launch(parent, Panel(true, 40), wxString::FromUTF8(target.string()), false);
+        StepExportHelper* dialog = OpenExportDialogs.back();
+        if (closeBox) {
+            dialog->Close();
+        } else {
+            wxCommandEvent press(wxEVT_BUTTON, 10402);
+            press.SetEventObject(dialog->FindWindow(10402));
+            dialog->FindWindow(10402)->GetEventHandler()->ProcessEvent(press);
+        }
+        EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }, 5000));
+        DeferredRelease::JoinAll();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+}
+
+} // namespace

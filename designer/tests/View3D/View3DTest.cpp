@@ -1,0 +1,284 @@
+// The 3D view of real panels under Xvfb (Mesa's software GL): opening from
+// the panel view, the model shown when its build is complete, the standard
+// views and projection tools, the display options of one window or of
+// all, refreshing after a change, a builder's error, and closing during a
+// build. Pictures "view3d-*.png" in the build folder's screenshots.
+#include "DeferredRelease.h"
+#include "Display3DWin.h"
+#include "OCC3DFrame.h"
+
+#include "Other/GlobalSettings.h"
+#include "Other/Hooks.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Elements/Plane.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
+#include "dlgOther/DisplayOptions3DPanel.h"
+
+#include "../dlgOther/ModalRuns.h"
+#include "../dlgOther/ViewerWindow.h"
+#include "UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <AIS_Shape.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include <chrono>
+#include <functional>
+
+#include <wx/checkbox.h>
+#include <wx/statusbr.h>
+
+using namespace Halvorn::PWCore;
+using TestSupport::Settle;
+
+namespace {
+
+using Pt = Halvorn::Point<long, 3u>;
+
+// 100 × 50 × 2 mm with four holes and a pocket (and any further holes).
+std::shared_ptr<Platte> MakePanel(int extraHoles = 0)
+{
+    auto panel = std::make_shared<Platte>();
+    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    std::vector<Pt> holes{{8000, 8000}, {92000, 8000}, {8000, 42000}, {92000, 42000}};
+    for (int i = 0; i < extraHoles; ++i)
+        holes.push_back({20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
+    for (const Pt& p : holes) {
+        Element* hole = panel->AppendElement(std::make_unique<Hole>(panel));
+        hole->SetPosition(p);
+        hole->Update();
+    }
+    auto pocket = std::make_unique<Plane>(panel);
+    pocket->Depth = 1000;
+    pocket->SetPosition({50000, 25000});
+    pocket->Update();
+    panel->AppendElement(std::move(pocket));
+    panel->UpdateExtents(Halvorn::Box());
+    panel->ClearModified(true);
+    return panel;
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 120000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        Settle();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// The faces of everything the canvas shows.
+int ShownFaces(const Halvorn::OciCanvas& canvas)
+{
+    int faces = 0;
+    for (const auto& object : canvas.Shown())
+        if (auto shape = opencascade::handle<AIS_Shape>::DownCast(object))
+            for (TopExp_Explorer it(shape->Shape(), TopAbs_FACE); it.More(); it.Next())
+                ++faces;
+    return faces;
+}
+
+class View3DTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parent = new wxFrame(nullptr, wxID_ANY, "main");
+        parent->Show();
+        MessageBoxHook = [this](const wxString& text, const wxString& caption, long) {
+            boxes.push_back({text, caption});
+        };
+    }
+    void TearDown() override
+    {
+        MessageBoxHook = nullptr;
+        for (auto& view : std::list<OpenView>(OpenViews()))
+            view.view->Frame()->Close(true);
+        Settle();
+        parent->Destroy();
+        Settle();
+        DeferredRelease::JoinAll();
+        GlobalWin3DOptions = DefaultWin3DOptions;
+    }
+
+    // Opens the view of the panel view and waits for the complete model.
+    Display3DWin& OpenComplete(const std::shared_ptr<PanelDisplayManager>& registry, const wxString& name)
+    {
+        const std::size_t before = OpenViews().size();
+        Display3DWin::Open(registry, parent, name);
+        EXPECT_EQ(OpenViews().size(), before + 1);
+        Display3DWin& view = *OpenViews().back().view;
+        EXPECT_TRUE(WaitFor([&] {
+            return !view.Frame()->Canvas()->Shown().empty() && view.Frame()->GetStatusBar()->GetStatusText(0).empty();
+        }));
+        Settle();
+        return view;
+    }
+
+    void Command(OCC3DFrame& frame, int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame.GetEventHandler()->ProcessEvent(event);
+    }
+
+    TestSupport::TestSettingsStore store;
+    wxFrame* parent = nullptr;
+    std::vector<std::pair<wxString, wxString>> boxes;
+};
+
+TEST_F(View3DTest, TheModelIsShownInTheInitialViewAndTurnsToTheFront)
+{
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    Display3DWin& view = OpenComplete(registry, "panel.plw");
+    OCC3DFrame& frame = *view.Frame();
+    EXPECT_EQ(frame.GetTitle(), "3D-Ansicht");
+    EXPECT_EQ(frame.GetStatusBar()->GetStatusText(1), " panel.plw");
+    ASSERT_EQ(registry->Displays().size(), 1u);
+    EXPECT_FALSE(registry->Displays().front().active);
+    EXPECT_GT(ShownFaces(*frame.Canvas()), 6);
+    TestSupport::KeepWindowWithView(frame, *frame.Canvas(), "view3d-initial.png");
+    Command(frame, 10305);
+    EXPECT_NEAR(frame.Canvas()->View()->Camera()->Direction().Z(), -1.0, 1e-12);
+    Settle();
+    TestSupport::KeepWindowWithView(frame, *frame.Canvas(), "view3d-front.png");
+    Command(frame, 10306);
+    EXPECT_NEAR(frame.Canvas()->View()->Camera()->Direction().Z(), 1.0, 1e-12);
+}
+
+TEST_F(View3DTest, TheFaqOfTheHelpMenuIsAnsweredByTheMainWindow)
+{
+    int faqs = 0;
+    parent->Bind(
+        wxEVT_MENU, [&](wxCommandEvent&) { ++faqs; }, 10274);
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    OCC3DFrame& frame = *OpenComplete(registry, "panel.plw").Frame();
+    Command(frame, 10274);
+    EXPECT_EQ(faqs, 1);
+}
+
+TEST_F(View3DTest, TheProjectionToolsMirrorTheCamera)
+{
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    OCC3DFrame& frame = *OpenComplete(registry, "panel.plw").Frame();
+    wxAuiToolBar& tools = *frame.ToolBar();
+    EXPECT_TRUE(tools.GetToolToggled(10308));
+    Command(frame, 10308);
+    EXPECT_TRUE(tools.GetToolToggled(10308));
+    EXPECT_FALSE(tools.GetToolToggled(10309));
+    EXPECT_EQ(frame.Canvas()->GetOptions().projectionMode, 0);
+    wxKeyEvent f7(wxEVT_KEY_DOWN);
+    f7.m_keyCode = WXK_F7;
+    frame.GetEventHandler()->ProcessEvent(f7);
+    EXPECT_FALSE(tools.GetToolToggled(10308));
+    EXPECT_TRUE(tools.GetToolToggled(10309));
+}
+
+TEST_F(View3DTest, TheCommandAgainKeepsOneWindowAndAChangeShowsAfterF5)
+{
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    Display3DWin& view = OpenComplete(registry, "panel.plw");
+    const int faces = ShownFaces(*view.Frame()->Canvas());
+    Element* hole = registry->panel->AppendElement(std::make_unique<Hole>(registry->panel));
+    hole->SetPosition(Pt{30000, 25000});
+    hole->Update();
+    registry->RedrawActiveModels();
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(ShownFaces(*view.Frame()->Canvas()), faces);
+
+    wxKeyEvent f5(wxEVT_KEY_DOWN);
+    f5.m_keyCode = WXK_F5;
+    view.Frame()->GetEventHandler()->ProcessEvent(f5);
+    EXPECT_TRUE(WaitFor([&] { return ShownFaces(*view.Frame()->Canvas()) > faces; }));
+
+    Display3DWin::Open(registry, parent, "panel.plw");
+    EXPECT_EQ(OpenViews().size(), 1u);
+    EXPECT_EQ(registry->Displays().size(), 1u);
+}
+
+TEST_F(View3DTest, SettingsApplyToThisWindowOrToAllWhenTicked)
+{
+    auto first = PanelDisplayManager::Create(MakePanel(), wxString());
+    auto second = PanelDisplayManager::Create(MakePanel(), wxString());
+    OCC3DFrame& one = *OpenComplete(first, "one.plw").Frame();
+    OCC3DFrame& two = *OpenComplete(second, "two.plw").Frame();
+    const Win3DOptions chosen{0xff0000ffu, 0xff00ff00u, 1, 2, 1};
+    for (bool tick : {false, true}) {
+        TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+            auto& settings = dynamic_cast<DisplayOptions3DPanel&>(dialog);
+            EXPECT_EQ(settings.GetId(), 18500);
+            settings.Options()->SetValues(chosen);
+            settings.Options()->SetCheck(Options3DId::AsDefault, tick);
+            dialog.EndModal(wxID_OK);
+        });
+        Command(one, 10311);
+        EXPECT_EQ(one.Canvas()->GetOptions(), chosen);
+        EXPECT_EQ(two.Canvas()->GetOptions() == chosen, tick);
+        EXPECT_EQ(GlobalWin3DOptions == chosen, tick);
+        EXPECT_EQ(SettingsStore->HasEntry("/DisplayOptions3D/WindowGradient"), tick);
+        EXPECT_TRUE(one.ToolBar()->GetToolToggled(10309));
+    }
+}
+
+TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
+{
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1");
+    OpenViews().push_back({view.get(), view});
+    Display3DWin* controller = view.get();
+    view.reset();
+    EXPECT_EQ(registry->Displays().size(), 1u);
+    auto* error = new wxCommandEvent(EVT_3DWIN_ERROR);
+    error->SetClientData(new wxString("kaputt"));
+    controller->QueueEvent(error);
+    EXPECT_TRUE(WaitFor([] { return OpenViews().empty(); }, 5000));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, "kaputt");
+    EXPECT_EQ(boxes[0].second, "Message");
+    EXPECT_TRUE(registry->Displays().empty());
+}
+
+TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
+{
+    auto registry = PanelDisplayManager::Create(MakePanel(40), wxString());
+    Display3DWin::Open(registry, parent, "big.plw");
+    ASSERT_EQ(OpenViews().size(), 1u);
+    const auto start = std::chrono::steady_clock::now();
+    OpenViews().back().view->Frame()->Close(false);
+    Settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(OpenViews().empty());
+    EXPECT_TRUE(registry->Displays().empty());
+    EXPECT_GE(DeferredRelease::Pending(), 1u);
+    DeferredRelease::JoinAll();
+    EXPECT_EQ(DeferredRelease::Pending(), 0u);
+}
+
+TEST_F(View3DTest, WindowStatesAreSavedByPosition)
+{
+    std::vector<std::shared_ptr<PanelDisplayManager>> registries;
+    for (int i = 0; i < 3; ++i) {
+        registries.push_back(PanelDisplayManager::Create(MakePanel(), wxString()));
+        Display3DWin::Open(registries.back(), parent, "p.plw");
+    }
+    ASSERT_EQ(OpenViews().size(), 3u);
+    OpenViews().front().view->Frame()->Close(false);
+    Settle();
+    EXPECT_TRUE(SettingsStore->HasEntry("/WindowState/3D-1/Width"));
+    EXPECT_FALSE(SettingsStore->HasEntry("/WindowState/3D-3/Width"));
+    OpenViews().back().view->Frame()->Close(false);
+    Settle();
+    EXPECT_TRUE(SettingsStore->HasEntry("/WindowState/3D-2/Width"));
+    EXPECT_FALSE(SettingsStore->HasEntry("/WindowState/3D-3/Width"));
+}
+
+} // namespace

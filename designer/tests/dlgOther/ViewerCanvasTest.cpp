@@ -1,0 +1,295 @@
+// The 3D canvas under Xvfb (Mesa's software GL): the canvas without viewer,
+// the options it applies and reports, the background it shows, and the
+// navigator's mouse and key rules on a real view; a picture of the sample
+// box in the canvas's first camera.
+#include "dlgOther/OciCanvas.h"
+
+#include "ViewerWindow.h"
+
+#include "Other/Hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <Graphic3d_Camera.hxx>
+
+using Halvorn::PWCore::DefaultWin3DOptions;
+using Halvorn::PWCore::Win3DOptions;
+using TestSupport::ViewerWindow;
+
+namespace {
+
+wxKeyEvent Key(int code, bool shift = false, bool ctrl = false)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetShiftDown(shift);
+    event.SetControlDown(ctrl);
+    return event;
+}
+
+wxMouseEvent Mouse(wxEventType type, int x, int y, bool right = false, int wheel = 0)
+{
+    wxMouseEvent event(type);
+    event.m_x = x;
+    event.m_y = y;
+    event.SetRightDown(right);
+    event.m_wheelRotation = wheel;
+    event.m_wheelDelta = 120;
+    return event;
+}
+
+// The camera's direction and up, for comparisons.
+struct CameraPose {
+    gp_Dir direction, up;
+};
+
+CameraPose Pose(const opencascade::handle<V3d_View>& view)
+{
+    return {view->Camera()->Direction(), view->Camera()->Up()};
+}
+
+void ExpectSame(const gp_Dir& a, const gp_Dir& b, double tolerance)
+{
+    EXPECT_NEAR(a.X(), b.X(), tolerance);
+    EXPECT_NEAR(a.Y(), b.Y(), tolerance);
+    EXPECT_NEAR(a.Z(), b.Z(), tolerance);
+}
+
+class ViewerCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.canvas->ShowScene(TestSupport::SampleBoxScene());
+        window.canvas->InitialView();
+    }
+    const opencascade::handle<V3d_View>& View() { return window.canvas->View(); }
+    Halvorn::ViewNavigator& Navigator() { return *window.canvas->Navigator(); }
+
+    ViewerWindow window;
+};
+
+TEST(OciCanvas, WithoutViewerNothingIsAppliedAndTheDefaultsAreReported)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "no viewer");
+    auto* canvas = new Halvorn::OciCanvas(frame);
+    EXPECT_EQ(canvas->GetBestSize(), wxSize(400, 280));
+    EXPECT_FALSE(canvas->ApplyOptions(Win3DOptions{1, 2, 0, 0, 1}, 0.4f));
+    EXPECT_FALSE(canvas->SetBackground(Win3DOptions{1, 2, 0, 0, 1}));
+    EXPECT_FALSE(canvas->SetProjection(Graphic3d_Camera::Projection_Perspective));
+    EXPECT_EQ(canvas->GetOptions(), DefaultWin3DOptions);
+    canvas->RemoveShapes();
+    canvas->InitialView();
+    frame->Destroy();
+}
+
+TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
+{
+    std::vector<wxString> boxes;
+    MessageBoxHook = [&](const wxString& text, const wxString& caption, long) {
+        boxes.push_back(caption + ": " + text);
+    };
+    window.canvas->ReportDrawFailure();
+    window.canvas->ReportDrawFailure();
+    MessageBoxHook = nullptr;
+    EXPECT_EQ(boxes, std::vector<wxString>{"Message: ocicanvas onpaint failed!"});
+}
+
+TEST_F(ViewerCanvasTest, TheSceneIsShownAndRemoved)
+{
+    EXPECT_EQ(window.canvas->Shown().size(), 1u);
+    TestSupport::KeepPicture(TestSupport::ViewPicture(View()), "viewer-canvas-initial.png");
+    window.canvas->RemoveShapes();
+    EXPECT_TRUE(window.canvas->Shown().empty());
+    EXPECT_EQ(window.canvas->Context()->NbCurrents(), 0);
+}
+
+TEST_F(ViewerCanvasTest, AppliedOptionsAreReportedBackAndOutOfRangeOnesDrawSafely)
+{
+    const Win3DOptions applied{0xff0000ffu, 0xff00ff00u, 3, 8, 1};
+    ASSERT_TRUE(window.canvas->ApplyOptions(applied, -1));
+    EXPECT_EQ(window.canvas->GetOptions(), applied);
+    // A loaded record is not range-checked: projection 3 draws orthographic,
+    // gradient 12 without a gradient; the record keeps its values.
+    ASSERT_TRUE(window.canvas->ApplyOptions(Win3DOptions{0xff0000ffu, 0xff00ff00u, 12, 0, 3}, -1));
+    EXPECT_EQ(View()->Camera()->ProjectionType(), Graphic3d_Camera::Projection_Orthographic);
+    EXPECT_EQ(View()->GradientBackground().BgGradientFillMethod(), Aspect_GradientFillMethod_None);
+    EXPECT_EQ(window.canvas->GetOptions().windowGradient, 12);
+}
+
+TEST_F(ViewerCanvasTest, WithoutGradientColourOneFillsTheBackground)
+{
+    window.canvas->RemoveShapes();
+    window.canvas->ApplyOptions(Win3DOptions{0xff0000ffu, 0xffff0000u, 0, 0, 0}, -1);
+    const wxImage plain = TestSupport::ViewPicture(View());
+    ASSERT_TRUE(plain.IsOk());
+    for (const wxPoint& at : {wxPoint(2, 2), wxPoint(plain.GetWidth() - 3, plain.GetHeight() - 3)}) {
+        EXPECT_EQ(plain.GetRed(at.x, at.y), 255);
+        EXPECT_EQ(plain.GetBlue(at.x, at.y), 0);
+    }
+    window.canvas->ApplyOptions(Win3DOptions{0xff0000ffu, 0xffff0000u, 5, 0, 0}, -1);
+    const wxImage gradient = TestSupport::ViewPicture(View());
+    TestSupport::KeepPicture(gradient, "viewer-canvas-corner-gradient.png");
+    const int w = gradient.GetWidth(), h = gradient.GetHeight();
+    // Colour 1 in the upper left corner, colour 2 in the others.
+    EXPECT_GT(gradient.GetRed(2, 2), 200);
+    EXPECT_LT(gradient.GetBlue(2, 2), 55);
+    for (const wxPoint& at : {wxPoint(w - 3, 2), wxPoint(w - 3, h - 3)}) {
+        EXPECT_LT(gradient.GetRed(at.x, at.y), 55);
+        EXPECT_GT(gradient.GetBlue(at.x, at.y), 200);
+    }
+}
+
+TEST_F(ViewerCanvasTest, AWheelNotchZoomsAsFarAsEight)
+{
+    struct Case {
+        int wheel;
+        int same;
+    };
+    const Case cases[] = {{120, 8}, {-120, -8}, {3, 3}, {9, 8}};
+    for (const Case& c : cases) {
+        window.canvas->InitialView();
+        wxMouseEvent wheel = Mouse(wxEVT_MOUSEWHEEL, 200, 150, false, c.wheel);
+        Navigator().OnMouse(wheel);
+        const double zoomed = View()->Scale();
+        EXPECT_EQ(Navigator().State(), 0);
+        window.canvas->InitialView();
+        View()->StartZoomAtPoint(200, 150);
+        View()->ZoomAtPoint(0, 0, c.same, c.same);
+        EXPECT_NEAR(zoomed, View()->Scale(), 1e-9 * zoomed) << c.wheel;
+    }
+}
+
+TEST_F(ViewerCanvasTest, ARightDragTurnsUntilTheButtonIsReleased)
+{
+    const CameraPose before = Pose(View());
+    wxMouseEvent down = Mouse(wxEVT_RIGHT_DOWN, 100, 100, true);
+    Navigator().OnMouse(down);
+    EXPECT_EQ(Navigator().State(), 0);
+    wxMouseEvent first = Mouse(wxEVT_MOTION, 110, 100, true);
+    Navigator().OnMouse(first);
+    EXPECT_EQ(Navigator().State(), 1);
+    wxMouseEvent second = Mouse(wxEVT_MOTION, 160, 120, true);
+    Navigator().OnMouse(second);
+    EXPECT_EQ(Navigator().State(), 1);
+    wxMouseEvent up = Mouse(wxEVT_RIGHT_UP, 160, 120, false);
+    Navigator().OnMouse(up);
+    EXPECT_EQ(Navigator().State(), 0);
+    EXPECT_GT(before.direction.Angle(View()->Camera()->Direction()), 1e-3);
+}
+
+TEST_F(ViewerCanvasTest, ACtrlAltRightDragZoomsByAtMostEightAnEvent)
+{
+    wxMouseEvent down = Mouse(wxEVT_RIGHT_DOWN, 100, 100, true);
+    down.SetControlDown(true);
+    down.SetAltDown(true);
+    Navigator().OnMouse(down);
+    EXPECT_EQ(Navigator().State(), 3);
+    const double before = View()->Scale();
+    wxMouseEvent far = Mouse(wxEVT_MOTION, 400, 100, true);
+    Navigator().OnMouse(far);
+    const double zoomed = View()->Scale();
+
+    window.canvas->InitialView();
+    View()->StartZoomAtPoint(100, 100);
+    View()->ZoomAtPoint(0, 0, 8, 8);
+    EXPECT_NE(zoomed, before);
+    EXPECT_NEAR(zoomed / before, View()->Scale() / before, 1e-6);
+}
+
+TEST_F(ViewerCanvasTest, ShiftZTogglesFrontAndRearUntilAnotherCommand)
+{
+    const gp_Dir front(0, 0, -1), rear(0, 0, 1);
+    struct Step {
+        wxKeyEvent key;
+        const gp_Dir* shown; // null: no standard view to check
+    };
+    const Step steps[] = {
+        {Key('Z', true), &front},
+        {Key('Z', true), &rear},
+        {Key('Z', true), &front},
+        // Shift alone, as between two presses, leaves the toggle.
+        {Key(WXK_SHIFT, true), nullptr},
+        {Key('Z', true), &rear},
+        {Key('A', true), nullptr},
+        {Key('Z', true), &front},
+        {Key('Q', true), nullptr},
+        {Key('Z', true), &front},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        wxKeyEvent key = steps[i].key;
+        Navigator().OnKey(key);
+        if (steps[i].shown != nullptr)
+            ExpectSame(View()->Camera()->Direction(), *steps[i].shown, 1e-12);
+    }
+}
+
+TEST_F(ViewerCanvasTest, TheKeysAnswerWhetherTheyWereCommands)
+{
+    struct Case {
+        wxKeyEvent key;
+        bool command;
+    };
+    const Case cases[] = {
+        {Key(WXK_F7), true},
+        {Key(WXK_LEFT), true},
+        {Key(WXK_UP, false, true), true},
+        {Key('+', false, true), true},
+        {Key('-', false, true), true},
+        {Key('R', true), true},
+        {Key('N', true), true},
+        {Key('X', true), true},
+        {Key('Y', true), true},
+        {Key('Z'), false},
+        {Key('Q', true), false},
+        {Key('+'), false},
+    };
+    for (const Case& c : cases) {
+        wxKeyEvent key = c.key;
+        EXPECT_EQ(Navigator().OnKey(key), c.command) << c.key.GetKeyCode();
+    }
+}
+
+TEST_F(ViewerCanvasTest, F7TogglesTheProjection)
+{
+    wxKeyEvent f7 = Key(WXK_F7);
+    Navigator().OnKey(f7);
+    EXPECT_EQ(View()->Camera()->ProjectionType(), Graphic3d_Camera::Projection_Perspective);
+    Navigator().OnKey(f7);
+    EXPECT_EQ(View()->Camera()->ProjectionType(), Graphic3d_Camera::Projection_Orthographic);
+}
+
+TEST_F(ViewerCanvasTest, StepsThereAndBackRestoreTheCamera)
+{
+    const CameraPose before = Pose(View());
+    for (auto [there, back] : {std::pair{WXK_UP, WXK_DOWN}, std::pair{WXK_LEFT, WXK_RIGHT}}) {
+        wxKeyEvent first = Key(there, false, true), second = Key(back, false, true);
+        Navigator().OnKey(first);
+        EXPECT_GT(before.up.Angle(View()->Camera()->Up()) + before.direction.Angle(View()->Camera()->Direction()),
+                  0.07);
+        Navigator().OnKey(second);
+        ExpectSame(View()->Camera()->Direction(), before.direction, 1e-9);
+        ExpectSame(View()->Camera()->Up(), before.up, 1e-9);
+    }
+}
+
+TEST_F(ViewerCanvasTest, SnapToAxisTakesTheLargestComponents)
+{
+    // The initial camera looks mostly along -x with up mostly along +z.
+    Halvorn::ViewNavigator::SnapViewToAxis(View());
+    ExpectSame(View()->Camera()->Direction(), gp_Dir(-1, 0, 0), 1e-12);
+    ExpectSame(View()->Camera()->Up(), gp_Dir(0, 0, 1), 1e-12);
+    Halvorn::ViewNavigator::RollViewQuarter(View());
+    ExpectSame(View()->Camera()->Up(), gp_Dir(0, 1, 0), 1e-9);
+}
+
+TEST_F(ViewerCanvasTest, TheStandardViewsLookAlongTheirAxes)
+{
+    const gp_Dir directions[] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+    for (int n = 1; n <= 6; ++n) {
+        Halvorn::ViewNavigator::SetStandardView(View(), n);
+        ExpectSame(View()->Camera()->Direction(), directions[n - 1], 1e-12);
+    }
+    TestSupport::KeepPicture(TestSupport::ViewPicture(View()), "viewer-canvas-rear.png");
+}
+
+} // namespace

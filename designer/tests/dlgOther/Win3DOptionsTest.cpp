@@ -1,0 +1,107 @@
+// The 3D display settings: loading from "/DisplayOptions3D/" without a range
+// check, saving with the validation in memory afterwards, and the handler
+// behind ApplyDisplayOptions3D.
+#include "dlgOther/Win3DOptions.h"
+
+#include "Other/GlobalSettings.h"
+
+#include "UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/config.h>
+
+using Halvorn::PWCore::DefaultWin3DOptions;
+using Halvorn::PWCore::GlobalWin3DOptions;
+using Halvorn::PWCore::Win3DOptions;
+using TestSupport::TestSettingsStore;
+
+namespace {
+
+// Restores the program-wide record after each test.
+class Win3DOptionsTest : public ::testing::Test {
+protected:
+    void TearDown() override { GlobalWin3DOptions = DefaultWin3DOptions; }
+    TestSettingsStore store;
+};
+
+long Stored(const char* name)
+{
+    long value = -999;
+    SettingsStore->Read(wxString("/DisplayOptions3D/") + name, &value);
+    return value;
+}
+
+TEST_F(Win3DOptionsTest, AnEmptyStoreLeavesTheDefaultsAndWritesNothing)
+{
+    GlobalWin3DOptions = DefaultWin3DOptions;
+    Halvorn::PWCore::LoadDisplayOptions3D();
+    EXPECT_EQ(GlobalWin3DOptions, DefaultWin3DOptions);
+    for (const char* name : {"WindowFGColor", "WindowBGColor", "WindowGradient", "AntiAlias3D", "ProjectionMode"})
+        EXPECT_FALSE(SettingsStore->HasEntry(wxString("/DisplayOptions3D/") + name)) << name;
+}
+
+TEST_F(Win3DOptionsTest, TheDefaultColoursAreStoredSignedAndReadBack)
+{
+    EXPECT_EQ(DefaultWin3DOptions.windowFGColor, 0xffa48e7bu);
+    GlobalWin3DOptions = DefaultWin3DOptions;
+    Halvorn::PWCore::SaveDisplayOptions3D();
+    EXPECT_EQ(Stored("WindowFGColor"), -5992837);
+    EXPECT_EQ(Stored("WindowBGColor"), -14277082);
+    EXPECT_EQ(Stored("WindowGradient"), 5);
+    EXPECT_EQ(Stored("AntiAlias3D"), 4);
+    EXPECT_EQ(Stored("ProjectionMode"), 0);
+    GlobalWin3DOptions = Win3DOptions{1, 2, 0, 0, 1};
+    Halvorn::PWCore::LoadDisplayOptions3D();
+    EXPECT_EQ(GlobalWin3DOptions, DefaultWin3DOptions);
+}
+
+TEST_F(Win3DOptionsTest, ALoadedValueIsNotCheckedUntilTheNextSave)
+{
+    SettingsStore->Write("/DisplayOptions3D/AntiAlias3D", 3L);
+    Halvorn::PWCore::LoadDisplayOptions3D();
+    EXPECT_EQ(GlobalWin3DOptions.antiAlias3D, 3);
+    Halvorn::PWCore::SaveDisplayOptions3D();
+    EXPECT_EQ(Stored("AntiAlias3D"), 3);
+    EXPECT_EQ(GlobalWin3DOptions.antiAlias3D, 2);
+}
+
+struct ValidateCase {
+    Win3DOptions before;
+    Win3DOptions after;
+};
+
+TEST(Win3DOptions, ValidateBringsTheEnumeratedFieldsIntoRange)
+{
+    const ValidateCase cases[] = {
+        {{7, 9, 5, 6, 1}, {7, 9, 5, 6, 1}}, {{7, 9, 5, 10, 0}, {7, 9, 5, 8, 0}}, {{7, 9, 5, -2, 0}, {7, 9, 5, 8, 0}},
+        {{7, 9, 5, 3, 0}, {7, 9, 5, 2, 0}}, {{7, 9, 5, -3, 0}, {7, 9, 5, 2, 0}}, {{7, 9, 5, 0, -1}, {7, 9, 5, 0, 0}},
+        {{7, 9, 5, 0, 2}, {7, 9, 5, 0, 0}}, {{7, 9, -1, 0, 0}, {7, 9, 5, 0, 0}}, {{7, 9, 9, 0, 0}, {7, 9, 5, 0, 0}},
+        {{7, 9, 0, 0, 0}, {7, 9, 0, 0, 0}}, {{7, 9, 8, 8, 1}, {7, 9, 8, 8, 1}},
+    };
+    for (const ValidateCase& c : cases) {
+        Win3DOptions options = c.before;
+        options.Validate();
+        EXPECT_EQ(options, c.after) << c.before.windowGradient << " " << c.before.antiAlias3D << " "
+                                    << c.before.projectionMode;
+    }
+}
+
+Win3DOptions applied{};
+void Remember(const Win3DOptions& options)
+{
+    applied = options;
+}
+
+TEST(Win3DOptions, ApplyReachesTheInstalledHandlerOnly)
+{
+    applied = {};
+    Halvorn::PWCore::ApplyDisplayOptions3D(DefaultWin3DOptions);
+    EXPECT_EQ(applied, Win3DOptions{});
+    Halvorn::PWCore::InstallApplyDisplayOptions3D(&Remember);
+    Halvorn::PWCore::ApplyDisplayOptions3D(DefaultWin3DOptions);
+    Halvorn::PWCore::InstallApplyDisplayOptions3D(nullptr);
+    EXPECT_EQ(applied, DefaultWin3DOptions);
+}
+
+} // namespace
