@@ -5,13 +5,11 @@
 // panel measured in the same run. Needs a display (make bench under Xvfb,
 // or a desktop); without one it says so and measures nothing.
 #include "DeferredRelease.h"
+#include "DesignerBench.h"
 #include "Display3DWin.h"
 #include "OCC3DFrame.h"
-#include "platewright.h"
 
 #include "Model3D/Model3dBuilder.h"
-#include "Other/GlobalSettings.h"
-#include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
@@ -19,17 +17,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <memory>
 
-#include <wx/filesys.h>
 #include <wx/frame.h>
-#include <wx/fs_arc.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/statusbr.h>
 
 using namespace Halvorn::PWCore;
@@ -38,20 +30,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class BenchApp : public PlatewrightApp {
-public:
-    bool OnInit() override { return wxApp::OnInit(); }
-};
-
 // 25 columns of 20 rows, 10 mm by 6 mm apart.
 std::shared_ptr<Platte> HolePanel()
 {
-    auto panel = std::make_shared<Platte>();
-    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 250000;
-    outline->Height = 120000;
-    outline->Thickness = 2000;
-    outline->Update();
+    auto panel = DesignerBench::PanelWithOutline(250000, 120000);
     for (int column = 0; column < 25; ++column)
         for (int row = 0; row < 20; ++row) {
             Element* hole = panel->AppendElement(std::make_unique<Hole>(panel));
@@ -138,27 +120,5 @@ BENCHMARK(BM_View3DCommandToCompleteModel)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::printf("bench_view3d: needs a display; nothing measured\n");
-        return 0;
-    }
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    wxApp::SetInstance(new BenchApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "bench_view3d: the toolkit could not start\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    wxImage::AddHandler(new wxPNGHandler);
-    GlobalSettings.DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return DesignerBench::Run(argc, argv, "bench_view3d", false);
 }

@@ -10,8 +10,8 @@
 #include "Geometry/Point.h"
 #include "Macro/MacroPlacementCanvas.h"
 #include "Panel/Closure.h"
-#include "Scripting/ScriptHost.h"
 #include "Panel/Model/ElementMessage.h"
+#include "Scripting/ScriptHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -269,19 +269,23 @@ public:
     virtual void ManualCoordinateEntry();
     virtual void MirrorSelectionDialog();
     virtual void MoveSelectionDialog();
-    // False: nothing was handed on.
-    virtual bool PassToOrdering(Halvorn::WebshopAccess& webshop);
-    virtual void Redo();
     virtual void RepeatLastAction();
     virtual void ResizeBorder();
     virtual void ResizeSelectionDialog();
     virtual void RotateSelectionDialog();
-    // False: ordering may not go on.
-    virtual bool SaveBeforeOrder();
     virtual void SelectByTypeDialog();
-    virtual void Undo();
     virtual void UngroupAll();
     virtual void UngroupSelection();
+
+    // --- Editing, ordering and the natural size -----------------------------------------
+    // The panel's undo and redo, then the canvas repainted and told of the change.
+    virtual void Undo();
+    virtual void Redo();
+    // False: ordering may not go on.
+    virtual bool SaveBeforeOrder();
+    // False: nothing was handed on.
+    virtual bool PassToOrdering(Halvorn::WebshopAccess& webshop);
+    // The panel in its real size on the screen (ZoomOriginalSize).
     virtual void ZoomToNaturalSize();
 
     // The messages of severity 1 or more of the panel's top-level elements,
@@ -289,7 +293,7 @@ public:
     // (a stable order); kept by the canvas until the next collection.
     Halvorn::PWCore::MessageList& CollectMessages();
 
-    // --- Refreshes the main window asks for; their content is still to come ----------
+    // --- Refreshes the main window asks for (the order-data pane's is still to come) --
     virtual void RedrawSelection(int mode);
     void UpdateCursor(int mouseState) override;
     virtual void UpdateOrderDataPane();
