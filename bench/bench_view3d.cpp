@@ -21,6 +21,7 @@
 #include <future>
 #include <memory>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
