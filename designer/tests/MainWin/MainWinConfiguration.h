@@ -13,11 +13,19 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace TestSupport {
 
 class MainWinConfiguration : public ::testing::Environment {
 public:
+    // With a colour ("0xC0C0C0"), the aluminium's one colour shows in it;
+    // without, it has none (drawn black).
+    explicit MainWinConfiguration(std::string aluminiumColour = std::string())
+        : aluminiumColour_(std::move(aluminiumColour))
+    {
+    }
+
     void SetUp() override
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "pw-mainwin-XXXXXX").string();
@@ -25,7 +33,8 @@ public:
         Folder() = pattern;
         std::ofstream(Folder() / "Material.ini")
             << "[M1]\nNummer=1\nName=Alu\nDruckenFlags=1\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"
-               "[M2]\nNummer=2\nName=Holz\n[M2.c1]\nRefMat=M2\nNummer=1\nName=roh\nDicken=2\n";
+            << (aluminiumColour_.empty() ? std::string() : "Farbe=" + aluminiumColour_ + "\n")
+            << "[M2]\nNummer=2\nName=Holz\n[M2.c1]\nRefMat=M2\nNummer=1\nName=roh\nDicken=2\n";
         std::ofstream(Folder() / "Werkzeug.ini") << "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"
                                                     "[F1]\nDurchmesser=1000\nArt=1\nMaxTiefe=30000\n";
         std::ofstream(Folder() / "Gravur.ini") << "[Keine]\nNummer=-1\nFarbe=0x808080\nID=none\n"
@@ -45,6 +54,9 @@ public:
         static std::filesystem::path folder;
         return folder;
     }
+
+private:
+    std::string aluminiumColour_;
 };
 
 } // namespace TestSupport
