@@ -30,8 +30,11 @@ wxMenu* ElementContextMenu = nullptr;
 
 namespace {
 
-// What the scripting windows see of the main window: the open canvases, the
-// current one and the error pane.
+// What the scripting windows see of the main window: the window and its
+// icon, the open canvases, the current one, the error pane, the page titles
+// and new pages, the command states, the script editors' focus and the
+// web-shop client; each does nothing (or gives nothing) without a main
+// window.
 ScriptHostWindow MainScriptHost()
 {
     ScriptHostWindow host;
@@ -47,6 +50,31 @@ ScriptHostWindow MainScriptHost()
         if (TheMainFrame != nullptr)
             TheMainFrame->UpdateErrorPane(dynamic_cast<hvnCanvasPlatte*>(canvas));
     };
+    host.Icon = [] { return TheMainFrame != nullptr ? TheMainFrame->GetIcon() : wxIcon(); };
+    // The tab text as the notebook shows it.
+    host.PageTitle = [](ScriptHost* canvas) {
+        auto* page = dynamic_cast<hvnCanvasPlatte*>(canvas);
+        if (TheMainFrame == nullptr || page == nullptr)
+            return wxString();
+        const int index = TheMainFrame->GetNotebook()->GetPageIndex(page);
+        return index == wxNOT_FOUND ? wxString()
+                                    : TheMainFrame->GetNotebook()->GetPageText(static_cast<std::size_t>(index));
+    };
+    host.UpdatePageTitle = [](ScriptHost* canvas) {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->UpdatePageTitle(dynamic_cast<hvnCanvasPlatte*>(canvas));
+    };
+    host.AddCanvasPage = [](const wxString& name, bool untitled,
+                            const std::shared_ptr<Halvorn::PWCore::Platte>& panel) -> ScriptHost* {
+        return TheMainFrame != nullptr ? TheMainFrame->AddCanvasPage(name, untitled, panel) : nullptr;
+    };
+    host.UpdateCommandStates = [] {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->UpdateCommandStates();
+    };
+    // The same handler the script editors report their focus to.
+    host.SetScriptEditorFocus = &::SetScriptEditorFocus;
+    host.Webshop = [] { return TheMainFrame != nullptr ? &TheMainFrame->GetWebshop() : nullptr; };
     return host;
 }
 

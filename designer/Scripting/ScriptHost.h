@@ -1,9 +1,10 @@
 // What the scripting windows need of the program around them. ScriptHost is
 // one open document canvas: the canvas at the top of the program implements
-// it. The main window installs the rest (ScriptHostWindow): its window, the
-// open canvases in the order of their creation, the active one and its error
-// pane. Beside them the current script panel, with its document name and
-// the canvas that shows it.
+// it. The main window installs the rest (ScriptHostWindow): its window and
+// icon, the open canvases in the order of their creation, the active one,
+// the error pane, the page titles, new pages, the command states, the
+// script editors' focus and the web-shop client. Beside them the current
+// script panel, with its document name and the canvas that shows it.
 #pragma once
 
 #include "Geometry/Point.h"
@@ -12,9 +13,14 @@
 #include <memory>
 #include <vector>
 
+#include <wx/icon.h>
 #include <wx/string.h>
 
 class wxWindow;
+
+namespace Halvorn {
+class WebshopAccess;
+}
 
 namespace Halvorn::PWCore {
 class Platte;
@@ -51,6 +57,26 @@ struct ScriptHostWindow {
     std::function<ScriptHost*()> ActiveCanvas;
     // Fills the error pane with the canvas's messages.
     std::function<void(ScriptHost* canvas)> UpdateErrorPane;
+    // The main window's icon.
+    std::function<wxIcon()> Icon;
+    // The tab text of the canvas's page; empty for a canvas that is no page.
+    std::function<wxString(ScriptHost* canvas)> PageTitle;
+    // Sets the tab text of the canvas's page to its display name; nothing
+    // for a canvas that is no page.
+    std::function<void(ScriptHost* canvas)> UpdatePageTitle;
+    // A new page for the panel under the name (untitled or not), selected
+    // and focused, zoomed to the whole panel; its canvas. Throws
+    // Halvorn::Bug for an empty panel.
+    std::function<ScriptHost*(const wxString& name, bool untitled,
+                              const std::shared_ptr<Halvorn::PWCore::Platte>& panel)>
+        AddCanvasPage;
+    // Sets the menus, toolbars and status bar fields from the selected page.
+    std::function<void()> UpdateCommandStates;
+    // A script editor got (false) or lost (true) the keyboard focus: the
+    // plain-key labels and snap keys of the menus follow.
+    std::function<void(bool acceleratorsWanted)> SetScriptEditorFocus;
+    // The main window's web-shop client; null without a main window.
+    std::function<Halvorn::WebshopAccess*()> Webshop;
 };
 
 // Installs the main window's part (an empty one removes it).
