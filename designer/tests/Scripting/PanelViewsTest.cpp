@@ -55,18 +55,6 @@ public:
     std::vector<ScriptHost*> errorPanes;
 };
 
-std::shared_ptr<Halvorn::PWCore::Platte> PanelWithExtents(double x1, double y1, double x2, double y2)
-{
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    Halvorn::Box extents;
-    extents.first.x = x1;
-    extents.first.y = y1;
-    extents.second.x = x2;
-    extents.second.y = y2;
-    panel->SetExtents(extents);
-    return panel;
-}
-
 TEST(PanelViews, EveryCanvasIsRefreshedAndZoomedTheActiveOneFillsTheErrorPane)
 {
     RecordingCanvas first(std::make_shared<Halvorn::PWCore::Platte>());
