@@ -59,7 +59,7 @@ const ToolRow ToolRows[] = {
     {Tool::Initial, L"Initialansicht erzwingen", "InitialView", wxITEM_NORMAL},
     {0, nullptr, nullptr, wxITEM_NORMAL},
     {Tool::Parallel, L"Parallelperspektive", "ParallelView", wxITEM_CHECK},
-    {Tool::Perspective, L"Fluchtpunktperspektive", "PerspectiveView", wxITEM_CHECK},
+    {Tool::Perspective, L"Fluchtpunktperspektive", "CentralView", wxITEM_CHECK},
     {0, nullptr, nullptr, wxITEM_NORMAL},
     {Cmd::HelpMenu3D, L"Hilfe", "Help", wxITEM_NORMAL},
     {0, nullptr, nullptr, wxITEM_NORMAL},
