@@ -57,6 +57,7 @@ double TimeToService(const std::string& program, const Home& home, const std::st
     entries.push_back("HOME=" + home.Path().string());
     entries.push_back("XDG_CONFIG_HOME=" + (home.Path() / "config").string());
     entries.push_back("GSETTINGS_BACKEND=memory");
+    entries.push_back("PLATEWRIGHT_MCP_PORT=0");
     std::vector<char*> envp;
     for (std::string& entry : entries)
         envp.push_back(entry.data());

@@ -1,19 +1,79 @@
-// The tool server for AI assistants: a JSON-RPC server on a local TCP port,
-// started once per process by the main window. The server itself comes with
-// the tool bridge; so far starting it only marks it started.
+// The tool server for AI assistants: a JSON-RPC server on the loopback
+// interface (IPv4 only), for this user only, started once per process by
+// the main window and stopped at the program's exit. It listens on port
+// 5757, else on a port the system picks, which it writes (with a line feed)
+// into "mcp_port" in the user's data folder; beside it "mcp_token" (mode
+// 0600, new at every start) holds the token a browser-borne request must
+// carry. Connections of other users are closed at once, at most eight are
+// served at a time.
 #pragma once
+
+#include "Scripting/ToolCallRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Scripting::MCP {
 
-// The first call in the process starts the server; every later call does
-// nothing.
-void StartMcpServerInThread();
+class Server;
 
-// Ends the server when it runs; called at the program's exit before the
-// script engine goes.
-void StopMcpServer();
+// The fixed place of the server.
+inline constexpr const char* ServerHost = "127.0.0.1";
+inline constexpr std::uint16_t ServerPort = 5757;
+inline constexpr int ListenBacklog = 8;
+inline constexpr int MaxConnections = 8;
+inline constexpr const char* PortFileName = "mcp_port";
+inline constexpr const char* TokenFileName = "mcp_token";
+
+// Where the server runs; the program keeps the defaults. Tests (and test
+// runs of the program, through the environment variable
+// PLATEWRIGHT_MCP_PORT) run it elsewhere or not at all.
+struct McpServerOptions {
+    bool enabled = true;
+    std::uint16_t port = ServerPort;
+    // The folder of the port and token files, ending in "/"; empty: the
+    // user's data folder.
+    std::string folder;
+    // Builds the tool list; empty: BuildToolDefs.
+    std::function<std::vector<ToolDef>(const ScriptExecutor&, const ScriptBuilder&)> buildTools;
+};
+
+// Replaces the options; before StartMcpServerInThread only.
+void SetMcpServerOptions(McpServerOptions options);
+
+// The first call in the process starts the server thread (RunServer),
+// detached; every later call, and every call when the options disable the
+// server, does nothing.
+void StartMcpServerInThread();
 
 // Whether StartMcpServerInThread has been called in this process.
 bool IsMcpServerStarted();
+
+// The server thread: builds the tool list and the server, then serves with
+// runTcp until the server is stopped. A failure of the set-up (a schema
+// that does not compile, a socket that cannot listen) ends this thread
+// only, without port file.
+void RunServer();
+
+// Ends the server: the listening socket and every open connection are shut
+// down, the port and token files removed, every queued and later tool call
+// answered "Program is shutting down."; a server still being set up never
+// listens. Connection threads end by themselves. Called at the program's
+// exit before the script engine goes, also after a failed start-up; on the
+// user-interface thread.
+void StopMcpServer();
+
+// The builder of tool scripts the server hands to the catalogue: so far no
+// tool has a translation, so every name gives the error text
+// "unknown tool: " and the name.
+std::string BuildToolScript(const std::string& toolName, const std::string& arguments, std::string& error);
+
+// Serves one connection (the socket is closed at the end): reads one
+// framed message after the other, hands each to the server and sends the
+// reply, until the peer closes, a frame cannot be read or refused, or a
+// send fails.
+void ServeClient(const Server& server, int socket);
 
 } // namespace Scripting::MCP

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ inline StartedProgram StartProgram(const std::string& path, const std::vector<st
         if (extra.find('=') != std::string::npos)
             entries.push_back(extra);
     }
+    // A design program started by a test serves its tool server on a port
+    // the system picks, never on the one of the program the person runs.
+    if (std::getenv("PLATEWRIGHT_MCP_PORT") == nullptr && !replaced("PLATEWRIGHT_MCP_PORT=0"))
+        entries.push_back("PLATEWRIGHT_MCP_PORT=0");
     std::vector<char*> envp;
     for (std::string& entry : entries)
         envp.push_back(entry.data());

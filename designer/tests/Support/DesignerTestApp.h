@@ -20,6 +20,7 @@
 #include <wx/log.h>
 
 #include "Other/GlobalSettings.h"
+#include "Scripting/McpServer.h"
 
 namespace TestSupport {
 
@@ -62,6 +63,11 @@ public:
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         wxImage::AddHandler(new wxPNGHandler);
         GlobalSettings.DataPath = wxString::FromUTF8(BuiltDataFolder());
+        // No main window of a test starts the tool server; the server's own
+        // tests start it on a port the system picks.
+        Scripting::MCP::McpServerOptions noServer;
+        noServer.enabled = false;
+        Scripting::MCP::SetMcpServerOptions(noServer);
     }
 
     void TearDown() override

@@ -1,0 +1,216 @@
+#include "Scripting/McpDispatch.h"
+
+#include "Scripting/McpJson.h"
+#include "Scripting/McpReplies.h"
+#include "Scripting/ToolSchemas.h"
+
+#include "Support/Goof.h"
+
+#include <exception>
+
+namespace Scripting::MCP {
+
+namespace {
+
+std::string ToolError(const std::string& id, const std::string& errorCode, const std::string& details,
+                      const std::string& text)
+{
+    return MakeToolCallResult(id, text, MakeErrorData(errorCode, details), true);
+}
+
+std::string MemberString(const rapidjson::Value& object, const char* name)
+{
+    const auto member = object.FindMember(name);
+    return std::string(member->value.GetString(), member->value.GetStringLength());
+}
+
+bool HasString(const rapidjson::Value& object, const char* name)
+{
+    const auto member = object.FindMember(name);
+    return member != object.MemberEnd() && member->value.IsString();
+}
+
+std::string ShapeResult(const std::string& id, const CallResult& result)
+{
+    if (result.isError) {
+        const std::string errorCode = result.errorCode.empty() ? std::string("tool_error") : result.errorCode;
+        const std::string details = result.details.empty() ? result.text : result.details;
+        std::string text = result.text.empty() ? "Error: " + errorCode : result.text;
+        if (text.size() > 200)
+            text = text.substr(0, 197) + "...";
+        return ToolError(id, errorCode, details, text);
+    }
+    std::string structured = result.structuredContent;
+    if (structured.empty() && !result.text.empty()) {
+        rapidjson::Document parsed;
+        if (ParseJsonText(result.text.c_str(), parsed) && (parsed.IsObject() || parsed.IsArray()))
+            structured = result.text;
+    }
+    const std::string text = !structured.empty() ? structured : !result.text.empty() ? result.text : "OK";
+    return MakeToolCallResult(id, text, structured, false);
+}
+
+} // namespace
+
+Server::Server(std::vector<ToolDef> tools, ScriptExecutor executor, StateProvider stateProvider, bool allowBatch,
+               std::size_t maxBatchSize)
+    : tools_(std::move(tools)), executor_(std::move(executor)), stateProvider_(std::move(stateProvider)),
+      allowBatch_(allowBatch), maxBatchSize_(maxBatchSize)
+{
+}
+
+Server::~Server()
+{
+    for (ToolDef& tool : tools_) {
+        tool.compiledInputSchema.reset();
+        tool.compiledOutputSchema.reset();
+    }
+}
+
+std::string GetRequestIdJson(const rapidjson::Value& request)
+{
+    if (!request.IsObject())
+        return "null";
+    const auto id = request.FindMember("id");
+    if (id == request.MemberEnd())
+        return "null";
+    return WriteJson(id->value);
+}
+
+std::string Server::HandleMessage(const std::string& body) const
+{
+    rapidjson::Document message;
+    if (!ParseJsonText(body.c_str(), message))
+        return MakeErrorResponse("null", -32700, "Parse error");
+    if (message.IsArray()) {
+        if (!allowBatch_)
+            return MakeErrorResponse("null", -32600, "Batch requests are disabled");
+        std::vector<std::string> requests;
+        for (const rapidjson::Value& element : message.GetArray())
+            requests.push_back(WriteJson(element));
+        return HandleRequests(requests);
+    }
+    if (message.IsObject()) {
+        const std::string replies = HandleRequests({body});
+        if (replies == "[]")
+            return std::string();
+        if (replies.size() >= 3 && replies.front() == '[' && replies.back() == ']')
+            return replies.substr(1, replies.size() - 2);
+        return replies;
+    }
+    return MakeErrorResponse("null", -32700, "Invalid JSON-RPC request");
+}
+
+std::string Server::HandleRequests(const std::vector<std::string>& requests) const
+{
+    if (requests.empty())
+        return "[]";
+    std::string joined;
+    if (requests.size() > maxBatchSize_) {
+        const std::string refusal =
+            MakeErrorResponse("null", -32600, "Batch size exceeds maximum of " + std::to_string(maxBatchSize_));
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            joined += (i > 0 ? "," : "") + refusal;
+        return "[" + joined + "]";
+    }
+    for (const std::string& request : requests) {
+        const std::string reply = HandleRequest(request);
+        if (reply.empty())
+            continue;
+        if (!joined.empty())
+            joined += ',';
+        joined += reply;
+    }
+    return "[" + joined + "]";
+}
+
+std::string Server::HandleRequest(const std::string& text) const
+{
+    rapidjson::Document request;
+    if (!ParseJsonText(text.c_str(), request) || !request.IsObject())
+        return MakeErrorResponse("null", -32700, "Parse error");
+    if (!HasString(request, "method"))
+        return MakeErrorResponse(GetRequestIdJson(request), -32600, "Invalid Request: missing method");
+    const auto params = request.FindMember("params");
+    const bool hasParams = params != request.MemberEnd();
+    if (hasParams && !params->value.IsObject())
+        return MakeErrorResponse(GetRequestIdJson(request), -32602, "Invalid params");
+    if (!request.HasMember("id"))
+        return std::string();
+    const std::string id = GetRequestIdJson(request);
+    const std::string method = MemberString(request, "method");
+    if (method == "initialize")
+        return MakeInitializeResult(id);
+    if (method == "tools/list")
+        return MakeToolsListResult(id, tools_);
+    if (method == "tools/call") {
+        if (!hasParams)
+            return MakeErrorResponse(id, -32602, "Missing params");
+        if (!HasString(params->value, "name"))
+            return MakeErrorResponse(id, -32602, "Missing tool name");
+        const auto arguments = params->value.FindMember("arguments");
+        const std::string argumentText =
+            arguments == params->value.MemberEnd() ? std::string("{}") : WriteJson(arguments->value);
+        return CallTool(id, MemberString(params->value, "name"), argumentText);
+    }
+    if (method == "resources/list")
+        return MakeResourcesListResult(id, static_cast<bool>(stateProvider_));
+    if (method == "resources/read") {
+        if (!hasParams)
+            return MakeErrorResponse(id, -32602, "Missing params");
+        if (!HasString(params->value, "uri"))
+            return MakeErrorResponse(id, -32602, "Missing uri");
+        return MakeResourceReadResult(id, MemberString(params->value, "uri"));
+    }
+    return MakeErrorResponse(id, -32601, "Method not found");
+}
+
+std::string Server::CallTool(const std::string& id, const std::string& name, const std::string& arguments) const
+{
+    const ToolDef* tool = nullptr;
+    for (const ToolDef& candidate : tools_)
+        if (candidate.name == name) {
+            tool = &candidate;
+            break;
+        }
+    if (tool == nullptr)
+        return MakeErrorResponse(id, -32602, "Unknown tool: " + name);
+    if (tool->compiledInputSchema) {
+        rapidjson::Document parsed;
+        std::size_t offset = 0;
+        if (!ParseJsonText(arguments.c_str(), parsed, &offset))
+            return ToolError(id, "invalid_arguments_json",
+                             "Invalid arguments JSON: parse error at offset " + std::to_string(offset),
+                             "Error: invalid arguments JSON");
+        if (const auto violation = FindSchemaViolation(*tool->compiledInputSchema, parsed))
+            return ToolError(id, "input_schema_violation", *violation, "Error: input does not match schema");
+    }
+    if (!tool->handler)
+        return MakeErrorResponse(id, -32603, "Tool has no handler");
+    CallResult result;
+    try {
+        result = tool->handler(arguments);
+    } catch (const std::exception& error) {
+        return ToolError(id, "handler_exception", error.what(), std::string("Error: ") + error.what());
+    } catch (const Halvorn::Goof& error) {
+        const std::string message = error.Message().utf8_string();
+        return ToolError(id, "handler_exception", message, "Error: " + message);
+    } catch (...) {
+        return ToolError(id, "handler_exception", "unknown exception", "Error: unknown exception in handler");
+    }
+    return ShapeResult(id, result);
+}
+
+std::string Server::MakeResourceReadResult(const std::string& id, const std::string& uri) const
+{
+    if (uri != "plw://state")
+        return MakeErrorResponse(id, -32602, "Unknown resource uri: " + uri);
+    if (!stateProvider_)
+        return MakeErrorResponse(id, -32603, "No state provider");
+    const std::optional<std::string> state = stateProvider_();
+    if (!state)
+        return MakeErrorResponse(id, -32004, "State not available");
+    return MakeStateReadResult(id, *state);
+}
+
+} // namespace Scripting::MCP

@@ -1,0 +1,257 @@
+#include "Scripting/McpRunner.h"
+
+#include "Scripting/PanelViews.h"
+#include "Scripting/ScriptHost.h"
+
+#include "Scripting/McpJson.h"
+#include "Scripting/RunScriptText.h"
+#include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptError.h"
+#include "Scripting/ScriptOutput.h"
+
+#include <deque>
+#include <mutex>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/thread.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+namespace Scripting::MCP {
+
+namespace {
+
+struct PendingCall {
+    std::string script;
+    std::shared_ptr<std::promise<CallResult>> promise;
+};
+
+std::mutex callsMutex;
+std::deque<PendingCall> pendingCalls;
+bool callsClosed = false;
+
+// How long a call that may not run yet waits before it is looked at again.
+constexpr int RetryMilliseconds = 20;
+
+CallResult ShuttingDown()
+{
+    CallResult result;
+    result.isError = true;
+    result.text = ShuttingDownText;
+    return result;
+}
+
+std::string Utf8(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+// A member read up to its first NUL character.
+std::string StringUpToNul(const rapidjson::Value& value)
+{
+    return std::string(value.GetString());
+}
+
+const rapidjson::Value* FirstMember(const rapidjson::Value& object, const char* name)
+{
+    const auto member = object.FindMember(name);
+    return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+// An error object printed by the script marks the result as failed.
+void ReadPrintedReply(CallResult& result)
+{
+    rapidjson::Document reply;
+    if (!ParseJsonText(result.text.c_str(), reply) || !reply.IsObject() || reply.MemberCount() == 0)
+        return;
+    const rapidjson::Value* error = FirstMember(reply, "error");
+    const rapidjson::Value* code = FirstMember(reply, "errorCode");
+    const bool failed =
+        (error != nullptr && (error->IsString() || error->IsObject())) || (code != nullptr && code->IsString());
+    if (!failed)
+        return;
+    result.isError = true;
+    if (code != nullptr && code->IsString())
+        result.errorCode = StringUpToNul(*code);
+    std::string details = error != nullptr && error->IsString() ? StringUpToNul(*error) : std::string();
+    const rapidjson::Value* more = FirstMember(reply, "details");
+    if (more != nullptr && more->IsString()) {
+        if (!details.empty())
+            details += " | ";
+        details += StringUpToNul(*more);
+    }
+    if (!details.empty())
+        result.details = details;
+}
+
+// The active canvas gets a focus event, as when the person clicks it: it
+// becomes active again and its panel the current script panel.
+void FocusActiveCanvas()
+{
+    const ScriptHostWindow& window = GetScriptHostWindow();
+    ScriptHost* active = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
+    auto* canvas = dynamic_cast<wxWindow*>(active);
+    if (canvas == nullptr)
+        return;
+    wxFocusEvent focus(wxEVT_SET_FOCUS, canvas->GetId());
+    focus.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(focus);
+}
+
+bool MayRunNow()
+{
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return loop != nullptr && loop->IsMain() && !IsScriptRunning();
+}
+
+void RunNextCall();
+
+class RetryTimer : public wxTimer {
+public:
+    void Notify() override { RunNextCall(); }
+};
+
+RetryTimer* retryTimer = nullptr;
+
+void RetryLater()
+{
+    if (retryTimer == nullptr)
+        retryTimer = new RetryTimer;
+    if (!retryTimer->IsRunning())
+        retryTimer->StartOnce(RetryMilliseconds);
+}
+
+// Runs the first queued call when that may be done now, else looks again
+// after a short time.
+void RunNextCall()
+{
+    {
+        const std::lock_guard<std::mutex> lock(callsMutex);
+        if (pendingCalls.empty())
+            return;
+    }
+    if (!MayRunNow()) {
+        RetryLater();
+        return;
+    }
+    PendingCall call;
+    {
+        const std::lock_guard<std::mutex> lock(callsMutex);
+        if (pendingCalls.empty())
+            return;
+        call = std::move(pendingCalls.front());
+        pendingCalls.pop_front();
+    }
+    RunJsOnUiThread(call.script, call.promise);
+    const std::lock_guard<std::mutex> lock(callsMutex);
+    if (!pendingCalls.empty() && wxTheApp != nullptr)
+        wxTheApp->CallAfter(&RunNextCall);
+}
+
+} // namespace
+
+CallResult ExecuteJsOnUiThread(const std::string& script)
+{
+    if (wxThread::IsMain())
+        throw Halvorn::Bug("A tool script was handed over on the user-interface thread, which would wait for itself.");
+    auto promise = std::make_shared<std::promise<CallResult>>();
+    std::future<CallResult> result = promise->get_future();
+    {
+        const std::lock_guard<std::mutex> lock(callsMutex);
+        if (callsClosed || wxTheApp == nullptr)
+            return ShuttingDown();
+        pendingCalls.push_back({script, promise});
+        wxTheApp->CallAfter(&RunNextCall);
+    }
+    try {
+        return result.get();
+    } catch (const std::future_error&) {
+        return ShuttingDown();
+    }
+}
+
+std::string ComposeScriptErrorText(const std::string& prefix, const std::string& message)
+{
+    const std::string printed = Utf8(GetPrintOutput());
+    std::string text = prefix;
+    if (!message.empty()) {
+        text += message;
+    } else {
+        const std::string errors = Utf8(GetErrorOutput());
+        if (!errors.empty())
+            text += " " + errors;
+    }
+    if (!printed.empty())
+        text += "\nOutput before error: " + printed;
+    ClearPrintOutput();
+    ClearErrorOutput();
+    return text;
+}
+
+void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise)
+{
+    CallResult result;
+    result.isError = true;
+    result.text = "Unknown error";
+    ClearPrintOutput();
+    ClearErrorOutput();
+    try {
+        // Scripts are UTF-8; bytes that are not stay as private-use
+        // characters instead of losing the whole text.
+        const wxString wide(script.data(), wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA), script.size());
+        const ScriptRunResult run = RunScriptText(wide, wxString(), nullptr, nullptr);
+        if (!run.compiled)
+            throw ScriptError(run.compileError);
+        const std::string printed = Utf8(run.printed);
+        result.isError = !run.ran;
+        if (run.ran) {
+            result.text = printed.empty() ? std::string("OK") : printed;
+            ReadPrintedReply(result);
+        } else {
+            const std::string errors = Utf8(run.errors);
+            result.text = "JS Execution failed.";
+            if (!errors.empty())
+                result.text += " Error: " + errors;
+            if (!printed.empty())
+                result.text += " Output: " + printed;
+        }
+        ClearPrintOutput();
+        ClearErrorOutput();
+        RefreshAllPanelViews();
+        FocusActiveCanvas();
+        // The panel diagnostics join a successful run's reply here once the
+        // program has them.
+    } catch (const ScriptError& error) {
+        const std::string message = Utf8(error.Message());
+        result.isError = true;
+        result.text = ComposeScriptErrorText("ScriptError: ", message.empty() ? "(no message)" : message);
+    } catch (...) {
+        result.isError = true;
+        result.text = ComposeScriptErrorText("ScriptError.", std::string());
+    }
+    promise->set_value(std::move(result));
+}
+
+std::optional<std::string> ReadStateResource()
+{
+    return std::nullopt;
+}
+
+void CloseToolCalls()
+{
+    std::deque<PendingCall> answered;
+    {
+        const std::lock_guard<std::mutex> lock(callsMutex);
+        callsClosed = true;
+        answered.swap(pendingCalls);
+    }
+    for (PendingCall& call : answered)
+        call.promise->set_value(ShuttingDown());
+    if (wxThread::IsMain()) {
+        delete retryTimer;
+        retryTimer = nullptr;
+    }
+}
+
+} // namespace Scripting::MCP

@@ -1,0 +1,133 @@
+#include "Scripting/ToolDefinitions.h"
+
+#include "Scripting/EscapeJson.h"
+#include "Scripting/ToolSchemas.h"
+
+#include "Support/Goof.h"
+
+#include <array>
+#include <string_view>
+
+namespace Scripting::MCP {
+
+namespace {
+
+constexpr std::string_view ErrorReplySchema =
+    "{\"type\":\"object\",\"properties\":{\"success\":{\"enum\":[false]},\"errorCode\":{\"type\":\"string\"},"
+    "\"error\":{\"type\":\"string\"},\"details\":{\"type\":\"string\"},\"hint\":{\"type\":\"string\"},"
+    "\"field\":{\"type\":\"string\"},\"constraint\":{\"type\":\"string\"},\"providedValue\":{},"
+    "\"invalidValue\":{},\"presetCategory\":{\"type\":\"string\"},\"lookupKey\":{\"type\":\"string\"},"
+    "\"actualType\":{\"type\":\"string\"},\"expectedType\":{\"type\":\"string\"}},"
+    "\"required\":[\"success\",\"errorCode\",\"error\"],\"additionalProperties\":true}";
+
+CallResult BuildErrorReply(const std::string& error)
+{
+    const std::string message = RemoveCodePrefix(error);
+    CallResult result;
+    result.text = "{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"" + EscapeJson(message) + "\"}";
+    result.errorCode = "BUILD_ERROR";
+    result.details = message;
+    return result;
+}
+
+std::shared_ptr<const rapidjson::SchemaDocument> CompileOrThrow(const std::string& text, const char* what,
+                                                                const std::string& name)
+{
+    if (text.empty())
+        return nullptr;
+    auto schema = CompileSchema(text);
+    if (!schema)
+        throw Halvorn::RuntimeError(wxString::FromUTF8(std::string(what) + name));
+    return schema;
+}
+
+} // namespace
+
+std::string RemoveCodePrefix(const std::string& message)
+{
+    const std::size_t colon = message.find(':');
+    if (colon == std::string::npos || colon < 1 || colon > 39)
+        return message;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char c = message[i];
+        if (!((c >= 'A' && c <= 'Z') || c == '_'))
+            return message;
+    }
+    std::string rest = message.substr(colon + 1);
+    if (!rest.empty() && rest.front() == ' ')
+        rest.erase(0, 1);
+    return rest;
+}
+
+std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bool requireSuccess)
+{
+    if (!successSchema || successSchema->empty())
+        return std::string();
+    std::string branch;
+    if (requireSuccess)
+        branch =
+            "{\"allOf\":[" + *successSchema + ",{\"type\":\"object\",\"properties\":{\"success\":{\"enum\":[true]}}}]}";
+    else
+        branch = *successSchema;
+    return "{\"type\":\"object\",\"oneOf\":[" + branch + "," + std::string(ErrorReplySchema) + "]}";
+}
+
+ToolDef MakeTool(const std::string& name, const std::string& title, const std::string& description,
+                 const std::string& inputSchema, const ToolAnnotations& annotations, const ScriptExecutor& executor,
+                 const ScriptBuilder& builder, const std::optional<std::string>& outputSchema)
+{
+    ToolDef tool;
+    tool.name = name;
+    tool.title = title;
+    tool.description = description;
+    tool.inputSchema = inputSchema;
+    tool.outputSchema = MakeOutputSchema(outputSchema, true);
+    tool.annotations = annotations;
+    tool.handler = [builder, executor, name](const std::string& arguments) {
+        std::string error;
+        const std::string script = builder(name, arguments, error);
+        if (!error.empty())
+            return BuildErrorReply(error);
+        if (executor)
+            return executor(script);
+        CallResult result;
+        result.text = "Generated script:\\n" + script;
+        return result;
+    };
+    return tool;
+}
+
+void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSchemas)
+{
+    if (inputSchemas != nullptr)
+        for (const ToolDef& tool : tools)
+            (*inputSchemas)[tool.name] = tool.inputSchema;
+    for (ToolDef& tool : tools) {
+        tool.compiledInputSchema = CompileOrThrow(tool.inputSchema, "Invalid input schema JSON for tool: ", tool.name);
+        tool.compiledOutputSchema =
+            CompileOrThrow(tool.outputSchema, "Invalid output schema JSON for tool: ", tool.name);
+    }
+}
+
+std::vector<ToolDef> BuildToolDefs(const ScriptExecutor&, const ScriptBuilder&)
+{
+    std::vector<ToolDef> tools;
+    const auto inputSchemas = std::make_shared<ToolInputSchemas>();
+    // The catalogue's tools join here in their order as the program gains
+    // them; the batch handler will hold a share of inputSchemas.
+    CompileToolSchemas(tools, inputSchemas.get());
+    return tools;
+}
+
+bool ToolNeedsFrontpanel(const std::string& toolName)
+{
+    static constexpr std::array<std::string_view, 8> withoutPanel{
+        "new_frontpanel",  "get_presets",    "get_material_colors", "get_material_thicknesses",
+        "get_usage_rules", "get_tool_guide", "has_frontpanel",      "search_documentation"};
+    for (std::string_view name : withoutPanel)
+        if (toolName == name)
+            return false;
+    return true;
+}
+
+} // namespace Scripting::MCP
