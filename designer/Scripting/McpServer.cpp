@@ -183,8 +183,13 @@ void RunServer()
     try {
         const ScriptExecutor executor = ExecuteJsOnUiThread;
         const ScriptBuilder builder = BuildToolScript;
-        std::vector<ToolDef> tools =
-            options.buildTools ? options.buildTools(executor, builder) : BuildToolDefs(executor, builder);
+        std::vector<ToolDef> tools;
+        if (options.buildTools) {
+            tools = options.buildTools(executor, builder);
+            CompileToolSchemas(tools, nullptr);
+        } else {
+            tools = BuildToolDefs(executor, builder);
+        }
         // Connection threads hold a share, so the server outlives the last.
         const auto server = std::make_shared<const Server>(std::move(tools), executor, ReadStateResource, false, 100);
         const std::string folder = options.folder.empty() ? GlobalSettings.UserDataPath.utf8_string() : options.folder;

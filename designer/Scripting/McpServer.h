@@ -36,7 +36,8 @@ struct McpServerOptions {
     // The folder of the port and token files, ending in "/"; empty: the
     // user's data folder.
     std::string folder;
-    // Builds the tool list; empty: BuildToolDefs.
+    // Builds the tool list (its schemas compiled after); empty:
+    // BuildToolDefs.
     std::function<std::vector<ToolDef>(const ScriptExecutor&, const ScriptBuilder&)> buildTools;
 };
 

@@ -1,0 +1,347 @@
+// The tool server's transport over real loopback sockets: the framing, the
+// refusals of browsers, other users and too many connections, the port and
+// token files, the fallback port, and stopping.
+#include "McpTestServer.h"
+
+#include "Scripting/McpFraming.h"
+#include "Scripting/McpPeerCheck.h"
+#include "Scripting/McpRunner.h"
+
+#include "Scripting/ToolDefinitions.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <future>
+#include <memory>
+#include <regex>
+#include <vector>
+
+namespace {
+
+using namespace McpTest;
+using Scripting::MCP::CallResult;
+using Scripting::MCP::ToolDef;
+
+const std::string ListRequest = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"tools/list\"}";
+const std::string ListReplyStart = "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"tools\":[";
+
+std::string Frame(const std::string& body)
+{
+    return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// A tool "touch" whose handler writes the file "touched" into the folder.
+std::vector<ToolDef> TouchCatalogue(const fs::path& folder)
+{
+    ToolDef touch;
+    touch.name = "touch";
+    touch.handler = [folder](const std::string&) {
+        std::ofstream(folder / "touched") << "x";
+        CallResult result;
+        result.text = "{\"success\":true}";
+        return result;
+    };
+    return {touch};
+}
+
+TEST(McpFramingTest, FramesOverTheSocket)
+{
+    const TestServer server;
+    const std::string n = std::to_string(ListRequest.size());
+    const std::string line8192 = "X-Pad: " + std::string(8192 - 7, 'p') + "\n";
+    const std::string line8193 = "X-Pad: " + std::string(8193 - 7, 'p');
+    std::string lines64;
+    for (int i = 0; i < 63; ++i)
+        lines64 += "X-Line: " + std::to_string(i) + "\r\n";
+    const struct {
+        std::string name;
+        std::vector<std::string> pieces;
+        bool served;
+    } cases[] = {
+        {"lower case", {"content-length: " + n + "\r\n\r\n" + ListRequest}, true},
+        {"two lengths", {"Content-Length: 3\r\nContent-Length: " + n + "\r\n\r\n" + ListRequest}, true},
+        {"bare line feeds", {"Content-Length: " + n + "\nContent-Type: application/json\n\n" + ListRequest}, true},
+        {"8192-byte line", {line8192 + "Content-Length: " + n + "\r\n\r\n" + ListRequest}, true},
+        {"8193rd byte", {line8193 + "\r\n"}, false},
+        {"blank before the colon", {"Content-Length : " + n + "\r\n\r\n" + ListRequest}, false},
+        {"plus sign, blanks, letters", {"Content-Length: \t+" + n + "abc \r\n\r\n" + ListRequest}, true},
+        {"minus one", {"Content-Length: -1\r\n\r\n"}, false},
+        {"above 32 bits", {"Content-Length: 2147483648\r\n\r\n"}, false},
+        {"no digits", {"Content-Length: x\r\n\r\n"}, false},
+        {"no length", {"Content-Type: a\r\n\r\n"}, false},
+        {"above the body limit", {"Content-Length: 16777217\r\n\r\n"}, false},
+        {"three pieces",
+         {"Content-Length: " + n + "\r\n\r\n" + ListRequest.substr(0, 5), ListRequest.substr(5, 10),
+          ListRequest.substr(15)},
+         true},
+        {"64 header lines", {lines64 + "Content-Length: " + n + "\r\n\r\n" + ListRequest}, true},
+        {"65 header lines", {lines64 + "X-More: 1\r\nContent-Length: " + n + "\r\n\r\n" + ListRequest}, false},
+    };
+    for (const auto& c : cases) {
+        Client client(server.Port());
+        ASSERT_TRUE(client.Connected());
+        for (const std::string& piece : c.pieces) {
+            client.SendRaw(piece);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        if (c.served) {
+            const auto reply = client.Receive();
+            ASSERT_TRUE(reply) << c.name;
+            EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u) << c.name;
+        } else {
+            EXPECT_TRUE(client.ClosedByServer()) << c.name;
+        }
+    }
+}
+
+TEST(McpFramingTest, AnEmptyBodyANotificationAndADeepBodyKeepTheConnection)
+{
+    const TestServer server;
+    Client client(server.Port());
+    client.SendRaw("Content-Length: 0\r\n\r\n");
+    EXPECT_EQ(client.Receive(),
+              "{\"jsonrpc\":\"2.0\",\"id\":null,\"error\":{\"code\":-32700,\"message\":\"Parse error\"}}");
+    client.Send("{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}");
+    client.Send(std::string(200000, '['));
+    EXPECT_EQ(client.Receive(),
+              "{\"jsonrpc\":\"2.0\",\"id\":null,\"error\":{\"code\":-32700,\"message\":\"Parse error\"}}");
+    client.Send("{\"id\":1,\"method\":\"tools/call\",\"params\":{\"name\":\"z\",\"arguments\":" +
+                std::string(200000, '[') + std::string(200000, ']') + "}}");
+    EXPECT_EQ(client.Receive(),
+              "{\"jsonrpc\":\"2.0\",\"id\":null,\"error\":{\"code\":-32700,\"message\":\"Parse error\"}}");
+    const auto reply = client.Ask(ListRequest);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
+}
+
+TEST(McpFramingTest, MemoryChannelReadsFramesAndTakesReplies)
+{
+    Scripting::MCP::MemoryChannel channel(Frame("{}") + "Content-Length: 3\r\n\r\nab");
+    std::string body;
+    EXPECT_TRUE(Scripting::MCP::ReadMessage(channel, body, ""));
+    EXPECT_EQ(body, "{}");
+    EXPECT_FALSE(Scripting::MCP::ReadMessage(channel, body, ""));
+    EXPECT_TRUE(Scripting::MCP::WriteMessage(channel, "xyz"));
+    EXPECT_TRUE(Scripting::MCP::WriteMessage(channel, ""));
+    EXPECT_EQ(channel.Sent, "Content-Length: 3\r\n\r\nxyzContent-Length: 0\r\n\r\n");
+}
+
+TEST(McpServerSecurityTest, BrowserBorneFramesNeedTheToken)
+{
+    Folder touched;
+    const TestServer server([&touched](auto&, auto&) { return TouchCatalogue(touched.Path()); });
+    const std::string token = ReadText(server.TokenFile());
+    EXPECT_TRUE(std::regex_match(token, std::regex("[0-9a-f]{64}")));
+    struct stat info {};
+    ASSERT_EQ(stat(server.TokenFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::string body = ToolCall(1, "touch");
+    const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    const struct {
+        std::string name;
+        std::string head;
+        bool served;
+    } cases[] = {
+        {"request line", "POST / HTTP/1.1\r\nHost: 127.0.0.1:5757\r\n" + length, false},
+        {"request line, wrong token",
+         "POST /mcp HTTP/1.1\r\nX-Platewright-Token: " + std::string(64, '0') + "\r\n" + length, false},
+        {"Origin alone", "Origin: http://example.com\r\n" + length, false},
+        {"Referer", length + "referer: http://example.com/\r\n", false},
+        {"Cookie", length + "Cookie: a=b\r\n", false},
+        {"Sec- header", length + "Sec-Fetch-Mode: no-cors\r\n", false},
+        {"request line with the token", "POST / HTTP/1.1\r\nx-platewright-token: " + token + "\r\n" + length, true},
+        {"plain client", length, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove(touched.Path() / "touched");
+        Client client(server.Port());
+        client.SendRaw(c.head + "\r\n");
+        // The refusal comes at the empty line; the body follows only then.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        client.SendRaw(body);
+        if (c.served) {
+            const auto reply = client.Receive();
+            ASSERT_TRUE(reply) << c.name;
+            EXPECT_NE(reply->find("\"isError\":false"), std::string::npos) << c.name;
+            EXPECT_TRUE(fs::exists(touched.Path() / "touched")) << c.name;
+        } else {
+            EXPECT_TRUE(client.ClosedByServer()) << c.name;
+            EXPECT_FALSE(fs::exists(touched.Path() / "touched")) << c.name;
+        }
+    }
+}
+
+TEST(McpServerSecurityTest, ANinthConnectionIsClosed)
+{
+    const TestServer server;
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
+        clients.push_back(std::make_unique<Client>(server.Port()));
+        ASSERT_TRUE(clients.back()->Ask(ListRequest)) << i;
+    }
+    Client ninth(server.Port());
+    EXPECT_TRUE(ninth.ClosedByServer());
+    clients.front()->Close();
+    // Once one ends, the next is served.
+    EXPECT_TRUE(WaitFor([&server] {
+        Client next(server.Port());
+        return next.Ask(ListRequest).has_value();
+    }));
+}
+
+TEST(McpServerSecurityTest, ClientsGoneBeforeTheReplyEndOnlyTheirConnection)
+{
+    const TestServer server;
+    for (int i = 0; i < 200; ++i) {
+        Client client(server.Port());
+        client.Send(ListRequest);
+        client.Send(ListRequest);
+        client.Reset();
+    }
+    EXPECT_TRUE(WaitFor([&server] {
+        Client next(server.Port());
+        const auto reply = next.Ask(ListRequest);
+        return reply && reply->rfind(ListReplyStart, 0) == 0;
+    }));
+}
+
+TEST(McpPeerCheckTest, OwnersFromTheSocketTables)
+{
+    const std::string tcp = ReadText(PW_TEST_DATA_DIR "/proc_net_tcp");
+    const std::string tcp6 = ReadText(PW_TEST_DATA_DIR "/proc_net_tcp6");
+    const std::uint32_t loopback = htonl(INADDR_LOOPBACK);
+    const auto end = [](std::uint32_t address, std::uint16_t port) {
+        Scripting::MCP::SocketEnd socketEnd;
+        socketEnd.address = address;
+        socketEnd.port = port;
+        return socketEnd;
+    };
+    const struct {
+        const std::string* table;
+        Scripting::MCP::SocketEnd local;
+        Scripting::MCP::SocketEnd remote;
+        std::optional<uid_t> owner;
+    } cases[] = {
+        // The client's end of the connection to 5757 from port 0xA1B2 is
+        // user 1001's, the server's end of it 1000's.
+        {&tcp, end(loopback, 0xA1B2), end(loopback, 5757), 1001},
+        {&tcp, end(loopback, 5757), end(loopback, 0xA1B2), 1000},
+        {&tcp, end(loopback, 0xC001), end(loopback, 5757), 1000},
+        {&tcp, end(loopback, 0xC002), end(loopback, 5757), std::nullopt},
+        {&tcp6, end(loopback, 0xD00D), end(loopback, 5757), 1002},
+        {&tcp6, end(htonl(0x01000000), 0xD00E), end(htonl(0x01000000), 5757), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scripting::MCP::FindSocketOwner(*c.table, c.local, c.remote), c.owner) << c.local.port;
+}
+
+TEST(McpPeerCheckTest, ALoopbackPeerOfThisUserIsOwn)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    listen(listener, 1);
+    Client client(ntohs(address.sin_port));
+    const int accepted = accept(listener, nullptr, nullptr);
+    EXPECT_TRUE(Scripting::MCP::PeerIsOwnUser(accepted));
+    close(accepted);
+    close(listener);
+}
+
+TEST(McpServerLifeTest, ATakenPortGivesTheFallbackInThePortFile)
+{
+    // Something listens on 5757 (this test, or whoever has it already).
+    const int holder = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(Scripting::MCP::ServerPort);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const bool held =
+        bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(holder, 1) == 0;
+    const TestServer server({}, Scripting::MCP::ServerPort);
+    const std::string text = ReadText(server.PortFile());
+    EXPECT_TRUE(std::regex_match(text, std::regex("[1-9][0-9]*\n"))) << text;
+    if (held)
+        EXPECT_NE(server.Port(), Scripting::MCP::ServerPort);
+    Client client(server.Port());
+    EXPECT_TRUE(client.Ask(ListRequest));
+    close(holder);
+}
+
+TEST(McpServerLifeTest, StoppingAnswersQueuedCallsRemovesTheFilesAndRefusesConnections)
+{
+    auto server = std::make_unique<TestServer>();
+    const std::uint16_t port = server->Port();
+    Client open(port);
+    ASSERT_TRUE(open.Ask(ListRequest));
+    // No event loop runs: the call stays queued.
+    auto queued = std::async(std::launch::async, [] { return Scripting::MCP::ExecuteJsOnUiThread("Print(1);"); });
+    EXPECT_EQ(queued.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    Scripting::MCP::StopMcpServer();
+    const CallResult answered = queued.get();
+    EXPECT_TRUE(answered.isError);
+    EXPECT_EQ(answered.text, "Program is shutting down.");
+    const CallResult later =
+        std::async(std::launch::async, [] { return Scripting::MCP::ExecuteJsOnUiThread("Print(1);"); }).get();
+    EXPECT_EQ(later.text, "Program is shutting down.");
+    EXPECT_FALSE(fs::exists(server->PortFile()));
+    EXPECT_FALSE(fs::exists(server->TokenFile()));
+    // The idle connection is ended, and no new one is served.
+    EXPECT_TRUE(open.ClosedByServer());
+    EXPECT_TRUE(WaitFor([port] {
+        Client refused(port);
+        return !refused.Connected() || refused.ClosedByServer();
+    }));
+}
+
+TEST(McpServerLifeTest, AStopDuringTheSetUpLeavesNoFiles)
+{
+    const TestServer server({}, 0, false);
+    Scripting::MCP::StopMcpServer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(server.PortFile()));
+    EXPECT_FALSE(fs::exists(server.TokenFile()));
+}
+
+TEST(McpServerLifeTest, ASchemaThatDoesNotCompileEndsTheServerThreadOnly)
+{
+    const TestServer server(
+        [](auto&, auto&) {
+            ToolDef broken;
+            broken.name = "broken";
+            broken.inputSchema = "{";
+            return std::vector<ToolDef>{broken};
+        },
+        0, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(fs::exists(server.PortFile()));
+    EXPECT_TRUE(Scripting::MCP::IsMcpServerStarted());
+}
+
+TEST(McpServerLifeTest, StartsOnceAndNotWhenDisabled)
+{
+    Scripting::MCP::McpServerOptions off;
+    off.enabled = false;
+    Scripting::MCP::SetMcpServerOptions(off);
+    Scripting::MCP::StartMcpServerInThread();
+    EXPECT_FALSE(Scripting::MCP::IsMcpServerStarted());
+    const TestServer first;
+    const std::string port = ReadText(first.PortFile());
+    Folder other;
+    Scripting::MCP::McpServerOptions second;
+    second.port = 0;
+    second.folder = other.Slashed();
+    Scripting::MCP::SetMcpServerOptions(second);
+    Scripting::MCP::StartMcpServerInThread();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(other.Path() / "mcp_port"));
+    EXPECT_EQ(ReadText(first.PortFile()), port);
+}
+
+} // namespace
