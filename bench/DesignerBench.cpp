@@ -4,6 +4,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
+#include "Scripting/McpServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,11 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
     // configuration (materials, tools, colours).
     GlobalSettings.DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
     GlobalSettings.IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
+    // The main windows of the benchmarks start no tool server; the tool
+    // server's benchmark starts its own.
+    Scripting::MCP::McpServerOptions noServer;
+    noServer.enabled = false;
+    Scripting::MCP::SetMcpServerOptions(noServer);
     const std::filesystem::path settings =
         std::filesystem::temp_directory_path() / (std::string("pw-") + name + "-" + std::to_string(getpid()) + ".conf");
     if (ownSettings)

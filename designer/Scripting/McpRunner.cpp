@@ -27,9 +27,19 @@ struct PendingCall {
     std::shared_ptr<std::promise<CallResult>> promise;
 };
 
-std::mutex callsMutex;
-std::deque<PendingCall> pendingCalls;
-bool callsClosed = false;
+// The queue lives on to the end of the process: connection threads may
+// still reach it while the program's statics go.
+struct CallQueue {
+    std::mutex mutex;
+    std::deque<PendingCall> calls;
+    bool closed = false;
+};
+
+CallQueue& Queue()
+{
+    static CallQueue* queue = new CallQueue;
+    return *queue;
+}
 
 // How long a call that may not run yet waits before it is looked at again.
 constexpr int RetryMilliseconds = 20;
@@ -127,8 +137,8 @@ void RetryLater()
 void RunNextCall()
 {
     {
-        const std::lock_guard<std::mutex> lock(callsMutex);
-        if (pendingCalls.empty())
+        const std::lock_guard<std::mutex> lock(Queue().mutex);
+        if (Queue().calls.empty())
             return;
     }
     if (!MayRunNow()) {
@@ -137,15 +147,15 @@ void RunNextCall()
     }
     PendingCall call;
     {
-        const std::lock_guard<std::mutex> lock(callsMutex);
-        if (pendingCalls.empty())
+        const std::lock_guard<std::mutex> lock(Queue().mutex);
+        if (Queue().calls.empty())
             return;
-        call = std::move(pendingCalls.front());
-        pendingCalls.pop_front();
+        call = std::move(Queue().calls.front());
+        Queue().calls.pop_front();
     }
     RunJsOnUiThread(call.script, call.promise);
-    const std::lock_guard<std::mutex> lock(callsMutex);
-    if (!pendingCalls.empty() && wxTheApp != nullptr)
+    const std::lock_guard<std::mutex> lock(Queue().mutex);
+    if (!Queue().calls.empty() && wxTheApp != nullptr)
         wxTheApp->CallAfter(&RunNextCall);
 }
 
@@ -158,10 +168,10 @@ CallResult ExecuteJsOnUiThread(const std::string& script)
     auto promise = std::make_shared<std::promise<CallResult>>();
     std::future<CallResult> result = promise->get_future();
     {
-        const std::lock_guard<std::mutex> lock(callsMutex);
-        if (callsClosed || wxTheApp == nullptr)
+        const std::lock_guard<std::mutex> lock(Queue().mutex);
+        if (Queue().closed || wxTheApp == nullptr)
             return ShuttingDown();
-        pendingCalls.push_back({script, promise});
+        Queue().calls.push_back({script, promise});
         wxTheApp->CallAfter(&RunNextCall);
     }
     try {
@@ -242,9 +252,9 @@ void CloseToolCalls()
 {
     std::deque<PendingCall> answered;
     {
-        const std::lock_guard<std::mutex> lock(callsMutex);
-        callsClosed = true;
-        answered.swap(pendingCalls);
+        const std::lock_guard<std::mutex> lock(Queue().mutex);
+        Queue().closed = true;
+        answered.swap(Queue().calls);
     }
     for (PendingCall& call : answered)
         call.promise->set_value(ShuttingDown());
