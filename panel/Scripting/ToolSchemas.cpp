@@ -2,8 +2,6 @@
 
 #include "Scripting/McpJson.h"
 
-#include <rapidjson/stringbuffer.h>
-
 namespace Scripting::MCP {
 
 namespace {
@@ -15,11 +13,39 @@ struct CompiledSchema {
     rapidjson::SchemaDocument schema;
 };
 
+// The pointer in its URI-fragment form, as RapidJSON writes it: "#", then
+// "/" and each token with "~" as "~0" and "/" as "~1", every byte outside
+// the unreserved characters as %XX. Written here because RapidJSON's own
+// writer reads past a token that is no valid UTF-8.
 std::string UriFragment(const rapidjson::Pointer& pointer)
 {
-    rapidjson::StringBuffer buffer;
-    pointer.StringifyUriFragment(buffer);
-    return std::string(buffer.GetString(), buffer.GetSize());
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string fragment = "#";
+    const auto append = [&fragment](unsigned char byte) {
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            fragment += static_cast<char>(byte);
+        } else {
+            fragment += '%';
+            fragment += digits[byte >> 4];
+            fragment += digits[byte & 0x0F];
+        }
+    };
+    for (std::size_t i = 0; i < pointer.GetTokenCount(); ++i) {
+        const rapidjson::Pointer::Token& token = pointer.GetTokens()[i];
+        fragment += '/';
+        for (rapidjson::SizeType j = 0; j < token.length; ++j) {
+            const auto byte = static_cast<unsigned char>(token.name[j]);
+            if (byte == '~') {
+                fragment += "~0";
+            } else if (byte == '/') {
+                fragment += "~1";
+            } else {
+                append(byte);
+            }
+        }
+    }
+    return fragment;
 }
 
 } // namespace

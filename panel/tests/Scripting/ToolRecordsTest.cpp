@@ -104,6 +104,11 @@ TEST(ToolSchemasTest, ViolationsAsDraftFourFindsThem)
         {"{\"n\":1,\"z\":2}", "schema path: #; keyword: additionalProperties; document path: #/z"},
         {"{\"n\":1,\"a/b~\":3}", "schema path: #/properties/a~1b~0; keyword: type; document path: #/a~1b~0"},
         {"null", "schema path: #; keyword: type; document path: #"},
+        {"{\"n\":1,\"\xC3\xA9 %\":1}", "schema path: #; keyword: additionalProperties; document path: #/%C3%A9%20%25"},
+        // A name that is no UTF-8 (a fuzzing find: RapidJSON's own pointer
+        // writer read past it).
+        {"{\"n\":1,\"x\":2,\"diamete\xF2\":3}", "schema path: #; keyword: additionalProperties; document path: #/x"},
+        {"{\"n\":1,\"diamete\xF2\":3}", "schema path: #; keyword: additionalProperties; document path: #/diamete%F2"},
     };
     for (const auto& c : cases) {
         rapidjson::Document arguments;
