@@ -36,7 +36,7 @@ namespace Scripting::MCP {
 namespace {
 
 std::atomic<bool> started{false};
-McpServerOptions options;
+McpServerOptions setOptions;
 
 // What StopMcpServer has to reach: the listening sockets, the open
 // connections and the files, under one lock.
@@ -153,15 +153,16 @@ bool PortFromEnvironment(std::uint16_t& port)
 
 void SetMcpServerOptions(McpServerOptions newOptions)
 {
-    options = std::move(newOptions);
+    setOptions = std::move(newOptions);
 }
 
 void StartMcpServerInThread()
 {
-    if (!options.enabled || started.exchange(true))
+    if (!setOptions.enabled || started.exchange(true))
         return;
     try {
-        std::thread(RunServer).detach();
+        // The thread takes the options as they are now.
+        std::thread([chosen = setOptions] { RunServer(chosen); }).detach();
     } catch (const std::system_error&) {
         // Without a thread the program goes on without the tool server.
     }
@@ -179,6 +180,11 @@ std::string BuildToolScript(const std::string& toolName, const std::string&, std
 }
 
 void RunServer()
+{
+    RunServer(setOptions);
+}
+
+void RunServer(const McpServerOptions& options)
 {
     try {
         const ScriptExecutor executor = ExecuteJsOnUiThread;

@@ -57,6 +57,9 @@ bool IsMcpServerStarted();
 // that does not compile, a socket that cannot listen) ends this thread
 // only, without port file.
 void RunServer();
+// The same with the options given instead of those set; the thread that
+// StartMcpServerInThread starts runs this with a copy of the options.
+void RunServer(const McpServerOptions& options);
 
 // Ends the server: the listening socket and every open connection are shut
 // down, the port and token files removed, every queued and later tool call

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <future>
 #include <memory>
 #include <regex>
@@ -193,11 +195,17 @@ TEST(McpServerSecurityTest, ANinthConnectionIsClosed)
 
 TEST(McpServerSecurityTest, ClientsGoneBeforeTheReplyEndOnlyTheirConnection)
 {
+    // As a program that leaves SIGPIPE as it comes: a send into a closed
+    // connection must not end it.
+    std::signal(SIGPIPE, SIG_DFL);
     const TestServer server;
     for (int i = 0; i < 200; ++i) {
         Client client(server.Port());
         client.Send(ListRequest);
         client.Send(ListRequest);
+        // A moment for the replies to be under way (and for the server to
+        // take the next connection before its queue of eight overflows).
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         client.Reset();
     }
     EXPECT_TRUE(WaitFor([&server] {
