@@ -10,9 +10,11 @@
 #include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptingFrameIds.h"
 
+#include "GuiTestSupport.h"
 #include "LogRecorder.h"
 #include "MainWin/DialogAnswer.h"
 #include "ScriptFolders.h"
+#include "Scripting/ScriptPanels.h"
 #include "UiTestSupport.h"
 
 #include "Scripting/ScriptEngine.h"
@@ -25,6 +27,8 @@
 #include <vector>
 
 #include <sys/stat.h>
+
+#include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -538,6 +542,78 @@ TEST_F(ScriptManager, DeletingLoadsTheNextScript)
     EXPECT_FALSE(fs::exists(folders_->User() / "b.pwjs"));
     EXPECT_EQ(frame_->GetCurrentScript().GetFullName(), "c.pwjs");
     EXPECT_EQ(frame_->GetEditor()->GetText(), "c");
+}
+
+TEST_F(ScriptManager, TheDemoScriptsAreListedAndRunOnTheCurrentPanel)
+{
+    GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+    fs::create_directories(folders_->User());
+    const ScriptTest::CurrentPanel current(ScriptTest::OutlinePanel());
+    Open();
+    const std::vector<std::string> labels = TreeLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "  holes-and-engraving.pwjs"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "  hole-row-dialog.pwjs"), labels.end());
+
+    const fs::path demo = fs::path(PW_SOURCE_DIR) / "data" / "Scripts" / "Demo";
+    GlobalSettings.Language = 1;
+    ASSERT_TRUE(Load(demo / "holes-and-engraving.pwjs"));
+    EXPECT_EQ(frame_->GetDescription()->GetValue().utf8_string(),
+              "Puts four mounting holes into the corners of the current panel and engraves its name in the middle.\n");
+    frame_->GetOutput()->Clear();
+    frame_->RunSelectedScript();
+    EXPECT_EQ(Output(),
+              "Führe Skript holes-and-engraving.pwjs aus...\n\n[Rückgabewert: 5]\nSkript erfolgreich beendet.\n");
+
+    ASSERT_TRUE(Load(demo / "hole-row-dialog.pwjs"));
+    frame_->GetOutput()->Clear();
+    TestSupport::DialogAnswer cancel(wxID_CANCEL);
+    frame_->RunSelectedScript();
+    EXPECT_EQ(cancel.dialogIds.size(), 1u);
+    EXPECT_EQ(Output().substr(Output().size() - std::string("Skript erfolgreich beendet.\n").size()),
+              "Skript erfolgreich beendet.\n")
+        << Output();
+}
+
+TEST_F(ScriptManager, ACloseRequestDuringARunClosesTheWindowAfterIt)
+{
+    ScriptFolders::Write(folders_->User() / "loop.pwjs", "for(;;){}");
+    Open();
+    ASSERT_TRUE(Load(folders_->User() / "loop.pwjs"));
+    InEventLoop([&] {
+        wxTheApp->CallAfter([&] {
+            EXPECT_FALSE(frame_->Close());
+            Click(Id::Start);
+        });
+        frame_->RunSelectedScript();
+    });
+    TestSupport::Settle();
+    EXPECT_EQ(wxWindow::FindWindowById(10324), nullptr);
+    frame_ = nullptr;
+}
+
+TEST_F(ScriptManager, AddCopiesTheFileChosenInTheDialogAndListsIt)
+{
+    fs::create_directories(folders_->User());
+    const fs::path source = ScriptFolders::Write(folders_->Home() / "in" / "tool.pwjs", "1");
+    Open();
+    const TestSupport::PendingAnswer answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
+        if (!GTK_IS_FILE_CHOOSER(dialog))
+            return false;
+        // The chooser takes the file once it has read its folder.
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        gchar* chosen = gtk_file_chooser_get_filename(chooser);
+        const bool ready = chosen != nullptr && source.string() == chosen;
+        g_free(chosen);
+        if (!ready) {
+            gtk_file_chooser_set_filename(chooser, source.c_str());
+            return false;
+        }
+        gtk_dialog_response(dialog, GTK_RESPONSE_ACCEPT);
+        return true;
+    });
+    Click(Id::Add);
+    EXPECT_EQ(ScriptFolders::Read(folders_->User() / "tool.pwjs"), "1");
+    EXPECT_EQ(TreeLabels()[1], "  tool.pwjs");
 }
 
 } // namespace
