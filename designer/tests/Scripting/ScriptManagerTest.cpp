@@ -76,6 +76,47 @@ private:
     wxString text_;
 };
 
+// Answers the rename dialog with the new name and OK.
+class RenameAnswer : public wxModalDialogHook {
+public:
+    explicit RenameAnswer(wxString name) : name_(std::move(name)) { Register(); }
+    ~RenameAnswer() override { Unregister(); }
+
+    wxString oldName;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* shown = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(Id::RenameOldName));
+        auto* typed = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(Id::RenameNewName));
+        if (shown == nullptr || typed == nullptr)
+            return wxID_CANCEL;
+        oldName = shown->GetValue();
+        typed->SetValue(name_);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxString name_;
+};
+
+// Lets the display apply the window's size (it takes a round trip to the X
+// server), for at most two seconds.
+void SettleSize(wxWindow* window)
+{
+    for (int i = 0; i < 40; ++i) {
+        TestSupport::Settle();
+        int width = 0;
+        int height = 0;
+        gtk_window_get_size(GTK_WINDOW(window->GetHandle()), &width, &height);
+        if (wxSize(width, height) == window->GetSize())
+            break;
+        wxMilliSleep(50);
+    }
+    TestSupport::Settle();
+}
+
 class ScriptManager : public ::testing::Test {
 protected:
     void SetUp() override { folders_ = std::make_unique<ScriptFolders>(); }
@@ -152,7 +193,7 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
     ScriptingFrame::Open(nullptr);
     frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
     ASSERT_NE(frame_, nullptr);
-    TestSupport::Settle();
+    SettleSize(frame_);
     EXPECT_EQ(frame_->GetSize(), wxSize(230, 700));
     EXPECT_EQ(frame_->FindWindow(Id::ViewButton)->GetLabel(), ">>");
     EXPECT_TRUE(frame_->FindWindow(Id::DescriptionPanel)->IsShown());
@@ -170,7 +211,7 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
 
     wxCommandEvent toggle(wxEVT_BUTTON, Id::ViewButton);
     frame_->OnButtonToggleEditorClick(toggle);
-    TestSupport::Settle();
+    SettleSize(frame_);
     EXPECT_EQ(frame_->GetSize().x, 900);
     EXPECT_EQ(dynamic_cast<wxSplitterWindow*>(frame_->FindWindow(Id::MainSplitter))->GetSashPosition(), 230);
     EXPECT_EQ(frame_->FindWindow(Id::ViewButton)->GetLabel(), "<<");
@@ -614,6 +655,78 @@ TEST_F(ScriptManager, AddCopiesTheFileChosenInTheDialogAndListsIt)
     Click(Id::Add);
     EXPECT_EQ(ScriptFolders::Read(folders_->User() / "tool.pwjs"), "1");
     EXPECT_EQ(TreeLabels()[1], "  tool.pwjs");
+}
+
+TEST_F(ScriptManager, RenameMovesAScriptFileOrABundleFolder)
+{
+    ScriptFolders::Write(folders_->User() / "a.pwjs", "a");
+    ScriptFolders::Write(folders_->User() / "tool" / "script.pwjs", "t");
+    Open();
+    const struct {
+        fs::path load;
+        const char* newName;
+        const char* oldName;
+        fs::path moved;
+        const char* label;
+    } cases[] = {
+        {folders_->User() / "a.pwjs", "b", "a", folders_->User() / "b.pwjs", "  b.pwjs"},
+        {folders_->User() / "tool" / "", "kit", "tool", folders_->User() / "kit" / "script.pwjs", "  kit (bundle)"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Load(c.load));
+        RenameAnswer answer(c.newName);
+        Click(Id::Rename);
+        EXPECT_EQ(answer.oldName, c.oldName);
+        EXPECT_TRUE(fs::exists(c.moved)) << c.newName;
+        EXPECT_TRUE(frame_->GetCurrentScript().SameAs(wxFileName(wxString::FromUTF8(c.moved.string()))) ||
+                    frame_->GetCurrentScript().GetPath() == wxString::FromUTF8(c.moved.parent_path().string()));
+        const std::vector<std::string> labels = TreeLabels();
+        EXPECT_NE(std::find(labels.begin(), labels.end(), c.label), labels.end()) << c.label;
+    }
+    EXPECT_FALSE(fs::exists(folders_->User() / "a.pwjs"));
+    EXPECT_FALSE(fs::exists(folders_->User() / "tool"));
+}
+
+TEST_F(ScriptManager, SelectingATreeItemLoadsItsScript)
+{
+    ScriptFolders::Write(folders_->User() / "a.pwjs", "first");
+    ScriptFolders::Write(folders_->User() / "b.pwjs", "second");
+    Open();
+    frame_->GetTree()->SelectItem(frame_->GetScriptItems()[1]);
+    EXPECT_EQ(frame_->GetEditor()->GetText(), "second");
+    EXPECT_EQ(frame_->GetCurrentIndex(), 1);
+    EXPECT_TRUE(Enabled(Id::Start));
+    frame_->GetTree()->SelectItem(frame_->GetScriptItems()[0]);
+    EXPECT_EQ(frame_->GetEditor()->GetText(), "first");
+}
+
+TEST_F(ScriptManager, OnePastePadIsOpenedOverTheManagersParent)
+{
+    fs::create_directories(folders_->User());
+    Open();
+    Click(Id::PastePadButton);
+    wxWindow* pad = wxWindow::FindWindowById(10301);
+    ASSERT_NE(pad, nullptr);
+    Click(Id::PastePadButton);
+    EXPECT_EQ(wxWindow::FindWindowById(10301), pad);
+    EXPECT_EQ(pad->GetSize(), wxSize(800, 600));
+    pad->Destroy();
+}
+
+TEST_F(ScriptManager, TheOutputPanesAreBoundedAndClearedTogether)
+{
+    fs::create_directories(folders_->User());
+    Open();
+    frame_->SetConsoleInput("typed");
+    for (int i = 0; i < 1100; ++i)
+        frame_->AppendOutput(wxString::Format("%d", i));
+    EXPECT_LE(frame_->GetOutput()->GetNumberOfLines(), 1002);
+    EXPECT_LE(frame_->GetSideOutput()->GetNumberOfLines(), 102);
+    EXPECT_TRUE(frame_->GetOutput()->GetValue().EndsWith("1099\n"));
+    Click(Id::ClearOutput);
+    EXPECT_TRUE(frame_->GetOutput()->IsEmpty());
+    EXPECT_TRUE(frame_->GetSideOutput()->IsEmpty());
+    EXPECT_EQ(frame_->GetConsole()->GetValue(), "> typed");
 }
 
 } // namespace
