@@ -430,7 +430,7 @@ TEST_F(ScriptManager, StopEndsARunThatRunsInItsOwnFolder)
 
 TEST_F(ScriptManager, LoadingShowsTheDescriptionOfTheLanguage)
 {
-    ScriptFolders::Write(folders_->User() / "d.pwjs", "// #de#: Bohrungen\n// #en#: Holes\n// #fr#: Trous\n");
+    ScriptFolders::Write(folders_->User() / "d.pwjs", "// #de#: Bohrungen für Grüße\n// #en#: Holes\n// #fr#: Trous\n");
     ScriptFolders::Write(folders_->User() / "none.pwjs", "var a;\n");
     Open();
     const struct {
@@ -438,7 +438,7 @@ TEST_F(ScriptManager, LoadingShowsTheDescriptionOfTheLanguage)
         const char* file;
         const char* description;
     } cases[] = {
-        {0, "d.pwjs", "Bohrungen\n"},
+        {0, "d.pwjs", "Bohrungen für Grüße\n"},
         {2, "d.pwjs", "Trous\n"},
         {1, "d.pwjs", "Holes\n"},
         {0, "none.pwjs", "(Keine Beschreibung)"},
