@@ -729,4 +729,57 @@ TEST_F(ScriptManager, TheOutputPanesAreBoundedAndClearedTogether)
     EXPECT_EQ(frame_->GetConsole()->GetValue(), "> typed");
 }
 
+TEST_F(ScriptManager, TheEditorKeysRunSaveAndGoToALine)
+{
+    ScriptFolders::Write(folders_->User() / "a.pwjs", "var a = 1;\nvar b = 2;\nvar c = 3;\n");
+    Open();
+    ASSERT_TRUE(Load(folders_->User() / "a.pwjs"));
+    const auto key = [this](int code, int modifiers, wxChar character = 0) {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = code;
+        event.m_uniChar = character != 0 ? character : static_cast<wxChar>(code);
+        event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+        event.m_altDown = (modifiers & wxMOD_ALT) != 0;
+        event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+        frame_->OnEditorChar(event);
+        return event.GetSkipped();
+    };
+    {
+        GotoAnswer answer("3");
+        EXPECT_FALSE(key('g', wxMOD_ALT));
+        EXPECT_EQ(frame_->GetEditor()->GetCurrentLine(), 2);
+        frame_->GetEditor()->GotoLine(0);
+        EXPECT_TRUE(key('g', wxMOD_CONTROL)) << "Ctrl+G is the editor's";
+        EXPECT_EQ(frame_->GetEditor()->GetCurrentLine(), 0);
+    }
+    frame_->GetOutput()->Clear();
+    EXPECT_FALSE(key(WXK_F2, wxMOD_SHIFT));
+    EXPECT_EQ(Output(), "Führe Skript a.pwjs aus...\n\n[Rückgabewert: undefined]\nSkript erfolgreich beendet.\n");
+
+    frame_->GetEditor()->AppendText("// more\n");
+    EXPECT_FALSE(key(19, wxMOD_CONTROL));
+    EXPECT_FALSE(frame_->GetEditor()->GetModify());
+    EXPECT_EQ(ScriptFolders::Read(folders_->User() / "a.pwjs"), "var a = 1;\nvar b = 2;\nvar c = 3;\n// more\n");
+    EXPECT_TRUE(key('x', wxMOD_NONE));
+}
+
+TEST_F(ScriptManager, ExpandingAFolderSelectsTheLoadedScriptAgain)
+{
+    ScriptFolders::Write(folders_->User() / "a.pwjs", "a");
+    ScriptFolders::Write(folders_->User() / "b.pwjs", "b");
+    Open();
+    wxTreeCtrl* tree = frame_->GetTree();
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId user = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    tree->Collapse(user);
+    tree->Expand(user);
+    EXPECT_EQ(frame_->GetCurrentIndex(), -1) << "nothing loaded, nothing selected";
+    ASSERT_TRUE(Load(folders_->User() / "b.pwjs"));
+    tree->SelectItem(frame_->GetScriptItems()[1], false);
+    tree->Collapse(user);
+    tree->Expand(user);
+    EXPECT_EQ(tree->GetSelection(), frame_->GetScriptItems()[1]);
+    EXPECT_EQ(frame_->GetEditor()->GetText(), "b");
+}
+
 } // namespace
