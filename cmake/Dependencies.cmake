@@ -70,6 +70,8 @@ pw_wx_target(pw_wx_aui aui core base)
 pw_wx_target(pw_wx_html html core base)
 # ... and its debug reports (the design program's crash report).
 pw_wx_target(pw_wx_qa qa core base)
+# ... and its styled text control (the script manager's editor).
+pw_wx_target(pw_wx_stc stc core base)
 
 # GTK, which the GUI tests use to answer the toolkit's native dialogs.
 find_package(PkgConfig REQUIRED)

@@ -10,10 +10,7 @@ Halvorn::PWCore::MessageList& hvnCanvasPlatte::CollectMessages()
     Halvorn::PWCore::MessageList collected;
     for (Halvorn::PWCore::Element* element = panel->GetFirstElement(); element != nullptr; element = element->GetNext())
         collected.Append(element->GetMessages(1));
-    // std::list::sort keeps equal messages in their order.
-    collected.sort([](const Halvorn::PWCore::ElementMessage& a, const Halvorn::PWCore::ElementMessage& b) {
-        return a.Precedes(b);
-    });
+    collected.SortByPrecedence();
     messages_ = std::move(collected);
     return messages_;
 }

@@ -5,6 +5,7 @@
 
 #include "CanvasPlatte.h"
 #include "Display3DWin.h"
+#include "Scripting/ScriptingFrame.h"
 
 #include "dlgOther/ReportStillToCome.h"
 #include "dlgOther/UpdaterThread.h"
@@ -86,7 +87,7 @@ void MainFrame::OnSpecialProcessings(wxCommandEvent&)
 
 void MainFrame::OnScripting(wxCommandEvent&)
 {
-    ReportStillToCome("Skriptverwaltung");
+    ScriptingFrame::Open(this);
 }
 
 void MainFrame::OnView3D(wxCommandEvent&)

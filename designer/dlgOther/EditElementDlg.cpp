@@ -557,9 +557,7 @@ void hvnEditElementDlg::ValidateWorkElement()
 
 void hvnEditElementDlg::ShowFirstMessage(MessageList messages)
 {
-    messages.sort([](const Halvorn::PWCore::ElementMessage& a, const Halvorn::PWCore::ElementMessage& b) {
-        return a.Precedes(b);
-    });
+    messages.SortByPrecedence();
     if (auto* line = dynamic_cast<wxStaticText*>(FindWindow(Id::MessageLine))) {
         const bool wasShown = line->IsShown();
         line->Show(!messages.empty());

@@ -44,21 +44,25 @@ void ErrorListCtrl::SetMessages(MessageList& messages, LengthUnit unit, bool mes
         InsertColumn(3, _("Meldung"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     }
 
+    // The first elements are looked up together: one by one, a long list
+    // would search the panel once per row.
+    const std::vector<Element*> firsts = messagesOnly ? std::vector<Element*>() : messages.GetFirstElements();
+    long row = 0;
     for (const ElementMessage& message : messages) {
-        const long row = GetItemCount();
         if (messagesOnly) {
             InsertItem(row, message.text);
         } else {
-            if (message.GetFirstElement() == nullptr)
+            const Element* first = firsts[static_cast<std::size_t>(row)];
+            if (first == nullptr)
                 throw Halvorn::RuntimeError("Error in ErrorListCtrl: element pointer missing");
-            InsertItem(row, message.GetDisplayName());
-            if (const auto position = message.GetLocation()) {
-                SetItem(row, 1, FormatLength(unit, static_cast<std::int32_t>(position->x), false));
-                SetItem(row, 2, FormatLength(unit, static_cast<std::int32_t>(position->y), false));
-            }
+            InsertItem(row, message.GetDisplayName(first));
+            const auto position = first->GetPosition();
+            SetItem(row, 1, FormatLength(unit, static_cast<std::int32_t>(position.x), false));
+            SetItem(row, 2, FormatLength(unit, static_cast<std::int32_t>(position.y), false));
             SetItem(row, 3, message.text);
         }
         SetItemTextColour(row, GetSeverityColour(message));
+        ++row;
     }
 
     for (int column = 0; column < GetColumnCount(); ++column)
@@ -76,9 +80,16 @@ void ErrorListCtrl::SelectRows(Accept accept)
 {
     selectingRows_ = true;
     try {
+        // The messages are walked beside the rows: a row has no message
+        // when the list is gone or shorter.
         const long rows = GetItemCount();
-        for (long row = 0; row < rows; ++row)
-            SetItemState(row, accept(row) ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+        auto message = messages_ != nullptr ? messages_->begin() : Halvorn::PWCore::MessageList::iterator();
+        for (long row = 0; row < rows; ++row) {
+            const ElementMessage* own = nullptr;
+            if (messages_ != nullptr && message != messages_->end())
+                own = &*message++;
+            SetItemState(row, accept(own) ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+        }
     } catch (...) {
         selectingRows_ = false;
         throw;
@@ -88,11 +99,8 @@ void ErrorListCtrl::SelectRows(Accept accept)
 
 void ErrorListCtrl::SelectRowsOfElements(const std::vector<Element*>& elements)
 {
-    SelectRows([&](long row) {
-        if (messages_ == nullptr)
-            return false;
-        const auto message = messages_->At(row);
-        if (message == messages_->end())
+    SelectRows([&](const ElementMessage* message) {
+        if (message == nullptr)
             return false;
         for (const Element* element : elements)
             if (element != nullptr && message->ConcernsElementId(element->GetId()))
@@ -103,7 +111,7 @@ void ErrorListCtrl::SelectRowsOfElements(const std::vector<Element*>& elements)
 
 void ErrorListCtrl::DeselectAllRows()
 {
-    SelectRows([](long) { return false; });
+    SelectRows([](const ElementMessage*) { return false; });
 }
 
 void ErrorListCtrl::SelectElementsOfSelectedRows(Halvorn::PWCore::Platte& panel)

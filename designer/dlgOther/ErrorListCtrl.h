@@ -61,8 +61,8 @@ public:
 private:
     // The tooltip is the text of the row under the mouse; none elsewhere.
     void OnMouseMotion(wxMouseEvent& event);
-    // Sets or clears the selected state of every row: on for those the
-    // predicate accepts.
+    // Sets or clears the selected state of every row: on for those whose
+    // message (null for a row without one) the predicate accepts.
     template <typename Accept>
     void SelectRows(Accept accept);
 

@@ -45,8 +45,18 @@ hvnPLWConnection::hvnPLWConnection(hvnPLWServer* server) : server_(server)
 {
 }
 
+LaterSocketRelease::~LaterSocketRelease()
+{
+    if (releasedSocket_ != nullptr) {
+        releasedSocket_->SetClientData(nullptr);
+        releasedSocket_->Destroy();
+    }
+}
+
 hvnPLWConnection::~hvnPLWConnection()
 {
+    releasedSocket_ = m_sock;
+    m_sock = nullptr;
     if (holder_ && *holder_ == this)
         *holder_ = nullptr;
     if (clientHolder_ && *clientHolder_ == this)

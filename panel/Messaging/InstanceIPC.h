@@ -58,7 +58,18 @@ class hvnPLWServer;
 class hvnPLWClient;
 
 // One conversation; the service's when server is set, a client's otherwise.
-class hvnPLWConnection : public wxTCPConnection {
+// Destroys a connection's socket once the toolkit's part of the connection
+// is gone. That part writes its last buffered bytes into the socket as it
+// goes, after it has destroyed the socket, which a process without an event
+// loop does at once: the bytes would go to a freed socket.
+class LaterSocketRelease {
+protected:
+    ~LaterSocketRelease();
+    wxSocketBase* releasedSocket_ = nullptr;
+};
+
+// The first base goes last: the socket outlives the toolkit's connection.
+class hvnPLWConnection : private LaterSocketRelease, public wxTCPConnection {
 public:
     explicit hvnPLWConnection(hvnPLWServer* server);
     ~hvnPLWConnection() override;

@@ -106,7 +106,7 @@ MessageList Platte::RescaleSelection(const Position& first, const Position& seco
         UpdateExtents(false, false, Halvorn::Box());
     }
     messages.RemoveMinor();
-    messages.sort([](const ElementMessage& a, const ElementMessage& b) { return a.Precedes(b); });
+    messages.SortByPrecedence();
     return messages;
 }
 

@@ -10,6 +10,7 @@
 #include "Panel/UndoStep.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Halvorn::PWCore {
 
@@ -261,12 +262,21 @@ std::vector<Element*> FindElementsByIds(const Platte* panel, const std::vector<s
     if (!panel)
         return found;
     const std::vector<Element*> elements = CollectElements(panel, true, true);
-    for (std::uint32_t id : ids) {
+    if (ids.size() == 1) {
         const auto match =
-            std::find_if(elements.begin(), elements.end(), [id](Element* e) { return e->GetId() == id; });
+            std::find_if(elements.begin(), elements.end(), [&](Element* e) { return e->GetId() == ids.front(); });
         if (match != elements.end())
             found.push_back(*match);
+        return found;
     }
+    // Many ids are looked up in an index of the first element of each id.
+    std::unordered_map<std::uint32_t, Element*> byId;
+    byId.reserve(elements.size());
+    for (Element* element : elements)
+        byId.emplace(element->GetId(), element);
+    for (std::uint32_t id : ids)
+        if (const auto match = byId.find(id); match != byId.end())
+            found.push_back(match->second);
     return found;
 }
 

@@ -285,4 +285,60 @@ TEST(ElementMessage, ElementsDisplayNameAndOrderWithALostPanel)
     EXPECT_FALSE(kept.Precedes(kept));
 }
 
+// A list looks up its first elements in one search of each panel and sorts
+// exactly as the messages compare one by one: two panels, an unknown id, a
+// message without ids and one whose panel is gone, over three severities.
+TEST(MessageList, FirstElementsAndSortAsTheMessagesOneByOne)
+{
+    auto first = MakePanel();
+    auto second = MakePanel();
+    auto gone = MakePanel();
+    std::vector<Element*> elements;
+    for (int i = 0; i < 6; ++i) {
+        auto& panel = i % 3 == 2 ? second : first;
+        Element* element = panel->AppendElement(std::make_unique<CheckedElement>());
+        panel->MakeIdsUnique(*element);
+        element->SetPosition({(i * 7919) % 5 * 1000, (i * 104729) % 3 * 1000});
+        elements.push_back(element);
+    }
+    Element* lost = gone->AppendElement(std::make_unique<CheckedElement>());
+    const MessageDef hint{1, L"h"};
+    const MessageDef warning{2, L"w"};
+    const MessageDef error{3, L"e"};
+    const MessageDef* defs[] = {&hint, &warning, &error};
+
+    MessageList list;
+    for (int i = 0; i < 24; ++i) {
+        Element* element = elements[static_cast<std::size_t>(i % 6)];
+        auto panel = i % 6 % 3 == 2 ? second : first;
+        std::vector<std::uint32_t> ids = {element->GetId(), elements[0]->GetId()};
+        list.push_back(ElementMessage{panel, ids, {}, defs[i % 3], wxString::Format("%d", i)});
+    }
+    list.push_back(ElementMessage{first, {99999}, {}, &warning, "unknown"});
+    list.push_back(ElementMessage{first, {}, wxString("Rahmen"), &warning, "no ids"});
+    list.push_back(ElementMessage{gone, {lost->GetId()}, {}, &error, "gone"});
+    gone.reset();
+
+    std::vector<Element*> oneByOne;
+    for (const ElementMessage& message : list)
+        oneByOne.push_back(message.GetFirstElement());
+    EXPECT_EQ(list.GetFirstElements(), oneByOne);
+
+    MessageList expected = list;
+    expected.sort([](const ElementMessage& a, const ElementMessage& b) { return a.Precedes(b); });
+    list.SortByPrecedence();
+    std::vector<wxString> sorted;
+    std::vector<wxString> wanted;
+    for (const ElementMessage& message : list)
+        sorted.push_back(message.text);
+    for (const ElementMessage& message : expected)
+        wanted.push_back(message.text);
+    EXPECT_EQ(sorted, wanted);
+
+    // Repeated and unknown ids keep their places in one search.
+    const ElementMessage many{
+        first, {elements[1]->GetId(), 99999, elements[1]->GetId(), elements[0]->GetId()}, {}, &warning, ""};
+    EXPECT_EQ(many.GetElements(), (std::vector<Element*>{elements[1], elements[1], elements[0]}));
+}
+
 } // namespace

@@ -162,7 +162,8 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     SettingsStore->Write("/Paths/2", "/drawings/");
     ShownMainFrame frame;
     frame->RememberedFolders()[2] = "/changed/";
-    // An export of a panel with many holes, still computing.
+    // An export of a panel with many holes, still computing when the window
+    // is asked to close (some seconds of work; more would only slow the test).
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
@@ -170,7 +171,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     outline->Height = 50000;
     outline->Thickness = 2000;
     outline->Update();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 60; ++i) {
         Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
         hole->SetPosition(Halvorn::Point<long, 3u>{20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
         hole->Update();

@@ -42,8 +42,9 @@ TEST(ScriptButtonFile, AScriptOfOneMebibyteIsReadAndOneByteMoreIsNot)
         std::ofstream(path, std::ios::binary) << std::string(size, 'x');
         wxString text;
         EXPECT_EQ(ReadScriptButtonFile(wxString::FromUTF8(path.string()), text), read) << size;
-        if (read)
+        if (read) {
             EXPECT_EQ(text.length(), size);
+        }
     }
     wxString text;
     EXPECT_FALSE(ReadScriptButtonFile(wxString::FromUTF8((folder.path() / "none.pwjs").string()), text));

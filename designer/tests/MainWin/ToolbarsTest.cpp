@@ -106,8 +106,9 @@ TEST(Toolbars, TheMainToolbarHoldsItsToolsInOrder)
     for (int i = 0; i < toolbar->GetToolCount(); ++i) {
         const wxAuiToolBarItem* tool = toolbar->FindToolByIndex(i);
         EXPECT_EQ(tool->GetKind(), expected[i].kind) << i;
-        if (expected[i].kind != wxITEM_SEPARATOR)
+        if (expected[i].kind != wxITEM_SEPARATOR) {
             EXPECT_EQ(tool->GetId(), expected[i].id) << i;
+        }
     }
     EXPECT_TRUE(toolbar->FindTool(Cmd::ToolEngravingElement)->HasDropDown());
     // The coordinate-input toolbar: four check tools and a separator; the
@@ -213,8 +214,9 @@ TEST(ElementTools, AnElementToolPressesItsToolAlone)
     wxAuiToolBar* toolbar = frame->GetMainToolbar();
     for (int i = 0; i < toolbar->GetToolCount(); ++i) {
         const wxAuiToolBarItem* tool = toolbar->FindToolByIndex(i);
-        if (tool->GetKind() == wxITEM_CHECK)
+        if (tool->GetKind() == wxITEM_CHECK) {
             EXPECT_EQ(toolbar->GetToolToggled(tool->GetId()), tool->GetId() == Cmd::ToolDHole) << tool->GetId();
+        }
     }
 }
 

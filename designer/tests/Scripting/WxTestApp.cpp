@@ -53,7 +53,8 @@ public:
     void SetUp() override
     {
         GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
-        GlobalSettings.FontPath = PW_SOURCE_DIR "/data/Fonts/";
+        // The built engraving fonts, which the demo scripts engrave with.
+        GlobalSettings.FontPath = PW_BUILT_FONT_DIR "/";
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.UserScriptPath = wxString();
         InstallScriptHooks();

@@ -98,8 +98,9 @@ TEST(HoleSection, MarginsOutlinesAndLabels)
         hole.Update();
         const std::optional<HoleSection> section = LayOutHoleSection(hole, c.thickness, wxSize(200, 200));
         ASSERT_TRUE(section) << c.name;
-        if (c.sideMargin != 0)
+        if (c.sideMargin != 0) {
             EXPECT_EQ(section->sideMargin, c.sideMargin) << c.name;
+        }
         EXPECT_EQ(section->material.size(), c.materialOutlines) << c.name;
         const std::vector<std::string> labels = Labels(*section);
         for (const std::string& label : c.labels)

@@ -6,6 +6,7 @@
 #include "Panel/Model/ElementPanel.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Halvorn::PWCore {
 
@@ -43,23 +44,35 @@ wxString ElementMessage::GetDisplayName() const
 {
     if (const wxString* named = std::get_if<wxString>(&subject))
         return *named;
-    const Element* element = GetFirstElement();
-    return element ? GetElementTypeName(static_cast<std::int32_t>(element->GetType())) : wxString();
+    return GetDisplayName(GetFirstElement());
+}
+
+wxString ElementMessage::GetDisplayName(const Element* first) const
+{
+    if (const wxString* named = std::get_if<wxString>(&subject))
+        return *named;
+    return first ? GetElementTypeName(static_cast<std::int32_t>(first->GetType())) : wxString();
 }
 
 bool ElementMessage::Precedes(const ElementMessage& other) const
 {
     if (GetSeverity() != other.GetSeverity())
         return GetSeverity() > other.GetSeverity();
-    const Element* mine = GetFirstElement();
-    const Element* theirs = other.GetFirstElement();
-    if (!mine || !theirs)
+    return Precedes(*this, GetFirstElement(), other, other.GetFirstElement());
+}
+
+bool ElementMessage::Precedes(const ElementMessage& a, const Element* aFirst, const ElementMessage& b,
+                              const Element* bFirst)
+{
+    if (a.GetSeverity() != b.GetSeverity())
+        return a.GetSeverity() > b.GetSeverity();
+    if (!aFirst || !bFirst)
         return false;
-    const Halvorn::Point<long, 3u> a = mine->GetPosition();
-    const Halvorn::Point<long, 3u> b = theirs->GetPosition();
-    if (a.y == b.y)
-        return a.x < b.x;
-    return a.y > b.y;
+    const Halvorn::Point<long, 3u> here = aFirst->GetPosition();
+    const Halvorn::Point<long, 3u> there = bFirst->GetPosition();
+    if (here.y == there.y)
+        return here.x < there.x;
+    return here.y > there.y;
 }
 
 std::optional<Halvorn::Point<long, 3u>> ElementMessage::GetLocation() const
@@ -119,6 +132,58 @@ std::vector<Element*> MessageList::GetDistinctElements() const
     std::sort(elements.begin(), elements.end(), std::less<Element*>());
     elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
     return elements;
+}
+
+std::vector<Element*> MessageList::GetFirstElements() const
+{
+    // The first ids of each panel's messages, looked up in one search.
+    struct PanelIds {
+        std::shared_ptr<ElementPanel> panel;
+        std::vector<std::uint32_t> ids;
+        std::unordered_map<std::uint32_t, Element*> found;
+    };
+    std::unordered_map<const ElementPanel*, PanelIds> panels;
+    for (const ElementMessage& message : *this) {
+        if (message.elementIds.empty())
+            continue;
+        if (std::shared_ptr<ElementPanel> owner = message.panel.lock()) {
+            PanelIds& entry = panels[owner.get()];
+            entry.panel = std::move(owner);
+            entry.ids.push_back(message.elementIds.front());
+        }
+    }
+    for (auto& [key, entry] : panels)
+        for (Element* element : entry.panel->FindElementsById(entry.ids))
+            entry.found.emplace(element->GetId(), element);
+
+    std::vector<Element*> firsts;
+    firsts.reserve(size());
+    for (const ElementMessage& message : *this) {
+        Element* first = nullptr;
+        if (!message.elementIds.empty())
+            if (const std::shared_ptr<ElementPanel> owner = message.panel.lock())
+                if (const auto entry = panels.find(owner.get()); entry != panels.end())
+                    if (const auto hit = entry->second.found.find(message.elementIds.front());
+                        hit != entry->second.found.end())
+                        first = hit->second;
+        firsts.push_back(first);
+    }
+    return firsts;
+}
+
+void MessageList::SortByPrecedence()
+{
+    const std::vector<Element*> firsts = GetFirstElements();
+    // Sorting a list moves its nodes, never the messages: the addresses keep
+    // naming their first elements.
+    std::unordered_map<const ElementMessage*, const Element*> firstOf;
+    firstOf.reserve(size());
+    std::size_t index = 0;
+    for (const ElementMessage& message : *this)
+        firstOf.emplace(&message, firsts[index++]);
+    sort([&](const ElementMessage& a, const ElementMessage& b) {
+        return ElementMessage::Precedes(a, firstOf.at(&a), b, firstOf.at(&b));
+    });
 }
 
 bool HasBlockingMessages(const MessageList& messages)

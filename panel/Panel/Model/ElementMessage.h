@@ -51,12 +51,17 @@ struct ElementMessage {
     // when the panel or the element is gone; the subject's text when the
     // subject is a text.
     wxString GetDisplayName() const;
+    // The same with the first element already looked up (null: none).
+    wxString GetDisplayName(const Element* first) const;
 
     // The order of the error list: the higher severity first; between equal
     // severities the message of the element higher up on the panel, and on
     // the same height the one further left. False when either message has
     // no first element and the severities are equal.
     bool Precedes(const ElementMessage& other) const;
+    // The same with both first elements already looked up (null: none).
+    static bool Precedes(const ElementMessage& a, const Element* aFirst, const ElementMessage& b,
+                         const Element* bFirst);
 
     // The reference point of the first named element; none without one.
     std::optional<Halvorn::Point<long, 3u>> GetLocation() const;
@@ -89,6 +94,13 @@ public:
     void Append(MessageList&& other) { splice(end(), other); }
     // The elements of all messages, each once.
     std::vector<Element*> GetDistinctElements() const;
+    // The first element of each message in list order, as GetFirstElement
+    // gives it (null where it gives none); each panel is searched once.
+    std::vector<Element*> GetFirstElements() const;
+    // Sorts the list into the error list's order (ElementMessage::Precedes),
+    // equal messages keeping their order; each message's first element is
+    // looked up once, so that a long list sorts in n log n.
+    void SortByPrecedence();
 };
 
 // Whether the list holds a message that blocks a change: severity 3 or more,

@@ -9,7 +9,7 @@
 
 #include <wx/timer.h>
 
-#include "ui/UiTestSupport.h"
+#include "UiTestSupport.h"
 
 class wxWindow;
 typedef struct _GtkDialog GtkDialog;

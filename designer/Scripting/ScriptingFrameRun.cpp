@@ -1,0 +1,282 @@
+// The script manager's runs: the editor's script and the console's inputs,
+// the output panes, the start and stop button, the console's keys and its
+// history.
+#include "Scripting/ScriptingFrame.h"
+
+#include "Scripting/PanelViews.h"
+#include "Scripting/ScriptCollection.h"
+
+#include "Scripting/RunScriptText.h"
+#include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptOutput.h"
+#include "Scripting/ScriptStop.h"
+
+#include <wx/button.h>
+#include <wx/stc/stc.h>
+
+namespace {
+
+constexpr int MaxOutputLines = 1000;
+constexpr int MaxSideOutputLines = 100;
+constexpr long PromptLength = 2;
+
+const wxColour IdleColour(55, 223, 64);
+const wxColour RunningColour(230, 92, 89);
+
+wxString AlreadyRunning()
+{
+    return ScriptUiText("Es läuft bereits ein Skript.");
+}
+
+// The working folder for as long as it lives, the old one back afterwards.
+class WorkingFolderChange {
+public:
+    explicit WorkingFolderChange(const wxString& folder) : old_(wxGetCwd()), changed_(wxSetWorkingDirectory(folder)) {}
+    ~WorkingFolderChange()
+    {
+        if (changed_)
+            wxSetWorkingDirectory(old_);
+    }
+    WorkingFolderChange(const WorkingFolderChange&) = delete;
+    WorkingFolderChange& operator=(const WorkingFolderChange&) = delete;
+    bool Changed() const { return changed_; }
+
+private:
+    wxString old_;
+    bool changed_;
+};
+
+// Keys that insert no text, which pass while the caret stands in the prompt.
+bool InsertsNoText(int code)
+{
+    return code == WXK_ESCAPE || code == WXK_RETURN || code == WXK_NUMPAD_ENTER ||
+           (code >= WXK_START && code <= WXK_END) || (code >= WXK_DOWN && code <= WXK_SCROLL) || code == WXK_PAGEDOWN ||
+           (code >= WXK_NUMPAD_F1 && code <= WXK_NUMPAD_F4) || code == WXK_NUMPAD_PAGEDOWN || code == WXK_NUMPAD_END ||
+           code == WXK_NUMPAD_INSERT || (code >= WXK_NUMPAD_EQUAL && code <= WXK_NUMPAD_DIVIDE) ||
+           code == WXK_WINDOWS_LEFT || code == WXK_WINDOWS_RIGHT || code == WXK_WINDOWS_MENU;
+}
+
+} // namespace
+
+void ScriptingFrame::Append(const wxString& text, const wxTextAttr& style)
+{
+    if (output_->GetNumberOfLines() > MaxOutputLines)
+        output_->Clear();
+    if (sideOutput_->GetNumberOfLines() > MaxSideOutputLines)
+        sideOutput_->Clear();
+    for (wxTextCtrl* pane : {output_, sideOutput_}) {
+        pane->SetDefaultStyle(style);
+        pane->AppendText(text);
+        pane->AppendText("\n");
+    }
+    for (wxTextCtrl* pane : {output_, sideOutput_}) {
+        pane->SetInsertionPointEnd();
+        pane->ShowPosition(pane->GetLastPosition());
+    }
+}
+
+void ScriptingFrame::AppendOutput(const wxString& text)
+{
+    Append(text, normalStyle_);
+}
+
+void ScriptingFrame::AppendInfo(const wxString& text)
+{
+    Append(text, infoStyle_);
+}
+
+void ScriptingFrame::AppendError(const wxString& text)
+{
+    Append(text, errorStyle_);
+}
+
+void ScriptingFrame::ShowIdleButton()
+{
+    startButton_->SetBackgroundColour(IdleColour);
+    startButton_->SetLabel(ScriptUiText("Start!"));
+}
+
+bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
+{
+    if (text.empty())
+        return true;
+    if (running_ || Scripting::IsScriptRunning()) {
+        AppendError(AlreadyRunning());
+        return false;
+    }
+    // A stop asked for after the last run's final check must not end this one.
+    Scripting::RequestStop(false);
+    running_ = true;
+    startButton_->SetBackgroundColour(RunningColour);
+    startButton_->SetLabel(ScriptUiText("Stop!"));
+    const Scripting::ScriptRunResult result =
+        Scripting::RunScriptText(text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this);
+    ShowIdleButton();
+    running_ = false;
+
+    if (!result.printed.empty())
+        AppendOutput(result.printed);
+    Scripting::ClearPrintOutput();
+    if (!result.ran && !result.halted) {
+        if (!result.compileError.empty())
+            AppendError(ScriptUiText("Fehler: ") + result.compileError);
+        if (!result.errors.empty())
+            AppendError(result.errors);
+        Scripting::ClearErrorOutput();
+        if (result.errorLine > 0) {
+            editor_->GotoLine(result.errorLine - 1);
+            editor_->SetFocus();
+        }
+    }
+    RefreshAllPanelViews();
+    Raise();
+    if (closeRequested_) {
+        closeRequested_ = false;
+        CallAfter([this] { Close(); });
+    }
+    return result.ran || result.halted;
+}
+
+void ScriptingFrame::RunSelectedScript()
+{
+    if (!m_currentScript.IsOk())
+        return;
+    if (running_ || Scripting::IsScriptRunning()) {
+        AppendError(AlreadyRunning());
+        return;
+    }
+    const bool bundle = m_currentScript.GetName().empty() && m_currentScript.GetExt().empty();
+    const wxString name = bundle ? CurrentScriptFile().GetFullPath() : m_currentScript.GetFullName();
+    AppendInfo(wxString::Format(ScriptUiText("Führe Skript %s aus..."), name));
+    const wxString text = editor_->GetText();
+    const WorkingFolderChange folder(bundle ? m_currentScript.GetPath() : UserScriptFolder().GetPath());
+    if (!folder.Changed())
+        return;
+    if (RunScript(text, name))
+        AppendInfo(ScriptUiText("Skript erfolgreich beendet."));
+    else
+        AppendError(ScriptUiText("Skriptausführung fehlgeschlagen."));
+}
+
+void ScriptingFrame::OnButtonStartClick(wxCommandEvent&)
+{
+    if (!running_) {
+        RunSelectedScript();
+        return;
+    }
+    Scripting::RequestStop(true);
+    running_ = false;
+    ShowIdleButton();
+}
+
+void ScriptingFrame::WritePrompt()
+{
+    console_->Clear();
+    console_->SetDefaultStyle(infoStyle_);
+    console_->AppendText("> ");
+    console_->SetDefaultStyle(normalStyle_);
+}
+
+wxString ScriptingFrame::GetConsoleInput() const
+{
+    wxString input = console_->GetRange(PromptLength, console_->GetLastPosition());
+    while (!input.empty() && wxString(" \t\n\r\f\v").Find(input.Last()) != wxNOT_FOUND)
+        input.RemoveLast();
+    return input;
+}
+
+void ScriptingFrame::SetConsoleInput(const wxString& text)
+{
+    WritePrompt();
+    console_->AppendText(text);
+    console_->SetInsertionPointEnd();
+}
+
+void ScriptingFrame::HistoryAdd(const wxString& text)
+{
+    history_.Add(text);
+}
+
+void ScriptingFrame::HistoryPrevious()
+{
+    history_.StoreCurrent(GetConsoleInput());
+    if (const std::optional<wxString> text = history_.Previous())
+        SetConsoleInput(*text);
+}
+
+void ScriptingFrame::HistoryNext()
+{
+    history_.StoreCurrent(GetConsoleInput());
+    if (const std::optional<wxString> text = history_.Next())
+        SetConsoleInput(*text);
+}
+
+void ScriptingFrame::RunConsoleInput()
+{
+    // Nothing runs inside a run; the input stays for later.
+    if (running_ || Scripting::IsScriptRunning()) {
+        AppendError(AlreadyRunning());
+        return;
+    }
+    const wxString input = GetConsoleInput();
+    RunScript(input, "(repl)");
+    if (!input.empty())
+        HistoryAdd(input);
+    WritePrompt();
+    console_->DiscardEdits();
+    console_->SetFocus();
+}
+
+void ScriptingFrame::OnConsoleKeyDown(wxKeyEvent& event)
+{
+    long from = 0;
+    long to = 0;
+    console_->GetSelection(&from, &to);
+    if (from != to && from < PromptLength) {
+        console_->SetSelection(PromptLength, to);
+        from = PromptLength;
+    }
+    const long pos = console_->GetInsertionPoint();
+    const int code = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    const bool ctrlAlone = modifiers == wxMOD_CONTROL;
+    const auto ctrlLetter = [&](char letter) {
+        return ctrlAlone && (code == letter || code == letter - 'A' + 'a' || code == letter - 'A' + 1);
+    };
+
+    if (code == WXK_HOME || code == WXK_PAGEUP || code == WXK_NUMPAD_HOME || code == WXK_NUMPAD_PAGEUP ||
+        code == WXK_NUMPAD_BEGIN || ctrlLetter('A')) {
+        console_->SetInsertionPoint(PromptLength);
+        return;
+    }
+    if (code == WXK_LEFT || code == WXK_NUMPAD_LEFT || code == WXK_BACK || ctrlLetter('B')) {
+        if (pos > PromptLength)
+            event.Skip();
+        return;
+    }
+    if (code == WXK_UP || code == WXK_NUMPAD_UP || ctrlLetter('P')) {
+        HistoryPrevious();
+        return;
+    }
+    if (code == WXK_DOWN || code == WXK_NUMPAD_DOWN || ctrlLetter('N')) {
+        HistoryNext();
+        return;
+    }
+    if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) &&
+        (modifiers & (wxMOD_CONTROL | wxMOD_SHIFT | wxMOD_ALT | wxMOD_META)) == 0) {
+        // The consumed key-down event makes no character event.
+        RunConsoleInput();
+        return;
+    }
+    if (pos >= PromptLength) {
+        event.Skip();
+        return;
+    }
+    if (code == WXK_RIGHT || code == WXK_NUMPAD_RIGHT) {
+        console_->SetInsertionPoint(PromptLength);
+        return;
+    }
+    if (!InsertsNoText(code) && from == to)
+        console_->SetInsertionPoint(PromptLength);
+    event.Skip();
+}
