@@ -12,6 +12,7 @@
 #include "Panel/Closure.h"
 #include "Panel/Model/ElementMessage.h"
 #include "Scripting/ScriptHost.h"
+#include "dlgOther/CandidateChooser.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,7 +50,10 @@ private:
     hvnCanvasPlatte* canvas_;
 };
 
-class hvnCanvasPlatte : public wxScrolledWindow, public ScriptHost, public MacroPlacementCanvas {
+class hvnCanvasPlatte : public wxScrolledWindow,
+                        public ScriptHost,
+                        public MacroPlacementCanvas,
+                        public CandidateChooser {
 public:
     // Why the document is closed: the caption of the save question.
     enum CloseReason {
@@ -240,7 +244,7 @@ public:
     // Queues the request to take the keyboard focus; when it is handled the
     // canvas takes the focus only while it is the main window's selected
     // page.
-    void RequestDeferredFocus();
+    void RequestDeferredFocus() override;
 
     // --- Dialogs of the selection and the panel's files (ElementDialogDispatch.cpp) -----
     // The macro element dialog for the selection (id 10091, "Eigenschaften
@@ -327,7 +331,7 @@ public:
     const GripList* GetGrips() const { return grips_.get(); }
     // The highlighted hit candidate (an index into the panel's hit list; -1
     // for none): its frame (cyan) shows while it is highlighted.
-    void SetHighlightedElement(int index);
+    void SetHighlightedElement(int index) override;
     int GetHighlightedElement() const { return highlighted_; }
     // Recomputes the highlight frame from the highlighted candidate's
     // bounds; unless noDraw the old and the new frame are repainted.
@@ -356,11 +360,71 @@ public:
     const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mousePanel_; }
     const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouseSnapped_; }
 
-    // The canvas's mouse events: the wheel zooms or scrolls, the middle
-    // button pans, every other event updates the mouse position and, while
-    // the capture is active, the snap search. The tools' clicks and drags
-    // come with the mouse tools.
+    // The canvas's mouse events (CanvasMouse.cpp), each left to the toolkit
+    // too and ignored while updates are suppressed: the mouse position
+    // (status field 0 "X(x), Y(y)" relative to the origin), the wheel, the
+    // snap search while the capture is active, a running move drag (which a
+    // release drops), a candidate choice (left accepts, right cycles), the
+    // release after a choice ignored, the rubber band, panning with the
+    // middle button; a left press by the capture (no snap point while one
+    // is needed: "Konnte keine gültige Position fangen!"), every other event
+    // to the mode's handler.
     void OnMouseEvent(wxMouseEvent& event) override;
+    // The selection mode: a press hit-tests (Alt the smallest element, Ctrl
+    // inside groups), chooses among the candidates (with Shift or off the
+    // selection) and then moves the selection or starts a selection box; a
+    // release drops or ends the box; a double click edits.
+    void OnSelectMouse(wxMouseEvent& event);
+    // The insertion mode: a press inserts the tool's element at the point
+    // (selected, the help-element rule applied) or starts its size drag
+    // (holes, cut-outs, engraved shapes); the release ends the drag.
+    void OnToolMouse(wxMouseEvent& event);
+    // The zoom mode: a zoom box or a click zooming in by 2; the right
+    // button zooms out by 2.
+    void OnZoomMouse(wxMouseEvent& event);
+    // The measuring mode: the first and the second point (the values to the
+    // pane "MeasureValues"); the right button toggles the snapping.
+    void OnMeasureMouse(wxMouseEvent& event);
+    // The element of the tool at the point: a macro, a DXF import, or an
+    // element through its dialog; with select the new element becomes the
+    // selection and the help-element rule follows.
+    void InsertToolElement(const Halvorn::Point<long, 3u>& point, bool select);
+
+    // --- Choosing among overlapping elements ----------------------------------------
+    // After a hit test: no candidate clears the selection (unless Shift was
+    // held), one is selected at once, several open the candidate popup near
+    // the mouse with the first highlighted.
+    void BeginCandidateChoice();
+    bool IsCandidateChoiceActive() const { return choiceActive_; }
+    int GetCandidateCount() const { return candidateCount_; }
+    // The type names of the panel's hit list.
+    wxArrayString CandidateNames() const override;
+    // Ends the choice (nothing without one): the popup hides, the frame
+    // goes, the next left release is ignored; unless cancelled the
+    // highlighted candidate becomes the selection (with Shift at the click
+    // it is toggled in it instead).
+    void EndHighlight(bool cancel) override;
+    // The right button's step: the next candidate, after the last the first.
+    void HighlightNextCandidate();
+
+    // --- Typed positions ---------------------------------------------------------------
+    // Inserting: the coordinate dialog from the point (else the last typed
+    // position) and the tool's element there, not selected; setting the
+    // origin: the dialog from the point (else the origin) and the origin
+    // there, then the selection tool. Other modes: nothing.
+    void PlaceAtManualPosition(const Halvorn::Point<long, 3u>* point);
+    // The coordinate dialog (10092, "Bezugspunkt festlegen", 266 x 184) in
+    // the mode with the position relative to the origin in the display
+    // unit, the copy check box and the angle field where given; on OK the
+    // typed position (absolute again), the flag and the angle, and true.
+    virtual bool AskPosition(int mode, Halvorn::Point<long, 3u>& position, bool* copy, int* angle);
+    const Halvorn::Point<long, 3u>& GetLastManualPosition() const { return lastManualPosition_; }
+
+    // --- Modifier keys -----------------------------------------------------------------
+    bool IsCtrlHeld() const { return ctrlHeld_; }
+    bool IsShiftHeld() const { return shiftHeld_; }
+    bool IsAltHeld() const { return altHeld_; }
+    bool IsMeasuring() const { return measuring_; }
     // The wheel: the factor 1.5 (up) or 1/1.5 (down) about the mouse when
     // the program-wide wheel mode is 0 without Ctrl or 1 with Ctrl; with
     // Shift a horizontal scroll, otherwise a scroll by rotation / delta
@@ -692,6 +756,18 @@ private:
     std::int32_t orderRevision_ = -1;
     std::int32_t orderTestLevel_ = 0;
     Halvorn::PWCore::MessageList messages_;
+    // The candidate choice.
+    int candidateCount_ = 0;
+    bool choiceActive_ = false;
+    bool shiftAtClick_ = false;
+    bool ignoreNextRelease_ = false;
+    bool noBoxForClick_ = false;
+    // The modifier keys as the key handlers and the move drags saw them.
+    bool ctrlHeld_ = false;
+    bool shiftHeld_ = false;
+    bool altHeld_ = false;
+    bool measuring_ = false;
+    Halvorn::Point<long, 3u> lastManualPosition_;
 };
 
 // The canvas that commands act on: the one made or focused last, or the

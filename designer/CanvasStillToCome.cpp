@@ -75,11 +75,6 @@ bool hvnCanvasPlatte::ImportXml()
     return false;
 }
 
-void hvnCanvasPlatte::ManualCoordinateEntry()
-{
-    ReportStillToCome(wxString::FromUTF8("Manuelle Koordinateneingabe"));
-}
-
 void hvnCanvasPlatte::MirrorSelectionDialog()
 {
     ReportStillToCome(wxString::FromUTF8("Spiegeln"));
