@@ -12,6 +12,7 @@
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
+#include "Surfaces/SurfaceComparison.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceVar.h"
 
@@ -133,6 +134,36 @@ DerivedContour* hvnContour::FindCachedContour(bool create, std::int32_t toolDiam
     if (out)
         derived_.back().MillResult = *out;
     return &derived_.back();
+}
+
+std::int32_t hvnContour::PreviewDiffers() const
+{
+    constexpr double MaximumDifference = 0.01; // mm²
+    const Halvorn::LinearizeRequest request{Halvorn::EqualAngleMethod, Halvorn::FineLinearizeOptions};
+    std::int32_t differing = 0;
+    for (const DerivedContour& stored : derived_) {
+        std::vector<Halvorn::SurfaceUnion> milled;
+        try {
+            milled = MillDerived(stored.Key, nullptr);
+        } catch (const Halvorn::Error&) {
+            ++differing;
+            continue;
+        }
+        if (milled.size() != stored.Surfaces.size()) {
+            ++differing;
+            continue;
+        }
+        double area = 0.0;
+        for (std::size_t i = 0; i < milled.size(); ++i)
+            area += boost::variant2::visit(
+                [&request](const auto& a, const auto& b) {
+                    return Halvorn::SymmetricDifferenceArea(a, b, 0.0, request);
+                },
+                stored.Surfaces[i], milled[i]);
+        if (area > MaximumDifference)
+            ++differing;
+    }
+    return differing;
 }
 
 std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourKey& key,
