@@ -20,6 +20,8 @@
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
+#include <optional>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -102,6 +104,20 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     TextGravurWarningShown = false;
     if (!quiet)
         ProgressBegin(_("Lade Datei: ") + name, 0, 0, nullptr);
+    // The progress display closes and the canvas paints again however the
+    // read ends, also when an error other than a load error passes on.
+    struct LoadScope {
+        bool quiet;
+        bool& suppressed;
+        ~LoadScope()
+        {
+            if (!quiet)
+                ProgressEnd();
+            suppressed = false;
+        }
+    };
+    std::optional<LoadScope> scope;
+    scope.emplace(quiet, updatesSuppressed_);
 
     bool loaded = true;
     bool orderRetrieved = false;
@@ -124,7 +140,8 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
                     wxLogDebug("%s", Halvorn::JoinTexts(error, "\n"));
                 }
                 const OrderLine* found = TheOrderInfo().Lines() ? TheOrderInfo().FindLine(line) : nullptr;
-                if (found == nullptr || TheOrderInfo().OrderNumber() != order)
+                if (found == nullptr || TheOrderInfo().OrderNumber() != order ||
+                    TheOrderInfo().TestLevel() != testLevel)
                     throw TLoadError(LoadErrorNotReadable);
                 path = found->GetString("filename_win");
                 externalFolder = found->GetString("externaldir_win");
@@ -149,9 +166,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
         loaded = false;
     }
 
-    if (!quiet)
-        ProgressEnd();
-    updatesSuppressed_ = false;
+    scope.reset();
     if (!loaded)
         return false;
 

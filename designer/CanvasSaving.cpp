@@ -227,8 +227,11 @@ bool hvnCanvasPlatte::SaveAs()
     const wxFileName previousName = view_->fileName;
     const bool previousUntitled = untitled_;
     const wxString previousPrefix = titlePrefix_;
+    const wxString previousReference = orderReference_;
+    // Saved under a new name, an order document becomes a plain file.
     untitled_ = false;
     titlePrefix_.clear();
+    orderReference_.clear();
     const wxString previousDocumentName = view_->documentName;
     view_->fileName = wxFileName(path);
     view_->documentName = view_->fileName.GetName();
@@ -241,6 +244,7 @@ bool hvnCanvasPlatte::SaveAs()
     view_->documentName = previousDocumentName;
     untitled_ = previousUntitled;
     titlePrefix_ = previousPrefix;
+    orderReference_ = previousReference;
     return false;
 }
 
@@ -257,9 +261,11 @@ bool hvnCanvasPlatte::SaveOrder()
     Platte& panel = *view_->panel;
     const wxString folder = wxFileName::GetTempDir() + wxFileName::GetPathSeparator();
     const wxString panelFile = wxFileName::CreateTempFileName(folder + "PLWSave");
-    wxString graphicsFile = wxFileName::CreateTempFileName(folder + "GraphFiles");
+    const wxString graphicsTemporary = wxFileName::CreateTempFileName(folder + "GraphFiles");
+    // The writer empties the archive's path when it writes none.
+    wxString graphicsFile = graphicsTemporary;
     const auto removeTemporaries = [&] {
-        for (const wxString& path : {panelFile, graphicsFile})
+        for (const wxString& path : {panelFile, graphicsTemporary})
             if (!path.empty() && wxFileName::FileExists(path))
                 wxRemoveFile(path);
     };

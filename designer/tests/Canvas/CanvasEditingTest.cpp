@@ -8,6 +8,7 @@
 #include "MainWin/DialogAnswer.h"
 
 #include "dlgOther/EditKoordDlg.h"
+#include "dlgOther/SelectTypeDlg.h"
 
 #include "Panel/Elements/Border.h"
 
@@ -169,6 +170,42 @@ TEST(CanvasEditing, ContourOutlineCannotBeResized)
         answer.messages[0],
         wxString::FromUTF8("Das Ändern der Größe von Freikontur-basierten Frontplatten ist leider nicht möglich"));
     window.Panel().GetBorder()->Shape = Halvorn::PWCore::BorderShape::Rectangle;
+}
+
+// Ticks the type's box in the type dialog, and records the boxes it found
+// ticked.
+class TypeAnswer : public TestSupport::DialogAnswer {
+public:
+    explicit TypeAnswer(std::uint32_t type) : DialogAnswer(wxID_OK), type_(type) {}
+    std::set<std::uint32_t> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* types = dynamic_cast<hvnSelectTypeDlg*>(dialog)) {
+            shown = types->GetChosenTypes();
+            if (type_ != 0)
+                types->GetTypeBox(type_)->SetValue(true);
+        }
+        return DialogAnswer::Enter(dialog);
+    }
+
+private:
+    std::uint32_t type_;
+};
+
+TEST(CanvasEditing, SelectByTypeReopensWithItsLastChoice)
+{
+    CanvasWindow window(MakePanel({{20000, 10000}, {30000, 10000}}));
+    {
+        TypeAnswer answer(Halvorn::PWCore::ElementTypeNumber::Hole);
+        window.Canvas().SelectByTypeDialog();
+        EXPECT_EQ(answer.dialogIds, std::vector<wxWindowID>{10319});
+    }
+    EXPECT_EQ(window.Panel().GetSelectionCount(), 2);
+    TypeAnswer again(0);
+    window.Canvas().SelectByTypeDialog();
+    EXPECT_EQ(again.shown, std::set<std::uint32_t>{Halvorn::PWCore::ElementTypeNumber::Hole});
 }
 
 TEST(CanvasEditing, MacroWithoutChoiceIsRefused)

@@ -4,6 +4,7 @@
 #include "CanvasWindow.h"
 
 #include "MainWin/DialogAnswer.h"
+#include "ui/UiTestSupport.h"
 
 #include "dlgOther/EditKoordDlg.h"
 #include "dlgOther/SelectElementDlg.h"
@@ -63,6 +64,12 @@ TEST(CanvasMouse, StackedElementsAreChosenInThePopup)
     Send(canvas, wxEVT_RIGHT_DOWN, {50000, 25000});
     EXPECT_EQ(canvas.GetHighlightedElement(), 2);
     EXPECT_EQ(popup.dialog->GetSelectedRow(), 2);
+    EXPECT_TRUE(canvas.IsHighlightDrawn());
+    // What the user sees: the highlight frame on the canvas, the popup with
+    // its third row chosen.
+    CanvasTest::SavePicture(window.Paint(), "canvas-candidate-highlight.png");
+    EXPECT_TRUE(
+        TestSupport::SaveWindowPicture(popup.dialog, std::string(PW_SCREENSHOT_DIR) + "/canvas-candidate-popup.png"));
     Halvorn::PWCore::Element* third = window.Panel().GetHitList()[2];
     Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000});
     EXPECT_FALSE(canvas.IsCandidateChoiceActive());

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <wx/frame.h>
+
 namespace {
 
 using namespace LoadingTest;
@@ -145,8 +147,21 @@ struct UploadCase {
     const char* error;
 };
 
+// The temporary files of order saves in the temporary folder.
+std::size_t OrderTemporaries()
+{
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("PLWSave", 0) == 0 || name.rfind("GraphFiles", 0) == 0)
+            ++count;
+    }
+    return count;
+}
+
 TEST(CanvasSave, OrderDocumentGoesToTheOrderServer)
 {
+    const std::size_t temporaries = OrderTemporaries();
     // The upload tells success from the transfer: a refusing server answers
     // with an error status.
     const UploadCase cases[] = {{200, true, nullptr},
@@ -175,9 +190,42 @@ TEST(CanvasSave, OrderDocumentGoesToTheOrderServer)
         } else {
             EXPECT_TRUE(log.Errors().empty());
         }
-        // Nothing is written beside the document.
+        // Nothing is written beside the document, and nothing is left behind.
         EXPECT_FALSE(std::filesystem::exists(folder.path / "004711_002.plw"));
+        EXPECT_EQ(OrderTemporaries(), temporaries);
     }
+}
+
+// A canvas whose save dialog answers with the path.
+class NamedCanvas : public hvnCanvasPlatte {
+public:
+    NamedCanvas(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, wxString path)
+        : hvnCanvasPlatte(parent, wxDefaultPosition, wxSize(300, 200), std::move(view)), path_(std::move(path))
+    {
+    }
+    wxString AskSaveFileName() override { return path_; }
+
+private:
+    wxString path_;
+};
+
+TEST(CanvasSave, SaveAsTurnsAnOrderDocumentIntoAPlainFile)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.path / "copy.plw";
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "save as");
+    auto* canvas = new NamedCanvas(
+        frame, Halvorn::PWCore::PanelDisplayManager::Create(MakePanel({{30000, 20000}}), "004711_002.plw"),
+        wxString::FromUTF8(path.string()));
+    canvas->SetUntitled(false);
+    canvas->SetOrderIdentity("PLW:4711/2", 4711, 2, -1, 0);
+    ASSERT_TRUE(canvas->SaveAs());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(canvas->GetTitlePrefix().empty());
+    EXPECT_TRUE(canvas->GetOrderReference().empty());
+    EXPECT_EQ(canvas->GetDisplayName(), "copy.plw");
+    frame->Destroy();
+    CanvasWindow::Settle();
 }
 
 TEST(CanvasSave, OlderOrderRevisionIsRefused)

@@ -9,14 +9,15 @@
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
+#include "Regions/SymmetricDifferenceArea.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
-#include "Surfaces/SurfaceComparison.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -153,13 +154,21 @@ std::int32_t hvnContour::PreviewDiffers() const
             ++differing;
             continue;
         }
+        // The regions the outlines enclose, compared by their exclusive or;
+        // the holes by the areas they leave.
         double area = 0.0;
-        for (std::size_t i = 0; i < milled.size(); ++i)
-            area += boost::variant2::visit(
-                [&request](const auto& a, const auto& b) {
-                    return Halvorn::SymmetricDifferenceArea(a, b, 0.0, request);
-                },
-                stored.Surfaces[i], milled[i]);
+        try {
+            for (std::size_t i = 0; i < milled.size(); ++i) {
+                const Halvorn::Surface& a = Halvorn::AsSurfaceBase(stored.Surfaces[i]);
+                const Halvorn::Surface& b = Halvorn::AsSurfaceBase(milled[i]);
+                area += Halvorn::SymmetricDifferenceArea(a.Outline(), b.Outline(), 0.0, request);
+                area += std::fabs(
+                    a.Area(true, request.options, request.method) - b.Area(true, request.options, request.method) -
+                    (a.Area(false, request.options, request.method) - b.Area(false, request.options, request.method)));
+            }
+        } catch (const Halvorn::Goof&) {
+            area = MaximumDifference + 1.0;
+        }
         if (area > MaximumDifference)
             ++differing;
     }

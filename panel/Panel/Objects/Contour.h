@@ -130,7 +130,9 @@ public:
     // the panel file) that differ from the one milled now for their key: a
     // different count of surfaces, or surfaces whose symmetric difference
     // exceeds 0.01 mm² in all. A key that cannot be milled now counts as
-    // differing. 0 when every stored preview is what the milling gives.
+    // differing, and so does one whose comparison fails. The outlines are
+    // compared by the area of their exclusive or, the holes by the area
+    // they take. 0 when every stored preview is what the milling gives.
     std::int32_t PreviewDiffers() const;
     // Discards every derived contour; they are milled again when asked for.
     void ClearDerivedContours() { derived_.clear(); }
