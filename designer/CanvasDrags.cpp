@@ -562,10 +562,6 @@ void hvnCanvasPlatte::EndMacroPlacement()
     placedElement_ = nullptr;
 }
 
-void hvnCanvasPlatte::InsertSelectedMacro(const Halvorn::Point<long, 3u>&)
-{
-}
-
 void hvnCanvasPlatte::DropMacro()
 {
     if (!moveActive_)

@@ -9,3 +9,8 @@ class Platte;
 // distance of older text engravings (the panel looks as it did); nothing
 // otherwise.
 void ShowLoadHints(const Halvorn::PWCore::Platte& panel);
+
+// In administrator mode after a load: hint 10009 when a DXF contour file's
+// milling preview stored in the panel file differs from the one milled now;
+// nothing otherwise.
+void ShowAdministratorLoadHints(const Halvorn::PWCore::Platte& panel);

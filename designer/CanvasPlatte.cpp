@@ -119,6 +119,9 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     // The paint covers everything: no erasing before it.
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_CONTEXT_MENU, &hvnCanvasPlatte::OnContextMenu, this);
+    Bind(wxEVT_KEY_DOWN, &hvnCanvasPlatte::OnKeyDown, this);
+    Bind(wxEVT_KEY_UP, &hvnCanvasPlatte::OnKeyUp, this);
+    Bind(wxEVT_CHAR, &hvnCanvasPlatte::OnChar, this);
     Bind(wxEVT_SIZE, &hvnCanvasPlatte::OnSize, this);
     Bind(wxEVT_CLOSE_WINDOW, &hvnCanvasPlatte::OnCloseWindow, this);
     Bind(hvnEVT_FOCUS_CANVAS, &hvnCanvasPlatte::OnDeferredFocus, this);
@@ -183,6 +186,9 @@ void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
     hasFocus_ = false;
     if (TheMainFrame != nullptr)
         TheMainFrame->SetAcceleratorLabels(false, false);
+    // The keys released elsewhere never reach the canvas.
+    ctrlHeld_ = false;
+    altHeld_ = false;
     UpdateStatusText();
     event.Skip();
 }

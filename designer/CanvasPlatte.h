@@ -12,6 +12,7 @@
 #include "Panel/Closure.h"
 #include "Panel/Model/ElementMessage.h"
 #include "Scripting/ScriptHost.h"
+#include "dlgOther/CandidateChooser.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,7 +50,10 @@ private:
     hvnCanvasPlatte* canvas_;
 };
 
-class hvnCanvasPlatte : public wxScrolledWindow, public ScriptHost, public MacroPlacementCanvas {
+class hvnCanvasPlatte : public wxScrolledWindow,
+                        public ScriptHost,
+                        public MacroPlacementCanvas,
+                        public CandidateChooser {
 public:
     // Why the document is closed: the caption of the save question.
     enum CloseReason {
@@ -125,13 +129,18 @@ public:
     // that does not exist yet, and a writable file.
     virtual bool CanSave() const;
 
-    // Reads the panel file into the panel (with the progress display unless
-    // quiet); true on success, after which the titles show the document, the
-    // panel counts as saved and the view shows the whole panel. A file that
-    // cannot be read is reported to the user ("Kann die Datei '%s' nicht
-    // finden." and the others of ProcessTLoadError) and gives false, as does
-    // a file without elements. Order references are still to come: reported
-    // and false.
+    // Reads the panel file, or the file of an order reference ("PLW:4711/2"
+    // the line's "filename_win" from the order server, with its
+    // "externaldir_win"; "#3" the revision's file "<name>#03"; "@<file>"
+    // that file without asking the server), into the panel (with the
+    // progress display unless quiet); true on success, after which the
+    // titles show the document (an order's with its prefix "004711_002"),
+    // the panel counts as saved, the view shows the whole panel and the
+    // warnings and hints of the file follow. A file that cannot be read is
+    // reported to the user ("Kann die Datei '%s' nicht finden." and the
+    // others of ProcessTLoadError; an order line that the server does not
+    // give is not found) and gives false, as does a file without elements
+    // or without outline ("Die Datei '%s' ist defekt!").
     virtual bool Load(const wxString& name, bool quiet);
     // Logs the load error as an error, with the file name where its text
     // has one.
@@ -141,11 +150,16 @@ public:
     // Whether closing may go on: false when the user cancels or the save
     // fails or is refused.
     virtual bool AskSaveChanges(int reason);
-    // Saves the panel to its file (through a temporary file, the old file
-    // kept as the backup ".bak"); an untitled document asks for a file name
-    // first. Unless skipCheck, faulty elements refuse the save (outside
-    // administrator mode) or ask first. Whether it was saved; failures are
-    // reported. Throws Halvorn::Failure for a panel without outline.
+    // Saves the panel to its file: written to "<name>.$$$", the old file
+    // kept as the backup ".bak" (a second name of it, so that the document
+    // never leaves its place; a backup that cannot be replaced only warns),
+    // then the temporary file renamed onto the document in one step (a
+    // failure there keeps the temporary file and names it). An order
+    // document goes to its order (SaveOrder); an untitled document asks for
+    // a file name first. Unless skipCheck, faulty elements refuse the save
+    // (outside administrator mode) or ask first. Whether it was saved;
+    // failures are reported and leave the panel modified. Throws
+    // Halvorn::Failure for a panel without outline.
     virtual bool Save(bool skipCheck);
     // Asks for a file name ("Frontplatten (*.plw)|*.plw|Alle Dateien
     // (*.*)|*") and saves under it; false when cancelled or failed, with the
@@ -154,6 +168,17 @@ public:
     // The file a save under a new name goes to; empty when the user
     // cancels. The default asks with the save dialog.
     virtual wxString AskSaveFileName();
+    // Saves an order document back to its order: refused for a revision
+    // ("Ältere Versionen einer Auftragsdatei können nicht gespeichert
+    // werden!"); after the reason was asked for, the panel file (and the
+    // archive of its external graphics files) goes to the order server
+    // under the order reference and the login name. True when the server
+    // answered "OK"; otherwise "Fehler beim Speichern: " and the reply, and
+    // the panel stays modified. The document stays an order document.
+    virtual bool SaveOrder();
+    // The reason of a save to the order: the save-order dialog (10241,
+    // "Auftragsdatei speichern") with the display name; false unless OK.
+    virtual bool AskSaveReason(wxString& reason);
     // Prices the panel with an HTML sheet, shows the sheet in a price window
     // over the canvas until the user closes it and gives the net price; 0,
     // and no window, for a panel without outline. The calculation's errors
@@ -240,7 +265,7 @@ public:
     // Queues the request to take the keyboard focus; when it is handled the
     // canvas takes the focus only while it is the main window's selected
     // page.
-    void RequestDeferredFocus();
+    void RequestDeferredFocus() override;
 
     // --- Dialogs of the selection and the panel's files (ElementDialogDispatch.cpp) -----
     // The macro element dialog for the selection (id 10091, "Eigenschaften
@@ -251,34 +276,83 @@ public:
     // Neither calls PanelChanged.
     virtual void EditFileCollection(bool dxf);
 
-    // --- Still to come: each says so and changes nothing -------------------------------
-    virtual void AlignDistributeDialog();
-    virtual void AlignSelectionToGrid();
+    // --- The clipboard (CanvasClipboard.cpp) -----------------------------------------------
+    // Puts the selection, or the whole panel without one, on the clipboard
+    // in the format "Platewright Datei-Format": exactly the bytes of the
+    // panel's memory form (GetSaveSize of them); then the command states. A
+    // form too large for memory gives "Die Objekte sind für die
+    // Zwischenablage zu groß" and leaves the clipboard as it was.
     virtual void ClipboardCopy();
+    // Copies the selection and deletes it (also when the copy was refused);
+    // nothing without selection.
     virtual void ClipboardCut();
+    // Pastes the clipboard's panel data as new, selected elements (moved by
+    // 10 mm on both axes while they lie on equal ones): refused elements
+    // give hint 10003, pasted help elements show the help elements (hint
+    // 10002), regular ones pasted while only help elements show show all
+    // (hint 10004). "Unknown clipboard data format" for other content;
+    // damaged data the load error of its code with an empty name.
     virtual void ClipboardPaste();
+
+    // --- Editing the selection and the panel (CanvasEditing.cpp) -------------------------
+    // Each change is one undo step of the panel and ends with PanelChanged.
+    // The commands that need a selection do nothing without one.
+    // The coordinate dialog at the selection's reference point, the copy
+    // check box of the last move; the selection moved (or copied) there.
+    virtual void MoveSelectionDialog();
+    // The coordinate dialog at the reference point with the last angle and
+    // copy flag (remembered for the program's run, on every canvas); turned
+    // about the typed centre. OK with 0 degrees and without copy changes
+    // nothing.
+    virtual void RotateSelectionDialog();
+    // The mirror dialog (10097, "Auswahl spiegeln"); nothing when an element
+    // cannot be mirrored.
+    virtual void MirrorSelectionDialog();
+    // The align and distribute dialog (10102): alignment only for one
+    // element, alignment and distribution for more; the codes remembered
+    // (alignment 0, 0, 0, distribution 0, 0, reference 4 at first).
+    virtual void AlignDistributeDialog();
+    // The size dialog (10092, "Größe ändern") on the selection box,
+    // proportional when an element cannot be scaled freely; refused changes
+    // listed in the element error dialog.
+    virtual void ResizeSelectionDialog();
+    // The size dialog on the outline's size; a free-contour outline is
+    // refused ("Das Ändern der Größe von Freikontur-basierten Frontplatten
+    // ist leider nicht möglich"), a size the outline refuses reported with
+    // the first blocking message.
+    virtual void ResizeBorder();
+    // The type dialog (10319), one for the program's run with its choices;
+    // on OK the elements of the chosen types become the selection.
+    virtual void SelectByTypeDialog();
+    virtual void AlignSelectionToGrid();
     virtual void CombineSelection(int mode);
     virtual void DeleteSelection();
-    virtual void EditPanelProperties();
-    virtual void EditSelection();
-    virtual void Export();
-    virtual void ExportXml();
     virtual void GroupSelection();
-    // False: nothing was read.
-    virtual bool ImportXml();
-    virtual void ManualCoordinateEntry();
-    virtual void MirrorSelectionDialog();
-    virtual void MoveSelectionDialog();
-    virtual void RepeatLastAction();
-    virtual void ResizeBorder();
-    virtual void ResizeSelectionDialog();
-    virtual void RotateSelectionDialog();
-    virtual void SelectByTypeDialog();
     virtual void UngroupAll();
     virtual void UngroupSelection();
+    // The last insertion, move or rotation once more.
+    virtual void RepeatLastAction();
+    // The outline's dialog, then the error pane and a full repaint.
+    virtual void EditPanelProperties();
+    // The dialog of the one selected element, or of the outline without
+    // selection; nothing for two or more.
+    virtual void EditSelection();
+    // Moves the selection by whole grid steps; quiet (no status hint, no
+    // command states).
+    virtual void NudgeSelection(int stepsX, int stepsY);
+
+    // --- Still to come: each says so and changes nothing -------------------------------
+    virtual void Export();
+    virtual void ExportXml();
+    // False: nothing was read.
+    virtual bool ImportXml();
+    // The coordinate entry of the current mode: PlaceAtManualPosition
+    // without a point.
+    virtual void ManualCoordinateEntry();
 
     // --- Editing, ordering and the natural size -----------------------------------------
-    // The panel's undo and redo, then the canvas repainted and told of the change.
+    // The panel's undo and redo (the selection cleared), then the canvas
+    // repainted whole and told of the change.
     virtual void Undo();
     virtual void Redo();
     // False: ordering may not go on.
@@ -327,7 +401,7 @@ public:
     const GripList* GetGrips() const { return grips_.get(); }
     // The highlighted hit candidate (an index into the panel's hit list; -1
     // for none): its frame (cyan) shows while it is highlighted.
-    void SetHighlightedElement(int index);
+    void SetHighlightedElement(int index) override;
     int GetHighlightedElement() const { return highlighted_; }
     // Recomputes the highlight frame from the highlighted candidate's
     // bounds; unless noDraw the old and the new frame are repainted.
@@ -356,11 +430,100 @@ public:
     const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mousePanel_; }
     const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouseSnapped_; }
 
-    // The canvas's mouse events: the wheel zooms or scrolls, the middle
-    // button pans, every other event updates the mouse position and, while
-    // the capture is active, the snap search. The tools' clicks and drags
-    // come with the mouse tools.
+    // The canvas's mouse events (CanvasMouse.cpp), each left to the toolkit
+    // too and ignored while updates are suppressed: the mouse position
+    // (status field 0 "X(x), Y(y)" relative to the origin), the wheel, the
+    // snap search while the capture is active, a running move drag (which a
+    // release drops), a candidate choice (left accepts, right cycles), the
+    // release after a choice ignored, the rubber band, panning with the
+    // middle button; a left press by the capture (no snap point while one
+    // is needed: "Konnte keine gültige Position fangen!"), every other event
+    // to the mode's handler.
     void OnMouseEvent(wxMouseEvent& event) override;
+    // The selection mode: a press hit-tests (Alt the smallest element, Ctrl
+    // inside groups), chooses among the candidates (with Shift or off the
+    // selection) and then moves the selection or starts a selection box; a
+    // release drops or ends the box; a double click edits.
+    void OnSelectMouse(wxMouseEvent& event);
+    // The insertion mode: a press inserts the tool's element at the point
+    // (selected, the help-element rule applied) or starts its size drag
+    // (holes, cut-outs, engraved shapes); the release ends the drag.
+    void OnToolMouse(wxMouseEvent& event);
+    // The zoom mode: a zoom box or a click zooming in by 2; the right
+    // button zooms out by 2.
+    void OnZoomMouse(wxMouseEvent& event);
+    // The measuring mode: the first and the second point (the values to the
+    // pane "MeasureValues"); the right button toggles the snapping.
+    void OnMeasureMouse(wxMouseEvent& event);
+    // The element of the tool at the point: a macro, a DXF import, or an
+    // element through its dialog; with select the new element becomes the
+    // selection and the help-element rule follows.
+    void InsertToolElement(const Halvorn::Point<long, 3u>& point, bool select);
+
+    // --- Choosing among overlapping elements ----------------------------------------
+    // After a hit test: no candidate clears the selection (unless Shift was
+    // held), one is selected at once, several open the candidate popup near
+    // the mouse with the first highlighted.
+    void BeginCandidateChoice();
+    bool IsCandidateChoiceActive() const { return choiceActive_; }
+    int GetCandidateCount() const { return candidateCount_; }
+    // The type names of the panel's hit list.
+    wxArrayString CandidateNames() const override;
+    // Ends the choice (nothing without one): the popup hides, the frame
+    // goes, the next left release is ignored; unless cancelled the
+    // highlighted candidate becomes the selection (with Shift at the click
+    // it is toggled in it instead).
+    void EndHighlight(bool cancel) override;
+    // The right button's step: the next candidate, after the last the first.
+    void HighlightNextCandidate();
+
+    // --- Typed positions ---------------------------------------------------------------
+    // Inserting: the coordinate dialog from the point (else the last typed
+    // position) and the tool's element there, not selected; setting the
+    // origin: the dialog from the point (else the origin) and the origin
+    // there, then the selection tool. Other modes: nothing.
+    void PlaceAtManualPosition(const Halvorn::Point<long, 3u>* point);
+    // The coordinate dialog (10092, "Bezugspunkt festlegen", 266 x 184) in
+    // the mode with the position relative to the origin in the display
+    // unit, the copy check box and the angle field where given; on OK the
+    // typed position (absolute again), the flag and the angle, and true.
+    virtual bool AskPosition(int mode, Halvorn::Point<long, 3u>& position, bool* copy, int* angle);
+    const Halvorn::Point<long, 3u>& GetLastManualPosition() const { return lastManualPosition_; }
+
+    // --- The keyboard (CanvasKeyboard.cpp) ----------------------------------------------
+    // Key down, left to the toolkit too unless consumed: Ctrl+Tab the next
+    // (with Shift the previous) page, consumed; "M" the move dialog in the
+    // selection mode, else the typed position; Shift, Alt and Ctrl their
+    // flags (a move drag's cursor and feedback follow); the arrows nudge the
+    // selection by a grid step (five with Shift) unless Ctrl is held or
+    // nothing is selected, consumed; keypad 1 to 9 in the origin mode the
+    // origin at that point of the outline's size box (1 lower left, 5 the
+    // centre, 9 upper right), then the selection tool; F5 repaints. In
+    // administrator mode: other keypad digits open the order positions (0
+    // as 10), keypad "+" the highest free revision of the document's order
+    // position, keypad "-" posts "Schließen" and Backspace "Alle
+    // schließen" (with Ctrl leaving this document open), both consumed.
+    void OnKeyDown(wxKeyEvent& event);
+    // Key up: the modifier flags cleared; "M" taken.
+    void OnKeyUp(wxKeyEvent& event);
+    // Characters: Enter (without modifiers) edits the selection, Esc
+    // cancels a candidate choice, "<" and ">" zoom in and out by 2 about the
+    // last mouse position, "$" in administrator mode drops the DXF contour
+    // files' milled previews and repaints.
+    void OnChar(wxKeyEvent& event);
+    // The origin of keypad digit 1 to 9 in a box of the size: (0, 0) ...
+    // (width, height), halves rounded; (0, 0) for another digit.
+    static Halvorn::Point<long, 3u> KeypadOrigin(int digit, long width, long height);
+    // Opens the highest revision of the document's order position that no
+    // open document shows and that is not above the position's "max_rev";
+    // nothing when it would be 0 or below or the order is not held.
+    void OpenNextFreeRevision();
+
+    // --- Modifier keys -----------------------------------------------------------------
+    bool IsCtrlHeld() const { return ctrlHeld_; }
+    bool IsShiftHeld() const { return shiftHeld_; }
+    bool IsAltHeld() const { return altHeld_; }
+    bool IsMeasuring() const { return measuring_; }
     // The wheel: the factor 1.5 (up) or 1/1.5 (down) about the mouse when
     // the program-wide wheel mode is 0 without Ctrl or 1 with Ctrl; with
     // Shift a horizontal scroll, otherwise a scroll by rotation / delta
@@ -465,8 +628,10 @@ public:
     // held: copies) the selection by the offset, a resize rescales the
     // selection and lists refused elements in the element error dialog.
     void DropMacro() override;
-    // Inserts the side bar's selected macro at the point; comes with the
-    // macro element library.
+    // Inserts the macro chosen in the side bar at the point and selects it
+    // (a free contour or group split into single contours first); without a
+    // chosen macro "Bitte wählen Sie das Makroelement das Sie einfügen
+    // möchten in der Makro-Seitenleiste aus." and nothing else.
     virtual void InsertSelectedMacro(const Halvorn::Point<long, 3u>& point);
     wxSize GetPlacementClientSize() const override { return GetClientSize(); }
     wxPoint PlacementScreenToClient(const wxPoint& screen) const override { return ScreenToClient(screen); }
@@ -692,6 +857,18 @@ private:
     std::int32_t orderRevision_ = -1;
     std::int32_t orderTestLevel_ = 0;
     Halvorn::PWCore::MessageList messages_;
+    // The candidate choice.
+    int candidateCount_ = 0;
+    bool choiceActive_ = false;
+    bool shiftAtClick_ = false;
+    bool ignoreNextRelease_ = false;
+    bool noBoxForClick_ = false;
+    // The modifier keys as the key handlers and the move drags saw them.
+    bool ctrlHeld_ = false;
+    bool shiftHeld_ = false;
+    bool altHeld_ = false;
+    bool measuring_ = false;
+    Halvorn::Point<long, 3u> lastManualPosition_;
 };
 
 // The canvas that commands act on: the one made or focused last, or the
@@ -704,6 +881,9 @@ hvnCanvasPlatte* PropertyPaneCanvas();
 // The property pane's change hook: queues the panel-changed event to the
 // property pane's canvas (its PanelChanged runs when the event is handled).
 void PostPanelChanged();
+
+// The name of the program's clipboard format, "Platewright Datei-Format".
+const wxString& PanelClipboardFormat();
 
 // The panel a canvas shows (the accessor of OpenCanvasList's search).
 const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas);

@@ -7,10 +7,24 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementNames.h"
 
+namespace {
+
+// A measurement still shown goes with the mode it was made in.
+void EndMeasuring(hvnCanvasPlatte& canvas)
+{
+    if (canvas.GetBoxKind() == hvnCanvasPlatte::MeasureLine)
+        canvas.FinishDrag(false, false, false);
+}
+
+} // namespace
+
 void hvnCanvasPlatte::SelectTool(int type, int parameter)
 {
-    // The measuring drag and the element highlight come with the canvas's
-    // mouse handling: nothing of them runs yet.
+    if (tool_ == MeasureTool)
+        EndMeasuring(*this);
+    measuring_ = false;
+    if (type != toolParameter_ || tool_ != (type == 0 ? SelectionTool : InsertionTool))
+        EndHighlight(true);
     tool_ = type == 0 ? SelectionTool : InsertionTool;
     toolParameter_ = type;
     if (type == static_cast<int>(Halvorn::PWCore::ElementTypeNumber::MacroObject) && TheMainFrame != nullptr) {
@@ -30,6 +44,8 @@ void hvnCanvasPlatte::SelectTool(int type, int parameter)
 
 void hvnCanvasPlatte::StartZoomMode()
 {
+    EndMeasuring(*this);
+    measuring_ = false;
     tool_ = ZoomTool;
     coordinateInput_ = MouseInput;
     UpdateCapture();
@@ -41,6 +57,8 @@ void hvnCanvasPlatte::StartZoomMode()
 
 void hvnCanvasPlatte::StartMeasureMode()
 {
+    EndMeasuring(*this);
+    measuring_ = false;
     tool_ = MeasureTool;
     coordinateInput_ = RelativeToSnapPointInput;
     measured_[0] = Halvorn::Point<long, 3u>();
@@ -54,6 +72,8 @@ void hvnCanvasPlatte::StartMeasureMode()
 
 void hvnCanvasPlatte::StartOriginMode()
 {
+    EndMeasuring(*this);
+    measuring_ = false;
     tool_ = OriginTool;
     coordinateInput_ = rememberedCoordinateInput_;
     UpdateCapture();

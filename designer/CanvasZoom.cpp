@@ -337,24 +337,3 @@ bool hvnCanvasPlatte::HandlePanning(const wxMouseEvent& event)
         RecalcAndRefresh();
     return true;
 }
-
-void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
-{
-    if (event.GetEventType() == wxEVT_MOUSEWHEEL) {
-        UpdateMousePosition(event.GetX(), event.GetY());
-        HandleWheel(event);
-        return;
-    }
-    const bool panned = HandlePanning(event);
-    UpdateMousePosition(event.GetX(), event.GetY());
-    if (!panned && captureActive_)
-        RunSnapSearch(mousePanel_);
-    if (!panned && moveActive_) {
-        UpdateDragFeedback();
-        if (event.LeftUp())
-            DropMacro();
-    } else if (!panned && boxActive_) {
-        DoBox(event.ShiftDown(), event.ControlDown());
-    }
-    event.Skip();
-}

@@ -20,9 +20,6 @@
 
 namespace {
 
-// The program's clipboard format for panel data.
-const wxString PanelClipboardFormat = "Platewright Datei-Format";
-
 // Whether the clipboard offers panel data; false when it cannot be opened.
 bool ClipboardOffersPanelData()
 {
@@ -31,7 +28,7 @@ bool ClipboardOffersPanelData()
     const bool wasOpen = wxTheClipboard->IsOpened();
     if (!wasOpen && !wxTheClipboard->Open())
         return false;
-    const bool offered = wxTheClipboard->IsSupported(wxDataFormat(PanelClipboardFormat));
+    const bool offered = wxTheClipboard->IsSupported(wxDataFormat(PanelClipboardFormat()));
     if (!wasOpen)
         wxTheClipboard->Close();
     return offered;

@@ -36,8 +36,7 @@ bool IsDigit(std::uint16_t unit)
 
 void WarnOfSuspiciousEscape()
 {
-    static std::atomic<bool> warned{false};
-    if (IsAdminMode() && !warned.exchange(true))
+    if (IsAdminMode() && !TextGravurWarningShown.exchange(true))
         wxLogWarning("%s", SuspiciousEscapeWarning);
 }
 
@@ -49,6 +48,8 @@ void PrepareMeasuring(TDrawArea& area)
 }
 
 } // namespace
+
+std::atomic<bool> TextGravurWarningShown{false};
 
 void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t refY, TDrawArea& area,
                            std::int32_t maxEscapeDigits)

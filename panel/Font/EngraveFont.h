@@ -7,6 +7,7 @@
 #include "Display/DrawArea.h"
 #include "Paths/Path.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -72,10 +73,16 @@ public:
 };
 
 // The glyph codes of one line of text by the escape rules of DrawStr, with
-// its once-per-run warning of suspicious escapes.
+// its once-per-load warning of suspicious escapes.
 std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits);
 
-// The warning of a suspicious escape, given at most once per program run.
+// The warning of a suspicious escape, given once until TextGravurWarningShown
+// is cleared.
 inline constexpr const char* SuspiciousEscapeWarning =
     "Text engraving contains a suspicious character combination. Please check the text engravings or ask Halvorn "
     "AG if you are not sure.";
+
+// Whether the administrator's warning about a suspicious escape in a text
+// engraving was shown: it is shown once and then suppressed until the flag
+// is cleared (the canvas clears it at the start of every load).
+extern std::atomic<bool> TextGravurWarningShown;

@@ -318,7 +318,8 @@ TEST(DrawStr, EscapesGiveRawGlyphs)
 }
 
 // In a child started with PW_ESCAPE_PROBE set: the warnings of suspicious
-// escapes in administrator mode over several texts.
+// escapes in administrator mode over several texts, and again after the
+// flag was cleared.
 const bool kEscapeProbe = [] {
     if (std::getenv("PW_ESCAPE_PROBE") == nullptr)
         return false;
@@ -333,17 +334,22 @@ const bool kEscapeProbe = [] {
         font.DrawStr("A\\65B", 0, 0, area, 1);
         font.DrawStr("\\\\5", 0, 0, area, 3);
         warnings = log.warnings.size();
-        std::printf("%zu %zu %s\n", before, warnings, warnings ? log.warnings[0].utf8_str().data() : "");
+        // Cleared (as every load clears it), the flag lets it warn once more.
+        TextGravurWarningShown = false;
+        font.DrawStr("A\\65B", 0, 0, area, 1);
+        font.DrawStr("A\\65B", 0, 0, area, 1);
+        std::printf("%zu %zu %zu %s\n", before, warnings, log.warnings.size(),
+                    warnings ? log.warnings[0].utf8_str().data() : "");
     }
     std::fflush(stdout);
     std::_Exit(0);
 }();
 
-TEST(DrawStr, SuspiciousEscapeWarnsOncePerRunInAdministratorMode)
+TEST(DrawStr, SuspiciousEscapeWarnsOnceUntilTheFlagIsClearedInAdministratorMode)
 {
     const TestSupport::ChildResult child = TestSupport::RunSelf({"PW_ESCAPE_PROBE=1"});
     EXPECT_EQ(child.exitCode, 0);
-    EXPECT_EQ(child.output, std::string("0 1 ") + SuspiciousEscapeWarning + "\n");
+    EXPECT_EQ(child.output, std::string("0 1 2 ") + SuspiciousEscapeWarning + "\n");
 }
 
 } // namespace

@@ -124,11 +124,11 @@ TEST(RunningInstance, ALinkOpensItsOrderPositionOrItsFile)
     frame->CmdOpenFile("plw://12345/7/");
     frame->CmdOpenFile(wxString());
     EXPECT_EQ(frame->opened, (std::vector<std::string>{"PLW:12345/7", "12345/7"}));
-    // Neither could be loaded: the order document is still to come, the
+    // Neither could be loaded: no order server gives the order's line, the
     // file does not exist.
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
-    EXPECT_EQ(log.At(wxLOG_Message).size(), 1u);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Kann die Datei '12345/7' nicht finden."});
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Kann die Datei 'PLW:12345/7' nicht finden.",
+                                                      "Kann die Datei '12345/7' nicht finden."}));
 }
 
 TEST(RunningInstance, AWholeOrderOpensEveryPositionOfIt)

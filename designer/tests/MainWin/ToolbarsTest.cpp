@@ -233,11 +233,11 @@ TEST(ElementTools, TheInputKeysWhilePlacingPressTheirTool)
     wxAuiToolBar* snap = frame->GetSnapToolbar();
     for (int id : {Cmd::SnapMouse, Cmd::SnapManual, Cmd::SnapReference, Cmd::SnapReferenceDistance})
         EXPECT_EQ(snap->GetToolToggled(id), id == Cmd::SnapReference) << id;
-    // "2" opens the manual entry (still to come) and keeps the mode.
+    // "2" opens the coordinate dialog (cancelled here) and keeps the mode.
     {
-        const PanelTest::LogRecorder log;
+        const TestSupport::DialogAnswer answer(wxID_CANCEL);
         SendCommand(*frame.get(), Cmd::SnapManual);
-        EXPECT_EQ(log.At(wxLOG_Message).size(), 1u);
+        EXPECT_EQ(answer.dialogIds, std::vector<wxWindowID>{10092});
     }
     EXPECT_EQ(canvas->GetCoordinateInputMode(), hvnCanvasPlatte::SnapPointInput);
     EXPECT_TRUE(snap->GetToolToggled(Cmd::SnapReference));

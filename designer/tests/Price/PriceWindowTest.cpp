@@ -118,13 +118,14 @@ TEST(PriceWindow, CanvasShowsThePriceSheetModally)
     timer.StartOnce(200);
 
     wxString html;
-    const double expected = panel->CalculatePrice(&html, "Frontplatte.plw")->PriceTotal;
+    const double expected = panel->CalculatePrice(&html, "Frontplatte")->PriceTotal;
     const double total = canvas->ShowPriceWindow();
     EXPECT_DOUBLE_EQ(total, expected);
     // 6.00 of material, 0.90 of outline, the 3 mm bore 0.09.
     EXPECT_NEAR(total, 6.99, 1e-9);
     EXPECT_EQ(fileName, "Frontplatte.plw");
-    EXPECT_NE(shown.find("Preisberechnung für Datei: Frontplatte.plw"), std::string::npos) << shown;
+    // The sheet names the document by its base name.
+    EXPECT_NE(shown.find("Preisberechnung für Datei: Frontplatte\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Ermittelter netto Preis:"), std::string::npos);
     EXPECT_NE(shown.find("Kalkulation:"), std::string::npos);
     EXPECT_TRUE(pictured);

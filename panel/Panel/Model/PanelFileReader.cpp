@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <wx/ffile.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/zipstrm.h>
@@ -145,7 +146,10 @@ std::unique_ptr<wxInputStream> TCodeRead::OpenArchiveEntry(const wxString& name)
     if (IsMemory() || version_ < 64)
         return nullptr;
     // The archive is read from the bytes in memory: the zip reader finds it
-    // from its end record and allows for the stream in front of it.
+    // from its end record and allows for the stream in front of it. A
+    // damaged archive is the reader's own load error: the zip reader's
+    // complaints stay out of the user's log.
+    const wxLogNull quiet;
     auto zip =
         std::make_unique<wxZipInputStream>(new wxMemoryInputStream(fileData_.data(), fileData_.size()), wxConvUTF8);
     for (std::unique_ptr<wxZipEntry> entry(zip->GetNextEntry()); entry; entry.reset(zip->GetNextEntry()))

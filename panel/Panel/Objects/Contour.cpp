@@ -9,6 +9,7 @@
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
+#include "Regions/SymmetricDifferenceArea.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
@@ -16,6 +17,7 @@
 #include "Surfaces/SurfaceVar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -133,6 +135,44 @@ DerivedContour* hvnContour::FindCachedContour(bool create, std::int32_t toolDiam
     if (out)
         derived_.back().MillResult = *out;
     return &derived_.back();
+}
+
+std::int32_t hvnContour::PreviewDiffers() const
+{
+    constexpr double MaximumDifference = 0.01; // mm²
+    const Halvorn::LinearizeRequest request{Halvorn::EqualAngleMethod, Halvorn::FineLinearizeOptions};
+    std::int32_t differing = 0;
+    for (const DerivedContour& stored : derived_) {
+        std::vector<Halvorn::SurfaceUnion> milled;
+        try {
+            milled = MillDerived(stored.Key, nullptr);
+        } catch (const Halvorn::Error&) {
+            ++differing;
+            continue;
+        }
+        if (milled.size() != stored.Surfaces.size()) {
+            ++differing;
+            continue;
+        }
+        // The regions the outlines enclose, compared by their exclusive or;
+        // the holes by the areas they leave.
+        double area = 0.0;
+        try {
+            for (std::size_t i = 0; i < milled.size(); ++i) {
+                const Halvorn::Surface& a = Halvorn::AsSurfaceBase(stored.Surfaces[i]);
+                const Halvorn::Surface& b = Halvorn::AsSurfaceBase(milled[i]);
+                area += Halvorn::SymmetricDifferenceArea(a.Outline(), b.Outline(), 0.0, request);
+                area += std::fabs(
+                    a.Area(true, request.options, request.method) - b.Area(true, request.options, request.method) -
+                    (a.Area(false, request.options, request.method) - b.Area(false, request.options, request.method)));
+            }
+        } catch (const Halvorn::Goof&) {
+            area = MaximumDifference + 1.0;
+        }
+        if (area > MaximumDifference)
+            ++differing;
+    }
+    return differing;
 }
 
 std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourKey& key,

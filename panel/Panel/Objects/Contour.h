@@ -126,6 +126,14 @@ public:
     // entry of the same key; gives the entry.
     DerivedContour& SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces);
     const std::deque<DerivedContour>& GetDerivedContours() const { return derived_; }
+    // The number of derived contours (right after loading: those read from
+    // the panel file) that differ from the one milled now for their key: a
+    // different count of surfaces, or surfaces whose symmetric difference
+    // exceeds 0.01 mm² in all. A key that cannot be milled now counts as
+    // differing, and so does one whose comparison fails. The outlines are
+    // compared by the area of their exclusive or, the holes by the area
+    // they take. 0 when every stored preview is what the milling gives.
+    std::int32_t PreviewDiffers() const;
     // Discards every derived contour; they are milled again when asked for.
     void ClearDerivedContours() { derived_.clear(); }
     // Clears the in-use mark of every derived contour.

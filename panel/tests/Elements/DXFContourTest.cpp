@@ -369,6 +369,24 @@ TEST_F(DXFContourFixture, DerivedContoursAreMilledOnceAndStayInPlace)
     EXPECT_EQ(file.GetDerivedContours().size(), 9u);
 }
 
+TEST_F(DXFContourFixture, StoredPreviewsDifferOnlyWhenTheMillingGivesAnotherShape)
+{
+    hvnContour& file = AddFile({{RectangleSurface(0, 0, 10, 10)}});
+    const DerivedContour* milled = file.FindCachedContour(true, 3000, 1, 1000, -1);
+    ASSERT_NE(milled, nullptr);
+    EXPECT_EQ(file.PreviewDiffers(), 0);
+    // Stored previews as a panel file may hold them: the shape itself, the
+    // shape 1 mm aside (20 mm² of difference), or none at all.
+    const std::vector<Halvorn::SurfaceUnion> same = milled->Surfaces;
+    file.ClearDerivedContours();
+    file.SetDerivedContour({1000, 3000, 1, -1}, same);
+    EXPECT_EQ(file.PreviewDiffers(), 0);
+    file.SetDerivedContour({1000, 3000, 1, -1}, {RectangleSurface(1, 0, 11, 10)});
+    EXPECT_EQ(file.PreviewDiffers(), 1);
+    file.SetDerivedContour({1000, 3000, 1, -1}, {});
+    EXPECT_EQ(file.PreviewDiffers(), 1);
+}
+
 TEST_F(DXFContourFixture, EdgesMilledBeforeTheDerivedContourAreKeyedByItsValues)
 {
     hvnContour& file = AddFile({{RectangleSurface(0, 0, 20, 10)}});

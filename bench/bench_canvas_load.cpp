@@ -1,0 +1,99 @@
+// Loading a large panel file: the canvas's Load (the read, the checks, the
+// view zoomed to the panel, the warnings and hints) against the panel
+// library's own read of the same file into a new panel (the ratio shows
+// what the canvas adds). The file holds 5,000 holes on a panel of 400 x
+// 250 mm. Needs a display (make bench under Xvfb, or a desktop); without
+// one it says so and measures nothing.
+#include "CanvasPlatte.h"
+#include "DesignerBench.h"
+
+#include "Panel/Elements/Hole.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <wx/frame.h>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+constexpr int holeCount = 5000;
+
+// The panel file, written once into the temporary folder.
+const std::string& LargePanelFile()
+{
+    static const std::string path = [] {
+        auto panel = DesignerBench::PanelWithOutline(400000, 250000);
+        for (int i = 0; i < holeCount; ++i) {
+            Element* hole = panel->AppendElement(std::make_unique<Hole>(panel));
+            hole->SetPosition({3000 + (i % 100) * 3900, 3000 + (i / 100) * 4900});
+            hole->Update();
+        }
+        panel->UpdateExtents(Halvorn::Box());
+        const std::string file = (std::filesystem::temp_directory_path() / "bench-canvas-load.plw").string();
+        PanelInfoBlock block{};
+        Platte::FillPanelInfo(*panel, block, true);
+        wxString archive;
+        panel->SaveToFile(wxString::FromUTF8(file), &block, archive, false, true);
+        return file;
+    }();
+    return path;
+}
+
+bool HasDisplay(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") != nullptr)
+        return true;
+    state.SkipWithError("needs a display");
+    return false;
+}
+
+void BM_CanvasLoad(benchmark::State& state)
+{
+    if (!HasDisplay(state))
+        return;
+    const wxString file = wxString::FromUTF8(LargePanelFile());
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    frame->SetClientSize(1200, 800);
+    frame->Show();
+    for (auto _ : state) {
+        auto view = PanelDisplayManager::Create(std::make_shared<Platte>(), wxString());
+        auto* canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(1200, 800), view);
+        if (!canvas->Load(file, true))
+            state.SkipWithError("the file did not load");
+        state.PauseTiming();
+        canvas->Destroy();
+        state.ResumeTiming();
+    }
+    frame->Destroy();
+}
+
+void BM_PanelLoadFromFile(benchmark::State& state)
+{
+    const wxString file = wxString::FromUTF8(LargePanelFile());
+    for (auto _ : state) {
+        auto panel = std::make_shared<Platte>();
+        PanelInfoBlock block{};
+        benchmark::DoNotOptimize(panel->LoadFromFile(file, block));
+    }
+}
+
+BENCHMARK(BM_CanvasLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelLoadFromFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int result = DesignerBench::Run(argc, argv, "bench_canvas_load", false);
+    std::error_code ignored;
+    std::filesystem::remove(LargePanelFile(), ignored);
+    return result;
+}

@@ -1,0 +1,190 @@
+// The canvas's mouse on real canvases: the choice among stacked elements,
+// inserting with a tool by click and by typed position, the refusal of a
+// missing snap point, and the origin set by click.
+#include "CanvasWindow.h"
+
+#include "MainWin/DialogAnswer.h"
+#include "ui/UiTestSupport.h"
+
+#include "dlgOther/EditKoordDlg.h"
+#include "dlgOther/SelectElementDlg.h"
+
+#include "Panel/Model/ElementFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using CanvasTest::CanvasWindow;
+using CanvasTest::MakePanel;
+using CanvasTest::Pt;
+
+// The mouse event at the panel point (micrometres) of the canvas.
+wxMouseEvent MouseAt(hvnCanvasPlatte& canvas, wxEventType type, const Pt& point, bool shift = false)
+{
+    const Pt pixel = canvas.GetPanel()->ToScreen(point);
+    const wxPoint client = canvas.CalcScrolledPosition(wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+    wxMouseEvent event(type);
+    event.m_x = client.x;
+    event.m_y = client.y;
+    event.m_shiftDown = shift;
+    event.m_leftDown = type == wxEVT_LEFT_DOWN;
+    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+    return event;
+}
+
+void Send(hvnCanvasPlatte& canvas, wxEventType type, const Pt& point, bool shift = false)
+{
+    wxMouseEvent event = MouseAt(canvas, type, point, shift);
+    canvas.OnMouseEvent(event);
+}
+
+// The program's candidate popup while the test lives.
+struct Popup {
+    Popup() : dialog(new hvnSelectElementDlg(nullptr, wxID_ANY, "popup", wxDefaultPosition, wxSize(200, 150), 0)) {}
+    ~Popup() { dialog->Destroy(); }
+    hvnSelectElementDlg* dialog;
+};
+
+TEST(CanvasMouse, StackedElementsAreChosenInThePopup)
+{
+    Popup popup;
+    CanvasWindow window(MakePanel({{50000, 25000}, {50000, 25000}, {50000, 25000}}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000});
+    ASSERT_TRUE(canvas.IsCandidateChoiceActive());
+    EXPECT_EQ(canvas.GetCandidateCount(), 3);
+    EXPECT_TRUE(popup.dialog->IsShown());
+    EXPECT_EQ(popup.dialog->GetList()->GetCount(), 3u);
+    EXPECT_EQ(canvas.GetHighlightedElement(), 0);
+    Send(canvas, wxEVT_RIGHT_DOWN, {50000, 25000});
+    Send(canvas, wxEVT_RIGHT_DOWN, {50000, 25000});
+    EXPECT_EQ(canvas.GetHighlightedElement(), 2);
+    EXPECT_EQ(popup.dialog->GetSelectedRow(), 2);
+    EXPECT_TRUE(canvas.IsHighlightDrawn());
+    // What the user sees: the highlight frame on the canvas, the popup with
+    // its third row chosen.
+    CanvasTest::SavePicture(window.Paint(), "canvas-candidate-highlight.png");
+    EXPECT_TRUE(
+        TestSupport::SaveWindowPicture(popup.dialog, std::string(PW_SCREENSHOT_DIR) + "/canvas-candidate-popup.png"));
+    Halvorn::PWCore::Element* third = window.Panel().GetHitList()[2];
+    Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000});
+    EXPECT_FALSE(canvas.IsCandidateChoiceActive());
+    EXPECT_FALSE(popup.dialog->IsShown());
+    ASSERT_EQ(window.Panel().GetSelectionCount(), 1);
+    EXPECT_EQ(window.Panel().GetSelection().front(), third);
+    // The release of the accepting click does nothing.
+    Send(canvas, wxEVT_LEFT_UP, {50000, 25000});
+    EXPECT_EQ(window.Panel().GetSelection().front(), third);
+
+    // A fourth right click wraps to the first; Esc's cancel leaves the
+    // selection.
+    Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000}, true);
+    ASSERT_TRUE(canvas.IsCandidateChoiceActive());
+    for (int i = 0; i < 3; ++i)
+        Send(canvas, wxEVT_RIGHT_DOWN, {50000, 25000});
+    EXPECT_EQ(canvas.GetHighlightedElement(), 0);
+    popup.dialog->Cancel();
+    EXPECT_FALSE(canvas.IsCandidateChoiceActive());
+    EXPECT_EQ(window.Panel().GetSelection().front(), third);
+}
+
+TEST(CanvasMouse, PressOnEmptyPanelClearsSelectionAndClickOnSelectionMoves)
+{
+    CanvasWindow window(MakePanel({{20000, 20000}}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    Send(canvas, wxEVT_LEFT_DOWN, {20000, 20000});
+    Send(canvas, wxEVT_LEFT_UP, {20000, 20000});
+    ASSERT_EQ(window.Panel().GetSelectionCount(), 1);
+    // On the selection a press starts moving at once.
+    Send(canvas, wxEVT_LEFT_DOWN, {20000, 20000});
+    EXPECT_TRUE(canvas.IsMoveDragActive());
+    Send(canvas, wxEVT_LEFT_UP, {20000, 20000});
+    EXPECT_FALSE(canvas.IsMoveDragActive());
+    // Off every element the selection goes and a selection box starts.
+    Send(canvas, wxEVT_LEFT_DOWN, {80000, 40000});
+    EXPECT_EQ(window.Panel().GetSelectionCount(), 0);
+    EXPECT_EQ(canvas.GetBoxKind(), hvnCanvasPlatte::SelectBox);
+    Send(canvas, wxEVT_LEFT_UP, {80000, 40000});
+    EXPECT_EQ(canvas.GetBoxKind(), hvnCanvasPlatte::NoBox);
+}
+
+// Answers the coordinate dialog with the position typed in millimetres.
+class TypedPosition : public TestSupport::DialogAnswer {
+public:
+    TypedPosition(const wxString& x, const wxString& y) : DialogAnswer(wxID_OK), x_(x), y_(y) {}
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* coordinates = dynamic_cast<hvnEditKoordDlg*>(dialog)) {
+            coordinates->GetXField()->SetValue(x_);
+            coordinates->GetYField()->SetValue(y_);
+        }
+        return DialogAnswer::Enter(dialog);
+    }
+
+private:
+    wxString x_, y_;
+};
+
+TEST(CanvasMouse, ToolClickSelectsTheNewElementTypedPositionDoesNot)
+{
+    CanvasWindow window(MakePanel({}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    window.Panel().EditHook = [](Halvorn::PWCore::Element&) { return 0; };
+    // The slot tool inserts at a click (no size drag).
+    canvas.SelectTool(static_cast<int>(Halvorn::PWCore::ElementTypeNumber::SlotCircle), 0);
+    Send(canvas, wxEVT_LEFT_DOWN, {30000, 20000});
+    ASSERT_EQ(window.Panel().GetSelectionCount(), 1);
+    const Halvorn::PWCore::Element* clicked = window.Panel().GetSelection().front();
+    EXPECT_EQ(clicked->GetType(), Halvorn::PWCore::ElementTypeNumber::SlotCircle);
+
+    window.Panel().SetOrigin({10000, 5000});
+    {
+        TypedPosition typed("12", "7");
+        canvas.ManualCoordinateEntry();
+        ASSERT_EQ(typed.dialogIds, std::vector<wxWindowID>{10092});
+    }
+    // Relative to the origin; the selection stays the clicked element.
+    EXPECT_EQ(canvas.GetLastManualPosition(), Pt(22000, 12000));
+    ASSERT_EQ(window.Panel().GetSelectionCount(), 1);
+    EXPECT_EQ(window.Panel().GetSelection().front(), clicked);
+    const Halvorn::PWCore::Element* last = window.Panel().GetFirstElement();
+    while (last->GetNext() != nullptr)
+        last = last->GetNext();
+    EXPECT_EQ(last->GetPosition(), Pt(22000, 12000));
+}
+
+TEST(CanvasMouse, MissingSnapPointRefusesTheInsertion)
+{
+    CanvasWindow window(MakePanel({}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    window.Panel().EditHook = [](Halvorn::PWCore::Element&) { return 0; };
+    canvas.SelectTool(static_cast<int>(Halvorn::PWCore::ElementTypeNumber::SlotCircle), 0);
+    canvas.SetSnapMode(hvnCanvasPlatte::SnapPointInput);
+    ASSERT_TRUE(canvas.IsCaptureActive());
+    TestSupport::DialogAnswer answer(wxID_OK);
+    // Far from the outline's points.
+    Send(canvas, wxEVT_LEFT_DOWN, {37000, 19000});
+    ASSERT_EQ(answer.messages.size(), 1u);
+    EXPECT_EQ(answer.messages[0], wxString::FromUTF8("Konnte keine gültige Position fangen!"));
+    EXPECT_EQ(window.Panel().GetFirstElement()->GetNext(), nullptr);
+}
+
+TEST(CanvasMouse, OriginClickSetsTheOriginAndReturnsToSelection)
+{
+    CanvasWindow window(MakePanel({}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    canvas.StartOriginMode();
+    Send(canvas, wxEVT_LEFT_DOWN, {40000, 20000});
+    const Pt origin = window.Panel().GetSettings().Origin;
+    EXPECT_NEAR(origin.x, 40000, 1000);
+    EXPECT_NEAR(origin.y, 20000, 1000);
+    EXPECT_EQ(canvas.GetTool(), hvnCanvasPlatte::SelectionTool);
+}
+
+} // namespace
