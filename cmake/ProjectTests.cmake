@@ -8,13 +8,24 @@ add_library(pw_test_support OBJECT "${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.
 target_compile_definitions(pw_test_support PRIVATE PW_LSAN_SUPPRESSIONS="${PW_SANITIZER_SUPPRESSIONS}")
 target_link_libraries(pw_test_support PUBLIC pw_options)
 
+# pw_test_folder(... CLIPBOARD <gtest filter>): the tests the filter names use the test
+# display's clipboard, which every test process shares: they run one at a
+# time (the resource lock "display_clipboard"), the others as usual.
 function(pw_test_folder name folder)
+  cmake_parse_arguments(PW "" "CLIPBOARD" "" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   add_executable(${name} ${_sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} pw_test_support GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${PW_UNPARSED_ARGUMENTS} pw_test_support GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     PW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 120)
+  if(PW_CLIPBOARD)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      TEST_FILTER "-${PW_CLIPBOARD}" PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      TEST_FILTER "${PW_CLIPBOARD}" PROPERTIES TIMEOUT 120 RESOURCE_LOCK display_clipboard)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
