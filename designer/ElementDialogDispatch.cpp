@@ -76,5 +76,5 @@ void hvnCanvasPlatte::EditFileCollection(bool dxf)
         nullptr, FilesDialogId, wxGetTranslation(L"HPGL-Dateien einlesen/l\u00f6schen"), wxDefaultPosition,
         wxSize(266, 184), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
     const DestroyAtEnd end{dialog};
-    dialog->ShowForPanel(GetPanel(), dxf ? 1 : 0);
+    dialog->SetupForPanelFiles(GetPanel(), dxf ? 1 : 0);
 }

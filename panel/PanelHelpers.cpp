@@ -2,6 +2,7 @@
 // ones, installed when a program that links the library starts, before its
 // main function runs.
 #include "Import/ContourDrawingReading.h"
+#include "Macro/LibraryContainer.h"
 #include "Panel/Elements/InstallElementModelHelpers.h"
 #include "Scripting/InstallDocumentHelpers.h"
 
@@ -10,6 +11,7 @@ namespace {
 const bool installed = [] {
     Halvorn::PWCore::InstallElementModelHelpers();
     Halvorn::InstallImportedFileHelpers();
+    InstallLibraryEntryLoader();
     Scripting::InstallDocumentHelpers();
     return true;
 }();

@@ -5,6 +5,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/LibElement.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Model/LoadError.h"
@@ -52,6 +53,9 @@ std::unique_ptr<Element> Platte::CreateElementFromRecord(TCodeRead& reader, std:
     } catch (const Halvorn::ValueError& error) {
         throw TLoadError(LoadErrorBadData, error.Message());
     }
+    // A library element gives way to the elements it was turned into.
+    if (auto* library = dynamic_cast<LibElement*>(element.get()); library && library->GetReplacement())
+        return library->TakeReplacement();
     return element;
 }
 

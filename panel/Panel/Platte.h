@@ -134,9 +134,10 @@ public:
     // progress report asks to stop, and what the serial-number expansion
     // throws; the elements read stay.
     Element* ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int32_t copyNumber = -1);
-    // The element of the record type loaded from the reader; TLoadError 10
-    // for a type the panel cannot make and for values the element refuses
-    // (its Halvorn::ValueError).
+    // The element of the record type loaded from the reader; for a library
+    // element (type 7) that was turned into other elements, that
+    // replacement in its place. TLoadError 10 for a type the panel cannot
+    // make and for values the element refuses (its Halvorn::ValueError).
     virtual std::unique_ptr<Element> CreateElementFromRecord(TCodeRead& reader, std::uint16_t type);
     // An element not yet in the panel (as read from a panel file): a free
     // contour whose file holds several contours gives way to a group of free

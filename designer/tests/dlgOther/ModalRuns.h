@@ -1,8 +1,8 @@
 // Modal runs of the dialog tests, answered by a wxModalDialogHook: a message
-// box is answered at once and its text and caption kept; any other dialog
-// runs its real modal loop, in which the test's step runs once the dialog is
-// on the screen (it may end the dialog; otherwise the dialog is ended with
-// wxID_OK after it).
+// box is answered at once (wxID_OK unless told) and its text and caption
+// kept; any other dialog runs its real modal loop, in which the test's step
+// runs once the dialog is on the screen (it may end the dialog; otherwise the
+// dialog is ended with wxID_OK after it).
 #pragma once
 
 #include "UiTestSupport.h"
@@ -37,13 +37,15 @@ public:
     std::vector<Box> boxes;
     // The other dialogs run, in order.
     std::vector<wxDialog*> dialogs;
+    // What a message box answers.
+    int boxAnswer = wxID_OK;
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             boxes.push_back({box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle()});
-            return wxID_OK;
+            return boxAnswer;
         }
         dialogs.push_back(dialog);
         // The step runs once the dialog is on the screen: GTK maps a window

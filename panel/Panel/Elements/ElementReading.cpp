@@ -9,6 +9,7 @@
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Elements/LibElement.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Elements/SlotCircle.h"
@@ -92,6 +93,11 @@ std::unique_ptr<Element> CreateHPGLGravur(std::weak_ptr<ElementPanel> panel)
     return std::make_unique<HPGLGravur>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateLibElement(std::weak_ptr<ElementPanel> panel)
+{
+    return std::make_unique<LibElement>(std::move(panel));
+}
+
 std::map<std::uint32_t, ElementCreator>& Creators()
 {
     static std::map<std::uint32_t, ElementCreator> creators{{ElementTypeNumber::Group, &CreateGroup},
@@ -106,7 +112,8 @@ std::map<std::uint32_t, ElementCreator>& Creators()
                                                             {ElementTypeNumber::DXFContour, &CreateDXFContour},
                                                             {ElementTypeNumber::GraphItem, &CreateGraphItem},
                                                             {ElementTypeNumber::GravurItem, &CreateGravurItem},
-                                                            {ElementTypeNumber::HPGLGravur, &CreateHPGLGravur}};
+                                                            {ElementTypeNumber::HPGLGravur, &CreateHPGLGravur},
+                                                            {ElementTypeNumber::LibElement, &CreateLibElement}};
     return creators;
 }
 

@@ -15,8 +15,8 @@ class TCodeRead;
 using ElementCreator = std::unique_ptr<Element> (*)(std::weak_ptr<ElementPanel> panel);
 
 // Enters the class of the type number; a later entry replaces an earlier
-// one. Groups, panel outlines, drill holes, cut-outs, pockets, D-holes and
-// curved slots are known from the start.
+// one. Every element class of this folder, the library element (type 7)
+// among them, is known from the start.
 void RegisterElementClass(std::uint32_t type, ElementCreator creator);
 
 // A new element of the type number's class for the panel; null for a type

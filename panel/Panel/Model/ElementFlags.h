@@ -35,6 +35,7 @@ inline constexpr std::uint32_t Hole = 3;
 inline constexpr std::uint32_t RectHole = 4;
 inline constexpr std::uint32_t Plane = 5;
 inline constexpr std::uint32_t TextGravur = 6;
+inline constexpr std::uint32_t LibElement = 7;
 inline constexpr std::uint32_t HPGLGravur = 8;
 inline constexpr std::uint32_t DHole = 9;
 inline constexpr std::uint32_t GravurItem = 10;

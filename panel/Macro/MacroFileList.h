@@ -1,0 +1,60 @@
+// The program's list of open macro databases, in the order of the settings
+// entries "/MacroFile/File<n>" (the path) and "/MacroFile/File<n>RO" (1
+// read-only, 0 writable), and of the macro trees.
+#pragma once
+
+#include "Macro/MacroDatabase.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <wx/arrstr.h>
+
+class wxConfigBase;
+class wxTreeCtrl;
+
+class MacroFileList {
+public:
+    // The databases of the settings (none without settings); when there are
+    // none, the read-only "Macros.pml" of the data folder.
+    explicit MacroFileList(wxConfigBase* settings);
+
+    // Adds the databases File0, File1, ... up to the first empty path. True.
+    bool LoadFromConfig(wxConfigBase& settings);
+    // Replaces the whole "/MacroFile" group by the list and flushes. True.
+    bool SaveToConfig(wxConfigBase& settings) const;
+    // Opens the database and appends it, also when it could not be opened
+    // (the failure is reported). True.
+    bool Add(const wxString& path, bool readOnly);
+    // Closes and removes the database at the index, which must name one.
+    void RemoveAt(std::size_t index);
+    // Appends each database's path, followed by " (Nur lesen)" (translated)
+    // for a read-only one.
+    void GetDisplayNames(wxArrayString& names) const;
+    // Empties the tree, adds the root "Root" and lists every database in
+    // order (read-only ones only with includeReadOnly); with prepare the
+    // writable ones get their user category's names first and each listing
+    // is remembered as its database's top tree item.
+    void FillTree(wxTreeCtrl& tree, bool withMacros, bool prepare, bool includeReadOnly);
+    // With at most one database: adds the user's "UserMacros.pml" of the
+    // user data folder, made first from the entry "UserMacros.pml" of
+    // "rsc.bin" in the data folder when it does not exist. Without template
+    // the error "Fehler: Keine Vorlage zum Erstellen einer Benutzerdatenbank
+    // gefunden" is logged and the list stays.
+    void AddDefaultUserMacros();
+
+    std::size_t size() const { return databases_.size(); }
+    MacroDatabase& operator[](std::size_t index) { return *databases_.at(index); }
+    const MacroDatabase& operator[](std::size_t index) const { return *databases_.at(index); }
+
+private:
+    std::vector<std::unique_ptr<MacroDatabase>> databases_;
+};
+
+// The program's list, made from SettingsStore at the first call.
+MacroFileList& GetMacroFiles();
+
+// Whether the database holds no user content: at most one category and no
+// macro; also true, with a warning naming the file, when it cannot be read.
+bool IsMacroDatabaseEmpty(const wxString& path);
