@@ -151,8 +151,9 @@ void MacroDatabase::AppendObjects(wxTreeCtrl& tree, const wxTreeItemId& parent)
 bool MacroDatabase::IsLanguageMissing(const wxString& languageCode)
 {
     try {
-        wxSQLite3ResultSet rows = connection_.ExecuteQuery(
-            wxString::Format("SELECT COUNT(*) FROM Categories_trns WHERE Lang='%s'", languageCode));
+        wxSQLite3Statement count = connection_.PrepareStatement("SELECT COUNT(*) FROM Categories_trns WHERE Lang=?");
+        count.Bind(1, languageCode);
+        wxSQLite3ResultSet rows = count.ExecuteQuery();
         return !rows.NextRow() || rows.GetInt(0, 0) <= 0;
     } catch (const wxSQLite3Exception&) {
         return false;

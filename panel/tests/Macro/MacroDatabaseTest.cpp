@@ -214,6 +214,8 @@ TEST_F(MacroTreeTest, AddsTheUserCategorysMissingNamesOnce)
     const auto file = CopyShipped("UserMacros.pml", "UserMacros.pml");
     MacroDatabase db(Path(file), false);
     EXPECT_TRUE(db.IsLanguageMissing("ES"));
+    // A code is a value, never part of the statement.
+    EXPECT_TRUE(db.IsLanguageMissing("XX' OR '1'='1"));
     db.EnsureUserCategoryNames();
     db.EnsureUserCategoryNames();
     EXPECT_FALSE(db.IsLanguageMissing("ZH_CN"));
