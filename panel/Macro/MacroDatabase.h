@@ -151,6 +151,9 @@ public:
     bool IsOpen() { return connection_.IsOpen(); }
 
 private:
+    // The parent (the column of the table, as "Category") and the names of
+    // a row of "Categories" or "Objects"; none on a database error.
+    std::unique_ptr<TCategoryObject> LoadInfo(const wxString& table, const wxString& parentColumn, std::int32_t id);
     // Rolls back after an error; a rollback that fails in turn is logged as
     // a warning.
     void RollbackQuietly();

@@ -42,38 +42,32 @@ void MacroDatabase::LoadTranslations(Element& element, std::int32_t id, const wx
                                                           wxString()));
 }
 
-std::unique_ptr<TCategoryObject> MacroDatabase::LoadCategory(std::int32_t categoryId)
+std::unique_ptr<TCategoryObject> MacroDatabase::LoadInfo(const wxString& table, const wxString& parentColumn,
+                                                         std::int32_t id)
 {
     try {
-        auto category = std::make_unique<TCategoryObject>();
+        auto info = std::make_unique<TCategoryObject>();
         wxSQLite3ResultSet rows =
-            connection_.ExecuteQuery(wxString::Format("SELECT ParentID FROM Categories WHERE ID=%d", categoryId));
+            connection_.ExecuteQuery(wxString::Format("SELECT %s FROM %s WHERE ID=%d", parentColumn, table, id));
         if (rows.NextRow())
-            category->SetPropertyInt("Category", rows.GetInt(0, 0));
+            info->SetPropertyInt("Category", rows.GetInt(0, 0));
         rows.Finalize();
-        LoadTranslations(*category, categoryId, "Categories");
-        return category;
+        LoadTranslations(*info, id, table);
+        return info;
     } catch (const wxSQLite3Exception& error) {
         ShowError(error, wxString());
         return nullptr;
     }
 }
 
+std::unique_ptr<TCategoryObject> MacroDatabase::LoadCategory(std::int32_t categoryId)
+{
+    return LoadInfo("Categories", "ParentID", categoryId);
+}
+
 std::unique_ptr<TCategoryObject> MacroDatabase::LoadObjectInfo(std::int32_t macroId)
 {
-    try {
-        auto info = std::make_unique<TCategoryObject>();
-        wxSQLite3ResultSet rows =
-            connection_.ExecuteQuery(wxString::Format("SELECT Category FROM Objects WHERE ID=%d", macroId));
-        if (rows.NextRow())
-            info->SetPropertyInt("Category", rows.GetInt(0, 0));
-        rows.Finalize();
-        LoadTranslations(*info, macroId, "Objects");
-        return info;
-    } catch (const wxSQLite3Exception& error) {
-        ShowError(error, wxString());
-        return nullptr;
-    }
+    return LoadInfo("Objects", "Category", macroId);
 }
 
 void MacroDatabase::SaveTranslations(const Element& element, std::int32_t id, const wxString& table)
