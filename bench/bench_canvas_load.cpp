@@ -1,9 +1,9 @@
 // Loading a large panel file: the canvas's Load (the read, the checks, the
 // view zoomed to the panel, the warnings and hints) against the panel
-// library's own read of the same file into a new panel (the ratio shows
-// what the canvas adds). The file holds 5,000 holes on a panel of 400 x
-// 250 mm. Needs a display (make bench under Xvfb, or a desktop); without
-// one it says so and measures nothing.
+// library's own read of the same file into a new panel, measured first (the
+// canvas's "times_library_read" shows what the canvas adds). The file holds
+// 5,000 holes on a panel of 400 x 250 mm. Needs a display (make bench under
+// Xvfb, or a desktop); without one it says so and measures nothing.
 #include "CanvasPlatte.h"
 #include "DesignerBench.h"
 
@@ -12,6 +12,8 @@
 #include "Panel/Platte.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +57,29 @@ bool HasDisplay(benchmark::State& state)
     return false;
 }
 
+// The library's read of one file, in seconds: what the canvas's load is
+// compared with (measured first).
+double libraryReadSeconds = 0;
+
+void BM_PanelLoadFromFile(benchmark::State& state)
+{
+    const wxString file = wxString::FromUTF8(LargePanelFile());
+    std::chrono::duration<double> loading{0};
+    for (auto _ : state) {
+        auto panel = std::make_shared<Platte>();
+        PanelInfoBlock block{};
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(panel->LoadFromFile(file, block));
+        loading += std::chrono::steady_clock::now() - start;
+        // Freeing the elements is no part of the read (the canvases are
+        // freed later as well).
+        state.PauseTiming();
+        panel.reset();
+        state.ResumeTiming();
+    }
+    libraryReadSeconds = loading.count() / static_cast<double>(state.iterations());
+}
+
 void BM_CanvasLoad(benchmark::State& state)
 {
     if (!HasDisplay(state))
@@ -63,30 +88,26 @@ void BM_CanvasLoad(benchmark::State& state)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     frame->SetClientSize(1200, 800);
     frame->Show();
+    std::chrono::duration<double> loading{0};
     for (auto _ : state) {
         auto view = PanelDisplayManager::Create(std::make_shared<Platte>(), wxString());
         auto* canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(1200, 800), view);
+        const auto start = std::chrono::steady_clock::now();
         if (!canvas->Load(file, true))
             state.SkipWithError("the file did not load");
+        loading += std::chrono::steady_clock::now() - start;
         state.PauseTiming();
         canvas->Destroy();
         state.ResumeTiming();
     }
+    if (libraryReadSeconds > 0)
+        state.counters["times_library_read"] =
+            loading.count() / static_cast<double>(state.iterations()) / libraryReadSeconds;
     frame->Destroy();
 }
 
-void BM_PanelLoadFromFile(benchmark::State& state)
-{
-    const wxString file = wxString::FromUTF8(LargePanelFile());
-    for (auto _ : state) {
-        auto panel = std::make_shared<Platte>();
-        PanelInfoBlock block{};
-        benchmark::DoNotOptimize(panel->LoadFromFile(file, block));
-    }
-}
-
-BENCHMARK(BM_CanvasLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelLoadFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
