@@ -19,13 +19,12 @@ function(pw_test_folder name folder)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     PW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(_discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   if(PW_CLIPBOARD)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      TEST_FILTER "-${PW_CLIPBOARD}" PROPERTIES TIMEOUT 120)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      TEST_FILTER "${PW_CLIPBOARD}" PROPERTIES TIMEOUT 120 RESOURCE_LOCK display_clipboard)
+    gtest_discover_tests(${name} ${_discovery} TEST_FILTER "-${PW_CLIPBOARD}" PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} ${_discovery} TEST_FILTER "${PW_CLIPBOARD}"
+      PROPERTIES TIMEOUT 120 RESOURCE_LOCK display_clipboard)
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} ${_discovery} PROPERTIES TIMEOUT 120)
   endif()
 endfunction()

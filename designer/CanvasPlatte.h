@@ -241,7 +241,7 @@ public:
     virtual void ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
                         const Halvorn::Point<long, 3u>& margin);
     // ZoomTo the panel's extents with a margin of 20 pixels.
-    void ZoomToPanel();
+    void ZoomToPanel() override;
     // ZoomTo the rectangle between the two virtual pixels, without margin.
     void ZoomToPixelRect(const wxPoint& first, const wxPoint& second);
     // Zooms in by the factor (above 1) or out (below 1) about the virtual

@@ -55,19 +55,6 @@ int ToolSlot(int type, int parameter)
     }
 }
 
-// Whether the element is a help element or a group holding one.
-bool HoldsHelpElement(const Halvorn::PWCore::Element& element)
-{
-    if ((element.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0)
-        return true;
-    if (element.GetType() != Halvorn::PWCore::ElementTypeNumber::Group)
-        return false;
-    for (const Halvorn::PWCore::Element* member : static_cast<const Halvorn::PWCore::Group&>(element).GetLeafMembers())
-        if (member != nullptr && HoldsHelpElement(*member))
-            return true;
-    return false;
-}
-
 } // namespace
 
 int hvnCanvasPlatte::CursorIndex(int tool, int toolType, int toolParameter, bool wire, bool copying)
@@ -192,7 +179,8 @@ bool hvnCanvasPlatte::ContainsHelpElement() const
     bool found = false;
     view_->panel->ForEachElement(
         [&found](Halvorn::PWCore::Element& element) {
-            if (!found && HoldsHelpElement(element))
+            // Group members are visited on their own.
+            if ((element.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0)
                 found = true;
         },
         true);

@@ -192,7 +192,6 @@ void MainFrame::OnCombineWithOutline(wxCommandEvent& event)
     if (CurrentCanvas != nullptr)
         CurrentCanvas->CombineSelection(1);
     event.Skip();
-    UpdateErrorPane(CurrentCanvas);
 }
 
 void MainFrame::OnCombineToNewElement(wxCommandEvent& event)
@@ -200,7 +199,6 @@ void MainFrame::OnCombineToNewElement(wxCommandEvent& event)
     if (CurrentCanvas != nullptr)
         CurrentCanvas->CombineSelection(0);
     event.Skip();
-    UpdateErrorPane(CurrentCanvas);
 }
 
 void MainFrame::OnPanelProperties(wxCommandEvent&)

@@ -36,7 +36,6 @@ void MainFrame::OnUndo(wxCommandEvent&)
     if (CurrentCanvas == nullptr)
         return;
     CurrentCanvas->Undo();
-    UpdateErrorPane(CurrentCanvas);
 }
 
 void MainFrame::OnRedo(wxCommandEvent&)
@@ -44,7 +43,6 @@ void MainFrame::OnRedo(wxCommandEvent&)
     if (CurrentCanvas == nullptr)
         return;
     CurrentCanvas->Redo();
-    UpdateErrorPane(CurrentCanvas);
 }
 
 void MainFrame::OnSnapToGrid(wxCommandEvent&)

@@ -271,6 +271,16 @@ bool UnpackEntry(wxZipInputStream& zip, const wxZipEntry& entry, const wxString&
 
 } // namespace
 
+bool IsBundleEntry(const wxFileName& entry)
+{
+    return entry.GetName().empty() && entry.GetExt().empty();
+}
+
+wxString BundleName(const wxFileName& entry)
+{
+    return entry.GetDirCount() > 0 ? entry.GetDirs().Last() : wxString();
+}
+
 bool add_bundle_file(const wxFileName& archive)
 {
     const wxString folder = UserScriptFolder().GetPath();

@@ -56,3 +56,8 @@ wxString ScriptUiText(const char* utf8);
 
 // The user script folder as a folder name.
 wxFileName UserScriptFolder();
+
+// Whether the script entry is a bundle: a folder path without file name.
+bool IsBundleEntry(const wxFileName& entry);
+// A bundle entry's folder name; empty for a path without folders.
+wxString BundleName(const wxFileName& entry);

@@ -44,6 +44,8 @@ public:
                         const Halvorn::Point<long, 3u>& margin) = 0;
     // The document's name as its page shows it.
     virtual wxString GetDisplayName() const = 0;
+    // Zooms to the whole panel with a margin of 20 pixels.
+    virtual void ZoomToPanel() = 0;
 };
 
 // The main window's part, installed by the main window; every member may be

@@ -49,7 +49,6 @@ wxBEGIN_EVENT_TABLE(ScriptingFrame, wxFrame)
     EVT_BUTTON(ScriptManagerIds::ClearOutput, ScriptingFrame::OnButtonClearOutputClick)
     EVT_STC_MODIFIED(ScriptManagerIds::Editor, ScriptingFrame::OnEditorModified)
     EVT_ACTIVATE(ScriptingFrame::OnActivate)
-    EVT_TREE_ITEM_MENU(ScriptManagerIds::Tree, ScriptingFrame::OnTreeItemMenu)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -407,11 +406,6 @@ void ScriptingFrame::OnTreeItemExpanded(wxTreeEvent&)
     if (m_currentIndex >= 0 && static_cast<std::size_t>(m_currentIndex) < scriptItems_.size() &&
         scriptItems_[static_cast<std::size_t>(m_currentIndex)].IsOk())
         tree_->SelectItem(scriptItems_[static_cast<std::size_t>(m_currentIndex)], true);
-}
-
-void ScriptingFrame::OnTreeItemMenu(wxTreeEvent& event)
-{
-    event.Skip();
 }
 
 void ScriptingFrame::OnConsoleContextMenu(wxContextMenuEvent& event)

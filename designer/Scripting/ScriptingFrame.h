@@ -175,7 +175,6 @@ private:
     void OnButtonPastePadClick(wxCommandEvent& event);
     void OnTreeSelChanging(wxTreeEvent& event);
     void OnTreeItemExpanded(wxTreeEvent& event);
-    void OnTreeItemMenu(wxTreeEvent& event);
     void OnButtonScriptNewClick(wxCommandEvent& event);
     void OnButtonRenameClick(wxCommandEvent& event);
     void OnButtonDeleteClick(wxCommandEvent& event);

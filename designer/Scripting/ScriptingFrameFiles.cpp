@@ -31,11 +31,6 @@
 
 namespace {
 
-bool IsBundle(const wxFileName& entry)
-{
-    return entry.GetName().empty() && entry.GetExt().empty();
-}
-
 // The modification time of the file; the invalid date when it cannot be read.
 wxDateTime FileTime(const wxFileName& file)
 {
@@ -50,9 +45,7 @@ wxDateTime FileTime(const wxFileName& file)
 // bundle's folder name.
 wxString ShownName(const wxFileName& script)
 {
-    if (IsBundle(script))
-        return script.GetDirCount() > 0 ? script.GetDirs().Last() : wxString();
-    return script.GetFullName();
+    return IsBundleEntry(script) ? BundleName(script) : script.GetFullName();
 }
 
 // The conversion for as long as it lives, the old one back afterwards.
@@ -85,7 +78,7 @@ bool ScriptingFrame::LoadScript(const wxString& path)
     if (path.empty() || !AskSaveChanges())
         return false;
     wxFileName file(path);
-    if (IsBundle(file))
+    if (IsBundleEntry(file))
         file.SetFullName("script.pwjs");
     const bool wasReadOnly = editor_->GetReadOnly();
     editor_->SetReadOnly(false);
@@ -164,7 +157,7 @@ bool ScriptingFrame::SaveAsScript(const wxString& path)
     wxString name = path;
     if (name.empty()) {
         wxFileDialog dialog(this, ScriptUiText("Skript speichern"), UserScriptFolder().GetPath(),
-                            IsBundle(m_currentScript) ? wxString() : m_currentScript.GetFullName(), "*.pwjs",
+                            IsBundleEntry(m_currentScript) ? wxString() : m_currentScript.GetFullName(), "*.pwjs",
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK)
             return false;
@@ -272,7 +265,7 @@ void ScriptingFrame::OnButtonRenameClick(wxCommandEvent&)
                      ScriptUiText("Fehler beim Umbenennen"), wxOK);
         return;
     }
-    const bool bundle = IsBundle(m_currentScript);
+    const bool bundle = IsBundleEntry(m_currentScript);
     const wxString oldName = bundle ? ShownName(m_currentScript) : m_currentScript.GetName();
     wxString newName;
     {

@@ -145,7 +145,7 @@ void ScriptingFrame::RunSelectedScript()
         AppendError(AlreadyRunning());
         return;
     }
-    const bool bundle = m_currentScript.GetName().empty() && m_currentScript.GetExt().empty();
+    const bool bundle = IsBundleEntry(m_currentScript);
     const wxString name = bundle ? CurrentScriptFile().GetFullPath() : m_currentScript.GetFullName();
     AppendInfo(wxString::Format(ScriptUiText("Führe Skript %s aus..."), name));
     const wxString text = editor_->GetText();

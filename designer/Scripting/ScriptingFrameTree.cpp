@@ -21,14 +21,7 @@ namespace {
 // The key an entry is sorted by.
 wxString SortKey(const wxFileName& entry)
 {
-    if (entry.GetName().empty() && entry.GetExt().empty())
-        return entry.GetDirCount() > 0 ? entry.GetDirs().Last() : wxString();
-    return entry.GetName();
-}
-
-bool IsFolderEntry(const wxFileName& entry)
-{
-    return entry.GetName().empty() && entry.GetExt().empty();
+    return IsBundleEntry(entry) ? BundleName(entry) : entry.GetName();
 }
 
 // The rebuilds' lock, which the thread holding it may take again.
@@ -117,7 +110,7 @@ void ScriptingFrame::ReloadScriptList()
     for (std::size_t i = 0; i < scriptFiles_.size(); ++i) {
         const wxFileName& entry = scriptFiles_[i];
         wxString label;
-        if (IsFolderEntry(entry)) {
+        if (IsBundleEntry(entry)) {
             const wxFileName main(entry.GetPath(), "script.pwjs");
             if (!main.FileExists()) {
                 scriptItems_.push_back(wxTreeItemId());
@@ -190,7 +183,7 @@ void ScriptingFrame::UpdateTitle()
     wxString name;
     if (m_currentScript.GetFullPath().empty())
         name = ScriptUiText("(Kein Skript)");
-    else if (!IsFolderEntry(m_currentScript))
+    else if (!IsBundleEntry(m_currentScript))
         name = m_currentScript.GetFullName();
     else
         name = CurrentScriptFile().GetFullPath();
@@ -225,7 +218,7 @@ void ScriptingFrame::OnTreeSelChanging(wxTreeEvent& event)
 wxFileName ScriptingFrame::CurrentScriptFile() const
 {
     wxFileName file = m_currentScript;
-    if (IsFolderEntry(file))
+    if (IsBundleEntry(file))
         file.SetFullName("script.pwjs");
     return file;
 }

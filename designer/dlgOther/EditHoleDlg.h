@@ -65,12 +65,6 @@ public:
 
 private:
     hvnPreviewPanel* previewWindow = nullptr;
-    // The scratch values of the last preview drawing.
-    std::int32_t panelThickness = 0;
-    const Halvorn::PWCore::Hole* hole = nullptr;
-    std::int32_t sideMargin = 0;
-    std::int32_t coneBottomDiameter = 0;
-    std::int32_t coneHeightShown = 0;
 
     wxDECLARE_DYNAMIC_CLASS(hvnEditHoleDlg);
 };

@@ -221,18 +221,15 @@ std::optional<HoleSection> LayOutHoleSection(const Hole& hole, std::int32_t thic
 
 void hvnEditHoleDlg::DrawPreview(wxDC& dc)
 {
-    hole = dynamic_cast<const Halvorn::PWCore::Hole*>(workElement);
+    const auto* hole = dynamic_cast<const Halvorn::PWCore::Hole*>(workElement);
     wxWindow* preview = FindWindow(ElementDialogId::Preview);
     if (hole == nullptr || preview == nullptr)
         return;
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    panelThickness = EditedPanelThickness();
-    const std::optional<HoleSection> section = LayOutHoleSection(*hole, panelThickness, preview->GetClientSize());
+    const std::optional<HoleSection> section =
+        LayOutHoleSection(*hole, EditedPanelThickness(), preview->GetClientSize());
     if (!section)
         return;
-    sideMargin = section->sideMargin;
-    coneBottomDiameter = section->coneBottomDiameter;
-    coneHeightShown = section->coneHeightShown;
 
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(wxColour(0xEE, 0xEE, 0xEE)));

@@ -194,11 +194,7 @@ void hvnEditElementDlg::DrawPreview(wxDC& dc)
         area = std::make_unique<TDrawAreaScreen>();
         area->AttachDC(&dc);
     }
-    if (const Halvorn::PWCore::Border* outline = previewPanel->GetBorder()) {
-        const auto c = static_cast<std::uint32_t>(Halvorn::PWCore::LookUpPanelMaterial(*outline).colourValue);
-        area->SetColorKey({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
-                           static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 24)});
-    }
+    Halvorn::PWCore::KeyAreaToPanelColour(*area, *previewPanel);
     Halvorn::Display2D display(*area);
     previewPanel->SetupDisplay2D(display, true);
     if (workElement != nullptr && workElement->GetType() == Types::DXFContour) {

@@ -94,6 +94,7 @@ bool MacroContainer::ReadIndex()
             break;
         }
         entry.dataOffset = static_cast<std::int32_t>(dataOffset);
+        entry.upperName = UpperCased(entry.name);
         entries_.push_back(entry);
         position = dataOffset + entry.dataSize;
     }
@@ -104,7 +105,7 @@ std::int32_t MacroContainer::FindEntry(const wxString& name) const
 {
     const wxString wanted = UpperCased(name);
     for (std::size_t index = 0; index < entries_.size(); ++index)
-        if (UpperCased(entries_[index].name) == wanted)
+        if (entries_[index].upperName == wanted)
             return static_cast<std::int32_t>(index);
     return -1;
 }

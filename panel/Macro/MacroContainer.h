@@ -26,6 +26,8 @@ class MacroContainer {
 public:
     struct Entry {
         wxString name;
+        // The name upper-cased as FindEntry compares it.
+        wxString upperName;
         std::int32_t dataSize = 0;
         std::int32_t dataOffset = 0;
         std::int16_t flags = 0;

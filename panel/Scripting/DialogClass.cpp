@@ -28,11 +28,6 @@ const JSClassOps dialogOps = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeDialog, nullptr, nullptr, TraceDialog,
 };
 
-DialogData* DialogOfThis(JSContext* cx, const JS::CallArgs& args, const char* reportName)
-{
-    return static_cast<DialogData*>(PrivateOfThis(cx, args, &DialogClass, reportName));
-}
-
 // Appends a record of the kind with the first number.
 Dlgelem& Append(DialogData& dialog, std::int32_t type, double num1 = 0)
 {
@@ -166,6 +161,11 @@ bool EnableIf(JSContext* cx, unsigned argc, JS::Value* vp)
 }
 
 } // namespace
+
+DialogData* DialogOfThis(JSContext* cx, const JS::CallArgs& args, const char* reportName)
+{
+    return static_cast<DialogData*>(PrivateOfThis(cx, args, &DialogClass, reportName));
+}
 
 const JSClass DialogClass = {
     "Dialog", JSCLASS_HAS_RESERVED_SLOTS(1) | JSCLASS_FOREGROUND_FINALIZE, &dialogOps, nullptr, nullptr, nullptr,

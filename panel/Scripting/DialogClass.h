@@ -7,6 +7,7 @@
 
 #include "Scripting/DialogData.h"
 
+#include <js/CallArgs.h>
 #include <js/Class.h>
 #include <js/PropertySpec.h>
 #include <js/TypeDecls.h>
@@ -26,5 +27,9 @@ bool DialogConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
 // The description of a Dialog object; null for an object of another class
 // or a prototype.
 DialogData* DialogDataOf(JSObject* object);
+
+// The description of the call's this object for a method of the class;
+// null after the report (under the name) when this is no Dialog.
+DialogData* DialogOfThis(JSContext* cx, const JS::CallArgs& args, const char* reportName);
 
 } // namespace Scripting

@@ -24,11 +24,6 @@ ScriptError ValueMessage(const wxString& translated)
     return ScriptError(translated);
 }
 
-DialogData* DialogOfThis(JSContext* cx, const JS::CallArgs& args, const char* reportName)
-{
-    return static_cast<DialogData*>(PrivateOfThis(cx, args, &DialogClass, reportName));
-}
-
 // The parameter's number; throws the message when its get gives none.
 double NumberOf(JSContext* cx, JS::HandleObject parameter, const wxString& message)
 {

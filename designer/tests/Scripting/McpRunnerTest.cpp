@@ -54,6 +54,7 @@ public:
     {
     }
     wxString GetDisplayName() const override { return "a.plw"; }
+    void ZoomToPanel() override {}
     int refreshes = 0;
     int focusEvents = 0;
 

@@ -25,13 +25,9 @@ public:
     {
         calls += selectErrorRows ? "pane(true)," : "pane(false),";
     }
-    void ZoomTo(const Point& first, const Point& second, const Point& margin) override
-    {
-        calls += "zoom(" + std::to_string(first.x) + " " + std::to_string(first.y) + " " + std::to_string(second.x) +
-                 " " + std::to_string(second.y) + " " + std::to_string(margin.x) + " " + std::to_string(margin.y) +
-                 "),";
-    }
+    void ZoomTo(const Point&, const Point&, const Point&) override {}
     wxString GetDisplayName() const override { return "a.plw"; }
+    void ZoomToPanel() override { calls += "zoomToPanel,"; }
 
     std::string calls;
 
@@ -61,15 +57,8 @@ TEST(PanelViews, EveryCanvasIsRefreshedAndZoomedTheActiveOneFillsTheErrorPane)
     RecordingCanvas second(std::make_shared<Halvorn::PWCore::Platte>());
     const Host host({&first, &second});
     RefreshAllPanelViews();
-    for (const RecordingCanvas* canvas : {&first, &second}) {
-        const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
-        const Halvorn::Box& extents = panel->GetExtents();
-        const Point size = panel->GetPanelSize(false);
-        const long x = std::lround(std::min(extents.first.x, extents.second.x) * 1000.0);
-        const long y = std::lround(std::min(extents.first.y, extents.second.y) * 1000.0);
-        EXPECT_EQ(canvas->calls, "refresh,pane(false),zoom(" + std::to_string(x) + " " + std::to_string(y) + " " +
-                                     std::to_string(x + size.x) + " " + std::to_string(y + size.y) + " 20 20),");
-    }
+    for (const RecordingCanvas* canvas : {&first, &second})
+        EXPECT_EQ(canvas->calls, "refresh,pane(false),zoomToPanel,");
     EXPECT_EQ(host.errorPanes, std::vector<ScriptHost*>{&second});
 }
 

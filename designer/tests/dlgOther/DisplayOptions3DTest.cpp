@@ -193,6 +193,7 @@ TEST(DisplayOptions3D, UnknownChoicesAndMissingControlsAreErrors)
     EXPECT_THROW(model.ChoiceLabels(18117), Halvorn::NotAvailableError);
     try {
         model.ChoiceLabels(0);
+        ADD_FAILURE() << "no error";
     } catch (const Halvorn::NotAvailableError& error) {
         EXPECT_EQ(error.Message(), "unknown combobox type.");
     }
