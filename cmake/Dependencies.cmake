@@ -72,6 +72,8 @@ pw_wx_target(pw_wx_html html core base)
 pw_wx_target(pw_wx_qa qa core base)
 # ... and its styled text control (the script manager's editor).
 pw_wx_target(pw_wx_stc stc core base)
+# ... and its property grid (the design program's property pane).
+pw_wx_target(pw_wx_propgrid propgrid core base)
 
 # GTK, which the GUI tests use to answer the toolkit's native dialogs.
 find_package(PkgConfig REQUIRED)

@@ -310,7 +310,7 @@ void hvnCanvasPlatte::InsertToolElement(const Halvorn::Point<long, 3u>& point, b
         return;
     }
     if (type == static_cast<int>(Types::DXFContour)) {
-        DxfImportController import(TheMainFrame, DxfImportController::FreeContourIntoPanel, point);
+        DxfImportController import(TheMainFrame, {DxfImportController::FreeContourIntoPanel, nullptr}, point);
         import.Run();
         return;
     }

@@ -2,6 +2,7 @@
 #include "ProgramDialogHost.h"
 
 #include "CanvasPlatte.h"
+#include "DxfImportController.h"
 #include "MainWin.h"
 
 #include "dlgOther/DialogHost.h"
@@ -29,6 +30,16 @@ public:
     {
         if (CurrentCanvas != nullptr && TheMainFrame != nullptr)
             TheMainFrame->UpdateErrorPane(CurrentCanvas);
+    }
+    void SetAcceleratorsWanted(bool wanted) override
+    {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->SetAcceleratorsWanted(wanted);
+    }
+    void ImportDxfOutline(hvnEditElementDlg& dialog) override
+    {
+        DxfImportController import(TheMainFrame, {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
+        import.Run();
     }
     wxWindow* MainWindow() const override { return TheMainFrame; }
 };

@@ -12,6 +12,8 @@ public:
     void FocusCanvas() override {}
     void RefreshOrderDataPane() override {}
     void RefreshErrorPane() override {}
+    void SetAcceleratorsWanted(bool) override {}
+    void ImportDxfOutline(hvnEditElementDlg&) override {}
     wxWindow* MainWindow() const override { return nullptr; }
 };
 

@@ -1,14 +1,15 @@
 // What the dialogs of the program ask of the program around them: the
 // document the user works on (the current canvas's panel), whether that
 // canvas has the keyboard focus and giving it back, the refreshes of the
-// order-data pane and the error pane, and the main window as the parent of
-// the boxes they show. The dialogs live below the canvas and the main
+// order-data pane and the error pane, the main window's keyboard shortcuts,
+// and the main window as the parent of the boxes they show. The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
 #pragma once
 
 #include <memory>
 
+class hvnEditElementDlg;
 class wxWindow;
 
 namespace Halvorn::PWCore {
@@ -30,6 +31,13 @@ public:
     // Refreshes the error pane for the current canvas; nothing without one
     // or without main window.
     virtual void RefreshErrorPane() = 0;
+    // Switches the main window's keyboard shortcuts on or off (off while a
+    // pane's grid takes the keys); nothing without main window.
+    virtual void SetAcceleratorsWanted(bool wanted) = 0;
+    // The DXF import of a panel outline into the outline dialog's work copy
+    // (the file asked for, the drawing recognised, the dialog refreshed);
+    // nothing when the user cancels or without program.
+    virtual void ImportDxfOutline(hvnEditElementDlg& dialog) = 0;
     // The main window; null before it exists.
     virtual wxWindow* MainWindow() const = 0;
 };

@@ -1,7 +1,9 @@
 // The element dialog table.
 #include "dlgOther/ElementDialogTable.h"
 
+#include "dlgOther/EditBorder.h"
 #include "dlgOther/EditHoleDlg.h"
+#include "dlgOther/EditRectHoleDlg.h"
 
 #include <wx/dialog.h>
 
@@ -15,7 +17,9 @@ hvnEditElementDlg* Make(wxWindow* parent, int id, const wxString& caption, const
 }
 
 const ElementDialogRow Rows[] = {
+    {2, 10052, L"Eigenschaften der Frontplatte", wxSize(118, 69), false, &Make<hvnEditBorder>},
     {3, 10056, L"Eigenschaften der Bohrung", wxDefaultSize, false, &Make<hvnEditHoleDlg>},
+    {4, 10074, L"Eigenschaften des rechteckigen Durchbruchs", wxDefaultSize, false, &Make<hvnEditRectHoleDlg>},
 };
 
 } // namespace

@@ -61,9 +61,12 @@ TEST(DocumentPages, NewDocumentsAreNumberedOneAfterTheOther)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame;
+    // Each new panel starts in its outline dialog.
+    DialogAnswer answer(wxID_OK);
     const int before = MainFrame::UntitledCount();
     SendCommand(*frame.get(), wxID_NEW);
     SendCommand(*frame.get(), Cmd::ToolNew);
+    EXPECT_EQ(answer.dialogIds, (std::vector<wxWindowID>{10052, 10052}));
     EXPECT_EQ(TabTexts(*frame.get()),
               (std::vector<std::string>{Name("Unbenannt%d.plw", before + 1), Name("Unbenannt%d.plw", before + 2)}));
     EXPECT_EQ(frame->GetTitle().utf8_string(), Name("Platewright [Unbenannt%d.plw]", before + 2));

@@ -3,6 +3,8 @@
 // place of the program's; and the panel of the dialog tests.
 #pragma once
 
+#include "DxfImportController.h"
+
 #include "dlgOther/DialogHost.h"
 #include "dlgOther/EditElementDlg.h"
 
@@ -36,12 +38,21 @@ public:
     std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override { return panel; }
     bool CanvasHasFocus() const override { return false; }
     void FocusCanvas() override {}
-    void RefreshOrderDataPane() override {}
+    void RefreshOrderDataPane() override { ++orderDataRefreshes; }
     void RefreshErrorPane() override { ++errorPaneRefreshes; }
+    void SetAcceleratorsWanted(bool wanted) override { acceleratorsWanted = wanted; }
+    // The program's import, without main window.
+    void ImportDxfOutline(hvnEditElementDlg& dialog) override
+    {
+        DxfImportController import(nullptr, {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
+        import.Run();
+    }
     wxWindow* MainWindow() const override { return nullptr; }
 
     std::shared_ptr<Halvorn::PWCore::Platte> panel;
     int errorPaneRefreshes = 0;
+    int orderDataRefreshes = 0;
+    bool acceleratorsWanted = true;
 
 private:
     DialogHost* previous_;

@@ -211,6 +211,9 @@ public:
     std::int32_t MirrorSign = 1;
     bool SkipDerivedContour = false;
     wxString SerialInfo;
+    // The document panel whose outline an outline dialog's work copy edits,
+    // held while the dialog runs; empty otherwise. Never copied.
+    std::shared_ptr<ElementPanel> EditedPanel;
 
 private:
     // The current material and colour records; null when missing or before

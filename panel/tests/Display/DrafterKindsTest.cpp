@@ -6,6 +6,7 @@
 #include "Display/Drafter2dMasks.h"
 #include "Display/Drafter2dNatural.h"
 #include "Display/Drafter2dParametric.h"
+#include "Display/Drafter2dPreview.h"
 #include "Display/Drafter2dTechnical.h"
 #include "Display/Drafter2dWeight.h"
 #include "Support/Goof.h"
@@ -362,3 +363,17 @@ TEST(DrafterKindsTest, WeighingLeavesEngravingsAndTracksToTheirEdges)
 }
 
 } // namespace
+
+// The preview drafter: the natural table with the surface line at 80 %
+// alpha, edges as whole surfaces, no reference crosses.
+TEST(DrafterKindsTest, PreviewDrafter)
+{
+    Drafter2dPreview preview;
+    EXPECT_EQ(preview.GetStyle(StyleType::Area).LineColor, 0xcc000000u);
+    EXPECT_EQ(preview.GetStyle(StyleType::Area).FillColor, White);
+    EXPECT_EQ(preview.GetStyle(StyleType::EdgeFront), Drafter2dNatural().GetStyle(StyleType::EdgeFront));
+    EXPECT_TRUE(preview.Options().fullEdgeSurfaces);
+    EXPECT_FALSE(preview.Options().referenceCrosses);
+    EXPECT_TRUE(preview.Options().borderOnTop);
+    EXPECT_EQ(preview.GetMintSide(), 0);
+}

@@ -1,0 +1,181 @@
+// The outline dialog through the edit hook on the panel of the dialog
+// tests: the form following the shape, the 19-inch sizes and presets, the
+// unit labels, the work copy as the preview panel's outline, OK storing the
+// values, and a DXF outline imported from a drawing the test writes
+// (picture dialog-outline.png in the screenshot folder).
+#include "CanvasPlatte.h"
+
+#include "dlgOther/EditBorder.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Objects/FreeFormFiles.h"
+
+#include "DxfText.h"
+#include "ElementDialogSteps.h"
+#include "ModalRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <wx/stattext.h>
+
+using Halvorn::PWCore::Border;
+namespace Bd = BorderDialogId;
+
+namespace {
+
+// Runs the outline's dialog through the edit hook with the steps, then OK
+// unless the steps ended it; the hook's answer.
+int EditOutline(TestSupport::HolePanel& panel, const std::function<void(hvnEditBorder&)>& steps)
+{
+    TestSupport::TestDialogHost host;
+    host.panel = panel.panel;
+    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+        auto* outline = dynamic_cast<hvnEditBorder*>(&dialog);
+        ASSERT_NE(outline, nullptr);
+        steps(*outline);
+        if (dialog.IsModal())
+            TestSupport::Press(dialog, 5100);
+    });
+    const int answer = ShowElementDialog(*panel.outline);
+    EXPECT_EQ(runs.dialogs.size(), 1u);
+    return answer;
+}
+
+const Border& Work(const hvnEditBorder& dialog)
+{
+    return *static_cast<const Border*>(dialog.GetWorkElement());
+}
+
+bool Shown(wxWindow& dialog, int id)
+{
+    wxWindow* window = dialog.FindWindow(id);
+    EXPECT_NE(window, nullptr) << id;
+    return window != nullptr && window->IsShown();
+}
+
+TEST(OutlineDialog, TheFormFollowsTheShape)
+{
+    const auto admin = GlobalSettings.AdminFlags;
+    GlobalSettings.AdminFlags = 0;
+    TestSupport::HolePanel panel;
+    EditOutline(panel, [&panel](hvnEditBorder& dialog) {
+        EXPECT_EQ(dialog.GetId(), 10052);
+        EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(Bd::Shape));
+        // A rectangle: corner radii, no DXF rows, no reference point.
+        EXPECT_TRUE(Shown(dialog, Bd::CornerPanel));
+        EXPECT_FALSE(Shown(dialog, Bd::DxfFile));
+        EXPECT_FALSE(Shown(dialog, Bd::ImportDxf));
+        EXPECT_FALSE(Shown(dialog, Bd::RefPointLabel));
+        EXPECT_TRUE(Shown(dialog, Bd::GrindEdges));
+        // The work copy is the preview panel's outline.
+        EXPECT_EQ(dialog.GetPreviewPanel()->GetBorder(), dialog.GetWorkElement());
+        EXPECT_EQ(Work(dialog).EditedPanel, panel.panel);
+
+        TestSupport::Choose(dialog, Bd::Shape, 1);
+        EXPECT_EQ(Work(dialog).Shape, 1);
+        EXPECT_FALSE(Shown(dialog, Bd::CornerPanel));
+        EXPECT_FALSE(Shown(dialog, Bd::GrindEdges));
+        TestSupport::Choose(dialog, Bd::Shape, 2);
+        EXPECT_TRUE(Shown(dialog, Bd::DxfFile));
+        EXPECT_TRUE(Shown(dialog, Bd::ImportDxf));
+        EXPECT_FALSE(Shown(dialog, Bd::RefPoint));
+        EXPECT_FALSE(dialog.FindWindow(Bd::Width)->IsEnabled());
+        TestSupport::Choose(dialog, Bd::Shape, 0);
+        TestSupport::Press(dialog, 5101);
+    });
+    GlobalSettings.AdminFlags = admin;
+    EXPECT_EQ(panel.outline->Shape, 0);
+}
+
+TEST(OutlineDialog, NineteenInchSizesAndPresets)
+{
+    TestSupport::HolePanel panel;
+    EXPECT_EQ(EditOutline(panel,
+                          [](hvnEditBorder& dialog) {
+                              auto& three = TestSupport::ControlOf<wxCheckBox>(dialog, Bd::Units3);
+                              auto& six = TestSupport::ControlOf<wxCheckBox>(dialog, Bd::Units6);
+                              EXPECT_FALSE(three.IsEnabled());
+                              TestSupport::Choose(dialog, Bd::System19Inch, 0);
+                              EXPECT_EQ(Work(dialog).Width, 483000);
+                              EXPECT_EQ(Work(dialog).Height, 132500);
+                              EXPECT_TRUE(three.IsEnabled());
+                              EXPECT_FALSE(dialog.FindWindow(Bd::WidthUnits)->IsEnabled());
+                              TestSupport::Tick(dialog, Bd::Units3, true);
+                              EXPECT_EQ(Work(dialog).Height, 132500);
+                              TestSupport::Tick(dialog, Bd::Units6, true);
+                              // 6 x 44.45 mm - 0.85 mm to the nearest 0.1 mm.
+                              EXPECT_EQ(Work(dialog).Height, 265900);
+                              EXPECT_FALSE(three.GetValue());
+                              // Unchecking keeps the value, and the box.
+                              TestSupport::Tick(dialog, Bd::Units6, false);
+                              EXPECT_TRUE(six.GetValue());
+                              EXPECT_EQ(Work(dialog).HeightUnits19Inch, 6);
+                              TestSupport::Choose(dialog, Bd::System19Inch, 1);
+                              EXPECT_TRUE(dialog.FindWindow(Bd::WidthUnits)->IsEnabled());
+                              TestSupport::EnterNumber(dialog, Bd::WidthUnits, 10);
+                              EXPECT_EQ(Work(dialog).Width, 50460);
+                              std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+                              TestSupport::Settle();
+                              EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) +
+                                                                                      "/dialog-outline.png"));
+                          }),
+              1);
+    EXPECT_EQ(panel.outline->System19Inch, 2);
+    EXPECT_EQ(panel.outline->Width, 50460);
+}
+
+TEST(OutlineDialog, InchRelabelsTheUnits)
+{
+    TestSupport::HolePanel panel;
+    EditOutline(panel, [](hvnEditBorder& dialog) {
+        TestSupport::Choose(dialog, 20100, 1);
+        for (int id = 20101; id <= 20105; ++id)
+            EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, id).GetLabel(), "Zoll") << id;
+        EXPECT_EQ(Work(dialog).GetUnitSystem(), 1);
+        TestSupport::Press(dialog, 5101);
+    });
+}
+
+// A drawing of a 100 x 50 mm rectangle with 3 mm corners, chosen through
+// the file chooser of the DXF import.
+TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
+{
+    const std::string path = std::string(PW_SCREENSHOT_DIR) + "/outline-rectangle.dxf";
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    std::ofstream(path) << ImportTest::DxfText(4).Polyline(ImportTest::RoundedRectangle(0, 0, 100, 50, 3), true).Text();
+    TestSupport::HolePanel panel;
+    int asked = 0;
+    FileChooserHook = [&](const wxString&, const wxString&, const wxString&) {
+        wxArrayString chosen;
+        if (asked++ > 0)
+            chosen.Add(wxString::FromUTF8(path));
+        return chosen;
+    };
+    EditOutline(panel, [](hvnEditBorder& dialog) {
+        TestSupport::Choose(dialog, Bd::Shape, 2);
+        // Cancelled: nothing changes.
+        TestSupport::Press(dialog, Bd::ImportDxf);
+        EXPECT_EQ(Work(dialog).Shape, 100);
+        TestSupport::Press(dialog, Bd::ImportDxf);
+        EXPECT_EQ(Work(dialog).Shape, 0);
+        EXPECT_EQ(Work(dialog).Width, 100000);
+        EXPECT_EQ(Work(dialog).Height, 50000);
+        EXPECT_EQ(Work(dialog).CornerR, 3000);
+        EXPECT_FALSE(Shown(dialog, Bd::DxfFile));
+        EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Bd::Shape).GetSelection(), 0);
+    });
+    FileChooserHook = nullptr;
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(panel.outline->Width, 100000);
+    EXPECT_EQ(panel.outline->CornerR, 3000);
+    std::remove(path.c_str());
+}
+
+} // namespace
