@@ -24,6 +24,7 @@
 #include <string>
 
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 using Halvorn::PWCore::Border;
 namespace Bd = BorderDialogId;
@@ -141,6 +142,32 @@ TEST(OutlineDialog, InchRelabelsTheUnits)
         EXPECT_EQ(Work(dialog).GetUnitSystem(), 1);
         TestSupport::Press(dialog, 5101);
     });
+}
+
+// In administrator mode a changed note refreshes the order data; an
+// unchanged one, or outside administrator mode, does not.
+TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
+{
+    const auto admin = GlobalSettings.AdminFlags;
+    struct Case {
+        std::int32_t flags;
+        const char* note;
+        int refreshes;
+    };
+    for (const Case& c : {Case{0x01, "changed", 1}, Case{0x01, "", 0}, Case{0, "changed", 0}}) {
+        GlobalSettings.AdminFlags = c.flags;
+        TestSupport::HolePanel panel;
+        TestSupport::TestDialogHost host;
+        host.panel = panel.panel;
+        TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+            TestSupport::ControlOf<wxTextCtrl>(dialog, Bd::Remark).SetValue(c.note);
+            TestSupport::Press(dialog, 5100);
+        });
+        ShowElementDialog(*panel.outline);
+        EXPECT_EQ(panel.outline->Remark, c.note) << c.flags << " " << c.note;
+        EXPECT_EQ(host.orderDataRefreshes, c.refreshes) << c.flags << " " << c.note;
+    }
+    GlobalSettings.AdminFlags = admin;
 }
 
 // A drawing of a 100 x 50 mm rectangle with 3 mm corners, chosen through

@@ -195,6 +195,23 @@ TEST_F(PaneTest, AnErrorOnOneOfThreeChangesNone)
     EXPECT_EQ(changes, 0);
 }
 
+// Nothing selected: the outline's rows; its note shows its line break as
+// "\n", and one typed there reaches the note as a line break.
+TEST_F(PaneTest, TheOutlinesNoteWithLineBreaks)
+{
+    panel.outline->Remark = "first\nsecond";
+    pane->UpdateProperties();
+    EXPECT_NE(dynamic_cast<wxLongStringProperty*>(pane->GetGrid()->GetPropertyByName("Remark")), nullptr);
+    EXPECT_EQ(Shown("Remark"), "first\\nsecond");
+    const std::int32_t undo = panel.panel->GetUndoCount();
+    pane->ApplyPropertyChange("Remark", wxVariant("first\\nsecond"));
+    EXPECT_EQ(panel.panel->GetUndoCount(), undo);
+    pane->ApplyPropertyChange("Remark", wxVariant("one\\ntwo"));
+    EXPECT_EQ(panel.outline->Remark, "one\ntwo");
+    EXPECT_EQ(panel.panel->GetUndoCount(), undo + 1);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(PaneTest, ReselectedRowAndShortcuts)
 {
     panel.panel->SetSelection({other});
