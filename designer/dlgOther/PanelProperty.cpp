@@ -75,8 +75,8 @@ wxPGProperty* MakeRow(const PropertyInfo& property)
     default:
         return new wxStringProperty(label, property.key, property.GetText(true));
     }
-    if (!property.hasValue || property.GetInt() < 0 && property.kind != Kind::IndexChoice ||
-        property.kind == Kind::IndexChoice && property.value < 0)
+    // Differing values, or a choice without entry: no entry shown.
+    if (!property.hasValue || (property.kind != Kind::BooleanValue && property.value < 0))
         row->SetValueToUnspecified();
     return row;
 }
