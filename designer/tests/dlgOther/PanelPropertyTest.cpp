@@ -212,6 +212,22 @@ TEST_F(PaneTest, TheOutlinesNoteWithLineBreaks)
     EXPECT_EQ(changes, 1);
 }
 
+// A choice row carries the choice values: the entry of value 2 sets 2; the
+// entry shown changes nothing.
+TEST_F(PaneTest, AChoiceOfTheOutline)
+{
+    pane->UpdateProperties();
+    auto* row = dynamic_cast<wxEnumProperty*>(pane->GetGrid()->GetPropertyByName("Engraving"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChoices().GetCount(), 3u);
+    const std::int32_t undo = panel.panel->GetUndoCount();
+    pane->ApplyPropertyChange("Engraving", wxVariant(static_cast<long>(panel.outline->Engraving)));
+    EXPECT_EQ(panel.panel->GetUndoCount(), undo);
+    pane->ApplyPropertyChange("Engraving", wxVariant(2L));
+    EXPECT_EQ(panel.outline->Engraving, 2);
+    EXPECT_EQ(panel.panel->GetUndoCount(), undo + 1);
+}
+
 TEST_F(PaneTest, ReselectedRowAndShortcuts)
 {
     panel.panel->SetSelection({other});
