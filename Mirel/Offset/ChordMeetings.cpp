@@ -596,7 +596,8 @@ private:
         const bool neighbours = follows || wraps;
         if (!neighbours && Crossings(pi, qi))
             return true;
-        if (follows != wraps && JointOnly(follows ? p : q, follows ? q : p)) {
+        if (follows != wraps &&
+            (JointOnly(follows ? p : q, follows ? q : p) || ShortStraightAtJoint(follows ? p : q, follows ? q : p))) {
             // Only the two chords at the joint can meet.
             if (follows)
                 Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pi, q.start,
@@ -725,6 +726,29 @@ private:
         const double gap = 1e-4 + 64.0 * margin_ / shortest;
         const double between = FastAngle(std::fabs(wa.x * wb.y - wa.y * wb.x), wa.x * wb.x + wa.y * wb.y);
         return between - fastAngleError > wa.half + wb.half + gap;
+    }
+
+    // Whether of the piece a and the piece b that follows it, one is an arc
+    // of at most a half turn cut into several chords and the other a
+    // straight piece so short that only the two chords at their joint can
+    // meet, such as the piece of a rounding's length that a corner join
+    // leaves between two arcs: every other chord of an arc of at most a
+    // half turn keeps its line at least its chord length times the sine of
+    // its step from the joint, with the joint on its inner side, so the
+    // straight piece lies clearly on one side of all of them.
+    bool ShortStraightAtJoint(const ChordPiece& a, const ChordPiece& b) const
+    {
+        const Spot& joint = a.end;
+        if (a.Bent() == b.Bent() || !(joint.x == b.start.x && joint.y == b.start.y))
+            return false;
+        const ChordPiece& arc = a.Bent() ? a : b;
+        if (!(std::fabs(arc.sweep) <= pi))
+            return false;
+        const Spot& far = a.Bent() ? b.end : a.start;
+        const double fx = far.x - joint.x, fy = far.y - joint.y;
+        const double length = std::sqrt(fx * fx + fy * fy);
+        const double clear = arc.chordLength * std::sin(std::fabs(arc.step));
+        return length + 4.0 * margin_ < 0.25 * clear;
     }
 
     // The chords of the pieces p (earlier) and q, at least one of them

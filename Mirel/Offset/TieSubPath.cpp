@@ -20,7 +20,7 @@ void LineToUnlessThere(Path& path, const Point<double, 0u>& p, double tolerance)
 
 void AppendPartSegments(Path& path, Path&& part)
 {
-    std::list<Path::Segment>& segments = part.Segments();
+    Path::SegmentList& segments = part.Segments();
     if (segments.empty())
         return;
     path.AppendSegment(segments.front());
@@ -83,7 +83,7 @@ Path WholeTieSubPath(Path&& path, const Tie& first, const Tie& last, double tole
     // segment cut to its own whole range, the others as they are. Its first
     // segment is put in as AppendPartSegments puts it, the second as SubPath
     // appends it (it may run on a straight first one), the rest moved over.
-    std::list<Path::Segment>& segments = path.Segments();
+    Path::SegmentList& segments = path.Segments();
     const Point<double, 0u> start = path.Start();
     Path result(first.point);
     // Moves the path's first segment over as it is, which is how

@@ -22,6 +22,7 @@
 #include "Geometry/Curve2D.h"
 #include "Geometry/Direction.h"
 #include "Geometry/Point.h"
+#include "Paths/SegmentAllocator.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -192,8 +193,11 @@ public:
     using Segment =
         std::variant<std::monostate, SeqArc, SeqCircle, SeqBezier2, SeqBezier3, SeqEllipse, SeqNurbs, SeqPolyline>;
     // The chain: a doubly linked list, so references to segments stay valid
-    // while others are added at either end.
-    using SegmentList = std::list<Segment>;
+    // while others are added at either end; its nodes come from the blocks
+    // each thread keeps (SegmentAllocator).
+    using SegmentList = std::list<Segment, SegmentAllocator<Segment>>;
+    static_assert(sizeof(Segment) + 2 * sizeof(void*) <= SegmentBlocks::blockSize,
+                  "a segment's list node fits a block of the segment allocator");
 
     // The kind numbers of the segments, in their fixed order.
     enum class Kind : int {

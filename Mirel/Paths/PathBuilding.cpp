@@ -29,6 +29,8 @@ constexpr double shortestSweep = 1e-7;
 constexpr double chordSlack = 0.01;
 // Below this height over its chord an arc moved by MoveEndTo becomes a line.
 constexpr double flatArcHeight = 1e-4;
+// The points a new straight run has room for.
+constexpr std::size_t newRunRoom = 4;
 
 Point<double, 0u> Rotated(const Point<double, 0u>& v, double angle)
 {
@@ -109,7 +111,11 @@ void Path::LineTo(const Point<double, 0u>& p)
             return;
         }
     }
-    segments_.emplace_back(SeqPolyline({p}));
+    // A new run has room for a few points: most runs of an offset take
+    // another point or two from the joins at its ends.
+    auto& run = std::get<SeqPolyline>(segments_.emplace_back(std::in_place_type<SeqPolyline>));
+    run.points.reserve(newRunRoom);
+    run.points.push_back(p);
 }
 
 void Path::AppendPolyline(const SeqPolyline& polyline)

@@ -158,4 +158,54 @@ TEST(LoopShortcutsTest, ArcsOfOneCircleMeetWhereTheirSweepsOverlap)
     EXPECT_EQ(analysed.Loops().size(), whole.Loops().size());
 }
 
+// A quarter circle of radius 40 followed at its end by a straight piece far
+// shorter than its chords, then closed by a square round it: the search
+// compares only the two chords at that joint, and finds what the sweep over
+// the whole linearisation finds, whether the piece runs on along the
+// tangent or turns back along the arc's last chord; a piece long enough to
+// reach the arc's other chords is compared with them as well.
+TEST(LoopShortcutsTest, AShortPieceAtAnArcsEndMeetsWhatTheSweepFinds)
+{
+    Path arc(P(40, 0));
+    arc.AppendArc(Path::SeqArc(P(0, 40), pi / 2));
+    // Back from the arc's end towards its last tie, per unit of length.
+    ChordedPath alone;
+    ASSERT_TRUE(alone.Build(arc, FineLinearizeOptions));
+    const ChordPiece& quarter = alone.Pieces().front();
+    const ChordPiece::Spot tie = quarter.PointAt(quarter.chords - 1);
+    const P back = (P(tie.x, tie.y) - P(0, 40)) / P(tie.x, tie.y).DistanceTo(P(0, 40));
+    // The same turned by 0.05 clockwise, into the arc's chords.
+    const double cosine = std::cos(0.05), sine = std::sin(0.05);
+    const P slant(back.x * cosine + back.y * sine, -back.x * sine + back.y * cosine);
+    struct Case {
+        const char* name;
+        P step;
+        bool loop;
+    };
+    const Case cases[] = {
+        {"on along the tangent", P(-1e-9, 0), false},
+        {"on, a rounding's length", P(-5e-15, 0), false},
+        {"back along the last chord", back * 1e-6, true},
+        {"back at a slant across the arc's chords, half a chord's length", slant * 0.5, true},
+    };
+    for (const Case& c : cases) {
+        const std::string where = c.name;
+        Path path = arc;
+        path.LineTo(P(0, 40) + c.step);
+        for (const P& p : std::vector<P>{P(0, 60), P(60, 60), P(60, 0), P(40, 0)})
+            path.LineTo(p);
+        ChordedPath pieces;
+        ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions)) << where;
+        std::vector<ChordMeeting> meetings;
+        EXPECT_EQ(SearchChordMeetings(pieces, true, meetings), ChordSearch::told) << where;
+        EXPECT_EQ(meetings.empty(), !c.loop) << where;
+        const LoopDetection whole(path, true, FineLinearizeOptions, true);
+        const LoopDetection analysed(path, true, FineLinearizeOptions);
+        EXPECT_EQ(whole.Loops().empty(), !c.loop) << where;
+        ASSERT_EQ(analysed.Loops().size(), whole.Loops().size()) << where;
+        for (std::size_t i = 0; i < whole.Loops().size(); ++i)
+            EXPECT_NEAR(analysed.Loops()[i].size, whole.Loops()[i].size, 1e-9) << where;
+    }
+}
+
 } // namespace
