@@ -1,7 +1,8 @@
 // Script panels in document windows: the titles a script's panel opens
 // under, a handle shown once, the current script panel that the canvases
-// set (only renamed while a script runs with it), and the origin and grid
-// through a handle's canvas, which it forgets once the window has closed.
+// set (only renamed while a script runs with it), the origin and grid
+// through a handle's canvas, which it forgets once the window has closed,
+// and a shown panel ordered as its document's file.
 #include "MainWin/Documents.h"
 #include "MainWin/MainFrameHarness.h"
 
@@ -9,6 +10,8 @@
 #include "Panel/Platte.h"
 #include "Scripting/CurrentFrontpanel.h"
 #include "Scripting/FrontpanelExt.h"
+#include "Scripting/OrderFunctions.h"
+#include "Scripting/ScriptHooks.h"
 #include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,26 @@ TEST_F(ScriptPanels, OriginAndGridGoThroughALiveCanvasOnly)
     EXPECT_EQ(handle->panel->GetSettings().Origin, (Halvorn::Point<long, 3u>(1000, 2000)));
     // And it may be shown again.
     EXPECT_TRUE(Halvorn::Scripting::AddFrontpanel(handle));
+}
+
+} // namespace
+
+namespace {
+
+// OrderAddFrontpanel hands the file of the document that shows the panel
+// to the panel file hook; a panel no document shows gives nothing.
+TEST_F(ScriptPanels, APanelIsOrderedAsTheFileOfItsDocument)
+{
+    std::vector<std::string> handed;
+    const auto previous = Scripting::Hooks.OrderAddFrontpanelFile;
+    Scripting::Hooks.OrderAddFrontpanelFile = [&](const wxString& file, std::int32_t count) {
+        handed.push_back(file.utf8_string() + " " + std::to_string(count));
+    };
+    hvnCanvasPlatte* page = AddPage(*frame.get(), "shown.plw", false);
+    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(page->GetPanel(), "shown"), 2);
+    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "x"), 1);
+    Scripting::Hooks.OrderAddFrontpanelFile = previous;
+    EXPECT_EQ(handed, std::vector<std::string>{page->GetFileName().utf8_string() + " 2"});
 }
 
 } // namespace
