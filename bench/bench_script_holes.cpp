@@ -1,7 +1,9 @@
 // Elements that scripts make: 500 drill holes made by `new DrillHole` and
 // put on a panel by `frontpanel.AddElement` (each inserted with its undo step
 // and validated), in calls per second; and a contour drawn by 10,000 line
-// pieces (a polygon of a circle of 40 mm) and closed and checked by Finish.
+// pieces (a polygon of a circle of 40 mm) and closed and checked by Finish,
+// drawn in C++ and by a script through the script methods (LineTo, Finish),
+// the script's segments per second beside its ratio to C++ in one run.
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -73,22 +76,59 @@ void BM_NewDrillHolesAdded(benchmark::State& state)
 }
 BENCHMARK(BM_NewDrillHolesAdded)->Unit(benchmark::kMillisecond);
 
+// The contour drawn through the wrapper.
+void DrawInCpp()
+{
+    Scripting::DxfContour contour("c", "", 2, -1, false);
+    contour.Start(60, 50);
+    for (int i = 1; i < LinePieces; ++i) {
+        const double angle = 2 * M_PI * i / LinePieces;
+        contour.LineTo(40 + 20 * std::cos(angle), 50 + 20 * std::sin(angle));
+    }
+    contour.Finish();
+}
+
 void BM_DrawnContourFinished(benchmark::State& state)
 {
     Engine();
     Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench");
-    for (auto _ : state) {
-        Scripting::DxfContour contour("c", "", 2, -1, false);
-        contour.Start(60, 50);
-        for (int i = 1; i < LinePieces; ++i) {
-            const double angle = 2 * M_PI * i / LinePieces;
-            contour.LineTo(40 + 20 * std::cos(angle), 50 + 20 * std::sin(angle));
-        }
-        contour.Finish();
-    }
+    for (auto _ : state)
+        DrawInCpp();
     state.SetItemsProcessed(state.iterations() * LinePieces);
     Scripting::ClearCurrentFrontpanel();
 }
 BENCHMARK(BM_DrawnContourFinished)->Unit(benchmark::kMillisecond);
+
+// The same contour drawn by a script, and in each iteration once more in
+// C++: items are the script's segments, "cpp_ratio" its time over C++'s.
+void BM_ScriptDrawnContourFinished(benchmark::State& state)
+{
+    Scripting::ScriptEnv_JS& engine = Engine();
+    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench");
+    const wxString text = wxString::Format("var c = new DxfContour('c', '', 2); c.Start(60, 50);"
+                                           " for (var i = 1; i < %d; i++) { var a = 2 * Math.PI * i / %d;"
+                                           " c.LineTo(40 + 20 * Math.cos(a), 50 + 20 * Math.sin(a)); } c.Finish();",
+                                           LinePieces, LinePieces);
+    std::chrono::duration<double> scripted{0}, native{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scripting::Script_JS script(engine, text);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (!script.run(wxString()))
+            state.SkipWithError("the contour was not drawn");
+        const auto middle = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        DrawInCpp();
+        native += std::chrono::steady_clock::now() - middle;
+        scripted += middle - start;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * LinePieces);
+    if (native.count() > 0)
+        state.counters["cpp_ratio"] = scripted.count() / native.count();
+    Scripting::ClearCurrentFrontpanel();
+}
+BENCHMARK(BM_ScriptDrawnContourFinished)->Unit(benchmark::kMillisecond);
 
 } // namespace

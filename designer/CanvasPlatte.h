@@ -100,7 +100,7 @@ public:
     // The view's panel; never empty.
     std::shared_ptr<Halvorn::PWCore::Platte> GetPanel() const;
     // The full path of the document's file; empty for none.
-    wxString GetFileName() const;
+    wxString GetFileName() const override;
     // While set, the first save asks for a file name.
     bool IsUntitled() const { return untitled_; }
     void SetUntitled(bool untitled) { untitled_ = untitled; }
@@ -356,7 +356,7 @@ public:
     virtual void Undo();
     virtual void Redo();
     // False: ordering may not go on.
-    virtual bool SaveBeforeOrder();
+    bool SaveBeforeOrder() override;
     // False: nothing was handed on.
     virtual bool PassToOrdering(Halvorn::WebshopAccess& webshop);
     // The panel in its real size on the screen (ZoomOriginalSize).

@@ -68,6 +68,10 @@ ScriptHostWindow MainScriptHost()
                             const std::shared_ptr<Halvorn::PWCore::Platte>& panel) -> ScriptHost* {
         return TheMainFrame != nullptr ? TheMainFrame->AddCanvasPage(name, untitled, panel) : nullptr;
     };
+    host.SetFrameTitle = [](const wxString& documentName) {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->SetFrameTitle(documentName);
+    };
     host.UpdateCommandStates = [] {
         if (TheMainFrame != nullptr)
             TheMainFrame->UpdateCommandStates();

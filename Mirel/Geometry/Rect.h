@@ -3,6 +3,8 @@
 
 #include "Geometry/Point.h"
 
+#include <iosfwd>
+
 namespace Halvorn {
 
 template <class T, unsigned N>
@@ -116,5 +118,13 @@ private:
 };
 
 using Box = Rect<double, 0u>;
+
+// Writes the rectangle as "\nRect<d,0>(\n { x, y },\n { x, y })\n": the
+// coordinate type's run-time name and the second template parameter, then
+// the lower corner and the upper corner, each taken per coordinate from the
+// second corner where it is strictly smaller (greater), else from the first
+// (so of 0 and -0 the first's). The numbers in the stream's own format,
+// which stays as it was. Gives the stream.
+std::ostream& operator<<(std::ostream& out, const Rect<double, 0u>& rect);
 
 } // namespace Halvorn

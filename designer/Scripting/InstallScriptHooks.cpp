@@ -1,9 +1,22 @@
 #include "Scripting/InstallScriptHooks.h"
 
+#include "Scripting/FrontpanelExt.h"
+#include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptHooks.h"
 
 void InstallScriptHooks()
 {
-    Scripting::Hooks.Dialog = ShowScriptDialog;
+    Scripting::MarkHooksInstalled();
+    Scripting::ScriptHooks& hooks = Scripting::Hooks;
+    hooks.OrderAddFrontpanelFile = OrderAddFrontpanelFile;
+    hooks.OrderAddFrontpanel = OrderAddFrontpanel;
+    hooks.OrderAddItem = OrderAddItem;
+    hooks.OrderAddItemWithLength = OrderAddItemWithLength;
+    hooks.OrderSetRemark = OrderSetRemark;
+    hooks.OrderProcessQueue = OrderProcessQueue;
+    hooks.Dialog = ShowScriptDialog;
+    hooks.AddFrontpanel = Halvorn::Scripting::AddFrontpanel;
+    hooks.NewFrontpanel = Halvorn::Scripting::CreateFrontpanelExt;
+    hooks.NewFrontpanelEx = Halvorn::Scripting::CreateFrontpanelExtEx;
 }

@@ -1,22 +1,12 @@
-// The current script panel, kept for the scripting windows, and the main
+// The current script panel as the document canvases set it, and the main
 // window's part of the host.
 #include "ScriptHost.h"
 
 #include "Panel/Platte.h"
+#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/FrontpanelExt.h"
 
 namespace {
-
-struct ScriptPanel {
-    std::shared_ptr<Halvorn::PWCore::Platte> panel;
-    wxString name;
-    ScriptHost* canvas = nullptr;
-};
-
-ScriptPanel& Current()
-{
-    static ScriptPanel current;
-    return current;
-}
 
 ScriptHostWindow& HostWindow()
 {
@@ -39,29 +29,41 @@ const ScriptHostWindow& GetScriptHostWindow()
 void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& documentName,
                          ScriptHost* canvas)
 {
-    ScriptPanel& current = Current();
-    current.panel = std::move(panel);
-    current.name = documentName;
-    current.canvas = canvas;
+    if (!panel) {
+        Scripting::ClearCurrentFrontpanel();
+        return;
+    }
+    const std::shared_ptr<Scripting::Frontpanel>& current = Scripting::CurrentFrontpanel;
+    if (current && current->busy) {
+        if (current->name != documentName)
+            current->name = documentName;
+        return;
+    }
+    auto handle = std::make_shared<Halvorn::Scripting::FrontpanelExt>(std::move(panel), wxString());
+    handle->canvas = canvas;
+    Scripting::CurrentFrontpanel = handle;
+    handle->name = documentName;
 }
 
 std::shared_ptr<Halvorn::PWCore::Platte> ScriptFrontpanel()
 {
-    return Current().panel;
+    return Scripting::CurrentFrontpanel ? Scripting::CurrentFrontpanel->panel : nullptr;
 }
 
 wxString ScriptFrontpanelName()
 {
-    return Current().name;
+    return Scripting::CurrentFrontpanel ? Scripting::CurrentFrontpanel->name : wxString();
 }
 
 ScriptHost* ScriptFrontpanelCanvas()
 {
-    return Current().canvas;
+    const auto* handle = dynamic_cast<const Halvorn::Scripting::FrontpanelExt*>(Scripting::CurrentFrontpanel.get());
+    return handle != nullptr ? handle->canvas : nullptr;
 }
 
 void ForgetScriptCanvas(const ScriptHost* canvas)
 {
-    if (Current().canvas == canvas)
-        Current().canvas = nullptr;
+    auto* handle = dynamic_cast<Halvorn::Scripting::FrontpanelExt*>(Scripting::CurrentFrontpanel.get());
+    if (handle != nullptr && handle->canvas == canvas)
+        handle->canvas = nullptr;
 }

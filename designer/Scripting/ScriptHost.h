@@ -46,6 +46,11 @@ public:
     virtual wxString GetDisplayName() const = 0;
     // Zooms to the whole panel with a margin of 20 pixels.
     virtual void ZoomToPanel() = 0;
+    // The full path of the document's file; empty before its first save.
+    virtual wxString GetFileName() const = 0;
+    // Saves a modified document after telling the user so; whether ordering
+    // may go on (false when the user cancelled or the save failed).
+    virtual bool SaveBeforeOrder() = 0;
 };
 
 // The main window's part, installed by the main window; every member may be
@@ -72,6 +77,9 @@ struct ScriptHostWindow {
     std::function<ScriptHost*(const wxString& name, bool untitled,
                               const std::shared_ptr<Halvorn::PWCore::Platte>& panel)>
         AddCanvasPage;
+    // Sets the main window's title for the document name (none: the
+    // program's name alone).
+    std::function<void(const wxString& documentName)> SetFrameTitle;
     // Sets the menus, toolbars and status bar fields from the selected page.
     std::function<void()> UpdateCommandStates;
     // A script editor got (false) or lost (true) the keyboard focus: the
@@ -87,14 +95,18 @@ void InstallScriptHostWindow(ScriptHostWindow window);
 const ScriptHostWindow& GetScriptHostWindow();
 
 // Makes the panel, shown by the canvas (null for none), the current script
-// panel under the document name.
+// panel under the document name: a null panel clears it; while a script runs
+// with the current panel (busy) only that one takes the name; otherwise a
+// new handle (Halvorn::Scripting::FrontpanelExt) of the panel and canvas
+// replaces it.
 void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& documentName,
                          ScriptHost* canvas);
 // The current script panel; empty before the first canvas.
 std::shared_ptr<Halvorn::PWCore::Platte> ScriptFrontpanel();
 // Its document name; empty for none.
 wxString ScriptFrontpanelName();
-// The canvas of the current script panel; null once that canvas is gone.
+// The canvas of the current script panel; null for a panel no canvas set
+// and once that canvas is gone.
 ScriptHost* ScriptFrontpanelCanvas();
 // Forgets the canvas when it is the current script panel's (the panel and
 // its name stay, a script may still hold the panel).

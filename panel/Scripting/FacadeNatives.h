@@ -114,6 +114,23 @@ bool FacadeMethod(JSContext* cx, unsigned argc, JS::Value* vp)
     });
 }
 
+// A script method that is more than one member call: checks this (a
+// wrapper of the class), converts the arguments by the format into the
+// outputs and runs the work (wrapper, call arguments) inside CallFacade;
+// the work returns whether the native succeeds.
+template <class Wrapper, class Work>
+bool OnWrapper(JSContext* cx, unsigned argc, JS::Value* vp, const char* reportName, const char* format,
+               std::initializer_list<ArgumentOutput> outputs, Work&& work)
+{
+    const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    Wrapper* wrapper = WrapperOfThis<Wrapper>(cx, args, reportName);
+    if (wrapper == nullptr)
+        return false;
+    if (!ConvertArgumentsOr(cx, args, reportName, format, outputs))
+        return false;
+    return CallFacade(cx, [&] { return work(*wrapper, args); });
+}
+
 // Ends the constructor of an element class: the wrapper that the factory
 // makes (inside CallFacade, so that its ScriptError becomes the script
 // exception) goes into a new object of the class made for this constructor

@@ -1,13 +1,21 @@
 #include "Scripting/ScriptClasses.h"
 
+#include "Scripting/BoltMethods.h"
 #include "Scripting/DialogClass.h"
+#include "Scripting/DxfContourMethods.h"
 #include "Scripting/ElementClasses.h"
 #include "Scripting/ElementConstructors.h"
 #include "Scripting/ElementMethods.h"
 #include "Scripting/FrontpanelClass.h"
 #include "Scripting/FrontpanelMethods.h"
+#include "Scripting/GroupMethods.h"
 #include "Scripting/HoleClasses.h"
+#include "Scripting/HpglEngravingMethods.h"
+#include "Scripting/OrderGlobals.h"
+#include "Scripting/PrintGraphicMethods.h"
 #include "Scripting/ScriptHooks.h"
+#include "Scripting/ShapeMethods.h"
+#include "Scripting/TextEngravingMethods.h"
 
 namespace Scripting {
 
@@ -21,8 +29,7 @@ bool DialogHookSet()
 // Frontpanel, Element, the fifteen element classes (DrillHole, RectHole,
 // DHole, CurvedSlot, Cavity, DxfContour, TextEngraving, HpglEngraving, Line,
 // Rectangle, Ellipse, Group, Bolt, PressNut, PrintGraphic), Dialog, Dummy:
-// in this order. Every element class has its constructor; the method tables
-// of the classes from DxfContour on are still empty.
+// in this order. Every element class has its constructor and its methods.
 const JSFunctionSpec noMethods[] = {JS_FS_END};
 
 constexpr ScriptClassRow ElementTypeRow(ScriptClassId id, std::size_t index, JSNative constructor = nullptr,
@@ -40,18 +47,34 @@ const ScriptClassRow classes[] = {
     ElementTypeRow(ScriptClassId::DHole, 2, DHoleConstructor, 1, DHoleMethods),
     ElementTypeRow(ScriptClassId::CurvedSlot, 3, CurvedSlotConstructor, 1, CurvedSlotMethods),
     ElementTypeRow(ScriptClassId::Cavity, 4, CavityConstructor, 1, CavityMethods),
-    ElementTypeRow(ScriptClassId::DxfContour, 5, DxfContourConstructor, 2),
-    ElementTypeRow(ScriptClassId::TextEngraving, 6, TextEngravingConstructor, 2),
-    ElementTypeRow(ScriptClassId::HpglEngraving, 7, HpglEngravingConstructor, 2),
-    ElementTypeRow(ScriptClassId::Line, 8, LineConstructor, 1),
-    ElementTypeRow(ScriptClassId::Rectangle, 9, RectangleConstructor, 1),
-    ElementTypeRow(ScriptClassId::Ellipse, 10, EllipseConstructor, 1),
-    ElementTypeRow(ScriptClassId::Group, 11, GroupConstructor, 1),
-    ElementTypeRow(ScriptClassId::Bolt, 12, BoltConstructor, 1),
-    ElementTypeRow(ScriptClassId::PressNut, 13, PressNutConstructor, 1),
-    ElementTypeRow(ScriptClassId::PrintGraphic, 14, PrintGraphicConstructor, 2),
+    ElementTypeRow(ScriptClassId::DxfContour, 5, DxfContourConstructor, 2, DxfContourMethods),
+    ElementTypeRow(ScriptClassId::TextEngraving, 6, TextEngravingConstructor, 2, TextEngravingMethods),
+    ElementTypeRow(ScriptClassId::HpglEngraving, 7, HpglEngravingConstructor, 2, HpglEngravingMethods),
+    ElementTypeRow(ScriptClassId::Line, 8, LineConstructor, 1, LineMethods),
+    ElementTypeRow(ScriptClassId::Rectangle, 9, RectangleConstructor, 1, RectangleMethods),
+    ElementTypeRow(ScriptClassId::Ellipse, 10, EllipseConstructor, 1, EllipseMethods),
+    ElementTypeRow(ScriptClassId::Group, 11, GroupConstructor, 1, GroupMethods),
+    ElementTypeRow(ScriptClassId::Bolt, 12, BoltConstructor, 1, BoltMethods),
+    ElementTypeRow(ScriptClassId::PressNut, 13, PressNutConstructor, 1, PressNutMethods),
+    ElementTypeRow(ScriptClassId::PrintGraphic, 14, PrintGraphicConstructor, 2, PrintGraphicMethods),
     {ScriptClassId::Dialog, &DialogClass, std::nullopt, DialogConstructor, 3, DialogMethods, DialogHookSet, false},
     {ScriptClassId::Dummy, &DummyClass, ScriptClassId::Element, DummyConstructor, 0, noMethods, nullptr, false},
+};
+
+template <auto Hook>
+bool HookSet()
+{
+    return static_cast<bool>(Hooks.*Hook);
+}
+
+// The global functions, in the order of the comment at GlobalFunctionTable.
+const GlobalFunctionRow globals[] = {
+    {"OrderAddFrontpanel", OrderAddFrontpanel, 2, HookSet<&ScriptHooks::OrderAddFrontpanel>},
+    {"OrderAddFrontpanelFile", OrderAddFrontpanelFile, 2, HookSet<&ScriptHooks::OrderAddFrontpanelFile>},
+    {"OrderAddItem", OrderAddItem, 2, HookSet<&ScriptHooks::OrderAddItem>},
+    {"OrderAddItemWithLength", OrderAddItemWithLength, 3, HookSet<&ScriptHooks::OrderAddItemWithLength>},
+    {"OrderSetRemark", OrderSetRemark, 1, HookSet<&ScriptHooks::OrderSetRemark>},
+    {"OrderProcessQueue", OrderProcessQueue, 0, HookSet<&ScriptHooks::OrderProcessQueue>},
 };
 
 } // namespace
@@ -74,7 +97,7 @@ std::span<const ScriptClassRow> ScriptClassTable()
 // NestUndosSince 2.
 std::span<const GlobalFunctionRow> GlobalFunctionTable()
 {
-    return {};
+    return globals;
 }
 
 } // namespace Scripting

@@ -4,4 +4,18 @@ namespace Scripting {
 
 ScriptHooks Hooks;
 
+namespace {
+bool installed = false;
+}
+
+void MarkHooksInstalled()
+{
+    installed = true;
+}
+
+bool HooksInstalled()
+{
+    return installed;
+}
+
 } // namespace Scripting

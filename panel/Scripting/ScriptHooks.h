@@ -43,4 +43,10 @@ struct ScriptHooks {
 // The program's hooks; all empty until the application assigns them.
 extern ScriptHooks Hooks;
 
+// Notes that the application installed its hooks (it does so once, before
+// the engine starts).
+void MarkHooksInstalled();
+// Whether the application has noted so.
+bool HooksInstalled();
+
 } // namespace Scripting

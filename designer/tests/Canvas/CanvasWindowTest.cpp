@@ -215,7 +215,9 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
     }
     EXPECT_EQ(CurrentCanvas, nullptr);
     EXPECT_EQ(ScriptFrontpanelCanvas(), nullptr);
-    EXPECT_EQ(ScriptFrontpanel(), panel);
+    // The document's view went with its canvas, and with it the current
+    // script panel; the next canvas to get the focus sets it again.
+    EXPECT_EQ(ScriptFrontpanel(), nullptr);
     EXPECT_EQ(PropertyPaneCanvas(), nullptr);
     // With no canvas left the hook queues nothing.
     PostPanelChanged();

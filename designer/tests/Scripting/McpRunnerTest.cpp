@@ -54,6 +54,8 @@ public:
     {
     }
     wxString GetDisplayName() const override { return "a.plw"; }
+    wxString GetFileName() const override { return "/a.plw"; }
+    bool SaveBeforeOrder() override { return true; }
     void ZoomToPanel() override {}
     int refreshes = 0;
     int focusEvents = 0;

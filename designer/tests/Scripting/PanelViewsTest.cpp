@@ -27,6 +27,8 @@ public:
     }
     void ZoomTo(const Point&, const Point&, const Point&) override {}
     wxString GetDisplayName() const override { return "a.plw"; }
+    wxString GetFileName() const override { return "/a.plw"; }
+    bool SaveBeforeOrder() override { return true; }
     void ZoomToPanel() override { calls += "zoomToPanel,"; }
 
     std::string calls;

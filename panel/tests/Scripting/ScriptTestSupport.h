@@ -28,6 +28,20 @@ inline std::function<std::int32_t(const wxString&, std::vector<Scripting::Dlgele
     return hook;
 }
 
+// The calls of the order hooks of the test program, one text each
+// ("OrderAddItem(X1, 2)"); a hook throws ScriptError with the text of
+// OrderFailure when that is not empty.
+inline std::vector<std::string>& OrderCalls()
+{
+    static std::vector<std::string> calls;
+    return calls;
+}
+inline std::string& OrderFailure()
+{
+    static std::string failure;
+    return failure;
+}
+
 // Sets the dialog hook for as long as it lives.
 class ScopedDialogHook {
 public:

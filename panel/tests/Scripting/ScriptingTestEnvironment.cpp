@@ -1,13 +1,15 @@
 // Starts the toolkit once for the tests of the script engine (make test runs
 // them under Xvfb) and the program's one script environment, as the design
 // program does: the hooks first (a dialog hook that hands each dialog to the
-// test's own, ScriptTest::DialogHook), the shipped configuration, then the engine with the shipped
+// test's own, ScriptTest::DialogHook, and order hooks that record their
+// calls, ScriptTest::OrderCalls), the shipped configuration, then the engine with the shipped
 // start-up script and no user script. A child process (ChildProcess.h)
 // starts neither the engine nor the hooks: its body makes its own.
 #include "ScriptTestSupport.h"
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptError.h"
 #include "Scripting/ScriptHooks.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,29 @@ public:
         Scripting::Hooks.Dialog = [](const wxString& title, std::vector<Scripting::Dlgelem>& records) {
             return ScriptTest::DialogHook() ? ScriptTest::DialogHook()(title, records) : wxID_CANCEL;
         };
+        const auto record = [](std::string call) {
+            if (!ScriptTest::OrderFailure().empty())
+                throw Scripting::ScriptError(wxString::FromUTF8(ScriptTest::OrderFailure()));
+            ScriptTest::OrderCalls().push_back(std::move(call));
+        };
+        Scripting::Hooks.OrderAddFrontpanel = [record](const std::shared_ptr<Scripting::Frontpanel>& handle,
+                                                       std::int32_t count) {
+            record("OrderAddFrontpanel(" + handle->name.utf8_string() + ", " + std::to_string(count) + ")");
+        };
+        Scripting::Hooks.OrderAddFrontpanelFile = [record](const wxString& file, std::int32_t count) {
+            record("OrderAddFrontpanelFile(" + file.utf8_string() + ", " + std::to_string(count) + ")");
+        };
+        Scripting::Hooks.OrderAddItem = [record](const wxString& article, std::int32_t count) {
+            record("OrderAddItem(" + article.utf8_string() + ", " + std::to_string(count) + ")");
+        };
+        Scripting::Hooks.OrderAddItemWithLength = [record](const wxString& article, std::int32_t count, double length) {
+            record("OrderAddItemWithLength(" + article.utf8_string() + ", " + std::to_string(count) + ", " +
+                   wxString::FromCDouble(length).utf8_string() + ")");
+        };
+        Scripting::Hooks.OrderSetRemark = [record](const wxString& remark) {
+            record("OrderSetRemark(" + remark.utf8_string() + ")");
+        };
+        Scripting::Hooks.OrderProcessQueue = [record] { record("OrderProcessQueue()"); };
         // The panels of the tests use the shipped configuration (materials,
         // tools, bolts) and the shipped engraving font, as the build makes it.
         GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";

@@ -1,0 +1,129 @@
+#include "Scripting/FrontpanelExt.h"
+
+#include "Panel/Platte.h"
+#include "Scripting/ScriptHost.h"
+#include "Scripting/ScriptUnits.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace Halvorn::Scripting {
+
+namespace {
+
+bool IsOpen(const ScriptHost* canvas)
+{
+    if (canvas == nullptr || !GetScriptHostWindow().Canvases)
+        return false;
+    const std::vector<ScriptHost*> open = GetScriptHostWindow().Canvases();
+    return std::find(open.begin(), open.end(), canvas) != open.end();
+}
+
+// An open canvas that shows the panel; null for none.
+ScriptHost* CanvasShowing(const std::shared_ptr<PWCore::Platte>& panel)
+{
+    if (!panel || !GetScriptHostWindow().Canvases)
+        return nullptr;
+    for (ScriptHost* canvas : GetScriptHostWindow().Canvases())
+        if (canvas->GetPanel() == panel)
+            return canvas;
+    return nullptr;
+}
+
+// Whether no open document's display name (cut at its last "*") equals the
+// file name, ignoring case.
+bool IsFreeTitle(const wxString& fileName)
+{
+    if (!GetScriptHostWindow().Canvases)
+        return true;
+    for (ScriptHost* canvas : GetScriptHostWindow().Canvases()) {
+        wxString shown = canvas->GetDisplayName();
+        const int star = shown.Find('*', true);
+        if (star != wxNOT_FOUND)
+            shown.Truncate(static_cast<std::size_t>(star));
+        if (shown.CmpNoCase(fileName) == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void FrontpanelExt::SetOrigin(double x, double y)
+{
+    ScriptHost* shown = LiveCanvas();
+    if (shown == nullptr) {
+        ::Scripting::Frontpanel::SetOrigin(x, y);
+        return;
+    }
+    shown->SetOrigin(Point<long, 3u>(::Scripting::Thousandths(x), ::Scripting::Thousandths(y)));
+}
+
+void FrontpanelExt::SetGrid(bool on)
+{
+    ::Scripting::Frontpanel::SetGrid(on);
+    ScriptHost* shown = LiveCanvas();
+    if (shown == nullptr)
+        return;
+    shown->RecalcAndRefresh();
+    if (GetScriptHostWindow().UpdateCommandStates)
+        GetScriptHostWindow().UpdateCommandStates();
+}
+
+ScriptHost* FrontpanelExt::LiveCanvas() const
+{
+    return IsOpen(canvas) ? canvas : nullptr;
+}
+
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt()
+{
+    return std::make_shared<FrontpanelExt>(std::make_shared<PWCore::Platte>(), wxString());
+}
+
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const wxString& name, double thickness, double width,
+                                                               double height, std::int32_t material,
+                                                               std::int32_t colour)
+{
+    return std::make_shared<FrontpanelExt>(name, thickness, width, height, material, colour);
+}
+
+bool AddFrontpanel(const std::shared_ptr<::Scripting::Frontpanel>& handle)
+{
+    const ScriptHostWindow& host = GetScriptHostWindow();
+    if (!handle || !handle->panel || !host.AddCanvasPage)
+        return false;
+    auto* ext = dynamic_cast<FrontpanelExt*>(handle.get());
+    if (ext != nullptr ? ext->LiveCanvas() != nullptr : CanvasShowing(handle->panel) != nullptr)
+        return false;
+    handle->panel->UpdateExtents(false, false, Box());
+    if (handle->name.empty())
+        handle->name = _("Unbenannt");
+    wxString fileName = handle->name + ".plw";
+    for (int i = 1; !IsFreeTitle(fileName); ++i) {
+        if (i > 999) {
+            wxLogError("AddFrontpanel: No more panel titles.");
+            return false;
+        }
+        fileName = wxString::Format("%s-%d.plw", handle->name, i);
+    }
+    ScriptHost* page = host.AddCanvasPage(fileName, true, handle->panel);
+    if (page == nullptr)
+        return false;
+    handle->panel->ClearModified(false);
+    handle->panel->SetModified();
+    if (host.UpdatePageTitle)
+        host.UpdatePageTitle(page);
+    if (host.SetFrameTitle)
+        host.SetFrameTitle(wxString());
+    page->RecalcAndRefresh();
+    if (ext != nullptr)
+        ext->canvas = page;
+    SetScriptFrontpanel(handle->panel, handle->name, page);
+    wxSafeYield(nullptr, false);
+    return true;
+}
+
+} // namespace Halvorn::Scripting

@@ -1,0 +1,61 @@
+// Script panels in document windows: the program's panel handle, which also
+// knows the canvas that shows its panel, the hooks that make handles for
+// scripts, and the hook that opens a script's panel as a new document.
+#pragma once
+
+#include "Scripting/Frontpanel.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/string.h>
+
+class ScriptHost;
+
+namespace Halvorn::Scripting {
+
+class FrontpanelExt : public ::Scripting::Frontpanel {
+public:
+    using ::Scripting::Frontpanel::Frontpanel;
+
+    // With a live canvas: the canvas moves the panel's origin to (x, y)
+    // millimetres cut to micrometres and redraws (a value without a 32-bit
+    // micrometre throws ScriptError "Ungültige Eigenschaft."). Without one:
+    // the panel's origin as the base sets it.
+    void SetOrigin(double x, double y) override;
+    // The base's grid flag; with a live canvas also its view redrawn and the
+    // main window's command states.
+    void SetGrid(bool on) override;
+
+    // The canvas that shows the panel while it is still open; null when
+    // there is none or its window has closed.
+    ScriptHost* LiveCanvas() const;
+
+    // The canvas showing the panel; not owned, checked against the open
+    // canvases before every use.
+    ScriptHost* canvas = nullptr;
+};
+
+// The NewFrontpanel hook: a handle with an empty name and no canvas around
+// a new, default-made panel.
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt();
+
+// The NewFrontpanelEx hook: the base's new panel of the values (its
+// ScriptError passes on), without canvas.
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const wxString& name, double thickness, double width,
+                                                               double height, std::int32_t material,
+                                                               std::int32_t colour);
+
+// The AddFrontpanel hook: opens the handle's panel in a new document page
+// named after the handle (an empty name becomes the translation of
+// "Unbenannt"), "<name>.plw" or the first free "<name>-<i>.plw" for i = 1 to
+// 999 (free: no open document's display name, cut at its last "*", equals
+// it ignoring case), not yet saved and marked modified; the page becomes
+// the current script panel (while a script runs, only the running panel
+// takes the name) and the events pending are processed once. False, and
+// no page, for a handle whose panel a live canvas already shows (also a
+// plain handle's) or without panel or main window; false after the logged
+// error "AddFrontpanel: No more panel titles." when no name is free.
+bool AddFrontpanel(const std::shared_ptr<::Scripting::Frontpanel>& handle);
+
+} // namespace Halvorn::Scripting

@@ -1,0 +1,195 @@
+#include "Scripting/OrderFunctions.h"
+
+#include "IO/Orders/Webshop.h"
+#include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
+#include "Other/Hooks.h"
+#include "Scripting/ScriptError.h"
+#include "Scripting/ScriptHooks.h"
+#include "Scripting/ScriptHost.h"
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace {
+
+// The pieces of the long expressions, each with the blanks after it.
+wxString Piece(const char* text, int blanks)
+{
+    return wxString(text) + wxString(' ', static_cast<std::size_t>(blanks));
+}
+
+// The ordering program's command without the double quotes it is kept in.
+wxString OrderProgramCommand()
+{
+    wxString command = GlobalSettings.OrderProgram;
+    if (command.length() >= 2 && command.StartsWith("\"") && command.EndsWith("\""))
+        command = command.Mid(1, command.length() - 2);
+    return command;
+}
+
+// One attempt to reach the ordering program's service, logging off.
+hvnPLWConnection* ConnectToOrderProgram(hvnPLWClient& client)
+{
+    const wxLogNull quiet;
+    return static_cast<hvnPLWConnection*>(
+        client.MakeConnection("localhost", GetIpcServicePath(OrderServiceName), OrderServiceName));
+}
+
+void CheckCount(std::int32_t count, const char* function)
+{
+    if (count < 1)
+        throw Scripting::ScriptError(wxString::Format("%s(): cnt is < 1", function));
+}
+
+} // namespace
+
+wxString EscapeOrderText(const wxString& text)
+{
+    wxString escaped = text;
+    escaped.Replace("\\", "\\\\");
+    escaped.Replace("\"", "\\\"");
+    return escaped;
+}
+
+wxString RemarkExpression(const wxString& remark)
+{
+    return wxString::Format("(set-user-remark \"%s\")", EscapeOrderText(remark));
+}
+
+wxString ArticleExpression(const wxString& article, std::int32_t count)
+{
+    return Piece("(let ((art (copy (adb-lookup-article article-db \"", 0) + EscapeOrderText(article) +
+           Piece("\"))))", 2) + Piece("(if art", 53) + Piece("(progn", 54) +
+           wxString::Format("(articles-add basket art %d)", count) + Piece("", 30) +
+           Piece("(update-basket-views))))", 28);
+}
+
+wxString ArticleWithLengthExpression(const wxString& article, std::int32_t count, double length)
+{
+    // Six decimals and a point, as printf's "%f" in the "C" locale; the
+    // program's locale is never touched (other threads format numbers).
+    char digits[400];
+    const auto written = std::to_chars(digits, digits + sizeof digits, length, std::chars_format::fixed, 6);
+    const wxString number = wxString::FromAscii(digits, static_cast<std::size_t>(written.ptr - digits));
+    return Piece("(let ((art (copy (adb-lookup-article article-db \"", 0) + EscapeOrderText(article) +
+           Piece("\"))))", 2) + Piece("(if art", 53) + Piece("(progn", 54) +
+           "(article-set-parameter-value art 'length " + number + Piece(")", 14) +
+           wxString::Format("(articles-add basket art %d)", count) + Piece("", 30) +
+           Piece("(update-basket-views))))", 28);
+}
+
+wxString PanelFileExpression(const wxString& file, std::int32_t count)
+{
+    return Piece("(let ((art (load-frontpanel \"", 0) + EscapeOrderText(file) + Piece("\")))", 2) +
+           Piece("(if art", 32) + Piece("(progn", 33) + wxString::Format("(articles-add basket art %d)", count) +
+           Piece("", 9) + Piece("(update-basket-views))))", 7);
+}
+
+void SendOrderExpression(const wxString& expression)
+{
+    hvnPLWClient client;
+    hvnPLWConnection* connection = ConnectToOrderProgram(client);
+    if (connection == nullptr) {
+        const wxString command = OrderProgramCommand();
+        if (!command.empty()) {
+            // No shell and no splitting: the command is the program's path.
+            const wchar_t* const argv[] = {command.wc_str(), nullptr};
+            const wxLogNull quiet;
+            wxExecute(argv, wxEXEC_ASYNC);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (int attempt = 0; attempt < 60 && connection == nullptr; ++attempt) {
+            connection = ConnectToOrderProgram(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        if (connection == nullptr)
+            return;
+    }
+    // The connection deletes itself when the service ends the conversation.
+    connection->SetHolder(&connection);
+    const wxString command = wxString::Format("--eval=%s", expression);
+    const wxScopedCharBuffer bytes = command.utf8_str();
+    connection->Execute(bytes.data(), bytes.length() + 1, wxIPC_UTF8TEXT);
+    if (connection != nullptr) {
+        connection->SetHolder(nullptr);
+        connection->Disconnect();
+        delete connection;
+    }
+}
+
+void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count)
+{
+    CheckCount(count, "OrderAddFrontpanel");
+    const ScriptHostWindow& host = GetScriptHostWindow();
+    if (!handle || !handle->panel || !host.Canvases)
+        return;
+    ScriptHost* shown = nullptr;
+    for (ScriptHost* canvas : host.Canvases())
+        if (canvas->GetPanel() == handle->panel) {
+            shown = canvas;
+            break;
+        }
+    if (shown == nullptr || !shown->SaveBeforeOrder())
+        return;
+    if (Scripting::Hooks.OrderAddFrontpanelFile)
+        Scripting::Hooks.OrderAddFrontpanelFile(shown->GetFileName(), count);
+}
+
+void OrderAddFrontpanelFile(const wxString& file, std::int32_t count)
+{
+    CheckCount(count, "OrderAddFrontpanelFile");
+    if (file.Contains("\""))
+        throw Scripting::ScriptError(wxString::Format(
+            "OrderAddFrontpanelFile(): frontpanel filename '%s' contains illegal \" (double quote)", file));
+    if (GlobalSettings.UseWebshop) {
+        const ScriptHostWindow& host = GetScriptHostWindow();
+        if (Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr)
+            webshop->AddFile(wxFileName(file));
+        return;
+    }
+    SendOrderExpression(PanelFileExpression(file, count));
+}
+
+void OrderAddItem(const wxString& article, std::int32_t count)
+{
+    CheckCount(count, "OrderAddItem");
+    SendOrderExpression(ArticleExpression(article, count));
+}
+
+void OrderAddItemWithLength(const wxString& article, std::int32_t count, double length)
+{
+    CheckCount(count, "OrderAddItem");
+    if (length < 0)
+        throw Scripting::ScriptError("OrderAddItem(): len is < 0");
+    SendOrderExpression(ArticleWithLengthExpression(article, count, length));
+}
+
+void OrderSetRemark(const wxString& remark)
+{
+    SendOrderExpression(RemarkExpression(remark));
+}
+
+void OrderProcessQueue()
+{
+    if (!GlobalSettings.UseWebshop)
+        return;
+    const ScriptHostWindow& host = GetScriptHostWindow();
+    Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr;
+    if (webshop == nullptr || webshop->Queue().empty())
+        return;
+    webshop->SetCurrentEntry(0);
+    webshop->SetFileCount(static_cast<std::int32_t>(webshop->Queue().size()));
+    ProgressBegin(wxString(), 1, 1, webshop);
+    const wxFileName& first = webshop->Queue().front().file;
+    ProgressUpdate(0, 0,
+                   wxString::Format(_("Datei %i/%i - Dateiupload (%s)"), 0, webshop->FileCount(),
+                                    first.GetName() + "." + first.GetExt()));
+    webshop->Advance();
+}

@@ -1,0 +1,140 @@
+// Script panels in document windows: the titles a script's panel opens
+// under, a handle shown once, the current script panel that the canvases
+// set (only renamed while a script runs with it), the origin and grid
+// through a handle's canvas, which it forgets once the window has closed,
+// and a shown panel ordered as its document's file.
+#include "MainWin/Documents.h"
+#include "MainWin/MainFrameHarness.h"
+
+#include "CanvasPlatte.h"
+#include "Panel/Platte.h"
+#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/FrontpanelExt.h"
+#include "Scripting/OrderFunctions.h"
+#include "Scripting/ScriptHooks.h"
+#include "Scripting/ScriptHost.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibook.h>
+#include <wx/intl.h>
+
+namespace {
+
+using Halvorn::Scripting::FrontpanelExt;
+using TestSupport::AddPage;
+using TestSupport::ShownMainFrame;
+
+struct ScriptPanels : testing::Test {
+    TestSupport::TestSettingsStore store;
+    TestSupport::AdminLevel admin{0};
+    ShownMainFrame frame;
+
+    ~ScriptPanels() override { Scripting::ClearCurrentFrontpanel(); }
+
+    std::shared_ptr<FrontpanelExt> NewHandle(const wxString& name) const
+    {
+        return std::dynamic_pointer_cast<FrontpanelExt>(
+            Halvorn::Scripting::CreateFrontpanelExtEx(name, 2, 100, 50, 1, 1));
+    }
+    hvnCanvasPlatte* Selected() const { return frame->GetSelectedCanvas(); }
+};
+
+TEST_F(ScriptPanels, AScriptsPanelOpensUnderTheFirstFreeTitle)
+{
+    AddPage(*frame.get(), "Panel.plw", false);
+    AddPage(*frame.get(), "PANEL-1.PLW", true);
+    const auto handle = NewHandle("Panel");
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->canvas, nullptr);
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(handle));
+    TestSupport::Settle();
+    hvnCanvasPlatte* page = Selected();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetPanel(), handle->panel);
+    EXPECT_EQ(page->GetDisplayName(), "Panel-2.plw*");
+    EXPECT_TRUE(page->IsUntitled());
+    EXPECT_EQ(handle->canvas, static_cast<ScriptHost*>(page));
+    EXPECT_EQ(ScriptFrontpanel(), handle->panel);
+    EXPECT_EQ(ScriptFrontpanelName(), "Panel");
+    // Shown once.
+    EXPECT_FALSE(Halvorn::Scripting::AddFrontpanel(handle));
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 3u);
+
+    const auto unnamed = NewHandle("");
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(unnamed));
+    EXPECT_EQ(unnamed->name, wxGetTranslation("Unbenannt"));
+    EXPECT_EQ(Selected()->GetDisplayName(), wxGetTranslation("Unbenannt") + ".plw*");
+}
+
+TEST_F(ScriptPanels, APlainHandleOpensOnceToo)
+{
+    const auto plain = std::make_shared<Scripting::Frontpanel>("plain", 2, 100, 50, 1, 1);
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(plain));
+    EXPECT_EQ(Selected()->GetPanel(), plain->panel);
+    EXPECT_FALSE(Halvorn::Scripting::AddFrontpanel(plain));
+}
+
+TEST_F(ScriptPanels, WhileAScriptRunsFocusOnlyRenamesItsPanel)
+{
+    hvnCanvasPlatte* first = AddPage(*frame.get(), "first.plw", false);
+    hvnCanvasPlatte* second = AddPage(*frame.get(), "second.plw", false);
+    SetScriptFrontpanel(first->GetPanel(), "first", first);
+    const std::shared_ptr<Scripting::Frontpanel> running = Scripting::CurrentFrontpanel;
+    running->busy = true;
+    SetScriptFrontpanel(second->GetPanel(), "second", second);
+    EXPECT_EQ(Scripting::CurrentFrontpanel, running);
+    EXPECT_EQ(ScriptFrontpanel(), first->GetPanel());
+    EXPECT_EQ(ScriptFrontpanelName(), "second");
+    running->busy = false;
+    SetScriptFrontpanel(second->GetPanel(), "second", second);
+    EXPECT_NE(Scripting::CurrentFrontpanel, running);
+    EXPECT_EQ(ScriptFrontpanel(), second->GetPanel());
+    EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(second));
+    SetScriptFrontpanel(nullptr, "none", nullptr);
+    EXPECT_EQ(Scripting::CurrentFrontpanel, nullptr);
+}
+
+TEST_F(ScriptPanels, OriginAndGridGoThroughALiveCanvasOnly)
+{
+    const auto handle = NewHandle("shown");
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(handle));
+    handle->SetOrigin(10.5, -2.25);
+    EXPECT_EQ(handle->panel->GetSettings().Origin, (Halvorn::Point<long, 3u>(10500, -2250)));
+    handle->SetGrid(true);
+    EXPECT_TRUE(handle->panel->GetSettings().GridView);
+
+    frame->ClosePage(Selected());
+    TestSupport::Settle();
+    EXPECT_EQ(handle->LiveCanvas(), nullptr);
+    // The closed window is not touched (the sanitizer would tell); the
+    // panel's own values still change.
+    handle->SetGrid(false);
+    EXPECT_FALSE(handle->panel->GetSettings().GridView);
+    handle->SetOrigin(1, 2);
+    EXPECT_EQ(handle->panel->GetSettings().Origin, (Halvorn::Point<long, 3u>(1000, 2000)));
+    // And it may be shown again.
+    EXPECT_TRUE(Halvorn::Scripting::AddFrontpanel(handle));
+}
+
+} // namespace
+
+namespace {
+
+// OrderAddFrontpanel hands the file of the document that shows the panel
+// to the panel file hook; a panel no document shows gives nothing.
+TEST_F(ScriptPanels, APanelIsOrderedAsTheFileOfItsDocument)
+{
+    std::vector<std::string> handed;
+    const auto previous = Scripting::Hooks.OrderAddFrontpanelFile;
+    Scripting::Hooks.OrderAddFrontpanelFile = [&](const wxString& file, std::int32_t count) {
+        handed.push_back(file.utf8_string() + " " + std::to_string(count));
+    };
+    hvnCanvasPlatte* page = AddPage(*frame.get(), "shown.plw", false);
+    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(page->GetPanel(), "shown"), 2);
+    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "x"), 1);
+    Scripting::Hooks.OrderAddFrontpanelFile = previous;
+    EXPECT_EQ(handed, std::vector<std::string>{page->GetFileName().utf8_string() + " 2"});
+}
+
+} // namespace
