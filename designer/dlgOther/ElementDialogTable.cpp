@@ -1,6 +1,8 @@
 // The element dialog table.
 #include "dlgOther/ElementDialogTable.h"
 
+#include "dlgOther/EditBoltDlg.h"
+#include "dlgOther/EditDHoleDlg.h"
 #include "dlgOther/EditHoleDlg.h"
 
 #include <wx/dialog.h>
@@ -16,6 +18,8 @@ hvnEditElementDlg* Make(wxWindow* parent, int id, const wxString& caption, const
 
 const ElementDialogRow Rows[] = {
     {3, 10056, L"Eigenschaften der Bohrung", wxDefaultSize, false, &Make<hvnEditHoleDlg>},
+    {9, 10058, L"Eigenschaften der D-Bohrung", wxSize(118, 69), false, &Make<hvnEditDHoleDlg>},
+    {14, 10056, L"Eigenschaften Gewindebolzen/-h\u00fclse", wxDefaultSize, false, &Make<hvnEditBoltDlg>},
 };
 
 } // namespace
