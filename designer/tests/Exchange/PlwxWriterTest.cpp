@@ -3,9 +3,13 @@
 #include "ExchangeFiles.h"
 
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Objects/HPGLFile.h"
+#include "Paths/Path.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -106,4 +110,34 @@ TEST(PlwxWriter, UnwritablePathGivesFalse)
     TempFolder folder;
     EXPECT_FALSE(WritePlwxFile(ToWx(folder / "missing" / "a.plwx"), {MakeOutlinedPanel()}));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+TEST(PlwxWriter, PenKeysOfAnHpglEngravingAreXmlNames)
+{
+    TempFolder folder;
+    auto panel = MakeOutlinedPanel();
+    auto file = std::make_unique<THPGLFile>();
+    for (int pen = 1; pen <= 2; ++pen) {
+        Halvorn::Path path(Halvorn::Point<double, 0u>(0, 0));
+        path.LineTo({10.0 * pen, 5});
+        file->AddPenPaths({path}, pen);
+        file->Pens.back()->ComputeCrossPoint();
+    }
+    file->ComputeBounds();
+    file->Name = "plot.plt";
+    file->FileId = 1;
+    THPGLFile* raw = file.get();
+    panel->GetHPGLFiles().Add(std::move(file));
+    auto engraving = std::make_unique<Halvorn::PWCore::HPGLGravur>(panel);
+    engraving->SetPropertyInt("File", panel->GetHPGLFiles().IndexOf(raw));
+    engraving->Update();
+    panel->AppendElement(std::move(engraving));
+
+    const std::filesystem::path path = folder / "pens.plwx";
+    ASSERT_TRUE(WritePlwxFile(ToWx(path), {panel}));
+    const std::string bytes = ReadBytes(path);
+    for (const char* name : {" Pen1.Tool=\"", " Pen1.Color=\"", " Pen2.Tool=\"", " Pen2.Color=\""})
+        EXPECT_NE(bytes.find(name), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("Pen1/"), std::string::npos);
+    EXPECT_EQ(std::system(("xmllint --noout '" + path.string() + "'").c_str()), 0);
 }
