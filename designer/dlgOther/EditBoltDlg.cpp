@@ -255,7 +255,9 @@ void hvnEditBoltDlg::DrawSideView(wxDC& dc)
         offsetY = h - offsetY;
     area.SetViewTransform(TDrawArea::Point(left + Nearest((Wm / 2) / scale), offsetY), TDrawArea::Point(0, 0), h,
                           scale);
-    area.SetScale(1000, static_cast<std::int32_t>(-1000 * s));
+    // The area maps y upwards already: the side view stands up from the
+    // surface on the front side and hangs from it on the reverse side.
+    area.SetScale(1000, static_cast<std::int32_t>(1000 * s));
     const auto P = [&](long x, long y) { return area.ToDevice(TDrawArea::Point(x, y)); };
     bolt->DrawSideView(area);
     area.FlushPath();
@@ -270,18 +272,18 @@ void hvnEditBoltDlg::DrawSideView(wxDC& dc)
     a.x = 25;
     const wxString lengthText = record->InchUnit ? FormatInchFraction(static_cast<std::int32_t>(L))
                                                  : FormatLength(UnitMillimeter, static_cast<std::int32_t>(L), false);
-    PreviewPainter::DrawHorizontalDimension(dc, Pixel(a), Pixel(P(0, s * L)), 25, lengthText);
+    PreviewPainter::DrawVerticalDimension(dc, Pixel(a), Pixel(P(0, s * L)), 25, lengthText);
 
     long row = ClampRow(P(0, -s * (SH + D)).y + 10 * s, h);
-    PreviewPainter::DrawVerticalDimension(dc, Pixel(P(-(PD / 2), 0)), Pixel(P(PD / 2, 0)), row,
-                                          FormatLength(UnitMillimeter, bolt->GetPlateDiameter(), true));
+    PreviewPainter::DrawHorizontalDimension(dc, Pixel(P(-(PD / 2), 0)), Pixel(P(PD / 2, 0)), row,
+                                            FormatLength(UnitMillimeter, bolt->GetPlateDiameter(), true));
 
-    PreviewPainter::DrawHorizontalDimension(dc, Pixel(P(-(PD / 2), 0)), Pixel(P(-(PD / 2), -s * (SH + D))), 25,
-                                            FormatLength(UnitMillimeter, static_cast<std::int32_t>(SH + D), false));
+    PreviewPainter::DrawVerticalDimension(dc, Pixel(P(-(PD / 2), 0)), Pixel(P(-(PD / 2), -s * (SH + D))), 25,
+                                          FormatLength(UnitMillimeter, static_cast<std::int32_t>(SH + D), false));
     if (standoff) {
         const wxPoint topLeft = P(-(record->P1 / 2), s * L);
         row = ClampRow(topLeft.y - 15 * s, h);
-        PreviewPainter::DrawVerticalDimension(dc, Pixel(topLeft), Pixel(P(record->P1 / 2, s * L)), row,
-                                              FormatLength(UnitMillimeter, record->P1, true));
+        PreviewPainter::DrawHorizontalDimension(dc, Pixel(topLeft), Pixel(P(record->P1 / 2, s * L)), row,
+                                                FormatLength(UnitMillimeter, record->P1, true));
     }
 }

@@ -9,6 +9,7 @@
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/DHole.h"
+#include "Panel/Model/ElementFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,16 @@ void ProvideBoltCatalogue()
         std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Bolt.ini", target);
 }
 
+// First among the fixture's bases: the dialog makes an element of its type
+// as it is made.
+struct BoltCatalogue {
+    BoltCatalogue() { ProvideBoltCatalogue(); }
+};
+
 template <class Dialog, class Kind>
-struct ElementDialog : testing::Test, TestSupport::HolePanel {
+struct ElementDialog : BoltCatalogue, testing::Test, TestSupport::HolePanel {
     ElementDialog() : dialog(nullptr, 10058, "dialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
     {
-        ProvideBoltCatalogue();
         host.panel = panel;
         auto made = std::make_unique<Kind>(panel);
         made->SetPosition({50000, 25000});
@@ -131,4 +137,36 @@ TEST_F(BoltDialog, ABoltTheCatalogueLacksIsNamedInThePreview)
         for (int x = 0; x < 200 && !ink; ++x)
             ink = image.GetRed(x, y) < 128;
     EXPECT_TRUE(ink) << "the message is written";
+}
+
+TEST_F(BoltDialog, TheSideViewIsDrawnOnBothSides)
+{
+    Open();
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    for (const bool reverse : {false, true}) {
+        if (reverse)
+            dialog.GetWorkElement()->SetFlags(Halvorn::PWCore::ElementFlags::ReverseSide,
+                                              Halvorn::PWCore::ElementFlags::ReverseSide);
+        const wxSize size = dialog.FindWindow(Id::Preview)->GetClientSize();
+        wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dialog.DrawPreview(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        image.SaveFile(wxString::FromUTF8(std::string(PW_SCREENSHOT_DIR) +
+                                          (reverse ? "/dialog-bolt-reverse.png" : "/dialog-bolt.png")),
+                       wxBITMAP_TYPE_PNG);
+        // Ink in the upper and the lower half: the bolt and its dimensions.
+        int top = 0;
+        int bottom = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) < 128)
+                    ++(y < image.GetHeight() / 2 ? top : bottom);
+        EXPECT_GT(top, 0) << reverse;
+        EXPECT_GT(bottom, 0) << reverse;
+    }
 }
