@@ -258,7 +258,9 @@ void hvnEditBoltDlg::DrawSideView(wxDC& dc)
     // The area maps y upwards already: the side view stands up from the
     // surface on the front side and hangs from it on the reverse side.
     area.SetScale(1000, static_cast<std::int32_t>(1000 * s));
-    const auto P = [&](long x, long y) { return area.ToDevice(TDrawArea::Point(x, y)); };
+    // A model point where the side view draws it: through the area's scale
+    // factors, then to the pixel.
+    const auto P = [&](long x, long y) { return area.ToDevice(area.TransformPoint(TDrawArea::Point(x, y))); };
     bolt->DrawSideView(area);
     area.FlushPath();
 
