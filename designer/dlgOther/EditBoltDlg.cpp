@@ -250,8 +250,10 @@ void hvnEditBoltDlg::DrawSideView(wxDC& dc)
     TDrawAreaScreen area;
     area.AttachDC(&dc);
     area.Reset();
+    // The surface line's row: bottom + T / scale pixels above the lower edge
+    // on the front side, as far below the upper edge on the reverse side.
     long offsetY = bottom + Nearest(T / scale);
-    if (s < 0)
+    if (s > 0)
         offsetY = h - offsetY;
     area.SetViewTransform(TDrawArea::Point(left + Nearest((Wm / 2) / scale), offsetY), TDrawArea::Point(0, 0), h,
                           scale);

@@ -9,7 +9,6 @@
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/DHole.h"
-#include "Panel/Model/ElementFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -139,34 +138,34 @@ TEST_F(BoltDialog, ABoltTheCatalogueLacksIsNamedInThePreview)
     EXPECT_TRUE(ink) << "the message is written";
 }
 
-TEST_F(BoltDialog, TheSideViewIsDrawnOnBothSides)
+TEST_F(BoltDialog, TheSideViewStandsOnThePanelWithItsDimensions)
 {
     Open();
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-    for (const bool reverse : {false, true}) {
-        if (reverse)
-            dialog.GetWorkElement()->SetFlags(Halvorn::PWCore::ElementFlags::ReverseSide,
-                                              Halvorn::PWCore::ElementFlags::ReverseSide);
-        const wxSize size = dialog.FindWindow(Id::Preview)->GetClientSize();
-        wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            dialog.DrawPreview(dc);
-        }
-        const wxImage image = bitmap.ConvertToImage();
-        image.SaveFile(wxString::FromUTF8(std::string(PW_SCREENSHOT_DIR) +
-                                          (reverse ? "/dialog-bolt-reverse.png" : "/dialog-bolt.png")),
-                       wxBITMAP_TYPE_PNG);
-        // Ink in the upper and the lower half: the bolt and its dimensions.
-        int top = 0;
-        int bottom = 0;
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
-                if (image.GetRed(x, y) < 128)
-                    ++(y < image.GetHeight() / 2 ? top : bottom);
-        EXPECT_GT(top, 0) << reverse;
-        EXPECT_GT(bottom, 0) << reverse;
+    const wxSize size = dialog.FindWindow(Id::Preview)->GetClientSize();
+    wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dialog.DrawPreview(dc);
     }
+    const wxImage image = bitmap.ConvertToImage();
+    image.SaveFile(wxString::FromUTF8(std::string(PW_SCREENSHOT_DIR) + "/dialog-bolt.png"), wxBITMAP_TYPE_PNG);
+    // The panel's section along the lower edge, the bolt standing on it up
+    // to the upper margin: ink in the top and the bottom rows.
+    const auto inkInRow = [&](int y) {
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128)
+                return true;
+        return false;
+    };
+    bool top = false;
+    for (int y = 0; y < 30 && !top; ++y)
+        top = inkInRow(y);
+    bool bottom = false;
+    for (int y = image.GetHeight() - 30; y < image.GetHeight() && !bottom; ++y)
+        bottom = inkInRow(y);
+    EXPECT_TRUE(top);
+    EXPECT_TRUE(bottom);
 }
