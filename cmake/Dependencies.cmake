@@ -15,6 +15,9 @@ endfunction()
 pw_wx_target(pw_wx_base base)
 # ... and its inter-process classes (the messaging of the programs).
 pw_wx_target(pw_wx_net net base)
+# ... and its XML document (expat), which reads the design program's
+# exchange files.
+pw_wx_target(pw_wx_xml xml base)
 
 # Boost, header-only parts (signals2 and the other header libraries).
 find_package(Boost 1.74 REQUIRED)

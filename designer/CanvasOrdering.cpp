@@ -7,8 +7,6 @@
 #include "Other/GlobalSettings.h"
 #include "Panel/Platte.h"
 
-#include <memory>
-
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/ipc.h>
@@ -54,16 +52,23 @@ bool hvnCanvasPlatte::PassToOrdering(Halvorn::WebshopAccess& webshop)
         return true;
     }
     const wxString path = file.GetFullPath();
-    std::unique_ptr<wxConnectionBase> connection;
-    wxClient client;
+    hvnPLWClient client;
+    hvnPLWConnection* connection = nullptr;
     {
         const wxLogNull quiet;
-        connection.reset(client.MakeConnection("localhost", GetIpcServicePath(OrderServiceName), OrderServiceName));
+        connection = static_cast<hvnPLWConnection*>(
+            client.MakeConnection("localhost", GetIpcServicePath(OrderServiceName), OrderServiceName));
     }
-    if (connection) {
+    if (connection != nullptr) {
+        // Cleared when the peer ends the conversation during the request.
+        connection->SetHolder(&connection);
         const wxScopedCharBuffer bytes = path.utf8_str();
         connection->Execute(bytes.data(), bytes.length() + 1, wxIPC_UTF8TEXT);
-        connection->Disconnect();
+        if (hvnPLWConnection* open = connection) {
+            open->SetHolder(nullptr);
+            open->Disconnect();
+            delete open;
+        }
         return true;
     }
     // Not running: started with the file as its one argument; no shell and

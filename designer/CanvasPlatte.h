@@ -219,10 +219,27 @@ public:
     // groups; without "#" nothing is framed. Setting it repaints the panel.
     const wxString& GetOrderDataSelection() const { return orderDataSelection_; }
     void SetOrderDataSelection(const wxString& selection);
-    // The order-data pane's lines and its selected line.
+    // The order-data pane's values (one per row of its filter list) and
+    // its selected row.
     wxArrayString& GetOrderDataLines() { return orderDataLines_; }
     int GetSelectedOrderLine() const { return selectedOrderLine_; }
     void SetSelectedOrderLine(int line) { selectedOrderLine_ = line; }
+    // The colour filter list (CanvasOrderData.cpp): "Alle Farben" (-9999);
+    // "Druck" (-9998) when a top-level element that is no help element is
+    // printed; then each engraving colour number of the top-level elements,
+    // ascending, by its name in the engraving colour template or as
+    // "Unbekannte Farbe: %d".
+    void FillColourList(wxArrayString& labels, wxArrayString& values) const;
+    // The bolt filter list: "Keine" (empty value), then one row per bolt
+    // key ("<id>#<length>") of the panel's bolts, groups included, ascending
+    // by key text, labelled "type (SY) / bolt / x 12.5mm" from the bolt
+    // catalogue; a bolt the catalogue lacks by its key.
+    void FillBoltList(wxArrayString& labels, wxArrayString& values) const;
+    // The row the user picked in the pane: remembered; in colour mode the
+    // 2D display's colour filter becomes the value's leading integer (0
+    // without one), in bolt mode the order-data selection the value; then
+    // the whole canvas repaints.
+    void SelectOrderDataRow(const wxString& value, int row);
     // The last measured pair of points (micrometres).
     const Halvorn::Point<long, 3u>& GetMeasuredFirst() const { return measured_[0]; }
     const Halvorn::Point<long, 3u>& GetMeasuredSecond() const { return measured_[1]; }
@@ -341,11 +358,54 @@ public:
     // command states).
     virtual void NudgeSelection(int stepsX, int stepsY);
 
-    // --- Still to come: each says so and changes nothing -------------------------------
-    virtual void Export();
-    virtual void ExportXml();
-    // False: nothing was read.
+    // --- Exports and the exchange file (CanvasExports.cpp) -------------------------------
+    // What an export asks the user besides the file.
+    struct ExportChoices {
+        bool referencePoints = false;  // DXF, SVG, PDF: the reference points drawn
+        std::int32_t resolution = 300; // PDF, TIFF: dots per inch
+        bool rasterise = false;        // PDF: graphics rasterised
+        bool viewFile = false;         // TIFF: a view file rather than a print file
+    };
+    // The kinds of Export by the index of the file dialog's filter.
+    enum ExportKind {
+        ExportDxf = 0,
+        ExportSvg = 1,
+        ExportPdf = 2,
+        ExportStep = 3,
+        ExportGlb = 4,
+        ExportTiff = 5
+    };
+    // The file dialog's filter: DXF, SVG, PDF, STEP, GLB, and in
+    // administrator mode the raw TIFF raster (translated).
+    static wxString ExportFilter(bool administrator);
+    // The file the export of the kind writes: the chosen path with the
+    // extension "dxf", "svg" or "pdf" set; for STEP, GLB and TIFF ".stp",
+    // ".glb" or ".rawtiff" appended to a name without extension, else the
+    // name as chosen.
+    static wxString ExportFileName(const wxString& chosen, int kind);
+    // Asks for the file ("Export") and the options of its kind, then
+    // exports; STEP and GLB run in their own window. Always true.
+    virtual bool Export();
+    // Writes the panel as a drawing (DXF, SVG, PDF) or a raw TIFF raster
+    // with a TIFF image beside it (the raw file's name with the extension
+    // "tif") to the path, unchanged. Whether it was written; a failure is
+    // logged as an error naming the path.
+    virtual bool ExportTo(const wxString& path, int kind, const ExportChoices& choices);
+    // Asks for the file ("Als XML exportieren") and writes the panel as an
+    // exchange file; false when cancelled or failed.
+    virtual bool ExportXml();
+    // Writes the panel as an exchange file to the path; a failure is logged
+    // as an error naming the path, and gives false.
+    virtual bool ExportXmlTo(const wxString& path);
+    // Asks for the file ("XML laden") and reads it; false when cancelled or
+    // failed.
     virtual bool ImportXml();
+    // Reads the exchange file: its first panel becomes this canvas's
+    // (untitled and modified), each further one opens on a new page of the
+    // main window. A failure is logged as an error (the reader's text) and
+    // gives false, the canvas keeping its panel; the reader's warnings are
+    // logged as a warning.
+    virtual bool ImportXmlFrom(const wxString& path);
     // The coordinate entry of the current mode: PlaceAtManualPosition
     // without a point.
     virtual void ManualCoordinateEntry();
@@ -367,9 +427,15 @@ public:
     // (a stable order); kept by the canvas until the next collection.
     Halvorn::PWCore::MessageList& CollectMessages();
 
-    // --- Refreshes the main window asks for (the order-data pane's is still to come) --
+    // --- Refreshes the main window asks for ---------------------------------------------
     virtual void RedrawSelection(int mode);
     void UpdateCursor(int mouseState) override;
+    // Fills the main window's order-data pane from the panel (nothing
+    // without an outline or a pane): the outline's remark, "Nicht
+    // auslegen!" when the panel has no engraved element, the text of the
+    // revision before the one the document was loaded from ("Original
+    // Kundendatei" for revision 1), and the filter list of the mode with
+    // the row picked last.
     virtual void UpdateOrderDataPane();
     // Points the property pane at the panel and rebuilds it.
     virtual void UpdatePropertyPane(bool selectErrorRows);
@@ -761,6 +827,10 @@ private:
     wxRect DragFeedbackArea() const;
     // Saves to the document's file; false on a reported failure.
     bool WriteDocumentFile();
+    // Makes the panel the view's: the edit hook and the modified-state
+    // observer move from the old panel to it, the selection and overlay
+    // are dropped and the whole panel is shown.
+    void AdoptPanel(const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
 
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
     // The screen drawing area and the 2D display on it, which the panel

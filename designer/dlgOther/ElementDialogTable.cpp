@@ -2,6 +2,8 @@
 #include "dlgOther/ElementDialogTable.h"
 
 #include "dlgOther/EditBorder.h"
+#include "dlgOther/EditBoltDlg.h"
+#include "dlgOther/EditDHoleDlg.h"
 #include "dlgOther/EditHoleDlg.h"
 #include "dlgOther/EditRectHoleDlg.h"
 
@@ -20,6 +22,8 @@ const ElementDialogRow Rows[] = {
     {2, 10052, L"Eigenschaften der Frontplatte", wxSize(118, 69), false, &Make<hvnEditBorder>},
     {3, 10056, L"Eigenschaften der Bohrung", wxDefaultSize, false, &Make<hvnEditHoleDlg>},
     {4, 10074, L"Eigenschaften des rechteckigen Durchbruchs", wxDefaultSize, false, &Make<hvnEditRectHoleDlg>},
+    {9, 10058, L"Eigenschaften der D-Bohrung", wxSize(118, 69), false, &Make<hvnEditDHoleDlg>},
+    {14, 10056, L"Eigenschaften Gewindebolzen/-h\u00fclse", wxDefaultSize, false, &Make<hvnEditBoltDlg>},
 };
 
 } // namespace

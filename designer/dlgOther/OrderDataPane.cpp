@@ -2,6 +2,8 @@
 
 #include "dlgOther/CommandIds.h"
 
+#include "IO/Orders/OrderInfo.h"
+
 #include <wx/panel.h>
 
 hvnAuftragsdaten::hvnAuftragsdaten(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -35,4 +37,31 @@ void hvnAuftragsdaten::SelectNextPosition()
 
 void hvnAuftragsdaten::SelectPosition(long, long)
 {
+}
+
+void hvnAuftragsdaten::ShowNotes(const wxString& remark, const wxString& warning, const wxString& orderText)
+{
+    remark_ = remark;
+    warning_ = warning;
+    orderText_ = orderText;
+}
+
+void hvnAuftragsdaten::SetHighlightChoices(const wxArrayString& labels, const wxArrayString& values, int row)
+{
+    choiceLabels_ = labels;
+    choiceValues_ = values;
+    choiceRow_ = row;
+}
+
+std::pair<wxString, wxString> hvnAuftragsdaten::GetRevisionInfo(std::int32_t orderNumber, std::int32_t line,
+                                                                std::int32_t revision)
+{
+    const OrderInfo& info = TheOrderInfo();
+    if (!info.Lines() || info.OrderNumber() != orderNumber)
+        return {};
+    const OrderLine* found = info.FindLine(line);
+    if (found == nullptr)
+        return {};
+    const OrderRevision entry = OrderInfo::GetRevisions(*found, revision);
+    return {entry.before, entry.after};
 }

@@ -220,6 +220,14 @@ bool Platte::UsesEngravingColorOne() const
     return false;
 }
 
+bool Platte::HasEngravedElement() const
+{
+    for (const Element* e = first_; e != nullptr; e = e->GetNext())
+        if (IsEngravingType(e->GetType()) && !(e->GetFlags() & ElementFlags::HelpElement) && !e->IsPrinted())
+            return true;
+    return false;
+}
+
 bool Platte::IsMilledAfterCoating() const
 {
     switch (GetEngravingMillOrder()) {

@@ -322,6 +322,9 @@ public:
     // Whether an engraving (group members included), not a help element,
     // uses engraving colour number 1.
     bool UsesEngravingColorOne() const;
+    // Whether a top-level engraving (text, HPGL or shape) that is no help
+    // element is engraved rather than printed; groups are not looked into.
+    bool HasEngravedElement() const;
 
     // The panel's settings, stored in its panel information block.
     PanelSettings& GetSettings() override { return settings_; }

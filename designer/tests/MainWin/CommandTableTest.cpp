@@ -52,8 +52,16 @@ public:
     void AlignSelectionToGrid() override { Record("AlignSelectionToGrid"); }
     void CreateMacroElementDialog() override { Record("CreateMacroElementDialog"); }
     void DeleteSelection() override { Record("DeleteSelection"); }
-    void Export() override { Record("Export"); }
-    void ExportXml() override { Record("ExportXml"); }
+    bool Export() override
+    {
+        Record("Export");
+        return true;
+    }
+    bool ExportXml() override
+    {
+        Record("ExportXml");
+        return true;
+    }
     void GroupSelection() override { Record("GroupSelection"); }
     void MirrorSelectionDialog() override { Record("MirrorSelectionDialog"); }
     void MoveSelectionDialog() override { Record("MoveSelectionDialog"); }

@@ -235,7 +235,10 @@ TEST(DocumentPages, AnExchangeFileThatIsNotReadLeavesNoPage)
     const TestSettingsStore store;
     const AdminLevel admin(2);
     const ShownMainFrame frame;
+    // The file dialog is cancelled.
+    const DialogAnswer cancel(wxID_CANCEL);
     SendCommand(*frame.get(), Cmd::OpenXml);
+    EXPECT_EQ(cancel.dialogIds.size(), 1u);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
 }
 

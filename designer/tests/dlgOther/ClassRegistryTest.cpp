@@ -2,6 +2,8 @@
 // creation by name.
 #include "dlgOther/DisplayOptions3D.h"
 #include "dlgOther/DisplayOptions3DPanel.h"
+#include "dlgOther/EditBoltDlg.h"
+#include "dlgOther/EditDHoleDlg.h"
 #include "dlgOther/EditHoleDlg.h"
 #include "dlgOther/ElementErrorDlg.h"
 #include "dlgOther/ElementTreePanel.h"
@@ -27,12 +29,13 @@ TEST(ClassRegistry, TheWindowsAreMadeByTheirNames)
         const char* name;
         const wxClassInfo* base;
     } cases[] = {
-        {"ErrorListCtrl", wxCLASSINFO(wxListCtrl)},       {"ElementErrorDlg", wxCLASSINFO(wxDialog)},
-        {"hvnPlatteViewPanel", wxCLASSINFO(wxPanel)},     {"hvnMessageDlg", wxCLASSINFO(wxDialog)},
-        {"hvnProgressDlg", wxCLASSINFO(wxDialog)},        {"ElementTreePanel", wxCLASSINFO(wxPanel)},
-        {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)}, {"hvnEditHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
-        {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},        {"DisplayOptions3D", wxCLASSINFO(wxPanel)},
-        {"DisplayOptions3DPanel", wxCLASSINFO(wxDialog)},
+        {"ErrorListCtrl", wxCLASSINFO(wxListCtrl)},          {"ElementErrorDlg", wxCLASSINFO(wxDialog)},
+        {"hvnPlatteViewPanel", wxCLASSINFO(wxPanel)},        {"hvnMessageDlg", wxCLASSINFO(wxDialog)},
+        {"hvnProgressDlg", wxCLASSINFO(wxDialog)},           {"ElementTreePanel", wxCLASSINFO(wxPanel)},
+        {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)},    {"hvnEditHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},           {"DisplayOptions3D", wxCLASSINFO(wxPanel)},
+        {"DisplayOptions3DPanel", wxCLASSINFO(wxDialog)},    {"hvnEditBoltDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnEditDHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
     };
     for (const auto& c : cases) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

@@ -355,9 +355,11 @@ std::pair<double, std::string> SplitValueAndUnit(const std::string& text)
 double ParseLengthText(const wxString& text, wxString* unitName, bool* ok)
 {
     try {
-        const auto [number, unit] = SplitValueAndUnit(std::string(text.mb_str()));
+        // UTF-8 whatever the locale: a unit such as the degree sign must not
+        // make the whole text unconvertible.
+        const auto [number, unit] = SplitValueAndUnit(std::string(text.utf8_str()));
         if (unitName)
-            *unitName = wxString(unit.c_str());
+            *unitName = wxString::FromUTF8(unit);
         if (ok)
             *ok = true;
         return number;

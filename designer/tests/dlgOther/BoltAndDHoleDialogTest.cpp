@@ -1,0 +1,171 @@
+// The bolt and D-hole dialogs on real elements: what their tables show and
+// hide as the user changes the shape or the system, and a bolt the
+// catalogue lacks, whose preview says so instead of failing.
+#include "dlgOther/EditBoltDlg.h"
+#include "dlgOther/EditDHoleDlg.h"
+#include "dlgOther/PreviewPanel.h"
+
+#include "ElementDialogSteps.h"
+#include "Panel/Elements/Bolt.h"
+#include "Panel/Elements/BoltList.h"
+#include "Panel/Elements/DHole.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include <wx/dcmemory.h>
+#include <wx/radiobox.h>
+
+namespace Bd = BoltDialogId;
+namespace Dh = DHoleDialogId;
+namespace Id = ElementDialogId;
+
+namespace {
+
+// The shipped bolt catalogue in the tests' configuration folder.
+void ProvideBoltCatalogue()
+{
+    const std::filesystem::path target = std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Bolt.ini";
+    if (!std::filesystem::exists(target))
+        std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Bolt.ini", target);
+}
+
+// First among the fixture's bases: the dialog makes an element of its type
+// as it is made.
+struct BoltCatalogue {
+    BoltCatalogue() { ProvideBoltCatalogue(); }
+};
+
+template <class Dialog, class Kind>
+struct ElementDialog : BoltCatalogue, testing::Test, TestSupport::HolePanel {
+    ElementDialog() : dialog(nullptr, 10058, "dialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    {
+        host.panel = panel;
+        auto made = std::make_unique<Kind>(panel);
+        made->SetPosition({50000, 25000});
+        made->Update();
+        element = static_cast<Kind*>(panel->AppendElement(std::move(made)));
+    }
+    ~ElementDialog() override { dialog.Destroy(); }
+    void Open()
+    {
+        dialog.SetElement(element);
+        dialog.TransferDataToWindow();
+    }
+    bool Shown(int id) { return dialog.FindWindow(id)->IsShown(); }
+    bool Enabled(int id) { return dialog.FindWindow(id)->IsEnabled(); }
+
+    TestSupport::TestDialogHost host;
+    Dialog dialog;
+    Kind* element = nullptr;
+};
+
+using DHoleDialog = ElementDialog<hvnEditDHoleDlg, Halvorn::PWCore::DHole>;
+using BoltDialog = ElementDialog<hvnEditBoltDlg, Halvorn::PWCore::Bolt>;
+
+// Clicks the radio button, as the user does.
+void Click(wxWindow& dialog, int id, int index)
+{
+    auto& radios = TestSupport::ControlOf<wxRadioBox>(dialog, id);
+    radios.SetSelection(index);
+    TestSupport::SendFrom(radios, wxEVT_RADIOBOX, index);
+}
+
+} // namespace
+
+TEST_F(DHoleDialog, FourFlatsShowTheHeightRow)
+{
+    Open();
+    EXPECT_EQ(dialog.GetHelpTopic(), "plw_Elements_Milling_DHole");
+    Click(dialog, Dh::Shape, 2);
+    EXPECT_EQ(dialog.GetWorkElement()->GetProperty("Shape", true)->GetInt(), 3);
+    for (int id : {Dh::Height, Dh::HeightLabel, Dh::HeightUnit})
+        EXPECT_TRUE(Shown(id)) << id;
+    const int messageHeight = dialog.FindWindow(Id::MessageLine)->GetSize().GetHeight();
+    Click(dialog, Dh::Shape, 1);
+    EXPECT_EQ(dialog.GetWorkElement()->GetProperty("Shape", true)->GetInt(), 1);
+    for (int id : {Dh::Height, Dh::HeightLabel, Dh::HeightUnit})
+        EXPECT_FALSE(Shown(id)) << id;
+    EXPECT_EQ(dialog.FindWindow(Id::MessageLine)->GetSize().GetHeight(), messageHeight);
+}
+
+TEST_F(DHoleDialog, TheToolFollowsTheAutomaticChoice)
+{
+    Open();
+    TestSupport::Tick(dialog, Id::AutoTool, true);
+    EXPECT_FALSE(Enabled(Id::Tool));
+    TestSupport::Tick(dialog, Id::AutoTool, false);
+    EXPECT_TRUE(Enabled(Id::Tool));
+    EXPECT_FALSE(Shown(Dh::MillAfterwards)) << "the material has no coating";
+}
+
+TEST_F(BoltDialog, APressInSystemHidesTheDepthOffsetRow)
+{
+    Open();
+    EXPECT_EQ(dialog.GetHelpTopic(), "plw_Elements_Special_StudsStandoff");
+    auto& systems = TestSupport::ControlOf<wxComboBox>(dialog, Bd::System);
+    ASSERT_EQ(systems.GetCount(), 2u) << "threaded studs come in both systems";
+    std::set<bool> seen;
+    for (unsigned index = 0; index < systems.GetCount(); ++index) {
+        TestSupport::Choose(dialog, Bd::System, static_cast<int>(index));
+        const auto& work = dynamic_cast<const Halvorn::PWCore::Bolt&>(*dialog.GetWorkElement());
+        const bool pif = Halvorn::PWCore::GetBoltList().TypesById().at(work.GetTypeId()).System == "PIF";
+        for (int id : {Bd::DepthOffsetLabel, Bd::DepthOffset, Id::Unit})
+            EXPECT_EQ(Shown(id), !pif) << id << " " << work.GetTypeId();
+        seen.insert(pif);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "both systems were chosen";
+}
+
+TEST_F(BoltDialog, ABoltTheCatalogueLacksIsNamedInThePreview)
+{
+    Open();
+    element->SetBoltId("XX99");
+    dialog.SetElement(element);
+    wxBitmap bitmap(200, 200, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    EXPECT_NO_THROW(dialog.DrawPreview(dc));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    bool ink = false;
+    for (int y = 0; y < 30 && !ink; ++y)
+        for (int x = 0; x < 200 && !ink; ++x)
+            ink = image.GetRed(x, y) < 128;
+    EXPECT_TRUE(ink) << "the message is written";
+}
+
+TEST_F(BoltDialog, TheSideViewStandsOnThePanelWithItsDimensions)
+{
+    Open();
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    const wxSize size = dialog.FindWindow(Id::Preview)->GetClientSize();
+    wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dialog.DrawPreview(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    image.SaveFile(wxString::FromUTF8(std::string(PW_SCREENSHOT_DIR) + "/dialog-bolt.png"), wxBITMAP_TYPE_PNG);
+    // The panel's section along the lower edge, the bolt standing on it up
+    // to the upper margin: ink in the top and the bottom rows.
+    const auto inkInRow = [&](int y) {
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128)
+                return true;
+        return false;
+    };
+    bool top = false;
+    for (int y = 0; y < 30 && !top; ++y)
+        top = inkInRow(y);
+    bool bottom = false;
+    for (int y = image.GetHeight() - 30; y < image.GetHeight() && !bottom; ++y)
+        bottom = inkInRow(y);
+    EXPECT_TRUE(top);
+    EXPECT_TRUE(bottom);
+}
