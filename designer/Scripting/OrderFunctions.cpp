@@ -1,7 +1,7 @@
 #include "Scripting/OrderFunctions.h"
 
 #include "IO/Orders/Webshop.h"
-#include "Messaging/InstanceIPC.h"
+#include "Messaging/OrderService.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Scripting/ScriptError.h"
@@ -14,8 +14,6 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/utils.h>
 
 namespace {
 
@@ -23,23 +21,6 @@ namespace {
 wxString Piece(const char* text, int blanks)
 {
     return wxString(text) + wxString(' ', static_cast<std::size_t>(blanks));
-}
-
-// The ordering program's command without the double quotes it is kept in.
-wxString OrderProgramCommand()
-{
-    wxString command = GlobalSettings.OrderProgram;
-    if (command.length() >= 2 && command.StartsWith("\"") && command.EndsWith("\""))
-        command = command.Mid(1, command.length() - 2);
-    return command;
-}
-
-// One attempt to reach the ordering program's service, logging off.
-hvnPLWConnection* ConnectToOrderProgram(hvnPLWClient& client)
-{
-    const wxLogNull quiet;
-    return static_cast<hvnPLWConnection*>(
-        client.MakeConnection("localhost", GetIpcServicePath(OrderServiceName), OrderServiceName));
 }
 
 void CheckCount(std::int32_t count, const char* function)
@@ -94,33 +75,15 @@ wxString PanelFileExpression(const wxString& file, std::int32_t count)
 
 void SendOrderExpression(const wxString& expression)
 {
-    hvnPLWClient client;
-    hvnPLWConnection* connection = ConnectToOrderProgram(client);
-    if (connection == nullptr) {
-        const wxString command = OrderProgramCommand();
-        if (!command.empty()) {
-            // No shell and no splitting: the command is the program's path.
-            const wchar_t* const argv[] = {command.wc_str(), nullptr};
-            const wxLogNull quiet;
-            wxExecute(argv, wxEXEC_ASYNC);
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        for (int attempt = 0; attempt < 60 && connection == nullptr; ++attempt) {
-            connection = ConnectToOrderProgram(client);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
-        if (connection == nullptr)
-            return;
-    }
-    // The connection deletes itself when the service ends the conversation.
-    connection->SetHolder(&connection);
     const wxString command = wxString::Format("--eval=%s", expression);
-    const wxScopedCharBuffer bytes = command.utf8_str();
-    connection->Execute(bytes.data(), bytes.length() + 1, wxIPC_UTF8TEXT);
-    if (connection != nullptr) {
-        connection->SetHolder(nullptr);
-        connection->Disconnect();
-        delete connection;
+    if (ExecuteOnOrderService(command))
+        return;
+    StartOrderProgram({});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        if (ExecuteOnOrderService(command))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
 }
 
