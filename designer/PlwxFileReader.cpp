@@ -208,21 +208,43 @@ bool ReadRun(const std::shared_ptr<Platte>& panel, const wxXmlNode* node, const 
 }
 
 // Whether the elements of the text nest deeper than the limit, counted
-// from the tags' angle brackets alone (a "<" in a comment counts too, which
-// only errs towards refusing). The toolkit's XML tree frees its nodes
-// recursively, so a file nested too deep must never become a tree.
+// from the tags alone: a start tag opens a level, an end tag or an empty
+// element's "/>" closes it, quoted attribute values are skipped (a "/>" in
+// a value closes nothing). A "<" in a comment or a character-data section
+// counts too, which only errs towards refusing. The toolkit's XML tree
+// frees its nodes recursively, so a file nested too deep must never become
+// a tree.
 bool NestsDeeperThan(const std::string& text, int limit)
 {
     int depth = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '<') {
-            const char next = text[i + 1];
-            if (next == '/')
-                --depth;
-            else if (next != '?' && next != '!' && ++depth > limit)
-                return true;
-        } else if (text[i] == '/' && text[i + 1] == '>') {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '<') {
+            ++i;
+            continue;
+        }
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const bool endTag = next == '/';
+        const bool declaration = next == '?' || next == '!';
+        if (endTag)
             --depth;
+        else if (!declaration && ++depth > limit)
+            return true;
+        // To the tag's closing ">", past quoted values.
+        char quote = '\0';
+        for (++i; i < text.size(); ++i) {
+            const char c = text[i];
+            if (quote != '\0') {
+                if (c == quote)
+                    quote = '\0';
+            } else if (c == '"' || c == '\'') {
+                quote = declaration ? '\0' : c;
+            } else if (c == '>') {
+                if (!endTag && !declaration && text[i - 1] == '/')
+                    --depth;
+                ++i;
+                break;
+            }
         }
     }
     return false;

@@ -62,11 +62,12 @@ TEST(PlwxReader, StructureIsCheckedInAnyLetterCase)
         const ReadResult result = ReadText(c.text);
         EXPECT_EQ(result.ok, c.ok) << c.text;
         EXPECT_TRUE(result.error.StartsWith(wxString::FromUTF8(c.errorStart))) << c.text << ": " << result.error;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_TRUE(result.error.EndsWith(c.errorStart[0] == 'D' ? wxString::FromUTF8(" ist keine gültige PLW "
                                                                                           "XML-Datei.")
                                                                      : wxString(" nicht laden.")))
                 << result.error;
+        }
     }
 }
 
@@ -177,6 +178,21 @@ TEST(PlwxReader, DeepNestingIsRefused)
     const ReadResult refused = ReadText(InPanel(abyss));
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.error.StartsWith("Datei ")) << refused.error;
+
+    // A "/>" inside an attribute value closes no level.
+    std::string quoted;
+    for (int i = 0; i < 300000; ++i)
+        quoted += "<a b=\"/>\" c='/>'>";
+    const ReadResult alsoRefused = ReadText(InPanel(quoted));
+    EXPECT_FALSE(alsoRefused.ok);
+    EXPECT_TRUE(alsoRefused.error.StartsWith("Datei ")) << alsoRefused.error;
+
+    // Empty elements and values holding ">" nest nothing.
+    std::string flat = "<!-- a comment -->";
+    for (int i = 0; i < 2000; ++i)
+        flat += "<Foo Text=\"x > y\"/>";
+    const ReadResult unknown = ReadText(InPanel(flat));
+    EXPECT_TRUE(unknown.ok) << unknown.error;
 }
 
 TEST(PlwxReader, IntegerTextsAreWholeBase10In32Bits)
