@@ -88,8 +88,9 @@ TEST(ContourFile, DrawingsThatGiveNoOutline)
         EXPECT_EQ(LoadErrorCode(file, c.path), c.code) << c.name;
         EXPECT_TRUE(file.Contours.empty()) << c.name;
         ASSERT_FALSE(log.errors.empty()) << c.name;
-        if (c.logged)
+        if (c.logged) {
             EXPECT_EQ(log.errors.back(), c.logged) << c.name;
+        }
     }
 }
 

@@ -84,8 +84,9 @@ TEST(PropertyInfo, SetTextByKind)
         PropertyInfo info("Key", c.kind, 0, c.unit, wxString());
         info.SetText(c.text);
         EXPECT_EQ(info.hasValue, c.hasValue) << c.text;
-        if (c.hasValue)
+        if (c.hasValue) {
             EXPECT_EQ(info.value, c.value) << c.text;
+        }
     }
 }
 

@@ -67,7 +67,7 @@ void SetText(Element& element, const wxString& key, const wxString& value)
 }
 
 template <class Kind>
-Kind& Add(const std::shared_ptr<Platte>& panel, long x, long y)
+Kind& Add(const std::shared_ptr<Platte>& panel, std::int32_t x, std::int32_t y)
 {
     Element* element = panel->AppendElement(std::make_unique<Kind>(panel));
     element->SetPosition({x, y});

@@ -86,8 +86,9 @@ TEST(Display2DStyles, SurfaceColoursAndStylesByDrawingType)
         EXPECT_EQ(d.fillStyle, c.fillStyle) << c.what;
         EXPECT_EQ(d.lineStyle, c.lineStyle) << c.what;
         EXPECT_EQ(d.fill, c.filled) << c.what;
-        if (c.track && c.type != 2)
+        if (c.track && c.type != 2) {
             EXPECT_EQ(d.lineWidth, 300) << c.what;
+        }
     }
 }
 

@@ -225,8 +225,9 @@ TEST(DrafterEdgesTest, ResidualTracksUnderAndOnTop)
         const std::vector<FancyPath> tracks = Paths(result[2].first);
         EXPECT_EQ(tracks[0].style.LineColor, StyleColour(0, 0, 0, 255));
         EXPECT_EQ(tracks[0].transformation.Translation(), P(5, 6));
-        if (!c.under.empty())
+        if (!c.under.empty()) {
             EXPECT_EQ(Paths(result[0].first)[0].style.LineColor, StyleColour(255, 0, 0, 255));
+        }
     }
 
     // Other kinds have no track styles.

@@ -295,8 +295,9 @@ TEST(PdfDrawArea, PrintablesHonourTheNoColourWords)
         const Render page = open.Rendered();
         const Pixel centre = page.At(30, 20);
         EXPECT_EQ(centre[3] > 0, c.centreAlpha > 0) << int(c.fill[0]) << " " << c.filled;
-        if (c.centreAlpha)
+        if (c.centreAlpha) {
             EXPECT_TRUE(IsColour(centre, 255, 0, 0));
+        }
         EXPECT_EQ(IsColour(page.At(20, 20), 0, 0, 255), c.edgeBlue) << int(c.line[2]) << " " << c.filled;
     }
 }

@@ -162,7 +162,7 @@ TEST(WiresTest, SmallLoopsAreCutOut)
 {
     // A square with a small loop at its corner (0, 0); a large one stays.
     Halvorn::Path looped({0, 0});
-    for (const Pt p : std::vector<Pt>{{20, 0}, {20, 20}, {0, 20}, {0, -1}, {-1, -1}, {-1, 0}, {0, 0}})
+    for (const Pt& p : std::vector<Pt>{{20, 0}, {20, 20}, {0, 20}, {0, -1}, {-1, -1}, {-1, 0}, {0, 0}})
         looped.LineTo(p);
     const TopoDS_Face face =
         MkFace(MkWires(Halvorn::BoundedSurface(looped), WireOrientations::CounterClockwise), false);

@@ -32,7 +32,7 @@ struct AlignDistribute : testing::Test {
         panel->AppendElement(std::move(border));
     }
 
-    Element* AddHole(long x, long y)
+    Element* AddHole(std::int32_t x, std::int32_t y)
     {
         auto hole = std::make_unique<Hole>(panel);
         hole->Diameter = 3000;
@@ -44,7 +44,7 @@ struct AlignDistribute : testing::Test {
     }
 
     // A cut-out of the width whose left edge is at left.
-    Element* AddCutOut(long left, std::int32_t width)
+    Element* AddCutOut(std::int32_t left, std::int32_t width)
     {
         auto cutOut = std::make_unique<RectHole>(panel);
         cutOut->Width = width;

@@ -16,7 +16,7 @@ using namespace Halvorn::PWCore;
 namespace {
 
 struct Combining : PanelTest::EditingPanel {
-    Element* AddPocket(long x, long y, std::int32_t diameter, std::int32_t depth)
+    Element* AddPocket(std::int32_t x, std::int32_t y, std::int32_t diameter, std::int32_t depth)
     {
         auto pocket = std::make_unique<Plane>(panel);
         pocket->Shape = PlaneShape::Circle;
@@ -30,7 +30,7 @@ struct Combining : PanelTest::EditingPanel {
         return added;
     }
 
-    Element* AddCutOut(long x, long y, std::int32_t width, std::int32_t height)
+    Element* AddCutOut(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
     {
         auto cutOut = std::make_unique<RectHole>(panel);
         cutOut->Width = width;
@@ -43,7 +43,7 @@ struct Combining : PanelTest::EditingPanel {
         return added;
     }
 
-    Element* AddRoundHole(long x, long y, std::int32_t diameter)
+    Element* AddRoundHole(std::int32_t x, std::int32_t y, std::int32_t diameter)
     {
         Element* added = panel->AppendElement(MakeHole(x, y, diameter));
         panel->MakeIdsUnique(*added);

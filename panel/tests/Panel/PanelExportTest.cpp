@@ -164,10 +164,12 @@ TEST_F(PanelExport, OutlineFirstThenGroupsAheadOfTheirMembers)
         // Every drafted drawing with a path reaches the artist with its attributes.
         ASSERT_FALSE(artist.attributes.empty());
         EXPECT_EQ(artist.attributes.back().size(), c.attributeCount) << c.mode;
-        if (c.mode == 3)
+        if (c.mode == 3) {
             EXPECT_EQ(artist.attributes.back().at("layer"), "contour");
-        if (c.mode == 1)
+        }
+        if (c.mode == 1) {
             EXPECT_EQ(artist.attributes.back().count("plw:visible"), 1u);
+        }
     }
 }
 

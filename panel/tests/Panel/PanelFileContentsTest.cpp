@@ -56,7 +56,7 @@ struct PanelFile : testing::Test {
         std::ifstream in(path.utf8_string(), std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
-    PlacedElement* Place(long x, long y)
+    PlacedElement* Place(std::int32_t x, std::int32_t y)
     {
         auto* e = static_cast<PlacedElement*>(panel->AppendElement(std::make_unique<PlacedElement>(panel)));
         e->SetPosition({x, y});

@@ -28,7 +28,7 @@ struct PanelSelection : testing::Test {
 
     // A test element whose box is w x h mm with its reference point at the
     // lower-left corner, placed at (x, y) micrometres.
-    std::unique_ptr<TestElement> MakeBox(long x, long y, double w, double h, std::int32_t flags = 0)
+    std::unique_ptr<TestElement> MakeBox(std::int32_t x, std::int32_t y, double w, double h, std::int32_t flags = 0)
     {
         auto element = std::make_unique<TestElement>(panel);
         element->surfaces = {RectangleSurface(0, 0, w, h)};
@@ -37,7 +37,7 @@ struct PanelSelection : testing::Test {
         element->Update();
         return element;
     }
-    Element* AddBox(long x, long y, double w, double h, std::int32_t flags = 0)
+    Element* AddBox(std::int32_t x, std::int32_t y, double w, double h, std::int32_t flags = 0)
     {
         Element* e = panel->AppendElement(MakeBox(x, y, w, h, flags));
         e->Update();

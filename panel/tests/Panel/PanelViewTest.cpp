@@ -20,7 +20,7 @@ namespace {
 struct PanelView : testing::Test {
     PanelView() { PanelTest::UseConfiguration(); }
 
-    Element* AddBox(long x, long y, double w, double h, std::int32_t flags = 0)
+    Element* AddBox(std::int32_t x, std::int32_t y, double w, double h, std::int32_t flags = 0)
     {
         auto element = std::make_unique<PanelTest::TestElement>(panel);
         element->surfaces = {PanelTest::RectangleSurface(0, 0, w, h)};
@@ -83,9 +83,9 @@ TEST_F(PanelView, UnmappableViewsChangeNothing)
 TEST_F(PanelView, SnapToGridMovesToTheNearestLine)
 {
     struct Case {
-        long offset;
-        long x;
-        long expected;
+        std::int32_t offset;
+        std::int32_t x;
+        std::int32_t expected;
     };
     for (const Case c : {Case{100, 340, 100}, Case{0, 240, 0}, Case{0, 260, 500}, Case{0, 250, 500},
                          Case{0, -250, -500}, Case{0, -260, -500}, Case{0, -240, 0}}) {

@@ -109,7 +109,7 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
     outline->SetUnitSystem(0);
     outline->Update();
     panel->AppendElement(std::move(outline));
-    const auto place = [&](std::unique_ptr<Element> element, long x, long y, const char* name) {
+    const auto place = [&](std::unique_ptr<Element> element, std::int32_t x, std::int32_t y, const char* name) {
         element->SetUnitSystem(0);
         element->SetName(name);
         element->SetPosition({x, y});
