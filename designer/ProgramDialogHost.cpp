@@ -4,6 +4,9 @@
 #include "CanvasPlatte.h"
 #include "MainWin.h"
 
+#include "Macro/MacroPlacementCanvas.h"
+#include "Macro/MacroSideBar.h"
+
 #include "dlgOther/DialogHost.h"
 
 namespace {
@@ -31,6 +34,12 @@ public:
             TheMainFrame->UpdateErrorPane(CurrentCanvas);
     }
     wxWindow* MainWindow() const override { return TheMainFrame; }
+    wxTreeCtrl* MacroTree() const override
+    {
+        return TheMainFrame != nullptr && TheMainFrame->GetMacroSideBar() != nullptr
+                   ? TheMainFrame->GetMacroSideBar()->GetTree()
+                   : nullptr;
+    }
 };
 
 } // namespace
@@ -39,4 +48,6 @@ void InstallProgramDialogHost()
 {
     static ProgramDialogHost host;
     InstallDialogHost(&host);
+    // The macro side bar drags onto the current canvas.
+    InstallPlacementCanvasFinder([]() -> MacroPlacementCanvas* { return CurrentCanvas; });
 }
