@@ -7,6 +7,7 @@
 
 #include "Macro/ChosenMacro.h"
 #include "Macro/SelectedMacro.h"
+#include "dlgOther/SelectCategory.h"
 
 #include "ElementDialogSteps.h"
 #include "FileChooserSpy.h"
@@ -150,6 +151,37 @@ TEST_F(MacroSideBar, ANewCategoryGoesBelowTheSelectedCategory)
         EXPECT_EQ(made, std::to_string(id) + "|" + std::to_string(c.parent) + "\n");
         EXPECT_EQ(Tree().GetSelection(), Item(User(), id, MacroItemKindCategory));
     }
+}
+
+// The picker of a new category offers every writable library: the
+// category goes to the library of the parent picked.
+TEST_F(MacroSideBar, ANewCategoryGoesToTheLibraryOfThePickedParent)
+{
+    const std::filesystem::path second = folder.path() / "Zweite.pml";
+    std::filesystem::copy_file(MacroTest::ShippedData / "UserMacros.pml", second);
+    GetMacroFiles().Add(Path(second), false);
+    MacroDatabase& other = GetMacroFiles()[2];
+    sideBar->FillWholeTree();
+    Select(User(), 11, MacroItemKindCategory);
+    ModalRuns runs([&other](wxDialog& dialog) {
+        auto& picker = TestSupport::ControlOf<hvnSelectCategory>(dialog, 10001);
+        ASSERT_NE(picker.GetSelectedItemData(), nullptr);
+        EXPECT_EQ(picker.GetSelectedIndex(), 11);
+        // Both libraries have a category 1; the one of the other is picked.
+        picker.SetPreferredDatabase(&other);
+        picker.SelectIndex(1);
+        EXPECT_EQ(picker.GetSelectedItemData()->database, &other);
+        TestSupport::SendFrom(picker, wxEVT_COMBOBOX);
+        auto& name = TestSupport::ControlOf<wxTextCtrl>(dialog, 10002);
+        name.ChangeValue("Fremd");
+        TestSupport::SendFrom(name, wxEVT_TEXT);
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    Command(Cmd::AddCategory);
+    const std::string query = "SELECT c.ParentID FROM Categories c JOIN Categories_trns t ON t.idDataset = c.ID"
+                              " WHERE t.Name = 'Fremd';";
+    EXPECT_EQ(MacroTest::Sql(second, query), "1\n");
+    EXPECT_EQ(MacroTest::Sql(userPath, query), "");
 }
 
 TEST_F(MacroSideBar, EachMacroSelectionLoadsTheMacroAnew)
