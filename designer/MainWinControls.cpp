@@ -110,7 +110,7 @@ void MainFrame::CreateControls()
 
 void MainFrame::CreatePanes()
 {
-    macros_ = new hvnSdbMacros(this, WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    macros_ = new hvnSdbMacros(this, WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
     aui_.AddPane(macros_, wxAuiPaneInfo()
                               .Name("Macros")
                               .Caption(_("Makroelemente"))

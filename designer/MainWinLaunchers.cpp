@@ -7,6 +7,7 @@
 #include "Display3DWin.h"
 #include "Scripting/ScriptingFrame.h"
 
+#include "dlgOther/EditOptionsDlg.h"
 #include "dlgOther/ReportStillToCome.h"
 #include "dlgOther/UpdaterThread.h"
 
@@ -67,7 +68,18 @@ void MainFrame::OnAbout(wxCommandEvent&)
 
 void MainFrame::OnOptions(wxCommandEvent&)
 {
-    ReportStillToCome("Optionen");
+    hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, wxGetTranslation("Einstellungen"), wxDefaultPosition,
+                             wxSize(600, 487), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    Halvorn::PWCore::PanelSettings* panelOptions =
+        CurrentCanvas != nullptr ? &CurrentCanvas->GetPanel()->GetSettings() : nullptr;
+    if (!dialog.EditOptions(panelOptions, presets_, GlobalSettings))
+        return;
+    if (CurrentCanvas != nullptr) {
+        CurrentCanvas->RecalcAndRefresh();
+        CurrentCanvas->UpdateCursor(0);
+    }
+    UpdateCommandStates();
+    UpdateOrderCommandLabel();
 }
 
 void MainFrame::OnPrint(wxCommandEvent&)

@@ -5,6 +5,9 @@
 #include "DxfImportController.h"
 #include "MainWin.h"
 
+#include "Macro/MacroPlacementCanvas.h"
+#include "Macro/MacroSideBar.h"
+
 #include "dlgOther/DialogHost.h"
 
 namespace {
@@ -42,6 +45,12 @@ public:
         import.Run();
     }
     wxWindow* MainWindow() const override { return TheMainFrame; }
+    wxTreeCtrl* MacroTree() const override
+    {
+        return TheMainFrame != nullptr && TheMainFrame->GetMacroSideBar() != nullptr
+                   ? TheMainFrame->GetMacroSideBar()->GetTree()
+                   : nullptr;
+    }
 };
 
 } // namespace
@@ -50,4 +59,6 @@ void InstallProgramDialogHost()
 {
     static ProgramDialogHost host;
     InstallDialogHost(&host);
+    // The macro side bar drags onto the current canvas.
+    InstallPlacementCanvasFinder([]() -> MacroPlacementCanvas* { return CurrentCanvas; });
 }

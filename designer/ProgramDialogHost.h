@@ -2,6 +2,7 @@
 // the main window.
 #pragma once
 
-// Installs the program's host as the dialogs' host (once; later calls
-// change nothing).
+// Installs the program's host as the dialogs' host, and the current canvas
+// as the canvas the macro side bar drags onto (once; later calls change
+// nothing).
 void InstallProgramDialogHost();

@@ -1,7 +1,16 @@
 #include "Macro/ChosenMacro.h"
 
-Halvorn::PWCore::Element* InsertChosenMacro(Halvorn::PWCore::Platte&, const Halvorn::Point<long, 3u>&, bool& chosen)
+#include "Macro/SelectedMacro.h"
+
+#include "Macro/MacroDatabase.h"
+#include "Panel/Platte.h"
+
+Halvorn::PWCore::Element* InsertChosenMacro(Halvorn::PWCore::Platte& panel, const Halvorn::Point<long, 3u>& point,
+                                            bool& chosen)
 {
-    chosen = false;
-    return nullptr;
+    MacroDatabase* database = SelectedMacroDatabase();
+    chosen = database != nullptr;
+    if (!chosen)
+        return nullptr;
+    return database->InsertMacro(SelectedMacro.objectId, panel.shared_from_this(), point, true);
 }

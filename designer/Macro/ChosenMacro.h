@@ -9,9 +9,10 @@ class Element;
 class Platte;
 } // namespace Halvorn::PWCore
 
-// Inserts the chosen macro's element into the panel with its reference
-// point at the point (one undo step) and gives it; null when nothing was
-// inserted. chosen tells whether a macro was chosen at all: without one
-// nothing is inserted. Until the macro libraries come, none is ever chosen.
+// Inserts the selected macro (SelectedMacro) into the panel, which must be
+// held by a shared pointer, with its reference point at the point (one undo
+// step) and gives it; null when nothing was inserted (its data could not be
+// read, or the panel refused it). chosen tells whether a macro is selected
+// at all (its library still open): without one nothing is inserted.
 Halvorn::PWCore::Element* InsertChosenMacro(Halvorn::PWCore::Platte& panel, const Halvorn::Point<long, 3u>& point,
                                             bool& chosen);

@@ -2,6 +2,8 @@
 // onto: the canvas at the top of the program implements it.
 #pragma once
 
+#include <functional>
+
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 
@@ -28,3 +30,10 @@ public:
     virtual wxSize GetPlacementClientSize() const = 0;
     virtual wxPoint PlacementScreenToClient(const wxPoint& screen) const = 0;
 };
+
+// The canvas of the current panel document; null without an open document.
+// The program installs the finder at start-up, a test its own; an empty
+// finder (the start) finds none.
+MacroPlacementCanvas* CurrentPlacementCanvas();
+// Installs the finder and gives the one before.
+std::function<MacroPlacementCanvas*()> InstallPlacementCanvasFinder(std::function<MacroPlacementCanvas*()> finder);

@@ -2,7 +2,8 @@
 // document the user works on (the current canvas's panel), whether that
 // canvas has the keyboard focus and giving it back, the refreshes of the
 // order-data pane and the error pane, the main window's keyboard shortcuts,
-// and the main window as the parent of the boxes they show. The dialogs live below the canvas and the main
+// the main window as the parent of the boxes they show, and its macro tree.
+// The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
 #pragma once
@@ -10,6 +11,7 @@
 #include <memory>
 
 class hvnEditElementDlg;
+class wxTreeCtrl;
 class wxWindow;
 
 namespace Halvorn::PWCore {
@@ -40,6 +42,9 @@ public:
     virtual void ImportDxfOutline(hvnEditElementDlg& dialog) = 0;
     // The main window; null before it exists.
     virtual wxWindow* MainWindow() const = 0;
+    // The main window's macro tree, which the macro libraries fill; null
+    // without one.
+    virtual wxTreeCtrl* MacroTree() const { return nullptr; }
 };
 
 // The installed host; a host without canvas or main window (every answer

@@ -383,11 +383,8 @@ void hvnEditElementDlg::PropertyToControl(int id, int exceptId)
         if (auto* radios = dynamic_cast<wxRadioBox*>(control))
             if (property->value >= 0 && property->value < static_cast<int>(radios->GetCount()))
                 radios->SetSelection(property->value);
-        if (auto* category = dynamic_cast<hvnSelectCategory*>(control)) {
+        if (auto* category = dynamic_cast<hvnSelectCategory*>(control))
             category->SelectIndex(property->value);
-            category->SetValue(category->GetSelectedIndex() >= 0 ? category->GetString(category->GetSelectedIndex())
-                                                                 : wxString());
-        }
         if (auto* label = dynamic_cast<wxStaticText*>(control))
             label->SetLabel(property->GetText(true));
         else

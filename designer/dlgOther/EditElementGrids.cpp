@@ -29,8 +29,13 @@ GridTable hvnEditElementDlg::GetGridTable(const GridDescriptor& descriptor) cons
 {
     std::vector<wxString> rowNames;
     if (workElement != nullptr)
-        if (const std::optional<PropertyInfo> list = workElement->GetProperty(descriptor.property, true))
-            SplitString(list->GetText(true), rowNames, '\n');
+        if (const std::optional<PropertyInfo> list = workElement->GetProperty(descriptor.property, true)) {
+            // A choice lists its rows as its labels (the names of a macro's
+            // languages), any other property as its text.
+            const bool choice = list->kind == Halvorn::PWCore::PropertyKind::IndexChoice ||
+                                list->kind == Halvorn::PWCore::PropertyKind::ValueChoice;
+            SplitString(choice ? list->unitOrLabels : list->GetText(true), rowNames, '\n');
+        }
     return MakeGridTable(descriptor, rowNames);
 }
 

@@ -1,6 +1,7 @@
 // Table-valued element properties in grid controls. The element keeps such
-// a table as one property whose text lists the row names (one a line) and
-// one property per cell named row name + "/" + column name ("1/Color"). A
+// a table as one property whose text (a choice: whose labels) lists the row
+// names (one a line) and one property per cell named row name + "/" +
+// column name ("1/Color"). A
 // dialog declares its grids in a descriptor table; the element dialog base
 // fills and stores them with its other controls.
 #pragma once

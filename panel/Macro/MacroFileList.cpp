@@ -73,6 +73,14 @@ void MacroFileList::RemoveAt(std::size_t index)
     databases_.erase(databases_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+MacroDatabase& MacroFileList::ReplaceAt(std::size_t index, const wxString& path, bool readOnly)
+{
+    std::unique_ptr<MacroDatabase>& slot = databases_.at(index);
+    slot.reset();
+    slot = std::make_unique<MacroDatabase>(path, readOnly);
+    return *slot;
+}
+
 void MacroFileList::GetDisplayNames(wxArrayString& names) const
 {
     for (const auto& database : databases_)

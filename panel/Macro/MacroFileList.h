@@ -29,6 +29,9 @@ public:
     bool Add(const wxString& path, bool readOnly);
     // Closes and removes the database at the index, which must name one.
     void RemoveAt(std::size_t index);
+    // Closes the database at the index, which must name one, and opens the
+    // file in its place (a failure reported as by Add); the new database.
+    MacroDatabase& ReplaceAt(std::size_t index, const wxString& path, bool readOnly);
     // Appends each database's path, followed by " (Nur lesen)" (translated)
     // for a read-only one.
     void GetDisplayNames(wxArrayString& names) const;

@@ -130,14 +130,16 @@ void EnglishStart()
 }
 const bool kEnglish = TestSupport::RegisterChild("DesignEnglishStart", EnglishStart);
 
-// A program folder of the test's own: its resource archive, the shipped
-// start-up scripts (unless left out) and an ordering program beside it, so
-// that web-shop mode stays off outside administrator mode.
+// A program folder of the test's own: its resource archive, the standard
+// macro library, the shipped start-up scripts (unless left out) and an
+// ordering program beside it, so that web-shop mode stays off outside
+// administrator mode.
 class Installation {
 public:
     explicit Installation(bool withScripts = true)
     {
         fs::copy_file(PW_RESOURCES, program.Folder() / "rsc.bin");
+        fs::copy_file(fs::path(PW_MACRO_DATA_DIR) / "Macros.pml", program.Folder() / "Macros.pml");
         program.Write("Platewright-Order", "#!/bin/sh\n");
         fs::create_directory_symlink(PW_LOCALES_DIR, program.Folder() / "Locales");
         if (withScripts)

@@ -2,7 +2,9 @@
 // (the program's own, without its start-up), the display of DISPLAY (make
 // test runs them under Xvfb), the resource archive of the build as the data
 // folder, log messages on standard error instead of message boxes that
-// would wait for a person, and the settings of GTK's dialogs in memory.
+// would wait for a person, the settings of GTK's dialogs in memory, and a
+// user data folder of the test process's own (where the macro side bar
+// makes the user's macro library), removed at the end.
 #pragma once
 
 #include "platewright.h"
@@ -11,7 +13,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -63,6 +68,10 @@ public:
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         wxImage::AddHandler(new wxPNGHandler);
         GlobalSettings.DataPath = wxString::FromUTF8(BuiltDataFolder());
+        userData_ = std::filesystem::temp_directory_path() /
+                    (std::string("pw-user-data-") + name_ + "-" + std::to_string(getpid()));
+        std::filesystem::create_directories(userData_);
+        GlobalSettings.UserDataPath = wxString::FromUTF8(userData_.string() + "/");
         // No main window of a test starts the tool server; the server's own
         // tests start it on a port the system picks.
         Scripting::MCP::McpServerOptions noServer;
@@ -74,10 +83,13 @@ public:
     {
         wxTheApp->OnExit();
         wxEntryCleanup();
+        std::error_code ignored;
+        std::filesystem::remove_all(userData_, ignored);
     }
 
 private:
     const char* name_;
+    std::filesystem::path userData_;
 };
 
 } // namespace TestSupport

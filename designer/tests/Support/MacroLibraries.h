@@ -1,0 +1,78 @@
+// The macro libraries of a window test: a scratch data folder with the
+// build's resource archive and copies of the shipped standard library
+// (read-only) and the user library's template (writable), into which the
+// user library gets two categories and two macro elements of the standard
+// one; the program's macro file list holds exactly these two while the
+// fixture lives. The language is German.
+#pragma once
+
+#include "Macro/MacroFixtures.h"
+
+#include "Macro/MacroDatabase.h"
+#include "Macro/MacroFileList.h"
+
+#include <filesystem>
+
+namespace TestSupport {
+
+struct MacroLibraries : testing::Test {
+    MacroLibraries()
+    {
+        GlobalSettings.DataPath = Path(folder.path()) + "/";
+        GlobalSettings.UserDataPath = GlobalSettings.DataPath;
+        GlobalSettings.LanguageCode = "DE";
+        GlobalSettings.Language = 0;
+        std::filesystem::create_symlink(PW_RESOURCES, folder.path() / "rsc.bin");
+        standardPath = folder.path() / "Macros.pml";
+        userPath = folder.path() / "UserMacros.pml";
+        std::filesystem::copy_file(MacroTest::ShippedData / "Macros.pml", standardPath);
+        std::filesystem::copy_file(MacroTest::ShippedData / "UserMacros.pml", userPath);
+        // User category 1 "Benutzer" holds 10 "Eigene" (with the macros 1
+        // and 5 of the standard library) and 11 "Tiefer" below 10.
+        EXPECT_EQ(MacroTest::Sql(userPath, "ATTACH '" + standardPath.string() +
+                                               "' AS s;"
+                                               "INSERT INTO Categories VALUES (10, 1), (11, 10);"
+                                               "INSERT INTO Categories_trns VALUES (10, 'DE', 'Eigene'),"
+                                               " (11, 'DE', 'Tiefer');"
+                                               "INSERT INTO Objects SELECT ID, 10, Flags, ObjectData FROM s.Objects"
+                                               " WHERE ID IN (1, 5);"
+                                               "INSERT INTO Objects_trns SELECT * FROM s.Objects_trns"
+                                               " WHERE idDataset IN (1, 5);"),
+                  "");
+        MacroFileList& list = GetMacroFiles();
+        while (list.size() > 0)
+            list.RemoveAt(0);
+        list.Add(Path(standardPath), true);
+        list.Add(Path(userPath), false);
+    }
+    ~MacroLibraries() override
+    {
+        MacroFileList& list = GetMacroFiles();
+        while (list.size() > 0)
+            list.RemoveAt(0);
+        GlobalSettings.DataPath = savedDataPath_;
+        GlobalSettings.UserDataPath = savedUserDataPath_;
+        GlobalSettings.Language = savedLanguage_;
+        GlobalSettings.LanguageCode = savedLanguageCode_;
+    }
+
+    static wxString Path(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+    MacroDatabase& Standard() { return GetMacroFiles()[0]; }
+    MacroDatabase& User() { return GetMacroFiles()[1]; }
+
+    std::filesystem::path standardPath;
+    std::filesystem::path userPath;
+
+private:
+    // Taken before the constructor replaces them.
+    wxString savedDataPath_ = GlobalSettings.DataPath;
+    wxString savedUserDataPath_ = GlobalSettings.UserDataPath;
+    std::int32_t savedLanguage_ = GlobalSettings.Language;
+    wxString savedLanguageCode_ = GlobalSettings.LanguageCode;
+
+public:
+    PanelTest::ProcessFolder folder{"pw-macro-ui-"};
+};
+
+} // namespace TestSupport

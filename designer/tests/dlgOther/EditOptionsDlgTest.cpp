@@ -1,0 +1,322 @@
+// The options dialog on the test display: what OK applies and saves with
+// and without a panel, Cancel, the unit chooser and "Einheiten:", the
+// web-shop fields and their reset command, "zur Vorgabe", the restart
+// notice, a 3D panel that fails, and pictures of the three pages.
+#include "dlgOther/EditOptionsDlg.h"
+
+#include "dlgOther/CommandIds.h"
+#include "dlgOther/DisplayOptions3D.h"
+#include "dlgOther/OptionsElement.h"
+#include "dlgOther/Win3DOptions.h"
+
+#include "ElementDialogSteps.h"
+#include "LogRecorder.h"
+#include "ModalRuns.h"
+#include "UiTestSupport.h"
+#include "WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <wx/config.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using Halvorn::PWCore::PanelSettings;
+using TestSupport::ModalRuns;
+
+namespace {
+
+constexpr long DialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+
+// A settings store of the test's own, the ordering program "found", the
+// global 3D options and a top window that counts the web-shop resets.
+class EditOptions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedGlobals_ = GlobalSettings;
+        saved3D_ = Halvorn::PWCore::GlobalWin3DOptions;
+        GlobalSettings.OrderProgram = "\"/opt/Platewright-Order\"";
+        globals = GlobalSettings;
+        globals.ShopUser = "a@example.com";
+        top = new wxFrame(nullptr, wxID_ANY, "top");
+        top->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { ++webshopResets; }, Cmd::WebshopReset);
+        previousTop_ = wxTheApp->GetTopWindow();
+        wxTheApp->SetTopWindow(top);
+        defaults.GridSize.x = 500;
+    }
+    void TearDown() override
+    {
+        wxTheApp->SetTopWindow(previousTop_);
+        top->Destroy();
+        TestSupport::Settle();
+        GlobalSettings = savedGlobals_;
+        Halvorn::PWCore::GlobalWin3DOptions = saved3D_;
+    }
+
+    // Runs EditOptions on a fresh dialog with the step; its result.
+    bool Run(PanelSettings* panelOptions, const ModalRuns::Step& step)
+    {
+        ModalRuns runs(step);
+        hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
+                                 DialogStyle);
+        const bool result = dialog.EditOptions(panelOptions, defaults, globals);
+        TestSupport::Settle();
+        return result;
+    }
+
+    static bool Stored(const wxString& key) { return SettingsStore->HasEntry(key); }
+
+    TestSupport::TestSettingsStore store;
+    PanelSettings defaults{};
+    GlobalSettingsRecord globals;
+    wxFrame* top = nullptr;
+    int webshopResets = 0;
+
+private:
+    GlobalSettingsRecord savedGlobals_;
+    Halvorn::PWCore::Win3DOptions saved3D_;
+    wxWindow* previousTop_ = nullptr;
+};
+
+TEST_F(EditOptions, OkWithAPanelAndNoDefaultChangesThatPanelOnly)
+{
+    PanelSettings panel{};
+    panel.GridSize.x = 1000;
+    const bool ok = Run(&panel, [](wxDialog& dialog) {
+        auto& asDefault = TestSupport::ControlOf<wxCheckBox>(dialog, OptionsDialogId::AsDefault);
+        EXPECT_TRUE(asDefault.IsEnabled());
+        EXPECT_FALSE(asDefault.GetValue());
+        EXPECT_DOUBLE_EQ(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, 10003).GetValue(), 1.0);
+        TestSupport::EnterNumber(dialog, 10003, 2.5);
+        TestSupport::Tick(dialog, 10171, false);
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(panel.GridSize.x, 2500);
+    EXPECT_EQ(defaults.GridSize.x, 500);
+    EXPECT_FALSE(Stored("/Options/GridSizeX"));
+    EXPECT_TRUE(Stored("/GlobalOptions/CheckUpdates"));
+    EXPECT_FALSE(globals.CheckUpdates);
+}
+
+TEST_F(EditOptions, WithoutAPanelTheDefaultsAreEditedAndSaved)
+{
+    const bool ok = Run(nullptr, [](wxDialog& dialog) {
+        auto& asDefault = TestSupport::ControlOf<wxCheckBox>(dialog, OptionsDialogId::AsDefault);
+        EXPECT_FALSE(asDefault.IsEnabled());
+        EXPECT_TRUE(asDefault.GetValue());
+        // The defaults show reference points, outline mode and crosshair.
+        for (int id : {10168, 10169, 10170}) {
+            EXPECT_TRUE(TestSupport::ControlOf<wxCheckBox>(dialog, id).GetValue()) << id;
+            EXPECT_TRUE(TestSupport::ControlOf<wxCheckBox>(dialog, id).IsEnabled()) << id;
+        }
+        TestSupport::EnterNumber(dialog, 10000, 3);
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(defaults.GridSize.y, 3000);
+    EXPECT_EQ(SettingsStore->ReadLong("/Options/GridSizeY", 0), 3000);
+}
+
+TEST_F(EditOptions, CancelChangesNothing)
+{
+    PanelSettings panel{};
+    const PanelSettings before = panel;
+    const bool ok = Run(&panel, [](wxDialog& dialog) {
+        TestSupport::EnterNumber(dialog, 10003, 7);
+        TestSupport::Tick(dialog, OptionsDialogId::AsDefault, true);
+        TestSupport::Tick(dialog, 10277, !GlobalSettings.AntiAlias);
+        TestSupport::Press(dialog, wxID_CANCEL);
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(panel.GridSize.x, before.GridSize.x);
+    EXPECT_EQ(defaults.GridSize.x, 500);
+    EXPECT_EQ(globals.AntiAlias, GlobalSettings.AntiAlias);
+    EXPECT_FALSE(Stored("/Options/GridSizeX"));
+    EXPECT_FALSE(Stored("/GlobalOptions/AntiAlias"));
+    EXPECT_FALSE(Stored("/DisplayOptions3D/WindowGradient"));
+}
+
+TEST_F(EditOptions, TheUnitChooserShowsInchesAndEinheitenSetsTheOptionOnly)
+{
+    PanelSettings panel{};
+    panel.GridSize.x = 500;
+    const bool ok = Run(&panel, [](wxDialog& dialog) {
+        TestSupport::Choose(dialog, ElementDialogId::Unit, 1);
+        EXPECT_NEAR(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, 10003).GetValue(), 0.0197, 5e-5);
+        for (int id = 20101; id <= 20105; ++id)
+            EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, id).GetLabel(), "Zoll") << id;
+        TestSupport::Choose(dialog, ElementDialogId::Unit, 0);
+        TestSupport::Choose(dialog, OptionsDialogId::Units, 1);
+        EXPECT_NEAR(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, 10003).GetValue(), 0.5, 1e-9);
+        EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, 20101).GetLabel(), "Millimeter");
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(panel.GridSize.x, 500);
+    EXPECT_EQ(panel.Units, 1);
+}
+
+TEST_F(EditOptions, TheMailFieldIsEnabledOnlyWithBothWebshopBoxes)
+{
+    globals.UseWebshop = false;
+    globals.UseWebshopLogin = false;
+    Run(nullptr, [](wxDialog& dialog) {
+        auto& mail = TestSupport::ControlOf<wxTextCtrl>(dialog, OptionsDialogId::ShopUser);
+        EXPECT_TRUE(TestSupport::ControlOf<wxCheckBox>(dialog, OptionsDialogId::UseWebshop).IsShown());
+        EXPECT_FALSE(mail.IsEnabled());
+        TestSupport::Tick(dialog, OptionsDialogId::UseWebshop, true);
+        EXPECT_FALSE(mail.IsEnabled());
+        TestSupport::Tick(dialog, OptionsDialogId::UseWebshopLogin, true);
+        EXPECT_TRUE(mail.IsEnabled());
+        TestSupport::Tick(dialog, OptionsDialogId::UseWebshop, false);
+        EXPECT_FALSE(mail.IsEnabled());
+        TestSupport::Press(dialog, wxID_CANCEL);
+    });
+}
+
+TEST_F(EditOptions, WithoutTheOrderingProgramTheWebshopBoxIsHidden)
+{
+    GlobalSettings.OrderProgram.clear();
+    globals.UseWebshop = true;
+    Run(nullptr, [](wxDialog& dialog) {
+        EXPECT_FALSE(TestSupport::ControlOf<wxCheckBox>(dialog, OptionsDialogId::UseWebshop).IsShown());
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    EXPECT_TRUE(globals.UseWebshop);
+}
+
+// A changed e-mail queues the web-shop reset only while the web shop is
+// used afterwards.
+TEST_F(EditOptions, AChangedMailQueuesTheWebshopResetOnlyWithTheWebshopOn)
+{
+    const struct {
+        bool webshopAfter;
+        int resets;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const auto& c : cases) {
+        globals.UseWebshop = true;
+        globals.UseWebshopLogin = true;
+        globals.ShopUser = "a@example.com";
+        webshopResets = 0;
+        PanelTest::LogRecorder log;
+        const bool ok = Run(nullptr, [&c](wxDialog& dialog) {
+            auto& mail = TestSupport::ControlOf<wxTextCtrl>(dialog, OptionsDialogId::ShopUser);
+            EXPECT_TRUE(mail.IsEnabled());
+            mail.ChangeValue("b@example.com");
+            TestSupport::SendFrom(mail, wxEVT_TEXT);
+            if (!c.webshopAfter)
+                TestSupport::Tick(dialog, OptionsDialogId::UseWebshop, false);
+            TestSupport::Press(dialog, wxID_OK);
+        });
+        ASSERT_TRUE(ok);
+        TestSupport::Settle();
+        EXPECT_EQ(globals.ShopUser, "b@example.com");
+        EXPECT_EQ(webshopResets, c.resets) << c.webshopAfter;
+    }
+}
+
+TEST_F(EditOptions, ZurVorgabeRestoresThePanelOptionsOnly)
+{
+    PanelSettings panel{};
+    panel.GridSize.x = 2000;
+    panel.Origin.x = 1000;
+    globals.CheckUpdates = true;
+    const bool ok = Run(&panel, [](wxDialog& dialog) {
+        TestSupport::Tick(dialog, 10171, false);
+        TestSupport::Press(dialog, OptionsDialogId::ResetToDefaults);
+        EXPECT_DOUBLE_EQ(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, 10003).GetValue(), 0.5);
+        EXPECT_FALSE(TestSupport::ControlOf<wxCheckBox>(dialog, 10171).GetValue());
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(panel.GridSize.x, 500);
+    EXPECT_EQ(panel.Origin.x, defaults.Origin.x);
+    EXPECT_FALSE(globals.CheckUpdates);
+}
+
+TEST_F(EditOptions, EveryLanguagePickShowsTheRestartNotice)
+{
+    PanelTest::LogRecorder log;
+    Run(nullptr, [](wxDialog& dialog) {
+        TestSupport::Choose(dialog, OptionsDialogId::Language, 1);
+        TestSupport::Choose(dialog, OptionsDialogId::Language, 0);
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    const std::vector<wxString> notices = log.At(wxLOG_Message);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0],
+              wxString::FromUTF8("Die Änderungen der Sprache ist erst nach einem Neustart des Platewrights wirksam."));
+    EXPECT_EQ(globals.Language, 0);
+}
+
+TEST_F(EditOptions, OkTakesOverTheShownThreeDOptions)
+{
+    Halvorn::PWCore::GlobalWin3DOptions.windowGradient = 2;
+    const bool ok = Run(nullptr, [](wxDialog& dialog) {
+        auto& options = static_cast<hvnEditOptionsDlg&>(dialog);
+        ASSERT_NE(options.Options3D(), nullptr);
+        Halvorn::PWCore::Win3DOptions values = options.Options3D()->GetValues();
+        EXPECT_EQ(values.windowGradient, 2);
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(Stored("/DisplayOptions3D/WindowGradient"));
+}
+
+// A 3D panel that cannot be made, or one that cannot show the options,
+// gives no 3D options after OK.
+TEST_F(EditOptions, AFailingThreeDPanelSavesNoThreeDOptions)
+{
+    const hvnEditOptionsDlg::Options3DMaker makers[] = {
+        [](wxWindow*) -> Halvorn::PWCore::DisplayOptions3D* { throw std::runtime_error("no 3D"); },
+        // A panel window without its controls: showing values throws.
+        [](wxWindow* parent) -> Halvorn::PWCore::DisplayOptions3D* {
+            auto* panel = new Halvorn::PWCore::DisplayOptions3D;
+            panel->wxPanel::Create(parent, wxID_ANY);
+            return panel;
+        },
+    };
+    struct Restore {
+        ~Restore() { hvnEditOptionsDlg::SetOptions3DMaker(previous); }
+        hvnEditOptionsDlg::Options3DMaker previous;
+    };
+    for (const auto& maker : makers) {
+        const Restore restore{hvnEditOptionsDlg::SetOptions3DMaker(maker)};
+        const Halvorn::PWCore::Win3DOptions before = Halvorn::PWCore::GlobalWin3DOptions;
+        const bool ok = Run(nullptr, [](wxDialog& dialog) { TestSupport::Press(dialog, wxID_OK); });
+        ASSERT_TRUE(ok);
+        EXPECT_FALSE(Stored("/DisplayOptions3D/WindowGradient"));
+        EXPECT_EQ(Halvorn::PWCore::GlobalWin3DOptions, before);
+    }
+}
+
+TEST_F(EditOptions, PicturesOfTheThreePages)
+{
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    Run(nullptr, [](wxDialog& dialog) {
+        wxNotebook* notebook = nullptr;
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* pages = dynamic_cast<wxNotebook*>(child))
+                notebook = pages;
+        ASSERT_NE(notebook, nullptr);
+        ASSERT_EQ(notebook->GetPageCount(), 3u);
+        const char* names[] = {"options-view.png", "options-surface.png", "options-3d.png"};
+        for (int page = 0; page < 3; ++page) {
+            notebook->SetSelection(page);
+            TestSupport::WaitForLayout(notebook->GetPage(page));
+            TestSupport::Settle();
+            EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/" + names[page]));
+        }
+        TestSupport::Press(dialog, wxID_CANCEL);
+    });
+}
+
+} // namespace
