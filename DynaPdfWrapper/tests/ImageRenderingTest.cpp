@@ -228,6 +228,7 @@ TEST_F(ImageRendering, PracticallyTransparentAndClippedPictures)
         EXPECT_EQ(group.has_value(), c.drawn) << c.name;
         if (single) {
             EXPECT_EQ(single->width, 28) << c.name; // 10 mm at 72 dots per inch, not clipped
+        }
     }
 }
 
@@ -236,7 +237,6 @@ TEST_F(ImageRendering, GroupsAreComposedAtTheirBox)
     // A white 10 x 5 mm page and a black 3 x 2 mm page whose box starts 2 mm
     // right of the group's left edge, its top 3 mm below the group's top.
     const PdfBuffers::PdfDocument white = PageDocument(10, 5, {});
-        }
     const PdfBuffers::PdfDocument black = PageDocument(3, 2, {{0, 0, 3, 2}});
     const PrintableGroup<PdfImage> group({At(white, 0, 0).item, At(black, 2, 0).item});
     const std::optional<RenderedImage> composite = Renderer(254).RenderImageGroup(group, Placement(), {}, false);
