@@ -142,21 +142,17 @@ void ApplyAttributes(Element& element, const wxXmlNode& node)
     }
 }
 
-// The elements of one run, the outline first (a default one when the
-// panel's run has none), into the panel's list.
+// The elements of one run into the panel's list, after the outline read
+// before them; a panel whose run has none, and so is still empty, gets a
+// default outline first.
 void AppendToPanel(const std::shared_ptr<Platte>& panel, std::vector<std::unique_ptr<Element>> elements)
 {
-    using Halvorn::PWCore::Border;
-    const auto isBorder = [](const std::unique_ptr<Element>& e) {
-        return e->GetType() == Halvorn::PWCore::ElementTypeNumber::Border;
-    };
-    std::stable_partition(elements.begin(), elements.end(), isBorder);
-    if (elements.empty() || !isBorder(elements.front())) {
-        auto outline = std::make_unique<Border>(panel);
+    if (panel->GetBorder() == nullptr) {
+        auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
         outline->SetUnitSystem(panel->GetSettings().Units);
         outline->SetDefaultSize();
         outline->Update();
-        elements.insert(elements.begin(), std::move(outline));
+        panel->AppendElement(std::move(outline));
     }
     for (std::unique_ptr<Element>& element : elements)
         panel->AppendElement(std::move(element));
@@ -202,7 +198,12 @@ bool ReadRun(const std::shared_ptr<Platte>& panel, const wxXmlNode* node, const 
             inner->RecomputeReference();
         }
         element->Update();
-        read.push_back(std::move(element));
+        // The panel's outline joins it at once: the elements after it choose
+        // their tools and depths for its thickness and material.
+        if (group == nullptr && element->GetType() == Halvorn::PWCore::ElementTypeNumber::Border)
+            panel->AppendElement(std::move(element));
+        else
+            read.push_back(std::move(element));
     }
     return true;
 }

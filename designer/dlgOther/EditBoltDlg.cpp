@@ -250,19 +250,20 @@ void hvnEditBoltDlg::DrawSideView(wxDC& dc)
     TDrawAreaScreen area;
     area.AttachDC(&dc);
     area.Reset();
-    // The surface line's row: bottom + T / scale pixels above the lower edge
-    // on the front side, as far below the upper edge on the reverse side.
+    // The side view's paths have the bolt below y = 0 and the panel above
+    // it. On the front side they are mirrored, so that the bolt stands up
+    // from the surface line bottom + T / scale pixels above the lower edge;
+    // on the reverse side they are not, and the panel lies on top with the
+    // bolt hanging from it.
     long offsetY = bottom + Nearest(T / scale);
-    if (s > 0)
+    if (s < 0)
         offsetY = h - offsetY;
     area.SetViewTransform(TDrawArea::Point(left + Nearest((Wm / 2) / scale), offsetY), TDrawArea::Point(0, 0), h,
                           scale);
-    // The area maps y upwards already: the side view stands up from the
-    // surface on the front side and hangs from it on the reverse side.
-    area.SetScale(1000, static_cast<std::int32_t>(1000 * s));
-    // A model point where the side view draws it: through the area's scale
-    // factors, then to the pixel.
-    const auto P = [&](long x, long y) { return area.ToDevice(area.TransformPoint(TDrawArea::Point(x, y))); };
+    area.SetScale(1000, static_cast<std::int32_t>(-1000 * s));
+    // The pixel of a point of the unmirrored view: the dimensions are
+    // placed with the side's sign themselves.
+    const auto P = [&](long x, long y) { return area.ToDevice(TDrawArea::Point(x, y)); };
     bolt->DrawSideView(area);
     area.FlushPath();
 

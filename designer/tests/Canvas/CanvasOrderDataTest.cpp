@@ -7,7 +7,10 @@
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Panel/Objects/HPGLFile.h"
+#include "Paths/Path.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,40 @@ TEST(CanvasOrderData, ColourRowsAreSortedWithPrintAndUnknownColours)
     window.Canvas().FillColourList(labels, values);
     EXPECT_EQ(Lines(values), (std::vector<wxString>{"-9999", "-9998", "0", "2", "5"}));
     EXPECT_EQ(labels[1], "Druck");
+}
+
+// The pens of an HPGL engraving add their colours to those of the texts,
+// one row per colour (the test template names only 5).
+TEST(CanvasOrderData, PenColoursJoinTheTextColours)
+{
+    CanvasWindow window(MakePanel({}));
+    Halvorn::PWCore::Platte& panel = window.Panel();
+    AddText(panel, 2);
+    AddText(panel, 5);
+    auto file = std::make_unique<THPGLFile>();
+    for (int pen = 1; pen <= 2; ++pen) {
+        Halvorn::Path path(Halvorn::Point<double, 0u>(0, 0));
+        path.LineTo({10.0 * pen, 5});
+        file->AddPenPaths({path}, pen);
+    }
+    file->ComputeBounds();
+    file->Name = "plot.plt";
+    THPGLFile* raw = file.get();
+    panel.GetHPGLFiles().Add(std::move(file));
+    auto engraving = std::make_unique<Halvorn::PWCore::HPGLGravur>(PanelOf(*panel.GetFirstElement()));
+    engraving->SetPropertyInt("File", panel.GetHPGLFiles().IndexOf(raw));
+    ASSERT_EQ(engraving->Pens.size(), 2u);
+    engraving->Pens[0].ColorNumber = 5;
+    engraving->Pens[1].ColorNumber = 7;
+    engraving->Update();
+    panel.AppendElement(std::move(engraving));
+
+    wxArrayString labels;
+    wxArrayString values;
+    window.Canvas().FillColourList(labels, values);
+    EXPECT_EQ(Lines(values), (std::vector<wxString>{"-9999", "2", "5", "7"}));
+    EXPECT_EQ(Lines(labels),
+              (std::vector<wxString>{"Alle Farben", "Unbekannte Farbe: 2", "Hell", "Unbekannte Farbe: 7"}));
 }
 
 TEST(CanvasOrderData, BoltRowsOnePerIdAndLength)

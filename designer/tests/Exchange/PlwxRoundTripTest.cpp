@@ -2,6 +2,7 @@
 // type comes back with its type, flags and exported display texts.
 #include "ExchangeFiles.h"
 
+#include "IO/ToolTable.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/DXFContour.h"
@@ -15,6 +16,7 @@
 #include "Panel/Elements/SlotCircle.h"
 #include "Panel/Elements/TextGravur.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/PropertyInfo.h"
 
 #include <cstdlib>
@@ -66,11 +68,18 @@ void SetText(Element& element, const wxString& key, const wxString& value)
     element.SetProperty(*property);
 }
 
+// An element as the user inserts it: placed, and with the tool chosen for
+// the panel when it chooses its tool itself (its constructor leaves the
+// default tool until then).
 template <class Kind>
 Kind& Add(const std::shared_ptr<Platte>& panel, std::int32_t x, std::int32_t y)
 {
     Element* element = panel->AppendElement(std::make_unique<Kind>(panel));
     element->SetPosition({x, y});
+    if (element->IsAutoTool()) {
+        const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::ElementPanel::GetDefaultToolTable();
+        element->SetTool(element->FindAutoTool(tools), tools);
+    }
     element->Update();
     return static_cast<Kind&>(*element);
 }
@@ -131,9 +140,10 @@ std::shared_ptr<Platte> WrittenAndRead(const std::shared_ptr<Platte>& panel, con
     return read.empty() ? nullptr : read[0];
 }
 
-// Type, flags and texts alike; the tool only where withTool (an element
-// that chooses its tool itself has chosen it once it was read).
-void ExpectSame(const Platte& before, const Platte& after, bool withTool)
+// Type, flags and texts alike, the tools included: the elements that choose
+// their tools themselves choose them for the outline's thickness, which the
+// reader takes before them.
+void ExpectSame(const Platte& before, const Platte& after)
 {
     const std::vector<Snapshot> a = SnapshotsOf(before);
     const std::vector<Snapshot> b = SnapshotsOf(after);
@@ -142,8 +152,6 @@ void ExpectSame(const Platte& before, const Platte& after, bool withTool)
         EXPECT_EQ(b[i].type, a[i].type) << i;
         EXPECT_EQ(b[i].flags, a[i].flags) << "type " << a[i].type;
         for (const auto& [key, text] : a[i].texts) {
-            if (key == "Tool" && !withTool)
-                continue;
             const auto found = b[i].texts.find(key);
             ASSERT_NE(found, b[i].texts.end()) << key;
             EXPECT_EQ(found->second, text) << "type " << a[i].type << " key " << key;
@@ -159,11 +167,12 @@ TEST(PlwxRoundTrip, EveryWrittenTypeComesBackWithItsTexts)
     const std::shared_ptr<Platte> panel = PanelOfEveryType();
     const std::shared_ptr<Platte> once = WrittenAndRead(panel, ToWx(folder / "every.plwx"));
     ASSERT_TRUE(once);
-    ExpectSame(*panel, *once, false);
-    // What was read comes back whole, tools included.
+    ExpectSame(*panel, *once);
+    EXPECT_EQ(once->GetThickness(), 2000);
+    // What was read comes back whole again.
     const std::shared_ptr<Platte> twice = WrittenAndRead(once, ToWx(folder / "again.plwx"));
     ASSERT_TRUE(twice);
-    ExpectSame(*once, *twice, true);
+    ExpectSame(*once, *twice);
 
     std::set<std::uint32_t> types;
     for (const Snapshot& shot : SnapshotsOf(*panel))

@@ -9,11 +9,13 @@
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/DHole.h"
+#include "Panel/Model/ElementFlags.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/radiobox.h>
@@ -138,34 +140,52 @@ TEST_F(BoltDialog, ABoltTheCatalogueLacksIsNamedInThePreview)
     EXPECT_TRUE(ink) << "the message is written";
 }
 
-TEST_F(BoltDialog, TheSideViewStandsOnThePanelWithItsDimensions)
+// A new bolt lies on the reverse side; the check box moves it to the front.
+// On the front side the bolt stands up from the panel's section along the
+// lower edge; on the reverse side the picture is turned over: the section
+// along the upper edge, the bolt hanging from it down to the lower margin.
+TEST_F(BoltDialog, TheSideViewIsTurnedOverOnTheReverseSide)
 {
     Open();
+    ASSERT_TRUE(dialog.GetWorkElement()->GetFlags() & Halvorn::PWCore::ElementFlags::ReverseSide);
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-    const wxSize size = dialog.FindWindow(Id::Preview)->GetClientSize();
-    wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dialog.DrawPreview(dc);
+    const struct {
+        bool reverse;
+        const char* picture;
+    } cases[] = {{false, "dialog-bolt.png"}, {true, "dialog-bolt-reverse.png"}};
+    for (const auto& c : cases) {
+        TestSupport::Tick(dialog, Bd::ReverseSide, c.reverse);
+        ASSERT_EQ((dialog.GetWorkElement()->GetFlags() & Halvorn::PWCore::ElementFlags::ReverseSide) != 0, c.reverse);
+        const wxSize size = dialog.FindWindow(Id::Preview)->GetClientSize();
+        wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dialog.DrawPreview(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        image.SaveFile(wxString::FromUTF8(std::string(PW_SCREENSHOT_DIR) + "/" + c.picture), wxBITMAP_TYPE_PNG);
+        const int w = image.GetWidth();
+        const int h = image.GetHeight();
+        const auto inkIn = [&](int y) {
+            int dark = 0;
+            for (int x = 0; x < w; ++x)
+                dark += image.GetRed(x, y) < 128 ? 1 : 0;
+            return dark;
+        };
+        // The section's edges are the only lines across the whole width.
+        std::vector<int> edges;
+        for (int y = 0; y < h; ++y)
+            if (inkIn(y) > w * 9 / 10)
+                edges.push_back(y);
+        ASSERT_FALSE(edges.empty()) << c.picture;
+        for (int y : edges)
+            EXPECT_EQ(y < h / 2, c.reverse) << c.picture << " row " << y;
+        // The bolt's end reaches the margin on the far side of the section.
+        bool far = false;
+        for (int y = 0; y < 30 && !far; ++y)
+            far = inkIn(c.reverse ? h - 1 - y : y) > 0;
+        EXPECT_TRUE(far) << c.picture;
     }
-    const wxImage image = bitmap.ConvertToImage();
-    image.SaveFile(wxString::FromUTF8(std::string(PW_SCREENSHOT_DIR) + "/dialog-bolt.png"), wxBITMAP_TYPE_PNG);
-    // The panel's section along the lower edge, the bolt standing on it up
-    // to the upper margin: ink in the top and the bottom rows.
-    const auto inkInRow = [&](int y) {
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) < 128)
-                return true;
-        return false;
-    };
-    bool top = false;
-    for (int y = 0; y < 30 && !top; ++y)
-        top = inkInRow(y);
-    bool bottom = false;
-    for (int y = image.GetHeight() - 30; y < image.GetHeight() && !bottom; ++y)
-        bottom = inkInRow(y);
-    EXPECT_TRUE(top);
-    EXPECT_TRUE(bottom);
 }
