@@ -3,6 +3,7 @@
 #include "Macro/EditMacroCategoryDlg.h"
 
 #include "Macro/TransGrid.h"
+#include "dlgOther/DialogButtons.h"
 #include "dlgOther/SelectCategory.h"
 
 #include "Macro/CategoryObject.h"
@@ -119,13 +120,7 @@ void hvnEditMacroCategoryDlg::CreateControls()
     paneSizer->Add(grid_, 1, wxGROW | wxALL, 5);
 
     top->Add(new wxStaticText(this, Id::MessageLine, "Dummy\nDummy"), 0, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, T("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, T("&Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, T("&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxGROW | wxALL, 5);
 }
 

@@ -1,6 +1,7 @@
 // The bolt dialog: its controls, layout, tables and the side view.
 #include "dlgOther/EditBoltDlg.h"
 
+#include "dlgOther/DialogButtons.h"
 #include "dlgOther/PreviewPanel.h"
 
 #include "Display/DrawAreaScreen.h"
@@ -169,13 +170,7 @@ void hvnEditBoltDlg::CreateControls()
     auto* message = Label(this, "Dummy\nDummy", Id::MessageLine);
     message->SetMinSize(message->GetBestSize());
     top->Add(message, 0, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, Id::Ok, T(L"&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, Id::Cancel, T(L"&Cancel")));
-    buttons->AddButton(new wxButton(this, Id::Help, T(L"&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxGROW | wxALL, 5);
 
     previewWindow->SetMinSize(ConvertDialogToPixels(wxSize(150, 250)));

@@ -2,6 +2,7 @@
 // preview panel's outline, the 19-inch presets and the DXF outline import.
 #include "dlgOther/EditBorder.h"
 
+#include "dlgOther/DialogButtons.h"
 #include "dlgOther/DialogHost.h"
 #include "dlgOther/PreviewPanel.h"
 
@@ -341,13 +342,7 @@ void hvnEditBorder::CreateControls()
     top->Add(bottom, 0, wxGROW | wxALL, 0);
     bottom->Add(label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, 5);
     bottom->AddStretchSpacer();
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, Id::Ok, T(L"&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, Id::Cancel, T(L"&Cancel")));
-    buttons->AddButton(new wxButton(this, Id::Help, T(L"&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     bottom->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
 }
 

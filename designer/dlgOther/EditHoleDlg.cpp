@@ -1,6 +1,7 @@
 // The drill-hole dialog: its controls, layout and tables.
 #include "dlgOther/EditHoleDlg.h"
 
+#include "dlgOther/DialogButtons.h"
 #include "dlgOther/PreviewPanel.h"
 
 #include "Other/SpinCtrlDbl.h"
@@ -227,13 +228,7 @@ void hvnEditHoleDlg::CreateControls()
 
     top->AddStretchSpacer();
     top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, Id::Ok, T(L"&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, Id::Cancel, T(L"&Cancel")));
-    buttons->AddButton(new wxButton(this, Id::Help, T(L"&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxGROW | wxALL, 5);
 
     previewWindow->SetMinSize(ConvertDialogToPixels(wxSize(150, 150)));

@@ -3,6 +3,7 @@
 #include "dlgOther/EditOptionsDlg.h"
 
 #include "dlgOther/CommandIds.h"
+#include "dlgOther/DialogButtons.h"
 #include "dlgOther/DialogHost.h"
 #include "dlgOther/DisplayOptions3D.h"
 #include "dlgOther/EditHPGLFilesDlg.h"
@@ -279,13 +280,7 @@ void hvnEditOptionsDlg::CreateControls()
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttonRow, 0, wxGROW | wxALL, 0);
-    auto* standard = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, T("&OK"));
-    ok->SetDefault();
-    standard->AddButton(ok);
-    standard->AddButton(new wxButton(this, wxID_CANCEL, T("&Cancel")));
-    standard->AddButton(new wxButton(this, wxID_HELP, T("&Help")));
-    standard->Realize();
+    auto* standard = CreateOkCancelHelpButtons(this);
     auto* toDefaults = new wxButton(this, Od::ResetToDefaults, T("zur Vorgabe"));
     toDefaults->SetToolTip(T("Übernimmt alle gespeicherten vorgegebenen Einstellungen"));
     buttonRow->Add(toDefaults, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -2,6 +2,7 @@
 // copies kept in step with the work copy.
 #include "dlgOther/EditRectHoleDlg.h"
 
+#include "dlgOther/DialogButtons.h"
 #include "dlgOther/PreviewPanel.h"
 
 #include "Other/SpinCtrlDbl.h"
@@ -201,13 +202,7 @@ void hvnEditRectHoleDlg::CreateControls()
 
     top->AddStretchSpacer();
     top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, Id::Ok, T(L"&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, Id::Cancel, T(L"&Cancel")));
-    buttons->AddButton(new wxButton(this, Id::Help, T(L"&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxGROW | wxTOP | wxBOTTOM | wxRIGHT, 5);
 
     previewWindow->SetMinSize(ConvertDialogToPixels(wxSize(150, 150)));

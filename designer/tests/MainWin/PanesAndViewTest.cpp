@@ -77,6 +77,11 @@ TEST(PanesAndView, TheCoordinateInputToolsAndTheirKeysAreThereOnlyWhileAPointIsW
     frame->UpdateCommandStates();
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown()); // no document
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
+    // The keys are the canvas's: the display's focus may be with another
+    // test's window, or with the property pane's grid, which takes them.
+    wxFocusEvent focus(wxEVT_SET_FOCUS, canvas->GetId());
+    focus.SetEventObject(canvas);
+    canvas->ProcessWindowEvent(focus);
     wxKeyEvent three(wxEVT_KEY_DOWN);
     three.m_keyCode = '3';
     const struct {

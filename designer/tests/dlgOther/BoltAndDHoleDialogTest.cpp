@@ -5,6 +5,7 @@
 #include "dlgOther/EditDHoleDlg.h"
 #include "dlgOther/PreviewPanel.h"
 
+#include "BoltCatalogue.h"
 #include "ElementDialogSteps.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
@@ -26,18 +27,10 @@ namespace Id = ElementDialogId;
 
 namespace {
 
-// The shipped bolt catalogue in the tests' configuration folder.
-void ProvideBoltCatalogue()
-{
-    const std::filesystem::path target = std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Bolt.ini";
-    if (!std::filesystem::exists(target))
-        std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Bolt.ini", target);
-}
-
 // First among the fixture's bases: the dialog makes an element of its type
 // as it is made.
 struct BoltCatalogue {
-    BoltCatalogue() { ProvideBoltCatalogue(); }
+    BoltCatalogue() { TestSupport::ProvideBoltCatalogue(); }
 };
 
 template <class Dialog, class Kind>

@@ -15,6 +15,7 @@
 #include "Panel/Model/MessageDef.h"
 #include "UI/HelpController.h"
 
+#include "BoltCatalogue.h"
 #include "ElementDialogSteps.h"
 #include "LogRecorder.h"
 
@@ -356,6 +357,7 @@ TEST_F(HoleDialog, TheHelpTopicAndTheType)
 TEST(ElementDialogTables, EveryIdNamesAWindowOfTheDialog)
 {
     TestSupport::TestDialogHost host;
+    TestSupport::ProvideBoltCatalogue();
     for (const ElementDialogRow& row : ElementDialogRows()) {
         hvnEditElementDlg* dialog =
             row.make(nullptr, row.id, row.title, wxDefaultPosition, row.size, ElementDialogStyle(row));
