@@ -11,7 +11,6 @@
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementFlags.h"
-#include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
 #include <set>

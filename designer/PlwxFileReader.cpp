@@ -110,11 +110,12 @@ void ApplyAttributes(Element& element, const wxXmlNode& node)
     const std::vector<wxString>* list = element.GetPropertyNames(true);
     if (list == nullptr)
         return;
-    std::vector<wxString> keys;
+    // The keys with the form attributes are matched in, made once.
+    std::vector<std::pair<wxString, wxString>> keys;
     for (const wxString& key : *list) {
         if (key.StartsWith("*"))
             break;
-        keys.push_back(key);
+        keys.emplace_back(MatchForm(key), key);
     }
     wxString flagsText;
     if (node.GetAttribute("Flags", &flagsText))
@@ -123,11 +124,10 @@ void ApplyAttributes(Element& element, const wxXmlNode& node)
     for (const wxXmlAttribute* attribute = node.GetAttributes(); attribute != nullptr;
          attribute = attribute->GetNext()) {
         const wxString name = MatchForm(attribute->GetName());
-        const auto key =
-            std::find_if(keys.begin(), keys.end(), [&](const wxString& k) { return MatchForm(k) == name; });
+        const auto key = std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == name; });
         if (key == keys.end())
             continue;
-        std::optional<Halvorn::PWCore::PropertyInfo> property = element.GetProperty(*key, false);
+        std::optional<Halvorn::PWCore::PropertyInfo> property = element.GetProperty(key->second, false);
         if (!property)
             continue;
         const wxString value = attribute->GetValue();

@@ -1,20 +1,16 @@
 #include "Geometry/Rect.h"
 
+#include <algorithm>
 #include <ostream>
-#include <typeinfo>
 
 namespace Halvorn {
 
 std::ostream& operator<<(std::ostream& out, const Rect<double, 0u>& rect)
 {
-    const auto lower = [](double first, double second) { return second < first ? second : first; };
-    const auto upper = [](double first, double second) { return second > first ? second : first; };
-    const Point<double, 0u> low{lower(rect.first.x, rect.second.x), lower(rect.first.y, rect.second.y)};
-    const Point<double, 0u> high{upper(rect.first.x, rect.second.x), upper(rect.first.y, rect.second.y)};
-    const char* typeName = typeid(double).name();
-    if (*typeName == '*')
-        ++typeName;
-    return out << "\nRect<" << typeName << "," << 0u << ">(\n " << low << ",\n " << high << ")\n";
+    // std::min and std::max keep the first of two equal values (0 before -0).
+    const Point<double, 0u> low{std::min(rect.first.x, rect.second.x), std::min(rect.first.y, rect.second.y)};
+    const Point<double, 0u> high{std::max(rect.first.x, rect.second.x), std::max(rect.first.y, rect.second.y)};
+    return out << "\nRect<d,0>(\n " << low << ",\n " << high << ")\n";
 }
 
 } // namespace Halvorn

@@ -4,6 +4,7 @@
 #include "Macro/MacroPreviewPanel.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ContextMenus.h"
+#include "dlgOther/MacroTreeItems.h"
 #include "dlgOther/ResourceBitmaps.h"
 
 #include "Macro/MacroDatabase.h"
@@ -43,16 +44,11 @@ wxBEGIN_EVENT_TABLE(hvnSdbMacros, wxSplitterWindow) EVT_MENU(Cmd::EditCategory, 
                                             namespace
 {
 
-    hvnMacroItemData* DataOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
-    {
-        return item.IsOk() ? dynamic_cast<hvnMacroItemData*>(tree.GetItemData(item)) : nullptr;
-    }
-
     // Records the expanded state of every category item below the item, depth
     // first; macro elements and items without data end their branch.
     void RecordExpanded(const wxTreeCtrl& tree, const wxTreeItemId& item, std::map<std::int32_t, bool>& expanded)
     {
-        const hvnMacroItemData* data = DataOf(tree, item);
+        const hvnMacroItemData* data = MacroItemDataOf(tree, item);
         if (data == nullptr || data->kind != MacroItemKindCategory)
             return;
         expanded[data->id] = tree.IsExpanded(item);
@@ -64,7 +60,7 @@ wxBEGIN_EVENT_TABLE(hvnSdbMacros, wxSplitterWindow) EVT_MENU(Cmd::EditCategory, 
 
     void RestoreExpanded(wxTreeCtrl & tree, const wxTreeItemId& item, const std::map<std::int32_t, bool>& expanded)
     {
-        const hvnMacroItemData* data = DataOf(tree, item);
+        const hvnMacroItemData* data = MacroItemDataOf(tree, item);
         if (data == nullptr)
             return;
         const auto found = expanded.find(data->id);
@@ -151,10 +147,7 @@ void hvnSdbMacros::CreateControls()
     tree_->Bind(wxEVT_LEAVE_WINDOW, &hvnSdbMacros::OnTreeLeaveWindow, this);
     tree_->Bind(wxEVT_KEY_DOWN, &hvnSdbMacros::OnKeyDown, this);
 
-    auto* images = new wxImageList(20, 20, true);
-    for (const char* name : {"Images/Macros/Category.png", "Images/Macros/CategoryOpen.png", "Images/Macros/Macro.png"})
-        images->Add(LoadResourceBitmap(name));
-    tree_->AssignImageList(images);
+    tree_->AssignImageList(CreateMacroTreeImages());
     GetMacroFiles().AddDefaultUserMacros();
     FillWholeTree();
 
@@ -194,7 +187,7 @@ wxTreeItemId hvnSdbMacros::FindItem(const wxTreeItemId& start, const hvnMacroIte
 {
     if (!start.IsOk())
         return {};
-    if (const hvnMacroItemData* own = DataOf(*tree_, start); own != nullptr && SameItem(*own, data))
+    if (const hvnMacroItemData* own = MacroItemDataOf(*tree_, start); own != nullptr && SameItem(*own, data))
         return start;
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = tree_->GetFirstChild(start, cookie); child.IsOk();
@@ -218,7 +211,7 @@ bool hvnSdbMacros::CheckItemChangeable(const hvnMacroItemData* data, bool report
 
 hvnMacroItemData* hvnSdbMacros::SelectedData() const
 {
-    return DataOf(*tree_, tree_->GetSelection());
+    return MacroItemDataOf(*tree_, tree_->GetSelection());
 }
 
 void hvnSdbMacros::RefreshAndSelect(const hvnMacroItemData& data)

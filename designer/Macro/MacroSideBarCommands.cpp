@@ -5,6 +5,7 @@
 #include "Macro/EditMacroCategoryDlg.h"
 #include "Macro/MacroPreviewPanel.h"
 #include "Macro/SelectedMacro.h"
+#include "dlgOther/MacroTreeItems.h"
 #include "dlgOther/SelectCategory.h"
 
 #include "Macro/CategoryObject.h"
@@ -106,7 +107,7 @@ void hvnSdbMacros::OnDeleteSelection(wxCommandEvent&)
 
 void hvnSdbMacros::DeleteItem(const wxTreeItemId& item)
 {
-    const hvnMacroItemData* data = dynamic_cast<hvnMacroItemData*>(tree_->GetItemData(item));
+    const hvnMacroItemData* data = MacroItemDataOf(*tree_, item);
     if (data == nullptr || !CheckItemChangeable(data, true))
         return;
     if (item == data->database->GetTopTreeItem()) {
@@ -131,7 +132,7 @@ void hvnSdbMacros::DeleteItem(const wxTreeItemId& item)
         deleted.database->DeleteCategory(deleted.id, true);
     else
         deleted.database->DeleteObject(deleted.id, true);
-    const hvnMacroItemData* parentData = dynamic_cast<hvnMacroItemData*>(tree_->GetItemData(parent));
+    const hvnMacroItemData* parentData = MacroItemDataOf(*tree_, parent);
     MacroDatabase* database = parentData != nullptr ? parentData->database : deleted.database;
     if (parentData != nullptr)
         RefreshAndSelect(hvnMacroItemData(parentData->id, parentData->database, parentData->kind));
@@ -157,7 +158,7 @@ void hvnSdbMacros::OnImportOldMacroFile(wxCommandEvent&)
 
 void hvnSdbMacros::OnSbmTreCategoriesBeginLabelEdit(wxTreeEvent& event)
 {
-    const auto* data = dynamic_cast<hvnMacroItemData*>(tree_->GetItemData(event.GetItem()));
+    const auto* data = MacroItemDataOf(*tree_, event.GetItem());
     if (!CheckItemChangeable(data, false))
         event.Veto();
 }
@@ -166,7 +167,7 @@ void hvnSdbMacros::OnSbmTreCategoriesEndLabelEdit(wxTreeEvent& event)
 {
     if (event.IsEditCancelled())
         return;
-    const auto* data = dynamic_cast<hvnMacroItemData*>(tree_->GetItemData(event.GetItem()));
+    const auto* data = MacroItemDataOf(*tree_, event.GetItem());
     if (!CheckItemChangeable(data, true)) {
         event.Veto();
         return;
@@ -190,7 +191,7 @@ void hvnSdbMacros::OnSbmTreCategoriesItemMenu(wxTreeEvent& event)
     if (!item.IsOk())
         return;
     tree_->SelectItem(item);
-    const auto* data = dynamic_cast<hvnMacroItemData*>(tree_->GetItemData(item));
+    const auto* data = MacroItemDataOf(*tree_, item);
     if (!CheckItemChangeable(data, true))
         return;
     wxMenu* menu = data->kind == MacroItemKindCategory ? categoryMenu_ : elementMenu_;

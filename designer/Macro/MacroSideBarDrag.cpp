@@ -7,6 +7,7 @@
 #include "Macro/MacroPlacementCanvas.h"
 #include "Macro/MacroPreviewPanel.h"
 #include "Macro/SelectedMacro.h"
+#include "dlgOther/MacroTreeItems.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"
@@ -17,17 +18,12 @@
 
 namespace {
 
-hvnMacroItemData* DataOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
-{
-    return item.IsOk() ? dynamic_cast<hvnMacroItemData*>(tree.GetItemData(item)) : nullptr;
-}
-
 } // namespace
 
 void hvnSdbMacros::OnSbmTreCategoriesSelChanged(wxTreeEvent& event)
 {
     const wxTreeItemId item = event.GetItem();
-    hvnMacroItemData* data = DataOf(*tree_, item);
+    hvnMacroItemData* data = MacroItemDataOf(*tree_, item);
     if (data == nullptr) {
         event.Skip();
         return;
@@ -104,7 +100,7 @@ void hvnSdbMacros::DragMotion(wxWindow& source, const wxPoint& position)
     overCanvas_ = false;
     if (!draggedItem_.IsOk())
         return;
-    const hvnMacroItemData* data = DataOf(*tree_, draggedItem_);
+    const hvnMacroItemData* data = MacroItemDataOf(*tree_, draggedItem_);
     MacroPlacementCanvas* canvas = CurrentPlacementCanvas();
     if (data != nullptr && canvas != nullptr && data->kind == MacroItemKindMacro) {
         const wxPoint at = canvas->PlacementScreenToClient(screen);
@@ -150,15 +146,7 @@ void hvnSdbMacros::PointerEntered()
 void hvnSdbMacros::PointerLeft()
 {
     pointerOutside_ = true;
-    if (!dragging_) {
-        wxSetCursor(wxNullCursor);
-        return;
-    }
-    MacroPlacementCanvas* canvas = CurrentPlacementCanvas();
-    if (overCanvas_ && canvas != nullptr)
-        canvas->UpdateCursor(1);
-    else
-        wxSetCursor(wxCursor(wxCURSOR_NO_ENTRY));
+    UpdateDragCursor();
 }
 
 void hvnSdbMacros::OnTreeEnterWindow(wxMouseEvent& event)

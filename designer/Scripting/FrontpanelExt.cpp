@@ -22,6 +22,31 @@ bool IsOpen(const ScriptHost* canvas)
     return std::find(open.begin(), open.end(), canvas) != open.end();
 }
 
+// The open documents' display names, each cut at its last "*".
+std::vector<wxString> ShownTitles()
+{
+    std::vector<wxString> titles;
+    if (!GetScriptHostWindow().Canvases)
+        return titles;
+    for (ScriptHost* canvas : GetScriptHostWindow().Canvases()) {
+        wxString shown = canvas->GetDisplayName();
+        const int star = shown.Find('*', true);
+        if (star != wxNOT_FOUND)
+            shown.Truncate(static_cast<std::size_t>(star));
+        titles.push_back(shown);
+    }
+    return titles;
+}
+
+// Whether none of the titles equals the file name, ignoring case.
+bool IsFreeTitle(const std::vector<wxString>& titles, const wxString& fileName)
+{
+    return std::none_of(titles.begin(), titles.end(),
+                        [&](const wxString& title) { return title.CmpNoCase(fileName) == 0; });
+}
+
+} // namespace
+
 // An open canvas that shows the panel; null for none.
 ScriptHost* CanvasShowing(const std::shared_ptr<PWCore::Platte>& panel)
 {
@@ -32,25 +57,6 @@ ScriptHost* CanvasShowing(const std::shared_ptr<PWCore::Platte>& panel)
             return canvas;
     return nullptr;
 }
-
-// Whether no open document's display name (cut at its last "*") equals the
-// file name, ignoring case.
-bool IsFreeTitle(const wxString& fileName)
-{
-    if (!GetScriptHostWindow().Canvases)
-        return true;
-    for (ScriptHost* canvas : GetScriptHostWindow().Canvases()) {
-        wxString shown = canvas->GetDisplayName();
-        const int star = shown.Find('*', true);
-        if (star != wxNOT_FOUND)
-            shown.Truncate(static_cast<std::size_t>(star));
-        if (shown.CmpNoCase(fileName) == 0)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void FrontpanelExt::SetOrigin(double x, double y)
 {
@@ -101,8 +107,9 @@ bool AddFrontpanel(const std::shared_ptr<::Scripting::Frontpanel>& handle)
     handle->panel->UpdateExtents(false, false, Box());
     if (handle->name.empty())
         handle->name = _("Unbenannt");
+    const std::vector<wxString> titles = ShownTitles();
     wxString fileName = handle->name + ".plw";
-    for (int i = 1; !IsFreeTitle(fileName); ++i) {
+    for (int i = 1; !IsFreeTitle(titles, fileName); ++i) {
         if (i > 999) {
             wxLogError("AddFrontpanel: No more panel titles.");
             return false;

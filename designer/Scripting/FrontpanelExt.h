@@ -36,6 +36,9 @@ public:
     ScriptHost* canvas = nullptr;
 };
 
+// An open canvas that shows the panel; null for none or without panel.
+ScriptHost* CanvasShowing(const std::shared_ptr<PWCore::Platte>& panel);
+
 // The NewFrontpanel hook: a handle with an empty name and no canvas around
 // a new, default-made panel.
 std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt();

@@ -1,5 +1,7 @@
 #include "Scripting/OrderFunctions.h"
 
+#include "Scripting/FrontpanelExt.h"
+
 #include "IO/Orders/Webshop.h"
 #include "Messaging/OrderService.h"
 #include "Other/GlobalSettings.h"
@@ -44,12 +46,19 @@ wxString RemarkExpression(const wxString& remark)
     return wxString::Format("(set-user-remark \"%s\")", EscapeOrderText(remark));
 }
 
-wxString ArticleExpression(const wxString& article, std::int32_t count)
+// The article copied from the article database, the setting (none or the
+// length's) applied to it, and the copy added to the basket.
+wxString ArticleExpressionWith(const wxString& article, std::int32_t count, const wxString& setting)
 {
     return Piece("(let ((art (copy (adb-lookup-article article-db \"", 0) + EscapeOrderText(article) +
-           Piece("\"))))", 2) + Piece("(if art", 53) + Piece("(progn", 54) +
+           Piece("\"))))", 2) + Piece("(if art", 53) + Piece("(progn", 54) + setting +
            wxString::Format("(articles-add basket art %d)", count) + Piece("", 30) +
            Piece("(update-basket-views))))", 28);
+}
+
+wxString ArticleExpression(const wxString& article, std::int32_t count)
+{
+    return ArticleExpressionWith(article, count, wxString());
 }
 
 wxString ArticleWithLengthExpression(const wxString& article, std::int32_t count, double length)
@@ -59,11 +68,7 @@ wxString ArticleWithLengthExpression(const wxString& article, std::int32_t count
     char digits[400];
     const auto written = std::to_chars(digits, digits + sizeof digits, length, std::chars_format::fixed, 6);
     const wxString number = wxString::FromAscii(digits, static_cast<std::size_t>(written.ptr - digits));
-    return Piece("(let ((art (copy (adb-lookup-article article-db \"", 0) + EscapeOrderText(article) +
-           Piece("\"))))", 2) + Piece("(if art", 53) + Piece("(progn", 54) +
-           "(article-set-parameter-value art 'length " + number + Piece(")", 14) +
-           wxString::Format("(articles-add basket art %d)", count) + Piece("", 30) +
-           Piece("(update-basket-views))))", 28);
+    return ArticleExpressionWith(article, count, "(article-set-parameter-value art 'length " + number + Piece(")", 14));
 }
 
 wxString PanelFileExpression(const wxString& file, std::int32_t count)
@@ -90,15 +95,9 @@ void SendOrderExpression(const wxString& expression)
 void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count)
 {
     CheckCount(count, "OrderAddFrontpanel");
-    const ScriptHostWindow& host = GetScriptHostWindow();
-    if (!handle || !handle->panel || !host.Canvases)
+    if (!handle)
         return;
-    ScriptHost* shown = nullptr;
-    for (ScriptHost* canvas : host.Canvases())
-        if (canvas->GetPanel() == handle->panel) {
-            shown = canvas;
-            break;
-        }
+    ScriptHost* shown = Halvorn::Scripting::CanvasShowing(handle->panel);
     if (shown == nullptr || !shown->SaveBeforeOrder())
         return;
     if (Scripting::Hooks.OrderAddFrontpanelFile)

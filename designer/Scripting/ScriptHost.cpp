@@ -35,14 +35,12 @@ void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const w
     }
     const std::shared_ptr<Scripting::Frontpanel>& current = Scripting::CurrentFrontpanel;
     if (current && current->busy) {
-        if (current->name != documentName)
-            current->name = documentName;
+        current->name = documentName;
         return;
     }
-    auto handle = std::make_shared<Halvorn::Scripting::FrontpanelExt>(std::move(panel), wxString());
+    auto handle = std::make_shared<Halvorn::Scripting::FrontpanelExt>(std::move(panel), documentName);
     handle->canvas = canvas;
     Scripting::CurrentFrontpanel = handle;
-    handle->name = documentName;
 }
 
 std::shared_ptr<Halvorn::PWCore::Platte> ScriptFrontpanel()

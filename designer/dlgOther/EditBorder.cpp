@@ -366,7 +366,7 @@ void hvnEditBorder::StoreWorkCopy()
     if (edited == nullptr || work == nullptr)
         return;
     const bool remarkChanged = edited->Remark != work->Remark;
-    element->CopyFrom(*workElement);
+    hvnEditElementDlg::StoreWorkCopy();
     if (IsAdminMode() && remarkChanged)
         TheDialogHost().RefreshOrderDataPane();
 }

@@ -1,7 +1,7 @@
 // The category picker and its drop-down tree.
 #include "dlgOther/SelectCategory.h"
 
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/MacroTreeItems.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"
@@ -16,11 +16,6 @@ wxBEGIN_EVENT_TABLE(hvnTreeCtrlComboPopup, wxTreeCtrl) EVT_MOTION(hvnTreeCtrlCom
 
         namespace
 {
-
-    hvnMacroItemData* DataOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
-    {
-        return item.IsOk() ? dynamic_cast<hvnMacroItemData*>(tree.GetItemData(item)) : nullptr;
-    }
 
     // The item under the pointer when the pointer is on its label.
     wxTreeItemId LabelAt(const wxTreeCtrl& tree, const wxPoint& position)
@@ -65,7 +60,7 @@ wxTreeItemId FindById(const wxTreeCtrl& tree, const wxTreeItemId& item, std::int
         return {};
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie)) {
-        if (const hvnMacroItemData* data = DataOf(tree, child);
+        if (const hvnMacroItemData* data = MacroItemDataOf(tree, child);
             data != nullptr && data->id == id && (anyDatabase || data->database == database))
             return child;
         if (tree.ItemHasChildren(child))
@@ -114,7 +109,7 @@ std::int32_t hvnTreeCtrlComboPopup::GetSelectedIndex() const
 
 hvnMacroItemData* hvnTreeCtrlComboPopup::GetSelectedItemData() const
 {
-    return DataOf(*this, value_);
+    return MacroItemDataOf(*this, value_);
 }
 
 void hvnTreeCtrlComboPopup::SetStringValue(const wxString& text)
@@ -172,10 +167,7 @@ bool hvnSelectCategory::Create(wxWindow* parent, wxWindowID id, const wxString& 
     popup_ = new hvnTreeCtrlComboPopup;
     SetPopupControl(popup_);
     popup_->comboId = GetId();
-    auto* images = new wxImageList(20, 20, true);
-    for (const char* name : {"Images/Macros/Category.png", "Images/Macros/CategoryOpen.png", "Images/Macros/Macro.png"})
-        images->Add(LoadResourceBitmap(name));
-    popup_->AssignImageList(images);
+    popup_->AssignImageList(CreateMacroTreeImages());
     GetMacroFiles().FillTree(*popup_, false, false, false);
     return true;
 }

@@ -1,7 +1,5 @@
 #include "Display/Drafter2dPreview.h"
 
-#include "Support/Goof.h"
-
 namespace Halvorn {
 
 namespace {
@@ -17,11 +15,7 @@ DraftOptions PreviewOptions(DraftOptions options)
 
 Drafter2dPreview::Drafter2dPreview(const DraftOptions& options) : Drafter2dNatural(PreviewOptions(options))
 {
-    FancyPath::Style area{0, 0, 0, 0, 0.0};
-    try {
-        area = GetStyle(StyleType::Area);
-    } catch (const Bug&) {
-    }
+    FancyPath::Style area = GetStyle(StyleType::Area);
     const auto alpha = static_cast<std::uint32_t>(static_cast<double>(area.LineColor >> 24) * Factor);
     area.LineColor = (area.LineColor & 0x00ffffffu) | (alpha << 24);
     SetStyle(StyleType::Area, area);

@@ -14,8 +14,8 @@ public:
     static constexpr double Factor = 0.8;
 
     // The options with fullEdgeSurfaces set and referenceCrosses cleared;
-    // the Area style's line alpha multiplied by Factor and truncated (a
-    // zeroed Area style taken first when the table has none).
+    // the Area style's line alpha (which the natural drafter's table always
+    // has) multiplied by Factor and truncated.
     explicit Drafter2dPreview(const DraftOptions& options = DraftOptions());
 };
 

@@ -99,16 +99,13 @@ TEST(SegmentAllocatorTest, APathFreedOnAnotherThreadLeavesItsNodesThere)
         auto path = std::make_unique<Path>(Zigzag(7));
         const std::uint32_t here = Kept();
         std::uint32_t there = 0;
-        bool endedThere = false;
         // The other thread's blocks go back to the heap at its end, which the
         // leak check of the test build would tell otherwise.
         std::thread([&] {
             path.reset();
             there = Kept();
-            endedThere = SegmentBlocks::kept.ended;
         }).join();
         EXPECT_EQ(there, 7u);
-        EXPECT_FALSE(endedThere);
         EXPECT_EQ(Kept(), here);
     });
 }

@@ -48,6 +48,17 @@ public:
         GlobalSettings.UseWebshop = savedWebshop_;
         std::filesystem::remove_all(folder);
     }
+    // The ordering program is a fake that writes the count and the first of
+    // its arguments into "args" of the folder.
+    void UseFakeProgram() const
+    {
+        const std::filesystem::path fake = folder / "fake order.sh";
+        std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << (folder / "args.tmp").string()
+                            << "\"\nmv \"" << (folder / "args.tmp").string() << "\" \"" << (folder / "args").string()
+                            << "\"\n";
+        chmod(fake.c_str(), 0700);
+        GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + fake.string() + "\"");
+    }
     static std::string Wait(const std::filesystem::path& file)
     {
         for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i) {
@@ -78,11 +89,13 @@ TEST(CanvasOrdering, WebshopModeQueuesTheFileOnceWithoutConnecting)
 {
     OrderingSetUp setUp;
     GlobalSettings.UseWebshop = true;
-    GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + (setUp.folder / "never.sh").string() + "\"");
+    setUp.UseFakeProgram();
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
     Halvorn::WebshopAccess webshop(IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
     ASSERT_EQ(webshop.Queue().size(), 1u);
+    // A started program would have written its arguments by now.
+    wxMilliSleep(500);
     EXPECT_FALSE(std::filesystem::exists(setUp.folder / "args"));
 }
 
@@ -108,12 +121,7 @@ TEST(CanvasOrdering, WithoutServiceTheProgramStartsWithThePathAsOneArgument)
 {
     OrderingSetUp setUp;
     GlobalSettings.UseWebshop = false;
-    const std::filesystem::path fake = setUp.folder / "fake order.sh";
-    std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << (setUp.folder / "args.tmp").string()
-                        << "\"\nmv \"" << (setUp.folder / "args.tmp").string() << "\" \""
-                        << (setUp.folder / "args").string() << "\"\n";
-    chmod(fake.c_str(), 0700);
-    GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + fake.string() + "\"");
+    setUp.UseFakeProgram();
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
     Halvorn::WebshopAccess webshop(IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
