@@ -51,6 +51,15 @@ public:
                    ? TheMainFrame->GetMacroSideBar()->GetTree()
                    : nullptr;
     }
+    wxString RememberedFolder(int slot) const override
+    {
+        return TheMainFrame != nullptr ? TheMainFrame->RememberedFolders()[slot] : wxString();
+    }
+    void RememberFolder(int slot, const wxString& folder) override
+    {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->RememberedFolders()[slot] = folder;
+    }
 };
 
 } // namespace

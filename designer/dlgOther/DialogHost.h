@@ -2,13 +2,16 @@
 // document the user works on (the current canvas's panel), whether that
 // canvas has the keyboard focus and giving it back, the refreshes of the
 // order-data pane and the error pane, the main window's keyboard shortcuts,
-// the main window as the parent of the boxes they show, and its macro tree.
+// the main window as the parent of the boxes they show, its macro tree and
+// its remembered folders.
 // The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
 #pragma once
 
 #include <memory>
+
+#include <wx/string.h>
 
 class hvnEditElementDlg;
 class wxTreeCtrl;
@@ -45,6 +48,13 @@ public:
     // The main window's macro tree, which the macro libraries fill; null
     // without one.
     virtual wxTreeCtrl* MacroTree() const { return nullptr; }
+    // The main window's remembered folder of a kind of file (3 HPGL files,
+    // 4 graphics files); empty when none is remembered or without main
+    // window.
+    virtual wxString RememberedFolder(int) const { return wxString(); }
+    // Remembers the folder of a kind of file in the main window; nothing
+    // without main window.
+    virtual void RememberFolder(int, const wxString&) {}
 };
 
 // The installed host; a host without canvas or main window (every answer

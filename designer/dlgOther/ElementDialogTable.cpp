@@ -1,11 +1,16 @@
 // The element dialog table.
 #include "dlgOther/ElementDialogTable.h"
 
-#include "dlgOther/EditBorder.h"
+#include "dlgOther/EditBevelDlg.h"
 #include "dlgOther/EditBoltDlg.h"
+#include "dlgOther/EditBorder.h"
 #include "dlgOther/EditDHoleDlg.h"
+#include "dlgOther/EditDXFContourDlg.h"
+#include "dlgOther/EditGraphItemDlg.h"
 #include "dlgOther/EditHoleDlg.h"
+#include "dlgOther/EditPlaneDlg.h"
 #include "dlgOther/EditRectHoleDlg.h"
+#include "dlgOther/EditSlotCircleDlg.h"
 
 #include <wx/dialog.h>
 
@@ -22,8 +27,13 @@ const ElementDialogRow Rows[] = {
     {2, 10052, L"Eigenschaften der Frontplatte", wxSize(118, 69), false, &Make<hvnEditBorder>},
     {3, 10056, L"Eigenschaften der Bohrung", wxDefaultSize, false, &Make<hvnEditHoleDlg>},
     {4, 10074, L"Eigenschaften des rechteckigen Durchbruchs", wxDefaultSize, false, &Make<hvnEditRectHoleDlg>},
+    {5, 10065, L"Eigenschaften der Planfl\u00e4che", wxSize(177, 113), false, &Make<hvnEditPlaneDlg>},
     {9, 10058, L"Eigenschaften der D-Bohrung", wxSize(118, 69), false, &Make<hvnEditDHoleDlg>},
+    {11, 10064, L"Eigenschaften des Schlitzkreises", wxSize(177, 113), false, &Make<hvnEditSlotCircleDlg>},
+    {13, 10052, L"Eigenschaften der Freikontur", wxDefaultSize, false, &Make<hvnEditDXFContourDlg>},
     {14, 10056, L"Eigenschaften Gewindebolzen/-h\u00fclse", wxDefaultSize, false, &Make<hvnEditBoltDlg>},
+    {15, 10052, L"Eigenschaften des Grafikelements", wxDefaultSize, false, &Make<hvnEditGraphItemDlg>},
+    {60, 10056, L"Eigenschaften der Kantenbearbeitung", wxDefaultSize, false, &Make<hvnEditBevelDlg>},
 };
 
 } // namespace

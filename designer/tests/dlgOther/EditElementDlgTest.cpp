@@ -21,8 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -378,7 +382,111 @@ TEST(ElementDialogTables, EveryIdNamesAWindowOfTheDialog)
         if (const GridDescriptor* grids = dialog->DoGetGridTables())
             for (const GridDescriptor* g = grids; g->gridId != -1; ++g)
                 EXPECT_TRUE(present(g->gridId)) << row.type << ": " << g->gridId;
-        EXPECT_EQ(dialog->GetElementType(), static_cast<int>(row.type));
+        ASSERT_NE(dialog->GetWorkElement(), nullptr) << row.type;
+        EXPECT_EQ(dialog->GetWorkElement()->GetType(), row.type);
+        dialog->Destroy();
+    }
+    TestSupport::Settle();
+}
+
+// The tables of a dialog as lists: the property rows, then each dependency
+// and visibility row up to its -1.
+struct DialogTables {
+    std::vector<std::pair<int, std::wstring>> properties;
+    std::vector<std::vector<int>> dependencies;
+    std::vector<std::vector<int>> visibility;
+    bool operator==(const DialogTables&) const = default;
+};
+
+DialogTables TablesOf(const hvnEditElementDlg& dialog)
+{
+    DialogTables tables;
+    if (const PropertyControlRow* table = dialog.GetPropertyControlTable())
+        for (const PropertyControlRow* r = table; r->id != -1; ++r)
+            tables.properties.emplace_back(r->id, r->property);
+    if (const DependencyRow* table = dialog.GetDependencyTable())
+        for (const DependencyRow* r = table; r->ids[0] != -1; ++r)
+            tables.dependencies.emplace_back(r->ids, std::find(r->ids, r->ids + 21, -1));
+    if (const VisibilityRow* table = dialog.GetVisibilityTable())
+        for (const VisibilityRow* r = table; r->ids[0] != -1; ++r)
+            tables.visibility.emplace_back(r->ids, std::find(r->ids, r->ids + 11, -1));
+    return tables;
+}
+
+struct ExpectedDialog {
+    std::uint32_t type;
+    const char* help;
+    DialogTables tables;
+};
+
+// The drill-hole, bolt and D-hole dialogs bind their controls as their
+// documentation lists them.
+TEST(ElementDialogTables, HoleBoltAndDHoleDialogsBindTheirDocumentedRows)
+{
+    TestSupport::TestDialogHost host;
+    TestSupport::ProvideBoltCatalogue();
+    const ExpectedDialog expected[] = {
+        {3,
+         "plw_Elements_Milling_Hole",
+         {{{10000, L"Diameter"},
+           {10013, L"Countersunk"},
+           {10014, L"SunkSize"},
+           {10002, L"Thread"},
+           {10007, L"ThreadSize"},
+           {10015, L"BlindHole"},
+           {10009, L"Depth"},
+           {10004, L"FreeSunk"},
+           {10011, L"FreeThread"},
+           {10001, L"ConeDia"},
+           {10005, L"HoleDia"},
+           {10006, L"SinkDepth"},
+           {10008, L"ConeAngle"},
+           {10012, L"Pitch"},
+           {10016, L"ReverseSide"},
+           {20320, L"MillAfterwards"},
+           {10018, L"HelpElement"}},
+          {{10000, 10014, 10007, 10001, 10005, 10006, 10008},
+           {10013, 20000},
+           {10014, 10000, 10001, 10005, 10006, 10008},
+           {10002, 20000},
+           {10007, 10012, 10000},
+           {10015, 10009, 10016},
+           {10004, 10014, 10001, 10005, 10006, 10008},
+           {10011, 10007, 10012, 10000},
+           {20100, 20000}},
+          {{10003, 10004}, {10010, 10011}, {20320, 20320}}}},
+        {14,
+         "plw_Elements_Special_StudsStandoff",
+         {{{10013, L"BoltSystem"},
+           {10000, L"BoltType"},
+           {10002, L"BoltThread"},
+           {10007, L"BoltLength"},
+           {10016, L"ReverseSide"},
+           {10003, L"DepthOffset"}},
+          {{10000, 10013, 10003, 10002, 10007}, {10013, 10003, 10002, 10007}, {10002, 10007}, {20100, 10003}},
+          {{10378, 10003}, {10003, 10003}, {20100, 10003}}}},
+        {9,
+         "plw_Elements_Milling_DHole",
+         {{{10001, L"Diameter"},
+           {10000, L"Shape"},
+           {10002, L"Width"},
+           {10005, L"Height"},
+           {10003, L"Angle"},
+           {20300, L"Tool"},
+           {20310, L"AutoTool"},
+           {20320, L"MillAfterwards"},
+           {10006, L"HelpElement"}},
+          {{20310, 20300}, {20100, 10001, 10002, 10005}, {10000, 10005}},
+          {{10005, 10005}, {10156, 10005}, {20102, 10005}, {20320, 20320}}}},
+    };
+    for (const ExpectedDialog& want : expected) {
+        const ElementDialogRow* row = FindElementDialogRow(want.type);
+        ASSERT_NE(row, nullptr) << want.type;
+        hvnEditElementDlg* dialog =
+            row->make(nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
+        EXPECT_EQ(dialog->GetElementType(), static_cast<int>(want.type));
+        EXPECT_EQ(dialog->GetHelpTopic(), want.help);
+        EXPECT_TRUE(TablesOf(*dialog) == want.tables) << want.type;
         dialog->Destroy();
     }
     TestSupport::Settle();

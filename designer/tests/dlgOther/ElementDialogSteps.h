@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include <wx/button.h>
@@ -48,11 +49,19 @@ public:
         import.Run();
     }
     wxWindow* MainWindow() const override { return nullptr; }
+    wxString RememberedFolder(int slot) const override
+    {
+        const auto found = folders.find(slot);
+        return found != folders.end() ? found->second : wxString();
+    }
+    void RememberFolder(int slot, const wxString& folder) override { folders[slot] = folder; }
 
     std::shared_ptr<Halvorn::PWCore::Platte> panel;
     int errorPaneRefreshes = 0;
     int orderDataRefreshes = 0;
     bool acceleratorsWanted = true;
+    // The remembered folders by slot.
+    std::map<int, wxString> folders;
 
 private:
     DialogHost* previous_;

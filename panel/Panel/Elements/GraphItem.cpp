@@ -343,6 +343,11 @@ wxString GraphItem::GetFileName(const wxString& startFolder)
     return file->Name;
 }
 
+wxString GraphItem::ReadPropertyFile(const wxString&, const wxString& startFolder)
+{
+    return GetFileName(startFolder);
+}
+
 const std::vector<wxString>* GraphItem::GetPropertyNames(bool exchangeOnly) const
 {
     static const PropertyKeyList keys(Keys, std::size(Keys));

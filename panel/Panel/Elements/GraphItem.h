@@ -63,6 +63,8 @@ public:
     // panel's collection becomes the element's, which is updated; its name.
     // Empty when cancelled or without panel.
     wxString GetFileName(const wxString& startFolder);
+    // GetFileName with the folder, whatever the key.
+    wxString ReadPropertyFile(const wxString& key, const wxString& startFolder) override;
     // Mirror toggled; the angle becomes minus the angle in 0..359999.
     void MirrorX() override;
     bool IsScalable() const override { return true; }

@@ -189,6 +189,11 @@ public:
                                                        bool includeReadOnly, bool readOnly) const;
     // The file the element's geometry comes from; empty for the base.
     virtual wxString GetFileName() const { return wxString(); }
+    // Reads a file for the property of the key through a file dialog that
+    // starts in the folder, and makes it the element's; the path it was
+    // read from, empty when the user cancelled or nothing could be read.
+    // Empty for the base, which reads no file.
+    virtual wxString ReadPropertyFile(const wxString& key, const wxString& startFolder) { return wxString(); }
     // Marks the imported files the element uses as in use (with the flag as
     // the save passes it); the base uses none.
     virtual void GetFileObject(bool flag) {}

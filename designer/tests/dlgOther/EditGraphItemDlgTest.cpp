@@ -1,0 +1,264 @@
+// The printed graphic dialog on a panel: a graphics file read in through
+// "&Einlesen..." (the file chooser answered), the proportional scales, OK
+// through the edit hook with its picture (dialog-graphic.png in the
+// screenshot folder), and the PDF export with its save dialog and message
+// box answered: the name completed with ".pdf", a target replaced only by
+// complete data, a folder in the way reported.
+#include "CanvasPlatte.h"
+
+#include "dlgOther/EditGraphItemDlg.h"
+
+#include "Panel/Elements/GraphItem.h"
+
+#include "ElementDialogSteps.h"
+#include "FileChooserSpy.h"
+#include "ModalRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+namespace Gi = GraphItemDialogId;
+namespace Id = ElementDialogId;
+namespace fs = std::filesystem;
+using Halvorn::PWCore::GraphItem;
+
+namespace {
+
+// A folder of its own for the test's files, removed at the end.
+struct TestFolder {
+    TestFolder()
+        : path(fs::temp_directory_path() / ("pw-graphic-dialog-" + std::to_string(getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TestFolder() { fs::remove_all(path); }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path path;
+};
+
+// A small picture saved as PNG in the folder; its path.
+wxString WritePicture(const fs::path& folder, const char* name)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image(40, 20);
+    image.SetRGB(wxRect(0, 0, 40, 20), 0, 128, 255);
+    const wxString path = wxString::FromUTF8((folder / name).string());
+    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+    return path;
+}
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Answers the save dialog with a path and every message box with OK,
+// keeping what they were asked.
+class ExportAnswers : public wxModalDialogHook {
+public:
+    explicit ExportAnswers(wxString answer) : answer_(std::move(answer)) { Register(); }
+    ~ExportAnswers() override { Unregister(); }
+
+    wxString folder;
+    wxString defaultName;
+    wxString message;
+    std::vector<wxString> boxes;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            boxes.push_back(box->GetMessage());
+            return wxID_OK;
+        }
+        if (auto* save = dynamic_cast<wxFileDialog*>(dialog)) {
+            folder = save->GetDirectory();
+            defaultName = save->GetFilename();
+            message = save->GetMessage();
+            save->SetPath(answer_);
+            return wxID_OK;
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxString answer_;
+};
+
+// The panel of the hole tests with a printed graphic without file, and the
+// graphic's dialog on it.
+struct GraphicDialog : testing::Test, TestSupport::HolePanel {
+    GraphicDialog() : dialog(nullptr, 10052, "dialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    {
+        host.panel = panel;
+        auto made = std::make_unique<GraphItem>(panel);
+        made->SetUnitSystem(0);
+        made->SetPosition({50000, 25000});
+        made->Update();
+        graphic = static_cast<GraphItem*>(panel->AppendElement(std::move(made)));
+        dialog.SetElement(graphic);
+        dialog.TransferDataToWindow();
+    }
+    ~GraphicDialog() override { dialog.Destroy(); }
+
+    // Reads the picture through "&Einlesen...".
+    void ReadIn(const wxString& path)
+    {
+        PanelTest::FileChooserSpy chooser;
+        chooser.chosen.Add(path);
+        TestSupport::Press(dialog, Gi::ReadFile);
+    }
+    // The bytes the work copy's file exports.
+    std::string FileBytes()
+    {
+        wxMemoryOutputStream bytes;
+        dynamic_cast<GraphItem&>(*dialog.GetWorkElement()).File->WriteDataTo(&bytes);
+        std::string data(bytes.GetSize(), '\0');
+        bytes.CopyTo(data.data(), data.size());
+        return data;
+    }
+
+    TestSupport::TestDialogHost host;
+    TestFolder folder;
+    hvnEditGraphItemDlg dialog;
+    GraphItem* graphic = nullptr;
+};
+
+} // namespace
+
+TEST_F(GraphicDialog, AFileReadInIsChosenAndRemembered)
+{
+    EXPECT_FALSE(dialog.FindWindow(Gi::ExportPdf)->IsEnabled()) << "no file yet";
+    EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Gi::File).GetSelection(), wxNOT_FOUND);
+    {
+        PanelTest::FileChooserSpy cancelled;
+        TestSupport::Press(dialog, Gi::ReadFile);
+    }
+    EXPECT_FALSE(dialog.IsModified());
+    EXPECT_TRUE(host.folders[Gi::GraphicsFolder].empty());
+    ReadIn(WritePicture(folder.path, "logo.png"));
+    const auto& files = TestSupport::ControlOf<wxComboBox>(dialog, Gi::File);
+    ASSERT_EQ(files.GetCount(), 1u);
+    EXPECT_EQ(files.GetSelection(), 0);
+    EXPECT_EQ(files.GetString(0), "logo.png");
+    EXPECT_TRUE(dialog.FindWindow(Gi::ExportPdf)->IsEnabled());
+    EXPECT_TRUE(dialog.IsModified());
+    EXPECT_EQ(host.folders[Gi::GraphicsFolder], wxString::FromUTF8(folder.path.string()));
+    EXPECT_EQ(panel->GetGraphFiles().GetCount(), 1) << "the file is the document's at once";
+}
+
+TEST_F(GraphicDialog, ProportionalScalingFollowsTheXScale)
+{
+    ReadIn(WritePicture(folder.path, "logo.png"));
+    TestSupport::EnterNumber(dialog, Gi::ScaleY, 50);
+    TestSupport::Tick(dialog, Gi::ScalePP, true);
+    auto& y = TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, Gi::ScaleY);
+    EXPECT_DOUBLE_EQ(y.GetValue(), 100.0);
+    EXPECT_FALSE(y.IsEnabled());
+    TestSupport::EnterNumber(dialog, Gi::ScaleX, 80);
+    EXPECT_DOUBLE_EQ(y.GetValue(), 80.0);
+    TestSupport::Tick(dialog, Gi::ScalePP, false);
+    EXPECT_TRUE(y.IsEnabled());
+    EXPECT_DOUBLE_EQ(y.GetValue(), 80.0);
+}
+
+TEST_F(GraphicDialog, TheExportCompletesTheNameAndWritesTheFilesBytes)
+{
+    ReadIn(WritePicture(folder.path, "logo.png"));
+    host.folders[Gi::GraphicsFolder] = wxString::FromUTF8(folder.path.string());
+    ExportAnswers answers(wxString::FromUTF8((folder.path / "a").string()));
+    TestSupport::Press(dialog, Gi::ExportPdf);
+    EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_EQ(answers.defaultName, "logo");
+    EXPECT_EQ(answers.message, " PDF Export");
+    EXPECT_EQ(Contents(folder.path / "a.pdf"), FileBytes());
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.pdf", "logo.png"}));
+    EXPECT_EQ(host.folders[Gi::GraphicsFolder], wxString::FromUTF8(folder.path.string())) << "left alone";
+}
+
+TEST_F(GraphicDialog, AnExportOverAFileReplacesItsBytes)
+{
+    ReadIn(WritePicture(folder.path, "logo.png"));
+    std::ofstream(folder.path / "old.pdf") << "old contents";
+    ExportAnswers answers(wxString::FromUTF8((folder.path / "old.pdf").string()));
+    TestSupport::Press(dialog, Gi::ExportPdf);
+    EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_EQ(Contents(folder.path / "old.pdf"), FileBytes());
+}
+
+TEST_F(GraphicDialog, AFolderInTheWayIsReportedAndLeavesNothingBehind)
+{
+    ReadIn(WritePicture(folder.path, "logo.png"));
+    fs::create_directories(folder.path / "taken.pdf");
+    ExportAnswers answers(wxString::FromUTF8((folder.path / "taken.pdf").string()));
+    TestSupport::Press(dialog, Gi::ExportPdf);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0], "Datei konnte nicht exportiert werden");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"logo.png", "taken.pdf"})) << "no temporary file";
+    EXPECT_TRUE(fs::is_directory(folder.path / "taken.pdf"));
+}
+
+// Through the edit hook: a file read in and the graphic mirrored reach the
+// graphic on OK.
+TEST(GraphicDialogOnThePanel, OkStoresTheFileAndTheValues)
+{
+    TestSupport::HolePanel panel;
+    TestFolder folder;
+    TestSupport::TestDialogHost host;
+    host.panel = panel.panel;
+    auto made = std::make_unique<GraphItem>(panel.panel);
+    made->SetUnitSystem(0);
+    made->SetPosition({50000, 25000});
+    made->Update();
+    auto* graphic = static_cast<GraphItem*>(panel.panel->AppendElement(std::move(made)));
+    const wxString picture = WritePicture(folder.path, "logo.png");
+    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+        ASSERT_NE(dynamic_cast<hvnEditGraphItemDlg*>(&dialog), nullptr);
+        EXPECT_EQ(TestSupport::ElementDialog(dialog).GetHelpTopic(), "plw_Elements_Special_Graphics");
+        {
+            PanelTest::FileChooserSpy chooser;
+            chooser.chosen.Add(picture);
+            TestSupport::Press(dialog, Gi::ReadFile);
+        }
+        TestSupport::Tick(dialog, Gi::Mirror, true);
+        TestSupport::EnterNumber(dialog, Gi::CropTop, 1);
+        TestSupport::Settle();
+        dialog.Refresh();
+        fs::create_directories(PW_SCREENSHOT_DIR);
+        const std::string path = std::string(PW_SCREENSHOT_DIR) + "/dialog-graphic.png";
+        EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, path)) << path;
+        TestSupport::Press(dialog, Id::Ok);
+    });
+    panel.panel->EditHook = ShowElementDialog;
+    EXPECT_EQ(ShowElementDialog(*graphic), 1);
+    ASSERT_NE(graphic->File, nullptr);
+    EXPECT_EQ(graphic->File, panel.panel->GetGraphFiles().GetFile(0));
+    EXPECT_TRUE(graphic->Mirror);
+    EXPECT_EQ(graphic->CropTop, 1000);
+    // The dialog goes before the panel whose files its work copy shows.
+    TestSupport::Settle();
+}

@@ -1,0 +1,88 @@
+// Reading a file for an element's property through the file dialog: the
+// element base reads none; a printed graphic asks the panel's graphics
+// files in the folder given and takes the first file read, or stays as it
+// was when the dialog is cancelled.
+#include "Panel/Elements/GraphItem.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Platte.h"
+
+#include "EngravingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <wx/image.h>
+
+namespace fs = std::filesystem;
+using Halvorn::PWCore::Element;
+using Halvorn::PWCore::GraphItem;
+
+namespace {
+
+// Answers the file dialog with the paths while it lives and keeps the
+// folder it was asked to start in.
+struct ChooserAnswer {
+    explicit ChooserAnswer(wxArrayString paths)
+    {
+        FileChooserHook = [this, paths](const wxString&, const wxString& startFolder, const wxString&) {
+            folder = startFolder;
+            ++asked;
+            return paths;
+        };
+    }
+    ~ChooserAnswer() { FileChooserHook = nullptr; }
+    ChooserAnswer(const ChooserAnswer&) = delete;
+    ChooserAnswer& operator=(const ChooserAnswer&) = delete;
+
+    wxString folder;
+    int asked = 0;
+};
+
+struct PictureFolder {
+    PictureFolder() : path(fs::temp_directory_path() / ("pw-read-property-" + std::to_string(getpid())))
+    {
+        fs::create_directories(path);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage image(30, 10);
+        image.SetRGB(wxRect(0, 0, 30, 10), 200, 0, 0);
+        picture = wxString::FromUTF8((path / "mark.png").string());
+        image.SaveFile(picture, wxBITMAP_TYPE_PNG);
+    }
+    ~PictureFolder() { fs::remove_all(path); }
+    fs::path path;
+    wxString picture;
+};
+
+} // namespace
+
+TEST(ReadPropertyFile, TheElementBaseReadsNothing)
+{
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    Element element(3, panel);
+    ChooserAnswer answer(wxArrayString(1, "/nowhere/file.png"));
+    EXPECT_TRUE(element.ReadPropertyFile("File", "/start").empty());
+    EXPECT_EQ(answer.asked, 0);
+}
+
+TEST(ReadPropertyFile, APrintedGraphicTakesTheFileRead)
+{
+    const PictureFolder folder;
+    auto panel = PanelTest::EngravingPanel(1, 1);
+    GraphItem graphic(panel);
+    {
+        ChooserAnswer cancelled{wxArrayString()};
+        EXPECT_TRUE(graphic.ReadPropertyFile("File", "/start/here").empty());
+        EXPECT_EQ(cancelled.folder, "/start/here");
+        EXPECT_EQ(graphic.File, nullptr);
+    }
+    ChooserAnswer answer(wxArrayString(1, folder.picture));
+    EXPECT_EQ(graphic.ReadPropertyFile("any key", "/start"), folder.picture);
+    ASSERT_NE(graphic.File, nullptr);
+    EXPECT_EQ(graphic.File, panel->GetGraphFiles().GetFile(0));
+    EXPECT_GT(graphic.GetSize().x, 0) << "updated with the file";
+}
