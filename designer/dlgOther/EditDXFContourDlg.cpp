@@ -178,8 +178,8 @@ void hvnEditDXFContourDlg::CreateControls()
     auto* right = new wxBoxSizer(wxVERTICAL);
     columns->Add(right, 1, wxGROW | wxALL, 3);
     right->Add(Label(this, T(L"Vorschau:")), 0, wxALIGN_LEFT | wxALL, 3);
-    previewWindow =
-        new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, wxSize(200, 200), wxSUNKEN_BORDER, "panel");
+    previewWindow = new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 200)),
+                                        wxSUNKEN_BORDER, "panel");
     previewWindow->SetBackgroundColour(*wxWHITE);
     auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
     previewRow->AddStretchSpacer();
@@ -195,7 +195,7 @@ void hvnEditDXFContourDlg::CreateControls()
     top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, 7);
     top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxALL, 5);
 
-    previewWindow->SetMinSize(wxSize(150, 150));
+    previewWindow->SetMinSize(ConvertDialogToPixels(wxSize(150, 150)));
     previewWindow->Layout();
 }
 

@@ -201,8 +201,8 @@ void hvnEditGraphItemDlg::CreateControls()
     auto* right = new wxBoxSizer(wxVERTICAL);
     columns->Add(right, 1, wxGROW | wxALL, 3);
     right->Add(Label(this, T(L"Vorschau:")), 0, wxALIGN_LEFT | wxALL, 3);
-    m_previewPanel =
-        new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, wxSize(133, 114), wxSUNKEN_BORDER, "panel");
+    m_previewPanel = new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, ConvertDialogToPixels(wxSize(133, 114)),
+                                         wxSUNKEN_BORDER, "panel");
     m_previewPanel->SetBackgroundColour(*wxWHITE);
     auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
     previewRow->AddStretchSpacer();
@@ -218,7 +218,7 @@ void hvnEditGraphItemDlg::CreateControls()
     top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, 3);
     top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxALL, 3);
 
-    m_previewPanel->SetMinSize(wxSize(200, 200));
+    m_previewPanel->SetMinSize(ConvertDialogToPixels(wxSize(200, 200)));
     m_previewPanel->Layout();
 }
 
