@@ -111,6 +111,12 @@ TEST_F(SpecialProcessings, TheListAddsEditsAndDeletesOnTheFirstSelectedRow)
             afterRemove.push_back(Row(list, row));
         dialog.SetSize(wxSize(480, 300));
         TestSupport::Settle();
+        dialog.Refresh();
+        dialog.Update();
+        for (int i = 0; i < 5; ++i) {
+            TestSupport::Settle();
+            wxMilliSleep(20);
+        }
         listWidth = list.GetClientSize().GetWidth();
         for (int column = 0; column < 3; ++column)
             widths.push_back(list.GetColumnWidth(column));
