@@ -365,7 +365,13 @@ double hvnCanvasPlatte::ShowPriceWindow()
         view_->panel->CalculatePrice(&html, view_->fileName.GetName());
     if (!calculation)
         return 0;
-    hvnPriceFrame frame(this);
-    frame.ShowPrice(html, view_->fileName.GetFullName());
+    // The program's one window; a window of its own only where the start-up
+    // made none (a canvas without main window).
+    if (ThePriceFrame != nullptr) {
+        ThePriceFrame->ShowPrice(html, view_->fileName.GetFullPath());
+    } else {
+        hvnPriceFrame frame(this);
+        frame.ShowPrice(html, view_->fileName.GetFullPath());
+    }
     return calculation->PriceTotal;
 }

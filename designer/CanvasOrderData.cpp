@@ -112,9 +112,8 @@ void hvnCanvasPlatte::UpdateOrderDataPane()
     if (orderRevision_ == 1) {
         orderText = _("Original Kundendatei");
     } else {
-        const std::pair<wxString, wxString> texts =
-            hvnAuftragsdaten::GetRevisionInfo(orderNumber_, orderLine_, orderRevision_ - 1);
-        orderText = texts.first + "<BR>" + texts.second;
+        const OrderRevision entry = hvnAuftragsdaten::GetRevisionInfo(orderNumber_, orderLine_, orderRevision_ - 1);
+        orderText = entry.before + "<BR>" + entry.after;
     }
     pane->Enable(true);
     const wxString warning = panel->HasEngravedElement() ? wxString() : _("Nicht auslegen!");

@@ -309,7 +309,7 @@ bool hvnCanvasPlatte::AskSaveReason(wxString& reason)
     hvnSaveOrderDlg dialog(nullptr, 10241, _("Auftragsdatei speichern"), wxDefaultPosition, wxSize(266, 184),
                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     dialog.GetNameLabel()->SetLabel(GetDisplayName());
-    dialog.GetReasonField()->Clear();
+    dialog.GetReasonField()->SetFocus();
     if (dialog.ShowModal() != hvnSaveOrderDlg::OkId)
         return false;
     reason = dialog.GetReasonField()->GetValue();

@@ -45,7 +45,7 @@ int FilterAdminKeys(wxEvent& event)
     switch (static_cast<wxKeyEvent&>(event).GetKeyCode()) {
     case WXK_ESCAPE: {
         hvnAuftragsdaten* pane = TheMainFrame->GetOrderDataPane();
-        return pane != nullptr && pane->SelectFirstPosition() ? 1 : -1;
+        return pane != nullptr && pane->ResetChoice() ? 1 : -1;
     }
     case WXK_NUMPAD_MULTIPLY: {
         wxCommandEvent command;
@@ -57,7 +57,7 @@ int FilterAdminKeys(wxEvent& event)
         if (!MainFrameContainsFocus(focus))
             return -1;
         if (hvnAuftragsdaten* pane = TheMainFrame->GetOrderDataPane())
-            pane->SelectNextPosition();
+            pane->SelectNextChoice();
         return 1;
     case WXK_NUMPAD_DIVIDE: {
         wxCommandEvent command;

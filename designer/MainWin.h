@@ -398,6 +398,8 @@ public:
     wxAuiManager& GetAuiManager() { return aui_; }
     wxAuiNotebook* GetNotebook() const { return notebook_; }
     hvnAuftragsdaten* GetOrderDataPane() const { return orderData_; }
+    // The caption of the order-data pane, the layout updated.
+    void SetOrderDataCaption(const wxString& caption);
     hvnSdbMacros* GetMacroSideBar() const { return macros_; }
     hvnPanelProperty* GetPropertyPane() const { return properties_; }
     ErrorListCtrl* GetErrorList() const { return errorList_; }

@@ -8,10 +8,13 @@
 #include "Scripting/ScriptingFrame.h"
 
 #include "dlgOther/EditOptionsDlg.h"
+#include "dlgOther/EditSpecialProcessingsDlg.h"
+#include "dlgOther/PLWUpdaterDlg.h"
 #include "dlgOther/ReportStillToCome.h"
 #include "dlgOther/UpdaterThread.h"
 
 #include "IO/ToolTable.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Platte.h"
@@ -37,8 +40,14 @@ void MainFrame::OnUpdateCheckResult(wxCommandEvent& event)
     // The record is the event's; it goes with this handler.
     std::unique_ptr<hvnUpdaterData> result(static_cast<hvnUpdaterData*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
-    if (result && result->newerVersion)
-        ReportStillToCome("Platewright Update");
+    if (result)
+        ApplyUpdatePriceDate(result->priceDate);
+    if (result && result->newerVersion) {
+        auto* notice =
+            new hvnPLWUpdaterDlg(nullptr, 10252, _("Platewright Update"), wxDefaultPosition, wxSize(266, 184),
+                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+        notice->ShowUpdate(result->version, result->downloadAddress, result->infoAddress);
+    }
     hvnUpdaterThread::StopAndDelete(updateThread_);
     updateThread_ = nullptr;
 }
@@ -94,7 +103,11 @@ void MainFrame::OnQuickOpen(wxCommandEvent&)
 
 void MainFrame::OnSpecialProcessings(wxCommandEvent&)
 {
-    ReportStillToCome("Sonderbearbeitungen");
+    if (CurrentCanvas == nullptr || !CurrentCanvas->GetPanel())
+        return;
+    hvnEditSpecialProcessingsDlg dialog(nullptr, 10344, _("Sonderarbeiten"), wxDefaultPosition, wxSize(200, 140),
+                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.Run(CurrentCanvas->GetPanel());
 }
 
 void MainFrame::OnScripting(wxCommandEvent&)

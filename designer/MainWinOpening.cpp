@@ -130,6 +130,20 @@ void MainFrame::OpenWholeOrder(int orderNumber, int testLevel)
         wxLogError(_(wxString::FromUTF8("Keine Dateien für Auftrag %d gefunden.")), orderNumber);
         return;
     }
+    // While the walk runs, a failed position closing the last page leaves
+    // the order held (the pane's opening flag).
+    const bool wasOpening = orderData_ != nullptr && orderData_->IsOpening();
+    if (orderData_ != nullptr)
+        orderData_->SetOpening(true);
+    struct EndOpening {
+        hvnAuftragsdaten* pane;
+        bool was;
+        ~EndOpening()
+        {
+            if (pane != nullptr)
+                pane->SetOpening(was);
+        }
+    } endOpening{orderData_, wasOpening};
     // A load may retrieve another order: the walk ends once the held lines
     // are gone or are those of another order.
     for (std::size_t i = 0;; ++i) {
@@ -224,12 +238,12 @@ void MainFrame::OpenOrderNumber(const wxString& text)
         explicit Busy(hvnAuftragsdaten* p) : pane(p)
         {
             if (pane != nullptr)
-                pane->SetBusy(true);
+                pane->SetOpening(true);
         }
         ~Busy()
         {
             if (pane != nullptr)
-                pane->SetBusy(false);
+                pane->SetOpening(false);
         }
     } busy(orderData_);
     CmdOpenFile("PLW:" + text);

@@ -60,6 +60,12 @@ void MainFrame::OnToggleMacroPane(wxCommandEvent& event)
     event.Skip();
 }
 
+void MainFrame::SetOrderDataCaption(const wxString& caption)
+{
+    aui_.GetPane("AuftragsdatenAuiPane").Caption(caption);
+    aui_.Update();
+}
+
 void MainFrame::OnToggleOrderDataPane(wxCommandEvent&)
 {
     if (TheMainFrame != nullptr && CurrentCanvas != nullptr)

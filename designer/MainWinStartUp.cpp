@@ -1,8 +1,10 @@
 // What the main window does for the start-up: the update check, the queued
-// scripts and the web-shop question.
+// scripts and the web-shop question (asked once, while neither the web shop
+// is chosen nor the question suppressed).
 #include "MainWin.h"
 
 #include "Scripting/ScriptPastePad.h"
+#include "dlgOther/Change2ShopView.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/MessageSuppression.h"
 #include "dlgOther/UpdaterThread.h"
@@ -43,7 +45,18 @@ void MainFrame::OfferWebshopMode()
         SetMessageSuppressed("changeToWebshop", true);
         return;
     }
-    // The question itself comes with the web-shop windows.
+    if (IsMessageSuppressed("changeToWebshop"))
+        return;
+    Change2ShopModel model(&GetWebshop());
+    {
+        Halvorn::PWGui::Change2ShopView view(this, &model);
+        view.ShowModal();
+    }
+    GlobalSettings.UseWebshop = model.GetUseWebshop();
+    // Closing without a choice: not asked again.
+    if (!model.GetAskAgain())
+        SetMessageSuppressed("changeToWebshop", true);
+    UpdateOrderCommandLabel();
 }
 
 void MainFrame::EvalScriptFile(const wxString& path)

@@ -35,7 +35,7 @@ void NotebookEvtHandler::OnPageChanged(wxAuiNotebookEvent& event)
     canvas->UpdatePropertyPane(true);
     frame_->SetFrameTitle(canvas->GetDisplayName());
     if (hvnAuftragsdaten* orderData = frame_->GetOrderDataPane())
-        orderData->SelectPosition(canvas->GetOrderNumber(), canvas->GetOrderLine());
+        orderData->SelectLine(canvas->GetOrderNumber(), canvas->GetOrderLine());
     frame_->UpdateMeasureValues(canvas->GetMeasuredFirst(), canvas->GetMeasuredSecond(),
                                 canvas->GetPanel()->GetSettings().Units);
 }
@@ -65,7 +65,7 @@ void NotebookEvtHandler::OnPageClosed(wxAuiNotebookEvent& event)
         properties->UpdateProperties();
     }
     if (hvnAuftragsdaten* orderData = frame_->GetOrderDataPane())
-        orderData->Clear();
+        orderData->ClearOrder();
     if (ErrorListCtrl* errors = frame_->GetErrorList())
         errors->Clear();
     frame_->UpdateErrorPane(nullptr);

@@ -45,6 +45,21 @@ public:
         import.Run();
     }
     wxWindow* MainWindow() const override { return TheMainFrame; }
+    void OpenOrderPosition(int position, int testLevel, int revision) override
+    {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->OpenOrderPosition(position, testLevel, revision);
+    }
+    void SelectOrderDataRow(const wxString& value, int row) override
+    {
+        if (CurrentCanvas != nullptr)
+            CurrentCanvas->SelectOrderDataRow(value, row);
+    }
+    void SetOrderDataCaption(const wxString& caption) override
+    {
+        if (TheMainFrame != nullptr)
+            TheMainFrame->SetOrderDataCaption(caption);
+    }
     wxTreeCtrl* MacroTree() const override
     {
         return TheMainFrame != nullptr && TheMainFrame->GetMacroSideBar() != nullptr

@@ -1,9 +1,10 @@
 // What the dialogs of the program ask of the program around them: the
 // document the user works on (the current canvas's panel), whether that
 // canvas has the keyboard focus and giving it back, the refreshes of the
-// order-data pane and the error pane, the main window's keyboard shortcuts,
-// the main window as the parent of the boxes they show, its macro tree and
-// its remembered folders.
+// order-data pane and the error pane, the order-data pane's requests (open
+// an order position, highlight a choice, its caption), the main window's
+// keyboard shortcuts, the main window as the parent of the boxes they show,
+// its macro tree and its remembered folders.
 // The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
@@ -55,6 +56,14 @@ public:
     // Remembers the folder of a kind of file in the main window; nothing
     // without main window.
     virtual void RememberFolder(int, const wxString&) {}
+    // Opens the position of the current order (revision -1: its current
+    // one) as a document; nothing without main window.
+    virtual void OpenOrderPosition(int position, int testLevel, int revision) {}
+    // Tells the current canvas the highlight choice picked in the order-data
+    // pane (its value and row); nothing without one.
+    virtual void SelectOrderDataRow(const wxString& value, int row) {}
+    // The caption of the order-data pane; nothing without main window.
+    virtual void SetOrderDataCaption(const wxString& caption) {}
 };
 
 // The installed host; a host without canvas or main window (every answer

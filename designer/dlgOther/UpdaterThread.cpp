@@ -1,15 +1,109 @@
 #include "dlgOther/UpdaterThread.h"
 
+#include "IO/Orders/CurlTransfer.h"
+#include "Other/GlobalSettings.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+
+#include <wx/config.h>
+#include <wx/convauto.h>
+#include <wx/tokenzr.h>
+
 wxDEFINE_EVENT(EVT_UPDATE_CHECK_RESULT, wxCommandEvent);
 
-hvnUpdaterThread::hvnUpdaterThread(wxEvtHandler* receiver) : wxThread(wxTHREAD_JOINABLE), receiver_(receiver)
+namespace {
+
+size_t CollectBody(char* data, size_t size, size_t count, void* body)
 {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// Aborts the transfer once a stop is asked for.
+int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+} // namespace
+
+hvnUpdaterData ReadUpdateLines(const wxString& body, const wxString& site)
+{
+    hvnUpdaterData record;
+    wxString text = body;
+    text.Replace("\r\n", "\n");
+    text.Replace("\r", "\n");
+    for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        wxArrayString fields = wxSplit(line, ';', '\0');
+        if (!fields.empty() && fields.back().empty())
+            fields.pop_back();
+        if (fields.size() < 4 || fields[0] != site)
+            continue;
+        long version = 0;
+        if (!fields[1].ToLong(&version) || version < INT32_MIN || version > INT32_MAX)
+            continue;
+        wxDateTime date;
+        wxString::const_iterator end;
+        if (date.ParseFormat(fields[2], "%Y-%m-%d", &end) && end == fields[2].end() && date.IsValid())
+            record.priceDate = date;
+        if (version > ProgramVersion) {
+            record.newerVersion = true;
+            record.version = static_cast<std::int32_t>(version);
+            record.downloadAddress = fields[3];
+            record.infoAddress = fields.size() > 4 ? fields[4] : wxString();
+        }
+    }
+    return record;
+}
+
+void ApplyUpdatePriceDate(const wxDateTime& date)
+{
+    if (!date.IsValid())
+        return;
+    if (GlobalSettings.PriceDate.IsValid())
+        GlobalSettings.PricesOutdated = GlobalSettings.PriceDate.IsEarlierThan(date);
+    if (GlobalSettings.ActualPriceDate.IsValid() && GlobalSettings.ActualPriceDate.IsSameDate(date))
+        return;
+    GlobalSettings.ActualPriceDate = date;
+    wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get();
+    if (store != nullptr) {
+        store->Write("/GlobalOptions/ActualPriceDate", date.Format("%Y-%m-%d"));
+        store->Flush();
+    }
+}
+
+wxString BuildUserAgent(const wxString& site, const wxString& languageCode)
+{
+    return wxString::Format("User-Agent: Platewright/%s Location/%s [%s] (%s)", ProgramVersionText, site,
+                            languageCode.Lower(), "Linux");
+}
+
+wxString UpdateRequestAddress(const wxString& address)
+{
+    return address.Contains("://") ? address : "https://" + address;
+}
+
+hvnUpdaterThread::hvnUpdaterThread(wxEvtHandler* receiver)
+    : wxThread(wxTHREAD_JOINABLE), receiver_(receiver), site_(GlobalSettings.Site.Clone()),
+      address_(GlobalSettings.InfoURL.Clone()), languageCode_(GlobalSettings.LanguageCode.Clone())
+{
+    InitCurl();
+}
+
+std::atomic<int>& hvnUpdaterThread::StartDelay()
+{
+    static std::atomic<int> delay{1000};
+    return delay;
 }
 
 void hvnUpdaterThread::StopAndDelete(hvnUpdaterThread* thread)
 {
     if (thread == nullptr)
         return;
+    thread->stop_ = true;
     // A joinable thread: Delete asks it to stop and waits for its end;
     // the object stays ours to delete.
     if (thread->IsAlive())
@@ -19,7 +113,46 @@ void hvnUpdaterThread::StopAndDelete(hvnUpdaterThread* thread)
     delete thread;
 }
 
+std::string hvnUpdaterThread::Fetch()
+{
+    std::string body;
+    CURL* handle = curl_easy_init();
+    if (handle == nullptr)
+        return body;
+    char errors[CURL_ERROR_SIZE] = {};
+    SetConnectionOptions(handle, errors);
+    const std::string address = UpdateRequestAddress(address_).utf8_string();
+    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, 60L);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, AbortWhenStopped);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop_);
+    const std::string agent = BuildUserAgent(site_, languageCode_).utf8_string();
+    curl_slist* headers = curl_slist_append(nullptr, agent.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    // A failed transfer gives what arrived before, usually nothing.
+    curl_easy_perform(handle);
+    curl_easy_cleanup(handle);
+    curl_slist_free_all(headers);
+    return body;
+}
+
 wxThread::ExitCode hvnUpdaterThread::Entry()
 {
+    for (int waited = 0; waited < StartDelay().load(); waited += 50) {
+        if (stop_ || TestDestroy())
+            return nullptr;
+        Sleep(50);
+    }
+    const std::string body = Fetch();
+    if (stop_ || TestDestroy())
+        return nullptr;
+    auto* record = new hvnUpdaterData(
+        ReadUpdateLines(wxString(body.data(), wxConvAuto(wxFONTENCODING_ISO8859_1), body.size()), site_));
+    auto* event = new wxCommandEvent(EVT_UPDATE_CHECK_RESULT, 0);
+    event->SetClientObject(record);
+    wxQueueEvent(receiver_, event);
     return nullptr;
 }

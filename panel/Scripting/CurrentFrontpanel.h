@@ -18,4 +18,16 @@ extern std::shared_ptr<Frontpanel> CurrentFrontpanel;
 // was its last holder); nothing when there is none.
 void ClearCurrentFrontpanel();
 
+// With a handle: a new plain handle that shares the handle's panel, under
+// its name and not busy, becomes the current panel (never the caller's
+// handle itself). With null: ClearCurrentFrontpanel.
+void SetCurrentFrontpanel(const std::shared_ptr<Frontpanel>& handle);
+
+// The default AddFrontpanel hook. A handle with a panel: when the current
+// panel is busy (a run uses it as its frontpanel) it stays and only takes
+// the handle's name (unless it is that very handle), else
+// SetCurrentFrontpanel. A handle without panel releases the current panel.
+// Always true.
+bool DefaultAddFrontpanel(const std::shared_ptr<Frontpanel>& handle);
+
 } // namespace Scripting

@@ -65,7 +65,7 @@ std::int32_t TypeOf(const Halvorn::PWCore::Element& element, const char* unsuppo
     case Type::Bolt: {
         const auto* bolt = dynamic_cast<const Halvorn::PWCore::Bolt*>(&element);
         const wxString typeId = bolt ? bolt->GetTypeId() : wxString();
-        if (typeId.length() >= 2 && typeId[typeId.length() - 2] == 'N')
+        if (IsPressNutType(typeId))
             return ScriptElementType::PressNut;
         return ScriptElementType::Bolt;
     }
@@ -83,6 +83,11 @@ std::unique_ptr<Element> Wrap(Halvorn::PWCore::Element* element)
 }
 
 } // namespace
+
+bool IsPressNutType(const wxString& typeId)
+{
+    return typeId.length() >= 2 && typeId[typeId.length() - 2] == 'N';
+}
 
 std::int32_t EltyFromElement(const Halvorn::PWCore::Element& element)
 {

@@ -25,6 +25,10 @@ class ScriptEnv_JS;
 // element type <n>" and gives 0.
 std::int32_t EltyFromElement(const Halvorn::PWCore::Element& element);
 
+// Whether a bolt of the type identifier is a press nut: at least two
+// characters with an "N" second to last.
+bool IsPressNutType(const wxString& typeId);
+
 // A new wrapper of the class the element's type gives, made with the
 // wrapping constructor (flags set, millimetres, a default name for an
 // unnamed element); the caller owns it. Null for the outline (nothing

@@ -7,6 +7,7 @@
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/PanelFileWriter.h"
 #include "Panel/PanelOverride.h"
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
@@ -17,8 +18,10 @@
 #include "Scripting/ScriptProperties.h"
 #include "Scripting/ScriptUnits.h"
 
+#include <exception>
 #include <utility>
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace Scripting {
@@ -374,6 +377,32 @@ void Frontpanel::SetCornerRadii(double r1, double r2, double r3, double r4)
     SetNumberProperty(*outline, "CornerR2", r2 * 1000.0);
     SetNumberProperty(*outline, "CornerR3", r3 * 1000.0);
     SetNumberProperty(*outline, "CornerR4", r4 * 1000.0);
+}
+
+void Frontpanel::SaveFrontpanel(const wxString& fileName, bool overwrite)
+{
+    if (!panel)
+        throw ScriptError("SaveFrontpanel(): no frontpanel");
+    Halvorn::PWCore::PanelInfoBlock block{};
+    Platte::FillPanelInfo(*panel, block, true);
+    const wxFileName file(fileName);
+    const wxString path = file.GetFullPath();
+    const ScriptError refused(wxString::Format("SaveFrontpanel(): Couldn't write file %s", path));
+    bool saved = false;
+    try {
+        if (path.empty())
+            throw refused;
+        // Only the right to write is asked: opening the file here would
+        // empty it before the save, which replaces it whole.
+        if (file.FileExists() && (!overwrite || !wxFileName::IsFileWritable(path)))
+            throw refused;
+        wxString archive;
+        saved = panel->SaveToFile(path, &block, archive, false, true);
+    } catch (...) {
+        throw refused;
+    }
+    if (!saved)
+        throw refused;
 }
 
 std::shared_ptr<Frontpanel> DefaultNewFrontpanel()

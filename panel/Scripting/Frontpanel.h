@@ -123,6 +123,15 @@ public:
     // The outline's four corner radii in millimetres, in order.
     void SetCornerRadii(double r1, double r2, double r3, double r4);
 
+    // Writes the panel to the panel file of the name (exactly as given), as
+    // a document save does, with its panel information (the ground edge in
+    // the old entry). Throws ScriptError "SaveFrontpanel(): no frontpanel"
+    // without panel, and "SaveFrontpanel(): Couldn't write file <path>"
+    // (the name's full path form) for an empty name, an existing file
+    // without overwrite, an existing file that may not be written, and a
+    // save that fails or throws.
+    void SaveFrontpanel(const wxString& fileName, bool overwrite);
+
     std::shared_ptr<Halvorn::PWCore::Platte> panel;
     wxString name;
     // Set while this handle is the global frontpanel of a running script.

@@ -48,16 +48,12 @@ bool FrontpanelConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
         return false;
     std::shared_ptr<Frontpanel> handle;
     const bool made = CallFacade(cx, [&] {
-        handle = Hooks.NewFrontpanelEx ? Hooks.NewFrontpanelEx(name, thickness, width, height, material, colour)
-                                       : DefaultNewFrontpanelEx(name, thickness, width, height, material, colour);
+        handle = Hooks.NewFrontpanelEx(name, thickness, width, height, material, colour);
         return true;
     });
     if (!made)
         return false;
-    if (handle)
-        CurrentFrontpanel = std::make_shared<Frontpanel>(handle->panel, handle->name);
-    else
-        ClearCurrentFrontpanel();
+    SetCurrentFrontpanel(handle);
     JSObject* object = JS_NewObjectForConstructor(cx, &FrontpanelClass, args);
     if (object == nullptr)
         return false;

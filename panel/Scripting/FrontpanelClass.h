@@ -18,7 +18,7 @@ extern const JSClass FrontpanelClass;
 
 // The constructor "Frontpanel" (name, thickness, width, height in
 // millimetres, optional material and colour, both 1 by default): a handle
-// from the NewFrontpanelEx hook (DefaultNewFrontpanelEx without one), which
+// from the NewFrontpanelEx hook (the environment installs the default), which
 // becomes the current script panel (cleared when the hook gives none); the
 // object holds it. A ScriptError of the hook fails the constructor.
 bool FrontpanelConstructor(JSContext* cx, unsigned argc, JS::Value* vp);

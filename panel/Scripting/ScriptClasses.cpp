@@ -11,11 +11,15 @@
 #include "Scripting/GroupMethods.h"
 #include "Scripting/HoleClasses.h"
 #include "Scripting/HpglEngravingMethods.h"
+#include "Scripting/ListGlobals.h"
 #include "Scripting/OrderGlobals.h"
+#include "Scripting/PanelGlobals.h"
 #include "Scripting/PrintGraphicMethods.h"
+#include "Scripting/ScriptGlobals.h"
 #include "Scripting/ScriptHooks.h"
 #include "Scripting/ShapeMethods.h"
 #include "Scripting/TextEngravingMethods.h"
+#include "Scripting/UndoGlobals.h"
 
 namespace Scripting {
 
@@ -67,14 +71,41 @@ bool HookSet()
     return static_cast<bool>(Hooks.*Hook);
 }
 
-// The global functions, in the order of the comment at GlobalFunctionTable.
+// The global functions, in definition order.
 const GlobalFunctionRow globals[] = {
+    {"HasFrontpanel", Global::HasFrontpanel, 0, nullptr},
+    {"NewFrontpanelEx", Global::NewFrontpanelEx, 5, nullptr},
+    {"AddFrontpanel", Global::AddFrontpanel, 1, nullptr},
+    {"EvalFile", Global::EvalFile, 1, nullptr},
+    {"AppScriptPath", Global::AppScriptPath, 0, nullptr},
+    {"Print", Global::Print, 1, nullptr},
+    {"WriteLog", Global::WriteLog, 2, nullptr},
+    {"Error", Global::Error, 1, nullptr},
+    {"Halt", Global::Halt, 1, nullptr},
+    {"_", Global::Translate, 1, nullptr},
+    {"__", Global::LanguagePart, 1, nullptr},
     {"OrderAddFrontpanel", OrderAddFrontpanel, 2, HookSet<&ScriptHooks::OrderAddFrontpanel>},
     {"OrderAddFrontpanelFile", OrderAddFrontpanelFile, 2, HookSet<&ScriptHooks::OrderAddFrontpanelFile>},
     {"OrderAddItem", OrderAddItem, 2, HookSet<&ScriptHooks::OrderAddItem>},
     {"OrderAddItemWithLength", OrderAddItemWithLength, 3, HookSet<&ScriptHooks::OrderAddItemWithLength>},
     {"OrderSetRemark", OrderSetRemark, 1, HookSet<&ScriptHooks::OrderSetRemark>},
     {"OrderProcessQueue", OrderProcessQueue, 0, HookSet<&ScriptHooks::OrderProcessQueue>},
+    {"LoadFrontpanel", Global::LoadFrontpanel, 2, nullptr},
+    {"SaveFrontpanel", Global::SaveFrontpanel, 2, nullptr},
+    {"LoadMacro", Global::LoadMacro, 1, nullptr},
+    {"GetAvailableMaterials", Global::GetAvailableMaterials, 0, nullptr},
+    {"GetAvailableColors", Global::GetAvailableColors, 1, nullptr},
+    {"GetAvailableThicknesses", Global::GetAvailableThicknesses, 2, nullptr},
+    {"GetInfillColors", Global::GetInfillColors, 0, nullptr},
+    {"GetThreadingPresets", Global::GetThreadingPresets, 0, nullptr},
+    {"GetCountersinkPresets", Global::GetCountersinkPresets, 0, nullptr},
+    {"GetPressNutTypes", Global::GetPressNutTypes, 0, nullptr},
+    {"GetAvailableFonts", Global::GetAvailableFonts, 0, nullptr},
+    {"PanelUndo", Global::PanelUndo, 1, nullptr},
+    {"PanelRedo", Global::PanelRedo, 1, nullptr},
+    {"GetPanelUndoCount", Global::GetPanelUndoCount, 1, nullptr},
+    {"GetPanelRedoCount", Global::GetPanelRedoCount, 1, nullptr},
+    {"NestUndosSince", Global::NestUndosSince, 2, nullptr},
 };
 
 } // namespace
@@ -84,17 +115,6 @@ std::span<const ScriptClassRow> ScriptClassTable()
     return classes;
 }
 
-// The global functions enter their rows in this order when they come:
-// HasFrontpanel 0, NewFrontpanelEx 5, AddFrontpanel 1, EvalFile 1,
-// AppScriptPath 0, Print 1, WriteLog 2, Error 1, Halt 1, _ 1, __ 1, the order
-// functions offered only with their hooks (OrderAddFrontpanel 2,
-// OrderAddFrontpanelFile 2, OrderAddItem 2, OrderAddItemWithLength 3,
-// OrderSetRemark 1, OrderProcessQueue 0), LoadFrontpanel 2, SaveFrontpanel 2,
-// LoadMacro 1, GetAvailableMaterials 0, GetAvailableColors 1,
-// GetAvailableThicknesses 2, GetInfillColors 0, GetThreadingPresets 0,
-// GetCountersinkPresets 0, GetPressNutTypes 0, GetAvailableFonts 0,
-// PanelUndo 1, PanelRedo 1, GetPanelUndoCount 1, GetPanelRedoCount 1,
-// NestUndosSince 2.
 std::span<const GlobalFunctionRow> GlobalFunctionTable()
 {
     return globals;

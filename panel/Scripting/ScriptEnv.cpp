@@ -1,8 +1,11 @@
 #include "Scripting/ScriptEnv.h"
 
+#include "Scripting/CurrentFrontpanel.h"
 #include "Scripting/EngineLibrary.h"
 #include "Scripting/OperationCallback.h"
 #include "Scripting/ScriptError.h"
+#include "Scripting/ScriptGlobals.h"
+#include "Scripting/ScriptHooks.h"
 
 #include <js/Context.h>
 #include <js/GlobalObject.h>
@@ -12,6 +15,7 @@
 #include <js/Realm.h>
 #include <js/Stack.h>
 #include <jsapi.h>
+#include <jsfriendapi.h>
 
 namespace Scripting {
 
@@ -53,6 +57,7 @@ ScriptEnv_JS::ScriptEnv_JS()
     try {
         RegisterClasses();
         DefineGlobalFunctions();
+        InstallDefaultPanelHooks();
         watchdog_ = std::make_unique<ScriptWatchdog>(cx_);
     } catch (...) {
         Release();
@@ -102,12 +107,30 @@ void ScriptEnv_JS::RegisterClasses()
 
 void ScriptEnv_JS::DefineGlobalFunctions()
 {
+    // The global Error replaces the engine's constructor, which it keeps to
+    // construct with it.
+    JS::RootedValue standardError(cx_);
+    if (!JS_GetProperty(cx_, *global_, "Error", &standardError))
+        throw ScriptError("Can't define the script function Error.");
     for (const GlobalFunctionRow& row : GlobalFunctionTable()) {
         if (row.offered != nullptr && !row.offered())
             continue;
-        if (JS_DefineFunction(cx_, *global_, row.name, row.native, row.arguments, 0) == nullptr)
+        const unsigned flags = row.native == Global::Error ? JSFUN_CONSTRUCTOR : 0;
+        if (js::DefineFunctionWithReserved(cx_, *global_, row.name, row.native, row.arguments, flags) == nullptr)
             throw ScriptError(wxString::Format("Can't define the script function %s.", row.name));
     }
+    if (!Global::AdoptStandardError(cx_, *global_, standardError))
+        throw ScriptError("Can't define the script function Error.");
+}
+
+void ScriptEnv_JS::InstallDefaultPanelHooks()
+{
+    if (!Hooks.AddFrontpanel)
+        Hooks.AddFrontpanel = DefaultAddFrontpanel;
+    if (!Hooks.NewFrontpanel)
+        Hooks.NewFrontpanel = DefaultNewFrontpanel;
+    if (!Hooks.NewFrontpanelEx)
+        Hooks.NewFrontpanelEx = DefaultNewFrontpanelEx;
 }
 
 JSObject* ScriptEnv_JS::Prototype(ScriptClassId id) const

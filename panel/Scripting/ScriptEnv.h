@@ -59,6 +59,9 @@ private:
     void Release();
     void RegisterClasses();
     void DefineGlobalFunctions();
+    // The defaults of the panel hooks still empty: AddFrontpanel,
+    // NewFrontpanel, NewFrontpanelEx, in this order.
+    void InstallDefaultPanelHooks();
 
     JSContext* cx_ = nullptr;
     JS::Realm* previousRealm_ = nullptr;

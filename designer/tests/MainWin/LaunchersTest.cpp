@@ -1,8 +1,8 @@
 // The update check's result in the main window: the thread joined and
-// freed, the record freed, a newer version reported while its dialog is
-// still to come.
+// freed, the record freed, a newer version shown in its notice.
 #include "MainFrameHarness.h"
 
+#include "dlgOther/PLWUpdaterDlg.h"
 #include "dlgOther/UpdaterThread.h"
 
 #include "Other/GlobalSettings.h"
@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <wx/stattext.h>
 
 using TestSupport::AdminLevel;
 using TestSupport::ShownMainFrame;
@@ -38,7 +40,17 @@ TEST(Launchers, TheUpdateResultFreesTheCheckAndReportsOnlyANewerVersion)
         frame->ProcessWindowEvent(result);
         EXPECT_EQ(frame->GetUpdateThread(), nullptr);
         EXPECT_EQ(result.GetClientObject(), nullptr);
-        EXPECT_EQ(log.At(wxLOG_Message).size(), newer ? 1u : 0u) << newer;
+        hvnPLWUpdaterDlg* notice = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<hvnPLWUpdaterDlg*>(window); found != nullptr && !found->IsBeingDeleted())
+                notice = found;
+        EXPECT_EQ(notice != nullptr, newer) << newer;
+        if (notice != nullptr) {
+            EXPECT_TRUE(notice->IsShown());
+            EXPECT_FALSE(notice->IsModal());
+            EXPECT_EQ(notice->GetNewVersion()->GetLabel(), "7.0.0");
+            notice->Close();
+        }
     }
     GlobalSettings.CheckUpdates = previous;
 }

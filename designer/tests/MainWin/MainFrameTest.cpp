@@ -253,14 +253,17 @@ TEST(MainFrame, AnErrorThatEndsTheEventLoopOffersModifiedPagesForSaving)
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"Die Aktion ist fehlgeschlagen."});
 }
 
-TEST(MainFrame, TheWebshopQuestionIsMarkedAnsweredOnlyInWebshopMode)
+// Outside administrator mode the question is asked while the web shop is
+// off; closed at once, it is marked answered and the web shop stays off.
+TEST(MainFrame, TheWebshopQuestionIsAskedOnceAndMarkedAnswered)
 {
     const bool previous = GlobalSettings.UseWebshop;
     const struct {
         int level;
         bool webshop;
+        bool asked;
         bool answered;
-    } cases[] = {{0, true, true}, {0, false, false}, {1, true, false}, {1, false, false}};
+    } cases[] = {{0, true, false, true}, {0, false, true, true}, {1, true, false, false}, {1, false, false, false}};
     for (const auto& c : cases) {
         const TestSettingsStore store;
         const AdminLevel admin(c.level);
@@ -269,7 +272,14 @@ TEST(MainFrame, TheWebshopQuestionIsMarkedAnsweredOnlyInWebshopMode)
         const DialogAnswer none(wxID_CANCEL);
         frame->OfferWebshopMode();
         EXPECT_TRUE(none.messages.empty());
+        EXPECT_EQ(none.dialogIds, c.asked ? std::vector<wxWindowID>{10000} : std::vector<wxWindowID>{})
+            << c.level << c.webshop;
         EXPECT_EQ(IsMessageSuppressed("changeToWebshop"), c.answered) << c.level << c.webshop;
+        EXPECT_EQ(GlobalSettings.UseWebshop, c.webshop);
+        // Once answered, it is not asked again.
+        const DialogAnswer again(wxID_CANCEL);
+        frame->OfferWebshopMode();
+        EXPECT_TRUE(again.dialogIds.empty());
     }
     GlobalSettings.UseWebshop = previous;
 }

@@ -5,6 +5,7 @@
 #include "MainFrameHarness.h"
 
 #include "CanvasPlatte.h"
+#include "dlgOther/DialogHost.h"
 #include "dlgOther/OrderDataPane.h"
 
 #include "IO/Orders/OrderInfo.h"
@@ -16,6 +17,13 @@
 #include "FakeServer.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/listctrl.h>
 
 using namespace TestSupport;
 
@@ -120,4 +128,155 @@ TEST(OrderDataPane, TheOrderTextIsThatOfThePreviousRevision)
         canvas->UpdateOrderDataPane();
         EXPECT_EQ(pane->GetOrderText(), c.text) << c.order << "/" << c.line << "#" << c.revision;
     }
+}
+
+namespace {
+
+// Records what the pane asks of the program while it is installed.
+class RecordingHost : public DialogHost {
+public:
+    RecordingHost() : previous_(InstallDialogHost(this)) {}
+    ~RecordingHost() override { InstallDialogHost(previous_); }
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+
+    std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override { return nullptr; }
+    bool CanvasHasFocus() const override { return false; }
+    void FocusCanvas() override {}
+    void RefreshOrderDataPane() override {}
+    void RefreshErrorPane() override {}
+    void SetAcceleratorsWanted(bool) override {}
+    void ImportDxfOutline(hvnEditElementDlg&) override {}
+    wxWindow* MainWindow() const override { return nullptr; }
+    void OpenOrderPosition(int position, int testLevel, int revision) override
+    {
+        calls.push_back(wxString::Format("open %d %d %d", position, testLevel, revision).utf8_string());
+        if (onOpen)
+            onOpen();
+    }
+    void SelectOrderDataRow(const wxString& value, int row) override
+    {
+        calls.push_back(wxString::Format("choice %s %d", value, row).utf8_string());
+    }
+    void SetOrderDataCaption(const wxString& caption) override { captions.push_back(caption.utf8_string()); }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> captions;
+    std::function<void()> onOpen;
+
+private:
+    DialogHost* previous_;
+};
+
+std::vector<std::string> TableRow(wxListCtrl& table, long row)
+{
+    std::vector<std::string> texts;
+    for (int column = 0; column < table.GetColumnCount(); ++column)
+        texts.push_back(table.GetItemText(row, column).utf8_string());
+    return texts;
+}
+
+} // namespace
+
+TEST(OrderDataPane, AnOrderFillsTheTableAndTheCaption)
+{
+    const OrderServer server("line_no|is_plw|qty|matname|thickness|height|width|max_rev|customer_filename|customermat\n"
+                             "1|1|5|Alu eloxiert|2|100|160.5|3|Front.plw|t\n"
+                             "2|1|1|Acryl|3,5|50|80|1|Deckel.plw|T\n");
+    ShownMainFrame frame;
+    hvnAuftragsdaten* pane = frame->GetOrderDataPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(TheOrderInfo().Retrieve(815, 0));
+    pane->LoadOrder();
+    wxListCtrl& table = *pane->GetOrderTable();
+    EXPECT_EQ(pane->GetCaption(), "Auftragsdaten [000815]");
+    ASSERT_EQ(table.GetColumnCount(), 9);
+    EXPECT_EQ(table.GetItemCount(), 2);
+    EXPECT_EQ(TableRow(table, 0),
+              (std::vector<std::string>{"1", "5", "Alu eloxiert", "2.0", "100.00", "160.50", "3", "Front.plw", "j"}));
+    EXPECT_EQ(TableRow(table, 1),
+              (std::vector<std::string>{"2", "1", "Acryl", "3.5", "50.00", "80.00", "1", "Deckel.plw", "n"}));
+    wxListItem header;
+    header.SetMask(wxLIST_MASK_TEXT);
+    table.GetColumn(4, header);
+    EXPECT_EQ(header.GetText(), wxString::FromUTF8("Höhe"));
+    frame->ShowOrderDataPane(true);
+    Settle();
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    EXPECT_TRUE(SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/order-data-pane.png"));
+
+    // The row of the position is marked; another order or position marks
+    // none and puts the focus on the first row.
+    const struct {
+        std::int32_t order, position;
+        long selected; // -1: none
+    } lines[] = {{815, 2, 1}, {815, 1, 0}, {815, 7, -1}, {816, 1, -1}};
+    for (const auto& c : lines) {
+        pane->SelectLine(c.order, c.position);
+        EXPECT_EQ(table.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), c.selected) << c.position;
+        if (c.selected < 0) {
+            EXPECT_EQ(table.GetItemState(0, wxLIST_STATE_FOCUSED), wxLIST_STATE_FOCUSED);
+        }
+    }
+    EXPECT_FALSE(pane->IsOpening());
+
+    pane->ClearOrder();
+    EXPECT_EQ(TheOrderInfo().OrderNumber(), -1);
+    EXPECT_EQ(table.GetColumnCount(), 0);
+    EXPECT_EQ(pane->GetCaption(), "Auftragsdaten");
+    EXPECT_EQ(pane->GetChoiceLabels().size(), 0u);
+    EXPECT_EQ(pane->GetPage(), "<html><body bgcolor=\"#FFFFFF\"><font size=-1></font></body></html>");
+}
+
+TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
+{
+    const OrderServer server("line_no|is_plw\n3|1\n4|1\n");
+    ShownMainFrame frame;
+    hvnAuftragsdaten* pane = frame->GetOrderDataPane();
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2));
+    pane->LoadOrder();
+    RecordingHost host;
+    // A selection while the position opens (the opened document's page
+    // becoming active) opens nothing more.
+    host.onOpen = [&] {
+        wxListEvent again(wxEVT_LIST_ITEM_SELECTED, pane->GetOrderTable()->GetId());
+        again.m_itemIndex = 0;
+        pane->GetOrderTable()->GetEventHandler()->ProcessEvent(again);
+    };
+    wxListEvent picked(wxEVT_LIST_ITEM_SELECTED, pane->GetOrderTable()->GetId());
+    picked.m_itemIndex = 1;
+    pane->GetOrderTable()->GetEventHandler()->ProcessEvent(picked);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"open 4 2 -1"}));
+    EXPECT_FALSE(pane->IsOpening());
+}
+
+TEST(OrderDataPane, NotesAndHighlightChoices)
+{
+    ShownMainFrame frame;
+    hvnAuftragsdaten* pane = frame->GetOrderDataPane();
+    RecordingHost host;
+    pane->ShowNotes("rot\nzwei", "blau\nzwei", "Kunde<BR>neu");
+    EXPECT_EQ(pane->GetPage(), "<html><body bgcolor=\"#FFFFFF\"><font size=-1>"
+                               "<font color=\"#0000FF\">blau<br><hr>zwei</font><br>"
+                               "<font color=\"#FF0000\">rot<br>zwei</font><br>"
+                               "<font color=\"#FF8000\">Kunde<BR>neu</font><br></font></body></html>");
+
+    wxArrayString labels, values;
+    for (const char* text : {"Alle Farben", "schwarz", "rot"})
+        labels.push_back(text);
+    for (const char* text : {"-9999", "5", "1"})
+        values.push_back(text);
+    pane->SetHighlightChoices(labels, values, 2);
+    // The canvas's values may go: the pane keeps its own.
+    values.clear();
+    pane->SelectNextChoice();
+    EXPECT_EQ(pane->GetChoiceRow(), 0) << "after the last comes the first";
+    EXPECT_FALSE(pane->ResetChoice()) << "the first is selected";
+    pane->SelectNextChoice();
+    EXPECT_TRUE(pane->ResetChoice());
+    EXPECT_EQ(pane->GetChoiceRow(), 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"choice -9999 0", "choice 5 1", "choice -9999 0"}));
+    // Enable empties the list, which the canvas refills.
+    pane->Enable(true);
+    EXPECT_EQ(pane->GetChoiceLabels().size(), 0u);
 }

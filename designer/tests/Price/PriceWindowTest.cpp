@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include <wx/app.h>
@@ -130,6 +132,93 @@ TEST(PriceWindow, CanvasShowsThePriceSheetModally)
     EXPECT_NE(shown.find("Kalkulation:"), std::string::npos);
     EXPECT_TRUE(pictured);
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+    top->Destroy();
+}
+
+// Closes the shown modal price window once with the code after the look;
+// the timer keeps asking until the window shows.
+class ClosesPriceWindow {
+public:
+    ClosesPriceWindow(hvnPriceFrame& frame, int code, std::function<void()> look = nullptr)
+    {
+        timer_.Bind(wxEVT_TIMER, [this, &frame, code, look](wxTimerEvent&) {
+            if (!frame.IsShown() || !frame.IsModal()) {
+                timer_.StartOnce(50);
+                return;
+            }
+            if (look)
+                look();
+            frame.EndModal(code);
+        });
+        timer_.StartOnce(100);
+    }
+
+private:
+    wxTimer timer_;
+};
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(PriceWindow, TheCanvasUsesTheProgramsWindowAndTheLastPageIsSaved)
+{
+    const auto panel = std::make_shared<Platte>();
+    auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    auto* top = new wxFrame(nullptr, wxID_ANY, "Platewright");
+    top->Show();
+    const std::filesystem::path folder = std::filesystem::path(PW_TEST_OUTPUT_DIR) / "price";
+    std::filesystem::create_directories(folder);
+    const std::string panelFile = (folder / "Gehaeuse.plw").string();
+    auto* canvas = new hvnCanvasPlatte(top, wxDefaultPosition, wxDefaultSize,
+                                       PanelDisplayManager::Create(panel, wxString::FromUTF8(panelFile)));
+    ThePriceFrame =
+        new hvnPriceFrame(top, 10048, "Preisberechnung", wxDefaultPosition, wxSize(700, 500),
+                          wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    EXPECT_EQ(ThePriceFrame->GetSize(), wxSize(700, 500));
+    EXPECT_NE(ThePriceFrame->FindWindow("htmlWindow"), nullptr);
+    EXPECT_NE(ThePriceFrame->FindWindow("statusBar"), nullptr);
+    EXPECT_TRUE(ThePriceFrame->GetExtraStyle() & wxWS_EX_BLOCK_EVENTS);
+    {
+        const ClosesPriceWindow closes(*ThePriceFrame, wxID_CANCEL);
+        canvas->ShowPriceWindow();
+    }
+    EXPECT_EQ(ThePriceFrame->GetFileName(), wxString::FromUTF8(panelFile));
+    EXPECT_EQ(ThePriceFrame->ProposedSaveName(), "Gehaeuse.html");
+
+    // A second page replaces the first; the save writes the second.
+    const wxString second = wxString::FromUTF8("<html><head><title>Zweite</title></head><body>Preis: 12,50 €\n"
+                                               "zweite Zeile</body></html>");
+    std::string title;
+    int code = 0;
+    {
+        const ClosesPriceWindow closes(*ThePriceFrame, wxID_CANCEL, [&] {
+            title = ThePriceFrame->GetHtmlView()->GetOpenedPageTitle().utf8_string();
+        });
+        code = ThePriceFrame->ShowPrice(second, "/tmp/Other.plw");
+    }
+    EXPECT_EQ(code, wxID_CANCEL);
+    EXPECT_EQ(title, "Zweite");
+    EXPECT_EQ(ThePriceFrame->ProposedSaveName(), "Other.html");
+    const std::string saved = (folder / "Other.html").string();
+    std::ofstream(saved) << "old contents that are longer than the page written over them ... ... ... ... ... ...";
+    ASSERT_TRUE(ThePriceFrame->SaveHtml(wxString::FromUTF8(saved)));
+    EXPECT_EQ(ReadBytes(saved), second.utf8_string());
+    EXPECT_FALSE(ThePriceFrame->SaveHtml(wxString::FromUTF8((folder / "no" / "such" / "x.html").string())));
+
+    const wxString header = hvnPriceFrame::PrintHeader();
+    EXPECT_NE(header.find("<td align=left>@TITLE@</td><td align=right>Seite @PAGENUM@ von @PAGESCNT@</td>"),
+              wxString::npos)
+        << header;
+    EXPECT_NE(header.find("width=\"100%\""), wxString::npos);
+    delete ThePriceFrame;
+    EXPECT_EQ(ThePriceFrame, nullptr);
     top->Destroy();
 }
 

@@ -76,7 +76,7 @@ public:
 private:
     std::optional<OrderLineList> lines_;
     bool busy_ = false;
-    std::int32_t orderNumber_ = 0;
+    std::int32_t orderNumber_ = -1;
     std::int32_t testLevel_ = 0;
 };
 

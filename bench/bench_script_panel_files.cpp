@@ -1,0 +1,112 @@
+// Panel files that scripts write and read: a panel of 500 drill holes saved
+// by `SaveFrontpanel` and loaded by `LoadFrontpanel` from a script, and the
+// same save and load through the panel document directly, in one run with
+// the script's time over the direct one ("direct_ratio").
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Model/PanelFileWriter.h"
+#include "Panel/Platte.h"
+#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptEnv.h"
+#include "Scripting/ScriptJS.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int ElementCount = 500;
+
+// An outline of 480 x 240 mm with 499 drill holes: 500 elements.
+std::shared_ptr<Halvorn::PWCore::Platte> HolePanel()
+{
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
+    outline->Width = 480000;
+    outline->Height = 240000;
+    outline->Thickness = 2000;
+    outline->Material = 1;
+    outline->Update();
+    panel->AppendElement(std::move(outline));
+    for (int i = 1; i < ElementCount; ++i) {
+        auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
+        hole->Diameter = 3000;
+        hole->SetPosition({10000 + 20000 * (i % 20), 10000 + 9000 * (i / 20)});
+        hole->Update();
+        panel->MakeIdsUnique(*panel->AppendElement(std::move(hole)));
+    }
+    return panel;
+}
+
+Scripting::ScriptEnv_JS& Engine()
+{
+    static const bool started = [] {
+        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
+        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Scripting::InitScriptEngine();
+        std::atexit([] {
+            Scripting::ClearCurrentFrontpanel();
+            Scripting::ShutdownScriptEngine();
+            Scripting::ShutdownEngineLibrary();
+        });
+        return true;
+    }();
+    (void)started;
+    return *Scripting::ScriptEnvironment();
+}
+
+// Save and load as the script functions do them, without the engine.
+void SaveAndLoadDirectly(Halvorn::PWCore::Platte& panel, const wxString& path)
+{
+    Halvorn::PWCore::PanelInfoBlock block{};
+    Halvorn::PWCore::Platte::FillPanelInfo(panel, block, true);
+    wxString archive;
+    panel.SaveToFile(path, &block, archive, false, true);
+    Halvorn::PWCore::Platte loaded;
+    Halvorn::PWCore::PanelInfoBlock read{};
+    loaded.LoadFromFile(path, read);
+    Halvorn::PWCore::Platte::ApplyPanelInfo(loaded, read, true);
+}
+
+void BM_ScriptSaveAndLoad(benchmark::State& state)
+{
+    Scripting::ScriptEnv_JS& engine = Engine();
+    const std::string file = (std::filesystem::temp_directory_path() / "pw-bench-script-panel.plw").string();
+    const wxString path = wxString::FromUTF8(file);
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = HolePanel();
+    const wxString text = "var p = frontpanel; SaveFrontpanel(p, '" + path +
+                          "', true);"
+                          " if (!LoadFrontpanel('" +
+                          path + "', 'loaded')) throw 'not loaded';";
+    std::chrono::duration<double> scripted{0}, direct{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(panel, "bench");
+        Scripting::Script_JS script(engine, text);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (!script.run(wxString()))
+            state.SkipWithError("the panel was not saved and loaded");
+        const auto middle = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        SaveAndLoadDirectly(*panel, path);
+        direct += std::chrono::steady_clock::now() - middle;
+        scripted += middle - start;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * ElementCount);
+    if (direct.count() > 0)
+        state.counters["direct_ratio"] = scripted.count() / direct.count();
+    Scripting::ClearCurrentFrontpanel();
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_ScriptSaveAndLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
