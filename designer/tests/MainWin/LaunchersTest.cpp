@@ -1,7 +1,11 @@
 // The update check's result in the main window: the thread joined and
 // freed, the record freed, a newer version reported while its dialog is
-// still to come.
+// still to come; the system holes dialog of the menu command and the tool.
+#include "DialogAnswer.h"
+#include "Documents.h"
 #include "MainFrameHarness.h"
+
+#include "dlgOther/CommandIds.h"
 
 #include "dlgOther/UpdaterThread.h"
 
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using TestSupport::AdminLevel;
 using TestSupport::ShownMainFrame;
@@ -41,6 +46,20 @@ TEST(Launchers, TheUpdateResultFreesTheCheckAndReportsOnlyANewerVersion)
         EXPECT_EQ(log.At(wxLOG_Message).size(), newer ? 1u : 0u) << newer;
     }
     GlobalSettings.CheckUpdates = previous;
+}
+
+TEST(Launchers, TheSystemHolesCommandAndToolOpenTheirDialog)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    frame->AddCanvasPage("a.plw", true, TestSupport::PanelWithHoles({}));
+    const TestSupport::DialogAnswer answer(wxID_CANCEL);
+    for (const int id : {Cmd::InsertSystemHoles, Cmd::ToolSystemHoles}) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(command);
+    }
+    EXPECT_EQ(answer.dialogIds, (std::vector<wxWindowID>{10185, 10185}));
 }
 
 } // namespace
