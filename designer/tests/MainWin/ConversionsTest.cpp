@@ -144,9 +144,9 @@ TEST(Conversions, TheDepthDialogsDepthMakesThePocketsInOneStep)
     threaded->Thread = 1;
     threaded->Pitch = 500;
     threaded->Update();
-    std::vector<wxString> titles;
-    TestSupport::ModalRuns runs([&titles](wxDialog& dialog) {
-        titles.push_back(dialog.GetTitle());
+    std::vector<wxWindowID> shown;
+    TestSupport::ModalRuns runs([&shown](wxDialog& dialog) {
+        shown.push_back(dialog.GetId());
         if (dynamic_cast<Halvorn::PWGui::PlanePresetView*>(&dialog) == nullptr) {
             dialog.EndModal(wxID_OK);
             return;
@@ -156,8 +156,7 @@ TEST(Conversions, TheDepthDialogsDepthMakesThePocketsInOneStep)
     });
     wxCommandEvent command(wxEVT_MENU, Cmd::CutoutsToPockets);
     frame->ProcessWindowEvent(command);
-    EXPECT_EQ(titles, (std::vector<wxString>{wxString::FromUTF8("Planflächentiefe"),
-                                             wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")}));
+    EXPECT_EQ(shown, (std::vector<wxWindowID>{10000, WinId::ElementErrorDialog}));
     EXPECT_TRUE(selection.Holds(selection.hole)) << "the threaded hole stays";
     EXPECT_EQ(selection.SelectedTypes(), (std::vector<std::uint32_t>{Type::Plane, Type::Plane}));
     for (const Element* element : selection.canvas->GetPanel()->GetSelection())
