@@ -88,8 +88,7 @@ TEST(AlignDialog, OneAxisIsAlignedOrDistributedNeverBoth)
         EXPECT_FALSE(Checked(dialog, Ad::AlignVBottom));
         EXPECT_TRUE(Checked(dialog, Ad::AlignHLeft));
         EXPECT_TRUE(Checked(dialog, Ad::DistVCenter));
-        std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-        EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/dialog-align.png"));
+        EXPECT_TRUE(TestSupport::KeepDialogPicture(dialog, "dialog-align.png"));
         TestSupport::Press(dialog, wxID_OK);
     });
     window.Canvas().AlignDistributeDialog();

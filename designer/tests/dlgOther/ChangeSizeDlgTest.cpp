@@ -82,8 +82,7 @@ TEST(ResizeDialog, TheTopLeftAnchorKeepsTheUpperLeftCorner)
         TestSupport::EnterNumber(dialog, Cs::Width, 80);
         EXPECT_DOUBLE_EQ(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, Cs::ScaleX).GetValue(), 80);
         EXPECT_DOUBLE_EQ(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, Cs::DX).GetValue(), -20);
-        std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-        EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/dialog-resize.png"));
+        EXPECT_TRUE(TestSupport::KeepDialogPicture(dialog, "dialog-resize.png"));
         TestSupport::Press(dialog, wxID_OK);
     });
     ASSERT_TRUE(asked.answer);

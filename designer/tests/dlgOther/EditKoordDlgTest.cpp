@@ -70,9 +70,7 @@ TEST(CoordinateDialog, MovingShowsEveryFormAndMovesByTheTypedOffset)
         TestSupport::EnterNumber(dialog, Kd::DX, 10);
         for (const auto& field : fields)
             EXPECT_DOUBLE_EQ(Shown(dialog, field.id), field.after) << field.id;
-        std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-        EXPECT_TRUE(
-            TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/dialog-coordinates.png"));
+        EXPECT_TRUE(TestSupport::KeepDialogPicture(dialog, "dialog-coordinates.png"));
         TestSupport::Press(dialog, wxID_OK);
     });
     window.Canvas().MoveSelectionDialog();

@@ -100,9 +100,7 @@ TEST_F(SystemHolesDialog, TheNearestSizeIsInsertedWithoutAQuestion)
         EXPECT_EQ(systems.GetString(0), "Alpha");
         EXPECT_EQ(NoteOf(dialog), "Hinweis: Erst entgraten");
         EXPECT_FALSE(dialog.FindWindow(Is::Existing)->IsEnabled()) << "no system holes yet";
-        std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-        EXPECT_TRUE(
-            TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/dialog-system-holes.png"));
+        EXPECT_TRUE(TestSupport::KeepDialogPicture(dialog, "dialog-system-holes.png"));
         ChooseAndConfirm(dialog, 0, 0);
     });
     EXPECT_TRUE(boxes.empty());

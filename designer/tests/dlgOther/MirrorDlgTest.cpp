@@ -101,8 +101,7 @@ TEST(MirrorDialog, TheChoicesOutliveACancelAndOkMirrorsACopy)
             EXPECT_TRUE(TestSupport::ControlOf<wxRadioButton>(dialog, Md::SelectionCentre).GetValue());
             EXPECT_TRUE(TestSupport::ControlOf<wxCheckBox>(dialog, Md::Copy).GetValue());
             EXPECT_FALSE(dialog.FindWindow(Md::Position)->IsEnabled());
-            std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-            EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/dialog-mirror.png"));
+            EXPECT_TRUE(TestSupport::KeepDialogPicture(dialog, "dialog-mirror.png"));
             TestSupport::Press(dialog, wxID_OK);
         });
         window.Canvas().MirrorSelectionDialog();

@@ -63,9 +63,7 @@ TEST(PocketDepthDialog, TheDepthIsCheckedAgainstTheThickness)
         EXPECT_TRUE(shown.text.StartsWith("Warnung: Die Tiefe ist"));
         EXPECT_EQ(shown.colour, wxColour(0, 0, 255));
         EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
-        std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-        EXPECT_TRUE(
-            TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/dialog-pocket-depth.png"));
+        EXPECT_TRUE(TestSupport::KeepDialogPicture(dialog, "dialog-pocket-depth.png"));
         TestSupport::Press(dialog, wxID_OK);
     });
     {
