@@ -158,11 +158,14 @@ void hvnCanvasPlatte::MoveSelectionDialog()
     Halvorn::PWCore::Platte& panel = *view_->panel;
     if (panel.GetSelectionCount() == 0)
         return;
-    Pt point = panel.GetSelectionRefPoint(false);
+    const Pt start = panel.GetSelectionRefPoint(false);
+    Pt point = start;
     bool copy = Remembered().moveCopy;
     if (!AskPosition(hvnEditKoordDlg::MoveSelection, point, &copy, nullptr))
         return;
     Remembered().moveCopy = copy;
+    if (point.x == start.x && point.y == start.y && !copy)
+        return;
     panel.MoveSelection(point, copy, true);
     PanelChanged();
 }
@@ -198,13 +201,13 @@ void hvnCanvasPlatte::MirrorSelectionDialog()
     dialog.SetSelectionBox(first, second);
     dialog.SetOrigin(panel.GetSettings().Origin);
     if (const Halvorn::PWCore::Border* outline = panel.GetBorder())
-        dialog.SetPanelSize(outline->Width, outline->Height);
+        dialog.SetPanelSize(outline->GetSize().x, outline->GetSize().y);
     std::int32_t axis = 0;
-    bool vertical = true;
+    bool horizontal = true;
     bool copy = false;
-    if (!dialog.AskMirror(axis, vertical, copy))
+    if (!dialog.AskMirror(horizontal, axis, copy))
         return;
-    panel.MirrorSelection(axis, vertical, copy);
+    panel.MirrorSelection(axis, horizontal, copy);
     PanelChanged();
 }
 

@@ -6,13 +6,15 @@
 
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ElementErrorDlg.h"
-#include "dlgOther/ReportStillToCome.h"
+#include "dlgOther/PlanePresetPresenter.h"
+#include "dlgOther/PlanePresetView.h"
 
 #include "Panel/Model/ElementMessage.h"
 #include "Panel/Model/ErrorReference.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,10 +71,21 @@ void MainFrame::ConvertPocketsToCutouts()
     canvas->PanelChanged(false);
 }
 
-// The depth comes from the pocket-depth dialog, which is still to come.
+// The depth from the pocket depth dialog, in the panel's unit.
 void MainFrame::OnCutoutToPocket(wxCommandEvent&)
 {
-    ReportStillToCome(wxString::FromUTF8("Planflächentiefe"));
+    if (CurrentCanvas == nullptr)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    Halvorn::PWGui::PlanePresetPresenter presenter(panel->GetThickness(), panel->GetSettings().Units);
+    std::int64_t depth = 0;
+    {
+        Halvorn::PWGui::PlanePresetView view(this, &presenter);
+        if (view.ShowModal() != wxID_OK)
+            return;
+        depth = presenter.GetDepthMicrons();
+    }
+    ConvertCutoutsToPockets(static_cast<std::int32_t>(depth));
 }
 
 void MainFrame::OnPocketToCutout(wxCommandEvent&)

@@ -9,6 +9,7 @@
 
 #include "dlgOther/EditOptionsDlg.h"
 #include "dlgOther/EditSpecialProcessingsDlg.h"
+#include "dlgOther/InsertSpezial.h"
 #include "dlgOther/PLWUpdaterDlg.h"
 #include "dlgOther/ReportStillToCome.h"
 #include "dlgOther/UpdaterThread.h"
@@ -121,9 +122,23 @@ void MainFrame::OnView3D(wxCommandEvent&)
         Halvorn::PWCore::Display3DWin::Open(CurrentCanvas->GetView(), this, CurrentCanvas->GetDisplayName());
 }
 
+// The system holes dialog on the current panel; the canvas reacts to what
+// an insertion changed.
 void MainFrame::InsertSystemHoles(wxCommandEvent&)
 {
-    ReportStillToCome("Systembohrungen");
+    bool changed = false;
+    {
+        hvnInsertSpezialDlg dialog(this, 10185, wxGetTranslation(wxString::FromUTF8("Systembohrungen einfügen")),
+                                   wxDefaultPosition, wxSize(400, 300),
+                                   wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+        dialog.ShowModal();
+        changed = dialog.HasChangedPanel();
+    }
+    if (!changed)
+        return;
+    if (CurrentCanvas != nullptr)
+        CurrentCanvas->PanelChanged(false);
+    Refresh(true);
 }
 
 void MainFrame::OnInsertSystemHoles(wxCommandEvent& event)

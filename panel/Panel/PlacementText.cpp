@@ -49,13 +49,15 @@ class ItemReader {
 public:
     ItemReader(const wxString& text, std::size_t& cursor) : text_(text), cursor_(cursor) {}
 
-    // A value; a missing one (an empty token) is off the grammar, as is a
-    // value that is no number expression.
+    // A value; a missing one (an empty token: a trailing value left out)
+    // counts as 0, a value that is no number expression is off the grammar.
     std::int32_t Length()
     {
         std::size_t peek = cursor_;
-        if (ReadNextToken(text_, peek).empty())
-            throw GrammarError{};
+        if (ReadNextToken(text_, peek).empty()) {
+            cursor_ = peek;
+            return 0;
+        }
         try {
             return Thousandths(ReadNextValue(text_, cursor_));
         } catch (const Halvorn::Goof&) {
@@ -131,8 +133,12 @@ std::pair<MessageList, bool> Platte::InsertFromText(const wxString& text)
                 dhole->SetPropertyInt("Diameter", item.Length());
                 dhole->SetPropertyInt("Width", item.Length());
                 dhole->SetPropertyInt("Shape", item.Length() / 1000);
-                dhole->SetToolDiameter(item.Length());
-                dhole->SetAngle(item.Length());
+                const std::int32_t tool = item.Length();
+                const std::int32_t angle = item.Length();
+                // Off unless asked for: the tool stays as written.
+                dhole->SetPropertyInt("AutoTool", item.Length() != 0 ? 1 : 0);
+                dhole->SetToolDiameter(tool);
+                dhole->SetAngle(angle);
                 element = std::move(dhole);
             } else if (letter == 'F') {
                 element = std::make_unique<Plane>(self);

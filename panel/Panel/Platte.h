@@ -480,8 +480,9 @@ public:
     // Places the elements of a placement text: items of a letter, one
     // character skipped whatever it is, then values (number expressions,
     // millimetres or degrees) separated by commas or blanks and closed by
-    // ';': B x, y, diameter and a token (G thread, S countersink); D x, y,
-    // diameter, width, shape (its integer part), tool, angle; F x, y (a
+    // ';', a value left out at the end counting as 0: B x, y, diameter and
+    // a token (G thread, S countersink); D x, y, diameter, width, shape (its
+    // integer part), tool, angle, automatic tool (0 off); F x, y (a
     // pocket); R x, y, width, height, corner radius, tool, angle; M x, y
     // (no element). A negative x counts from the outline's right edge, a
     // negative y from its top. The elements are marked as system holes, in

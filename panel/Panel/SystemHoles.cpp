@@ -231,7 +231,7 @@ SystemHoleInsertResult SystemHoles::ReadAndInsert(const std::shared_ptr<Platte>&
                          (entry.folder + entry.file + ".ini").wc_str(), section.wc_str(), description.wc_str());
     SystemHoleInsertResult result;
     if (description.empty()) {
-        result.error = error;
+        result.empty = true;
         return result;
     }
     auto [messages, valid] = panel->InsertFromText(description);

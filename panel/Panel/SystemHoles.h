@@ -49,10 +49,13 @@ struct SystemHoleDimension {
 struct SystemHoleInsertResult {
     // The blocking messages of the placed elements (none when kept).
     MessageList messages;
-    // Empty for a valid description; else the text that says which file and
-    // section hold the invalid description.
+    // Empty for a valid description or an empty expansion; else the text
+    // that says which file and section hold the invalid description.
     wxString error;
     bool valid = false;
+    // The section expanded to nothing (no usable line, a reference that
+    // failed): nothing placed, nothing to report.
+    bool empty = false;
 };
 
 class SystemHoles {
@@ -89,8 +92,8 @@ public:
     // emptied in every case. Throws Halvorn::Bug for another strategy.
     static void HandleExcistSystemHoles(const std::shared_ptr<Platte>& panel, std::int32_t strategy);
     // Places the section's description through the panel's placement text.
-    // Invalid, with the error text, for an empty description or one off the
-    // grammar. Throws Halvorn::Bug for an index beyond the catalogue.
+    // Empty, invalid and without error text for an empty description;
+    // invalid with the error text for one off the grammar. Throws Halvorn::Bug for an index beyond the catalogue.
     SystemHoleInsertResult ReadAndInsert(const std::shared_ptr<Platte>& panel, unsigned index,
                                          const wxString& section) const;
 

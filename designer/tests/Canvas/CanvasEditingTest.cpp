@@ -7,6 +7,7 @@
 #include "LogRecorder.h"
 #include "MainWin/DialogAnswer.h"
 
+#include "Other/SpinCtrlDbl.h"
 #include "dlgOther/EditKoordDlg.h"
 #include "dlgOther/SelectTypeDlg.h"
 
@@ -87,8 +88,8 @@ TEST(CanvasClipboard, ForeignOrDamagedContentIsReported)
 // Answers the coordinate dialog with the angle and the copy box.
 class RotateAnswer : public TestSupport::DialogAnswer {
 public:
-    RotateAnswer(const wxString& angle, bool copy) : DialogAnswer(wxID_OK), angle_(angle), copy_(copy) {}
-    wxString shownAngle;
+    RotateAnswer(double angle, bool copy) : DialogAnswer(wxID_OK), angle_(angle), copy_(copy) {}
+    double shownAngle = 0;
     bool shownCopy = false;
 
 protected:
@@ -104,7 +105,7 @@ protected:
     }
 
 private:
-    wxString angle_;
+    double angle_;
     bool copy_;
 };
 
@@ -115,22 +116,22 @@ TEST(CanvasEditing, RotationByNothingChangesNothingAndTheAngleIsRemembered)
     panel.SelectAll(false);
     const std::int32_t steps = panel.GetUndoCount();
     {
-        RotateAnswer answer("0", false);
+        RotateAnswer answer(0, false);
         window.Canvas().RotateSelectionDialog();
         ASSERT_EQ(answer.dialogIds, std::vector<wxWindowID>{10092});
     }
     EXPECT_EQ(panel.GetUndoCount(), steps);
     {
-        RotateAnswer answer("12.5", true);
+        RotateAnswer answer(12.5, true);
         window.Canvas().RotateSelectionDialog();
     }
     EXPECT_EQ(panel.GetUndoCount(), steps + 1);
     // Another canvas's dialog starts from the last angle and copy flag.
     CanvasWindow other(MakePanel({{20000, 10000}}));
     other.Panel().SelectAll(false);
-    RotateAnswer answer("0", false);
+    RotateAnswer answer(0, false);
     other.Canvas().RotateSelectionDialog();
-    EXPECT_EQ(answer.shownAngle, "12.5");
+    EXPECT_EQ(answer.shownAngle, 12.5);
     EXPECT_TRUE(answer.shownCopy);
 }
 

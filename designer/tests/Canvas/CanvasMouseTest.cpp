@@ -6,12 +6,15 @@
 #include "MainWin/DialogAnswer.h"
 #include "ui/UiTestSupport.h"
 
+#include "Other/SpinCtrlDbl.h"
 #include "dlgOther/EditKoordDlg.h"
 #include "dlgOther/SelectElementDlg.h"
 
 #include "Panel/Model/ElementFlags.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
@@ -115,20 +118,23 @@ TEST(CanvasMouse, PressOnEmptyPanelClearsSelectionAndClickOnSelectionMoves)
 // Answers the coordinate dialog with the position typed in millimetres.
 class TypedPosition : public TestSupport::DialogAnswer {
 public:
-    TypedPosition(const wxString& x, const wxString& y) : DialogAnswer(wxID_OK), x_(x), y_(y) {}
+    TypedPosition(double x, double y) : DialogAnswer(wxID_OK), x_(x), y_(y) {}
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         if (auto* coordinates = dynamic_cast<hvnEditKoordDlg*>(dialog)) {
-            coordinates->GetXField()->SetValue(x_);
-            coordinates->GetYField()->SetValue(y_);
+            coordinates->TransferDataToWindow();
+            for (auto [field, value] : {std::pair{coordinates->GetXField(), x_}, {coordinates->GetYField(), y_}}) {
+                field->SetValue(value);
+                field->SendChangeEvent();
+            }
         }
         return DialogAnswer::Enter(dialog);
     }
 
 private:
-    wxString x_, y_;
+    double x_, y_;
 };
 
 TEST(CanvasMouse, ToolClickSelectsTheNewElementTypedPositionDoesNot)
@@ -145,7 +151,7 @@ TEST(CanvasMouse, ToolClickSelectsTheNewElementTypedPositionDoesNot)
 
     window.Panel().SetOrigin({10000, 5000});
     {
-        TypedPosition typed("12", "7");
+        TypedPosition typed(12, 7);
         canvas.ManualCoordinateEntry();
         ASSERT_EQ(typed.dialogIds, std::vector<wxWindowID>{10092});
     }

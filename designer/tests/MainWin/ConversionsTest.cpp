@@ -6,6 +6,9 @@
 #include "MainFrameHarness.h"
 
 #include "dlgOther/CommandIds.h"
+#include "dlgOther/ElementDialogSteps.h"
+#include "dlgOther/ModalRuns.h"
+#include "dlgOther/PlanePresetView.h"
 
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
@@ -16,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <wx/dialog.h>
 
 using Halvorn::PWCore::Element;
 using TestSupport::AdminLevel;
@@ -113,16 +118,52 @@ TEST(Conversions, ARefusedHoleStaysAndIsListedInTheErrorDialog)
     EXPECT_EQ(answer.dialogIds, std::vector<wxWindowID>{WinId::ElementErrorDialog});
 }
 
-TEST(Conversions, WithoutTheDepthDialogTheCommandChangesNothing)
+TEST(Conversions, CancellingTheDepthDialogChangesNothing)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame;
     const Selection selection(*frame.get());
+    const DialogAnswer answer(wxID_CANCEL);
     wxCommandEvent command(wxEVT_MENU, Cmd::CutoutsToPockets);
     frame->ProcessWindowEvent(command);
+    EXPECT_EQ(answer.dialogIds, std::vector<wxWindowID>{10000});
     EXPECT_TRUE(selection.Holds(selection.hole));
     EXPECT_EQ(selection.canvas->GetPanel()->GetUndoCount(), selection.undoSteps);
+}
+
+// The command through its real depth dialog: the typed depth, the threaded
+// hole refused in the error dialog, one undo step bringing the holes back.
+TEST(Conversions, TheDepthDialogsDepthMakesThePocketsInOneStep)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    const Selection selection(*frame.get());
+    auto* threaded = static_cast<Halvorn::PWCore::Hole*>(selection.hole);
+    threaded->Thread = 1;
+    threaded->Pitch = 500;
+    threaded->Update();
+    std::vector<wxWindowID> shown;
+    TestSupport::ModalRuns runs([&shown](wxDialog& dialog) {
+        shown.push_back(dialog.GetId());
+        if (dynamic_cast<Halvorn::PWGui::PlanePresetView*>(&dialog) == nullptr) {
+            dialog.EndModal(wxID_OK);
+            return;
+        }
+        TestSupport::EnterNumber(dialog, HoleToPlaneDialogId::Depth, 1.5);
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    wxCommandEvent command(wxEVT_MENU, Cmd::CutoutsToPockets);
+    frame->ProcessWindowEvent(command);
+    EXPECT_EQ(shown, (std::vector<wxWindowID>{10000, WinId::ElementErrorDialog}));
+    EXPECT_TRUE(selection.Holds(selection.hole)) << "the threaded hole stays";
+    EXPECT_EQ(selection.SelectedTypes(), (std::vector<std::uint32_t>{Type::Plane, Type::Plane}));
+    for (const Element* element : selection.canvas->GetPanel()->GetSelection())
+        EXPECT_EQ(static_cast<const Halvorn::PWCore::Plane*>(element)->Depth, 1500);
+    EXPECT_EQ(selection.canvas->GetPanel()->GetUndoCount(), selection.undoSteps + 1);
+    selection.canvas->GetPanel()->Undo();
+    EXPECT_TRUE(selection.Holds(selection.grouped));
 }
 
 } // namespace

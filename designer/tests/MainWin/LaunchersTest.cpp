@@ -1,7 +1,11 @@
 // The update check's result in the main window: the thread joined and
-// freed, the record freed, a newer version shown in its notice.
+// freed, the record freed, a newer version shown in its notice; the system
+// holes dialog of the menu command and the tool.
+#include "DialogAnswer.h"
+#include "Documents.h"
 #include "MainFrameHarness.h"
 
+#include "dlgOther/CommandIds.h"
 #include "dlgOther/PLWUpdaterDlg.h"
 #include "dlgOther/UpdaterThread.h"
 
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <wx/stattext.h>
 
@@ -53,6 +58,20 @@ TEST(Launchers, TheUpdateResultFreesTheCheckAndReportsOnlyANewerVersion)
         }
     }
     GlobalSettings.CheckUpdates = previous;
+}
+
+TEST(Launchers, TheSystemHolesCommandAndToolOpenTheirDialog)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    frame->AddCanvasPage("a.plw", true, TestSupport::PanelWithHoles({}));
+    const TestSupport::DialogAnswer answer(wxID_CANCEL);
+    for (const int id : {Cmd::InsertSystemHoles, Cmd::ToolSystemHoles}) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(command);
+    }
+    EXPECT_EQ(answer.dialogIds, (std::vector<wxWindowID>{10185, 10185}));
 }
 
 } // namespace

@@ -54,6 +54,10 @@ std::vector<std::string> NamedImages()
     for (const ToolCursorRow& row : ToolCursorTable())
         names.push_back(std::string("Images/Cursor/") + row.image + ".png");
     names.push_back("Images/DropDownArrow.png");
+    // The resize dialog's anchor images; the empty one is transparent only.
+    for (const char* anchor :
+         {"ArrowNW", "ArrowN", "ArrowNE", "ArrowW", "Dot", "ArrowE", "ArrowSW", "ArrowS", "ArrowSE"})
+        names.push_back(std::string("Images/ChangeSizeDlg/") + anchor + ".png");
     return names;
 }
 

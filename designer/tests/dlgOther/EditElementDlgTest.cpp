@@ -4,8 +4,11 @@
 // element's set-up, the text controls' change rule, the preview fit, the
 // grid tables, the hole dialog's enabled and shown controls, and every
 // registered dialog's tables against its windows.
+#include "dlgOther/AlignDistributeDlg.h"
+#include "dlgOther/ChangeSizeDlg.h"
 #include "dlgOther/EditElementDlg.h"
 #include "dlgOther/EditHoleDlg.h"
+#include "dlgOther/EditKoordDlg.h"
 #include "dlgOther/ElementDialogTable.h"
 #include "dlgOther/PreviewPanel.h"
 
@@ -357,7 +360,36 @@ TEST_F(HoleDialog, TheHelpTopicAndTheType)
     EXPECT_EQ(dialog.GetElementType(), 3);
 }
 
-// Every id of a registered dialog's tables names one of its windows.
+// Every id of a dialog's tables names one of its windows: the element
+// dialogs of the table and the tool dialogs on the base, whose work element
+// also knows every property their table binds.
+void ExpectTablesNameWindows(hvnEditElementDlg& dialog, const wxString& name, bool ownWorkElement)
+{
+    const auto present = [&](int id) { return dialog.FindWindow(id) != nullptr; };
+    if (const PropertyControlRow* table = dialog.GetPropertyControlTable())
+        for (const PropertyControlRow* r = table; r->id != -1; ++r) {
+            if (r->id < Id::FirstRefPointRow || r->id > Id::LastRefPointRow) {
+                EXPECT_TRUE(present(r->id)) << name << ": " << r->id;
+            }
+            if (ownWorkElement) {
+                EXPECT_TRUE(dialog.GetWorkElement()->GetProperty(r->property, true).has_value())
+                    << name << ": " << wxString(r->property);
+            }
+        }
+    if (const DependencyRow* table = dialog.GetDependencyTable())
+        for (const DependencyRow* r = table; r->ids[0] != -1; ++r)
+            for (int i = 0; i < 21 && r->ids[i] != -1; ++i)
+                if (r->ids[i] != Id::AllControls)
+                    EXPECT_TRUE(present(r->ids[i])) << name << ": " << r->ids[i];
+    if (const VisibilityRow* table = dialog.GetVisibilityTable())
+        for (const VisibilityRow* r = table; r->ids[0] != -1; ++r)
+            for (int i = 0; i < 11 && r->ids[i] != -1; ++i)
+                EXPECT_TRUE(present(r->ids[i])) << name << ": " << r->ids[i];
+    if (const GridDescriptor* grids = dialog.DoGetGridTables())
+        for (const GridDescriptor* g = grids; g->gridId != -1; ++g)
+            EXPECT_TRUE(present(g->gridId)) << name << ": " << g->gridId;
+}
+
 TEST(ElementDialogTables, EveryIdNamesAWindowOfTheDialog)
 {
     TestSupport::TestDialogHost host;
@@ -365,25 +397,19 @@ TEST(ElementDialogTables, EveryIdNamesAWindowOfTheDialog)
     for (const ElementDialogRow& row : ElementDialogRows()) {
         hvnEditElementDlg* dialog =
             row.make(nullptr, row.id, row.title, wxDefaultPosition, row.size, ElementDialogStyle(row));
-        const auto present = [&](int id) { return dialog->FindWindow(id) != nullptr; };
-        if (const PropertyControlRow* table = dialog->GetPropertyControlTable())
-            for (const PropertyControlRow* r = table; r->id != -1; ++r)
-                if (r->id < Id::FirstRefPointRow || r->id > Id::LastRefPointRow)
-                    EXPECT_TRUE(present(r->id)) << row.type << ": " << r->id;
-        if (const DependencyRow* table = dialog->GetDependencyTable())
-            for (const DependencyRow* r = table; r->ids[0] != -1; ++r)
-                for (int i = 0; i < 21 && r->ids[i] != -1; ++i)
-                    if (r->ids[i] != Id::AllControls)
-                        EXPECT_TRUE(present(r->ids[i])) << row.type << ": " << r->ids[i];
-        if (const VisibilityRow* table = dialog->GetVisibilityTable())
-            for (const VisibilityRow* r = table; r->ids[0] != -1; ++r)
-                for (int i = 0; i < 11 && r->ids[i] != -1; ++i)
-                    EXPECT_TRUE(present(r->ids[i])) << row.type << ": " << r->ids[i];
-        if (const GridDescriptor* grids = dialog->DoGetGridTables())
-            for (const GridDescriptor* g = grids; g->gridId != -1; ++g)
-                EXPECT_TRUE(present(g->gridId)) << row.type << ": " << g->gridId;
+        ExpectTablesNameWindows(*dialog, wxString::Format("type %u", row.type), false);
         ASSERT_NE(dialog->GetWorkElement(), nullptr) << row.type;
         EXPECT_EQ(dialog->GetWorkElement()->GetType(), row.type);
+        dialog->Destroy();
+    }
+    hvnEditElementDlg* tools[] = {
+        new hvnEditKoordDlg(nullptr, 10092, "coordinates", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+        new hvnChangeSizeDlg(nullptr, 10092, "size", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+        new hvnAlignDistributeDlg(nullptr, 10102, "align", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+    };
+    for (hvnEditElementDlg* dialog : tools) {
+        ExpectTablesNameWindows(*dialog, dialog->GetTitle(), true);
+        EXPECT_EQ(dialog->GetWorkElement()->GetType(), 0u);
         dialog->Destroy();
     }
     TestSupport::Settle();

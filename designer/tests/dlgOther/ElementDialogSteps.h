@@ -17,13 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/utils.h>
 
 namespace TestSupport {
 
@@ -147,6 +150,19 @@ inline void Tick(wxWindow& dialog, int id, bool on)
 inline void Press(wxWindow& dialog, int id)
 {
     SendFrom(ControlOf<wxButton>(dialog, id), wxEVT_BUTTON);
+}
+
+// Saves the picture of the dialog as it stands, under the name, in the
+// test build's screenshot folder: first lets the toolkit lay out and draw
+// what the last changes asked for (GTK does that on its frame clock).
+inline bool KeepDialogPicture(wxWindow& dialog, const std::string& name)
+{
+    for (int i = 0; i < 20; ++i) {
+        Settle();
+        wxMilliSleep(10);
+    }
+    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+    return SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/" + name);
 }
 
 } // namespace TestSupport

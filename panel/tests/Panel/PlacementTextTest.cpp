@@ -95,7 +95,19 @@ TEST_F(PlacementText, EachItemPlacesItsElement)
              EXPECT_EQ(dhole.Width, 8000);
              EXPECT_EQ(dhole.Shape, 3) << "the integer part of 3.7";
              EXPECT_EQ(dhole.GetToolDiameter(), 2000);
+             EXPECT_FALSE(dhole.GetProperty("AutoTool", true)->GetInt()) << "left out: off, the tool as written";
          }},
+        {"D,0,0,10,8,1.7,2,45,1;",
+         9,
+         {0, 0},
+         [](const Element& e) {
+             const auto& dhole = static_cast<const DHole&>(e);
+             EXPECT_EQ(dhole.Shape, 1);
+             EXPECT_EQ(dhole.GetToolDiameter(), 2000);
+             EXPECT_EQ(dhole.GetAngle(), 45000);
+             EXPECT_TRUE(dhole.GetProperty("AutoTool", true)->GetInt());
+         }},
+
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -150,8 +162,7 @@ TEST_F(PlacementText, TwoItemsOneStepAllSelected)
 
 TEST_F(PlacementText, TextOffTheGrammarPlacesNothing)
 {
-    for (const char* text :
-         {"B 10,20,5", "X 10,20;", "B 10,20,5;R 1,2;", "R 1,2,3,4,5,6,7 ;", "B 10,,5;", "B 1e30,0,5;"}) {
+    for (const char* text : {"B 10,20,5", "X 10,20;", "R 1,2,3,4,5,6,7 ;", "B 1e30,0,5;", "B 10,20,x;"}) {
         SCOPED_TRACE(text);
         const auto [messages, valid] = panel->InsertFromText(text);
         EXPECT_FALSE(valid);
@@ -159,6 +170,19 @@ TEST_F(PlacementText, TextOffTheGrammarPlacesNothing)
         EXPECT_TRUE(Placed().empty());
         EXPECT_EQ(panel->GetUndoCount(), 0);
         EXPECT_FALSE(panel->IsModified());
+    }
+}
+
+// Values left out at the end of an item count as 0: the text is valid,
+// whatever the check then says of a cut-out without height.
+TEST_F(PlacementText, ValuesLeftOutAtTheEndCountAsZero)
+{
+    for (const char* text : {"R 50,25,20;", "D 30,25,10,8;", "B 10,20,5;R 50,25,20,8"}) {
+        SCOPED_TRACE(text);
+        const auto [messages, valid] = panel->InsertFromText(text);
+        EXPECT_EQ(valid, std::string(text).back() == ';');
+        panel->Undo();
+        panel->ClearUndo();
     }
 }
 

@@ -210,16 +210,22 @@ TEST_F(SystemHoleFiles, ReadAndInsertPlacesMarkedElementsOrExplainsTheFailure)
     EXPECT_EQ(Placed()[1]->GetPosition().x, 90200);
     EXPECT_TRUE(Placed()[1]->GetFlags() & ElementFlags::SystemHole);
 
-    for (const char* section : {"110x50", "120x50", ""}) {
+    const SystemHoleInsertResult refused = catalogue.ReadAndInsert(panel, 0, "110x50");
+    EXPECT_FALSE(refused.valid);
+    EXPECT_FALSE(refused.empty);
+    EXPECT_TRUE(refused.error.StartsWith("Die in der Datei \"" + GlobalSettings.SpecialPath + "a.ini\""))
+        << refused.error;
+    EXPECT_NE(refused.error.find(wxString("Sektion: 110x50")), wxString::npos);
+    // A cycle or a missing section expands to nothing: nothing to report.
+    for (const char* section : {"120x50", ""}) {
         SCOPED_TRACE(section);
         PanelTest::LogRecorder log;
-        const SystemHoleInsertResult refused = catalogue.ReadAndInsert(panel, 0, section);
-        EXPECT_FALSE(refused.valid);
-        EXPECT_TRUE(refused.error.StartsWith("Die in der Datei \"" + GlobalSettings.SpecialPath + "a.ini\""))
-            << refused.error;
-        EXPECT_NE(refused.error.find(wxString("Sektion: ") + section), wxString::npos);
-        EXPECT_EQ(Placed().size(), 2u);
+        const SystemHoleInsertResult nothing = catalogue.ReadAndInsert(panel, 0, section);
+        EXPECT_FALSE(nothing.valid);
+        EXPECT_TRUE(nothing.empty);
+        EXPECT_TRUE(nothing.error.empty());
     }
+    EXPECT_EQ(Placed().size(), 2u);
 }
 
 TEST_F(SystemHoleFiles, StrategiesForEarlierSystemHoles)
