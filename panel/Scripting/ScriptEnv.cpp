@@ -53,6 +53,7 @@ ScriptEnv_JS::ScriptEnv_JS()
     try {
         RegisterClasses();
         DefineGlobalFunctions();
+        RestoreGlobalPrint();
         watchdog_ = std::make_unique<ScriptWatchdog>(cx_);
     } catch (...) {
         Release();
@@ -68,6 +69,7 @@ ScriptEnv_JS::~ScriptEnv_JS()
 void ScriptEnv_JS::Release()
 {
     watchdog_.reset();
+    enginePrint_.reset();
     for (auto& prototype : prototypes_)
         prototype.reset();
     if (global_) {
@@ -108,6 +110,21 @@ void ScriptEnv_JS::DefineGlobalFunctions()
         if (JS_DefineFunction(cx_, *global_, row.name, row.native, row.arguments, 0) == nullptr)
             throw ScriptError(wxString::Format("Can't define the script function %s.", row.name));
     }
+}
+
+void ScriptEnv_JS::RestoreGlobalPrint()
+{
+    if (enginePrint_) {
+        if (!JS_SetProperty(cx_, *global_, "Print", *enginePrint_))
+            JS_ClearPendingException(cx_);
+        return;
+    }
+    JS::RootedValue print(cx_);
+    if (!JS_GetProperty(cx_, *global_, "Print", &print) || !print.isObject() || !JS::IsCallable(&print.toObject())) {
+        JS_ClearPendingException(cx_);
+        return;
+    }
+    enginePrint_ = std::make_unique<JS::PersistentRootedValue>(cx_, print);
 }
 
 JSObject* ScriptEnv_JS::Prototype(ScriptClassId id) const
