@@ -32,8 +32,6 @@ string Success(const string& key, const string& object)
 
 const string element = R"~("element":{"type":"string","description":"Element name or ID"})~";
 const string box = R"~("boundingBox":{"type":"array","items":{"type":"number"}})~";
-const string number = R"~({"type":"number"})~";
-const string text = R"~({"type":"string"})~";
 
 string RefPoint(bool withDefault)
 {

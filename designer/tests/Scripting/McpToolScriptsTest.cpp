@@ -130,7 +130,8 @@ TEST(McpToolScriptsTest, TheLookupFindsNamesBeforeIdentifiers)
     const CurrentPanel panel;
     ASSERT_FALSE(RunHere("var a = new Rectangle('first', 10, 10); frontpanel.AddElement(a, 20, 20);"
                          "var b = new DrillHole('second', 5); frontpanel.AddElement(b, 60, 20);"
-                         "b.SetName(a.IdString());")
+                         "b.SetName(a.IdString());"
+                         "var c = new DrillHole('h\\u00e9', 5); frontpanel.AddElement(c, 80, 20);")
                      .isError);
     const auto lookup = [](const std::string& arguments, const char* predicate) {
         rapidjson::Document document = Parsed(arguments);
@@ -145,6 +146,8 @@ TEST(McpToolScriptsTest, TheLookupFindsNamesBeforeIdentifiers)
     EXPECT_EQ(lookup(R"({"element":"first"})", "IsDrillHole"),
               R"({"success":false,"errorCode":"WRONG_ELEMENT_TYPE","error":"Element \"first\" is Rectangle, )"
               R"(expected IsDrillHole","lookupKey":"first","actualType":"Rectangle","expectedType":"IsDrillHole"})");
+    // A name with a letter beyond ASCII reaches the script as an escape.
+    EXPECT_EQ(lookup("{\"element\":\"h\xC3\xA9\"}", "IsDrillHole"), "{\"success\":true,\"name\":\"h\xC3\xA9\"}");
     EXPECT_EQ(
         lookup(R"({"element":"none"})", nullptr),
         R"({"success":false,"errorCode":"ELEMENT_NOT_FOUND","error":"Element not found: none","lookupKey":"none"})");
