@@ -2,10 +2,17 @@
 // a connection (ReadMessage over memory, the token of browser-borne frames
 // fixed), each body handed to the JSON-RPC layer of a server whose tools
 // check their arguments against schemas and whose executor runs nothing,
-// and each reply framed back. Every input ends where its connection would.
+// and each reply framed back. Beside tools of its own the server has the
+// program's catalogue with the program's script builder (the translation
+// and the wrapper) and a batch_operations tool with the batch handler, so
+// that arguments reach the translation and the batches. Every input ends
+// where its connection would.
 #include "Scripting/McpDispatch.h"
 #include "Scripting/McpFraming.h"
+#include "Scripting/McpServer.h"
 
+#include "Scripting/BatchOperations.h"
+#include "Scripting/ToolCallTranslation.h"
 #include "Scripting/ToolDefinitions.h"
 
 #include <cstddef>
@@ -41,6 +48,18 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
         MakeTool("refused", "", "", "{\"type\":\"object\"}", DestructiveHints, executor, builder, std::nullopt),
         MakeTool("shown", "", "", "", ReadHints, ScriptExecutor(), builder, std::nullopt),
     };
+    auto schemas = std::make_shared<ToolInputSchemas>();
+    for (ToolDef& tool : BuildToolDefs(executor, BuildToolScript)) {
+        (*schemas)[tool.name] = tool.inputSchema;
+        if (tool.name != "add_drill_hole")
+            tools.push_back(std::move(tool));
+    }
+    ToolDef batch;
+    batch.name = "batch_operations";
+    batch.annotations = PlainHints;
+    batch.handler = [context = BatchContext{executor, BuildToolScript, schemas, ToolCallToScript}](
+                        const std::string& arguments) { return HandleBatchOperations(context, arguments); };
+    tools.push_back(std::move(batch));
     CompileToolSchemas(tools, nullptr);
     return std::make_shared<const Server>(
         std::move(tools), executor, [] { return std::optional<std::string>("{\"elements\":[]}"); }, false, 100);

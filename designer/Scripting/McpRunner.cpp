@@ -6,8 +6,10 @@
 #include "Scripting/McpJson.h"
 #include "Scripting/RunScriptText.h"
 #include "Scripting/ScriptEngine.h"
+#include "Scripting/ScriptEnv.h"
 #include "Scripting/ScriptError.h"
 #include "Scripting/ScriptOutput.h"
+#include "Scripting/StateScript.h"
 
 #include <deque>
 #include <mutex>
@@ -206,6 +208,10 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     result.text = "Unknown error";
     ClearPrintOutput();
     ClearErrorOutput();
+    // A batch ended before its tail (a stop, the heap limit) leaves its own
+    // Print on the global, which would swallow every later reply.
+    if (ScriptEnv_JS* environment = ScriptEnvironment())
+        environment->RestoreGlobalPrint();
     try {
         // Scripts are UTF-8; bytes that are not stay as private-use
         // characters instead of losing the whole text.
@@ -245,7 +251,14 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
 
 std::optional<std::string> ReadStateResource()
 {
-    return std::nullopt;
+    std::string error;
+    const std::string script = GetStateScript(error);
+    if (!error.empty())
+        return std::nullopt;
+    CallResult result = ExecuteJsOnUiThread(script);
+    if (result.isError)
+        return std::nullopt;
+    return std::move(result.text);
 }
 
 void CloseToolCalls()

@@ -24,8 +24,8 @@ inline constexpr const char* ShuttingDownText = "Program is shutting down.";
 // isError and ShuttingDownText at once.
 CallResult ExecuteJsOnUiThread(const std::string& script);
 
-// Runs the script (UTF-8) on the user-interface thread and fulfils the
-// promise exactly once: the printed text ("OK" for none), failed when the
+// Runs the script (UTF-8) on the user-interface thread, the engine's own
+// Print put back first, and fulfils the promise exactly once: the printed text ("OK" for none), failed when the
 // run failed or printed an error object ("error" a string or an object, or
 // "errorCode" a string: errorCode and details "error | details" taken from
 // it); a failed run gives "JS Execution failed." with " Error: " and the
@@ -41,8 +41,9 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
 // holds something. Empties both buffers.
 std::string ComposeScriptErrorText(const std::string& prefix, const std::string& message);
 
-// The document state as JSON, or nothing; so far the program has no state
-// script, so nothing.
+// The document state as JSON: the state script run with
+// ExecuteJsOnUiThread (so on a connection thread only), its printed text;
+// nothing when the run failed (no panel open among them).
 std::optional<std::string> ReadStateResource();
 
 // Answers every queued call, and every later one, with isError and

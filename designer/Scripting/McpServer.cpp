@@ -6,7 +6,10 @@
 #include "Scripting/McpRequestGuard.h"
 #include "Scripting/McpRunner.h"
 
+#include "Scripting/StateScript.h"
+#include "Scripting/ToolCallTranslation.h"
 #include "Scripting/ToolDefinitions.h"
+#include "Scripting/ToolScriptWrapper.h"
 
 #include "Other/GlobalSettings.h"
 #include "Support/FileReplacement.h"
@@ -173,10 +176,11 @@ bool IsMcpServerStarted()
     return started.load();
 }
 
-std::string BuildToolScript(const std::string& toolName, const std::string&, std::string& error)
+std::string BuildToolScript(const std::string& toolName, const std::string& arguments, std::string& error)
 {
-    error = "unknown tool: " + toolName;
-    return std::string();
+    if (toolName == "get_state")
+        return GetStateScript(error);
+    return WrapToolScript(ToolCallToScript, toolName, arguments, error);
 }
 
 void RunServer()

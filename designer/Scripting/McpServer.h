@@ -69,9 +69,9 @@ void RunServer(const McpServerOptions& options);
 // user-interface thread.
 void StopMcpServer();
 
-// The builder of tool scripts the server hands to the catalogue: so far no
-// tool has a translation, so every name gives the error text
-// "unknown tool: " and the name.
+// The builder of tool scripts the server hands to the catalogue: the state
+// script for get_state, else the call translated by ToolCallToScript inside
+// WrapToolScript (a refused translation gives its error text).
 std::string BuildToolScript(const std::string& toolName, const std::string& arguments, std::string& error);
 
 // Serves one connection (the socket is closed at the end): reads one

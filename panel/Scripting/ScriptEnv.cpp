@@ -58,6 +58,7 @@ ScriptEnv_JS::ScriptEnv_JS()
         RegisterClasses();
         DefineGlobalFunctions();
         InstallDefaultPanelHooks();
+        RestoreGlobalPrint();
         watchdog_ = std::make_unique<ScriptWatchdog>(cx_);
     } catch (...) {
         Release();
@@ -73,6 +74,7 @@ ScriptEnv_JS::~ScriptEnv_JS()
 void ScriptEnv_JS::Release()
 {
     watchdog_.reset();
+    enginePrint_.reset();
     for (auto& prototype : prototypes_)
         prototype.reset();
     if (global_) {
@@ -131,6 +133,21 @@ void ScriptEnv_JS::InstallDefaultPanelHooks()
         Hooks.NewFrontpanel = DefaultNewFrontpanel;
     if (!Hooks.NewFrontpanelEx)
         Hooks.NewFrontpanelEx = DefaultNewFrontpanelEx;
+}
+
+void ScriptEnv_JS::RestoreGlobalPrint()
+{
+    if (enginePrint_) {
+        if (!JS_SetProperty(cx_, *global_, "Print", *enginePrint_))
+            JS_ClearPendingException(cx_);
+        return;
+    }
+    JS::RootedValue print(cx_);
+    if (!JS_GetProperty(cx_, *global_, "Print", &print) || !print.isObject() || !JS::IsCallable(&print.toObject())) {
+        JS_ClearPendingException(cx_);
+        return;
+    }
+    enginePrint_ = std::make_unique<JS::PersistentRootedValue>(cx_, print);
 }
 
 JSObject* ScriptEnv_JS::Prototype(ScriptClassId id) const

@@ -55,6 +55,12 @@ public:
 
     ScriptWatchdog& Watchdog() { return *watchdog_; }
 
+    // Puts the engine's own global Print back, which a script may have
+    // replaced (the global object outlives every run): the Print the global
+    // held when the environment was made, or, when it had none then, the
+    // one it holds at the first call. Does nothing while there is none.
+    void RestoreGlobalPrint();
+
 private:
     void Release();
     void RegisterClasses();
@@ -69,6 +75,7 @@ private:
     std::array<std::unique_ptr<JS::PersistentRootedObject>, ScriptClassCount> prototypes_;
     wxString version_;
     std::unique_ptr<ScriptWatchdog> watchdog_;
+    std::unique_ptr<JS::PersistentRootedValue> enginePrint_;
 };
 
 // The program's environment; null before InitScriptEngine has made it and

@@ -1,6 +1,8 @@
 #include "Scripting/ToolDefinitions.h"
 
+#include "Scripting/ElementToolEntries.h"
 #include "Scripting/EscapeJson.h"
+#include "Scripting/ToolCatalogue.h"
 #include "Scripting/ToolSchemas.h"
 
 #include "Support/Goof.h"
@@ -43,20 +45,26 @@ std::shared_ptr<const rapidjson::SchemaDocument> CompileOrThrow(const std::strin
 
 } // namespace
 
-std::string RemoveCodePrefix(const std::string& message)
+std::optional<std::pair<std::string, std::string>> SplitCodePrefix(const std::string& message)
 {
     const std::size_t colon = message.find(':');
     if (colon == std::string::npos || colon < 1 || colon > 39)
-        return message;
+        return std::nullopt;
     for (std::size_t i = 0; i < colon; ++i) {
         const char c = message[i];
         if (!((c >= 'A' && c <= 'Z') || c == '_'))
-            return message;
+            return std::nullopt;
     }
     std::string rest = message.substr(colon + 1);
     if (!rest.empty() && rest.front() == ' ')
         rest.erase(0, 1);
-    return rest;
+    return std::make_pair(message.substr(0, colon), std::move(rest));
+}
+
+std::string RemoveCodePrefix(const std::string& message)
+{
+    auto split = SplitCodePrefix(message);
+    return split ? std::move(split->second) : message;
 }
 
 std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bool requireSuccess)
@@ -109,12 +117,19 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
     }
 }
 
-std::vector<ToolDef> BuildToolDefs(const ScriptExecutor&, const ScriptBuilder&)
+std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
-    // The catalogue's tools join here in their order as the program gains
-    // them; the batch handler will hold a share of inputSchemas.
+    // The tools join in the catalogue's order as their entries come; the
+    // batch handler's entry will hold a share of inputSchemas.
+    for (const CatalogueRow& row : ToolCatalogueRows()) {
+        const ToolEntry* entry = FindElementToolEntry(row.name);
+        if (entry == nullptr)
+            continue;
+        tools.push_back(MakeTool(std::string(row.name), std::string(row.title), entry->description, entry->inputSchema,
+                                 row.hints, executor, builder, entry->successSchema));
+    }
     CompileToolSchemas(tools, inputSchemas.get());
     return tools;
 }

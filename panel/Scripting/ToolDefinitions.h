@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Scripting::MCP {
@@ -31,10 +32,14 @@ ToolDef MakeTool(const std::string& name, const std::string& title, const std::s
                  const std::string& inputSchema, const ToolAnnotations& annotations, const ScriptExecutor& executor,
                  const ScriptBuilder& builder, const std::optional<std::string>& outputSchema);
 
-// A translation message without its code: when its first colon stands at
-// position 1 to 39 and only upper-case letters A-Z and underscores precede
-// it, the text after the colon without one leading blank; else the whole
-// message.
+// The code and the rest of a translation message that begins with one:
+// when its first colon stands at position 1 to 39 and only upper-case
+// letters A-Z and underscores precede it, the text before the colon and the
+// text after it without one leading blank; else nothing.
+std::optional<std::pair<std::string, std::string>> SplitCodePrefix(const std::string& message);
+
+// A translation message without its code (SplitCodePrefix): the rest, or
+// the whole message when it has no code.
 std::string RemoveCodePrefix(const std::string& message);
 
 // The published reply schema: empty for an absent or empty success schema;
@@ -42,9 +47,10 @@ std::string RemoveCodePrefix(const std::string& message);
 // the success branch with "success" required true when requireSuccess.
 std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bool requireSuccess);
 
-// The catalogue in its order, each tool with its compiled schemas, and the
-// shared map of their input schemas. Only the tools of the catalogue that
-// the program has so far are in it. Throws Halvorn::RuntimeError "Invalid
+// The catalogue in the order of ToolCatalogueRows, each tool with its
+// compiled schemas, and the shared map of their input schemas. Only the
+// tools whose entries the program has so far are in it: the element tools
+// (FindElementToolEntry), script tools made with MakeTool. Throws Halvorn::RuntimeError "Invalid
 // input schema JSON for tool: " or "Invalid output schema JSON for tool: "
 // and the name for a schema text that is not JSON.
 std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder);

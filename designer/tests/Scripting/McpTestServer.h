@@ -83,8 +83,9 @@ public:
         options.buildTools = std::move(catalogue);
         Scripting::MCP::SetMcpServerOptions(options);
         Scripting::MCP::StartMcpServerInThread();
-        if (waitForPort)
+        if (waitForPort) {
             EXPECT_TRUE(WaitFor([this] { return !ReadText(PortFile()).empty(); })) << "no port file";
+        }
     }
     ~TestServer() { Scripting::MCP::StopMcpServer(); }
     TestServer(const TestServer&) = delete;

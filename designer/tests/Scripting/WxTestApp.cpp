@@ -5,48 +5,10 @@
 #include "Support/DesignerTestApp.h"
 
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/JsStrings.h"
 #include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptEnv.h"
 #include "Scripting/ScriptHooks.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/ScriptStop.h"
-
-#include <js/Conversions.h>
-#include <js/PropertyAndElement.h>
-#include <jsapi.h>
 
 namespace {
-
-// Print(text) and Halt() for the tests, where the program has none yet:
-// the text appended to the print buffer; the halt flag set and the script
-// ended.
-bool TestPrint(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-    JS::RootedString text(cx, JS::ToString(cx, args.get(0)));
-    if (!text)
-        return false;
-    Scripting::AppendPrintOutput(Scripting::JsStringToWxString(cx, text));
-    args.rval().setUndefined();
-    return true;
-}
-
-bool TestHalt(JSContext*, unsigned, JS::Value*)
-{
-    Scripting::HaltFlag = true;
-    return false;
-}
-
-void DefineWhenMissing(const char* name, JSNative native, unsigned arguments)
-{
-    Scripting::ScriptEnv_JS* environment = Scripting::ScriptEnvironment();
-    JSContext* cx = environment->Context();
-    JS::RootedObject global(cx, environment->Global());
-    bool found = false;
-    if (JS_HasProperty(cx, global, name, &found) && !found)
-        JS_DefineFunction(cx, global, name, native, arguments, 0);
-}
 
 class ScriptEngineEnvironment : public ::testing::Environment {
 public:
@@ -59,8 +21,6 @@ public:
         GlobalSettings.UserScriptPath = wxString();
         InstallScriptHooks();
         Scripting::InitScriptEngine();
-        DefineWhenMissing("Print", TestPrint, 1);
-        DefineWhenMissing("Halt", TestHalt, 0);
     }
     void TearDown() override
     {

@@ -1,0 +1,68 @@
+#include "Scripting/ToolCallTranslation.h"
+
+#include "Scripting/McpJson.h"
+
+#include <array>
+#include <cstdio>
+#include <locale>
+#include <sstream>
+
+namespace Scripting::MCP {
+
+std::atomic<std::uint32_t> ToolCallCounter{0};
+
+namespace {
+
+// The tools that answer without a script and so cannot be batch items.
+constexpr std::array<std::string_view, 4> withoutScript{"get_state", "get_usage_rules", "get_tool_guide",
+                                                        "search_documentation"};
+
+} // namespace
+
+std::span<const ToolBodyRow> ToolBodyTable()
+{
+    // The element and panel tools enter their rows here as their bodies
+    // come, each body in the source of its group of tools.
+    return {};
+}
+
+std::string CallTag(std::uint32_t callNumber)
+{
+    char tag[8];
+    std::snprintf(tag, sizeof tag, "%04X", static_cast<unsigned>(callNumber % 65536u));
+    return tag;
+}
+
+std::string ToolCallToScript(const std::string& toolName, const std::string& arguments, std::string& error)
+{
+    rapidjson::Document document;
+    if (!ParseJsonText(arguments.c_str(), document) || !document.IsObject()) {
+        error = "invalid arguments json";
+        return std::string();
+    }
+    for (std::string_view name : withoutScript)
+        if (toolName == name) {
+            error = "BATCH_NOT_SUPPORTED:" + toolName +
+                    " is not usable inside batch_operations. Call it as a separate tool call before or after the "
+                    "batch.";
+            return std::string();
+        }
+    const std::string tag = CallTag(ToolCallCounter.fetch_add(1));
+    for (const ToolBodyRow& row : ToolBodyTable()) {
+        if (toolName != row.name)
+            continue;
+        std::ostringstream script;
+        script.imbue(std::locale::classic());
+        std::string bodyError;
+        row.body(document, tag, script, bodyError);
+        if (!bodyError.empty()) {
+            error = bodyError;
+            return std::string();
+        }
+        return script.str();
+    }
+    error = "unknown tool: " + toolName;
+    return std::string();
+}
+
+} // namespace Scripting::MCP
