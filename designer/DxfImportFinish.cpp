@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
@@ -42,9 +43,14 @@ std::vector<Element*> TopLevel(const Platte& panel)
     return elements;
 }
 
-long Rounded(double value)
+using Coord = Halvorn::Point<long, 3u>::Coord;
+
+// Micrometres as the panel holds them: rounded half away from zero, within
+// the 32 bits of a coordinate.
+Coord Rounded(double value)
 {
-    return static_cast<long>(std::llround(value));
+    const double limit = static_cast<double>(std::numeric_limits<Coord>::max());
+    return static_cast<Coord>(std::llround(std::clamp(value, -limit, limit)));
 }
 
 // The canvas of the main window's selected document page; null without one.
@@ -135,28 +141,29 @@ void DxfImportController::OnFinishHelper()
     panel.SelectAll(false);
     Halvorn::Point<long, 3u> a, b;
     panel.GetSelectionBounds(a, b, false);
-    const long cx = Rounded((static_cast<double>(a.x) + static_cast<double>(b.x)) * 0.5);
-    const long cy = Rounded((static_cast<double>(a.y) + static_cast<double>(b.y)) * 0.5);
-    const long left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    const long bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+    const double cx = std::round((static_cast<double>(a.x) + static_cast<double>(b.x)) * 0.5);
+    const double cy = std::round((static_cast<double>(a.y) + static_cast<double>(b.y)) * 0.5);
+    const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const double bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+    const double x = point_.x, y = point_.y;
     Halvorn::Point<long, 3u> target = point_;
     switch (positionType_) {
     case 0:
-        target = {point_.x + cx - left, point_.y + cy - bottom};
+        target = {Rounded(x + cx - left), Rounded(y + cy - bottom)};
         break;
     case 1:
-        target = {point_.x + cx - left, point_.y + cy - top};
+        target = {Rounded(x + cx - left), Rounded(y + cy - top)};
         break;
     case 3:
-        target = {point_.x + cx - right, point_.y + cy - bottom};
+        target = {Rounded(x + cx - right), Rounded(y + cy - bottom)};
         break;
     case 4:
-        target = {point_.x + cx - right, point_.y + cy - top};
+        target = {Rounded(x + cx - right), Rounded(y + cy - top)};
         break;
     case 2:
         break;
     case 10:
-        target = {point_.x + cx, point_.y + cy};
+        target = {Rounded(x + cx), Rounded(y + cy)};
         break;
     default:
         wxLogError("DxfImportController::OnFinish: Unknown position type");

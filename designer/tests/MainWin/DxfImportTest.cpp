@@ -26,6 +26,7 @@
 #include "dlgOther/PathCanvas.h"
 
 #include "Import/ElementTree.h"
+#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -203,9 +204,10 @@ TEST(DxfImport, TheImportCommandMakesANewDocumentOfTheWholePanel)
             {[&](DxfImportWizard& wizard) {
                  ++wizards;
                  EXPECT_EQ(wizard.GetTitle(), "DXF-Importassistent - " + Panel160);
-                 if (!untickHoles)
+                 if (!untickHoles) {
                      EXPECT_TRUE(
                          TestSupport::SaveWindowPicture(&wizard, PictureFolder() + "dxf-import-run-options.png"));
+                 }
                  Next(wizard);
                  ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
                  EXPECT_EQ(wizard.m_recognitionPage->GetNext(), nullptr);
@@ -421,8 +423,9 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(FixtureFolder + c.file))) << c.file;
         wxChoice& units = *import.Wizard()->m_optionsPage->m_optionsPanel->m_unitChoice;
         EXPECT_EQ(units.GetSelection(), c.selection) << c.file;
-        if (c.selection != wxNOT_FOUND)
+        if (c.selection != wxNOT_FOUND) {
             EXPECT_EQ(units.GetString(static_cast<unsigned>(c.selection)), c.label) << c.file;
+        }
         ASSERT_EQ(runs.boxes.size(), c.box ? 1u : 0u) << c.file;
         if (c.box) {
             EXPECT_EQ(runs.boxes[0].message,
@@ -690,6 +693,83 @@ TEST(DxfImport, ASelectedErrorIsMarkedOnTheRecognitionCanvas)
     EXPECT_EQ(canvas.Layers().at(Controller::ErrorLayer).size(), 3u);
     import.ShowImportError(1);
     EXPECT_EQ(canvas.Layers().count(Controller::ErrorLayer), 0u);
+}
+
+// Recognition errors fill the error list and bring up hint 10014; a run
+// without errors hides the list and shows no hint.
+TEST(DxfImport, RecognitionErrorsAreListedWithTheirHint)
+{
+    ImportTest::DxfText crossed(4);
+    crossed.Polyline(ImportTest::RoundedRectangle(0, 0, 100, 60, 0), true)
+        .Polyline({{10, 10}, {30, 30}, {30, 10}, {10, 30}}, true);
+    DrawingFile withError("dxf-import-crossed.dxf", crossed.Text());
+    DrawingFile clean("dxf-import-clean.dxf",
+                      ImportTest::DxfText(4).Polyline(ImportTest::RoundedRectangle(0, 0, 100, 60, 0), true).Text());
+    std::vector<std::int32_t> hints;
+    const HintHandler previous = HintHook;
+    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    for (const auto& [path, errors] : {std::pair{withError.path, true}, std::pair{clean.path, false}}) {
+        hints.clear();
+        TestSupport::ModalRuns runs;
+        Controller import(nullptr, {}, {0, 0});
+        ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(path)));
+        ASSERT_TRUE(import.LeaveOptionsPage()) << path;
+        DXFImportErrorListCtrl& list = *import.Wizard()->m_recognitionPage->m_errorList;
+        EXPECT_EQ(list.GetItemCount() > 0, errors) << path;
+        EXPECT_EQ(static_cast<std::size_t>(list.GetItemCount()), import.Model().Problems.size()) << path;
+        EXPECT_EQ(list.IsShown(), errors) << path;
+        EXPECT_EQ(hints, errors ? std::vector<std::int32_t>{10014} : std::vector<std::int32_t>{}) << path;
+    }
+    HintHook = previous;
+}
+
+// A tick carried through the tree: unticking the holes' group leaves them
+// out of the chosen elements; selecting the outline's row highlights only
+// the outline (layer 1), a hole's group its holes (layer 3).
+TEST(DxfImport, TicksAndTheSelectedRowReachTheRecognitionCanvas)
+{
+    TestSupport::ModalRuns runs(
+        Dispatch({[](DxfImportWizard& wizard) {
+                      Next(wizard);
+                      ElementTreeCtrl& tree = *wizard.m_recognitionPage->m_elementTreePanel->GetTreeCtrl();
+                      auto* model = static_cast<ElementTreeDataModel*>(tree.GetModel());
+                      Halvorn::ElementTree& elements = *model->GetTree();
+                      Halvorn::UI::PathCanvas& canvas = *wizard.m_recognitionPage->m_canvas;
+                      const auto count = [&canvas](std::uint32_t layer) {
+                          const auto found = canvas.Layers().find(layer);
+                          return found == canvas.Layers().end() ? std::size_t{0} : found->second.size();
+                      };
+                      const std::size_t chosen = count(Controller::ChosenLayer);
+                      Halvorn::ElementTree::Node* holes = HoleGroup(elements);
+                      ASSERT_NE(holes, nullptr);
+                      ASSERT_TRUE(model->ChangeValue(wxVariant(false), model->ItemOf(holes), 0));
+                      for (const auto* hole : holes->children)
+                          EXPECT_FALSE(hole->value.checked);
+                      EXPECT_LT(count(Controller::ChosenLayer), chosen);
+                      ASSERT_TRUE(model->ChangeValue(wxVariant(true), model->ItemOf(holes), 0));
+                      EXPECT_EQ(count(Controller::ChosenLayer), chosen);
+
+                      Halvorn::ElementTree::Node* outline = nullptr;
+                      for (auto* node : Halvorn::ElementTree::CollectSubtree(elements.Root()))
+                          if (node->value.element != nullptr && node->value.element->GetType() == Types::Border)
+                              outline = node;
+                      ASSERT_NE(outline, nullptr);
+                      tree.Select(model->ItemOf(outline));
+                      wxDataViewEvent selected(wxEVT_DATAVIEW_SELECTION_CHANGED, &tree, model->ItemOf(outline));
+                      tree.ProcessWindowEvent(selected);
+                      EXPECT_GT(count(Controller::HighlightOutlineLayer), 0u);
+                      EXPECT_EQ(count(Controller::HighlightLayer), 0u);
+                      tree.UnselectAll();
+                      tree.Select(model->ItemOf(holes));
+                      wxDataViewEvent group(wxEVT_DATAVIEW_SELECTION_CHANGED, &tree, model->ItemOf(holes));
+                      tree.ProcessWindowEvent(group);
+                      EXPECT_EQ(count(Controller::HighlightOutlineLayer), 0u);
+                      EXPECT_GT(count(Controller::HighlightLayer), 0u);
+                      Press(&wizard, wxID_CANCEL);
+                  },
+                  {}}));
+    Controller import(nullptr, {}, {0, 0});
+    import.Run(wxString::FromUTF8(Panel160));
 }
 
 } // namespace
