@@ -4,11 +4,11 @@
 #include "MainWin.h"
 
 #include "CanvasPlatte.h"
+#include "DxfImportController.h"
 #include "OpenCanvasList.h"
 #include "OpenRequest.h"
 
 #include "dlgOther/OrderDataPane.h"
-#include "dlgOther/ReportStillToCome.h"
 
 #include "IO/Orders/OrderInfo.h"
 #include "IO/Orders/OrderReference.h"
@@ -208,17 +208,20 @@ void MainFrame::OpenSelectedPaths(const wxArrayString& paths)
         const wxString upper = path.Upper();
         if (upper.EndsWith(".PWJS"))
             CmdOpenFile(EvalFilePrefix + path);
-        else if (upper.EndsWith(".DXF"))
-            // The DXF import wizard comes with its own windows.
-            ReportStillToCome("DXF-Import");
-        else
+        else if (upper.EndsWith(".DXF")) {
+            DxfImportController import(this, {DxfImportController::NewPanel, nullptr}, {0, 0});
+            import.Run(path);
+        } else
             CmdOpenFile(path);
     }
 }
 
 void MainFrame::OnImportDxf(wxCommandEvent& event)
 {
-    ReportStillToCome("DXF-Import");
+    {
+        DxfImportController import(this, {DxfImportController::NewPanel, nullptr}, {0, 0});
+        import.Run();
+    }
     event.Skip();
 }
 

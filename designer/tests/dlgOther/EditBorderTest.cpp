@@ -5,6 +5,7 @@
 // (picture dialog-outline.png in the screenshot folder).
 #include "CanvasPlatte.h"
 
+#include "dlgOther/DxfImportWizard.h"
 #include "dlgOther/EditBorder.h"
 
 #include "Other/GlobalSettings.h"
@@ -175,7 +176,7 @@ TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
 }
 
 // A drawing of a 100 x 50 mm rectangle with 3 mm corners, chosen through
-// the file chooser of the DXF import.
+// the file chooser of the DXF import and recognised in its wizard.
 TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
 {
     const std::string path = std::string(PW_SCREENSHOT_DIR) + "/outline-rectangle.dxf";
@@ -189,7 +190,20 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
             chosen.Add(wxString::FromUTF8(path));
         return chosen;
     };
-    EditOutline(panel, [](hvnEditBorder& dialog) {
+    TestSupport::TestDialogHost host;
+    host.panel = panel.panel;
+    int wizards = 0;
+    TestSupport::ModalRuns runs([&](wxDialog& shown) {
+        if (auto* wizard = dynamic_cast<DxfImportWizard*>(&shown)) {
+            // Next recognises the outline; Next on the last page finishes.
+            ++wizards;
+            TestSupport::Press(*wizard, wxID_FORWARD);
+            TestSupport::Press(*wizard, wxID_FORWARD);
+            return;
+        }
+        auto* outline = dynamic_cast<hvnEditBorder*>(&shown);
+        ASSERT_NE(outline, nullptr);
+        hvnEditBorder& dialog = *outline;
         TestSupport::Choose(dialog, Bd::Shape, 2);
         // Cancelled: nothing changes.
         TestSupport::Press(dialog, Bd::ImportDxf);
@@ -201,7 +215,11 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
         EXPECT_EQ(Work(dialog).CornerR, 3000);
         EXPECT_FALSE(Shown(dialog, Bd::DxfFile));
         EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Bd::Shape).GetSelection(), 0);
+        if (dialog.IsModal())
+            TestSupport::Press(dialog, 5100);
     });
+    ShowElementDialog(*panel.outline);
+    EXPECT_EQ(wizards, 1);
     FileChooserHook = nullptr;
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(panel.outline->Width, 100000);
