@@ -25,18 +25,16 @@ wxBEGIN_EVENT_TABLE(Display3DWin, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, EVT_3DWIN_ANSWER, Display3DWin::OnAnswerEvent)
     EVT_COMMAND(wxID_ANY, EVT_3DWIN_ERROR, Display3DWin::OnErrorEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace {
+
+const wxString& FailedBuildText()
 {
+    return wxGetTranslation(L"Während der Berechnung der 3D-Darstellung ist ein Fehler aufgetreten!");
+}
 
-    const wxString& FailedBuildText()
-    {
-        return wxGetTranslation(L"Während der Berechnung der 3D-Darstellung ist ein Fehler aufgetreten!");
-    }
-
-    constexpr long FrameStyle =
-        wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX;
+constexpr long FrameStyle = wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX;
 
 } // namespace
 

@@ -344,4 +344,4 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     wx__DECLARE_EVT0(EVT_UPDATE_CHECK_RESULT, wxCommandEventHandler(MainFrame::OnUpdateCheckResult))
     EVT_AUI_PANE_CLOSE(MainFrame::OnPaneClose)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on

@@ -132,18 +132,7 @@ void MainFrame::OpenWholeOrder(int orderNumber, int testLevel)
     }
     // While the walk runs, a failed position closing the last page leaves
     // the order held (the pane's opening flag).
-    const bool wasOpening = orderData_ != nullptr && orderData_->IsOpening();
-    if (orderData_ != nullptr)
-        orderData_->SetOpening(true);
-    struct EndOpening {
-        hvnAuftragsdaten* pane;
-        bool was;
-        ~EndOpening()
-        {
-            if (pane != nullptr)
-                pane->SetOpening(was);
-        }
-    } endOpening{orderData_, wasOpening};
+    const hvnAuftragsdaten::OpeningScope opening(orderData_);
     // A load may retrieve another order: the walk ends once the held lines
     // are gone or are those of another order.
     for (std::size_t i = 0;; ++i) {
@@ -236,19 +225,7 @@ void MainFrame::OpenOrderNumber(const wxString& text)
 {
     if (text.empty())
         return;
-    struct Busy {
-        hvnAuftragsdaten* pane;
-        explicit Busy(hvnAuftragsdaten* p) : pane(p)
-        {
-            if (pane != nullptr)
-                pane->SetOpening(true);
-        }
-        ~Busy()
-        {
-            if (pane != nullptr)
-                pane->SetOpening(false);
-        }
-    } busy(orderData_);
+    const hvnAuftragsdaten::OpeningScope opening(orderData_);
     CmdOpenFile("PLW:" + text);
 }
 

@@ -2,7 +2,7 @@
 // kept between runs.
 #include "MainWin.h"
 
-#include "ProgramVersion.h"
+#include "dlgOther/ProgramVersion.h"
 
 #include "dlgOther/CommandIds.h"
 

@@ -7,6 +7,7 @@
 #include "CanvasPlatte.h"
 #include "WebshopEvents.h"
 
+#include "dlgOther/AddressOpener.h"
 #include "dlgOther/CommandIds.h"
 
 #include "IO/Orders/ShopAddress.h"
@@ -65,12 +66,6 @@ std::vector<hvnCanvasPlatte*> CanvasPages(wxAuiNotebook* notebook)
 }
 
 } // namespace
-
-BrowserOpener& ShopBrowser()
-{
-    static BrowserOpener opener = [](const wxString& address) { wxLaunchDefaultBrowser(address); };
-    return opener;
-}
 
 wxString WebshopProgressText(const Halvorn::WebshopAccess& webshop, double sent, double total, long* hundredths)
 {
@@ -135,7 +130,7 @@ bool WebshopEventProcess(std::int32_t code, boost::any user, boost::any payload)
         if (!errors.empty())
             wxLogError("%s", errors);
         if (uploaded)
-            ShopBrowser()(ShopAddress(GlobalSettings.ShopURL, frame->GetWebshop().Token()));
+            AddressOpener()(ShopAddress(GlobalSettings.ShopURL, frame->GetWebshop().Token()));
         return true;
     }
     case Halvorn::WebshopStatus:
@@ -199,7 +194,7 @@ void MainFrame::OnWebshopReset(wxCommandEvent&)
 void MainFrame::OnStartOrdering(wxCommandEvent&)
 {
     if (GlobalSettings.UseWebshop) {
-        ShopBrowser()(ShopAddress(GlobalSettings.ShopURL, webshop_.Token()));
+        AddressOpener()(ShopAddress(GlobalSettings.ShopURL, webshop_.Token()));
         return;
     }
     if (!GlobalSettings.OrderProgram.empty())

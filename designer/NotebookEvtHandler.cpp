@@ -77,4 +77,4 @@ wxBEGIN_EVENT_TABLE(NotebookEvtHandler, wxEvtHandler)
     EVT_AUINOTEBOOK_PAGE_CLOSE(wxID_ANY, NotebookEvtHandler::OnPageClose)
     EVT_AUINOTEBOOK_PAGE_CLOSED(wxID_ANY, NotebookEvtHandler::OnPageClosed)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on

@@ -107,10 +107,9 @@ wxBEGIN_EVENT_TABLE(OCC3DFrame, wxFrame)
     EVT_MOUSE_EVENTS(OCC3DFrame::OnMouse)
     EVT_CLOSE(OCC3DFrame::OnClose)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    OCC3DFrame::OCC3DFrame()
-    : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT))
+OCC3DFrame::OCC3DFrame() : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT))
 {
 }
 

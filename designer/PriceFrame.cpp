@@ -28,10 +28,13 @@ constexpr long PriceFrameStyle =
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnPriceFrame, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(hvnPriceFrame, wxDialog) EVT_BUTTON(SaveButtonId, hvnPriceFrame::OnSaveClick)
-    EVT_BUTTON(PrintButtonId, hvnPriceFrame::OnPrintClick) wxEND_EVENT_TABLE()
+    EVT_BUTTON(PrintButtonId, hvnPriceFrame::OnPrintClick)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        hvnPriceFrame::hvnPriceFrame() = default;
+hvnPriceFrame::hvnPriceFrame() = default;
 
 hvnPriceFrame::hvnPriceFrame(wxWindow* parent)
 {

@@ -68,7 +68,12 @@ public:
     }
     wxString RememberedFolder(int slot) const override
     {
-        return TheMainFrame != nullptr ? TheMainFrame->RememberedFolders()[slot] : wxString();
+        if (TheMainFrame == nullptr)
+            return wxString();
+        // Looked up without adding the slot, which would be saved empty.
+        const auto& folders = TheMainFrame->RememberedFolders();
+        const auto found = folders.find(slot);
+        return found != folders.end() ? found->second : wxString();
     }
     void RememberFolder(int slot, const wxString& folder) override
     {

@@ -1,6 +1,6 @@
 #include "StartOptions.h"
 
-#include "ProgramVersion.h"
+#include "dlgOther/ProgramVersion.h"
 
 #include <algorithm>
 

@@ -34,9 +34,9 @@ wxBEGIN_EVENT_TABLE(StepExportHelper, wxDialog)
     EVT_TIMER(wxID_ANY, StepExportHelper::OnTimer)
     EVT_CLOSE(StepExportHelper::OnClose)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    void StepExportHelper::Launch(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step)
+void StepExportHelper::Launch(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step)
 {
     auto* dialog = new StepExportHelper(parent, std::move(panel), fileName, step);
     OpenExportDialogs.push_back(dialog);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include <wx/string.h>
 #include <boost/any.hpp>
@@ -33,8 +32,3 @@ wxString WebshopProgressText(const Halvorn::WebshopAccess& webshop, double sent,
 // The text of the end of a batch: every refused file, or empty; uploaded
 // tells whether any file was uploaded.
 wxString WebshopBatchErrors(const Halvorn::WebshopAccess& webshop, bool* uploaded);
-
-// Opens the address in the user's browser; wxLaunchDefaultBrowser unless
-// a test replaced it.
-using BrowserOpener = std::function<void(const wxString& address)>;
-BrowserOpener& ShopBrowser();

@@ -5,9 +5,9 @@
 #include "MainFrameInterface.h"
 #include "MainWin.h"
 #include "PriceFrame.h"
-#include "ProgramVersion.h"
 #include "StartOptions.h"
 #include "StepExports.h"
+#include "dlgOther/ProgramVersion.h"
 
 #include "Display3DWin.h"
 #include "ProgramDialogHost.h"

@@ -50,42 +50,40 @@ wxBEGIN_EVENT_TABLE(ScriptingFrame, wxFrame)
     EVT_STC_MODIFIED(ScriptManagerIds::Editor, ScriptingFrame::OnEditorModified)
     EVT_ACTIVATE(ScriptingFrame::OnActivate)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
-{
+namespace {
 
-    // The sizes the view switch keeps for the program, not per window.
-    struct StoredViewSizes {
-        std::int32_t frameWidth = 0;
-        std::int32_t frameHeight = 0;
-        std::int32_t leftWidth = 0;
-        std::int32_t leftHeight = 0;
-        std::int32_t sash = 0;
-    };
-    StoredViewSizes storedSizes;
+// The sizes the view switch keeps for the program, not per window.
+struct StoredViewSizes {
+    std::int32_t frameWidth = 0;
+    std::int32_t frameHeight = 0;
+    std::int32_t leftWidth = 0;
+    std::int32_t leftHeight = 0;
+    std::int32_t sash = 0;
+};
+StoredViewSizes storedSizes;
 
-    const char* const Keywords =
-        "break export return case for switch comment function this continue if typeof default import var delete in "
-        "void do label while else new with abstract implements protected boolean instanceOf public byte int short char "
-        "interface static double long synchronized false native throws final null transient float package true goto "
-        "private catch enum throw class extends try const finally debugger super";
-    const char* const ClassKeywords =
-        "Frontpanel Cavity DHole CurvedSlot RectHole DrillHole TextEngraving Line Rectangle "
-        "Ellipse HpglEngraving DxfContour PressNut Bolt Dialog PrintGraphic";
+const char* const Keywords =
+    "break export return case for switch comment function this continue if typeof default import var delete in "
+    "void do label while else new with abstract implements protected boolean instanceOf public byte int short char "
+    "interface static double long synchronized false native throws final null transient float package true goto "
+    "private catch enum throw class extends try const finally debugger super";
+const char* const ClassKeywords = "Frontpanel Cavity DHole CurvedSlot RectHole DrillHole TextEngraving Line Rectangle "
+                                  "Ellipse HpglEngraving DxfContour PressNut Bolt Dialog PrintGraphic";
 
-    // The lexer styles and their colours; bold for the two keyword sets.
-    const struct {
-        int style;
-        unsigned char red, green, blue;
-        bool bold;
-    } StyleColours[] = {
-        {1, 63, 127, 95, false}, {2, 63, 127, 95, false},  {3, 63, 127, 95, false},   {4, 42, 0, 255, false},
-        {5, 127, 0, 85, true},   {6, 42, 0, 255, false},   {7, 42, 0, 255, false},    {9, 0, 134, 139, false},
-        {11, 0, 0, 0, false},    {16, 184, 134, 11, true}, {17, 184, 134, 11, false}, {18, 184, 134, 11, false},
-    };
+// The lexer styles and their colours; bold for the two keyword sets.
+const struct {
+    int style;
+    unsigned char red, green, blue;
+    bool bold;
+} StyleColours[] = {
+    {1, 63, 127, 95, false}, {2, 63, 127, 95, false},  {3, 63, 127, 95, false},   {4, 42, 0, 255, false},
+    {5, 127, 0, 85, true},   {6, 42, 0, 255, false},   {7, 42, 0, 255, false},    {9, 0, 134, 139, false},
+    {11, 0, 0, 0, false},    {16, 184, 134, 11, true}, {17, 184, 134, 11, false}, {18, 184, 134, 11, false},
+};
 
-    constexpr wxChar32 ReloadArrow = 0x21BB;
+constexpr wxChar32 ReloadArrow = 0x21BB;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "Other/LengthUnits.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ using Halvorn::PWCore::Element;
 
 namespace {
 
-constexpr std::uint32_t OutlineType = 2;
 // The shape codes above this are roundings.
 constexpr std::int32_t LastChamferCode = 99;
 
@@ -64,7 +64,7 @@ std::optional<BevelProfile> LayOutBevelProfile(const Bevel& work, const Element*
     p.rearDepth = work.GetBackDepth();
     p.frontWidth = Halvorn::PWCore::BevelWidthFromDepth(p.frontShape, p.frontDepth);
     p.rearWidth = Halvorn::PWCore::BevelWidthFromDepth(p.rearShape, p.rearDepth);
-    const bool outline = owner != nullptr && owner->GetType() == OutlineType;
+    const bool outline = owner != nullptr && owner->GetType() == Halvorn::PWCore::ElementTypeNumber::Border;
     p.ownerDepth = owner == nullptr || outline ? -1 : owner->GetDepth();
     p.surfaceLines = !outline;
     p.deviceHeight = ph;

@@ -15,12 +15,15 @@ namespace Halvorn::PWGui {
 
 wxIMPLEMENT_DYNAMIC_CLASS(Change2ShopView, Change2Webshop);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(Change2ShopView, Change2Webshop)
     EVT_CHECKBOX(Change2Webshop::UseWebshopId, Change2ShopView::OnUseWebshop)
-        EVT_CHECKBOX(Change2Webshop::AskAgainId, Change2ShopView::OnAskAgain)
-            EVT_BUTTON(wxID_CANCEL, Change2ShopView::OnClose) wxEND_EVENT_TABLE()
+    EVT_CHECKBOX(Change2Webshop::AskAgainId, Change2ShopView::OnAskAgain)
+    EVT_BUTTON(wxID_CANCEL, Change2ShopView::OnClose)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                Change2ShopView::Change2ShopView(wxWindow* parent, Change2ShopModel* model)
+Change2ShopView::Change2ShopView(wxWindow* parent, Change2ShopModel* model)
     : Change2Webshop(parent, 10000, wxGetTranslation(wxString::FromUTF8("Standardeinstellung für Ihre Bestellungen")),
                      wxDefaultPosition, wxSize(400, 300),
                      wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL),

@@ -68,13 +68,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(hvnChangeSizeDlg, hvnEditElementDlg);
 // clang-format off
 wxBEGIN_EVENT_TABLE(hvnChangeSizeDlg, hvnEditElementDlg)
     EVT_TOOL_RANGE(ChangeSizeDialogId::FirstAnchorTool, ChangeSizeDialogId::FirstAnchorTool + 8,
-                   hvnChangeSizeDlg::OnAnchorTool)
+        hvnChangeSizeDlg::OnAnchorTool)
     EVT_COMMAND_RANGE(ChangeSizeDialogId::FirstAnchorButton, ChangeSizeDialogId::FirstAnchorButton + 8, wxEVT_BUTTON,
-                      hvnChangeSizeDlg::OnAnchorButton)
+        hvnChangeSizeDlg::OnAnchorButton)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    hvnChangeSizeDlg::hvnChangeSizeDlg()
+hvnChangeSizeDlg::hvnChangeSizeDlg()
 {
     Init();
 }

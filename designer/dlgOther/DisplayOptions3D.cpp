@@ -34,35 +34,33 @@ wxBEGIN_EVENT_TABLE(DisplayOptions3D, wxPanel)
     EVT_CHOICE(Options3DId::Projection, DisplayOptions3D::OnProjectionChoice)
     EVT_COMMAND(wxID_ANY, EVT_OPTIONS3D_BUILD_PREVIEW, DisplayOptions3D::OnBuildPreview)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace {
+
+// The sample: a grey frame 1.0 wide, 2.0 high and 0.2 deep with rounded
+// corners and a rounded opening of 0.8 by 1.8, meshed for the GUI thread.
+std::shared_ptr<ShapeScene> SampleScene()
 {
+    const Halvorn::Path outline =
+        Halvorn::RoundedRectToPathWithRadius(Halvorn::RoundedRect({-0.5, -1.0}, {0.5, 1.0}, 0.1), 0.1);
+    const Halvorn::Path hole =
+        Halvorn::RoundedRectToPathWithRadius(Halvorn::RoundedRect({-0.4, -0.9}, {0.4, 0.9}, 0.08), 0.08).Reversed();
+    const Halvorn::CompositeSurface frame(Halvorn::BoundedSurface(outline), {Halvorn::BoundedSurface(hole)});
+    const TopoDS_Face face = MakeOrientedFace(Halvorn::SurfaceUnion(frame), gp_Dir(0, 0, 1));
+    TopoDS_Shape solid = BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, -0.2), false, true).Shape();
+    BRepMesh_IncrementalMesh(solid, 0.002);
+    auto scene = std::make_shared<ShapeScene>();
+    scene->AddPlain(solid, SurfaceLook{1.0, 128, 128, 128, 255});
+    return scene;
+}
 
-    // The sample: a grey frame 1.0 wide, 2.0 high and 0.2 deep with rounded
-    // corners and a rounded opening of 0.8 by 1.8, meshed for the GUI thread.
-    std::shared_ptr<ShapeScene> SampleScene()
-    {
-        const Halvorn::Path outline =
-            Halvorn::RoundedRectToPathWithRadius(Halvorn::RoundedRect({-0.5, -1.0}, {0.5, 1.0}, 0.1), 0.1);
-        const Halvorn::Path hole =
-            Halvorn::RoundedRectToPathWithRadius(Halvorn::RoundedRect({-0.4, -0.9}, {0.4, 0.9}, 0.08), 0.08).Reversed();
-        const Halvorn::CompositeSurface frame(Halvorn::BoundedSurface(outline), {Halvorn::BoundedSurface(hole)});
-        const TopoDS_Face face = MakeOrientedFace(Halvorn::SurfaceUnion(frame), gp_Dir(0, 0, 1));
-        TopoDS_Shape solid = BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, -0.2), false, true).Shape();
-        BRepMesh_IncrementalMesh(solid, 0.002);
-        auto scene = std::make_shared<ShapeScene>();
-        scene->AddPlain(solid, SurfaceLook{1.0, 128, 128, 128, 255});
-        return scene;
-    }
-
-    ColoredWxPanel* Swatch(wxWindow * parent, int id, const wxColour& background)
-    {
-        auto* swatch =
-            new ColoredWxPanel(parent, id, *wxBLACK, wxDefaultPosition, wxSize(40, 40), wxBORDER_THEME, "panel");
-        swatch->SetBackgroundColour(background);
-        return swatch;
-    }
+ColoredWxPanel* Swatch(wxWindow* parent, int id, const wxColour& background)
+{
+    auto* swatch = new ColoredWxPanel(parent, id, *wxBLACK, wxDefaultPosition, wxSize(40, 40), wxBORDER_THEME, "panel");
+    swatch->SetBackgroundColour(background);
+    return swatch;
+}
 
 } // namespace
 

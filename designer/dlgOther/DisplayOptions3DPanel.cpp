@@ -13,10 +13,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(DisplayOptions3DPanel, wxDialog);
 wxBEGIN_EVENT_TABLE(DisplayOptions3DPanel, wxDialog)
     EVT_BUTTON(wxID_HELP, DisplayOptions3DPanel::OnHelp)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    DisplayOptions3DPanel::DisplayOptions3DPanel(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                 const wxPoint& pos, const wxSize& size, long style)
+DisplayOptions3DPanel::DisplayOptions3DPanel(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                             const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style);
 }

@@ -8,6 +8,7 @@
 
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
 #include <wx/checkbox.h>
@@ -24,8 +25,6 @@ using Halvorn::PWCore::Bevel;
 wxIMPLEMENT_DYNAMIC_CLASS(hvnEditBevelDlg, hvnEditElementDlg);
 
 namespace {
-
-constexpr std::uint32_t OutlineType = 2;
 
 const PropertyControlRow PropertyControls[] = {
     {Bv::FrontShape, L"Bevel/FrontShape"},
@@ -178,7 +177,8 @@ const VisibilityRow* hvnEditBevelDlg::GetVisibilityTable() const
 wxString hvnEditBevelDlg::GetHelpTopic() const
 {
     const auto* edited = dynamic_cast<const Bevel*>(element);
-    if (edited != nullptr && edited->GetOwner() != nullptr && edited->GetOwner()->GetType() == OutlineType)
+    if (edited != nullptr && edited->GetOwner() != nullptr &&
+        edited->GetOwner()->GetType() == Halvorn::PWCore::ElementTypeNumber::Border)
         return "plw_Elements_MainPlate_EdgeProcessing";
     return "plw_Elements_Milling_BevelCurve";
 }

@@ -113,9 +113,9 @@ wxBEGIN_EVENT_TABLE(hvnEditBorder, hvnEditElementDlg)
     EVT_CHECKBOX(BorderDialogId::Units3, hvnEditBorder::OnHeightUnits3Click)
     EVT_CHECKBOX(BorderDialogId::Units6, hvnEditBorder::OnHeightUnits6Click)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    hvnEditBorder::hvnEditBorder()
+hvnEditBorder::hvnEditBorder()
 {
     Init();
 }

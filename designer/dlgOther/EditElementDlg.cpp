@@ -101,9 +101,9 @@ wxBEGIN_EVENT_TABLE(hvnEditElementDlg, wxDialog)
     EVT_BUTTON(ElementDialogId::EdgeMachining, hvnEditElementDlg::OnEdgeMachining)
     EVT_MOUSEWHEEL(hvnEditElementDlg::OnMouseWheel)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    void hvnEditElementDlg::Init()
+void hvnEditElementDlg::Init()
 {
     previewBoxMin = {0, 0};
     previewBoxMax = {0, 0};

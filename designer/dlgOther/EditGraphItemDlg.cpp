@@ -36,62 +36,59 @@ wxBEGIN_EVENT_TABLE(hvnEditGraphItemDlg, hvnEditElementDlg)
     EVT_BUTTON(GraphItemDialogId::ExportPdf, hvnEditGraphItemDlg::OnExportPdfClick)
     EVT_BUTTON(GraphItemDialogId::ReadFile, hvnEditGraphItemDlg::OnReadFileClick)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace {
+
+// A control id that names no control: the change flow without writing.
+constexpr int NoControl = -3;
+
+const PropertyControlRow PropertyControls[] = {
+    {Gi::File, L"File"},
+    {Gi::RefPoint, L"RefPoint"},
+    {Gi::Angle, L"Angle"},
+    {Gi::Mirror, L"Mirror"},
+    {Gi::ScalePP, L"ScalePP"},
+    {Gi::ScaleX, L"ScaleX"},
+    {Gi::ScaleY, L"ScaleY"},
+    {Gi::CropTop, L"CropTop"},
+    {Gi::CropRight, L"CropRight"},
+    {Gi::CropLeft, L"CropLeft"},
+    {Gi::CropBottom, L"CropBottom"},
+    {Gi::HelpElement, L"HelpElement"},
+    {Gi::ExternalLoadPath, L"ExternalLoadPath"},
+    {Gi::ExportPdf, L"HasGraphFile"},
+    {-1, nullptr},
+};
+
+const DependencyRow Dependencies[] = {
+    {{Gi::File, Gi::RefPoint, Gi::ExternalLoadPath, Gi::ExportPdf, -1}},
+    {{Gi::ScalePP, Gi::ScaleY, -1}},
+    {{Gi::ScaleX, Gi::ScaleY, -1}},
+    {{Id::Unit, Gi::CropTop, Gi::CropRight, Gi::CropLeft, Gi::CropBottom, -1}},
+    {{-1}},
+};
+
+wxString T(const wchar_t* text)
 {
+    return wxGetTranslation(text);
+}
 
-    // A control id that names no control: the change flow without writing.
-    constexpr int NoControl = -3;
+wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum = 0, double maximum = 1000000, double step = -1)
+{
+    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(35, -1)),
+                             wxTE_PROCESS_ENTER, minimum, maximum, 0, step, 2);
+}
 
-    const PropertyControlRow PropertyControls[] = {
-        {Gi::File, L"File"},
-        {Gi::RefPoint, L"RefPoint"},
-        {Gi::Angle, L"Angle"},
-        {Gi::Mirror, L"Mirror"},
-        {Gi::ScalePP, L"ScalePP"},
-        {Gi::ScaleX, L"ScaleX"},
-        {Gi::ScaleY, L"ScaleY"},
-        {Gi::CropTop, L"CropTop"},
-        {Gi::CropRight, L"CropRight"},
-        {Gi::CropLeft, L"CropLeft"},
-        {Gi::CropBottom, L"CropBottom"},
-        {Gi::HelpElement, L"HelpElement"},
-        {Gi::ExternalLoadPath, L"ExternalLoadPath"},
-        {Gi::ExportPdf, L"HasGraphFile"},
-        {-1, nullptr},
-    };
+wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
+{
+    return new wxStaticText(parent, id, text);
+}
 
-    const DependencyRow Dependencies[] = {
-        {{Gi::File, Gi::RefPoint, Gi::ExternalLoadPath, Gi::ExportPdf, -1}},
-        {{Gi::ScalePP, Gi::ScaleY, -1}},
-        {{Gi::ScaleX, Gi::ScaleY, -1}},
-        {{Id::Unit, Gi::CropTop, Gi::CropRight, Gi::CropLeft, Gi::CropBottom, -1}},
-        {{-1}},
-    };
-
-    wxString T(const wchar_t* text)
-    {
-        return wxGetTranslation(text);
-    }
-
-    wxSpinCtrlDbl* NumberField(wxWindow * parent, int id, double minimum = 0, double maximum = 1000000,
-                               double step = -1)
-    {
-        return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition,
-                                 parent->ConvertDialogToPixels(wxSize(35, -1)), wxTE_PROCESS_ENTER, minimum, maximum, 0,
-                                 step, 2);
-    }
-
-    wxStaticText* Label(wxWindow * parent, const wxString& text, int id = wxID_STATIC)
-    {
-        return new wxStaticText(parent, id, text);
-    }
-
-    void ShowExportFailure()
-    {
-        wxMessageBox(T(L"Datei konnte nicht exportiert werden"), T(L"Message"), wxOK | wxCENTRE, nullptr);
-    }
+void ShowExportFailure()
+{
+    wxMessageBox(T(L"Datei konnte nicht exportiert werden"), T(L"Message"), wxOK | wxCENTRE, nullptr);
+}
 
 } // namespace
 

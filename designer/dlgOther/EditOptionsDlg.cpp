@@ -34,74 +34,76 @@ namespace Id = ElementDialogId;
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnEditOptionsDlg, hvnEditElementDlg);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(hvnEditOptionsDlg, hvnEditElementDlg)
     EVT_COMBOBOX(Od::Language, hvnEditOptionsDlg::OnLanguageSelected)
-        EVT_BUTTON(Od::MacroFiles, hvnEditOptionsDlg::OnMacroFiles)
-            EVT_BUTTON(Od::ResetMessages, hvnEditOptionsDlg::OnResetMessages)
-                EVT_BUTTON(Od::ResetToDefaults, hvnEditOptionsDlg::OnResetToDefaults) wxEND_EVENT_TABLE()
+    EVT_BUTTON(Od::MacroFiles, hvnEditOptionsDlg::OnMacroFiles)
+    EVT_BUTTON(Od::ResetMessages, hvnEditOptionsDlg::OnResetMessages)
+    EVT_BUTTON(Od::ResetToDefaults, hvnEditOptionsDlg::OnResetToDefaults)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                    namespace
+namespace {
+
+const PropertyControlRow PropertyControls[] = {
+    {10166, L"ShowGrid"},     {10165, L"AlignGrid"},   {10167, L"MinGridDist"},     {10003, L"GridSizeX"},
+    {10000, L"GridSizeY"},    {10004, L"GridOffsetX"}, {10005, L"GridOffsetY"},     {10168, L"ShowRef"},
+    {10169, L"WireMode"},     {10277, L"AntiAlias"},   {10170, L"CrossWire"},       {10009, L"OriginX"},
+    {10011, L"OriginY"},      {10172, L"Units"},       {10173, L"Language"},        {10013, L"MouseWheelMode"},
+    {10171, L"CheckUpdates"}, {10059, L"UseWebshop"},  {10447, L"UseWebshopLogin"}, {10015, L"ShopUser"},
+    {10016, L"ShopPass"},     {-1, nullptr},
+};
+
+const DependencyRow Dependencies[] = {
+    {{Id::Unit, Id::AllControls, -1}},
+    {{Od::UseWebshop, Od::ShopUser, Od::ShopPass, -1}},
+    {{Od::UseWebshopLogin, Od::ShopUser, Od::ShopPass, -1}},
+    {{-1}},
+};
+
+wxString T(const char* text)
 {
+    return wxGetTranslation(wxString::FromUTF8(text));
+}
 
-    const PropertyControlRow PropertyControls[] = {
-        {10166, L"ShowGrid"},     {10165, L"AlignGrid"},   {10167, L"MinGridDist"},     {10003, L"GridSizeX"},
-        {10000, L"GridSizeY"},    {10004, L"GridOffsetX"}, {10005, L"GridOffsetY"},     {10168, L"ShowRef"},
-        {10169, L"WireMode"},     {10277, L"AntiAlias"},   {10170, L"CrossWire"},       {10009, L"OriginX"},
-        {10011, L"OriginY"},      {10172, L"Units"},       {10173, L"Language"},        {10013, L"MouseWheelMode"},
-        {10171, L"CheckUpdates"}, {10059, L"UseWebshop"},  {10447, L"UseWebshopLogin"}, {10015, L"ShopUser"},
-        {10016, L"ShopPass"},     {-1, nullptr},
-    };
+wxStaticText* Label(wxWindow* parent, const char* text, int id = wxID_STATIC)
+{
+    return new wxStaticText(parent, id, T(text));
+}
 
-    const DependencyRow Dependencies[] = {
-        {{Id::Unit, Id::AllControls, -1}},
-        {{Od::UseWebshop, Od::ShopUser, Od::ShopPass, -1}},
-        {{Od::UseWebshopLogin, Od::ShopUser, Od::ShopPass, -1}},
-        {{-1}},
-    };
+// A length field: the range, the adaptive step, 2 digits.
+wxSpinCtrlDbl* LengthField(wxWindow* parent, int id, double minimum)
+{
+    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER, minimum,
+                             1000000, 0, -1.0, 2);
+}
 
-    wxString T(const char* text)
-    {
-        return wxGetTranslation(wxString::FromUTF8(text));
-    }
+wxComboBox* UnitBox(wxWindow* parent, int id)
+{
+    wxArrayString units;
+    units.Add(T("Millimeter"));
+    units.Add(T("Zoll"));
+    return new wxComboBox(parent, id, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY);
+}
 
-    wxStaticText* Label(wxWindow * parent, const char* text, int id = wxID_STATIC)
-    {
-        return new wxStaticText(parent, id, T(text));
-    }
+wxComboBox* EmptyChoice(wxWindow* parent, int id)
+{
+    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+}
 
-    // A length field: the range, the adaptive step, 2 digits.
-    wxSpinCtrlDbl* LengthField(wxWindow * parent, int id, double minimum)
-    {
-        return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER, minimum,
-                                 1000000, 0, -1.0, 2);
-    }
+hvnEditOptionsDlg::Options3DMaker& Maker()
+{
+    static hvnEditOptionsDlg::Options3DMaker maker;
+    return maker;
+}
 
-    wxComboBox* UnitBox(wxWindow * parent, int id)
-    {
-        wxArrayString units;
-        units.Add(T("Millimeter"));
-        units.Add(T("Zoll"));
-        return new wxComboBox(parent, id, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY);
-    }
-
-    wxComboBox* EmptyChoice(wxWindow * parent, int id)
-    {
-        return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
-    }
-
-    hvnEditOptionsDlg::Options3DMaker& Maker()
-    {
-        static hvnEditOptionsDlg::Options3DMaker maker;
-        return maker;
-    }
-
-    Halvorn::PWCore::DisplayOptions3D* Make3DPanel(wxWindow * parent)
-    {
-        if (Maker())
-            return Maker()(parent);
-        return new Halvorn::PWCore::DisplayOptions3D(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                     wxTAB_TRAVERSAL | wxNO_BORDER);
-    }
+Halvorn::PWCore::DisplayOptions3D* Make3DPanel(wxWindow* parent)
+{
+    if (Maker())
+        return Maker()(parent);
+    return new Halvorn::PWCore::DisplayOptions3D(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                 wxTAB_TRAVERSAL | wxNO_BORDER);
+}
 
 } // namespace
 

@@ -20,10 +20,13 @@ using Halvorn::PWCore::SpecialProcessing;
 
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(hvnEditSpecialProcItemDlg, wxDialog)
-    EVT_CHOICE(ChoiceId, hvnEditSpecialProcItemDlg::OnChoiceSelected) wxEND_EVENT_TABLE()
+    EVT_CHOICE(ChoiceId, hvnEditSpecialProcItemDlg::OnChoiceSelected)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        hvnEditSpecialProcItemDlg::hvnEditSpecialProcItemDlg() = default;
+hvnEditSpecialProcItemDlg::hvnEditSpecialProcItemDlg() = default;
 
 hvnEditSpecialProcItemDlg::hvnEditSpecialProcItemDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                                      const wxPoint& pos, const wxSize& size, long style)

@@ -56,13 +56,15 @@ wxString SpecialProcessingMoney(double value)
     return FormatCurrency(value, wxString(), false);
 }
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(hvnEditSpecialProcessingsDlg, wxDialog) EVT_SIZE(hvnEditSpecialProcessingsDlg::OnSize)
     EVT_BUTTON(AddId, hvnEditSpecialProcessingsDlg::OnAddClick)
-        EVT_BUTTON(EditId, hvnEditSpecialProcessingsDlg::OnEditClick)
-            EVT_BUTTON(DeleteId, hvnEditSpecialProcessingsDlg::OnDeleteClick) wxEND_EVENT_TABLE()
+    EVT_BUTTON(EditId, hvnEditSpecialProcessingsDlg::OnEditClick)
+    EVT_BUTTON(DeleteId, hvnEditSpecialProcessingsDlg::OnDeleteClick)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                hvnEditSpecialProcessingsDlg::hvnEditSpecialProcessingsDlg()
-    : editItem(EditWithItemDialog)
+hvnEditSpecialProcessingsDlg::hvnEditSpecialProcessingsDlg() : editItem(EditWithItemDialog)
 {
 }
 

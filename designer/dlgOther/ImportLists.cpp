@@ -30,11 +30,14 @@ void Emit(const wxDataViewListCtrl& list, const wxDataViewEvent& event,
 
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(DXFImportErrorListCtrl, wxDataViewListCtrl)
     EVT_DATAVIEW_ITEM_ACTIVATED(wxID_ANY, DXFImportErrorListCtrl::OnActivated)
-        EVT_DATAVIEW_SELECTION_CHANGED(wxID_ANY, DXFImportErrorListCtrl::OnSelectionChanged) wxEND_EVENT_TABLE()
+    EVT_DATAVIEW_SELECTION_CHANGED(wxID_ANY, DXFImportErrorListCtrl::OnSelectionChanged)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-            DXFImportErrorListCtrl::DXFImportErrorListCtrl(wxWindow* parent, wxWindowID id)
+DXFImportErrorListCtrl::DXFImportErrorListCtrl(wxWindow* parent, wxWindowID id)
     : wxDataViewListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, ListStyle)
 {
     AddTextColumn(*this, L"Fehlermeldungen");
@@ -52,11 +55,14 @@ void DXFImportErrorListCtrl::OnSelectionChanged(wxDataViewEvent& event)
     Emit(*this, event, SelectionChangedSignal);
 }
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(ReferenceCrossListCtrl, wxDataViewListCtrl)
     EVT_DATAVIEW_ITEM_ACTIVATED(wxID_ANY, ReferenceCrossListCtrl::OnActivated)
-        EVT_DATAVIEW_SELECTION_CHANGED(wxID_ANY, ReferenceCrossListCtrl::OnSelectionChanged) wxEND_EVENT_TABLE()
+    EVT_DATAVIEW_SELECTION_CHANGED(wxID_ANY, ReferenceCrossListCtrl::OnSelectionChanged)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-            ReferenceCrossListCtrl::ReferenceCrossListCtrl(wxWindow* parent, wxWindowID id)
+ReferenceCrossListCtrl::ReferenceCrossListCtrl(wxWindow* parent, wxWindowID id)
     : wxDataViewListCtrl(parent, id, wxDefaultPosition, wxSize(300, 200), ListStyle)
 {
     AddTextColumn(*this, L"Kreuz");

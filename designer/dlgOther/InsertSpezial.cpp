@@ -50,10 +50,10 @@ wxBEGIN_EVENT_TABLE(hvnInsertSpezialDlg, wxDialog)
     EVT_BUTTON(wxID_OK, hvnInsertSpezialDlg::OnOK)
     EVT_BUTTON(wxID_HELP, hvnInsertSpezialDlg::OnHelp)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    hvnInsertSpezialDlg::hvnInsertSpezialDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                             const wxPoint& pos, const wxSize& size, long style)
+hvnInsertSpezialDlg::hvnInsertSpezialDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                         const wxSize& size, long style)
 {
     Create(parent, id, caption, pos, size, style);
 }

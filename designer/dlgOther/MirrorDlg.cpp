@@ -54,9 +54,9 @@ wxBEGIN_EVENT_TABLE(hvnMirrorDlg, wxDialog)
     EVT_COMBOBOX(MirrorDialogId::Unit, hvnMirrorDlg::OnChoice)
     EVT_BUTTON(wxID_HELP, hvnMirrorDlg::OnHelp)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    hvnMirrorDlg::hvnMirrorDlg() = default;
+hvnMirrorDlg::hvnMirrorDlg() = default;
 
 hvnMirrorDlg::hvnMirrorDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                            const wxSize& size, long style)

@@ -30,38 +30,37 @@ wxBEGIN_EVENT_TABLE(OciCanvas, wxWindow)
     EVT_MOUSE_EVENTS(OciCanvas::OnMouse)
     EVT_KEY_DOWN(OciCanvas::OnKeyDown)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace {
+
+Quantity_Color ColourOf(std::uint32_t packed)
 {
+    return Quantity_Color((packed & 0xff) / 255.0, (packed >> 8 & 0xff) / 255.0, (packed >> 16 & 0xff) / 255.0,
+                          Quantity_TOC_sRGB);
+}
 
-    Quantity_Color ColourOf(std::uint32_t packed)
-    {
-        return Quantity_Color((packed & 0xff) / 255.0, (packed >> 8 & 0xff) / 255.0, (packed >> 16 & 0xff) / 255.0,
-                              Quantity_TOC_sRGB);
-    }
+// The X11 window of the canvas, made native and realised.
+Window NativeWindow(wxWindow& canvas)
+{
+    GtkWidget* widget = canvas.GetHandle();
+    if (widget == nullptr)
+        throw Halvorn::Failure("OciCanvas: the canvas has no native window");
+    gtk_widget_realize(widget);
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (window == nullptr || !GDK_IS_X11_WINDOW(window))
+        throw Halvorn::Failure("OciCanvas: the canvas is not an X11 window");
+    gdk_window_ensure_native(window);
+    return gdk_x11_window_get_xid(window);
+}
 
-    // The X11 window of the canvas, made native and realised.
-    Window NativeWindow(wxWindow & canvas)
-    {
-        GtkWidget* widget = canvas.GetHandle();
-        if (widget == nullptr)
-            throw Halvorn::Failure("OciCanvas: the canvas has no native window");
-        gtk_widget_realize(widget);
-        GdkWindow* window = gtk_widget_get_window(widget);
-        if (window == nullptr || !GDK_IS_X11_WINDOW(window))
-            throw Halvorn::Failure("OciCanvas: the canvas is not an X11 window");
-        gdk_window_ensure_native(window);
-        return gdk_x11_window_get_xid(window);
-    }
-
-    Display* NativeDisplay(wxWindow & canvas)
-    {
-        GdkDisplay* display = gtk_widget_get_display(canvas.GetHandle());
-        if (display == nullptr || !GDK_IS_X11_DISPLAY(display))
-            throw Halvorn::Failure("OciCanvas: the display is not an X11 display");
-        return gdk_x11_display_get_xdisplay(display);
-    }
+Display* NativeDisplay(wxWindow& canvas)
+{
+    GdkDisplay* display = gtk_widget_get_display(canvas.GetHandle());
+    if (display == nullptr || !GDK_IS_X11_DISPLAY(display))
+        throw Halvorn::Failure("OciCanvas: the display is not an X11 display");
+    return gdk_x11_display_get_xdisplay(display);
+}
 
 } // namespace
 

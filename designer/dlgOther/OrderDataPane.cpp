@@ -37,19 +37,6 @@ const OrderColumn orderColumns[] = {
     {"KdMat", wxLIST_FORMAT_LEFT, [](const OrderLine& l) { return wxString(l.GetBool("customermat") ? "j" : "n"); }},
 };
 
-// Sets the flag for as long as it lives, then gives it its former value.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), former_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = former_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool former_;
-};
-
 // The text with every line feed replaced.
 wxString WithBreaks(wxString text, const wxString& lineBreak)
 {
@@ -61,14 +48,17 @@ wxString WithBreaks(wxString text, const wxString& lineBreak)
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnAuftragsdaten, wxSplitterWindow);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(hvnAuftragsdaten, wxSplitterWindow)
     EVT_SPLITTER_SASH_POS_CHANGED(WinId::OrderData, hvnAuftragsdaten::OnSashPosChanged)
-        EVT_SPLITTER_SASH_POS_CHANGED(WinId::OrderDataInner, hvnAuftragsdaten::OnSashPosChanged)
-            EVT_LISTBOX(ChoiceListId, hvnAuftragsdaten::OnHighlightChoice)
-                EVT_LIST_ITEM_SELECTED(OrderTableId, hvnAuftragsdaten::OnLineSelected)
-                    EVT_LIST_ITEM_FOCUSED(OrderTableId, hvnAuftragsdaten::OnLineFocused) wxEND_EVENT_TABLE()
+    EVT_SPLITTER_SASH_POS_CHANGED(WinId::OrderDataInner, hvnAuftragsdaten::OnSashPosChanged)
+    EVT_LISTBOX(ChoiceListId, hvnAuftragsdaten::OnHighlightChoice)
+    EVT_LIST_ITEM_SELECTED(OrderTableId, hvnAuftragsdaten::OnLineSelected)
+    EVT_LIST_ITEM_FOCUSED(OrderTableId, hvnAuftragsdaten::OnLineFocused)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                        hvnAuftragsdaten::hvnAuftragsdaten() = default;
+hvnAuftragsdaten::hvnAuftragsdaten() = default;
 
 hvnAuftragsdaten::hvnAuftragsdaten(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
@@ -149,7 +139,7 @@ void hvnAuftragsdaten::ClearOrder()
 void hvnAuftragsdaten::SelectLine(std::int32_t orderNumber, std::int32_t position)
 {
     // Marking rows sends selection events; they open nothing.
-    const FlagScope marking(opening_);
+    const OpeningScope marking(this);
     const wxString wanted = orderNumber == TheOrderInfo().OrderNumber() ? wxString::Format("%d", position) : wxString();
     bool matched = false;
     const long marks = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
@@ -271,8 +261,11 @@ bool hvnAuftragsdaten::Enable(bool enable)
     return changed;
 }
 
+// The user's sash positions are kept, so that the pane shows them again
+// when it is enabled.
 void hvnAuftragsdaten::OnSashPosChanged(wxSplitterEvent& event)
 {
+    (event.GetId() == WinId::OrderData ? outerSash_ : innerSash_) = event.GetSashPosition();
     event.Skip();
 }
 
@@ -287,7 +280,7 @@ void hvnAuftragsdaten::OnLineSelected(wxListEvent& event)
         return;
     long position = 0;
     table_->GetItemText(event.GetIndex(), 0).ToLong(&position);
-    const FlagScope opening(opening_);
+    const OpeningScope opening(this);
     const OrderInfo& info = TheOrderInfo();
     TheDialogHost().OpenOrderPosition(static_cast<int>(position), info.TestLevel(), -1);
 }

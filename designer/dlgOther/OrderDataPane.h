@@ -87,7 +87,27 @@ public:
     // While set, a row selection opens nothing (the main window sets it
     // while it opens a whole order).
     bool IsOpening() const { return opening_; }
-    void SetOpening(bool opening) { opening_ = opening; }
+    // Sets the opening flag of a pane for as long as it lives, then gives it
+    // its former value; nothing for no pane.
+    class OpeningScope {
+    public:
+        explicit OpeningScope(hvnAuftragsdaten* pane) : pane_(pane), former_(pane != nullptr && pane->opening_)
+        {
+            if (pane_ != nullptr)
+                pane_->opening_ = true;
+        }
+        ~OpeningScope()
+        {
+            if (pane_ != nullptr)
+                pane_->opening_ = former_;
+        }
+        OpeningScope(const OpeningScope&) = delete;
+        OpeningScope& operator=(const OpeningScope&) = delete;
+
+    private:
+        hvnAuftragsdaten* pane_;
+        bool former_;
+    };
 
 private:
     void CreateControls();

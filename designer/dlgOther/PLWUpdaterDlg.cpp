@@ -1,6 +1,7 @@
 #include "dlgOther/PLWUpdaterDlg.h"
 
 #include "dlgOther/AddressOpener.h"
+#include "dlgOther/ProgramVersion.h"
 #include "dlgOther/UpdaterThread.h"
 
 #include "Other/GlobalSettings.h"
@@ -19,13 +20,16 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnPLWUpdaterDlg, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(hvnPLWUpdaterDlg, wxDialog)
     EVT_BUTTON(hvnPLWUpdaterDlg::DownloadId, hvnPLWUpdaterDlg::OnDownloadClick)
-        EVT_BUTTON(hvnPLWUpdaterDlg::InfoId, hvnPLWUpdaterDlg::OnInfoClick)
-            EVT_BUTTON(hvnPLWUpdaterDlg::CloseId, hvnPLWUpdaterDlg::OnCloseClick)
-                EVT_CLOSE(hvnPLWUpdaterDlg::OnCloseWindow) wxEND_EVENT_TABLE()
+    EVT_BUTTON(hvnPLWUpdaterDlg::InfoId, hvnPLWUpdaterDlg::OnInfoClick)
+    EVT_BUTTON(hvnPLWUpdaterDlg::CloseId, hvnPLWUpdaterDlg::OnCloseClick)
+    EVT_CLOSE(hvnPLWUpdaterDlg::OnCloseWindow)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                    hvnPLWUpdaterDlg::hvnPLWUpdaterDlg() = default;
+hvnPLWUpdaterDlg::hvnPLWUpdaterDlg() = default;
 
 hvnPLWUpdaterDlg::hvnPLWUpdaterDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                    const wxSize& size, long style)
@@ -107,7 +111,7 @@ void hvnPLWUpdaterDlg::CreateControls()
 
 void hvnPLWUpdaterDlg::ShowUpdate(std::int32_t version, const wxString& downloadAddress, const wxString& infoAddress)
 {
-    installed_->SetLabel(ProgramVersionText);
+    installed_->SetLabel(ShortProgramVersion);
     newer_->SetLabel(wxString::Format("%d.%d.%d", version / 100, (version % 100) / 10, version % 10));
     attention_->Show(GlobalSettings.PricesOutdated);
     priceNotice_->Show(GlobalSettings.PricesOutdated);

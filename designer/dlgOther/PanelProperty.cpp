@@ -111,10 +111,10 @@ wxBEGIN_EVENT_TABLE(hvnPanelProperty, wxPanel)
     EVT_SET_FOCUS(hvnPanelProperty::OnSetFocus)
     EVT_KILL_FOCUS(hvnPanelProperty::OnKillFocus)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    hvnPanelProperty::hvnPanelProperty(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                       long style, const wxString& name)
+hvnPanelProperty::hvnPanelProperty(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                                   const wxString& name)
     : wxPanel(parent, id, pos, size, style, name)
 {
     ThePanelProperty = this;

@@ -11,10 +11,13 @@
 
 namespace Halvorn::UI {
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(PathCanvas, wxPanel) EVT_PAINT(PathCanvas::OnPaint) EVT_MOUSE_EVENTS(PathCanvas::OnMouse)
-    EVT_MAGNIFY(PathCanvas::OnMouse) EVT_SIZE(PathCanvas::OnSize) wxEND_EVENT_TABLE()
+    EVT_MAGNIFY(PathCanvas::OnMouse) EVT_SIZE(PathCanvas::OnSize)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        PathCanvas::PathCanvas(wxWindow* parent)
+PathCanvas::PathCanvas(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
 {
     SetBackgroundColour(*wxWHITE);

@@ -22,9 +22,9 @@ wxBEGIN_EVENT_TABLE(PlanePresetView, HoleToPlaneDlg)
     EVT_COMBOBOX(HoleToPlaneDialogId::Unit, PlanePresetView::OnUnitSelected)
     EVT_SPINCTRL(HoleToPlaneDialogId::Depth, PlanePresetView::OnDepthChanged)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    PlanePresetView::PlanePresetView(wxWindow* parent, PlanePresetPresenter* presenter)
+PlanePresetView::PlanePresetView(wxWindow* parent, PlanePresetPresenter* presenter)
     : HoleToPlaneDlg(parent, 10000, wxGetTranslation(wxString::FromUTF8("Planflächentiefe")), wxDefaultPosition,
                      wxSize(175, 120), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL)
 {

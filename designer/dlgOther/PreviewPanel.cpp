@@ -46,31 +46,30 @@ wxBEGIN_EVENT_TABLE(hvnPreviewPanel, wxPanel)
     EVT_PAINT(hvnPreviewPanel::OnPaint)
     EVT_SIZE(hvnPreviewPanel::OnSize)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace {
+
+// The dialog the preview sits in, through the group panels around it.
+hvnEditElementDlg* EnclosingDialog(const wxWindow* window)
 {
-
-    // The dialog the preview sits in, through the group panels around it.
-    hvnEditElementDlg* EnclosingDialog(const wxWindow* window)
-    {
-        for (const wxWindow* w = window->GetParent(); w != nullptr; w = w->GetParent()) {
-            if (auto* dialog = dynamic_cast<hvnEditElementDlg*>(const_cast<wxWindow*>(w)))
-                return dialog;
-            if (w->IsTopLevel())
-                break;
-        }
-        return nullptr;
+    for (const wxWindow* w = window->GetParent(); w != nullptr; w = w->GetParent()) {
+        if (auto* dialog = dynamic_cast<hvnEditElementDlg*>(const_cast<wxWindow*>(w)))
+            return dialog;
+        if (w->IsTopLevel())
+            break;
     }
+    return nullptr;
+}
 
-    // The outline's material colour as a toolkit colour (red in the lowest
-    // byte of the colour value).
-    wxColour SurfaceColour(const Halvorn::PWCore::Border& outline)
-    {
-        const auto c = static_cast<std::uint32_t>(Halvorn::PWCore::LookUpPanelMaterial(outline).colourValue);
-        return wxColour(static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
-                        static_cast<unsigned char>(c >> 16));
-    }
+// The outline's material colour as a toolkit colour (red in the lowest
+// byte of the colour value).
+wxColour SurfaceColour(const Halvorn::PWCore::Border& outline)
+{
+    const auto c = static_cast<std::uint32_t>(Halvorn::PWCore::LookUpPanelMaterial(outline).colourValue);
+    return wxColour(static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
+                    static_cast<unsigned char>(c >> 16));
+}
 
 } // namespace
 

@@ -11,19 +11,21 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnSelectCategory, wxComboCtrl);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(hvnTreeCtrlComboPopup, wxTreeCtrl) EVT_MOTION(hvnTreeCtrlComboPopup::OnMouseMove)
-    EVT_LEFT_DOWN(hvnTreeCtrlComboPopup::OnMouseClick) wxEND_EVENT_TABLE()
+    EVT_LEFT_DOWN(hvnTreeCtrlComboPopup::OnMouseClick)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        namespace
+namespace {
+
+// The item under the pointer when the pointer is on its label.
+wxTreeItemId LabelAt(const wxTreeCtrl& tree, const wxPoint& position)
 {
-
-    // The item under the pointer when the pointer is on its label.
-    wxTreeItemId LabelAt(const wxTreeCtrl& tree, const wxPoint& position)
-    {
-        int flags = 0;
-        const wxTreeItemId item = tree.HitTest(position, flags);
-        return (flags & wxTREE_HITTEST_ONITEMLABEL) != 0 ? item : wxTreeItemId();
-    }
+    int flags = 0;
+    const wxTreeItemId item = tree.HitTest(position, flags);
+    return (flags & wxTREE_HITTEST_ONITEMLABEL) != 0 ? item : wxTreeItemId();
+}
 
 } // namespace
 

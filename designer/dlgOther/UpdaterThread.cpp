@@ -1,26 +1,21 @@
 #include "dlgOther/UpdaterThread.h"
 
+#include "dlgOther/ProgramVersion.h"
+
 #include "IO/Orders/CurlTransfer.h"
 #include "Other/GlobalSettings.h"
 
 #include <curl/curl.h>
 
-#include <memory>
 #include <string>
+#include <utility>
 
 #include <wx/config.h>
 #include <wx/convauto.h>
-#include <wx/tokenzr.h>
 
 wxDEFINE_EVENT(EVT_UPDATE_CHECK_RESULT, wxCommandEvent);
 
 namespace {
-
-size_t CollectBody(char* data, size_t size, size_t count, void* body)
-{
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
 
 // Aborts the transfer once a stop is asked for.
 int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -45,11 +40,9 @@ hvnUpdaterData ReadUpdateLines(const wxString& body, const wxString& site)
         long version = 0;
         if (!fields[1].ToLong(&version) || version < INT32_MIN || version > INT32_MAX)
             continue;
-        wxDateTime date;
-        wxString::const_iterator end;
-        if (date.ParseFormat(fields[2], "%Y-%m-%d", &end) && end == fields[2].end() && date.IsValid())
+        if (const wxDateTime date = ParseSettingsDate(fields[2]); date.IsValid())
             record.priceDate = date;
-        if (version > ProgramVersion) {
+        if (version > ProgramVersionNumber) {
             record.newerVersion = true;
             record.version = static_cast<std::int32_t>(version);
             record.downloadAddress = fields[3];
@@ -77,7 +70,7 @@ void ApplyUpdatePriceDate(const wxDateTime& date)
 
 wxString BuildUserAgent(const wxString& site, const wxString& languageCode)
 {
-    return wxString::Format("User-Agent: Platewright/%s Location/%s [%s] (%s)", ProgramVersionText, site,
+    return wxString::Format("User-Agent: Platewright/%s Location/%s [%s] (%s)", ShortProgramVersion, site,
                             languageCode.Lower(), "Linux");
 }
 
@@ -115,15 +108,15 @@ void hvnUpdaterThread::StopAndDelete(hvnUpdaterThread* thread)
 
 std::string hvnUpdaterThread::Fetch()
 {
-    std::string body;
+    ReplyBuffer body;
     CURL* handle = curl_easy_init();
     if (handle == nullptr)
-        return body;
+        return std::string();
     char errors[CURL_ERROR_SIZE] = {};
     SetConnectionOptions(handle, errors);
     const std::string address = UpdateRequestAddress(address_).utf8_string();
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectReply);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, 60L);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
@@ -132,11 +125,13 @@ std::string hvnUpdaterThread::Fetch()
     const std::string agent = BuildUserAgent(site_, languageCode_).utf8_string();
     curl_slist* headers = curl_slist_append(nullptr, agent.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-    // A failed transfer gives what arrived before, usually nothing.
-    curl_easy_perform(handle);
+    // A failed or refused transfer gives nothing: a reply cut off in a line
+    // could name a wrong version or address.
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+    const CURLcode code = curl_easy_perform(handle);
     curl_easy_cleanup(handle);
     curl_slist_free_all(headers);
-    return body;
+    return code == CURLE_OK ? std::move(body.bytes) : std::string();
 }
 
 wxThread::ExitCode hvnUpdaterThread::Entry()

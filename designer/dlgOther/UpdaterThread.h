@@ -15,11 +15,6 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
-// This program's version: its text and its number (major × 100 + minor ×
-// 10 + patch).
-inline constexpr const char* ProgramVersionText = "6.6.2";
-inline constexpr std::int32_t ProgramVersion = 662;
-
 // The answer of one check, carried as the event's client object (the event
 // owns it until the handler takes it).
 class hvnUpdaterData : public wxClientData {

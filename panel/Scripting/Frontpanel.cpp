@@ -18,7 +18,6 @@
 #include "Scripting/ScriptProperties.h"
 #include "Scripting/ScriptUnits.h"
 
-#include <exception>
 #include <utility>
 
 #include <wx/filename.h>
@@ -388,18 +387,16 @@ void Frontpanel::SaveFrontpanel(const wxString& fileName, bool overwrite)
     const wxFileName file(fileName);
     const wxString path = file.GetFullPath();
     const ScriptError refused(wxString::Format("SaveFrontpanel(): Couldn't write file %s", path));
+    // Only the right to write is asked: opening the file here would empty it
+    // before the save, which replaces it whole.
+    if (path.empty() || (file.FileExists() && (!overwrite || !wxFileName::IsFileWritable(path))))
+        throw refused;
     bool saved = false;
     try {
-        if (path.empty())
-            throw refused;
-        // Only the right to write is asked: opening the file here would
-        // empty it before the save, which replaces it whole.
-        if (file.FileExists() && (!overwrite || !wxFileName::IsFileWritable(path)))
-            throw refused;
         wxString archive;
         saved = panel->SaveToFile(path, &block, archive, false, true);
     } catch (...) {
-        throw refused;
+        // Whatever stopped the save, the script learns that it failed.
     }
     if (!saved)
         throw refused;

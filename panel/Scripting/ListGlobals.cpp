@@ -103,11 +103,9 @@ bool GetAvailableColors(JSContext* cx, unsigned argc, JS::Value* vp)
         if (materials.FindMaterial(number) == nullptr)
             throw ScriptError(wxString::Format("GetAvailableColors: Material %d not found.", number));
         wxArrayString names, numbers;
-        materials.ListColors(number, names, numbers, nullptr);
-        for (const wxString& text : numbers) {
-            long colour = 0;
-            text.ToLong(&colour);
-            Halvorn::PWCore::MaterialColor* found = materials.FindColor(number, static_cast<std::int32_t>(colour));
+        std::vector<Halvorn::PWCore::MaterialColor*> colours;
+        materials.ListColors(number, names, numbers, &colours);
+        for (Halvorn::PWCore::MaterialColor* found : colours) {
             if (found == nullptr)
                 continue;
             const auto rgb =

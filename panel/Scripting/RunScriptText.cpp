@@ -12,19 +12,6 @@
 
 namespace Scripting {
 
-namespace {
-
-// Keeps the name on the stack for as long as it lives.
-class PushedName {
-public:
-    explicit PushedName(const wxString& name) { PushScriptName(name); }
-    ~PushedName() { PopScriptName(); }
-    PushedName(const PushedName&) = delete;
-    PushedName& operator=(const PushedName&) = delete;
-};
-
-} // namespace
-
 ScriptRunResult RunScriptText(const wxString& text, const wxString& format, const wxString* name, wxWindow* runWindow)
 {
     ScriptRunResult result;

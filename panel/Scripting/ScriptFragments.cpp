@@ -44,24 +44,24 @@ std::optional<std::string> StringMember(const rapidjson::Value& arguments, const
 
 std::string ThrowStructuredError(std::string_view code, std::string_view message, std::string_view extra)
 {
-    std::string piece = "{ var _structured = {errorCode:\"";
-    piece.append(code).append("\", error:").append(message).append(extra).append("};\n");
-    piece.append("  throw {errorCode:\"").append(code).append("\", message:").append(message);
-    piece.append(", structured:_structured}; }\n");
-    return piece;
+    std::string fragment = "{ var _structured = {errorCode:\"";
+    fragment.append(code).append("\", error:").append(message).append(extra).append("};\n");
+    fragment.append("  throw {errorCode:\"").append(code).append("\", message:").append(message);
+    fragment.append(", structured:_structured}; }\n");
+    return fragment;
 }
 
 std::string ElementTypeSwitch(std::string_view element, std::string_view variable)
 {
-    std::string piece = "var ";
-    piece.append(variable).append(" = 'Unknown';\n");
+    std::string fragment = "var ";
+    fragment.append(variable).append(" = 'Unknown';\n");
     bool first = true;
     for (const auto& [predicate, type] : elementTypes) {
-        piece.append(first ? "if (" : "else if (").append(element).append(".").append(predicate).append("()) ");
-        piece.append(variable).append(" = '").append(type).append("';\n");
+        fragment.append(first ? "if (" : "else if (").append(element).append(".").append(predicate).append("()) ");
+        fragment.append(variable).append(" = '").append(type).append("';\n");
         first = false;
     }
-    return piece;
+    return fragment;
 }
 
 std::string ElementLookup(const rapidjson::Value& arguments, std::optional<std::string_view> predicate)
@@ -71,26 +71,26 @@ std::string ElementLookup(const rapidjson::Value& arguments, std::optional<std::
         key = StringMember(arguments, "name");
     if (!key || key->empty())
         return ThrowStructuredError("MISSING_PARAMETER", "\"element parameter is required\"", "");
-    std::string piece = "var e = null;\n";
-    piece += "var _lookup = \"" + EscapeJson(*key) + "\";\n";
-    piece += "var elems = frontpanel.Elements();\n";
-    piece += "for (var i = 0; i < elems.length; i++) {\n";
-    piece += "  if (elems[i].Name() == _lookup || elems[i].IdString() == _lookup) {\n";
-    piece += "    e = elems[i]; break;\n";
-    piece += "  }\n";
-    piece += "}\n";
-    piece += "if (!e) {\n  " +
-             ThrowStructuredError("ELEMENT_NOT_FOUND", "'Element not found: ' + _lookup", ", lookupKey:_lookup") +
-             "}\n";
+    std::string fragment = "var e = null;\n";
+    fragment += "var _lookup = \"" + EscapeJson(*key) + "\";\n";
+    fragment += "var elems = frontpanel.Elements();\n";
+    fragment += "for (var i = 0; i < elems.length; i++) {\n";
+    fragment += "  if (elems[i].Name() == _lookup || elems[i].IdString() == _lookup) {\n";
+    fragment += "    e = elems[i]; break;\n";
+    fragment += "  }\n";
+    fragment += "}\n";
+    fragment += "if (!e) {\n  " +
+                ThrowStructuredError("ELEMENT_NOT_FOUND", "'Element not found: ' + _lookup", ", lookupKey:_lookup") +
+                "}\n";
     if (predicate) {
         const std::string p(*predicate);
-        piece += "if (!e." + p + "()) {\n  " + ElementTypeSwitch("e", "_actualType") + "  " +
-                 ThrowStructuredError("WRONG_ELEMENT_TYPE",
-                                      "'Element \"' + _lookup + '\" is ' + _actualType + ', expected " + p + "'",
-                                      ", lookupKey:_lookup, actualType:_actualType, expectedType:\"" + p + "\"") +
-                 "}\n";
+        fragment += "if (!e." + p + "()) {\n  " + ElementTypeSwitch("e", "_actualType") + "  " +
+                    ThrowStructuredError("WRONG_ELEMENT_TYPE",
+                                         "'Element \"' + _lookup + '\" is ' + _actualType + ', expected " + p + "'",
+                                         ", lookupKey:_lookup, actualType:_actualType, expectedType:\"" + p + "\"") +
+                    "}\n";
     }
-    return piece;
+    return fragment;
 }
 
 std::string PresetValueCheck(std::string_view listFunction, std::string_view listArguments,
@@ -101,27 +101,27 @@ std::string PresetValueCheck(std::string_view listFunction, std::string_view lis
     const std::string ok = "_pvOk" + n;
     const std::string list = "_pvList" + n;
     const std::string val = "_pvVal" + n;
-    std::string piece = "var " + ok + " = false;\n";
-    piece.append("var ").append(list).append(" = ").append(listFunction).append("(").append(listArguments);
-    piece.append(");\n");
-    piece.append("var ").append(val).append(" = ").append(value).append(";\n");
-    piece += "for (var i = 0; i < " + list + ".length; i++) {\n";
-    piece += "  var _it = " + list + "[i];\n";
+    std::string fragment = "var " + ok + " = false;\n";
+    fragment.append("var ").append(list).append(" = ").append(listFunction).append("(").append(listArguments);
+    fragment.append(");\n");
+    fragment.append("var ").append(val).append(" = ").append(value).append(";\n");
+    fragment += "for (var i = 0; i < " + list + ".length; i++) {\n";
+    fragment += "  var _it = " + list + "[i];\n";
     bool first = true;
     for (std::string_view field : fields) {
-        piece += first ? "  if (" : "    || ";
-        piece.append("_it.").append(field).append(" == ").append(val);
+        fragment += first ? "  if (" : "    || ";
+        fragment.append("_it.").append(field).append(" == ").append(val);
         first = false;
     }
-    piece += ") { " + ok + " = true; break; }\n";
-    piece += "}\n";
+    fragment += ") { " + ok + " = true; break; }\n";
+    fragment += "}\n";
     std::string message = "'Invalid ";
     message.append(label).append(": \"' + ").append(val).append(" + '\". Use get_presets({category:\"");
     message.append(category).append("\"}) to list valid IDs.'");
     std::string extra = ", presetCategory:\"";
     extra.append(category).append("\", invalidValue:").append(val);
-    piece += "if (!" + ok + ") {\n  " + ThrowStructuredError("INVALID_PRESET", message, extra) + "}\n";
-    return piece;
+    fragment += "if (!" + ok + ") {\n  " + ThrowStructuredError("INVALID_PRESET", message, extra) + "}\n";
+    return fragment;
 }
 
 void InfillColorCheck(std::ostream& script, std::int32_t colorIndex, std::string_view label)

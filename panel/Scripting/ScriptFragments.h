@@ -1,7 +1,7 @@
-// Pieces of generated script that the tool scripts share: throwing a
+// Fragments of generated script that the tool scripts share: throwing a
 // structured error, finding the element a call names, naming an element's
 // type and checking a value against a preset list the script fetches. Each
-// piece is whole lines; its checks run when the script runs, and a failed
+// fragment is whole lines; its checks run when the script runs, and a failed
 // one throws the structured error that the wrapper's catch block turns into
 // the tool's error reply.
 #pragma once

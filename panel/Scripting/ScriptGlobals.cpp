@@ -25,15 +25,6 @@ namespace Scripting::Global {
 
 namespace {
 
-// Pops the name that it pushed on every way out.
-class PushedName {
-public:
-    explicit PushedName(const wxString& name) { PushScriptName(name); }
-    ~PushedName() { PopScriptName(); }
-    PushedName(const PushedName&) = delete;
-    PushedName& operator=(const PushedName&) = delete;
-};
-
 // The error replaces whatever exception is pending; false.
 bool Fail(JSContext* cx, const char* text)
 {

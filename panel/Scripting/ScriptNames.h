@@ -15,4 +15,14 @@ void PopScriptName();
 // A copy of the top name; the empty text when the stack is empty.
 wxString CurrentScriptName();
 
+// Keeps a name on top for as long as it lives: pushed when made, popped
+// when it ends, on every way out.
+class PushedName {
+public:
+    explicit PushedName(const wxString& name) { PushScriptName(name); }
+    ~PushedName() { PopScriptName(); }
+    PushedName(const PushedName&) = delete;
+    PushedName& operator=(const PushedName&) = delete;
+};
+
 } // namespace Scripting

@@ -4,6 +4,8 @@
 #include "Scripting/NativeHelpers.h"
 #include "Scripting/PanelUndo.h"
 
+#include <memory>
+
 #include <js/CallArgs.h>
 #include <js/Object.h>
 #include <jsapi.h>
@@ -12,23 +14,6 @@ namespace Scripting::Global {
 
 namespace {
 
-// The panel of the Frontpanel argument; null after the type error (the
-// argument is not a Frontpanel object) or, with invalidReported, after
-// "Invalid frontpanel object" (it has no panel); null without report
-// otherwise. failed tells a reported null.
-Halvorn::PWCore::Platte* PanelArgument(JSContext* cx, JS::HandleObject object, const char* reportName,
-                                       bool invalidReported, bool& failed)
-{
-    failed = false;
-    if (!object || JS::GetClass(object) != &FrontpanelClass || invalidReported) {
-        failed = FrontpanelArgument(cx, object, reportName, 1) == nullptr;
-        if (failed)
-            return nullptr;
-    }
-    const std::shared_ptr<Frontpanel> handle = FrontpanelOf(object);
-    return handle ? handle->panel.get() : nullptr;
-}
-
 template <class Step>
 bool ChangeHistory(JSContext* cx, unsigned argc, JS::Value* vp, const char* reportName, Step&& step)
 {
@@ -36,11 +21,10 @@ bool ChangeHistory(JSContext* cx, unsigned argc, JS::Value* vp, const char* repo
     JS::RootedObject object(cx);
     if (!ConvertArgumentsOr(cx, args, reportName, "o", {&object}))
         return false;
-    bool failed = false;
-    Halvorn::PWCore::Platte* panel = PanelArgument(cx, object, reportName, true, failed);
-    if (panel == nullptr)
+    const std::shared_ptr<Frontpanel> handle = FrontpanelArgument(cx, object, reportName, 1);
+    if (!handle)
         return false;
-    return CallFacade(cx, [&] { return ReturnBoolean(args, step(*panel)); });
+    return CallFacade(cx, [&] { return ReturnBoolean(args, step(*handle->panel)); });
 }
 
 template <class Count>
@@ -50,11 +34,13 @@ bool CountSteps(JSContext* cx, unsigned argc, JS::Value* vp, const char* reportN
     JS::RootedObject object(cx);
     if (!ConvertArgumentsOr(cx, args, reportName, "o", {&object}))
         return false;
-    bool failed = false;
-    const Halvorn::PWCore::Platte* panel = PanelArgument(cx, object, reportName, false, failed);
-    if (failed)
+    // A Frontpanel object without a panel counts no steps.
+    if (!object || JS::GetClass(object) != &FrontpanelClass) {
+        FrontpanelArgument(cx, object, reportName, 1);
         return false;
-    return ReturnInteger(args, panel != nullptr ? count(*panel) : 0);
+    }
+    const std::shared_ptr<Frontpanel> handle = FrontpanelOf(object);
+    return ReturnInteger(args, handle && handle->panel ? count(*handle->panel) : 0);
 }
 
 } // namespace
@@ -90,12 +76,11 @@ bool NestUndosSince(JSContext* cx, unsigned argc, JS::Value* vp)
     std::int32_t since = 0;
     if (!ConvertArgumentsOr(cx, args, "NestUndosSince", "oi", {&object, &since}))
         return false;
-    bool failed = false;
-    Halvorn::PWCore::Platte* panel = PanelArgument(cx, object, "NestUndosSince", true, failed);
-    if (panel == nullptr)
+    const std::shared_ptr<Frontpanel> handle = FrontpanelArgument(cx, object, "NestUndosSince", 1);
+    if (!handle)
         return false;
     return CallFacade(cx, [&] {
-        Scripting::NestUndosSince(*panel, since);
+        Scripting::NestUndosSince(*handle->panel, since);
         args.rval().setUndefined();
         return true;
     });

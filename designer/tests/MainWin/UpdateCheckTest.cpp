@@ -131,6 +131,45 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     GlobalSettings = savedSettings;
 }
 
+// A refused reply (an error page) and one cut off before its end tell
+// nothing: no newer version, no price date.
+TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
+{
+    const TestCertificates certificates;
+    ASSERT_TRUE(certificates.Ok());
+    const CannedReply replies[] = {
+        {500, "DE01;663;2030-01-01;https://x/dl\r\n"},
+        {200, "DE01;663;2030-01-01;https://x/dl\r\n", true},
+    };
+    for (const CannedReply& reply : replies) {
+        FakeServer server(certificates.Certificate(), certificates.Key(),
+                          [reply](const RecordedRequest&) { return reply; });
+        const ServiceSettingsRecord savedService = ServiceSettings;
+        const GlobalSettingsRecord savedSettings = GlobalSettings;
+        ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+        ServiceSettings.ConnectTimeout = 2;
+        GlobalSettings.Site = "DE01";
+        GlobalSettings.InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
+        hvnUpdaterThread::StartDelay() = 0;
+        ResultReceiver receiver;
+        auto* thread = new hvnUpdaterThread(&receiver);
+        ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
+        for (int i = 0; i < 1000 && !receiver.arrived; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        hvnUpdaterThread::StopAndDelete(thread);
+        hvnUpdaterThread::StartDelay() = 1000;
+        ServiceSettings = savedService;
+        GlobalSettings = savedSettings;
+        ASSERT_TRUE(receiver.arrived) << reply.status;
+        ASSERT_TRUE(receiver.record);
+        EXPECT_FALSE(receiver.record->newerVersion) << reply.status;
+        EXPECT_FALSE(receiver.record->priceDate.IsValid()) << reply.status;
+        EXPECT_EQ(server.Requests().size(), 1u);
+    }
+}
+
 TEST(UpdateCheck, ThePriceDateIsAppliedOnTheUserInterfaceThread)
 {
     const TestSettingsStore store;

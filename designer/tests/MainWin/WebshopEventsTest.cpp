@@ -8,6 +8,7 @@
 
 #include "WebshopEvents.h"
 
+#include "dlgOther/AddressOpener.h"
 #include "dlgOther/CommandIds.h"
 
 #include "IO/Orders/Webshop.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,12 +41,12 @@ namespace {
 
 // Records the addresses the browser is asked to open.
 struct RecordedBrowser {
-    RecordedBrowser() : previous(ShopBrowser())
+    RecordedBrowser() : previous(AddressOpener())
     {
-        ShopBrowser() = [this](const wxString& address) { addresses.push_back(address.utf8_string()); };
+        AddressOpener() = [this](const wxString& address) { addresses.push_back(address.utf8_string()); };
     }
-    ~RecordedBrowser() { ShopBrowser() = previous; }
-    BrowserOpener previous;
+    ~RecordedBrowser() { AddressOpener() = previous; }
+    std::function<void(const wxString&)> previous;
     std::vector<std::string> addresses;
 };
 

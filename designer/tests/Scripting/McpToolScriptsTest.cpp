@@ -135,9 +135,9 @@ TEST(McpToolScriptsTest, TheLookupFindsNamesBeforeIdentifiers)
                      .isError);
     const auto lookup = [](const std::string& arguments, const char* predicate) {
         rapidjson::Document document = Parsed(arguments);
-        const std::string piece = predicate == nullptr ? Scripting::MCP::ElementLookup(document)
-                                                       : Scripting::MCP::ElementLookup(document, predicate);
-        return RunTool(piece + "Print(JSON.stringify({success:true, name:e.Name()}));\n").text;
+        const std::string fragment = predicate == nullptr ? Scripting::MCP::ElementLookup(document)
+                                                          : Scripting::MCP::ElementLookup(document, predicate);
+        return RunTool(fragment + "Print(JSON.stringify({success:true, name:e.Name()}));\n").text;
     };
     // The rectangle's identifier is the drill hole's name: the rectangle,
     // first in the panel, is found by its identifier.

@@ -21,6 +21,8 @@
 #include <thread>
 
 #include <wx/accel.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -48,6 +50,23 @@ std::string Joined(const std::vector<std::string>& texts)
     return joined;
 }
 
+// The questions of a first start (the one-time web-shop question), each
+// closed unanswered as it would be shown; their titles, joined.
+class FirstStartQuestions : public wxModalDialogHook {
+public:
+    FirstStartQuestions() { Register(); }
+    ~FirstStartQuestions() override { Unregister(); }
+    std::vector<wxString> titles;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        titles.push_back(dialog->GetTitle());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 void ReportWindows()
 {
     Report("windows", static_cast<long long>(wxTopLevelWindows.GetCount()));
@@ -63,6 +82,7 @@ void FirstInstance()
     }).detach();
     const PanelTest::LogRecorder log;
     wxLog::AddTraceMask(CommandLineTraceMask);
+    const FirstStartQuestions questions;
     Report("started", wxGetApp().StartUp({}) ? "yes" : "no");
     Report("frame", TheMainFrame != nullptr && TheMainFrame->IsShown() ? "shown" : "none");
     wxGUIEventLoop loop;
@@ -117,7 +137,9 @@ const bool kScript = TestSupport::RegisterChild("DesignScriptEngineFails", Scrip
 // with their accelerators.
 void EnglishStart()
 {
+    const FirstStartQuestions questions;
     Report("started", wxGetApp().StartUp({}) ? "yes" : "no");
+    Report("questions", Joined(questions.titles));
     if (TheMainFrame == nullptr)
         return;
     wxMenuBar* bar = TheMainFrame->GetMenuBar();
@@ -209,6 +231,8 @@ TEST(StartUp, AnEnglishStartShowsTheWindowInEnglish)
     EXPECT_EQ(out["new"], "New|Ctrl+N");
     EXPECT_EQ(out["title"], "Platewright");
     EXPECT_EQ(out["caption"], "Measured values");
+    // A first start asks the one-time web-shop question, in English too.
+    EXPECT_EQ(out["questions"], "Default for your orders");
 }
 
 // The program itself in a German locale, with a home of its own.

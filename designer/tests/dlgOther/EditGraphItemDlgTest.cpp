@@ -189,15 +189,20 @@ TEST_F(GraphicDialog, ProportionalScalingFollowsTheXScale)
 TEST_F(GraphicDialog, TheExportCompletesTheNameAndWritesTheFilesBytes)
 {
     ReadIn(WritePicture(folder.path, "logo.png"));
-    host.folders[Gi::GraphicsFolder] = wxString::FromUTF8(folder.path.string());
+    // The save dialog starts in the remembered folder, which the export
+    // leaves as it was although it writes elsewhere.
+    const fs::path start = folder.path / "start";
+    fs::create_directory(start);
+    host.folders[Gi::GraphicsFolder] = wxString::FromUTF8(start.string());
     ExportAnswers answers(wxString::FromUTF8((folder.path / "a").string()));
     TestSupport::Press(dialog, Gi::ExportPdf);
     EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_EQ(answers.folder, wxString::FromUTF8(start.string()));
     EXPECT_EQ(answers.defaultName, "logo");
     EXPECT_EQ(answers.message, " PDF Export");
     EXPECT_EQ(Contents(folder.path / "a.pdf"), FileBytes());
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.pdf", "logo.png"}));
-    EXPECT_EQ(host.folders[Gi::GraphicsFolder], wxString::FromUTF8(folder.path.string())) << "left alone";
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.pdf", "logo.png", "start"}));
+    EXPECT_EQ(host.folders[Gi::GraphicsFolder], wxString::FromUTF8(start.string())) << "left alone";
 }
 
 TEST_F(GraphicDialog, AnExportOverAFileReplacesItsBytes)

@@ -26,7 +26,12 @@ TEST(SaveOrderDialog, TheReasonComesBackAsTyped)
             auto& dialog = dynamic_cast<hvnSaveOrderDlg&>(shown);
             placeholder = dialog.GetNameLabel()->GetLabel();
             dialog.GetReasonField()->SetValue(wxString::FromUTF8(c.reason));
-            dialog.EndModal(c.ending);
+            // The dialog's own button ends it.
+            wxWindow* button = dialog.FindWindow(c.ending);
+            ASSERT_NE(button, nullptr);
+            wxCommandEvent press(wxEVT_BUTTON, c.ending);
+            press.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(press);
         });
         hvnSaveOrderDlg dialog(nullptr, 10241, "Auftragsdatei speichern", wxDefaultPosition, wxSize(266, 184),
                                DialogStyle);

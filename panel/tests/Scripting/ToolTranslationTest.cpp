@@ -166,12 +166,12 @@ TEST(ScriptFragmentsTest, TheLookupKeyAndItsLiteral)
         {R"({"element":"ab\u0000cd"})", R"("ab")"},      {R"({})", nullptr},
     };
     for (const auto& c : cases) {
-        const std::string piece = ElementLookup(Parsed(c.arguments));
+        const std::string fragment = ElementLookup(Parsed(c.arguments));
         if (c.literal == nullptr) {
-            EXPECT_EQ(piece, missing) << c.arguments;
+            EXPECT_EQ(fragment, missing) << c.arguments;
             continue;
         }
-        EXPECT_NE(piece.find(std::string("var _lookup = ") + c.literal + ";\n"), std::string::npos) << piece;
+        EXPECT_NE(fragment.find(std::string("var _lookup = ") + c.literal + ";\n"), std::string::npos) << fragment;
     }
     const std::string typed = ElementLookup(Parsed(R"({"element":"r"})"), "IsDrillHole");
     EXPECT_NE(typed.find("if (!e.IsDrillHole()) {\n  var _actualType = 'Unknown';\n"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "ProgramVersion.h"
+#include "dlgOther/ProgramVersion.h"
 
 wxString ProgramVersionWithPlatform()
 {
