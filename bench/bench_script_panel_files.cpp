@@ -69,10 +69,11 @@ void SaveAndLoadDirectly(Halvorn::PWCore::Platte& panel, const wxString& path)
     Halvorn::PWCore::Platte::FillPanelInfo(panel, block, true);
     wxString archive;
     panel.SaveToFile(path, &block, archive, false, true);
-    Halvorn::PWCore::Platte loaded;
+    // A panel document lends itself to its elements: it is always shared.
+    const auto loaded = std::make_shared<Halvorn::PWCore::Platte>();
     Halvorn::PWCore::PanelInfoBlock read{};
-    loaded.LoadFromFile(path, read);
-    Halvorn::PWCore::Platte::ApplyPanelInfo(loaded, read, true);
+    loaded->LoadFromFile(path, read);
+    Halvorn::PWCore::Platte::ApplyPanelInfo(*loaded, read, true);
 }
 
 void BM_ScriptSaveAndLoad(benchmark::State& state)

@@ -219,6 +219,8 @@ void DxfImportController::DrawTreeSelectionHighlight()
     drafter.SetStyleOverride(Halvorn::StyleType::Area, Style("SelectionStyleOverride"));
     for (std::uint32_t layer : {HighlightLayer, HighlightOutlineLayer, HighlightBoxLayer})
         recognitionCanvas_->ClearLayer(layer);
+    // Shown as it is once this ends: cleared, the outline's or the elements'.
+    recognitionCanvas_->Refresh(true);
     wxDataViewItemArray selection;
     if (treeCtrl_->GetSelections(selection) != 1)
         return;
@@ -247,8 +249,6 @@ void DxfImportController::DrawTreeSelectionHighlight()
         }
         drafter.Put(element.GetDrawInfo(0, drafter.GetDrawingType()), Halvorn::PWCore::Attributes());
     }
-    for (const Drawing& drawing : DraftedOf(drafter)) {
+    for (const Drawing& drawing : DraftedOf(drafter))
         recognitionCanvas_->AddDrawing(Shifted(drawing), HighlightLayer, 0);
-        recognitionCanvas_->Refresh(true);
-    }
 }

@@ -48,8 +48,9 @@ void PlanePresetPresenter::SetUnit(int index)
 void PlanePresetPresenter::SetDepth(double depth)
 {
     depth_ = depth;
-    Validate(false);
-    Notify("update");
+    // A refused depth has told its views already.
+    if (Validate(false))
+        Notify("update");
 }
 
 std::int64_t PlanePresetPresenter::GetDepthMicrons() const

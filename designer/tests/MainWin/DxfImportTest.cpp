@@ -531,7 +531,6 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
         int reports = 0;
         bool ran = false;
         bool cancelled = false;
-        Controller* controller = nullptr;
         TestSupport::ModalRuns runs(Dispatch({[&](DxfImportWizard& wizard) {
                                                   if (kind == Kind::InvalidTolerance) {
                                                       wizard.m_optionsPage->m_optionsPanel->m_toleranceText->SetValue(
@@ -552,7 +551,6 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
                                               },
                                               {}}));
         Controller import(nullptr, {}, {0, 0});
-        controller = &import;
         boost::signals2::scoped_connection first =
             import.Model().Progress.ProgressSignal.connect([&](const wxString&, int) {
                 ran = true;
@@ -587,7 +585,6 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
             EXPECT_NE(box.style & wxICON_ERROR, 0);
             break;
         }
-        (void)controller;
     }
 }
 
@@ -688,8 +685,8 @@ TEST(DxfImport, ASelectedErrorIsMarkedOnTheRecognitionCanvas)
     EXPECT_EQ(cross.style.LineColor, 0xFF0000FFu);
     EXPECT_NEAR(cross.GetBoundingBox(Halvorn::Transformation()).Width(), 10.0, 1e-9);
     EXPECT_EQ(cross.transformation.Translation().x, 2.0);
+    // An index outside the list changes nothing.
     import.ShowImportError(5);
-    import.SelectReferenceCross(0);
     EXPECT_EQ(canvas.Layers().at(Controller::ErrorLayer).size(), 3u);
     import.ShowImportError(1);
     EXPECT_EQ(canvas.Layers().count(Controller::ErrorLayer), 0u);
