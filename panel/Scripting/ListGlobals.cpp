@@ -208,7 +208,10 @@ bool GetPressNutTypes(JSContext* cx, unsigned argc, JS::Value* vp)
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     return ListCall(cx, args, [&](RecordArray& records) {
         const Halvorn::PWCore::CBoltList& bolts = Halvorn::PWCore::GetBoltList();
-        for (const auto& [id, bolt] : bolts.BoltsById()) {
+        for (const auto& entry : bolts.BoltsById()) {
+            // Named, not bound: the record's lambda captures them.
+            const auto& id = entry.first;
+            const auto& bolt = entry.second;
             const Halvorn::PWCore::BoltType* type = bolts.GetSpecBoltType(bolt.Type);
             if (type == nullptr || !IsPressNutType(type->Id))
                 continue;
