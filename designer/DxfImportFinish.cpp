@@ -10,6 +10,7 @@
 #include "dlgOther/EditElementDlg.h"
 #include "dlgOther/ElementTreeDataModel.h"
 
+#include "Geometry/Point.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Model/ElementFlags.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
@@ -49,8 +49,7 @@ using Coord = Halvorn::Point<long, 3u>::Coord;
 // the 32 bits of a coordinate.
 Coord Rounded(double value)
 {
-    const double limit = static_cast<double>(std::numeric_limits<Coord>::max());
-    return static_cast<Coord>(std::llround(std::clamp(value, -limit, limit)));
+    return Halvorn::Detail::RoundToInt32(value);
 }
 
 // The canvas of the main window's selected document page; null without one.

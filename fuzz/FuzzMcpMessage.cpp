@@ -57,8 +57,9 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
     ToolDef batch;
     batch.name = "batch_operations";
     batch.annotations = PlainHints;
-    batch.handler = [context = BatchContext{executor, BuildToolScript, schemas, ToolCallToScript}](
-                        const std::string& arguments) { return HandleBatchOperations(context, arguments); };
+    batch.handler = [context = BatchContext{executor, schemas, ToolCallToScript}](const std::string& arguments) {
+        return HandleBatchOperations(context, arguments);
+    };
     tools.push_back(std::move(batch));
     CompileToolSchemas(tools, nullptr);
     return std::make_shared<const Server>(

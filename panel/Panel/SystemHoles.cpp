@@ -225,10 +225,6 @@ SystemHoleInsertResult SystemHoles::ReadAndInsert(const std::shared_ptr<Platte>&
     const SystemHoleFile& entry = files_[index];
     const Halvorn::IniFile file(entry.folder, entry.file);
     const wxString description = GetSectionData(file, section);
-    const wxString error =
-        wxString::Format(wxGetTranslation(L"Die in der Datei \"%ls\" abgelegte Beschreibung eines Spezialelements ist "
-                                          L"ungültig:\nSektion: %ls\nBeschreibung: \"%ls\""),
-                         (entry.folder + entry.file + ".ini").wc_str(), section.wc_str(), description.wc_str());
     SystemHoleInsertResult result;
     if (description.empty()) {
         result.empty = true;
@@ -238,7 +234,10 @@ SystemHoleInsertResult SystemHoles::ReadAndInsert(const std::shared_ptr<Platte>&
     result.messages = std::move(messages);
     result.valid = valid;
     if (!valid)
-        result.error = error;
+        result.error = wxString::Format(
+            wxGetTranslation(L"Die in der Datei \"%ls\" abgelegte Beschreibung eines Spezialelements ist "
+                             L"ungültig:\nSektion: %ls\nBeschreibung: \"%ls\""),
+            (entry.folder + entry.file + ".ini").wc_str(), section.wc_str(), description.wc_str());
     return result;
 }
 

@@ -28,12 +28,10 @@ struct BatchItem {
 };
 
 // What the batch handler holds: the executor that runs the program (empty:
-// the program is only shown), the tool-script builder (not used here), the
-// input schemas of the catalogue, and the translation of one call (empty:
-// ToolCallToScript).
+// the program is only shown), the input schemas of the catalogue, and the
+// translation of one call (empty: ToolCallToScript).
 struct BatchContext {
     ScriptExecutor executor;
-    ScriptBuilder builder;
     std::shared_ptr<const ToolInputSchemas> toolInputSchemas;
     ScriptBuilder translate;
 };

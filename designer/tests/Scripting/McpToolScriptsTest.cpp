@@ -160,7 +160,7 @@ Scripting::MCP::BatchContext TestBatch()
     auto schemas = std::make_shared<Scripting::MCP::ToolInputSchemas>();
     for (const Scripting::MCP::ToolDef& tool : Scripting::MCP::BuildToolDefs({}, {}))
         (*schemas)[tool.name] = tool.inputSchema;
-    return Scripting::MCP::BatchContext{RunHere, {}, schemas, TestTranslation};
+    return Scripting::MCP::BatchContext{RunHere, schemas, TestTranslation};
 }
 
 std::string Operation(const std::string& tool, const std::string& args)

@@ -304,7 +304,7 @@ BatchContext TestBatch(ScriptExecutor executor = {})
     auto schemas = std::make_shared<ToolInputSchemas>();
     for (const ToolDef& tool : tools)
         (*schemas)[tool.name] = tool.inputSchema;
-    return BatchContext{executor, builder, schemas, TestTranslation};
+    return BatchContext{executor, schemas, TestTranslation};
 }
 
 TEST(BatchOperationsTest, RefusedArgumentsAndOperations)
