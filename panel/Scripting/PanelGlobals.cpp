@@ -81,7 +81,8 @@ bool AddFrontpanel(JSContext* cx, unsigned argc, JS::Value* vp)
         return false;
     if (!shown)
         return false;
-    args.rval().setUndefined();
+    // True, so that a script can test the call (the tool scripts do).
+    args.rval().setBoolean(true);
     return true;
 }
 
@@ -117,7 +118,7 @@ bool SaveFrontpanel(JSContext* cx, unsigned argc, JS::Value* vp)
         if (!handle)
             throw ScriptError("SaveFrontpanel(): no frontpanel");
         handle->SaveFrontpanel(file, overwrite);
-        args.rval().setUndefined();
+        args.rval().setBoolean(true);
         return true;
     });
 }

@@ -2,10 +2,10 @@
 // script panel exists), NewFrontpanelEx ("Sddd/ii": name, thickness, width,
 // height, material and colour 1 by default; the NewFrontpanelEx hook's
 // panel made current, its Frontpanel object, false without one),
-// AddFrontpanel ("o": the handle to the AddFrontpanel hook; its false ends
-// the script without a report), LoadFrontpanel ("SS": file and panel name;
-// the loaded panel's object, made current, or false), SaveFrontpanel
-// ("oSb": panel, file name, overwrite; no result) and LoadMacro ("S": the
+// AddFrontpanel ("o": the handle to the AddFrontpanel hook; true when
+// shown, its false ends the script without a report), LoadFrontpanel ("SS":
+// file and panel name; the loaded panel's object, made current, or false),
+// SaveFrontpanel ("oSb": panel, file name, overwrite; true when written) and LoadMacro ("S": the
 // inserted macro's element object). A ScriptError of the facade or a hook
 // becomes the script exception.
 #pragma once

@@ -1,11 +1,15 @@
 #include "Scripting/ToolCallTranslation.h"
 
 #include "Scripting/McpJson.h"
+#include "Scripting/PanelToolBodies.h"
+#include "Scripting/ScaleToolBodies.h"
+#include "Scripting/SelectionToolBodies.h"
 
 #include <array>
 #include <cstdio>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 namespace Scripting::MCP {
 
@@ -21,9 +25,18 @@ constexpr std::array<std::string_view, 4> withoutScript{"get_state", "get_usage_
 
 std::span<const ToolBodyRow> ToolBodyTable()
 {
-    // The element and panel tools enter their rows here as their bodies
-    // come, each body in the source of its group of tools.
-    return {};
+    // Each group of tools gives its rows from the source of its bodies.
+    static const std::vector<ToolBodyRow> rows = [] {
+        std::vector<ToolBodyRow> all;
+        const auto join = [&all](std::span<const ToolBodyRow> group) {
+            all.insert(all.end(), group.begin(), group.end());
+        };
+        join(PanelToolBodies());
+        join(SelectionToolBodies());
+        join(ScaleToolBodies());
+        return all;
+    }();
+    return rows;
 }
 
 std::string CallTag(std::uint32_t callNumber)

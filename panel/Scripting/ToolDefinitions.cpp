@@ -1,13 +1,18 @@
 #include "Scripting/ToolDefinitions.h"
 
+#include "Scripting/BatchOperations.h"
+#include "Scripting/DocumentationSearch.h"
 #include "Scripting/ElementToolEntries.h"
 #include "Scripting/EscapeJson.h"
+#include "Scripting/PanelToolEntries.h"
 #include "Scripting/ToolCatalogue.h"
+#include "Scripting/ToolGuides.h"
 #include "Scripting/ToolSchemas.h"
 
 #include "Support/Goof.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace Scripting::MCP {
@@ -121,14 +126,42 @@ std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptB
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
-    // The tools join in the catalogue's order as their entries come; the
-    // batch handler's entry will hold a share of inputSchemas.
+    // The four tools with handlers of their own answer without the builder;
+    // the batch handler translates its items itself (ToolCallToScript).
+    const BatchContext batch{executor, inputSchemas, ScriptBuilder()};
     for (const CatalogueRow& row : ToolCatalogueRows()) {
         const ToolEntry* entry = FindElementToolEntry(row.name);
         if (entry == nullptr)
+            entry = FindPanelToolEntry(row.name);
+        if (entry == nullptr)
             continue;
-        tools.push_back(MakeTool(std::string(row.name), std::string(row.title), entry->description, entry->inputSchema,
-                                 row.hints, executor, builder, entry->successSchema));
+        const std::string name(row.name);
+        std::function<CallResult(const std::string&)> handler;
+        bool requireSuccess = true;
+        if (name == "get_usage_rules")
+            handler = GetUsageRules;
+        else if (name == "get_tool_guide")
+            handler = GetToolGuide;
+        else if (name == "search_documentation")
+            handler = SearchDocumentation;
+        else if (name == "batch_operations") {
+            handler = [batch](const std::string& arguments) { return HandleBatchOperations(batch, arguments); };
+            requireSuccess = false;
+        }
+        if (!handler) {
+            tools.push_back(MakeTool(name, std::string(row.title), entry->description, entry->inputSchema, row.hints,
+                                     executor, builder, entry->successSchema));
+            continue;
+        }
+        ToolDef tool;
+        tool.name = name;
+        tool.title = std::string(row.title);
+        tool.description = entry->description;
+        tool.inputSchema = entry->inputSchema;
+        tool.outputSchema = MakeOutputSchema(entry->successSchema, requireSuccess);
+        tool.annotations = row.hints;
+        tool.handler = std::move(handler);
+        tools.push_back(std::move(tool));
     }
     CompileToolSchemas(tools, inputSchemas.get());
     return tools;

@@ -47,12 +47,17 @@ std::string RemoveCodePrefix(const std::string& message);
 // the success branch with "success" required true when requireSuccess.
 std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bool requireSuccess);
 
-// The catalogue in the order of ToolCatalogueRows, each tool with its
-// compiled schemas, and the shared map of their input schemas. Only the
-// tools whose entries the program has so far are in it: the element tools
-// (FindElementToolEntry), script tools made with MakeTool. Throws Halvorn::RuntimeError "Invalid
-// input schema JSON for tool: " or "Invalid output schema JSON for tool: "
-// and the name for a schema text that is not JSON.
+// The catalogue of the 68 tools in the order of ToolCatalogueRows, each
+// with its compiled schemas, and the shared map of their input schemas:
+// get_usage_rules and get_tool_guide (GetUsageRules, GetToolGuide),
+// batch_operations (HandleBatchOperations with the executor, a share of the
+// map and ToolCallToScript; its reply schema without the success
+// requirement) and search_documentation (SearchDocumentation) with handlers
+// of their own, every other tool a script tool made with MakeTool from its
+// entry (FindElementToolEntry, FindPanelToolEntry). Throws
+// Halvorn::RuntimeError "Invalid input schema JSON for tool: " or "Invalid
+// output schema JSON for tool: " and the name for a schema text that is not
+// JSON.
 std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder);
 
 // Steps of BuildToolDefs after the records are made: the map filled from

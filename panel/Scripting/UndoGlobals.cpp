@@ -81,7 +81,7 @@ bool NestUndosSince(JSContext* cx, unsigned argc, JS::Value* vp)
         return false;
     return CallFacade(cx, [&] {
         Scripting::NestUndosSince(*handle->panel, since);
-        args.rval().setUndefined();
+        args.rval().setBoolean(true);
         return true;
     });
 }

@@ -310,7 +310,7 @@ TEST(McpToolScriptsTest, TheCatalogueAndTheStateOverTheSocket)
     const auto listed = Parsed(list);
     const auto& tools = listed["result"]["tools"];
     const auto rows = Scripting::MCP::ToolCatalogueRows();
-    ASSERT_EQ(tools.Size(), 32u);
+    ASSERT_EQ(tools.Size(), 68u);
     std::size_t row = 0;
     for (const auto& tool : tools.GetArray()) {
         const std::string name = tool["name"].GetString();
@@ -320,7 +320,7 @@ TEST(McpToolScriptsTest, TheCatalogueAndTheStateOverTheSocket)
         EXPECT_EQ(tool["title"].GetString(), rows[row].title);
         EXPECT_TRUE(tool["inputSchema"]["additionalProperties"].IsFalse()) << name;
     }
-    EXPECT_STREQ(tools[0]["name"].GetString(), "add_drill_hole");
+    EXPECT_STREQ(tools[0]["name"].GetString(), "get_usage_rules");
 
     const auto read = Parsed(state);
     ASSERT_TRUE(read.HasMember("result")) << state;

@@ -350,7 +350,8 @@ TEST(BatchOperationsTest, TheProgramWithoutAnExecutor)
 {
     const CallResult result = HandleBatchOperations(
         TestBatch(), R"({"operations":[{"tool":"t","args":{"a":1}},{"tool":"add_drill_hole","args":{"x":1,"y":2}},)"
-                     R"({"tool":"bad","args":{}},{"tool":"plain","args":{}},{"tool":"new_frontpanel","args":{}},)"
+                     R"({"tool":"bad","args":{}},{"tool":"plain","args":{}},)"
+                     R"({"tool":"new_frontpanel","args":{"name":"p","thickness":2,"width":9,"height":9}},)"
                      R"({"tool":"line\nfeed","args":{}}]})");
     EXPECT_FALSE(result.isError);
     const std::string expected =
@@ -425,8 +426,8 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
     for (const ToolDef& tool : tools)
         names.push_back(tool.name);
     std::vector<std::string> expected;
-    for (std::size_t i = 3; i < 35; ++i)
-        expected.emplace_back(rows[i].name);
+    for (const CatalogueRow& row : rows)
+        expected.emplace_back(row.name);
     EXPECT_EQ(names, expected);
     for (const ToolDef& tool : tools) {
         ASSERT_TRUE(tool.compiledInputSchema) << tool.name;
