@@ -143,9 +143,14 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     // must not reach the members then.
     Unbind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
     Unbind(wxEVT_KILL_FOCUS, &hvnCanvasPlatte::OnKillFocus, this);
-    // The element list may point at this canvas.
-    if (TheSelectElementDlg != nullptr)
+    // A pending choice ends cancelled, and the picker lets go of this canvas:
+    // its buttons and list must not reach the freed window.
+    if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
+        choiceActive_ = false;
+        highlighted_ = -1;
         TheSelectElementDlg->Hide();
+        TheSelectElementDlg->SetChooser(nullptr);
+    }
     // Nothing may keep pointing at the freed window.
     ForgetScriptCanvas(this);
     if (PropertyCanvas() == this)

@@ -91,7 +91,7 @@ void MainFrame::CreateControls()
 
     new hvnSelectElementDlg(this, WinId::SelectElementDialog, _(wxString::FromUTF8("Welches Objekt auswählen?")),
                             wxDefaultPosition, wxSize(400, 300),
-                            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP);
+                            wxCAPTION | wxSTAY_ON_TOP | wxSYSTEM_MENU | wxRESIZE_BORDER);
 
     aui_.GetPane("AuftragsdatenAuiPane").Show();
     aui_.Update();

@@ -7,10 +7,14 @@
 #include "dlgOther/EditDHoleDlg.h"
 #include "dlgOther/EditDXFContourDlg.h"
 #include "dlgOther/EditGraphItemDlg.h"
+#include "dlgOther/EditGravItemDlg.h"
+#include "dlgOther/EditGroupDlg.h"
+#include "dlgOther/EditHPGLGravurDlg.h"
 #include "dlgOther/EditHoleDlg.h"
 #include "dlgOther/EditPlaneDlg.h"
 #include "dlgOther/EditRectHoleDlg.h"
 #include "dlgOther/EditSlotCircleDlg.h"
+#include "dlgOther/EditTextGravurDlg.h"
 
 #include <wx/dialog.h>
 
@@ -24,11 +28,15 @@ hvnEditElementDlg* Make(wxWindow* parent, int id, const wxString& caption, const
 }
 
 const ElementDialogRow Rows[] = {
+    {1, 10091, L"Eigenschaften der Gruppe", wxSize(265, 183), true, &Make<hvnEditGroupDlg>},
     {2, 10052, L"Eigenschaften der Frontplatte", wxSize(118, 69), false, &Make<hvnEditBorder>},
     {3, 10056, L"Eigenschaften der Bohrung", wxDefaultSize, false, &Make<hvnEditHoleDlg>},
     {4, 10074, L"Eigenschaften des rechteckigen Durchbruchs", wxDefaultSize, false, &Make<hvnEditRectHoleDlg>},
     {5, 10065, L"Eigenschaften der Planfl\u00e4che", wxSize(177, 113), false, &Make<hvnEditPlaneDlg>},
+    {6, 10072, L"Eigenschaften der Textgravur", wxDefaultSize, true, &Make<hvnEditTextGravurDlg>},
+    {8, 10052, L"Eigenschaften der HPGL-Gravur", wxDefaultSize, false, &Make<hvnEditHPGLGravurDlg>},
     {9, 10058, L"Eigenschaften der D-Bohrung", wxSize(118, 69), false, &Make<hvnEditDHoleDlg>},
+    {10, 10090, L"Eigenschaften des Gravurelementes", wxDefaultSize, false, &Make<hvnEditGravItemDlg>},
     {11, 10064, L"Eigenschaften des Schlitzkreises", wxSize(177, 113), false, &Make<hvnEditSlotCircleDlg>},
     {13, 10052, L"Eigenschaften der Freikontur", wxDefaultSize, false, &Make<hvnEditDXFContourDlg>},
     {14, 10056, L"Eigenschaften Gewindebolzen/-h\u00fclse", wxDefaultSize, false, &Make<hvnEditBoltDlg>},

@@ -1,22 +1,54 @@
+// The element picker: its list, hint and buttons, and what they tell the
+// canvas.
 #include "dlgOther/SelectElementDlg.h"
 
 #include "dlgOther/CandidateChooser.h"
+#include "dlgOther/DialogButtons.h"
 
+#include "UI/HelpController.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 hvnSelectElementDlg* TheSelectElementDlg = nullptr;
 
-hvnSelectElementDlg::hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                         const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
+wxIMPLEMENT_DYNAMIC_CLASS(hvnSelectElementDlg, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(hvnSelectElementDlg, wxDialog)
+    EVT_LISTBOX(SelectElementDialogId::List, hvnSelectElementDlg::OnListSelected)
+    EVT_BUTTON(wxID_OK, hvnSelectElementDlg::OnOK)
+    EVT_BUTTON(wxID_CANCEL, hvnSelectElementDlg::OnCancel)
+    EVT_BUTTON(wxID_HELP, hvnSelectElementDlg::OnHelp)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+hvnSelectElementDlg::hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                         const wxPoint& position, const wxSize& size, long style)
 {
+    Create(parent, id, caption, position, size, style);
+}
+
+hvnSelectElementDlg::~hvnSelectElementDlg()
+{
+    if (TheSelectElementDlg == this)
+        TheSelectElementDlg = nullptr;
+}
+
+bool hvnSelectElementDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+                                 const wxSize& size, long style)
+{
+    list_ = nullptr;
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, position, size, style, "dialog");
     TheSelectElementDlg = this;
-    list_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(list_, 1, wxEXPAND | wxALL, 2);
-    SetSizer(sizer);
-    list_->Bind(wxEVT_LISTBOX, &hvnSelectElementDlg::OnRowSelected, this);
+    CreateControls();
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
     list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { Accept(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
@@ -31,24 +63,45 @@ hvnSelectElementDlg::hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const 
             event.Veto();
         Cancel();
     });
+    return true;
 }
 
-hvnSelectElementDlg::~hvnSelectElementDlg()
+void hvnSelectElementDlg::CreateControls()
 {
-    if (TheSelectElementDlg == this)
-        TheSelectElementDlg = nullptr;
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    list_ = new wxListBox(this, SelectElementDialogId::List, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
+                          wxDefaultValidator, "listBox");
+    top->Add(list_, 1, wxGROW | wxALL, 5);
+    top->Add(new wxStaticText(this, wxID_STATIC,
+                              wxGetTranslation(L"Rechte Maustaste: Durchschalten\nLinke Maustaste: Best\u00e4tigen")),
+             0, wxALIGN_LEFT | wxALL, 5);
+    top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxTOP | wxBOTTOM, 5);
 }
 
-bool hvnSelectElementDlg::Show(bool show)
+bool hvnSelectElementDlg::TransferDataToWindow()
 {
-    if (show && chooser_ != nullptr) {
+    if (list_ == nullptr)
+        return true;
+    list_->Clear();
+    if (chooser_ != nullptr) {
         list_->Set(chooser_->CandidateNames());
         if (list_->GetCount() > 0) {
             list_->SetSelection(0);
             chooser_->SetHighlightedElement(0);
         }
     }
-    return wxDialog::Show(show);
+    if (GetSizer() != nullptr)
+        GetSizer()->Fit(this);
+    Layout();
+    return true;
+}
+
+bool hvnSelectElementDlg::TransferDataFromWindow()
+{
+    if (chooser_ != nullptr)
+        chooser_->EndHighlight(false);
+    return true;
 }
 
 void hvnSelectElementDlg::SelectRow(int row)
@@ -62,16 +115,43 @@ int hvnSelectElementDlg::GetSelectedRow() const
     return list_->GetSelection();
 }
 
-void hvnSelectElementDlg::OnRowSelected(wxCommandEvent& event)
+void hvnSelectElementDlg::OnListSelected(wxCommandEvent& event)
 {
     if (chooser_ != nullptr && event.GetSelection() >= 0)
         chooser_->SetHighlightedElement(event.GetSelection());
 }
 
+void hvnSelectElementDlg::OnOK(wxCommandEvent& event)
+{
+    if (chooser_ == nullptr) {
+        Hide();
+        return;
+    }
+    chooser_->RequestDeferredFocus();
+    // The toolkit's OK: TransferDataFromWindow, then hidden.
+    event.Skip();
+}
+
+void hvnSelectElementDlg::OnCancel(wxCommandEvent&)
+{
+    Cancel();
+}
+
+void hvnSelectElementDlg::OnHelp(wxCommandEvent&)
+{
+    if (GlobalHelpController != nullptr)
+        GlobalHelpController->OpenContext("plw_Tools_Assistance_Marking");
+}
+
 void hvnSelectElementDlg::Accept()
 {
-    if (chooser_ != nullptr)
-        chooser_->EndHighlight(false);
+    if (chooser_ == nullptr) {
+        Hide();
+        return;
+    }
+    chooser_->RequestDeferredFocus();
+    TransferDataFromWindow();
+    Hide();
 }
 
 void hvnSelectElementDlg::Cancel()
@@ -84,4 +164,5 @@ void hvnSelectElementDlg::Cancel()
     CandidateChooser* chooser = chooser_;
     chooser->EndHighlight(true);
     chooser->RequestDeferredFocus();
+    Hide();
 }

@@ -1,7 +1,10 @@
 // The dialog "Welches Objekt auswählen?" in which the user picks one of the
-// elements under the pointer. The main window makes it once, hidden; the
-// canvas whose click hit several elements tells it that it is the chooser,
-// places and shows it.
+// elements under the pointer: modeless and on top, made once by the main
+// window, hidden. The canvas whose click hit several elements makes itself
+// the chooser, places and shows it; the list names the chooser's
+// candidates by type (list row = hit-list index), a row chosen highlights
+// its candidate, OK takes it, Cancel keeps the selection. Without chooser
+// (its canvas was closed) the handlers do nothing.
 #pragma once
 
 #include <wx/dialog.h>
@@ -10,37 +13,61 @@ class CandidateChooser;
 class wxCommandEvent;
 class wxListBox;
 
+namespace SelectElementDialogId {
+inline constexpr int List = 10117;
+}
+
 class hvnSelectElementDlg : public wxDialog {
 public:
+    // Empty members only; Create does the rest.
+    hvnSelectElementDlg() = default;
     // Creates the dialog without showing it; it enters itself as
     // TheSelectElementDlg and leaves when it is destroyed.
-    hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                        long style);
+    hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+                        const wxSize& size, long style);
     ~hvnSelectElementDlg() override;
+    // The dialog (window name "dialog") with its list, hint and buttons,
+    // sized to its sizer and centred; the program's picker from then on.
+    // True.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
+                long style);
+    void CreateControls();
 
-    // The window the rows, the accept and the cancel go to; null for none.
+    // The canvas the rows, OK and Cancel act on; null for none.
     void SetChooser(CandidateChooser* chooser) { chooser_ = chooser; }
     CandidateChooser* GetChooser() const { return chooser_; }
-    // Showing lists the chooser's candidates and highlights row 0 (on the
-    // chooser too); hiding leaves the list as it was.
-    bool Show(bool show = true) override;
-    // Selects the row of the list (the right button's cycling), without
+    // Run when the dialog is shown: the chooser's candidates by type name,
+    // row 0 selected and highlighted, the dialog fitted. True.
+    bool TransferDataToWindow() override;
+    // Run by OK: the chooser's highlight ends accepted. True.
+    bool TransferDataFromWindow() override;
+    // Selects the row of the list (the right button's stepping), without
     // telling the chooser.
     void SelectRow(int row);
     // The selected row; -1 for none.
     int GetSelectedRow() const;
     // The list's rows.
     wxListBox* GetList() const { return list_; }
-    // A row chosen by the user highlights its candidate; a double click or
-    // Enter accepts it; Escape or the close box cancels and gives the focus
-    // back to the chooser.
-    void OnRowSelected(wxCommandEvent& event);
+
+    // A row chosen highlights its candidate.
+    void OnListSelected(wxCommandEvent& event);
+    // Posts the chooser's focus request, then ends the dialog accepted.
+    void OnOK(wxCommandEvent& event);
+    // Ends the chooser's highlight cancelled and gives it the focus back,
+    // then hides the dialog.
+    void OnCancel(wxCommandEvent& event);
+    // Opens the help topic "plw_Tools_Assistance_Marking".
+    void OnHelp(wxCommandEvent& event);
+    // What the buttons do, for the close box and the keys too.
     void Accept();
     void Cancel();
 
 private:
     wxListBox* list_ = nullptr;
     CandidateChooser* chooser_ = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(hvnSelectElementDlg);
+    wxDECLARE_EVENT_TABLE();
 };
 
 // The program's element selection dialog; null while there is none.

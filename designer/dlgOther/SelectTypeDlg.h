@@ -1,34 +1,58 @@
-// The dialog "Welche Element-Typen auswählen?": one check box per element
-// type and "Auch innerhalb von Gruppen auswählen". The canvas keeps one for
-// the program's run, so that it reopens with the choices of its last use.
+// The dialog "Welche Element-Typen auswählen?": one check box for each of
+// eleven element types and "Auch innerhalb von Gruppen auswählen". OK
+// rebuilds the chosen types (in the boxes' table order) and the flag; the
+// caller reads them after OK. The canvas keeps one for the program's run,
+// so that it reopens with the boxes as the user left them.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <set>
 
 #include <wx/dialog.h>
 
 class wxCheckBox;
 
+// One type box: its control id and the element type it stands for.
+struct SelectTypeRow {
+    int id;
+    std::uint32_t type;
+};
+
 class hvnSelectTypeDlg : public wxDialog {
 public:
-    hvnSelectTypeDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                     long style);
+    // Empty members only; Create does the rest.
+    hvnSelectTypeDlg() = default;
+    hvnSelectTypeDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+                     const wxSize& size, long style);
+    // The dialog (window name "dialog") with its controls, all unchecked,
+    // sized to its sizer and centred. True.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
+                long style);
+    void CreateControls();
 
-    // The types whose boxes are ticked.
-    std::set<std::uint32_t> GetChosenTypes() const;
-    // Whether group members are selected too.
-    bool GetInsideGroups() const;
+    // The types chosen at the last OK; empty before the first.
+    const std::set<std::uint32_t>& GetChosenTypes() const { return chosenTypes_; }
+    // Whether group members are selected too, as of the last OK.
+    bool GetInsideGroups() const { return insideGroups_; }
 
     // The check box of the type; null for a type without one.
     wxCheckBox* GetTypeBox(std::uint32_t type) const;
-    wxCheckBox* GetInsideGroupsBox() const { return insideGroups_; }
+    wxCheckBox* GetInsideGroupsBox() const { return insideGroupsBox_; }
 
-    // The element types that can be chosen, in the order of the boxes.
-    static const std::set<std::uint32_t>& SelectableTypes();
+    // The type boxes in the order OK collects them, ended by id -1.
+    static const SelectTypeRow* TypeRows();
+
+    // Rebuilds the chosen types and the flag from the boxes, then lets the
+    // dialog end with OK.
+    void OnOK(wxCommandEvent& event);
+    // Opens the help topic "plw_Tools_Assistance_Marking".
+    void OnHelp(wxCommandEvent& event);
 
 private:
-    std::map<std::uint32_t, wxCheckBox*> boxes_;
-    wxCheckBox* insideGroups_ = nullptr;
+    wxCheckBox* insideGroupsBox_ = nullptr;
+    std::set<std::uint32_t> chosenTypes_;
+    bool insideGroups_ = false;
+
+    wxDECLARE_DYNAMIC_CLASS(hvnSelectTypeDlg);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,5 @@
 // Stands in for the file dialog while it lives: answers the paths in chosen
-// and keeps the title and filter it was last asked with. The dialog is back
+// and keeps the title, start folder and filter it was last asked with. The dialog is back
 // when it ends, also when a test stops early.
 #pragma once
 
@@ -13,8 +13,9 @@ namespace PanelTest {
 struct FileChooserSpy {
     FileChooserSpy()
     {
-        FileChooserHook = [this](const wxString& asked, const wxString&, const wxString& pattern) {
+        FileChooserHook = [this](const wxString& asked, const wxString& start, const wxString& pattern) {
             title = asked;
+            folder = start;
             filter = pattern;
             return chosen;
         };
@@ -25,6 +26,7 @@ struct FileChooserSpy {
 
     wxArrayString chosen;
     wxString title;
+    wxString folder;
     wxString filter;
 };
 

@@ -12,8 +12,13 @@
 #include "dlgOther/SelectTypeDlg.h"
 
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/DHole.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Elements/Hole.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
@@ -173,8 +178,8 @@ TEST(CanvasEditing, ContourOutlineCannotBeResized)
     window.Panel().GetBorder()->Shape = Halvorn::PWCore::BorderShape::Rectangle;
 }
 
-// Ticks the type's box in the type dialog, and records the boxes it found
-// ticked.
+// Ticks the type's box in the type dialog and presses OK, and records the
+// boxes it found ticked.
 class TypeAnswer : public TestSupport::DialogAnswer {
 public:
     explicit TypeAnswer(std::uint32_t type) : DialogAnswer(wxID_OK), type_(type) {}
@@ -184,9 +189,15 @@ protected:
     int Enter(wxDialog* dialog) override
     {
         if (auto* types = dynamic_cast<hvnSelectTypeDlg*>(dialog)) {
-            shown = types->GetChosenTypes();
+            for (const SelectTypeRow* row = hvnSelectTypeDlg::TypeRows(); row->id != -1; ++row)
+                if (types->GetTypeBox(row->type)->GetValue())
+                    shown.insert(row->type);
             if (type_ != 0)
                 types->GetTypeBox(type_)->SetValue(true);
+            wxWindow* ok = types->FindWindow(wxID_OK);
+            wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+            press.SetEventObject(ok);
+            ok->GetEventHandler()->ProcessEvent(press);
         }
         return DialogAnswer::Enter(dialog);
     }
@@ -207,6 +218,74 @@ TEST(CanvasEditing, SelectByTypeReopensWithItsLastChoice)
     TypeAnswer again(0);
     window.Canvas().SelectByTypeDialog();
     EXPECT_EQ(again.shown, std::set<std::uint32_t>{Halvorn::PWCore::ElementTypeNumber::Hole});
+}
+
+TEST(CanvasEditing, SelectByTypeReachesIntoNestedGroupsOnlyWhenAsked)
+{
+    // A hole at the top, a group of a hole and a group of a D-hole and a
+    // hole.
+    auto panel = MakePanel({{20000, 10000}});
+    const auto hole = [&panel](std::int32_t x) {
+        auto made = std::make_unique<Halvorn::PWCore::Hole>(panel);
+        made->SetPosition({x, 30000});
+        made->Update();
+        return made;
+    };
+    std::vector<std::unique_ptr<Halvorn::PWCore::Element>> inner;
+    auto dHole = std::make_unique<Halvorn::PWCore::DHole>(panel);
+    dHole->SetPosition({60000, 30000});
+    dHole->Update();
+    Halvorn::PWCore::Element* nestedDHole = dHole.get();
+    inner.push_back(std::move(dHole));
+    inner.push_back(hole(70000));
+    auto innerGroup = std::make_unique<Halvorn::PWCore::Group>(panel);
+    innerGroup->SetMembers(std::move(inner));
+    std::vector<std::unique_ptr<Halvorn::PWCore::Element>> outer;
+    outer.push_back(hole(40000));
+    outer.push_back(std::move(innerGroup));
+    auto outerGroup = std::make_unique<Halvorn::PWCore::Group>(panel);
+    outerGroup->SetMembers(std::move(outer));
+    panel->AppendElement(std::move(outerGroup));
+    CanvasWindow window(panel);
+    const struct {
+        bool insideGroups;
+        int selected;
+    } cases[] = {{false, 1}, {true, 4}};
+    for (const auto& c : cases) {
+        // Both boxes ticked in the dialog, the groups box as the case says,
+        // OK pressed.
+        class Boxes : public TestSupport::DialogAnswer {
+        public:
+            explicit Boxes(bool groups) : DialogAnswer(wxID_OK), groups_(groups) {}
+
+        protected:
+            int Enter(wxDialog* dialog) override
+            {
+                if (auto* types = dynamic_cast<hvnSelectTypeDlg*>(dialog)) {
+                    types->GetTypeBox(Halvorn::PWCore::ElementTypeNumber::Hole)->SetValue(true);
+                    types->GetTypeBox(Halvorn::PWCore::ElementTypeNumber::DHole)->SetValue(true);
+                    types->GetInsideGroupsBox()->SetValue(groups_);
+                    wxWindow* ok = types->FindWindow(wxID_OK);
+                    wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+                    press.SetEventObject(ok);
+                    ok->GetEventHandler()->ProcessEvent(press);
+                }
+                return DialogAnswer::Enter(dialog);
+            }
+
+        private:
+            bool groups_;
+        } answer(c.insideGroups);
+        window.Canvas().SelectByTypeDialog();
+        const std::vector<Halvorn::PWCore::Element*>& selection = window.Panel().GetSelection();
+        ASSERT_EQ(static_cast<int>(selection.size()), c.selected) << c.insideGroups;
+        for (const Halvorn::PWCore::Element* element : selection)
+            EXPECT_NE(element->GetType(), Halvorn::PWCore::ElementTypeNumber::Group);
+        EXPECT_EQ(std::count(selection.begin(), selection.end(), nestedDHole), c.insideGroups ? 1 : 0);
+    }
+    // Groups cannot be chosen as a type.
+    for (const SelectTypeRow* row = hvnSelectTypeDlg::TypeRows(); row->id != -1; ++row)
+        EXPECT_NE(row->type, Halvorn::PWCore::ElementTypeNumber::Group);
 }
 
 TEST(CanvasEditing, MacroWithoutChoiceIsRefused)

@@ -95,6 +95,74 @@ TEST(CanvasMouse, StackedElementsAreChosenInThePopup)
     EXPECT_EQ(window.Panel().GetSelection().front(), third);
 }
 
+// Presses the picker's button as the user does.
+void PressPicker(hvnSelectElementDlg& picker, int id)
+{
+    wxWindow* button = picker.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    press.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(press);
+}
+
+TEST(CanvasMouse, ThePickersListAndButtonsActOnTheHighlight)
+{
+    Popup popup;
+    CanvasWindow window(MakePanel({{50000, 25000}, {50000, 25000}}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000});
+    ASSERT_TRUE(popup.dialog->IsShown());
+    // Two holes are two equal rows; the row is the hit-list index.
+    wxListBox& list = *popup.dialog->GetList();
+    ASSERT_EQ(list.GetCount(), 2u);
+    EXPECT_EQ(list.GetString(0), "Bohrung");
+    EXPECT_EQ(list.GetString(1), "Bohrung");
+    EXPECT_EQ(list.GetId(), SelectElementDialogId::List);
+    EXPECT_EQ(list.GetSelection(), 0);
+    Send(canvas, wxEVT_RIGHT_DOWN, {50000, 25000});
+    EXPECT_EQ(list.GetSelection(), 1);
+    // A row chosen in the list moves the highlight.
+    list.SetSelection(0);
+    wxCommandEvent chosen(wxEVT_LISTBOX, list.GetId());
+    chosen.SetEventObject(&list);
+    chosen.SetInt(0);
+    list.GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(canvas.GetHighlightedElement(), 0);
+    Send(canvas, wxEVT_RIGHT_DOWN, {50000, 25000});
+    Halvorn::PWCore::Element* second = window.Panel().GetHitList()[1];
+    PressPicker(*popup.dialog, wxID_OK);
+    EXPECT_FALSE(canvas.IsCandidateChoiceActive());
+    EXPECT_FALSE(popup.dialog->IsShown());
+    ASSERT_EQ(window.Panel().GetSelectionCount(), 1);
+    EXPECT_EQ(window.Panel().GetSelection().front(), second);
+    // Cancel leaves the selection.
+    Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000}, true);
+    ASSERT_TRUE(popup.dialog->IsShown());
+    PressPicker(*popup.dialog, wxID_CANCEL);
+    EXPECT_FALSE(canvas.IsCandidateChoiceActive());
+    EXPECT_FALSE(popup.dialog->IsShown());
+    EXPECT_EQ(window.Panel().GetSelection().front(), second);
+}
+
+TEST(CanvasMouse, AClosedCanvasLeavesThePickerWithoutCanvas)
+{
+    Popup popup;
+    {
+        CanvasWindow window(MakePanel({{50000, 25000}, {50000, 25000}}));
+        Send(window.Canvas(), wxEVT_LEFT_DOWN, {50000, 25000});
+        ASSERT_TRUE(popup.dialog->IsShown());
+    }
+    EXPECT_FALSE(popup.dialog->IsShown());
+    EXPECT_EQ(popup.dialog->GetChooser(), nullptr);
+    // Its handlers do nothing now (a freed canvas would be reached).
+    popup.dialog->Show();
+    EXPECT_EQ(popup.dialog->GetList()->GetCount(), 0u);
+    PressPicker(*popup.dialog, wxID_OK);
+    popup.dialog->Show();
+    PressPicker(*popup.dialog, wxID_CANCEL);
+    EXPECT_FALSE(popup.dialog->IsShown());
+}
+
 TEST(CanvasMouse, PressOnEmptyPanelClearsSelectionAndClickOnSelectionMoves)
 {
     CanvasWindow window(MakePanel({{20000, 20000}}));

@@ -29,13 +29,25 @@ TEST(ClassRegistry, TheWindowsAreMadeByTheirNames)
         const char* name;
         const wxClassInfo* base;
     } cases[] = {
-        {"ErrorListCtrl", wxCLASSINFO(wxListCtrl)},          {"ElementErrorDlg", wxCLASSINFO(wxDialog)},
-        {"hvnPlatteViewPanel", wxCLASSINFO(wxPanel)},        {"hvnMessageDlg", wxCLASSINFO(wxDialog)},
-        {"hvnProgressDlg", wxCLASSINFO(wxDialog)},           {"ElementTreePanel", wxCLASSINFO(wxPanel)},
-        {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)},    {"hvnEditHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
-        {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},           {"DisplayOptions3D", wxCLASSINFO(wxPanel)},
-        {"DisplayOptions3DPanel", wxCLASSINFO(wxDialog)},    {"hvnEditBoltDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"ErrorListCtrl", wxCLASSINFO(wxListCtrl)},
+        {"ElementErrorDlg", wxCLASSINFO(wxDialog)},
+        {"hvnPlatteViewPanel", wxCLASSINFO(wxPanel)},
+        {"hvnMessageDlg", wxCLASSINFO(wxDialog)},
+        {"hvnProgressDlg", wxCLASSINFO(wxDialog)},
+        {"ElementTreePanel", wxCLASSINFO(wxPanel)},
+        {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)},
+        {"hvnEditHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},
+        {"DisplayOptions3D", wxCLASSINFO(wxPanel)},
+        {"DisplayOptions3DPanel", wxCLASSINFO(wxDialog)},
+        {"hvnEditBoltDlg", wxCLASSINFO(hvnEditElementDlg)},
         {"hvnEditDHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnEditTextGravurDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnEditGravItemDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnEditHPGLGravurDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnEditGroupDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnSelectElementDlg", wxCLASSINFO(wxDialog)},
+        {"hvnSelectTypeDlg", wxCLASSINFO(wxDialog)},
     };
     for (const auto& c : cases) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

@@ -518,4 +518,116 @@ TEST(ElementDialogTables, HoleBoltAndDHoleDialogsBindTheirDocumentedRows)
     TestSupport::Settle();
 }
 
+// The engraving and group dialogs, made without element (as on uncoated
+// material), bind their controls as their documentation lists them.
+TEST(ElementDialogTables, EngravingAndGroupDialogsBindTheirDocumentedRows)
+{
+    TestSupport::TestDialogHost host;
+    const ExpectedDialog expected[] = {
+        {6,
+         "plw_Elements_Engraving_Text",
+         {{{10073, L"Text"},
+           {10008, L"FHeight"},
+           {10007, L"SerialInfo"},
+           {10001, L"X-Scale"},
+           {10005, L"LineDist"},
+           {10006, L"Slant"},
+           {10081, L"Font"},
+           {10082, L"Color"},
+           {10088, L"Align"},
+           {10009, L"VAlign"},
+           {10003, L"Angle"},
+           {20300, L"Tool"},
+           {20310, L"AutoTool"},
+           {20320, L"MillAfterwards"},
+           {10358, L"ReverseSide"},
+           {10002, L"HelpElement"},
+           {10010, L"ElemEngraving"}},
+          {{20310, 20300}, {20100, 10008}, {10008, 20320}, {20300, 10008, 20320}},
+          {{20320, 20320}, {10007, 10007}, {10359, 10007}}}},
+        {10,
+         "plw_Elements_Engraving",
+         {{{10005, L"Shape"},
+           {10006, L"Fill"},
+           {10000, L"Width"},
+           {10001, L"Height"},
+           {10012, L"Length"},
+           {10002, L"CornerR"},
+           {10003, L"Angle"},
+           {10011, L"Color"},
+           {10021, L"LineWidth"},
+           {10022, L"LineWTool"},
+           {20300, L"Tool"},
+           {20310, L"AutoTool"},
+           {20320, L"MillAfterwards"},
+           {10358, L"ReverseSide"},
+           {10093, L"HelpElement"},
+           {10015, L"ElemEngraving"}},
+          {{20310, 20300, 10022, 10021, 20320},
+           {20300, 10021, 20320},
+           {10022, 20300, 20310, 10021, 20320},
+           {10021, 20300, 20320},
+           {10005, 20000},
+           {20100, 20000}},
+          {{10006, 10000},
+           {10012, 10012},
+           {10010, 10012},
+           {10000, 10000},
+           {10014, 10000},
+           {10001, 10001},
+           {10017, 10001},
+           {20101, 10001},
+           {10002, 10002},
+           {10018, 10002},
+           {20102, 10002},
+           {20320, 20320}}}},
+        {8,
+         "plw_Elements_Engraving_HPGL",
+         {{{10000, L"File"},
+           {20401, L"RefPoint"},
+           {10006, L"Angle"},
+           {10005, L"Scale"},
+           {10194, L"Mirror"},
+           {10192, L"RefPen"},
+           {10193, L"EngraveRefCross"},
+           {20320, L"MillAfterwards"},
+           {10358, L"ReverseSide"},
+           {10002, L"HelpElement"},
+           {10010, L"ElemEngraving"}},
+          {{10192, 10193},
+           {10000, 20000},
+           {20410, 10192, 10193},
+           {20401, 10192, 10193},
+           {20404, 10192, 10193},
+           {20402, 10192, 10193},
+           {20405, 10192, 10193},
+           {20403, 10192, 10193},
+           {20408, 10192, 10193},
+           {10158, 20320}},
+          {{20320, 20320}}}},
+        {1, "plw_Tools_Assistance_GroupsMacros", {{{10218, L"Angle"}, {20401, L"RefPoint"}}, {}, {}}},
+    };
+    for (const ExpectedDialog& want : expected) {
+        const ElementDialogRow* row = FindElementDialogRow(want.type);
+        ASSERT_NE(row, nullptr) << want.type;
+        hvnEditElementDlg* dialog =
+            row->make(nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
+        EXPECT_EQ(dialog->GetElementType(), static_cast<int>(want.type));
+        EXPECT_EQ(dialog->GetHelpTopic(), want.help);
+        EXPECT_TRUE(TablesOf(*dialog) == want.tables) << want.type;
+        dialog->Destroy();
+    }
+    hvnEditElementDlg* hpgl =
+        FindElementDialogRow(8)->make(nullptr, 10052, "hpgl", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    const GridDescriptor* grids = hpgl->DoGetGridTables();
+    ASSERT_NE(grids, nullptr);
+    EXPECT_EQ(grids[0].gridId, 10158);
+    EXPECT_EQ(std::wstring(grids[0].property), L"PenList");
+    EXPECT_EQ(std::wstring(grids[0].columns[0]), L"Color");
+    EXPECT_EQ(std::wstring(grids[0].columns[1]), L"Tool");
+    EXPECT_EQ(grids[1].gridId, -1);
+    hpgl->Destroy();
+    TestSupport::Settle();
+}
+
 } // namespace

@@ -293,12 +293,12 @@ void HPGLGravur::ForgetFile(const hvnFreeFormFile& file)
         File = nullptr;
 }
 
-wxString HPGLGravur::GetFileName(const wxString& key, wxWindow*)
+wxString HPGLGravur::GetFileName(const wxString& key, wxWindow*, const wxString& startFolder)
 {
     const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!IsKey(key, L"File") || !panel)
         return wxString();
-    auto* file = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().AskAndLoad(wxString(), false));
+    auto* file = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().AskAndLoad(startFolder, false));
     if (!file)
         return wxString();
     File = file;
@@ -306,6 +306,11 @@ wxString HPGLGravur::GetFileName(const wxString& key, wxWindow*)
     Update();
     cache_->MarkDirty();
     return file->Name;
+}
+
+wxString HPGLGravur::ReadPropertyFile(const wxString& key, const wxString& startFolder)
+{
+    return GetFileName(key, nullptr, startFolder);
 }
 
 const std::vector<wxString>* HPGLGravur::GetPropertyNames(bool exchangeOnly) const

@@ -90,10 +90,13 @@ public:
     bool SetProperty(const PropertyInfo& descriptor) override;
     std::optional<PropertyInfo> GetProperty(const wxString& key, bool includeReadOnly) const override;
     using Element::GetFileName;
-    // For "File": the file the user picks through the panel's collection
-    // becomes the element's, with a copy of its pen settings; its name. Empty
-    // when cancelled and for other keys.
-    wxString GetFileName(const wxString& key, wxWindow* parent);
+    // For "File": the file the user picks (the chooser starting in the
+    // folder) through the panel's collection becomes the element's, with a
+    // copy of its pen settings; its name. Empty when cancelled, without
+    // panel and for other keys.
+    wxString GetFileName(const wxString& key, wxWindow* parent, const wxString& startFolder = wxString());
+    // GetFileName of the key in the start folder.
+    wxString ReadPropertyFile(const wxString& key, const wxString& startFolder) override;
     bool IsScalable() const override { return true; }
     bool IsFreelyScalable() const override { return false; }
     // Scale times the mean of the factors; a result beyond 32 bits keeps the

@@ -404,6 +404,11 @@ TEST_F(HPGLGravurFixture, ChosenPlotFileBecomesTheEngravings)
     // The 10 x 10 mm drawing with a 0.2 mm pen, placed by its centre.
     EXPECT_EQ(g.GetSize(), MicroPoint(10200, 10200));
     EXPECT_EQ(g.GetProperty("File", false)->value, 0);
+    // Read for the "File" property, the chooser starts in the given folder.
+    dialog.chosen.Clear();
+    EXPECT_EQ(g.ReadPropertyFile("Other", "/start"), "");
+    EXPECT_EQ(g.ReadPropertyFile("File", "/start"), "");
+    EXPECT_EQ(dialog.folder, "/start");
 }
 
 TEST_F(HPGLGravurFixture, ThePanelMarksTheShownFileForItsSaveAndTheTemplateForgetsARemovedOne)
