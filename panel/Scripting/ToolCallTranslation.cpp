@@ -1,11 +1,15 @@
 #include "Scripting/ToolCallTranslation.h"
 
+#include "Scripting/AddToolBodies.h"
+#include "Scripting/DrawToolBodies.h"
 #include "Scripting/McpJson.h"
+#include "Scripting/UpdateToolBodies.h"
 
 #include <array>
 #include <cstdio>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 namespace Scripting::MCP {
 
@@ -21,9 +25,18 @@ constexpr std::array<std::string_view, 4> withoutScript{"get_state", "get_usage_
 
 std::span<const ToolBodyRow> ToolBodyTable()
 {
-    // The element and panel tools enter their rows here as their bodies
-    // come, each body in the source of its group of tools.
-    return {};
+    // Each group of tools gives its rows from the source of its bodies.
+    static const std::vector<ToolBodyRow> table = [] {
+        std::vector<ToolBodyRow> rows;
+        const auto join = [&rows](std::span<const ToolBodyRow> group) {
+            rows.insert(rows.end(), group.begin(), group.end());
+        };
+        join(AddToolRows());
+        join(UpdateToolRows());
+        join(DrawToolRows());
+        return rows;
+    }();
+    return table;
 }
 
 std::string CallTag(std::uint32_t callNumber)
