@@ -124,7 +124,7 @@ void DrillPresetCheck(std::ostream& s, const Args& a, const char* key, std::stri
 
 // The three statements that fill _spec with a drill hole's values (the
 // first one declaring it when declare).
-void DrillHoleSpec(std::ostream& s, bool declare, std::string_view indent)
+void DrillHoleValues(std::ostream& s, bool declare, std::string_view indent)
 {
     s << indent << (declare ? "var _spec = " : "_spec = ")
       << "{diameter:e.Diameter(), depth:e.Depth(), isBlindHole:e.IsBlindHole(),"
@@ -176,7 +176,7 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
     if (HasString(a, "threading"))
         DrillPresetCheck(s, a, "threading", "_th", "GetThreadingPresets", "threading", "Metric-M5", "SetThreading");
     NumberSetter(s, a, "pitch", "SetPitch");
-    DrillHoleSpec(s, true, "");
+    DrillHoleValues(s, true, "");
     s << "Print(JSON.stringify({success:true, updated:{"
          "name:e.Name(), id:e.IdString(), type:'DrillHole', x:e.X(), y:e.Y(), boundingBox:e.BoundingBox(),"
          "changed:_changed, specific:_spec}}));\n";
@@ -489,7 +489,7 @@ void GetElement(const Args& a, const std::string&, std::ostream& s, std::string&
          "e.IsPressNut()?'PressNut':e.IsPrintGraphic()?'PrintGraphic':'Element';\n";
     s << "var _spec = {};\n";
     s << "if (e.IsDrillHole()) {\n";
-    DrillHoleSpec(s, false, "  ");
+    DrillHoleValues(s, false, "  ");
     s << "} else if (e.IsDHole()) {\n";
     s << "  var _rm = {0:'single', 1:'double', 3:'quadruple'};\n";
     s << "  _spec = {shape:_rm[e.Shape()]||e.Shape(), diameter:e.Width()};\n";
