@@ -1,5 +1,6 @@
 #include "Scripting/McpRunner.h"
 
+#include "Scripting/McpDiagnostics.h"
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptHost.h"
 
@@ -236,8 +237,8 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         ClearErrorOutput();
         RefreshAllPanelViews();
         FocusActiveCanvas();
-        // The panel diagnostics join a successful run's reply here once the
-        // program has them.
+        if (run.ran)
+            AttachDiagnostics(result);
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());
         result.isError = true;

@@ -214,18 +214,29 @@ void DHole::SetShape(std::int32_t shape)
     SetIntProperty(*element, "Shape", shape);
 }
 
+void DHole::SetDiameter(double diameter)
+{
+    SetScaledProperty(*element, "Diameter", diameter);
+}
+
 CurvedSlot::CurvedSlot(const wxString& name_, double innerRadius, double width, double arcLength, double cornerRadius)
     : Element(ScriptElementType::CurvedSlot, name_)
 {
     TakeNewElement(std::make_unique<Halvorn::PWCore::SlotCircle>(PanelForNewElement()));
-    if (IsGiven(width))
-        SetWidth(width);
-    if (IsGiven(arcLength))
-        SetArcLength(arcLength);
-    if (IsGiven(innerRadius))
-        SetInnerRadius(innerRadius);
-    if (IsGiven(cornerRadius))
-        SetCornerRadius(cornerRadius);
+    {
+        // Validated together: a width below the default's twice corner
+        // radius is no fault when the corner radius given with it fits.
+        PendingWrites writes;
+        if (IsGiven(width))
+            SetWidth(width);
+        if (IsGiven(arcLength))
+            SetArcLength(arcLength);
+        if (IsGiven(innerRadius))
+            SetInnerRadius(innerRadius);
+        if (IsGiven(cornerRadius))
+            SetCornerRadius(cornerRadius);
+        CommitPendingWrites(*element);
+    }
     ApplyName();
 }
 

@@ -77,12 +77,15 @@ public:
     // 0 one flat, 1 two, 3 four.
     std::int32_t Shape() const;
     void SetShape(std::int32_t shape);
+    // "Diameter" in millimetres, as one undo step with validation and the
+    // element brought up to date.
+    void SetDiameter(double diameter);
 };
 
 class CurvedSlot : public Element {
 public:
     // A new slot; written in the order width, "ArcLength", "InnerR",
-    // "CornerR".
+    // "CornerR" and validated together.
     CurvedSlot(const wxString& name, double innerRadius, double width, double arcLength, double cornerRadius);
     explicit CurvedSlot(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 

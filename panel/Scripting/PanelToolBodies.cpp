@@ -321,7 +321,7 @@ constexpr ToolBodyRow rows[] = {
 
 } // namespace
 
-std::span<const ToolBodyRow> PanelToolBodies()
+std::span<const ToolBodyRow> PanelToolRows()
 {
     return rows;
 }

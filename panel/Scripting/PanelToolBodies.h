@@ -12,6 +12,6 @@
 namespace Scripting::MCP {
 
 // The rows of the twelve bodies, for ToolBodyTable.
-std::span<const ToolBodyRow> PanelToolBodies();
+std::span<const ToolBodyRow> PanelToolRows();
 
 } // namespace Scripting::MCP

@@ -216,7 +216,7 @@ constexpr ToolBodyRow rows[] = {
 
 } // namespace
 
-std::span<const ToolBodyRow> ScaleToolBodies()
+std::span<const ToolBodyRow> ScaleToolRows()
 {
     return rows;
 }

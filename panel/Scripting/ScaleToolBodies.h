@@ -17,6 +17,6 @@ inline constexpr int MaxScaleTicks = 1000;
 inline constexpr int MaxScaleSubTicks = 100;
 
 // The rows of the two bodies, for ToolBodyTable.
-std::span<const ToolBodyRow> ScaleToolBodies();
+std::span<const ToolBodyRow> ScaleToolRows();
 
 } // namespace Scripting::MCP

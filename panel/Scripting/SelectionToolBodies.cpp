@@ -378,7 +378,7 @@ std::string ElementTypeExpression(std::string_view variable)
     return expression + "'Element';\n";
 }
 
-std::span<const ToolBodyRow> SelectionToolBodies()
+std::span<const ToolBodyRow> SelectionToolRows()
 {
     return rows;
 }

@@ -15,7 +15,7 @@
 namespace Scripting::MCP {
 
 // The rows of the eighteen bodies, for ToolBodyTable.
-std::span<const ToolBodyRow> SelectionToolBodies();
+std::span<const ToolBodyRow> SelectionToolRows();
 
 // The conditional expression naming the type of the element in the
 // variable (DrillHole ... PrintGraphic, IsGroup before IsBolt, 'Element'

@@ -1,9 +1,12 @@
 #include "Scripting/ToolCallTranslation.h"
 
+#include "Scripting/AddToolBodies.h"
+#include "Scripting/DrawToolBodies.h"
 #include "Scripting/McpJson.h"
 #include "Scripting/PanelToolBodies.h"
 #include "Scripting/ScaleToolBodies.h"
 #include "Scripting/SelectionToolBodies.h"
+#include "Scripting/UpdateToolBodies.h"
 
 #include <array>
 #include <cstdio>
@@ -26,17 +29,20 @@ constexpr std::array<std::string_view, 4> withoutScript{"get_state", "get_usage_
 std::span<const ToolBodyRow> ToolBodyTable()
 {
     // Each group of tools gives its rows from the source of its bodies.
-    static const std::vector<ToolBodyRow> rows = [] {
-        std::vector<ToolBodyRow> all;
-        const auto join = [&all](std::span<const ToolBodyRow> group) {
-            all.insert(all.end(), group.begin(), group.end());
+    static const std::vector<ToolBodyRow> table = [] {
+        std::vector<ToolBodyRow> rows;
+        const auto join = [&rows](std::span<const ToolBodyRow> group) {
+            rows.insert(rows.end(), group.begin(), group.end());
         };
-        join(PanelToolBodies());
-        join(SelectionToolBodies());
-        join(ScaleToolBodies());
-        return all;
+        join(AddToolRows());
+        join(UpdateToolRows());
+        join(DrawToolRows());
+        join(PanelToolRows());
+        join(SelectionToolRows());
+        join(ScaleToolRows());
+        return rows;
     }();
-    return rows;
+    return table;
 }
 
 std::string CallTag(std::uint32_t callNumber)

@@ -293,7 +293,7 @@ TEST(McpToolScriptsTest, TheCatalogueAndTheStateOverTheSocket)
     std::string list;
     std::string state;
     std::string refused;
-    std::string untranslated;
+    std::string added;
     RunMainLoopWhile([&] {
         Client client(server.Port());
         list = client.Ask("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"tools/list\"}").value_or("");
@@ -305,7 +305,7 @@ TEST(McpToolScriptsTest, TheCatalogueAndTheStateOverTheSocket)
                       .Ask(ToolCall(3, "update_drillhole",
                                     R"({"element":"hole","threading":"Metric-M5","countersink":"DIN74A-M5"})"))
                       .value_or("");
-        untranslated = client.Ask(ToolCall(4, "add_drill_hole", R"({"x":1,"y":2,"diameter":3})")).value_or("");
+        added = client.Ask(ToolCall(4, "add_drill_hole", R"({"x":1,"y":2,"diameter":3})")).value_or("");
     });
     const auto listed = Parsed(list);
     const auto& tools = listed["result"]["tools"];
@@ -329,8 +329,7 @@ TEST(McpToolScriptsTest, TheCatalogueAndTheStateOverTheSocket)
     EXPECT_NE(text.find("\"refPoint\":3"), std::string::npos);
 
     EXPECT_NE(refused.find("input_schema_violation"), std::string::npos) << refused;
-    EXPECT_NE(untranslated.find(R"(BUILD_ERROR\",\"error\":\"unknown tool: add_drill_hole\")"), std::string::npos)
-        << untranslated;
+    EXPECT_NE(added.find(R"({\"success\":true,\"created\":{\"type\":\"DrillHole\")"), std::string::npos) << added;
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#include "Scripting/McpDiagnostics.h"
+
+#include "Scripting/ScriptHost.h"
+
+#include "Panel/Platte.h"
+#include "Scripting/Diagnostics.h"
+
+#include <memory>
+
+namespace Scripting::MCP {
+
+void AttachDiagnostics(CallResult& result)
+{
+    const ScriptHostWindow& window = GetScriptHostWindow();
+    ScriptHost* canvas = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
+    if (canvas == nullptr)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
+    if (!panel)
+        return;
+    AttachDiagnostics(result, *panel);
+}
+
+} // namespace Scripting::MCP

@@ -1,0 +1,16 @@
+// The diagnostics step of the tool scripts' runs: the panel of the active
+// document gives its diagnostics to the reply.
+#pragma once
+
+#include "Scripting/ToolCallRecords.h"
+
+namespace Scripting::MCP {
+
+// Writes the diagnostics of the active canvas's panel into the result's
+// text (Scripting/Diagnostics.h), held for the step; without an active
+// canvas, or one without a panel, leaves the text and the previous keys as
+// they are. On the user-interface thread, after a run without a script
+// error.
+void AttachDiagnostics(CallResult& result);
+
+} // namespace Scripting::MCP

@@ -1,0 +1,330 @@
+// The element tools run through the program's runner on panels made in the
+// test: what each add, update, read and drawing tool makes of the panel and
+// replies, the errors its script throws, and, over a real loopback socket
+// with an active document, the panel's diagnostics in the replies.
+#include "McpTestServer.h"
+
+#include "Scripting/McpRunner.h"
+#include "Scripting/ScriptHost.h"
+
+#include "Panel/Elements/Border.h"
+#include "Panel/Platte.h"
+#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/Diagnostics.h"
+#include "Scripting/Frontpanel.h"
+#include "Scripting/McpJson.h"
+#include "Scripting/ToolCallTranslation.h"
+#include "Scripting/ToolScriptWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <string>
+
+#include <rapidjson/pointer.h>
+
+#include <wx/image.h>
+
+namespace {
+
+using namespace McpTest;
+using Scripting::MCP::CallResult;
+
+CallResult RunHere(const std::string& script)
+{
+    auto promise = std::make_shared<std::promise<CallResult>>();
+    auto result = promise->get_future();
+    Scripting::MCP::RunJsOnUiThread(script, promise);
+    return result.get();
+}
+
+// The tool call translated, wrapped and run as the server runs it; a
+// translation error comes back as the text "BUILD: " and the message.
+CallResult Tool(const std::string& name, const std::string& arguments)
+{
+    std::string error;
+    const std::string script = Scripting::MCP::WrapToolScript(Scripting::MCP::ToolCallToScript, name, arguments, error);
+    if (!error.empty())
+        return CallResult{false, "BUILD: " + error, "", "", ""};
+    return RunHere(script);
+}
+
+rapidjson::Document Parsed(const std::string& text)
+{
+    rapidjson::Document document;
+    EXPECT_TRUE(Scripting::MCP::ParseJsonText(text.c_str(), document)) << text;
+    return document;
+}
+
+// A panel of 100 x 50 mm, 2 mm thick, as the current script panel for as
+// long as it lives.
+class CurrentPanel {
+public:
+    CurrentPanel()
+    {
+        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("tools", 2, 100, 50, 1, 1);
+        panel = Scripting::CurrentFrontpanel->panel;
+    }
+    ~CurrentPanel() { Scripting::ClearCurrentFrontpanel(); }
+    CurrentPanel(const CurrentPanel&) = delete;
+    CurrentPanel& operator=(const CurrentPanel&) = delete;
+    std::shared_ptr<Halvorn::PWCore::Platte> panel;
+};
+
+// The member at the JSON pointer of the reply, written as JSON.
+std::string At(const std::string& reply, const char* pointer)
+{
+    const rapidjson::Document document = Parsed(reply);
+    const rapidjson::Value* value = rapidjson::Pointer(pointer).Get(document);
+    return value == nullptr ? "<none>" : Scripting::MCP::WriteJson(*value);
+}
+
+TEST(McpElementTools, AddedElementsAndTheirReplies)
+{
+    const CurrentPanel current;
+    const struct {
+        const char* tool;
+        const char* arguments;
+        std::vector<std::pair<const char*, std::string>> values; // pointer, JSON
+    } cases[] = {
+        {"add_drill_hole",
+         R"({"x":10,"y":10,"diameter":3})",
+         {{"/created/isBlindHole", "false"}, {"/created/diameter", "3"}}},
+        {"add_drill_hole",
+         R"({"x":20,"y":10,"diameter":3,"depth":1})",
+         {{"/created/isBlindHole", "true"}, {"/created/depth", "1"}}},
+        {"add_text",
+         R"({"x":10,"y":30,"text":"Ab"})",
+         {{"/created/vAlignment", "\"baseline\""}, {"/created/alignment", "\"left\""}}},
+        {"add_text",
+         R"({"x":10,"y":40,"text":"Ab","alignment":"right","vAlignment":"center"})",
+         {{"/created/vAlignment", "\"center\""}, {"/created/alignment", "\"right\""}}},
+        {"add_cavity",
+         R"({"x":50,"y":25,"type":"rectangular","width":10,"height":6,"depth":1})",
+         {{"/created/cavityType", "\"rectangular\""}, {"/created/x", "50"}}},
+        {"add_bolt", R"({"x":80,"y":10,"diameter":2.5})", {{"/created/boltType", "\"GU25\""}}},
+        {"add_bolt", R"({"x":80,"y":20,"diameter":2.6})", {{"/created/boltType", "\"GU30\""}}},
+        {"add_line",
+         R"({"x1":10,"y1":10,"x2":10,"y2":20})",
+         {{"/created/length", "10"}, {"/created/angle", "90"}, {"/created/x", "10"}, {"/created/y", "15"}}},
+        {"add_dhole", R"({"x":30,"y":30,"diameter":10,"width":5.5})", {{"/created/shape", "\"single\""}}},
+        {"add_curved_slot",
+         R"({"x":60,"y":30,"innerRadius":10,"width":3,"arcLength":90,"cornerRadius":1.5})",
+         {{"/created/type", "\"CurvedSlot\""}}},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        EXPECT_FALSE(result.isError) << c.tool << " " << result.text;
+        for (const auto& [pointer, json] : c.values)
+            EXPECT_EQ(At(result.text, pointer), json) << c.tool << " " << pointer << " in " << result.text;
+    }
+    // The text engraving stores 1 for the base line; the line's width
+    // reaches the element, and the slot, narrower than a new slot's corners
+    // allow, is made with its own corner radius.
+    EXPECT_EQ(RunHere("Print(frontpanel.Elements().filter(function(e){return e.IsTextEngraving();})[0]"
+                      ".VAlignment());")
+                  .text,
+              "1");
+    EXPECT_EQ(At(Tool("get_element", "{\"element\":\"" + std::string("line_") + "\"}").text, "/errorCode"),
+              "\"ELEMENT_NOT_FOUND\"");
+    const std::string line = RunHere("var l = frontpanel.Elements().filter(function(e){return e.IsLine();})[0];"
+                                     "Print(l.Width() + ' ' + l.Name());")
+                                 .text;
+    EXPECT_EQ(line.substr(0, 4), "0.4 ") << line;
+    const std::string slot = RunHere("Print(frontpanel.Elements().filter(function(e){return e.IsCurvedSlot();})[0]"
+                                     ".CornerRadius());")
+                                 .text;
+    EXPECT_EQ(slot, "1.5");
+}
+
+TEST(McpElementTools, ErrorsThrownByTheScripts)
+{
+    const CurrentPanel current;
+    const struct {
+        const char* tool;
+        const char* arguments;
+        const char* errorCode;
+        const char* text; // a part of the error
+    } cases[] = {
+        {"add_dhole", R"({"diameter":10,"width":5})", "D_HOLE_GEOMETRY_INVALID",
+         "D-hole width (5) is less than diameter*0.55 (5.50)"},
+        {"add_dhole", R"({"diameter":10,"shape":"triple"})", "INVALID_PARAMETER", "Invalid shape: \\\"triple\\\""},
+        {"add_press_nut", R"({"type":"none"})", "TOOL_EXEC_FAILED", "Invalid press-nut type \\\"none\\\""},
+        {"update_drillhole", R"({"element":"nothing"})", "ELEMENT_NOT_FOUND", "Element not found: nothing"},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        EXPECT_TRUE(result.isError) << result.text;
+        EXPECT_EQ(result.errorCode, c.errorCode) << result.text;
+        EXPECT_NE(result.text.find(c.text), std::string::npos) << result.text;
+    }
+    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "0") << "nothing added";
+}
+
+TEST(McpElementTools, UpdatesAndReads)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DrillHole('hole', 5), 20, 20);"
+                         "frontpanel.AddElement(new DHole('dee', 0, 10, 7, 0), 40, 20);"
+                         "frontpanel.AddElement(new Bolt('bolt', 'GU30', 6), 60, 20);"
+                         "var a = new DrillHole('a', 3); frontpanel.AddElement(a, 70, 40);"
+                         "var b = new DrillHole('b', 3); frontpanel.AddElement(b, 80, 40);"
+                         "frontpanel.SelectElement(a); frontpanel.Select(b); frontpanel.GroupSelection('pair');")
+                     .isError);
+    const struct {
+        const char* tool;
+        const char* arguments;
+        std::vector<std::pair<const char*, std::string>> values;
+    } cases[] = {
+        {"update_drillhole", R"({"element":"hole"})", {{"/updated/changed", "[]"}}},
+        {"update_drillhole",
+         R"({"pitch":0.8,"element":"hole","diameter":5})",
+         {{"/updated/changed", R"(["diameter","pitch"])"}}},
+        {"update_drillhole",
+         R"({"element":"hole","countersink":"DIN74A-M5"})",
+         {{"/updated/changed", R"(["countersink"])"}, {"/updated/specific/hasCountersink", "true"}}},
+        {"update_dhole", R"({"element":"dee","diameter":12})", {{"/updated/changed", R"(["diameter"])"}}},
+        {"update_bolt", R"({"element":"bolt","type":0})", {{"/updated/changed", R"(["type"])"}}},
+        {"get_element",
+         R"({"element":"pair"})",
+         {{"/element/type", "\"Group\""}, {"/element/specific/count", "2"}, {"/element/color", "null"}}},
+        {"get_element", R"({"element":"hole"})", {{"/element/type", "\"DrillHole\""}}},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        EXPECT_FALSE(result.isError) << c.tool << " " << result.text;
+        for (const auto& [pointer, json] : c.values)
+            EXPECT_EQ(At(result.text, pointer), json) << c.tool << " " << pointer << " in " << result.text;
+    }
+    EXPECT_NE(At(Tool("get_element", R"({"element":"pair"})").text, "/element/specific/refPoint"), "<none>");
+    EXPECT_EQ(RunHere("Print(frontpanel.FindElement('dee').Property('Diameter'));").text.substr(0, 2), "12");
+    const CallResult invalid = Tool("update_drillhole", R"({"element":"hole","countersink":"DIN74A-M99"})");
+    EXPECT_EQ(invalid.errorCode, "INVALID_PRESET") << invalid.text;
+    EXPECT_NE(invalid.text.find("qualified form like \\\"DIN74A-M5\\\""), std::string::npos) << invalid.text;
+    const CallResult wrongType = Tool("update_bolt", R"({"element":"hole","length":5})");
+    EXPECT_EQ(wrongType.errorCode, "WRONG_ELEMENT_TYPE") << wrongType.text;
+}
+
+TEST(McpElementTools, AMirroredGraphicUnmirroredInOneUndoStep)
+{
+    const CurrentPanel current;
+    Folder folder;
+    const std::string image = (folder.Path() / "dot.png").string();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(wxImage(8, 8).SaveFile(image, wxBITMAP_TYPE_PNG));
+    const CallResult added = Tool("add_graph_file", R"({"x":50,"y":25,"mirror":true,"graphPath":")" + image + "\"}");
+    ASSERT_FALSE(added.isError) << added.text;
+    const std::string name = Parsed(added.text)["created"]["name"].GetString();
+    const std::string mirror = "Print(frontpanel.FindElement('" + name + "').Property('Mirror'));";
+    EXPECT_EQ(RunHere(mirror).text, "1");
+    const std::string undos = "Print(GetPanelUndoCount(frontpanel));";
+    const int before = std::stoi(RunHere(undos).text);
+    const CallResult updated = Tool("update_print_graphic", "{\"element\":\"" + name + "\",\"mirror\":false}");
+    ASSERT_FALSE(updated.isError) << updated.text;
+    EXPECT_EQ(At(updated.text, "/updated/changed"), R"(["mirror"])");
+    EXPECT_EQ(RunHere(mirror).text, "0");
+    EXPECT_EQ(std::stoi(RunHere(undos).text), before + 1);
+    // Unmirrored already: nothing toggles.
+    ASSERT_FALSE(Tool("update_print_graphic", "{\"element\":\"" + name + "\",\"mirror\":false}").isError);
+    EXPECT_EQ(RunHere(mirror).text, "0");
+    const CallResult fifo = Tool("add_graph_file", R"({"graphPath":"/dev/zero"})");
+    EXPECT_EQ(fifo.text, "BUILD: INVALID_PARAMETER:graphPath must name a regular file of at most 256 MiB");
+}
+
+TEST(McpElementTools, DrawnContoursAndEngravings)
+{
+    const CurrentPanel current;
+    // Clockwise from (10,0) about the origin to (-10,0) passes (0,-10), so
+    // with the top edge at y = 5 the contour is 15 mm high.
+    const CallResult arc =
+        Tool("add_dxf_contour_draw",
+             R"({"x":50,"y":25,"segments":[{"type":"start","x":10,"y":0},)"
+             R"({"type":"arcToMP","x":-10,"y":0,"mx":0,"my":0,"dir":1},{"type":"lineTo","x":-10,"y":5},)"
+             R"({"type":"lineTo","x":10,"y":5},{"type":"finish"}]})");
+    ASSERT_FALSE(arc.isError) << arc.text;
+    EXPECT_EQ(At(arc.text, "/created/type"), "\"DxfContourDraw\"");
+    EXPECT_NEAR(Parsed(arc.text)["created"]["height"].GetDouble(), 15, 0.01) << arc.text;
+    EXPECT_NEAR(Parsed(arc.text)["created"]["width"].GetDouble(), 20, 0.01) << arc.text;
+
+    const std::string path = R"({"segments":[{"type":"start","x":0,"y":0},{"type":"lineTo","x":5,"y":0},)"
+                             R"({"type":"lineTo","x":5,"y":5},{"type":"finish"}]})";
+    const CallResult hpgl =
+        Tool("add_hpgl_draw", R"({"x":20,"y":20,"pens":[{"color":1},{"color":2,"tool":"engraver_0_4mm"},)"
+                              R"({"color":3,"tool":"engraver_0_8mm"}],"paths":[)" +
+                                  path + "," + path.substr(0, 1) + R"("pen":2,)" + path.substr(1) + "]}");
+    ASSERT_FALSE(hpgl.isError) << hpgl.text;
+    EXPECT_EQ(At(hpgl.text, "/created/pens"), "3");
+    EXPECT_EQ(At(hpgl.text, "/created/paths"), "2");
+    const std::string name = Parsed(hpgl.text)["created"]["name"].GetString();
+    const std::string pens = At(Tool("get_element", "{\"element\":\"" + name + "\"}").text, "/element/specific/pens");
+    EXPECT_NE(pens.find(R"({"index":1,"color":2,"tool":400})"), std::string::npos) << pens;
+}
+
+// A document window of the test: its panel the current script panel.
+class PanelCanvas : public ScriptHost {
+public:
+    explicit PanelCanvas(std::shared_ptr<Halvorn::PWCore::Platte> panel) : panel_(std::move(panel)) {}
+    void SetOrigin(const Halvorn::Point<long, 3u>&) override {}
+    std::shared_ptr<Halvorn::PWCore::Platte> GetPanel() const override { return panel_; }
+    void RecalcAndRefresh() override {}
+    void UpdatePropertyPane(bool) override {}
+    void ZoomTo(const Halvorn::Point<long, 3u>&, const Halvorn::Point<long, 3u>&,
+                const Halvorn::Point<long, 3u>&) override
+    {
+    }
+    wxString GetDisplayName() const override { return "a.plw"; }
+    wxString GetFileName() const override { return wxString(); }
+    bool SaveBeforeOrder() override { return true; }
+    void ZoomToPanel() override {}
+
+private:
+    std::shared_ptr<Halvorn::PWCore::Platte> panel_;
+};
+
+TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
+{
+    const TestServer server;
+    const CurrentPanel current;
+    PanelCanvas canvas(current.panel);
+    ScriptHostWindow window;
+    std::atomic<ScriptHost*> active = &canvas;
+    window.ActiveCanvas = [&active] { return active.load(); };
+    InstallScriptHostWindow(window);
+    // White printed over an underprint of white: the coloured outline
+    // advises nothing.
+    Halvorn::PWCore::Border* outline = current.panel->GetBorder();
+    outline->PrintWhite = true;
+    outline->PrintUPWhite = true;
+    outline->Update();
+    Scripting::MCP::PreviousDiagnosticKeys().clear();
+    std::string inside, outside, again, without;
+    RunMainLoopWhile([&] {
+        Client client(server.Port());
+        inside = client.Ask(ToolCall(1, "add_drill_hole", R"({"x":10,"y":10,"diameter":3})")).value_or("");
+        outside = client.Ask(ToolCall(2, "add_drill_hole", R"({"x":-5,"y":10,"diameter":3})")).value_or("");
+        again = client.Ask(ToolCall(3, "add_drill_hole", R"({"x":20,"y":10,"diameter":3})")).value_or("");
+        active = nullptr;
+        without = client.Ask(ToolCall(4, "add_drill_hole", R"({"x":30,"y":10,"diameter":3})")).value_or("");
+    });
+    InstallScriptHostWindow({});
+    const auto text = [](const std::string& reply) {
+        const rapidjson::Document document = Parsed(reply);
+        return std::string(document["result"]["content"][0]["text"].GetString());
+    };
+    EXPECT_EQ(text(inside).find("diagnostics"), std::string::npos) << inside;
+    EXPECT_EQ(text(inside).rfind("{\"success\":true,\"created\":{\"type\":\"DrillHole\"", 0), 0u) << inside;
+    const std::string added = text(outside);
+    EXPECT_EQ(At(added, "/diagnostics/0/message"), "\"" + std::string(Scripting::MCP::OutsidePanelText) + "\"")
+        << added;
+    EXPECT_EQ(At(added, "/diagnosticsSummary/includesFullList"), "true");
+    EXPECT_EQ(At(text(again), "/diagnostics"), "[]");
+    EXPECT_EQ(At(text(again), "/diagnosticsSummary/unchangedSinceLast"), "true");
+    EXPECT_EQ(text(without).find("diagnostics"), std::string::npos) << without;
+    EXPECT_EQ(Scripting::MCP::PreviousDiagnosticKeys().size(), 1u);
+    Scripting::MCP::PreviousDiagnosticKeys().clear();
+}
+
+} // namespace

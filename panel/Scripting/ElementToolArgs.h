@@ -1,0 +1,47 @@
+// What the element tools read of a call's arguments at translation time:
+// members that count only with one JSON type, the hundredfold scale of an
+// imported or drawn file, the published reference point written as the
+// model's code, and the check that a file argument names a regular file
+// that can be read in one go. Pure functions of the arguments (and, for the
+// file, of the file system); they may run on several connection threads at
+// once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <rapidjson/document.h>
+
+namespace Scripting::MCP {
+
+// The largest file the file tools let an element load.
+inline constexpr std::uintmax_t MaxToolFileBytes = 256u * 1024u * 1024u;
+
+// The member of the object; null when the value is no object or has none.
+const rapidjson::Value* ArgMember(const rapidjson::Value& arguments, const char* name);
+
+// The member's value when it is a JSON number; nothing otherwise.
+std::optional<double> NumberMember(const rapidjson::Value& arguments, const char* name);
+
+// Whether the member is JSON true.
+bool IsTrueMember(const rapidjson::Value& arguments, const char* name);
+
+// "%g" (six significant digits, decimal point in every locale) of 100
+// times the value: 1 gives "100", 0.25 "25", 0.3 "30".
+std::string HundredfoldText(double value);
+
+// The published reference point of the member "refPoint": its value when
+// it is a JSON integer within 32 bits, else 4 (the centre). Nothing, with
+// the error text "refPoint must be between 0 and 4" and the suffix, for an
+// integer outside 0 to 4.
+std::optional<std::int32_t> PublishedRefPoint(const rapidjson::Value& arguments, const std::string& errorSuffix,
+                                              std::string& error);
+
+// True when the member is a string that names a regular file (links
+// followed) of at most MaxToolFileBytes; else false and the error text
+// "INVALID_PARAMETER:<name> must name a regular file of at most 256 MiB".
+// Only the file's status is read, so a FIFO or a device never blocks.
+bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::string& error);
+
+} // namespace Scripting::MCP
