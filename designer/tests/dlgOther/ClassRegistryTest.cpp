@@ -11,6 +11,8 @@
 #include "dlgOther/MessageDlg.h"
 #include "dlgOther/PlatteViewPanel.h"
 #include "dlgOther/PreviewPanel.h"
+#include "dlgOther/PrintDlg.h"
+#include "dlgOther/PrintPreviewPanel.h"
 #include "dlgOther/ProgressDlg.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ TEST(ClassRegistry, TheWindowsAreMadeByTheirNames)
         {"ElementTreeCtrl", wxCLASSINFO(wxDataViewCtrl)},    {"hvnEditHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
         {"hvnPreviewPanel", wxCLASSINFO(wxPanel)},           {"DisplayOptions3D", wxCLASSINFO(wxPanel)},
         {"DisplayOptions3DPanel", wxCLASSINFO(wxDialog)},    {"hvnEditBoltDlg", wxCLASSINFO(hvnEditElementDlg)},
-        {"hvnEditDHoleDlg", wxCLASSINFO(hvnEditElementDlg)},
+        {"hvnEditDHoleDlg", wxCLASSINFO(hvnEditElementDlg)}, {"CPrintDialog", wxCLASSINFO(wxDialog)},
+        {"CPrintPreviewPanel", wxCLASSINFO(wxPanel)},
     };
     for (const auto& c : cases) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);
