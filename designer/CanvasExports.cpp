@@ -132,7 +132,7 @@ bool hvnCanvasPlatte::Export()
         PdfExportDlg options(this, 10000, _("PDF erstellen"), wxDefaultPosition, wxSize(600, 300),
                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
         options.SetResolution(300);
-        options.SetReferencePoints(false);
+        options.SetRaster(false).SetReferencePoints(false);
         if (options.ShowModal() != PdfExportDlg::OkId)
             return true;
         choices.resolution = options.GetResolution();
@@ -189,8 +189,8 @@ bool hvnCanvasPlatte::ExportTo(const wxString& path, int kind, const ExportChoic
                 panel, path,
                 Halvorn::Drafter2dNatural(WithReferencePoints(Halvorn::DraftOptions(), choices.referencePoints)),
                 [&](Halvorn::ArtistPdfExporter& artist) {
+                    artist.SetRasterise(choices.rasterise);
                     artist.SetResolution(choices.resolution);
-                    artist.SetImageMode(choices.rasterise ? 1 : 0);
                 });
             return true;
         case ExportTiff: {

@@ -36,6 +36,7 @@ class hvnPanelProperty;
 class hvnSdbMacros;
 class hvnUpdaterThread;
 class NotebookEvtHandler;
+class QuickOpen;
 class StatusBar;
 class wxAuiNotebook;
 class wxAuiToolBar;
@@ -488,6 +489,8 @@ private:
     wxCursor rememberedCursor_;
     hvnUpdaterThread* updateThread_ = nullptr;
     int printOptions_ = 0;
+    // The quick-open dialog, made at its first use and kept.
+    QuickOpen* quickOpen_ = nullptr;
     bool refreshing_ = false;
     bool acceleratorsWanted_ = false;
     bool hideLoadProgressBar_ = false;

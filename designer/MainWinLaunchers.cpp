@@ -9,8 +9,11 @@
 
 #include "dlgOther/EditOptionsDlg.h"
 #include "dlgOther/EditSpecialProcessingsDlg.h"
+#include "dlgOther/InfoDlg.h"
 #include "dlgOther/InsertSpezial.h"
 #include "dlgOther/PLWUpdaterDlg.h"
+#include "dlgOther/PrintDlg.h"
+#include "dlgOther/QuickOpen.h"
 #include "dlgOther/ReportStillToCome.h"
 #include "dlgOther/UpdaterThread.h"
 
@@ -73,7 +76,9 @@ void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
 
 void MainFrame::OnAbout(wxCommandEvent&)
 {
-    ReportStillToCome(wxString::FromUTF8("Info über Platewright"));
+    hvnInfoDlg about(this, InfoDialogId::Dialog, wxGetTranslation(wxString::FromUTF8("Info über Platewright")),
+                     wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
+    about.ShowModal();
 }
 
 void MainFrame::OnOptions(wxCommandEvent&)
@@ -92,14 +97,44 @@ void MainFrame::OnOptions(wxCommandEvent&)
     UpdateOrderCommandLabel();
 }
 
+// The print dialog on the current panel; the options of a print are kept
+// for the next dialog of the program run, a cancelled dialog's are not.
 void MainFrame::OnPrint(wxCommandEvent&)
 {
-    ReportStillToCome("Drucken");
+    if (CurrentCanvas == nullptr || !CurrentCanvas->GetPanel())
+        return;
+    int result = PrintLayout::CancelCode;
+    {
+        CPrintDialog dialog(CurrentCanvas->GetPanel(), this, printOptions_, PrintDialogId::Dialog, _("Drucken"),
+                            wxDefaultPosition, wxSize(266, 184),
+                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+        result = dialog.ShowModal();
+    }
+    if ((result & PrintLayout::CancelBit) == 0)
+        printOptions_ = result;
+    // The preview and the job leave their view on the document.
+    CurrentCanvas->RecalcAndRefresh();
 }
 
+// The quick-open dialog, kept between uses: a second command while it is
+// shown closes it; OK with a text opens "PLW:" and the text.
 void MainFrame::OnQuickOpen(wxCommandEvent&)
 {
-    ReportStillToCome("QuickOpen");
+    if (quickOpen_ == nullptr)
+        quickOpen_ = new QuickOpen(this, QuickOpenId::Dialog, _("QuickOpen"), wxDefaultPosition, wxSize(400, 300),
+                                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    if (quickOpen_->IsShown()) {
+        if (quickOpen_->IsModal())
+            quickOpen_->EndModal(wxID_CANCEL);
+        else
+            quickOpen_->Hide();
+        return;
+    }
+    quickOpen_->GetTextField()->SelectAll();
+    quickOpen_->GetTextField()->SetFocus();
+    wxString text;
+    if (quickOpen_->GetOrderText(text) == wxID_OK && !text.empty())
+        CmdOpenFile("PLW:" + text);
 }
 
 void MainFrame::OnSpecialProcessings(wxCommandEvent&)

@@ -42,6 +42,12 @@ public:
     void Finish();
     bool IsFinished() const { return !page_; }
 
+    // The raster switch: on, pictures are rendered at the resolution and
+    // placed opaque; off, their pages are imported (once per document
+    // buffer) and placed with their own opacity.
+    void SetRasterise(bool rasterise) { rasterise_ = rasterise; }
+    bool GetRasterise() const { return rasterise_; }
+
     // Nothing without document bytes. Throws Halvorn::Error "ArtistPdf: Can
     // not open import buffer of requested pdf." for bytes or a page that
     // cannot be imported.
@@ -91,7 +97,8 @@ struct ExporterBuffer {
 // made on the export's stream, when it is completed or destroyed.
 class ArtistPdfExporter : private ExporterBuffer, public ArtistPdf {
 public:
-    // A page of the size, images rasterised at 72 dots per inch.
+    // A page of the size, images rasterised at 72 dots per inch until
+    // SetRasterise and SetResolution say otherwise.
     explicit ArtistPdfExporter(const Point<double, 0u>& pageSize);
     // The same, its file going to the output (not owned; it must outlive
     // the artist) under the name (the export file's base name).

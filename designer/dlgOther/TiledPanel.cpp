@@ -1,65 +1,95 @@
 #include "dlgOther/TiledPanel.h"
 
+#include "dlgOther/TitledWindow.h"
+
 #include "Panel/Platte.h"
 
 #include <algorithm>
 
-#include <wx/dcbuffer.h>
-#include <wx/dcgraph.h>
-#include <wx/dcmemory.h>
-#include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/weakref.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(hvnTiledPanel, wxPanel);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(hvnTiledPanel, wxPanel)
+    EVT_KEY_DOWN(hvnTiledPanel::OnKeyDown)
+    EVT_SET_FOCUS(hvnTiledPanel::OnSetFocus)
+    EVT_KILL_FOCUS(hvnTiledPanel::OnKillFocus)
+    EVT_CLOSE(hvnTiledPanel::OnClose)
+wxEND_EVENT_TABLE()
+// clang-format on
 
 namespace {
 
-// Draws the panel at a size of its own and gives the panel's view mapping
-// back as it was: the canvas that shows the same panel keeps its view.
-class BorrowedView {
-public:
-    explicit BorrowedView(Halvorn::PWCore::Platte& panel)
-        : panel_(panel), size_(panel.GetWindowSize()), offsetX_(panel.GetViewOffsetX()),
-          offsetY_(panel.GetViewOffsetY()), scale_(panel.GetViewScale()), fixed_(panel.IsScaleFixed())
-    {
-    }
-    ~BorrowedView()
-    {
-        if (fixed_)
-            panel_.SetViewScale(size_, offsetX_, offsetY_, scale_);
-        else
-            panel_.SetViewSize(size_, Halvorn::Point<long, 3u>());
-    }
-    BorrowedView(const BorrowedView&) = delete;
-    BorrowedView& operator=(const BorrowedView&) = delete;
+// The length of row y.
+int RowLength(int y, int columns, int rows, int last)
+{
+    return y == rows - 1 ? last : columns;
+}
 
-private:
-    Halvorn::PWCore::Platte& panel_;
-    Halvorn::Point<long, 3u> size_;
-    std::int32_t offsetX_;
-    std::int32_t offsetY_;
-    double scale_;
-    bool fixed_;
-};
+int NextIndex(int i, int n, int, int, int)
+{
+    return i < 0 ? 0 : (i + 1) % n;
+}
+
+int PreviousIndex(int i, int n, int, int, int)
+{
+    return i > 0 ? i - 1 : n - 1;
+}
+
+int RightIndex(int i, int, int columns, int rows, int last)
+{
+    const int y = i / columns;
+    const int x = i % columns;
+    return x + 1 >= RowLength(y, columns, rows, last) ? y * columns : y * columns + x + 1;
+}
+
+int LeftIndex(int i, int, int columns, int rows, int last)
+{
+    const int y = i / columns;
+    const int x = i % columns;
+    return x > 0 ? y * columns + x - 1 : y * columns + RowLength(y, columns, rows, last) - 1;
+}
+
+int DownIndex(int i, int n, int columns, int, int)
+{
+    const int y = i / columns;
+    const int x = i % columns;
+    const int j = (y + 1) * columns + x;
+    return j >= n ? x : j;
+}
+
+int UpIndex(int i, int, int columns, int rows, int last)
+{
+    const int y = i / columns;
+    const int x = i % columns;
+    const int j = (y - 1) * columns + x;
+    if (j >= 0)
+        return j;
+    return x < last ? (rows - 1) * columns + x : (rows - 2) * columns + x;
+}
 
 } // namespace
 
 hvnTiledPanel::hvnTiledPanel(wxWindow* parent, TiledPanelOwner* owner, int columns, int rows, wxWindowID id,
                              const wxPoint& pos, const wxSize& size, long style, const wxString& name)
-    : wxPanel(parent, id, pos, size, style | wxWANTS_CHARS, name), owner_(owner), columns_(std::max(columns, 1)),
-      rows_(std::max(rows, 1))
 {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, &hvnTiledPanel::OnPaint, this);
-    Bind(wxEVT_SIZE, &hvnTiledPanel::OnSize, this);
-    Bind(wxEVT_KEY_DOWN, &hvnTiledPanel::OnKeyDown, this);
-    Bind(wxEVT_LEFT_DOWN, &hvnTiledPanel::OnLeftDown, this);
-    Bind(wxEVT_LEFT_DCLICK, &hvnTiledPanel::OnLeftDClick, this);
-    Bind(wxEVT_CLOSE_WINDOW, &hvnTiledPanel::OnClose, this);
-    // The marked tile's title bar shows whether the view has the focus.
-    for (const auto type : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
-        Bind(type, [this](wxFocusEvent& event) {
-            Refresh(false);
-            event.Skip();
-        });
+    Create(parent, owner, columns, rows, id, pos, size, style, name);
+}
+
+bool hvnTiledPanel::Create(wxWindow* parent, TiledPanelOwner* owner, int columns, int rows, wxWindowID id,
+                           const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+{
+    owner_ = owner;
+    columns_ = std::max(columns, 1);
+    rows_ = std::max(rows, 1);
+    if (!wxPanel::Create(parent, id, pos, size, style | wxWANTS_CHARS, name))
+        return false;
+    grid_ = new wxGridSizer(rows_, columns_, 0, 0);
+    SetSizer(grid_);
+    grid_->SetSizeHints(this);
+    return true;
 }
 
 void hvnTiledPanel::BeginFill()
@@ -71,151 +101,185 @@ void hvnTiledPanel::BeginFill()
 
 void hvnTiledPanel::AddTile(const wxString& title, std::shared_ptr<Halvorn::PWCore::Platte> panel)
 {
-    tiles_.push_back(Tile{title, std::move(panel), wxBitmap()});
+    auto* tile = new hvnTitledWindow(title, std::move(panel));
+    tile->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "hvnTitledWindow");
+    grid_->Add(tile, 1, wxEXPAND, 0);
+    tile->Show();
+    tiles_.push_back(tile);
 }
 
 void hvnTiledPanel::EndFill()
 {
-    MarkTile(0);
+    if (!tiles_.empty())
+        tiles_.front()->ShowActive();
+    Layout();
     if (IsFrozen())
         Thaw();
-    Refresh(false);
+    lastRowCount_ = GetTileCount() - (rows_ - 1) * columns_;
     if (owner_ != nullptr)
         owner_->EndBusyCursor();
 }
 
-void hvnTiledPanel::MarkTile(int index)
+int hvnTiledPanel::GetActiveIndex() const
+{
+    for (std::size_t i = 0; i < tiles_.size(); ++i)
+        if (tiles_[i]->IsActive())
+            return static_cast<int>(i);
+    return -1;
+}
+
+hvnTitledWindow* hvnTiledPanel::GetTile(int index) const
 {
     if (index < 0 || index >= GetTileCount())
-        return;
-    marked_ = index;
-    Refresh(false);
+        return nullptr;
+    return tiles_[static_cast<std::size_t>(index)];
+}
+
+const wxString& hvnTiledPanel::GetTileTitle(int index) const
+{
+    static const wxString none;
+    const hvnTitledWindow* tile = GetTile(index);
+    return tile != nullptr ? tile->GetTitleText() : none;
+}
+
+void hvnTiledPanel::MarkTile(int index)
+{
+    if (hvnTitledWindow* tile = GetTile(index)) {
+        tile->Activate(focusState_);
+        tile->ShowActive();
+    }
 }
 
 void hvnTiledPanel::UnmarkTile(int index)
 {
-    if (index == marked_ && index >= 0) {
-        marked_ = -1;
-        Refresh(false);
-    }
+    if (hvnTitledWindow* tile = GetTile(index))
+        tile->Deactivate();
 }
 
-wxRect hvnTiledPanel::GetTileRect(int index) const
+void hvnTiledPanel::Move(int (*next)(int i, int n, int columns, int rows, int last))
 {
-    if (index < 0 || index >= GetTileCount())
-        return wxRect();
-    const wxSize client = GetClientSize();
-    const int width = client.GetWidth() / columns_;
-    const int height = client.GetHeight() / rows_;
-    return wxRect((index % columns_) * width, (index / columns_) * height, width, height);
-}
-
-int hvnTiledPanel::TileAt(const wxPoint& point) const
-{
-    for (int i = 0; i < GetTileCount(); ++i) {
-        if (GetTileRect(i).Contains(point))
-            return i;
-    }
-    return -1;
-}
-
-void hvnTiledPanel::OpenMarkedTile()
-{
-    if (marked_ < 0 || marked_ >= GetTileCount() || owner_ == nullptr)
+    if (tiles_.empty())
         return;
-    owner_->SelectPanelPage(tiles_[static_cast<std::size_t>(marked_)].panel.get());
+    const int i = GetActiveIndex();
+    UnmarkTile(i);
+    MarkTile(next(i, GetTileCount(), columns_, rows_, lastRowCount_));
+}
+
+void hvnTiledPanel::SelectNext()
+{
+    Move(NextIndex);
+}
+
+void hvnTiledPanel::SelectPrevious()
+{
+    Move(PreviousIndex);
+}
+
+void hvnTiledPanel::SelectRight()
+{
+    Move(RightIndex);
+}
+
+void hvnTiledPanel::SelectLeft()
+{
+    Move(LeftIndex);
+}
+
+void hvnTiledPanel::SelectDown()
+{
+    Move(DownIndex);
+}
+
+void hvnTiledPanel::SelectUp()
+{
+    Move(UpIndex);
+}
+
+void hvnTiledPanel::OpenActiveTile()
+{
+    const hvnTitledWindow* tile = GetTile(GetActiveIndex());
+    if (tile == nullptr || owner_ == nullptr)
+        return;
+    owner_->SelectPanelPage(tile->GetPanel().get());
     owner_->ApplyViewMode();
 }
 
-void hvnTiledPanel::DrawPicture(Tile& tile, const wxSize& size) const
+void hvnTiledPanel::ReturnToNotebook()
 {
-    tile.picture = wxBitmap(size);
-    wxMemoryDC memory(tile.picture);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    if (!tile.panel)
-        return;
-    const BorrowedView borrowed(*tile.panel);
-    tile.panel->SetViewSize({size.GetWidth(), size.GetHeight()}, {0, 0});
-    wxGCDC smooth(memory);
-    tile.panel->DrawOnDC(smooth, false, 0, true, nullptr);
+    if (owner_ != nullptr)
+        owner_->ApplyViewMode();
 }
 
-void hvnTiledPanel::OnPaint(wxPaintEvent&)
+void hvnTiledPanel::SetFocus()
 {
-    wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
-    dc.Clear();
-    dc.SetFont(GetFont());
-    const int titleHeight = dc.GetCharHeight() + 4;
-    for (int i = 0; i < GetTileCount(); ++i) {
-        Tile& tile = tiles_[static_cast<std::size_t>(i)];
-        const wxRect cell = GetTileRect(i).Deflate(2);
-        if (cell.GetWidth() <= 2 || cell.GetHeight() <= titleHeight + 2)
-            continue;
-        const bool marked = i == marked_;
-        const wxColour bar = marked ? (HasFocus() ? *wxBLUE : wxColour(192, 192, 192)) : *wxWHITE;
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(wxBrush(bar));
-        dc.DrawRectangle(cell.GetX(), cell.GetY(), cell.GetWidth(), titleHeight);
-        dc.SetTextForeground(marked && HasFocus() ? *wxWHITE : *wxBLACK);
-        dc.DrawText(tile.title, cell.GetX() + 3, cell.GetY() + 2);
-
-        const wxSize pictureSize(cell.GetWidth() - 2, cell.GetHeight() - titleHeight - 2);
-        if (!tile.picture.IsOk() || tile.picture.GetSize() != pictureSize)
-            DrawPicture(tile, pictureSize);
-        dc.DrawBitmap(tile.picture, cell.GetX() + 1, cell.GetY() + titleHeight + 1);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(marked ? wxPen(*wxBLACK, 1, wxPENSTYLE_DOT) : *wxWHITE_PEN);
-        dc.DrawRectangle(cell);
-    }
-}
-
-void hvnTiledPanel::OnSize(wxSizeEvent& event)
-{
-    Refresh(false);
-    event.Skip();
+    // A panel hands the focus to a child; the tiled view keeps it.
+    wxWindow::SetFocus();
 }
 
 void hvnTiledPanel::OnKeyDown(wxKeyEvent& event)
 {
     switch (event.GetKeyCode()) {
+    case WXK_TAB:
+        if (event.GetModifiers() == wxMOD_SHIFT)
+            SelectPrevious();
+        else
+            SelectNext();
+        return;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        SelectLeft();
+        return;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        SelectRight();
+        return;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        SelectUp();
+        return;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        SelectDown();
+        return;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
     case WXK_SPACE:
-        OpenMarkedTile();
+        OpenActiveTile();
         return;
     case WXK_ESCAPE:
     case WXK_NUMPAD_DIVIDE:
-        if (owner_ != nullptr)
-            owner_->ApplyViewMode();
+        ReturnToNotebook();
         return;
     default:
         event.Skip();
     }
 }
 
-void hvnTiledPanel::OnLeftDown(wxMouseEvent& event)
+void hvnTiledPanel::OnSetFocus(wxFocusEvent& event)
 {
-    const int tile = TileAt(event.GetPosition());
-    if (tile >= 0)
-        MarkTile(tile);
-    SetFocus();
+    focusState_ = true;
+    if (hvnTitledWindow* tile = GetTile(GetActiveIndex())) {
+        tile->Activate(true);
+        tile->ShowActive();
+    }
+    event.Skip();
 }
 
-void hvnTiledPanel::OnLeftDClick(wxMouseEvent& event)
+void hvnTiledPanel::OnKillFocus(wxFocusEvent& event)
 {
-    const int tile = TileAt(event.GetPosition());
-    if (tile < 0)
-        return;
-    MarkTile(tile);
-    OpenMarkedTile();
+    focusState_ = false;
+    if (hvnTitledWindow* tile = GetTile(GetActiveIndex())) {
+        tile->Activate(false);
+        tile->ShowActive();
+    }
+    event.Skip();
 }
 
 void hvnTiledPanel::OnClose(wxCloseEvent&)
 {
-    // A close may come from a handler of this window: it goes once the
-    // running event is done, and with its parent should that go first.
+    // A close may come from a handler of this window or of a tile: it goes
+    // once the running event is done, and with its parent should that go
+    // first.
     Hide();
     if (wxWindow* parent = GetParent()) {
         wxWeakRef<hvnTiledPanel> self(this);

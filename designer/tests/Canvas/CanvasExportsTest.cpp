@@ -3,7 +3,9 @@
 // failures logged instead of escaping, and the exchange file out and in.
 #include "CanvasWindow.h"
 
+#include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/TextGravur.h"
+#include "Panel/Objects/GraphFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <vector>
 
+#include <wx/image.h>
 #include <wx/log.h>
 
 using namespace CanvasTest;
@@ -160,4 +163,61 @@ TEST(CanvasExports, AnExchangeFileComesBackIntoTheCanvas)
     EXPECT_EQ(target.Canvas().GetPanel(), read) << "a refused file leaves the panel";
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_TRUE(log.errors[0].StartsWith("Datei ")) << log.errors[0];
+}
+
+namespace {
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(CanvasExports, ThePdfRasterSwitchAndResolutionReachTheFile)
+{
+    TempFolder folder;
+    // A 200 x 100 pixel picture at 300 dpi: 16.93 x 8.47 mm.
+    wxImage picture(200, 100);
+    picture.SetRGB(wxRect(0, 0, 200, 100), 200, 30, 30);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    picture.SetOption(wxIMAGE_OPTION_RESOLUTIONUNIT, wxIMAGE_RESOLUTION_INCHES);
+    picture.SetOption(wxIMAGE_OPTION_RESOLUTION, 300);
+    ASSERT_TRUE(picture.SaveFile(folder / "picture.png", wxBITMAP_TYPE_PNG));
+    const auto panel = MakePanel({});
+    auto file = std::make_unique<hvnGraphFile>(panel.get());
+    file->Load(folder / "picture.png");
+    file->FileId = 1;
+    hvnGraphFile* loaded = file.get();
+    panel->GetGraphFiles().Add(std::move(file));
+    auto graphic = std::make_unique<Halvorn::PWCore::GraphItem>(panel);
+    graphic->SetPropertyInt("File", panel->GetGraphFiles().IndexOf(loaded));
+    graphic->SetPosition({20000, 20000});
+    graphic->Update();
+    panel->AppendElement(std::move(graphic));
+    CanvasWindow window(panel);
+
+    hvnCanvasPlatte::ExportChoices choices;
+    choices.rasterise = true;
+    choices.resolution = 150;
+    ASSERT_TRUE(window.Canvas().ExportTo(folder / "raster.pdf", hvnCanvasPlatte::ExportPdf, choices));
+    const std::string raster = (folder.Path() / "raster.pdf").string();
+    // One image of the graphic's size at 150 dpi: 100 x 50 pixels.
+    const std::string images = Output("pdfimages -list '" + raster + "'");
+    EXPECT_NE(images.find(" 100    50 "), std::string::npos) << images;
+    EXPECT_EQ(Output("qpdf --qdf --object-streams=disable '" + raster + "' - | grep -c '/Subtype /Form'"), "0\n");
+
+    choices.rasterise = false;
+    ASSERT_TRUE(window.Canvas().ExportTo(folder / "pages.pdf", hvnCanvasPlatte::ExportPdf, choices));
+    const std::string pages = (folder.Path() / "pages.pdf").string();
+    EXPECT_NE(Output("qpdf --qdf --object-streams=disable '" + pages + "' - | grep -c '/Subtype /Form'"), "0\n");
+    EXPECT_EQ(Output("pdfimages -list '" + pages + "'").find(" 100    50 "), std::string::npos);
 }

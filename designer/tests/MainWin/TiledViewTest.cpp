@@ -60,7 +60,7 @@ TEST(TiledView, ShowsTheNewestFirstWithTheActivePageMarked)
     EXPECT_EQ(tiles->GetTileTitle(0), "third.plw");
     EXPECT_EQ(tiles->GetTileTitle(1), "second.plw*");
     EXPECT_EQ(tiles->GetTileTitle(2), "first.plw");
-    EXPECT_EQ(tiles->GetMarkedTile(), 2);
+    EXPECT_EQ(tiles->GetActiveIndex(), 2);
     EXPECT_TRUE(frame->GetCursor().IsSameAs(*wxCROSS_CURSOR));
     EXPECT_TRUE(frame->GetAuiManager().GetPane("tiled_panel").IsShown());
     EXPECT_FALSE(frame->GetAuiManager().GetPane("aui_notebook").IsShown());
@@ -69,6 +69,7 @@ TEST(TiledView, ShowsTheNewestFirstWithTheActivePageMarked)
         TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-tiled-view.png"));
 
     // Enter on a marked tile opens its page and leaves the tiled view.
+    tiles->UnmarkTile(tiles->GetActiveIndex());
     tiles->MarkTile(1);
     wxKeyEvent enter(wxEVT_KEY_DOWN);
     enter.m_keyCode = WXK_RETURN;

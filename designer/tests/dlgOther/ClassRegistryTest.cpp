@@ -11,6 +11,8 @@
 #include "dlgOther/MessageDlg.h"
 #include "dlgOther/PlatteViewPanel.h"
 #include "dlgOther/PreviewPanel.h"
+#include "dlgOther/PrintDlg.h"
+#include "dlgOther/PrintPreviewPanel.h"
 #include "dlgOther/ProgressDlg.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,8 @@ TEST(ClassRegistry, TheWindowsAreMadeByTheirNames)
         {"hvnEditGroupDlg", wxCLASSINFO(hvnEditElementDlg)},
         {"hvnSelectElementDlg", wxCLASSINFO(wxDialog)},
         {"hvnSelectTypeDlg", wxCLASSINFO(wxDialog)},
+        {"CPrintDialog", wxCLASSINFO(wxDialog)},
+        {"CPrintPreviewPanel", wxCLASSINFO(wxPanel)},
     };
     for (const auto& c : cases) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

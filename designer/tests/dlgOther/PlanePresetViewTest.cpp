@@ -95,3 +95,37 @@ TEST(PocketDepthDialog, AnInvalidDepthKeepsTheDialogOpenAndUnitsConvert)
     EXPECT_EQ(view.ShowModal(), wxID_CANCEL) << "the close box cancels";
     EXPECT_EQ(presenter.GetDepthMicrons(), 25400);
 }
+
+TEST(PocketDepthPresenter, DepthsAgainstTheThickness)
+{
+    struct Case {
+        std::int32_t thickness;
+        int unit;
+        double depth;
+        int status;
+        bool valid;
+        std::int64_t microns;
+    };
+    const Case cases[] = {
+        {2000, 0, 1.999, 0, true, 1999},  {2000, 0, 2.0, 1, true, 2000}, {3000, 1, 0.1, 0, true, 2540},
+        {2000, 0, 1.0005, 0, true, 1000}, {2000, 0, 0, 2, false, 0},     {2000, 0, -1, 2, false, -1000},
+    };
+    for (const Case& c : cases) {
+        PlanePresetPresenter presenter(c.thickness, c.unit);
+        EXPECT_FALSE(presenter.IsValid());
+        EXPECT_EQ(presenter.GetStatus(), 2);
+        presenter.SetDepth(c.depth);
+        EXPECT_EQ(presenter.GetStatus(), c.status) << c.depth;
+        EXPECT_EQ(presenter.IsValid(), c.valid) << c.depth;
+        EXPECT_EQ(presenter.GetMessage().empty(), c.status == 0) << c.depth;
+        EXPECT_EQ(presenter.GetDepthMicrons(), c.microns) << c.depth;
+    }
+    // 0.1 inch shown in millimetres: 2.54 with 2 digits, the check kept.
+    PlanePresetPresenter presenter(3000, 1);
+    presenter.SetDepth(0.1);
+    presenter.SetUnit(0);
+    EXPECT_NEAR(presenter.GetDepth(), 2.54, 1e-12);
+    EXPECT_EQ(presenter.GetDigits(), 2);
+    EXPECT_DOUBLE_EQ(presenter.GetIncrement(), -0.5);
+    EXPECT_EQ(presenter.GetStatus(), 0);
+}

@@ -1,0 +1,50 @@
+// The about box: the product picture, the product name with its version, a
+// notice line and the contact blocks of the service for Europe, the office
+// for Asia and the sales firm for North America, each with its logo and
+// clickable e-mail and web links. A window without a title bar; OK ends it.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+class wxStaticText;
+
+namespace InfoDialogId {
+constexpr int Dialog = 10222;
+constexpr int EuropeMail = 10224;
+constexpr int EuropeWeb = 10225;
+constexpr int AsiaMail = 10002;
+constexpr int AsiaWeb = 10003;
+constexpr int AmericaMail = 10000;
+constexpr int AmericaWeb = 10001;
+} // namespace InfoDialogId
+
+class hvnInfoDlg : public wxDialog {
+public:
+    hvnInfoDlg() = default;
+    hvnInfoDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+               long style);
+    // Creates the window named "dialog" with its controls, fitted and
+    // centred; true.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                long style);
+
+    // The resource archive's image (the missing-image picture when absent).
+    wxBitmap GetBitmapResource(const wxString& name);
+    bool ShowToolTips() { return true; }
+
+    // "Platewright", a blank and the version ("6.6.2", with " b" in
+    // administrator mode).
+    wxString GetProductLine() const;
+    wxString GetNoticeLine() const;
+
+private:
+    void CreateControls();
+    void OnOk(wxCommandEvent& event);
+
+    wxStaticText* productLine_ = nullptr;
+    wxStaticText* noticeLine_ = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(hvnInfoDlg);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,139 @@
+// The small dialogs of this folder on the test display: the PDF export
+// options, quick open, the about box and the internal test dialog.
+#include "ModalRuns.h"
+#include "UiTestSupport.h"
+
+#include "dlgOther/InfoDlg.h"
+#include "dlgOther/PLWTestDlg.h"
+#include "dlgOther/PdfExportDlg.h"
+#include "dlgOther/QuickOpen.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/hyperlink.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+TEST(PdfExportDialog, TheResolutionRowShowsWhileRasterising)
+{
+    for (int run = 0; run < 2; ++run) {
+        // Every export presets the dialog as the canvas does.
+        PdfExportDlg dialog(nullptr, 10000, "PDF erstellen", wxDefaultPosition, wxSize(600, 300),
+                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        dialog.SetResolution(300);
+        dialog.SetRaster(false).SetReferencePoints(false);
+        EXPECT_EQ(dialog.GetName(), "dialog");
+        EXPECT_FALSE(dialog.IsResolutionShown());
+        EXPECT_FALSE(dialog.GetRasterise());
+        EXPECT_FALSE(dialog.GetReferencePoints());
+        EXPECT_EQ(dialog.GetResolution(), 300);
+        const int closedHeight = dialog.GetSize().GetHeight();
+        // A click on the raster box shows the row and the dialog grows.
+        auto* raster = dynamic_cast<wxCheckBox*>(dialog.FindWindow(PdfExportDlg::RasteriseId));
+        ASSERT_NE(raster, nullptr);
+        raster->SetValue(true);
+        wxCommandEvent click(wxEVT_CHECKBOX, PdfExportDlg::RasteriseId);
+        click.SetEventObject(raster);
+        click.SetInt(1);
+        dialog.GetEventHandler()->ProcessEvent(click);
+        EXPECT_TRUE(dialog.IsResolutionShown());
+        EXPECT_GT(dialog.GetSize().GetHeight(), closedHeight);
+        dialog.SetResolution(5000);
+        EXPECT_EQ(dialog.GetResolution(), 1000);
+        dialog.SetResolution(0);
+        EXPECT_EQ(dialog.GetResolution(), 1);
+        dialog.SetRaster(false);
+        EXPECT_FALSE(dialog.IsResolutionShown());
+        EXPECT_EQ(dialog.GetSize().GetHeight(), closedHeight);
+    }
+    const std::unique_ptr<wxObject> byName(wxCreateDynamicObject("PdfExportDlg"));
+    EXPECT_NE(dynamic_cast<PdfExportDlg*>(byName.get()), nullptr);
+}
+
+TEST(QuickOpenDialog, OrderTextIsTrimmed)
+{
+    struct Case {
+        const char* typed;
+        int answer;
+        const char* text;
+    };
+    const Case cases[] = {{"  12345 ", wxID_OK, "12345"},
+                          {"\tT[2]12345/3#1\n", wxID_OK, "T[2]12345/3#1"},
+                          {"  12345 ", wxID_CANCEL, ""},
+                          {"", wxID_OK, ""}};
+    QuickOpen dialog(nullptr, QuickOpenId::Dialog, "QuickOpen", wxDefaultPosition, wxSize(400, 300),
+                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    for (const Case& c : cases) {
+        dialog.GetTextField()->SetValue(wxString::FromUTF8(c.typed));
+        TestSupport::ModalRuns runs([&](wxDialog& shown) { shown.EndModal(c.answer); });
+        wxString text = "left over";
+        EXPECT_EQ(dialog.GetOrderText(text), c.answer) << c.typed;
+        EXPECT_EQ(text, wxString::FromUTF8(c.text)) << c.typed;
+    }
+    // Only white space of codes up to 126 goes.
+    EXPECT_EQ(QuickOpen::TrimOrderText(wxString::FromUTF8("\u00a012345 ")), wxString::FromUTF8("\u00a012345"));
+    dialog.SetNumLockIndicator(true);
+    EXPECT_TRUE(dialog.ShowsNumLockOn());
+    dialog.SetNumLockIndicator(false);
+    EXPECT_FALSE(dialog.ShowsNumLockOn());
+}
+
+TEST(AboutBox, ProductLineByAdministratorSwitch)
+{
+    const std::int32_t flags = GlobalSettings.AdminFlags;
+    for (const auto& [admin, line] : {std::pair{0, "Platewright 6.6.2"}, std::pair{1, "Platewright 6.6.2 b"}}) {
+        GlobalSettings.AdminFlags = admin;
+        hvnInfoDlg about(nullptr, InfoDialogId::Dialog, "Info", wxDefaultPosition, wxDefaultSize,
+                         wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
+        EXPECT_EQ(about.GetProductLine(), line);
+        EXPECT_FALSE(about.GetNoticeLine().empty());
+        for (int id : {InfoDialogId::EuropeMail, InfoDialogId::EuropeWeb, InfoDialogId::AsiaMail, InfoDialogId::AsiaWeb,
+                       InfoDialogId::AmericaMail, InfoDialogId::AmericaWeb}) {
+            auto* link = dynamic_cast<wxHyperlinkCtrl*>(about.FindWindow(id));
+            ASSERT_NE(link, nullptr) << id;
+            EXPECT_TRUE(link->GetURL().Contains("example.com")) << id;
+        }
+        auto* mail = dynamic_cast<wxHyperlinkCtrl*>(about.FindWindow(InfoDialogId::EuropeMail));
+        EXPECT_EQ(mail->GetURL(), "mailto:" + mail->GetLabel());
+        if (admin == 0) {
+            about.Show();
+            std::filesystem::create_directories(PW_SCREENSHOT_DIR);
+            EXPECT_TRUE(TestSupport::SaveWindowPicture(&about, std::string(PW_SCREENSHOT_DIR) + "/about-box.png"));
+            // OK ends the modal run with 0.
+            about.Hide();
+            TestSupport::ModalRuns runs([](wxDialog& shown) {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(shown.FindWindow(wxID_OK));
+                shown.GetEventHandler()->ProcessEvent(ok);
+            });
+            EXPECT_EQ(about.ShowModal(), 0);
+        }
+    }
+    GlobalSettings.AdminFlags = flags;
+}
+
+TEST(TestDialog, MadeByNameWithItsValues)
+{
+    std::unique_ptr<wxObject> made(wxCreateDynamicObject("hvnPLWTestDlg"));
+    auto* dialog = dynamic_cast<hvnPLWTestDlg*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    made.release();
+    dialog->Create(nullptr, wxID_ANY, "Test");
+    EXPECT_EQ(dialog->from->GetValue(), "183300");
+    EXPECT_EQ(dialog->to->GetValue(), "183300");
+    EXPECT_EQ(dialog->workFolder->GetValue(), GlobalSettings.UserDataPath + "Test/");
+    EXPECT_EQ(dialog->version->GetValue(), "451a");
+    EXPECT_EQ(dialog->FindWindow(PLWTestDialogId::To), dialog->to);
+    dialog->Destroy();
+}
+
+} // namespace
