@@ -131,7 +131,6 @@ void MainFrame::OnQuickOpen(wxCommandEvent&)
         return;
     }
     quickOpen_->GetTextField()->SelectAll();
-    quickOpen_->GetTextField()->SetFocus();
     wxString text;
     if (quickOpen_->GetOrderText(text) == wxID_OK && !text.empty())
         CmdOpenFile("PLW:" + text);

@@ -90,7 +90,11 @@ void QuickOpen::CreateControls()
 bool QuickOpen::Show(bool show)
 {
     SetNumLockIndicator(wxGetKeyState(WXK_NUMLOCK));
-    return wxDialog::Show(show);
+    const bool changed = wxDialog::Show(show);
+    // The order text is typed at once.
+    if (show && text_ != nullptr)
+        text_->SetFocus();
+    return changed;
 }
 
 void QuickOpen::SetNumLockIndicator(bool on)

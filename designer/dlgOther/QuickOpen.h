@@ -25,7 +25,8 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
 
-    // Sets the NumLock indicator from the keyboard, then shows or hides.
+    // Sets the NumLock indicator from the keyboard, then shows or hides;
+    // shown, the text field has the focus.
     bool Show(bool show = true) override;
     // The green NumLock-on image when on, else the grey one.
     void SetNumLockIndicator(bool on);

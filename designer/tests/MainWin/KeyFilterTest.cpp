@@ -8,14 +8,34 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/aui/auibook.h>
+#include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/modalhook.h>
 
 using TestSupport::AdminLevel;
 using TestSupport::ShownMainFrame;
 using TestSupport::TestSettingsStore;
 
 namespace {
+
+// Cancels every modal dialog at once and keeps its id.
+class CancelDialogs : public wxModalDialogHook {
+public:
+    CancelDialogs() { Register(); }
+    ~CancelDialogs() override { Unregister(); }
+    std::vector<int> ids;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ids.push_back(dialog->GetId());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 int Filter(int key, wxEventType type = wxEVT_KEY_DOWN)
 {
@@ -34,7 +54,10 @@ TEST(KeyFilter, TakesTheAdministratorsKeysOnlyWhereTheyBelong)
     if (wxWindow::FindFocus() == nullptr)
         GTEST_SKIP() << "the test display gives no window the keyboard focus";
 
+    // The multiply key opens quick open, which the hook cancels.
+    CancelDialogs dialogs;
     EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY), 1);
+    EXPECT_EQ(dialogs.ids, std::vector<int>{10216});
     EXPECT_EQ(Filter(WXK_NUMPAD_DIVIDE), 1);
     EXPECT_EQ(Filter(WXK_NUMPAD_DECIMAL), 1);
     // Esc only when the order data went back to its first position.
