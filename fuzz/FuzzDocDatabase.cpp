@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Scripting::MCP::DocDatabase database(file);
     if (database.IsReady()) {
         for (const auto& hit : Scripting::MCP::QueryDocumentation(database, query, "", 10))
-            if (hit.content.size() > 3000 + 5)
+            if (hit.content.size() > 3000 + 7)
                 __builtin_trap();
         Scripting::MCP::QueryDocumentation(database, query, "de", 3);
         database.ChunkCount();

@@ -2,7 +2,7 @@
 // lines, font size with the unit it is shown in ("Millimeter", "Zoll",
 // "Punkt": the element's own unit), stretch, rotation, line distance,
 // slant, font, infill colour, alignments, tool, the panel's serial-number
-// specification (editable in administrator mode only) and the production
+// pattern (editable in administrator mode only) and the production
 // flags shared by the engraving dialogs, beside the base's preview. A thin
 // layer on the element dialog base: its controls, its three tables, its
 // type and its help topic.

@@ -61,6 +61,18 @@ std::string Text(const rapidjson::Value& value)
     return value.IsString() ? value.GetString() : Scripting::MCP::WriteJson(value);
 }
 
+// A reply without the panel's diagnostics, which the runner adds to every
+// call: the members of an object, the appended list of a plain text.
+std::string WithoutDiagnostics(const std::string& text)
+{
+    rapidjson::Document reply;
+    if (!Scripting::MCP::ParseJsonText(text.c_str(), reply) || !reply.IsObject())
+        return text.substr(0, text.find("\n\nDiagnostics: "));
+    for (const char* name : {"diagnostics", "diagnosticsSummary", "diagnosticsResolved"})
+        reply.RemoveMember(name);
+    return Scripting::MCP::WriteJson(reply);
+}
+
 // A main window with a panel of 100 x 50 mm that new_frontpanel opened.
 struct PanelTools : testing::Test {
     TestSupport::TestSettingsStore store;
@@ -71,8 +83,9 @@ struct PanelTools : testing::Test {
     {
         const CallResult made = Tool("new_frontpanel", R"({"name":"tools","thickness":2,"width":100,"height":50})");
         ASSERT_FALSE(made.isError) << made.text;
-        ASSERT_EQ(made.text, R"({"success":true,"name":"tools","width":100,"height":50,"thickness":2,)"
-                             R"("material":1,"matColor":1})");
+        ASSERT_EQ(WithoutDiagnostics(made.text),
+                  R"({"success":true,"name":"tools","width":100,"height":50,"thickness":2,)"
+                  R"("material":1,"matColor":1})");
     }
     ~PanelTools() override { Scripting::ClearCurrentFrontpanel(); }
 
@@ -154,7 +167,7 @@ TEST_F(PanelTools, UndoAndRedoCountTheirSteps)
     const auto byDefault = Ok("undo_redo");
     EXPECT_STREQ(byDefault["operation"].GetString(), "undo");
     EXPECT_EQ(byDefault["steps"].GetInt(), 1);
-    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "1");
+    EXPECT_EQ(WithoutDiagnostics(RunHere("Print(frontpanel.Elements().length);").text), "1");
 }
 
 TEST_F(PanelTools, OnlyPanelFilesAreSaved)
@@ -168,7 +181,7 @@ TEST_F(PanelTools, OnlyPanelFilesAreSaved)
     const auto saved = Ok("save_frontpanel", "{\"filename\":\"" + panel + "\"}");
     EXPECT_EQ(saved["filename"].GetString(), panel);
     const CallResult loaded = RunHere("var p = LoadFrontpanel(\"" + panel + "\", \"again\"); Print(p.Width());");
-    EXPECT_EQ(loaded.text, "100") << loaded.text;
+    EXPECT_EQ(WithoutDiagnostics(loaded.text), "100") << loaded.text;
 }
 
 TEST_F(PanelTools, ElementsAreFoundSelectedAndGrouped)
@@ -233,7 +246,7 @@ TEST_F(PanelTools, ElementsAreTransformedAndCopied)
     EXPECT_STREQ(renamed["updated"]["oldName"].GetString(), "dup_R");
     const auto removed = Ok("remove_element", R"({"element":"copy"})");
     EXPECT_STREQ(removed["removed"]["name"].GetString(), "copy");
-    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "1");
+    EXPECT_EQ(WithoutDiagnostics(RunHere("Print(frontpanel.Elements().length);").text), "1");
 }
 
 TEST_F(PanelTools, ScalesAreOneGroupAndOneUndoStep)
@@ -253,7 +266,9 @@ TEST_F(PanelTools, ScalesAreOneGroupAndOneUndoStep)
     EXPECT_GT(box[3].GetDouble(), 20 + 5 + 3);
     EXPECT_NEAR(box[2].GetDouble(), 40, 3);
     const std::string name = created["name"].GetString();
-    EXPECT_EQ(RunHere("var g = frontpanel.FindElement('" + name + "'); Print(g.Elements().length);").text, "6");
+    EXPECT_EQ(
+        WithoutDiagnostics(RunHere("var g = frontpanel.FindElement('" + name + "'); Print(g.Elements().length);").text),
+        "6");
 
     const auto plain = Ok("add_scale_round", R"({"x":60,"y":25,"radius":15,"tickLabel":false})");
     EXPECT_STREQ(plain["created"]["type"].GetString(), "HpglEngraving");
@@ -267,7 +282,7 @@ TEST_F(PanelTools, ScalesAreOneGroupAndOneUndoStep)
     EXPECT_EQ(UndoCount(), before + 2);
     const auto undone = Ok("undo_redo");
     EXPECT_EQ(undone["steps"].GetInt(), 1);
-    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "1");
+    EXPECT_EQ(WithoutDiagnostics(RunHere("Print(frontpanel.Elements().length);").text), "1");
 }
 
 TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
