@@ -230,7 +230,7 @@ void CPrintDialog::CreateControls()
     right->Add(countRow, 0, wxALIGN_LEFT, 0);
     countRow->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(wxString::FromUTF8("Benötigte Seiten:"))), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    pageCount_ = new wxStaticText(this, Id::PageCount, "1");
+    pageCount_ = new wxStaticText(this, Id::PageCount, wxEmptyString);
     countRow->Add(pageCount_, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
 
     top->Add(CreateOkCancelHelpButtons(this), 0, wxALIGN_RIGHT | wxALL, kBorder);

@@ -425,13 +425,6 @@ TEST_F(HPGLDialog, SeveralFilesEnterThePanelAndAnotherFileResetsThePens)
     EXPECT_EQ(grid->GetCellValue(0, 1), original);
 }
 
-TEST_F(HPGLDialog, CancelKeepsTheElementButTheFilesStayInThePanel)
-{
-    ReadIn({folder.Write("pens.plt", ThreePens)});
-    EXPECT_EQ(engraving->File, nullptr);
-    EXPECT_EQ(document.panel->GetHPGLFiles().GetCount(), 1);
-}
-
 TEST_F(HPGLDialog, TheGridColumnsShareItsWidthAndNeverGoBelowAPixel)
 {
     ReadIn({folder.Write("pens.plt", ThreePens)});
@@ -473,6 +466,26 @@ TEST(HPGLEngravingOnThePanel, OkStoresTheFileAndItsPens)
     EXPECT_EQ(engraving->Pens.size(), 3u);
     EXPECT_EQ(GetPropertyInt(*engraving, "Mirror"), 1);
     EXPECT_EQ(engraving->ScaleFactor, 500);
+    TestSupport::Settle();
+}
+
+TEST(HPGLEngravingOnThePanel, CancelKeepsTheElementButTheFilesStayInThePanel)
+{
+    EngravingPanel document(UncoatedMaterial);
+    PlotFolder folder;
+    const wxString plot = folder.Write("pens.plt", ThreePens);
+    HPGLGravur* engraving = document.Add<HPGLGravur>();
+    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+        {
+            PanelTest::FileChooserSpy chooser;
+            chooser.chosen.Add(plot);
+            TestSupport::Press(dialog, Hg::ReadFile);
+        }
+        TestSupport::Press(dialog, Id::Cancel);
+    });
+    EXPECT_EQ(ShowElementDialog(*engraving), 2);
+    EXPECT_EQ(engraving->File, nullptr);
+    EXPECT_EQ(document.panel->GetHPGLFiles().GetCount(), 1);
     TestSupport::Settle();
 }
 

@@ -326,13 +326,23 @@ TEST_F(PrintDialogTest, FitPageAndCounts)
     Press(dialog, Id::FitPage);
     EXPECT_NEAR(Get<wxSpinCtrlDbl>(dialog, Id::Scale)->GetValue(), 95.0, 1e-9);
     dialog.Show();
-    for (double scale : {50.0, 100.0, 400.0}) {
-        SetScale(dialog, scale);
+    // Without tiles every scale fits one sheet.
+    SetScale(dialog, 400);
+    TestSupport::Settle();
+    dialog.Update();
+    EXPECT_EQ(Pages(dialog), "1");
+    // With tiles 200 x 100 mm at the scale on sheets of 190 x 277 mm.
+    Check(dialog, Get<wxCheckBox>(dialog, Id::ReferencePointsOrTiles, 1), true);
+    const struct {
+        double scale;
+        const char* sheets;
+    } counts[] = {{50, "1"}, {100, "2"}, {280, "6"}, {400, "10"}};
+    for (const auto& c : counts) {
+        SetScale(dialog, c.scale);
         TestSupport::Settle();
         dialog.Update();
-        EXPECT_EQ(Pages(dialog), "1") << scale;
+        EXPECT_EQ(Pages(dialog), c.sheets) << c.scale;
     }
-    Check(dialog, Get<wxCheckBox>(dialog, Id::ReferencePointsOrTiles, 1), true);
     SetScale(dialog, 400); // 800 x 400 mm on 190 x 277: 5 x 2
     EXPECT_EQ(dialog.GetPagesAcross(), 5);
     EXPECT_EQ(dialog.GetPagesDown(), 2);
