@@ -1,6 +1,7 @@
 #include "Scripting/ElementToolEntries.h"
 
 #include "Scripting/McpJson.h"
+#include "Scripting/ToolSchemaPieces.h"
 
 #include <map>
 
@@ -9,29 +10,7 @@ namespace Scripting::MCP {
 namespace {
 
 using std::string;
-
-// An argument object: the properties in their order, the required names,
-// further keywords (beginning with a comma), nothing else admitted.
-string Input(const string& properties, const string& required, const string& more = string())
-{
-    return "{\"type\":\"object\",\"properties\":{" + properties + "},\"required\":[" + required + "]" + more +
-           ",\"additionalProperties\":false}";
-}
-
-string Object(const string& properties, const string& required)
-{
-    return "{\"type\":\"object\",\"properties\":{" + properties + "},\"required\":[" + required + "]}";
-}
-
-// A success reply: "success" and the one object under the key.
-string Success(const string& key, const string& object)
-{
-    return "{\"type\":\"object\",\"properties\":{\"success\":{\"type\":\"boolean\"},\"" + key + "\":" + object +
-           "},\"required\":[\"success\",\"" + key + "\"]}";
-}
-
-const string element = R"~("element":{"type":"string","description":"Element name or ID"})~";
-const string box = R"~("boundingBox":{"type":"array","items":{"type":"number"}})~";
+using namespace SchemaPieces;
 
 string RefPoint(bool withDefault)
 {
@@ -521,8 +500,7 @@ std::string CompactSchemaText(std::string_view schema)
 const ToolEntry* FindElementToolEntry(std::string_view name)
 {
     static const std::map<std::string_view, ToolEntry> entries = MakeEntries();
-    const auto entry = entries.find(name);
-    return entry == entries.end() ? nullptr : &entry->second;
+    return SchemaPieces::FindEntry(entries, name);
 }
 
 } // namespace Scripting::MCP

@@ -1,5 +1,7 @@
 #include "Scripting/PanelToolEntries.h"
 
+#include "Scripting/ToolSchemaPieces.h"
+
 #include <map>
 #include <string>
 
@@ -17,35 +19,14 @@ const std::string_view BatchOperationsDescription =
 namespace {
 
 using std::string;
+using namespace SchemaPieces;
 
 // The warning sign the descriptions begin with.
 const string warn = "\xE2\x9A\xA0\xEF\xB8\x8F";
 
-string Input(const string& properties, const string& required, const string& more = string())
-{
-    return "{\"type\":\"object\",\"properties\":{" + properties + "},\"required\":[" + required + "]" + more +
-           ",\"additionalProperties\":false}";
-}
-
 const string noInput = Input(string(), string());
 
-string Object(const string& properties, const string& required)
-{
-    return "{\"type\":\"object\",\"properties\":{" + properties + "},\"required\":[" + required + "]}";
-}
-
-// A success reply: "success" and the one object under the key.
-string Success(const string& key, const string& object)
-{
-    return "{\"type\":\"object\",\"properties\":{\"success\":{\"type\":\"boolean\"},\"" + key + "\":" + object +
-           "},\"required\":[\"success\",\"" + key + "\"]}";
-}
-
 const string successOnly = R"~({"type":"object","properties":{"success":{"type":"boolean"}},"required":["success"]})~";
-
-const string element = R"~("element":{"type":"string","description":"Element name or ID"})~";
-const string box = R"~("boundingBox":{"type":"array","items":{"type":"number"}})~";
-const string strings = R"~({"type":"array","items":{"type":"string"}})~";
 
 string OnElement(const string& properties = string(), const string& required = string())
 {
@@ -480,8 +461,7 @@ std::map<std::string_view, ToolEntry> MakeEntries()
 const ToolEntry* FindPanelToolEntry(std::string_view name)
 {
     static const std::map<std::string_view, ToolEntry> entries = MakeEntries();
-    const auto entry = entries.find(name);
-    return entry == entries.end() ? nullptr : &entry->second;
+    return SchemaPieces::FindEntry(entries, name);
 }
 
 } // namespace Scripting::MCP
