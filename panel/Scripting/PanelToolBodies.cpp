@@ -15,12 +15,6 @@ namespace {
 using rapidjson::Value;
 using std::string;
 
-const Value* Member(const Value& arguments, const char* name)
-{
-    const auto found = arguments.FindMember(name);
-    return found == arguments.MemberEnd() ? nullptr : &found->value;
-}
-
 // A JSON integer within 32 bits raised to 1; 1 for anything else.
 int AtLeastOne(const Value& arguments, const char* name)
 {

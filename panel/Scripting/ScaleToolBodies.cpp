@@ -16,12 +16,6 @@ namespace {
 using rapidjson::Value;
 using std::string;
 
-const Value* Member(const Value& arguments, const char* name)
-{
-    const auto found = arguments.FindMember(name);
-    return found == arguments.MemberEnd() ? nullptr : &found->value;
-}
-
 int IntOr(const Value& arguments, const char* name, int fallback)
 {
     const Value* value = Member(arguments, name);

@@ -15,12 +15,6 @@ namespace {
 using rapidjson::Value;
 using std::string;
 
-const Value* Member(const Value& arguments, const char* name)
-{
-    const auto found = arguments.FindMember(name);
-    return found == arguments.MemberEnd() ? nullptr : &found->value;
-}
-
 const Value* StringMember(const Value& arguments, const char* name)
 {
     const Value* value = Member(arguments, name);

@@ -11,8 +11,6 @@
 
 namespace Scripting::MCP {
 
-namespace {
-
 const rapidjson::Value* Member(const rapidjson::Value& object, const char* name)
 {
     if (!object.IsObject())
@@ -20,6 +18,8 @@ const rapidjson::Value* Member(const rapidjson::Value& object, const char* name)
     const auto member = object.FindMember(name);
     return member == object.MemberEnd() ? nullptr : &member->value;
 }
+
+namespace {
 
 // The C locale, made once, so that numbers read with a point whatever the
 // process's locale is.

@@ -20,6 +20,10 @@ namespace Scripting::MCP {
 inline constexpr std::array<std::string_view, 4> EngraverNames{"engraver_0_2mm", "engraver_0_4mm", "engraver_0_6mm",
                                                                "engraver_0_8mm"};
 
+// The member of the object; null when it has none and when the value is no
+// object at all, so that a wrongly typed argument reads as a missing one.
+const rapidjson::Value* Member(const rapidjson::Value& object, const char* name);
+
 // The value printed with "%.15g", every comma (a locale's decimal
 // separator) made a point: 1e21 gives "1e+21", 1e-7 "1e-07", one third
 // "0.333333333333333", negative zero "-0".
