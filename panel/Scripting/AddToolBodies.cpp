@@ -50,7 +50,7 @@ void AddRectHole(const Args& a, const std::string& tag, std::ostream& s, std::st
 // The member when it is a JSON string, else the default.
 std::string StringOr(const Args& a, const char* key, std::string_view fallback)
 {
-    const Args* value = ArgMember(a, key);
+    const Args* value = Member(a, key);
     return value != nullptr && value->IsString() ? std::string(value->GetString()) : std::string(fallback);
 }
 
@@ -106,7 +106,7 @@ const std::array<CavityShape, 6>& CavityShapes()
 
 void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
 {
-    const Args* cavityType = ArgMember(a, "cavityType");
+    const Args* cavityType = Member(a, "cavityType");
     const std::string shape = cavityType != nullptr && cavityType->IsString() ? std::string(cavityType->GetString())
                                                                               : StringOr(a, "type", "circular");
     const CavityShape* found = nullptr;
@@ -191,21 +191,8 @@ void AddDHole(const Args& a, const std::string& tag, std::ostream& s, std::strin
 {
     const std::string diameter = Num(a, "diameter");
     const std::string width = Num(a, "width");
-    s << "var _dholeShapeMap = {single:0, double:1, quadruple:3};\n";
-    s << "var _shapeKey = " << StringArgLiteral(a, "shape", "single") << ";\n";
-    s << "if (!(_shapeKey in _dholeShapeMap)) {\n  "
-      << ThrowStructuredError("INVALID_PARAMETER",
-                              "'Invalid shape: \"' + _shapeKey + '\". Valid: single, double, quadruple'",
-                              ", parameter:\"shape\", invalidValue:_shapeKey")
-      << "}\n";
-    s << "var _dhDia = " << diameter << ";\n";
-    s << "var _dhWidth = " << width << ";\n";
-    s << "if (_dhWidth > 0 && _dhWidth < _dhDia * 0.55) {\n  "
-      << ThrowStructuredError("D_HOLE_GEOMETRY_INVALID",
-                              "'D-hole width (' + _dhWidth + ') is less than diameter*0.55 (' + "
-                              "(_dhDia*0.55).toFixed(2) + '), which collapses the flat into a chordless half-circle'",
-                              ", parameter:\"width\", invalidValue:_dhWidth, diameter:_dhDia")
-      << "}\n";
+    WriteDHoleShapeKey(s, a, "single");
+    WriteDHoleWidthCheck(s, diameter, width, "dh");
     s << "var e = new DHole(\"dh_" << tag << "\", _dholeShapeMap[_shapeKey], " << diameter << ", " << width << ", "
       << Num(a, "height") << ");\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
@@ -324,13 +311,7 @@ void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::s
 
 void AddPressNut(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
-    s << "var _validTypes = GetPressNutTypes();\n";
-    s << "var _wantType = " << StringArgLiteral(a, "type", "") << ";\n";
-    s << "var _ok = false;\n";
-    s << "for (var i = 0; i < _validTypes.length; i++) { if (_validTypes[i].name == _wantType) { _ok = true; break; "
-         "} }\n";
-    s << "if (!_ok) { throw Error('Invalid press-nut type \"' + _wantType + '\". Use "
-         "get_presets({category:\"press_nut_types\"}) to list valid IDs.'); }\n";
+    WritePressNutTypeCheck(s, a);
     s << "var e = new PressNut(\"pnut_" << tag << "\", _wantType);\n";
     Place(s, a, "e", false);
     s << "Print(JSON.stringify({success:true, created:{type:'PressNut', name:e.Name(), id:e.IdString(), x:e.X(), "

@@ -39,21 +39,21 @@ const std::array<SegmentKind, 6>& SegmentKinds()
 // word.
 bool TypeIs(const Args& entry, std::string_view word)
 {
-    const Args* type = ArgMember(entry, "type");
+    const Args* type = Member(entry, "type");
     return type != nullptr && type->IsString() && std::string_view(type->GetString()) == word;
 }
 
 // The drawing call of the segment at the index, or the error text, whose
 // beginning names the segment ("Segment 2", "Path 0 segment 2").
 bool WriteSegment(std::ostream& s, const Args& segments, rapidjson::SizeType index, const std::string& label,
-                  const std::string& colonLabel, std::string& error)
+                  std::string& error)
 {
     const Args& segment = segments[index];
     if (!segment.IsObject()) {
         error = label + " is not an object";
         return false;
     }
-    const Args* type = ArgMember(segment, "type");
+    const Args* type = Member(segment, "type");
     if (type == nullptr || !type->IsString()) {
         error = label + " missing 'type'";
         return false;
@@ -63,7 +63,7 @@ bool WriteSegment(std::ostream& s, const Args& segments, rapidjson::SizeType ind
         if (name != kind.type)
             continue;
         for (const char* key : kind.keys)
-            if (ArgMember(segment, key) == nullptr) {
+            if (Member(segment, key) == nullptr) {
                 error = label + " (" + std::string(kind.type) + "): requires ";
                 for (std::size_t i = 0; i < kind.keys.size(); ++i)
                     error += std::string(i > 0 ? ", " : "") + kind.keys[i];
@@ -79,13 +79,13 @@ bool WriteSegment(std::ostream& s, const Args& segments, rapidjson::SizeType ind
         s << ");\n";
         return true;
     }
-    error = colonLabel + ": unknown type '" + std::string(name) + "'";
+    error = label + ": unknown type '" + std::string(name) + "'";
     return false;
 }
 
 const Args* ArrayMember(const Args& a, const char* key)
 {
-    const Args* value = ArgMember(a, key);
+    const Args* value = Member(a, key);
     return value != nullptr && value->IsArray() ? value : nullptr;
 }
 
@@ -115,7 +115,7 @@ void AddDxfContourDraw(const Args& a, const std::string& tag, std::ostream& out,
       << FormatNumber(100 * NumberMember(a, "scale").value_or(1)) << ", " << (asCavity ? "true" : "false") << ");\n";
     for (rapidjson::SizeType i = 0; i < segments->Size(); ++i) {
         const std::string label = "Segment " + std::to_string(i);
-        if (!WriteSegment(s, *segments, i, label, label, error))
+        if (!WriteSegment(s, *segments, i, label, error))
             return;
     }
     if (const std::optional<double> angle = NumberMember(a, "angle"))
@@ -139,7 +139,7 @@ bool WritePens(std::ostream& s, const Args& pens, std::string& error)
             error = label + " is not an object";
             return false;
         }
-        const Args* color = ArgMember(pen, "color");
+        const Args* color = Member(pen, "color");
         if (color == nullptr || !color->IsInt()) {
             error = label + " missing 'color' (integer)";
             return false;
@@ -177,7 +177,7 @@ bool WritePath(std::ostream& s, const Args& path, rapidjson::SizeType p, rapidjs
         error = label + ": last segment must be 'finish'";
         return false;
     }
-    const Args* penValue = ArgMember(path, "pen");
+    const Args* penValue = Member(path, "pen");
     const std::int64_t pen = penValue != nullptr && penValue->IsInt64() ? penValue->GetInt64() : 0;
     if (pen < 0 || pen >= static_cast<std::int64_t>(penCount)) {
         error = label + ": pen index " + std::to_string(pen) + " out of range";
@@ -186,7 +186,7 @@ bool WritePath(std::ostream& s, const Args& path, rapidjson::SizeType p, rapidjs
     s << "e.ChangePen(pen_" << pen << ");\n";
     for (rapidjson::SizeType i = 0; i < segments->Size(); ++i) {
         const std::string segment = label + " segment " + std::to_string(i);
-        if (!WriteSegment(s, *segments, i, segment, segment, error))
+        if (!WriteSegment(s, *segments, i, segment, error))
             return false;
     }
     return true;

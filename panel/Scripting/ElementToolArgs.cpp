@@ -1,22 +1,17 @@
 #include "Scripting/ElementToolArgs.h"
 
+#include "Scripting/ScriptFragments.h"
+#include "Scripting/ToolArgumentReaders.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 namespace Scripting::MCP {
 
-const rapidjson::Value* ArgMember(const rapidjson::Value& arguments, const char* name)
-{
-    if (!arguments.IsObject())
-        return nullptr;
-    const auto member = arguments.FindMember(name);
-    return member == arguments.MemberEnd() ? nullptr : &member->value;
-}
-
 std::optional<double> NumberMember(const rapidjson::Value& arguments, const char* name)
 {
-    const rapidjson::Value* value = ArgMember(arguments, name);
+    const rapidjson::Value* value = Member(arguments, name);
     if (value == nullptr || !value->IsNumber())
         return std::nullopt;
     return value->GetDouble();
@@ -24,7 +19,7 @@ std::optional<double> NumberMember(const rapidjson::Value& arguments, const char
 
 bool IsTrueMember(const rapidjson::Value& arguments, const char* name)
 {
-    const rapidjson::Value* value = ArgMember(arguments, name);
+    const rapidjson::Value* value = Member(arguments, name);
     return value != nullptr && value->IsTrue();
 }
 
@@ -42,7 +37,7 @@ std::string HundredfoldText(double value)
 std::optional<std::int32_t> PublishedRefPoint(const rapidjson::Value& arguments, const std::string& errorSuffix,
                                               std::string& error)
 {
-    const rapidjson::Value* value = ArgMember(arguments, "refPoint");
+    const rapidjson::Value* value = Member(arguments, "refPoint");
     if (value == nullptr || !value->IsInt())
         return 4;
     const std::int32_t code = value->GetInt();
@@ -56,7 +51,7 @@ std::optional<std::int32_t> PublishedRefPoint(const rapidjson::Value& arguments,
 bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::string& error)
 {
     namespace fs = std::filesystem;
-    const rapidjson::Value* value = ArgMember(arguments, name);
+    const rapidjson::Value* value = Member(arguments, name);
     bool fits = false;
     if (value != nullptr && value->IsString() && value->GetStringLength() > 0) {
         std::error_code failure;
@@ -69,6 +64,44 @@ bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::str
     if (!fits)
         error = std::string("INVALID_PARAMETER:") + name + " must name a regular file of at most 256 MiB";
     return fits;
+}
+
+void WriteDHoleShapeKey(std::ostream& script, const rapidjson::Value& arguments, std::string_view fallback)
+{
+    script << "var _dholeShapeMap = {single:0, double:1, quadruple:3};\n";
+    script << "var _shapeKey = " << StringArgLiteral(arguments, "shape", fallback) << ";\n";
+    script << "if (!(_shapeKey in _dholeShapeMap)) {\n  "
+           << ThrowStructuredError("INVALID_PARAMETER",
+                                   "'Invalid shape: \"' + _shapeKey + '\". Valid: single, double, quadruple'",
+                                   ", parameter:\"shape\", invalidValue:_shapeKey")
+           << "}\n";
+}
+
+void WriteDHoleWidthCheck(std::ostream& script, const std::string& diameter, const std::string& width,
+                          std::string_view prefix)
+{
+    const std::string dia = "_" + std::string(prefix) + "Dia";
+    const std::string wide = "_" + std::string(prefix) + "Width";
+    script << "var " << dia << " = " << diameter << ";\n";
+    script << "var " << wide << " = " << width << ";\n";
+    script << "if (" << wide << " > 0 && " << wide << " < " << dia << " * 0.55) {\n  "
+           << ThrowStructuredError("D_HOLE_GEOMETRY_INVALID",
+                                   "'D-hole width (' + " + wide + " + ') is less than diameter*0.55 (' + (" + dia +
+                                       "*0.55).toFixed(2) + '), which collapses the flat into a chordless "
+                                       "half-circle'",
+                                   ", parameter:\"width\", invalidValue:" + wide + ", diameter:" + dia)
+           << "}\n";
+}
+
+void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& arguments)
+{
+    script << "var _validTypes = GetPressNutTypes();\n";
+    script << "var _wantType = " << StringArgLiteral(arguments, "type", "") << ";\n";
+    script << "var _ok = false;\n";
+    script << "for (var i = 0; i < _validTypes.length; i++) { if (_validTypes[i].name == _wantType) { _ok = true; "
+              "break; } }\n";
+    script << "if (!_ok) { throw Error('Invalid press-nut type \"' + _wantType + '\". Use "
+              "get_presets({category:\"press_nut_types\"}) to list valid IDs.'); }\n";
 }
 
 } // namespace Scripting::MCP

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include <rapidjson/document.h>
 
@@ -17,9 +19,6 @@ namespace Scripting::MCP {
 
 // The largest file the file tools let an element load.
 inline constexpr std::uintmax_t MaxToolFileBytes = 256u * 1024u * 1024u;
-
-// The member of the object; null when the value is no object or has none.
-const rapidjson::Value* ArgMember(const rapidjson::Value& arguments, const char* name);
 
 // The member's value when it is a JSON number; nothing otherwise.
 std::optional<double> NumberMember(const rapidjson::Value& arguments, const char* name);
@@ -43,5 +42,20 @@ std::optional<std::int32_t> PublishedRefPoint(const rapidjson::Value& arguments,
 // "INVALID_PARAMETER:<name> must name a regular file of at most 256 MiB".
 // Only the file's status is read, so a FIFO or a device never blocks.
 bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::string& error);
+
+// The script lines that read the member "shape" (the fallback when it is
+// no string) into _shapeKey beside the map _dholeShapeMap of the D-hole
+// shapes, and throw INVALID_PARAMETER for a name not in it.
+void WriteDHoleShapeKey(std::ostream& script, const rapidjson::Value& arguments, std::string_view fallback);
+
+// The script lines that keep the D-hole's diameter and width in
+// _<prefix>Dia and _<prefix>Width and throw D_HOLE_GEOMETRY_INVALID for a
+// width below 0.55 times the diameter, which collapses the flat.
+void WriteDHoleWidthCheck(std::ostream& script, const std::string& diameter, const std::string& width,
+                          std::string_view prefix);
+
+// The script lines that throw for a member "type" that names none of
+// GetPressNutTypes(); the name is left in _wantType.
+void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& arguments);
 
 } // namespace Scripting::MCP

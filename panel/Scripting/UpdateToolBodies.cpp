@@ -15,7 +15,6 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
-#include <vector>
 
 namespace Scripting::MCP {
 
@@ -25,24 +24,24 @@ using Args = rapidjson::Value;
 
 bool Has(const Args& a, const char* key)
 {
-    return ArgMember(a, key) != nullptr;
+    return Member(a, key) != nullptr;
 }
 
 bool HasString(const Args& a, const char* key)
 {
-    const Args* value = ArgMember(a, key);
+    const Args* value = Member(a, key);
     return value != nullptr && value->IsString();
 }
 
 bool HasInt(const Args& a, const char* key)
 {
-    const Args* value = ArgMember(a, key);
+    const Args* value = Member(a, key);
     return value != nullptr && value->IsInt();
 }
 
 bool HasBool(const Args& a, const char* key)
 {
-    const Args* value = ArgMember(a, key);
+    const Args* value = Member(a, key);
     return value != nullptr && value->IsBool();
 }
 
@@ -182,36 +181,19 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
          "changed:_changed, specific:_spec}}));\n";
 }
 
-std::string ShapeThrow()
-{
-    return ThrowStructuredError("INVALID_PARAMETER",
-                                "'Invalid shape: \"' + _shapeKey + '\". Valid: single, double, quadruple'",
-                                ", parameter:\"shape\", invalidValue:_shapeKey");
-}
-
 void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "shape", "diameter", "width", "height"}, "IsDHole"))
         return;
     if (HasString(a, "shape")) {
-        s << "var _dholeShapeMap = {single:0, double:1, quadruple:3};\n";
-        s << "var _shapeKey = " << StringArgLiteral(a, "shape", "") << ";\n";
-        s << "if (!(_shapeKey in _dholeShapeMap)) {\n  " << ShapeThrow() << "}\n";
+        WriteDHoleShapeKey(s, a, "");
         s << "e.SetShape(_dholeShapeMap[_shapeKey]);";
         Changed(s, "shape");
     }
     NumberSetter(s, a, "diameter", "SetDiameter");
     NumberSetter(s, a, "width", "SetWidth");
     if (Has(a, "diameter") && Has(a, "width")) {
-        s << "var _dhuDia = " << NumberArgText(a, "diameter", 0) << ";\n";
-        s << "var _dhuWidth = " << NumberArgText(a, "width", 0) << ";\n";
-        s << "if (_dhuWidth > 0 && _dhuWidth < _dhuDia * 0.55) {\n  "
-          << ThrowStructuredError("D_HOLE_GEOMETRY_INVALID",
-                                  "'D-hole width (' + _dhuWidth + ') is less than diameter*0.55 (' + "
-                                  "(_dhuDia*0.55).toFixed(2) + '), which collapses the flat into a chordless "
-                                  "half-circle'",
-                                  ", parameter:\"width\", invalidValue:_dhuWidth, diameter:_dhuDia")
-          << "}\n";
+        WriteDHoleWidthCheck(s, NumberArgText(a, "diameter", 0), NumberArgText(a, "width", 0), "dhu");
     }
     NumberSetter(s, a, "height", "SetHeight");
     s << "var _revMap = {0:'single', 1:'double', 3:'quadruple'};\n";
@@ -268,7 +250,7 @@ void UpdateRectHole(const Args& a, const std::string&, std::ostream& s, std::str
     if (!Begin(a, s, error, {"element", "name", "cornerRadius", "trapezoidAngles"}, "IsRectHole"))
         return;
     NumberSetter(s, a, "cornerRadius", "SetCornerRadius");
-    const Args* angles = ArgMember(a, "trapezoidAngles");
+    const Args* angles = Member(a, "trapezoidAngles");
     if (angles != nullptr && angles->IsArray() && angles->Size() == 2 && (*angles)[0].IsNumber() &&
         (*angles)[1].IsNumber()) {
         s << "e.SetTrapezoid(" << FormatNumber((*angles)[0].GetDouble()) << ", "
@@ -399,13 +381,7 @@ void UpdatePressNut(const Args& a, const std::string&, std::ostream& s, std::str
     if (!Begin(a, s, error, {"element", "name", "type"}, "IsPressNut"))
         return;
     if (HasString(a, "type")) {
-        s << "var _validTypes = GetPressNutTypes();\n";
-        s << "var _wantType = " << StringArgLiteral(a, "type", "") << ";\n";
-        s << "var _ok = false;\n";
-        s << "for (var i = 0; i < _validTypes.length; i++) { if (_validTypes[i].name == _wantType) { _ok = true; "
-             "break; } }\n";
-        s << "if (!_ok) { throw Error('Invalid press-nut type \"' + _wantType + '\". Use "
-             "get_presets({category:\"press_nut_types\"}) to list valid IDs.'); }\n";
+        WritePressNutTypeCheck(s, a);
         s << "e.SetType(_wantType);";
         Changed(s, "type");
     }
