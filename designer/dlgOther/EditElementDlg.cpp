@@ -26,6 +26,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <wx/radiobox.h>
@@ -680,4 +681,21 @@ void hvnEditElementDlg::OnMouseWheel(wxMouseEvent& event)
         if (auto* category = dynamic_cast<hvnSelectCategory*>(control))
             category->ForwardMouseWheel(event);
     event.Skip();
+}
+
+void hvnEditElementDlg::ReadFileInto(int fileControl, int folderSlot)
+{
+    // A control id that names no control: the change flow without writing.
+    constexpr int noControl = -3;
+    if (workElement == nullptr)
+        return;
+    DialogHost& host = TheDialogHost();
+    const wxString path = workElement->ReadPropertyFile("File", host.RememberedFolder(folderSlot));
+    if (path.empty())
+        return;
+    PropertyToControl(fileControl, -1);
+    UpdateDependentControls(fileControl);
+    OnValueChanged(noControl);
+    modified = true;
+    host.RememberFolder(folderSlot, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }

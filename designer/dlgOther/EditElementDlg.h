@@ -189,6 +189,12 @@ protected:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
                 long style, const wxString& name = "dialogBox");
 
+    // The file chooser of the work element's property "File", opened in the
+    // folder remembered in the slot; a file taken refills the file control
+    // and its dependants, runs the change flow, sets the changed flag and
+    // becomes the slot's folder. Nothing changes when nothing was taken.
+    void ReadFileInto(int fileControl, int folderSlot);
+
     // The box in millimetres that the preview fit must contain besides the
     // elements; (0, 0)/(0, 0), which counts as none, until a free contour
     // sets it.

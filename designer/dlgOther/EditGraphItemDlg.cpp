@@ -40,9 +40,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// A control id that names no control: the change flow without writing.
-constexpr int NoControl = -3;
-
 const PropertyControlRow PropertyControls[] = {
     {Gi::File, L"File"},
     {Gi::RefPoint, L"RefPoint"},
@@ -239,17 +236,7 @@ void hvnEditGraphItemDlg::OnValueChanged(int id)
 void hvnEditGraphItemDlg::OnReadFileClick(wxCommandEvent& event)
 {
     event.Skip();
-    if (workElement == nullptr)
-        return;
-    DialogHost& host = TheDialogHost();
-    const wxString path = workElement->ReadPropertyFile("File", host.RememberedFolder(Gi::GraphicsFolder));
-    if (path.empty())
-        return;
-    PropertyToControl(Gi::File, -1);
-    UpdateDependentControls(Gi::File);
-    OnValueChanged(NoControl);
-    modified = true;
-    host.RememberFolder(Gi::GraphicsFolder, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
+    ReadFileInto(Gi::File, Gi::GraphicsFolder);
 }
 
 void hvnEditGraphItemDlg::OnExportPdfClick(wxCommandEvent& event)

@@ -23,6 +23,7 @@
 namespace Gd = GroupDialogId;
 namespace Id = ElementDialogId;
 using Halvorn::PWCore::Group;
+using Halvorn::PWCore::GroupReferenceKind::FromMember;
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnEditGroupDlg, hvnEditElementDlg);
 
@@ -41,8 +42,6 @@ const PropertyControlRow PropertyControls[] = {
     {Gd::RefPoint, L"RefPoint"},
     {-1, nullptr},
 };
-
-constexpr std::int32_t FromMember = 20;
 
 wxString T(const wchar_t* text)
 {

@@ -3,7 +3,6 @@
 #include "dlgOther/EditHPGLGravurDlg.h"
 
 #include "dlgOther/DialogButtons.h"
-#include "dlgOther/DialogHost.h"
 #include "dlgOther/EngravingControls.h"
 #include "dlgOther/PreviewPanel.h"
 #include "dlgOther/RefPointBox.h"
@@ -17,7 +16,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
-#include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
 #include <wx/radiobut.h>
@@ -39,9 +37,6 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 namespace {
-
-// A control id that names no control: the change flow without writing.
-constexpr int NoControl = -3;
 
 const PropertyControlRow PropertyControls[] = {
     {Hg::File, L"File"},
@@ -237,11 +232,6 @@ void hvnEditHPGLGravurDlg::CreateControls()
     penGrid_->Bind(wxEVT_SIZE, &hvnEditHPGLGravurDlg::OnPenGridSize, this);
 }
 
-void hvnEditHPGLGravurDlg::StoreWorkCopy()
-{
-    hvnEditElementDlg::StoreWorkCopy();
-}
-
 const PropertyControlRow* hvnEditHPGLGravurDlg::GetPropertyControlTable() const
 {
     return PropertyControls;
@@ -265,17 +255,7 @@ const GridDescriptor* hvnEditHPGLGravurDlg::DoGetGridTables() const
 void hvnEditHPGLGravurDlg::OnReadIn(wxCommandEvent& event)
 {
     event.Skip();
-    if (workElement == nullptr)
-        return;
-    DialogHost& host = TheDialogHost();
-    const wxString path = workElement->ReadPropertyFile("File", host.RememberedFolder(Hg::HPGLFolder));
-    if (path.empty())
-        return;
-    PropertyToControl(Hg::File, -1);
-    UpdateDependentControls(Hg::File);
-    OnValueChanged(NoControl);
-    modified = true;
-    host.RememberFolder(Hg::HPGLFolder, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
+    ReadFileInto(Hg::File, Hg::HPGLFolder);
 }
 
 void hvnEditHPGLGravurDlg::OnPenGridSize(wxSizeEvent& event)

@@ -45,9 +45,6 @@ public:
                 long style);
     void CreateControls();
 
-    // The base's: the element copies the whole work copy, pen table and
-    // file included.
-    void StoreWorkCopy() override;
     int GetElementType() const override { return 8; }
     const PropertyControlRow* GetPropertyControlTable() const override;
     const DependencyRow* GetDependencyTable() const override;

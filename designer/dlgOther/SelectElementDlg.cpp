@@ -121,15 +121,9 @@ void hvnSelectElementDlg::OnListSelected(wxCommandEvent& event)
         chooser_->SetHighlightedElement(event.GetSelection());
 }
 
-void hvnSelectElementDlg::OnOK(wxCommandEvent& event)
+void hvnSelectElementDlg::OnOK(wxCommandEvent&)
 {
-    if (chooser_ == nullptr) {
-        Hide();
-        return;
-    }
-    chooser_->RequestDeferredFocus();
-    // The toolkit's OK: TransferDataFromWindow, then hidden.
-    event.Skip();
+    Accept();
 }
 
 void hvnSelectElementDlg::OnCancel(wxCommandEvent&)

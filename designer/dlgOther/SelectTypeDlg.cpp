@@ -1,9 +1,10 @@
 // The select-by-type dialog: its boxes in their grid cells, OK and Help.
 #include "dlgOther/SelectTypeDlg.h"
 
+#include "dlgOther/DialogButtons.h"
+
 #include "UI/HelpController.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
@@ -86,14 +87,7 @@ void hvnSelectTypeDlg::CreateControls()
         new wxCheckBox(this, InsideGroupsId, wxGetTranslation(L"Auch innerhalb von Gruppen ausw\u00e4hlen"));
     insideGroupsBox_->SetValue(false);
     top->Add(insideGroupsBox_, 0, wxALIGN_LEFT | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, wxGetTranslation(L"&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_HELP, wxGetTranslation(L"&Help")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, wxGetTranslation(L"&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxGROW | wxALL, 5);
+    top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxALL, 5);
 }
 
 const SelectTypeRow* hvnSelectTypeDlg::TypeRows()
