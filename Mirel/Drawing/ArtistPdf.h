@@ -46,7 +46,6 @@ public:
     // placed opaque; off, their pages are imported (once per document
     // buffer) and placed with their own opacity.
     void SetRasterise(bool rasterise) { rasterise_ = rasterise; }
-    bool GetRasterise() const { return rasterise_; }
 
     // Nothing without document bytes. Throws Halvorn::Error "ArtistPdf: Can
     // not open import buffer of requested pdf." for bytes or a page that

@@ -17,7 +17,6 @@ public:
 
     // How often the panel was rendered into the picture.
     int GetRenderCount() const { return renders_; }
-    const wxSize& GetCachedSize() const { return cachedSize_; }
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
 

@@ -137,7 +137,6 @@ bool CPrintDialog::Create(std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWind
     SharedPrintSettings().SetPrintToFile(printToFile_->GetValue());
 
     panel_ = std::move(panel);
-    UpdatePageMetrics();
     if (panel_ && HasTopLevelGraphic(*panel_)) {
         advice_->SetForegroundColour(wxColour(0, 0, 255));
         advice_->SetLabel(wxGetTranslation(
@@ -258,7 +257,6 @@ void CPrintDialog::RestoreFromWord(std::int32_t word)
         printToFile_->SetValue(true);
     if (options->bitmap)
         bitmap_->SetValue(true);
-    copies_->SetValue(options->copies);
     scale_->SetValue(options->scale);
 }
 

@@ -118,10 +118,6 @@ public:
     std::int64_t GetPageHeight() const { return pageHeight_; }
     std::int64_t GetPagesAcross() const { return pagesAcross_; }
     std::int64_t GetPagesDown() const { return pagesDown_; }
-    std::int64_t GetPrintOffsetX() const { return offsetX_; }
-    std::int64_t GetPrintOffsetY() const { return offsetY_; }
-    // The paper of the selected printer; nothing without printer.
-    const std::optional<PrinterPaper>& GetPaper() const { return paper_; }
     const PrintLayout::PreviewScale& GetPreviewScale() const { return preview_; }
 
 private:

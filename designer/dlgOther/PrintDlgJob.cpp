@@ -89,9 +89,7 @@ void SetJobPaper(wxPrintData& data, const std::optional<PrinterPaper>& paper)
 
 std::int64_t CPrintDialog::JobSheets() const
 {
-    if (!IsPrintable())
-        return 0;
-    return TilesOn() ? pagesAcross_ * pagesDown_ : 1;
+    return IsPrintable() ? SheetCount() : 0;
 }
 
 void CPrintDialog::PrintSheet(wxDC& dc, int ppi, const wxSize& pixels, std::int64_t sheet)
@@ -111,12 +109,9 @@ void CPrintDialog::PrintSheet(wxDC& dc, int ppi, const wxSize& pixels, std::int6
         return;
     const int w = pixels.GetWidth();
     const int h = pixels.GetHeight();
-    auto setView = [&] {
-        panel_->SetViewScale({w, h}, PrintLayout::ClampToInt32(steps.originX - i * steps.stepAcross),
-                             PrintLayout::ClampToInt32(steps.originY - j * steps.stepDown), steps.viewScale);
-        panel_->UpdateExtents(Halvorn::Box());
-    };
-    setView();
+    panel_->SetViewScale({w, h}, PrintLayout::ClampToInt32(steps.originX - i * steps.stepAcross),
+                         PrintLayout::ClampToInt32(steps.originY - j * steps.stepDown), steps.viewScale);
+    panel_->UpdateExtents(Halvorn::Box());
     const bool referencePoints = referencePoints_->GetValue();
     const int mode = outlinesOnly_->GetValue() ? 1 : 5;
     const double perQuarterMillimetre = ppi * 0.25 / 25.4;
@@ -144,7 +139,6 @@ void CPrintDialog::PrintSheet(wxDC& dc, int ppi, const wxSize& pixels, std::int6
             memory.SetBrush(*wxWHITE_BRUSH);
             memory.SetPen(*wxWHITE_PEN);
             memory.DrawRectangle(0, 0, w, h);
-            setView();
             panel_->DrawOnDC2(memory, referencePoints, mode, perQuarterMillimetre);
             memory.SelectObject(wxNullBitmap);
             dc.DrawBitmap(picture, 0, 0, false);

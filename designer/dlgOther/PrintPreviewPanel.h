@@ -19,8 +19,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
 
-    CPrintDialog* GetOwner() const { return owner_; }
-
 private:
     void OnPaint(wxPaintEvent& event);
 

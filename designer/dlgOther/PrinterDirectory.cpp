@@ -54,9 +54,7 @@ public:
 
     std::optional<PrinterPaper> Paper(const wxString& printer, std::int64_t width, std::int64_t height) override
     {
-        cups_dest_t* dests = nullptr;
-        const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-        cups_dest_t* dest = cupsGetDest(printer.utf8_str(), nullptr, count, dests);
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.utf8_str(), nullptr);
         std::optional<PrinterPaper> result;
         if (dest != nullptr) {
             if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
@@ -70,8 +68,8 @@ public:
                     result = FromCups(size);
                 cupsFreeDestInfo(info);
             }
+            cupsFreeDests(1, dest);
         }
-        cupsFreeDests(count, dests);
         return result;
     }
 };

@@ -42,12 +42,6 @@ void TitleWindow::SetFocused(bool focused)
     Refresh(false);
 }
 
-void TitleWindow::SetTitle(const wxString& title)
-{
-    title_ = title;
-    Refresh(false);
-}
-
 wxColour TitleWindow::GetBackgroundFor() const
 {
     if (!active_)

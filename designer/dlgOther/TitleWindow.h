@@ -15,7 +15,6 @@ public:
     // Sets the state and repaints.
     void SetActive(bool active);
     void SetFocused(bool focused);
-    void SetTitle(const wxString& title);
     bool IsActive() const { return active_; }
     bool IsFocused() const { return focused_; }
     const wxString& GetTitleText() const { return title_; }

@@ -71,12 +71,6 @@ void hvnTitledWindow::Deactivate()
     RefreshLook();
 }
 
-void hvnTitledWindow::SetTitle(const wxString& title)
-{
-    title_ = title;
-    titleBar_->SetTitle(title);
-}
-
 void hvnTitledWindow::OnPaint(wxPaintEvent& event)
 {
     wxPaintDC dc(this);

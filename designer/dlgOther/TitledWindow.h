@@ -28,7 +28,6 @@ public:
     void Activate(bool focused);
     void ShowActive();
     void Deactivate();
-    void SetTitle(const wxString& title);
 
     bool IsActive() const { return active_; }
     bool HasFocusedLook() const { return focused_; }
