@@ -4,9 +4,43 @@
 
 #include "Panel/Platte.h"
 
+#include <cstdint>
+
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+
+namespace {
+
+// Draws the panel at a size of its own and gives the panel's view mapping
+// back as it was: the canvas that shows the same panel keeps its view.
+class BorrowedView {
+public:
+    explicit BorrowedView(Halvorn::PWCore::Platte& panel)
+        : panel_(panel), size_(panel.GetWindowSize()), offsetX_(panel.GetViewOffsetX()),
+          offsetY_(panel.GetViewOffsetY()), scale_(panel.GetViewScale()), fixed_(panel.IsScaleFixed())
+    {
+    }
+    ~BorrowedView()
+    {
+        if (fixed_)
+            panel_.SetViewScale(size_, offsetX_, offsetY_, scale_);
+        else
+            panel_.SetViewSize(size_, Halvorn::Point<long, 3u>());
+    }
+    BorrowedView(const BorrowedView&) = delete;
+    BorrowedView& operator=(const BorrowedView&) = delete;
+
+private:
+    Halvorn::PWCore::Platte& panel_;
+    Halvorn::Point<long, 3u> size_;
+    std::int32_t offsetX_;
+    std::int32_t offsetY_;
+    double scale_;
+    bool fixed_;
+};
+
+} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(ClientWindow, wxWindow)
@@ -41,6 +75,7 @@ void ClientWindow::Render(const wxSize& size)
     memory.SetBackground(*wxWHITE_BRUSH);
     memory.Clear();
     if (panel_) {
+        const BorrowedView borrowed(*panel_);
         panel_->SetViewSize({size.GetWidth(), size.GetHeight()}, {0, 0});
         wxGCDC smooth(memory);
         panel_->DrawOnDC(smooth, false, 0, true, nullptr);

@@ -185,6 +185,24 @@ TEST(TiledPanel, EscapeLeavesWithoutOpening)
     EXPECT_EQ(other.owner.leaves, 0);
 }
 
+TEST(TiledPanel, ATilesPictureLeavesThePanelsViewAsItWas)
+{
+    TiledView view(1);
+    Platte& panel = *view.documents[0];
+    panel.SetViewScale({800, 600}, 12, 34, 0.05);
+    ClientWindow* picture = view.tiles->GetTile(0)->GetClientWindow();
+    const int renders = picture->GetRenderCount();
+    view.frame->SetSize(wxSize(500, 380));
+    TestSupport::Settle();
+    picture->Update();
+    ASSERT_GT(picture->GetRenderCount(), renders) << "a new size renders again";
+    EXPECT_EQ(panel.GetWindowSize().x, 800);
+    EXPECT_EQ(panel.GetWindowSize().y, 600);
+    EXPECT_EQ(panel.GetViewOffsetX(), 12);
+    EXPECT_EQ(panel.GetViewOffsetY(), 34);
+    EXPECT_DOUBLE_EQ(panel.GetViewScale(), 0.05);
+}
+
 TEST(TiledPanel, ClicksFocusLookAndPicture)
 {
     TiledView view(4);
