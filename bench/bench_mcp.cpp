@@ -3,6 +3,7 @@
 // user-interface thread against one whose handler answers at once, with
 // their ratio in one run.
 #include "DesignerBench.h"
+#include "McpBenchClient.h"
 
 #include "Scripting/McpServer.h"
 
@@ -16,15 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -35,7 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Scripting::MCP::CallResult;
 using Scripting::MCP::ToolDef;
 
@@ -73,75 +65,9 @@ std::vector<ToolDef> Catalogue(const Scripting::MCP::ScriptExecutor& executor, c
     return {script, handler};
 }
 
-class Connection {
-public:
-    explicit Connection(std::uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        const int on = 1;
-        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    }
-    ~Connection() { close(socket_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    // One request and its reply; false when the reply did not come.
-    bool RoundTrip(const std::string& body)
-    {
-        const std::string frame = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        if (send(socket_, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
-            return false;
-        std::string header;
-        while (header.size() < 4 || header.compare(header.size() - 4, 4, "\r\n\r\n") != 0) {
-            char byte = 0;
-            if (recv(socket_, &byte, 1, 0) != 1)
-                return false;
-            header += byte;
-        }
-        std::string reply(std::stoul(header.substr(16)), '\0');
-        std::size_t filled = 0;
-        while (filled < reply.size()) {
-            const ssize_t got = recv(socket_, reply.data() + filled, reply.size() - filled, 0);
-            if (got <= 0)
-                return false;
-            filled += static_cast<std::size_t>(got);
-        }
-        return reply.find("\"isError\":false") != std::string::npos;
-    }
-
-private:
-    int socket_;
-};
-
-struct Server {
-    Server()
-    {
-        std::string pattern = (fs::temp_directory_path() / "pw-bench-mcp-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        Scripting::MCP::McpServerOptions options;
-        options.port = 0;
-        options.folder = folder.string() + "/";
-        options.buildTools = Catalogue;
-        Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread();
-        for (int i = 0; i < 2000 && port == 0; ++i) {
-            std::ifstream in(folder / "mcp_port");
-            in >> port;
-            if (port == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    fs::path folder;
-    std::uint16_t port = 0;
-};
-
-Server& TheServer()
+McpBench::Server& TheServer()
 {
-    static Server* server = [] {
+    static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         InstallScriptHooks();
         Scripting::InitScriptEngine();
@@ -151,7 +77,7 @@ Server& TheServer()
         bool found = false;
         if (JS_HasProperty(cx, global, "Print", &found) && !found)
             JS_DefineFunction(cx, global, "Print", BenchPrint, 1, 0);
-        return new Server;
+        return new McpBench::Server("pw-bench-mcp", Catalogue);
     }();
     return *server;
 }
@@ -164,11 +90,11 @@ double TimeCalls(const std::string& tool)
         "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"tools/call\",\"params\":{\"name\":\"" + tool + "\"}}";
     double seconds = -1;
     std::thread client([&] {
-        Connection connection(TheServer().port);
+        McpBench::Connection connection(TheServer().port);
         const auto start = std::chrono::steady_clock::now();
         bool ok = true;
         for (int i = 0; i < CallsPerIteration && ok; ++i)
-            ok = connection.RoundTrip(body);
+            ok = McpBench::Succeeded(connection.RoundTrip(body));
         if (ok)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         wxTheApp->CallAfter([] { wxTheApp->ExitMainLoop(); });

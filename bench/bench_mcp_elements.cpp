@@ -3,6 +3,7 @@
 // re-validates the active document's panel for its diagnostics, so the
 // ratio of the two shows what the panel's size costs each call.
 #include "DesignerBench.h"
+#include "McpBenchClient.h"
 
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
@@ -16,15 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -32,56 +25,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int CallsPerIteration = 50;
 double emptySeconds = 0;
 double fullSeconds = 0;
-
-class Connection {
-public:
-    explicit Connection(std::uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        const int on = 1;
-        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    }
-    ~Connection() { close(socket_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    // One request and its reply; false when the reply did not come or
-    // reports an error.
-    bool RoundTrip(const std::string& body)
-    {
-        const std::string frame = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        if (send(socket_, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
-            return false;
-        std::string header;
-        while (header.size() < 4 || header.compare(header.size() - 4, 4, "\r\n\r\n") != 0) {
-            char byte = 0;
-            if (recv(socket_, &byte, 1, 0) != 1)
-                return false;
-            header += byte;
-        }
-        std::string reply(std::stoul(header.substr(16)), '\0');
-        std::size_t filled = 0;
-        while (filled < reply.size()) {
-            const ssize_t got = recv(socket_, reply.data() + filled, reply.size() - filled, 0);
-            if (got <= 0)
-                return false;
-            filled += static_cast<std::size_t>(got);
-        }
-        return reply.find("\"isError\":false") != std::string::npos;
-    }
-
-private:
-    int socket_;
-};
 
 // The active document of the run: the current script panel.
 class BenchCanvas : public ScriptHost {
@@ -103,40 +49,17 @@ public:
     void ZoomToPanel() override {}
 };
 
-struct Server {
-    Server()
-    {
-        std::string pattern = (fs::temp_directory_path() / "pw-bench-mcp-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        Scripting::MCP::McpServerOptions options;
-        options.port = 0;
-        options.folder = folder.string() + "/";
-        Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread();
-        for (int i = 0; i < 2000 && port == 0; ++i) {
-            std::ifstream in(folder / "mcp_port");
-            in >> port;
-            if (port == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    ~Server() { fs::remove_all(folder); }
-    fs::path folder;
-    std::uint16_t port = 0;
-    BenchCanvas canvas;
-};
-
-Server& TheServer()
+McpBench::Server& TheServer()
 {
-    static Server* server = [] {
+    static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         InstallScriptHooks();
         Scripting::InitScriptEngine();
-        auto* made = new Server;
+        static BenchCanvas canvas;
         ScriptHostWindow window;
-        window.ActiveCanvas = [made]() -> ScriptHost* { return &made->canvas; };
+        window.ActiveCanvas = []() -> ScriptHost* { return &canvas; };
         InstallScriptHostWindow(window);
-        return made;
+        return new McpBench::Server("pw-bench-mcp");
     }();
     return *server;
 }
@@ -158,14 +81,15 @@ double TimeCalls()
 {
     double seconds = -1;
     std::thread client([&] {
-        Connection connection(TheServer().port);
+        McpBench::Connection connection(TheServer().port);
         const auto start = std::chrono::steady_clock::now();
         bool ok = true;
         for (int i = 0; i < CallsPerIteration && ok; ++i) {
             const std::string arguments = "{\"x\":" + std::to_string(20 + i * 9) + ",\"y\":290,\"diameter\":3}";
-            ok = connection.RoundTrip("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"tools/call\",\"params\":{\"name\":"
-                                      "\"add_drill_hole\",\"arguments\":" +
-                                      arguments + "}}");
+            ok = McpBench::Succeeded(
+                connection.RoundTrip("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"tools/call\",\"params\":{\"name\":"
+                                     "\"add_drill_hole\",\"arguments\":" +
+                                     arguments + "}}"));
         }
         if (ok)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -3,6 +3,7 @@
 // ratio in one run; and search_documentation queries per second on the
 // database the build makes of the help pages.
 #include "DesignerBench.h"
+#include "McpBenchClient.h"
 
 #include "Scripting/McpServer.h"
 
@@ -14,15 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -31,85 +24,18 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int Holes = 100;
 double singleSeconds = 0;
 double batchSeconds = 0;
 
-class Connection {
-public:
-    explicit Connection(std::uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        const int on = 1;
-        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    }
-    ~Connection() { close(socket_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    // One request and its reply; empty when the reply did not come.
-    std::string RoundTrip(const std::string& body)
-    {
-        const std::string frame = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        if (send(socket_, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
-            return std::string();
-        std::string header;
-        while (header.size() < 4 || header.compare(header.size() - 4, 4, "\r\n\r\n") != 0) {
-            char byte = 0;
-            if (recv(socket_, &byte, 1, 0) != 1)
-                return std::string();
-            header += byte;
-        }
-        std::string reply(std::stoul(header.substr(16)), '\0');
-        std::size_t filled = 0;
-        while (filled < reply.size()) {
-            const ssize_t got = recv(socket_, reply.data() + filled, reply.size() - filled, 0);
-            if (got <= 0)
-                return std::string();
-            filled += static_cast<std::size_t>(got);
-        }
-        return reply;
-    }
-
-private:
-    int socket_;
-};
-
-struct Server {
-    Server()
-    {
-        std::string pattern = (fs::temp_directory_path() / "pw-bench-tools-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        Scripting::MCP::McpServerOptions options;
-        options.port = 0;
-        options.folder = folder.string() + "/";
-        Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread();
-        for (int i = 0; i < 2000 && port == 0; ++i) {
-            std::ifstream in(folder / "mcp_port");
-            in >> port;
-            if (port == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    fs::path folder;
-    std::uint16_t port = 0;
-};
-
-Server& TheServer()
+McpBench::Server& TheServer()
 {
-    static Server* server = [] {
+    static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.IniPath = PW_BUILD_CONFIG_DIR "/";
         InstallScriptHooks();
         Scripting::InitScriptEngine();
-        return new Server;
+        return new McpBench::Server("pw-bench-tools");
     }();
     return *server;
 }
@@ -133,13 +59,12 @@ double TimeRequests(const std::vector<std::string>& requests)
     Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("bench", 2, 100, 50, 1, 1);
     double seconds = -1;
     std::thread client([&] {
-        Connection connection(TheServer().port);
+        McpBench::Connection connection(TheServer().port);
         const auto start = std::chrono::steady_clock::now();
         bool ok = true;
         for (const std::string& request : requests) {
             const std::string reply = connection.RoundTrip(request);
-            ok = reply.find("\"isError\":false") != std::string::npos &&
-                 reply.find("\\\"success\\\":false") == std::string::npos && !reply.empty();
+            ok = McpBench::Succeeded(reply) && reply.find("\\\"success\\\":false") == std::string::npos;
             if (!ok)
                 break;
         }
