@@ -1,10 +1,11 @@
-// The macro element dialog on a panel without outline with four holes and a group of two,
-// storing into a copy of the shipped user library: several selected
-// elements stored as one group in selection order and selected again
-// afterwards, a selected group keeping the reference point picked in the
-// preview, Cancel storing nothing, a write the panel writer refuses storing
-// nothing and restoring the selection, and the side bar showing the new
-// macro; with its picture (dialog-macro-element.png).
+// The macro element dialog on a panel without outline, with four holes and
+// a group of two, storing into a copy of the shipped user library: several
+// selected elements stored as one group in selection order and selected
+// again afterwards, one element stored as it is, a selected group keeping
+// the reference point picked in the preview, Cancel storing nothing, a
+// write the panel writer refuses storing nothing and restoring the
+// selection, and the side bar showing the new macro; with its picture
+// (dialog-macro-element.png).
 #include "Macro/EditMacroObjectDlg.h"
 
 #include "Macro/TransGrid.h"
@@ -235,6 +236,28 @@ TEST_F(MacroElementDialog, ASelectedGroupKeepsTheReferencePointPickedInThePrevie
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(GetPropertyInt(*stored, "RefPoint"), 20);
     EXPECT_EQ(GetPropertyInt(*stored, "RefObjNo"), 1);
+}
+
+TEST_F(MacroElementDialog, OneSelectedElementIsStoredAsItIs)
+{
+    SelectInOrder({holes[1]});
+    EXPECT_EQ(Store([&](wxDialog& dialog) {
+                  // The dialog edits a group of the one element.
+                  const auto* work = dynamic_cast<hvnEditMacroObjectDlg&>(dialog).GetWorkElement();
+                  ASSERT_NE(dynamic_cast<const Group*>(work), nullptr);
+                  EXPECT_EQ(static_cast<const Group*>(work)->GetMemberCount(), 1);
+                  EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{holes[1]});
+                  Fill(dialog);
+                  TestSupport::Press(dialog, wxID_OK);
+              }),
+              wxID_OK);
+    EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{holes[1]});
+    const std::string after = Objects();
+    const std::int32_t id = std::stoi(after.substr(after.rfind('\n', after.size() - 2) + 1));
+    const std::unique_ptr<Element> stored = Reopened(id);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(dynamic_cast<const Group*>(stored.get()), nullptr);
+    EXPECT_NE(dynamic_cast<const Hole*>(stored.get()), nullptr);
 }
 
 TEST_F(MacroElementDialog, CancelAndARefusedWriteStoreNothingAndKeepTheSelection)
