@@ -10,8 +10,6 @@
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"
 
-#include <map>
-
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/collpane.h>
@@ -28,42 +26,29 @@ wxIMPLEMENT_DYNAMIC_CLASS(hvnEditMacroCategoryDlg, hvnEditElementDlg);
 wxBEGIN_EVENT_TABLE(hvnEditMacroCategoryDlg, hvnEditElementDlg) EVT_BUTTON(wxID_OK, hvnEditMacroCategoryDlg::OnOK)
     wxEND_EVENT_TABLE()
 
-        namespace
+namespace {
+
+const PropertyControlRow PropertyControls[] = {
+    {Mc::Name, L"Name"},
+    {Mc::Category, L"Category"},
+    {-1, nullptr},
+};
+
+const DependencyRow Dependencies[] = {
+    {{Mc::Name, Mc::Grid, -1}},
+    {{Mc::Grid, Mc::Name, -1}},
+    {{-1}},
+};
+
+const GridDescriptor Grids[] = {
+    {Mc::Grid, L"TranslationList", {L"Name", L"*"}},
+    {-1, nullptr, {L"*"}},
+};
+
+wxString T(const char* text)
 {
-
-    const PropertyControlRow PropertyControls[] = {
-        {Mc::Name, L"Name"},
-        {Mc::Category, L"Category"},
-        {-1, nullptr},
-    };
-
-    const DependencyRow Dependencies[] = {
-        {{Mc::Name, Mc::Grid, -1}},
-        {{Mc::Grid, Mc::Name, -1}},
-        {{-1}},
-    };
-
-    const GridDescriptor Grids[] = {
-        {Mc::Grid, L"TranslationList", {L"Name", L"*"}},
-        {-1, nullptr, {L"*"}},
-    };
-
-    wxString T(const char* text)
-    {
-        return wxGetTranslation(wxString::FromUTF8(text));
-    }
-
-    // The row label of a language's row ("Translation" and the key).
-    wxString LanguageLabel(const wxString& row)
-    {
-        static const std::map<wxString, const char*> labels = {
-            {"TranslationDE", "Deutsch"},           {"TranslationEN", "Englisch"},
-            {"TranslationES", "Spanisch (Europa)"}, {"TranslationES_MX", "Spanisch (Lateinamerika)"},
-            {"TranslationFR", "Französisch"},       {"TranslationZH_CN", "Chinesisch"},
-        };
-        const auto found = labels.find(row);
-        return found != labels.end() ? T(found->second) : row;
-    }
+    return wxGetTranslation(wxString::FromUTF8(text));
+}
 
 } // namespace
 
@@ -152,7 +137,7 @@ void hvnEditMacroCategoryDlg::PropertyToGrid(const GridDescriptor& descriptor)
         return;
     const GridTable table = GetGridTable(descriptor);
     for (int row = 0; row < table.rows && row < grid->GetNumberRows(); ++row)
-        grid->SetRowLabelValue(row, LanguageLabel(table.rowNames[static_cast<std::size_t>(row)]));
+        grid->SetRowLabelValue(row, TransGridRowLabel(table.rowNames[static_cast<std::size_t>(row)]));
 }
 
 void hvnEditMacroCategoryDlg::OnOK(wxCommandEvent& event)

@@ -2,6 +2,7 @@
 #include "Macro/TransGrid.h"
 
 #include <algorithm>
+#include <map>
 
 #include <wx/dcclient.h>
 #include <wx/intl.h>
@@ -10,9 +11,20 @@ wxIMPLEMENT_DYNAMIC_CLASS(hvnTransGrid, wxGrid);
 
 wxBEGIN_EVENT_TABLE(hvnTransGrid, wxGrid) EVT_SIZE(hvnTransGrid::OnSize) wxEND_EVENT_TABLE()
 
-    TransGridWidths TransGridWidthsFor(int widestLabel, int clientWidth)
+TransGridWidths TransGridWidthsFor(int widestLabel, int clientWidth)
 {
     return {widestLabel + 9, std::max(clientWidth - widestLabel - 30, 10)};
+}
+
+wxString TransGridRowLabel(const wxString& rowName)
+{
+    static const std::map<wxString, const char*> labels = {
+        {"TranslationDE", "Deutsch"},           {"TranslationEN", "Englisch"},
+        {"TranslationES", "Spanisch (Europa)"}, {"TranslationES_MX", "Spanisch (Lateinamerika)"},
+        {"TranslationFR", "Französisch"},       {"TranslationZH_CN", "Chinesisch"},
+    };
+    const auto found = labels.find(rowName);
+    return found != labels.end() ? wxGetTranslation(wxString::FromUTF8(found->second)) : rowName;
 }
 
 hvnTransGrid::hvnTransGrid(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)

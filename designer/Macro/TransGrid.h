@@ -15,6 +15,11 @@ struct TransGridWidths {
 };
 TransGridWidths TransGridWidthsFor(int widestLabel, int clientWidth);
 
+// The row label of a language's row of the grid table ("Translation" and
+// the language key): "Deutsch", "Englisch", ... translated; an unknown row
+// keeps its name.
+wxString TransGridRowLabel(const wxString& rowName);
+
 class hvnTransGrid : public wxGrid {
 public:
     // The grid part only, for creation by class name.

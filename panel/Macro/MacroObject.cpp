@@ -30,8 +30,10 @@ bool TMacroObject::SetProperty(const PropertyInfo& descriptor)
 {
     if (descriptor.key == "Category")
         categoryId = descriptor.GetInt();
-    else
+    else if (descriptor.key == "Name" || descriptor.key.StartsWith("Translation"))
         translations.SetProperty(descriptor);
+    else
+        return Group::SetProperty(descriptor);
     return true;
 }
 

@@ -20,8 +20,9 @@ public:
     // the object's language); the members are not checked. With commit the
     // fresh messages become the committed ones.
     Halvorn::PWCore::MessageList Validate(const Halvorn::PWCore::ToolTable& tools, bool commit, bool noReset) override;
-    // "Name", the translation keys and "Category"; other keys as the group.
-    // True.
+    // "Name", the keys beginning with "Translation" (true, also for those
+    // that name no language) and "Category" (true); other keys as the
+    // group.
     bool SetProperty(const Halvorn::PWCore::PropertyInfo& descriptor) override;
     // "Name", the translation keys, "Category" and (internal)
     // "TranslationList"; other keys the group's, internal ones left out.

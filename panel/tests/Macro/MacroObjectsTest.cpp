@@ -66,8 +66,10 @@ TEST_F(MacroObjectsTest, NamesAreKeptPerLanguage)
     macro.SetPropertyInt("Category", 7);
     EXPECT_EQ(macro.categoryId, 7);
     EXPECT_EQ(GetPropertyInt(macro, "Category"), 7);
-    // The group's own keys stay.
+    // The group's own keys stay, and are set as the group's.
     EXPECT_TRUE(macro.GetProperty("RefPoint", false));
+    macro.SetPropertyInt("RefPoint", 4);
+    EXPECT_EQ(GetPropertyInt(macro, "RefPoint"), 4);
     TCategoryObject category;
     EXPECT_EQ(category.GetType(), 0u);
     EXPECT_FALSE(category.GetProperty("RefPoint", false));
