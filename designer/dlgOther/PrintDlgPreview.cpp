@@ -54,7 +54,7 @@ void CPrintDialog::DrawPreview(wxDC& dc)
         const double perPixel = preview_.paperPerPixel;
         const std::int64_t originX = left + PrintLayout::Round(static_cast<double>(offsetX_) / perPixel);
         const std::int64_t originY = PrintLayout::Round(static_cast<double>(offsetY_) / perPixel) - top;
-        panel_->SetViewScale({static_cast<long>(areaWidth), static_cast<long>(areaHeight)},
+        panel_->SetViewScale({static_cast<int>(areaWidth), static_cast<int>(areaHeight)},
                              PrintLayout::ClampToInt32(originX), PrintLayout::ClampToInt32(originY),
                              preview_.drawingScale);
         panel_->UpdateExtents(Halvorn::Box());
