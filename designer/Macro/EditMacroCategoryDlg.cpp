@@ -132,20 +132,13 @@ const GridDescriptor* hvnEditMacroCategoryDlg::DoGetGridTables() const
 void hvnEditMacroCategoryDlg::PropertyToGrid(const GridDescriptor& descriptor)
 {
     hvnEditElementDlg::PropertyToGrid(descriptor);
-    auto* grid = dynamic_cast<wxGrid*>(FindWindow(descriptor.gridId));
-    if (grid == nullptr)
-        return;
-    const GridTable table = GetGridTable(descriptor);
-    for (int row = 0; row < table.rows && row < grid->GetNumberRows(); ++row)
-        grid->SetRowLabelValue(row, TransGridRowLabel(table.rowNames[static_cast<std::size_t>(row)]));
+    if (auto* grid = dynamic_cast<wxGrid*>(FindWindow(descriptor.gridId)))
+        LabelTransGridRows(*grid, GetGridTable(descriptor).rowNames);
 }
 
 void hvnEditMacroCategoryDlg::OnOK(wxCommandEvent& event)
 {
-    if (grid_ != nullptr && grid_->IsCellEditControlShown())
-        grid_->HideCellEditControl();
-    if (grid_ != nullptr && grid_->IsCellEditControlEnabled())
-        grid_->DisableCellEditControl();
+    CommitTransGridEdit(grid_);
     wxTheApp->Yield(true);
     event.Skip();
 }

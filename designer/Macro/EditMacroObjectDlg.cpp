@@ -44,8 +44,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(hvnEditMacroObjectDlg, hvnEditGroupDlg);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(hvnEditMacroObjectDlg, hvnEditGroupDlg)
-    EVT_BUTTON(GroupDialogId::Previous, hvnEditMacroObjectDlg::OnPrevious)
-    EVT_BUTTON(GroupDialogId::Next, hvnEditMacroObjectDlg::OnNext)
     EVT_BUTTON(wxID_OK, hvnEditMacroObjectDlg::OnOK)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -138,9 +136,6 @@ hvnEditMacroObjectDlg::hvnEditMacroObjectDlg(wxWindow* parent, wxWindowID id, co
                                              const wxPoint& position, const wxSize& size, long style)
 {
     ownControlsSuppressed = true;
-    picker_ = nullptr;
-    grid_ = nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     hvnEditGroupDlg::Create(parent, id, caption, position, size, style);
     CreateControls();
     if (GetSizer() != nullptr)
@@ -266,30 +261,13 @@ const GridDescriptor* hvnEditMacroObjectDlg::DoGetGridTables() const
 void hvnEditMacroObjectDlg::PropertyToGrid(const GridDescriptor& descriptor)
 {
     hvnEditGroupDlg::PropertyToGrid(descriptor);
-    auto* grid = dynamic_cast<wxGrid*>(FindWindow(descriptor.gridId));
-    if (grid == nullptr)
-        return;
-    const GridTable table = GetGridTable(descriptor);
-    for (int row = 0; row < table.rows && row < grid->GetNumberRows(); ++row)
-        grid->SetRowLabelValue(row, TransGridRowLabel(table.rowNames[static_cast<std::size_t>(row)]));
-}
-
-void hvnEditMacroObjectDlg::OnPrevious(wxCommandEvent& event)
-{
-    OnPreviousMember(event);
-}
-
-void hvnEditMacroObjectDlg::OnNext(wxCommandEvent& event)
-{
-    OnNextMember(event);
+    if (auto* grid = dynamic_cast<wxGrid*>(FindWindow(descriptor.gridId)))
+        LabelTransGridRows(*grid, GetGridTable(descriptor).rowNames);
 }
 
 void hvnEditMacroObjectDlg::OnOK(wxCommandEvent& event)
 {
-    if (grid_ != nullptr && grid_->IsCellEditControlShown())
-        grid_->HideCellEditControl();
-    if (grid_ != nullptr && grid_->IsCellEditControlEnabled())
-        grid_->DisableCellEditControl();
+    CommitTransGridEdit(grid_);
     wxTheApp->Yield(true);
     event.Skip();
 }

@@ -63,15 +63,8 @@ public:
     // The base's rows, labelled with the language's name ("Deutsch", ...).
     void PropertyToGrid(const GridDescriptor& descriptor) override;
 
-    hvnSelectCategory* GetPicker() const { return picker_; }
-    hvnTransGrid* GetGrid() const { return grid_; }
-    hvnPreviewPanel* GetPreviewWindow() const { return previewWindow; }
-
     static bool ShowToolTips() { return true; }
 
-    // The group dialog's steps of the reference member.
-    void OnPrevious(wxCommandEvent& event);
-    void OnNext(wxCommandEvent& event);
     // Ends an open cell edit and lets the typed text arrive in the work
     // copy before the base's OK runs.
     void OnOK(wxCommandEvent& event);

@@ -16,6 +16,8 @@ TransGridWidths TransGridWidthsFor(int widestLabel, int clientWidth)
     return {widestLabel + 9, std::max(clientWidth - widestLabel - 30, 10)};
 }
 
+namespace {
+
 wxString TransGridRowLabel(const wxString& rowName)
 {
     static const std::map<wxString, const char*> labels = {
@@ -25,6 +27,25 @@ wxString TransGridRowLabel(const wxString& rowName)
     };
     const auto found = labels.find(rowName);
     return found != labels.end() ? wxGetTranslation(wxString::FromUTF8(found->second)) : rowName;
+}
+
+} // namespace
+
+void LabelTransGridRows(wxGrid& grid, const std::vector<wxString>& rowNames)
+{
+    const std::size_t rows = std::min(rowNames.size(), static_cast<std::size_t>(std::max(grid.GetNumberRows(), 0)));
+    for (std::size_t row = 0; row < rows; ++row)
+        grid.SetRowLabelValue(static_cast<int>(row), TransGridRowLabel(rowNames[row]));
+}
+
+void CommitTransGridEdit(wxGrid* grid)
+{
+    if (grid == nullptr)
+        return;
+    if (grid->IsCellEditControlShown())
+        grid->HideCellEditControl();
+    if (grid->IsCellEditControlEnabled())
+        grid->DisableCellEditControl();
 }
 
 hvnTransGrid::hvnTransGrid(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)

@@ -5,6 +5,8 @@
 // name column that takes the rest of the width.
 #pragma once
 
+#include <vector>
+
 #include <wx/grid.h>
 
 // The widths of a resized grid: the row labels the widest label + 9, the
@@ -15,10 +17,14 @@ struct TransGridWidths {
 };
 TransGridWidths TransGridWidthsFor(int widestLabel, int clientWidth);
 
-// The row label of a language's row of the grid table ("Translation" and
-// the language key): "Deutsch", "Englisch", ... translated; an unknown row
-// keeps its name.
-wxString TransGridRowLabel(const wxString& rowName);
+// Labels the rows of a grid by the grid table's row names ("Translation"
+// and the language key): "Deutsch", "Englisch", ... translated; an unknown
+// row keeps its name. Rows beyond the names or the grid stay as they are.
+void LabelTransGridRows(wxGrid& grid, const std::vector<wxString>& rowNames);
+
+// Ends an open cell edit of the grid, so that the typed text reaches the
+// table before a dialog's OK stores it. A null grid: nothing.
+void CommitTransGridEdit(wxGrid* grid);
 
 class hvnTransGrid : public wxGrid {
 public:

@@ -8,7 +8,6 @@
 // (dialog-macro-element.png).
 #include "Macro/EditMacroObjectDlg.h"
 
-#include "Macro/TransGrid.h"
 #include "dlgOther/SelectCategory.h"
 
 #include "ElementDialogSteps.h"

@@ -31,6 +31,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -175,6 +176,20 @@ protected:
         scale->SendChangeEvent();
     }
     static wxString Pages(CPrintDialog& dialog) { return Get<wxStaticText>(dialog, Id::PageCount)->GetLabel(); }
+    // Whether the preview, painted again, shows the count; a loaded display
+    // may paint late, so it is given up to two seconds.
+    static bool ShowsPages(CPrintDialog& dialog, const wxString& count)
+    {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            dialog.Refresh();
+            dialog.Update();
+            TestSupport::Settle();
+            if (Pages(dialog) == count)
+                return true;
+            wxMilliSleep(50);
+        }
+        return false;
+    }
 
     // A print to a PDF file with the options set by the step; the file.
     std::string PrintToFile(const std::shared_ptr<Platte>& panel, const std::string& name,
@@ -328,9 +343,7 @@ TEST_F(PrintDialogTest, FitPageAndCounts)
     dialog.Show();
     // Without tiles every scale fits one sheet.
     SetScale(dialog, 400);
-    TestSupport::Settle();
-    dialog.Update();
-    EXPECT_EQ(Pages(dialog), "1");
+    EXPECT_TRUE(ShowsPages(dialog, "1")) << Pages(dialog);
     // With tiles 200 x 100 mm at the scale on sheets of 190 x 277 mm.
     Check(dialog, Get<wxCheckBox>(dialog, Id::ReferencePointsOrTiles, 1), true);
     const struct {
@@ -339,9 +352,7 @@ TEST_F(PrintDialogTest, FitPageAndCounts)
     } counts[] = {{50, "1"}, {100, "2"}, {280, "6"}, {400, "10"}};
     for (const auto& c : counts) {
         SetScale(dialog, c.scale);
-        TestSupport::Settle();
-        dialog.Update();
-        EXPECT_EQ(Pages(dialog), c.sheets) << c.scale;
+        EXPECT_TRUE(ShowsPages(dialog, c.sheets)) << c.scale << ": " << Pages(dialog);
     }
     SetScale(dialog, 400); // 800 x 400 mm on 190 x 277: 5 x 2
     EXPECT_EQ(dialog.GetPagesAcross(), 5);
@@ -546,8 +557,7 @@ TEST_F(PrintDialogTest, PreviewPictures)
     const std::string folder = std::string(PW_SCREENSHOT_DIR) + "/";
     CPrintDialog dialog(PanelOf(200000, 100000), nullptr, 0);
     dialog.Show();
-    TestSupport::Settle();
-    EXPECT_EQ(Pages(dialog), "1");
+    EXPECT_TRUE(ShowsPages(dialog, "1")) << Pages(dialog);
     EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, folder + "print-dialog-one-sheet.png"));
     // 3 x 2 sheets: 200 x 100 mm at 250 %.
     Check(dialog, Get<wxCheckBox>(dialog, Id::ReferencePointsOrTiles, 1), true);
@@ -557,10 +567,7 @@ TEST_F(PrintDialogTest, PreviewPictures)
     EXPECT_EQ(dialog.GetPagesAcross(), 3);
     EXPECT_EQ(dialog.GetPagesDown(), 1);
     SetScale(dialog, 280); // 560 x 280 mm: 3 x 2
-    dialog.Refresh();
-    dialog.Update();
-    TestSupport::Settle();
-    EXPECT_EQ(Pages(dialog), "6");
+    EXPECT_TRUE(ShowsPages(dialog, "6")) << Pages(dialog);
     auto* preview = Get<CPrintPreviewPanel>(dialog, Id::Preview);
     ASSERT_NE(preview, nullptr);
     const std::string path = folder + "print-dialog-six-sheets.png";
