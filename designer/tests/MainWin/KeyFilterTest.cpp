@@ -37,6 +37,15 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// Whether the window is the other one or lies inside it.
+bool InWindow(const wxWindow* window, const wxWindow* other)
+{
+    for (; window != nullptr; window = window->GetParent())
+        if (window == other)
+            return true;
+    return false;
+}
+
 int Filter(int key, wxEventType type = wxEVT_KEY_DOWN)
 {
     wxKeyEvent event(type);
@@ -58,7 +67,14 @@ TEST(KeyFilter, TakesTheAdministratorsKeysOnlyWhereTheyBelong)
     CancelDialogs dialogs;
     EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY), 1);
     EXPECT_EQ(dialogs.ids, std::vector<int>{10216});
+    // The divide key shows the tiled view, which takes the focus; a second
+    // one goes back to the pages.
     EXPECT_EQ(Filter(WXK_NUMPAD_DIVIDE), 1);
+    TestSupport::Settle();
+    EXPECT_EQ(Filter(WXK_NUMPAD_DIVIDE), 1);
+    TestSupport::Settle();
+    frame->GetNotebook()->SetFocus();
+    TestSupport::Settle();
     EXPECT_EQ(Filter(WXK_NUMPAD_DECIMAL), 1);
     // Esc only when the order data went back to its first position.
     EXPECT_EQ(Filter(WXK_ESCAPE), -1);
@@ -71,7 +87,7 @@ TEST(KeyFilter, TakesTheAdministratorsKeysOnlyWhereTheyBelong)
     // In the property pane the numeric pad works as it does anywhere.
     frame->GetPropertyPane()->SetFocus();
     TestSupport::Settle();
-    if (wxWindow::FindFocus() != frame->GetPropertyPane())
+    if (!InWindow(wxWindow::FindFocus(), frame->GetPropertyPane()))
         GTEST_SKIP() << "another window of the test display took the keyboard focus";
     EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY), -1);
 }
