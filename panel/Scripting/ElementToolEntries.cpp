@@ -1,7 +1,7 @@
 #include "Scripting/ElementToolEntries.h"
 
 #include "Scripting/McpJson.h"
-#include "Scripting/ToolSchemaPieces.h"
+#include "Scripting/ToolSchemaBlocks.h"
 
 #include <map>
 
@@ -10,7 +10,7 @@ namespace Scripting::MCP {
 namespace {
 
 using std::string;
-using namespace SchemaPieces;
+using namespace SchemaBlocks;
 
 string RefPoint(bool withDefault)
 {
@@ -500,7 +500,7 @@ std::string CompactSchemaText(std::string_view schema)
 const ToolEntry* FindElementToolEntry(std::string_view name)
 {
     static const std::map<std::string_view, ToolEntry> entries = MakeEntries();
-    return SchemaPieces::FindEntry(entries, name);
+    return SchemaBlocks::FindEntry(entries, name);
 }
 
 } // namespace Scripting::MCP

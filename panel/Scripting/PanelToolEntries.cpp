@@ -1,6 +1,6 @@
 #include "Scripting/PanelToolEntries.h"
 
-#include "Scripting/ToolSchemaPieces.h"
+#include "Scripting/ToolSchemaBlocks.h"
 
 #include <map>
 #include <string>
@@ -19,7 +19,7 @@ const std::string_view BatchOperationsDescription =
 namespace {
 
 using std::string;
-using namespace SchemaPieces;
+using namespace SchemaBlocks;
 
 // The warning sign the descriptions begin with.
 const string warn = "\xE2\x9A\xA0\xEF\xB8\x8F";
@@ -461,7 +461,7 @@ std::map<std::string_view, ToolEntry> MakeEntries()
 const ToolEntry* FindPanelToolEntry(std::string_view name)
 {
     static const std::map<std::string_view, ToolEntry> entries = MakeEntries();
-    return SchemaPieces::FindEntry(entries, name);
+    return SchemaBlocks::FindEntry(entries, name);
 }
 
 } // namespace Scripting::MCP

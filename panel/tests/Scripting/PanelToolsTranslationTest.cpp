@@ -184,7 +184,7 @@ TEST(PanelToolBodiesTest, TranslationErrors)
     }
 }
 
-// What the translations write: pieces each script must hold, and must not.
+// What the translations write: texts each script must hold, and must not.
 TEST(PanelToolBodiesTest, ScriptsHoldTheirStatements)
 {
     const struct {

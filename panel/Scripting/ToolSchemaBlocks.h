@@ -1,4 +1,4 @@
-// The pieces the element and panel tool entries build their schema texts
+// The blocks the element and panel tool entries build their schema texts
 // from, and the look-up both tables share. Internal to those two sources.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Scripting::MCP::SchemaPieces {
+namespace Scripting::MCP::SchemaBlocks {
 
 // An argument object: the properties in their order, the required names,
 // further keywords (beginning with a comma), nothing else admitted.
@@ -41,4 +41,4 @@ inline const ToolEntry* FindEntry(const std::map<std::string_view, ToolEntry>& e
     return entry == entries.end() ? nullptr : &entry->second;
 }
 
-} // namespace Scripting::MCP::SchemaPieces
+} // namespace Scripting::MCP::SchemaBlocks
