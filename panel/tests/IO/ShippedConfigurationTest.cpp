@@ -65,6 +65,19 @@ TEST_F(ShippedConfigurationTest, MaterialsWithColoursAndThicknesses)
     }
 }
 
+TEST_F(ShippedConfigurationTest, OnlyColouredAnodisingAsksForAnUnderprint)
+{
+    // A new panel's material, the natural anodised aluminium, takes prints
+    // as it is; the black one wants white underneath.
+    const MaterialList list;
+    const struct {
+        std::int32_t material, colour;
+        bool asks;
+    } cases[] = {{1, 1, false}, {1, 2, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(list.IsColorPrintable(c.material, c.colour), c.asks) << c.material << "." << c.colour;
+}
+
 TEST_F(ShippedConfigurationTest, ToolsForEveryOfferedEdgeAndTheCommonSizes)
 {
     const ToolTable tools(GlobalSettings.IniPath, "Werkzeug");
