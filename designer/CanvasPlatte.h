@@ -422,7 +422,8 @@ public:
     // The panel in its real size on the screen (ZoomOriginalSize).
     virtual void ZoomToNaturalSize();
 
-    // The messages of severity 1 or more of the panel's top-level elements,
+    // The messages of severity 1 or more of the panel's top-level elements
+    // and the panel's holes too close to its edge (Halvorn::PWCore::EdgeDistanceMessages),
     // the higher severity first, then the upper element, then the left one
     // (a stable order); kept by the canvas until the next collection.
     Halvorn::PWCore::MessageList& CollectMessages();
