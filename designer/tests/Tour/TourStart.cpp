@@ -1,0 +1,70 @@
+// Step 1: the program starts with a fresh home folder, and a new panel of
+// 160 x 100 mm in 2 mm aluminium is made through "&Neu" and the outline
+// dialog every new panel starts in.
+#include "Tour.h"
+#include "TourProgram.h"
+
+#include "CanvasPlatte.h"
+#include "MainWin.h"
+
+#include "dlgOther/EditBorder.h"
+#include "dlgOther/ElementDialogSteps.h"
+#include "dlgOther/ModalRuns.h"
+
+#include "Panel/Elements/Border.h"
+#include "Panel/Platte.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibook.h>
+
+namespace Bd = BorderDialogId;
+
+namespace {
+
+// The person fills the outline dialog: the material first (it decides the
+// thicknesses offered), its colour, the thickness, then the size.
+void FillOutline(Tour::Road& road, wxDialog& dialog)
+{
+    ASSERT_NE(dynamic_cast<hvnEditBorder*>(&dialog), nullptr) << "\"&Neu\" opened " << dialog.GetTitle().utf8_string();
+    const int material = Tour::EntryBeginningWith(dialog, Bd::Material, "Aluminium eloxiert");
+    ASSERT_GE(material, 0);
+    TestSupport::Choose(dialog, Bd::Material, material);
+    const int colour = Tour::EntryBeginningWith(dialog, Bd::MatColor, "natur");
+    ASSERT_GE(colour, 0);
+    TestSupport::Choose(dialog, Bd::MatColor, colour);
+    const int thickness = Tour::EntryBeginningWith(dialog, Bd::Thickness, "2,00 mm");
+    ASSERT_GE(thickness, 0);
+    TestSupport::Choose(dialog, Bd::Thickness, thickness);
+    TestSupport::EnterNumber(dialog, Bd::Width, 160);
+    TestSupport::EnterNumber(dialog, Bd::Height, 100);
+    Tour::Picture(road, 1, "new-panel-dialog", &dialog);
+    TestSupport::Press(dialog, ElementDialogId::Ok);
+}
+
+} // namespace
+
+void Tour::StartWithNewPanel(Road& road)
+{
+    StartProgram(road);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // The start-up asked its one question of a first start: whether to order
+    // through the web shop from now on.
+    EXPECT_EQ(FirstStartQuestions().size(), 1u);
+
+    TestSupport::ModalRuns runs([&road](wxDialog& dialog) { FillOutline(road, dialog); });
+    MenuCommand(*road.frame, wxID_NEW);
+    ASSERT_EQ(runs.dialogs.size(), 1u) << "\"&Neu\" showed no outline dialog";
+    ASSERT_TRUE(runs.boxes.empty()) << runs.boxes.front().message.utf8_string();
+    ASSERT_EQ(road.frame->GetNotebook()->GetPageCount(), 1u) << "no page for the new panel";
+    road.canvas = road.frame->GetSelectedCanvas();
+    ASSERT_NE(road.canvas, nullptr);
+    const Halvorn::PWCore::Border* outline = road.canvas->GetPanel()->GetBorder();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->Width, 160000);
+    EXPECT_EQ(outline->Height, 100000);
+    EXPECT_EQ(outline->Thickness, 2000);
+    EXPECT_TRUE(outline->MaterialName.StartsWith("Aluminium")) << outline->MaterialName.utf8_string();
+    Picture(road, 1, "new-panel");
+}
