@@ -40,6 +40,9 @@ namespace {
 
 std::atomic<bool> started{false};
 McpServerOptions setOptions;
+// The server thread, which StopMcpServer waits for; never destroyed, so
+// that an exit without a stop does not end the process in std::terminate.
+std::thread* serverThread = nullptr;
 
 // What StopMcpServer has to reach: the listening sockets, the open
 // connections and the files, under one lock.
@@ -165,7 +168,7 @@ void StartMcpServerInThread()
         return;
     try {
         // The thread takes the options as they are now.
-        std::thread([chosen = setOptions] { RunServer(chosen); }).detach();
+        serverThread = new std::thread([chosen = setOptions] { RunServer(chosen); });
     } catch (const std::system_error&) {
         // Without a thread the program goes on without the tool server.
     }
@@ -337,6 +340,11 @@ void StopMcpServer()
     }
     RemoveFiles(files);
     CloseToolCalls();
+    // The woken thread ends at once (one still setting up sees the stop
+    // before it listens); what it leaves behind goes with it, before the
+    // exit frees what it uses.
+    if (serverThread != nullptr && serverThread->joinable())
+        serverThread->join();
 }
 
 } // namespace Scripting::MCP

@@ -44,9 +44,9 @@ struct McpServerOptions {
 // Replaces the options; before StartMcpServerInThread only.
 void SetMcpServerOptions(McpServerOptions options);
 
-// The first call in the process starts the server thread (RunServer),
-// detached; every later call, and every call when the options disable the
-// server, does nothing.
+// The first call in the process starts the server thread (RunServer);
+// every later call, and every call when the options disable the server,
+// does nothing.
 void StartMcpServerInThread();
 
 // Whether StartMcpServerInThread has been called in this process.
@@ -64,9 +64,9 @@ void RunServer(const McpServerOptions& options);
 // Ends the server: the listening socket and every open connection are shut
 // down, the port and token files removed, every queued and later tool call
 // answered "Program is shutting down."; a server still being set up never
-// listens. Connection threads end by themselves. Called at the program's
-// exit before the script engine goes, also after a failed start-up; on the
-// user-interface thread.
+// listens. Returns once the server thread has ended; connection threads
+// end by themselves. Called at the program's exit before the script engine
+// goes, also after a failed start-up; on the user-interface thread.
 void StopMcpServer();
 
 // The builder of tool scripts the server hands to the catalogue: the state

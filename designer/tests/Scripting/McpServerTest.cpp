@@ -18,6 +18,7 @@
 #include <future>
 #include <memory>
 #include <regex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -306,6 +307,32 @@ TEST(McpServerLifeTest, StoppingAnswersQueuedCallsRemovesTheFilesAndRefusesConne
         Client refused(port);
         return !refused.Connected() || refused.ClosedByServer();
     }));
+}
+
+// The ids of the process's threads.
+std::set<std::string> Threads()
+{
+    std::set<std::string> ids;
+    for (const auto& entry : fs::directory_iterator("/proc/self/task"))
+        ids.insert(entry.path().filename().string());
+    return ids;
+}
+
+TEST(McpServerLifeTest, TheStopReturnsOnceTheServerThreadHasEnded)
+{
+    // What a thread leaves behind goes when it ends: a server thread still
+    // running when the program exits is reported as a leak by the
+    // sanitizers, and would still touch what the exit frees.
+    const std::set<std::string> before = Threads();
+    const TestServer server;
+    std::vector<std::string> started;
+    for (const std::string& id : Threads())
+        if (before.count(id) == 0)
+            started.push_back(id);
+    ASSERT_FALSE(started.empty()) << "no server thread";
+    Scripting::MCP::StopMcpServer();
+    for (const std::string& id : started)
+        EXPECT_FALSE(fs::exists("/proc/self/task/" + id)) << "thread " << id << " still runs";
 }
 
 TEST(McpServerLifeTest, AStopDuringTheSetUpLeavesNoFiles)
