@@ -104,10 +104,6 @@ void SendMouse(hvnCanvasPlatte& canvas, wxEventType type, const wxPoint& at, boo
     canvas.GetEventHandler()->ProcessEvent(event);
 }
 
-// Puts the screen's pointer where the mouse events go, so that the display's
-// own motion to it reaches the canvas before the button goes down.
-void PutPointerAt(hvnCanvasPlatte& canvas, const wxPoint& at);
-
 // The pending work of the program once: queued calls and events, then what
 // the toolkit has to do (drawing, sizes, timers) and idle time.
 void RunPendingWork()
@@ -116,14 +112,6 @@ void RunPendingWork()
         return;
     wxTheApp->ProcessPendingEvents();
     TestSupport::Settle();
-}
-
-void PutPointerAt(hvnCanvasPlatte& canvas, const wxPoint& at)
-{
-    canvas.WarpPointer(at.x, at.y);
-    const wxPoint screen = canvas.ClientToScreen(at);
-    WaitFor([&screen] { return wxGetMousePosition() == screen; }, 2000);
-    Pause(30);
 }
 
 } // namespace
@@ -202,6 +190,15 @@ void StartProgram(Road& road)
     // one would give it.
     road.frame->SetSize(wxGetClientDisplayRect());
     Pause(100);
+    // The screen's pointer rests in the window's lower right corner, on the
+    // status bar: what the display itself reports of it (a motion as a
+    // dialog closes under it) never reaches the canvas between the presses
+    // and releases of the clicks the steps give it.
+    const wxSize size = road.frame->GetClientSize();
+    const wxPoint corner(size.x - 1, size.y - 1);
+    road.frame->WarpPointer(corner.x, corner.y);
+    WaitFor([&] { return wxGetMousePosition() == road.frame->ClientToScreen(corner); }, 2000);
+    Pause(30);
 }
 
 void EndProgram(Road& road)
@@ -278,7 +275,6 @@ int EntryBeginningWith(wxWindow& dialog, int id, const wxString& text)
 void ClickCanvas(hvnCanvasPlatte& canvas, const Halvorn::Point<long, 3u>& point)
 {
     const wxPoint at = ClientPixel(canvas, point);
-    PutPointerAt(canvas, at);
     SendMouse(canvas, wxEVT_MOTION, at, false);
     RunPendingWork();
     SendMouse(canvas, wxEVT_LEFT_DOWN, at, true);
