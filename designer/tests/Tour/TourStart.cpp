@@ -7,14 +7,18 @@
 #include "CanvasPlatte.h"
 #include "MainWin.h"
 
+#include "Scripting/McpServer.h"
 #include "dlgOther/EditBorder.h"
 #include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/ModalRuns.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <wx/aui/auibook.h>
 
@@ -52,6 +56,12 @@ void Tour::StartWithNewPanel(Road& road)
     // The start-up asked its one question of a first start: whether to order
     // through the web shop from now on.
     EXPECT_EQ(FirstStartQuestions().size(), 1u);
+    // The tool server listens on the port the system gave it, which it
+    // names in the user's data folder.
+    const std::filesystem::path portFile =
+        std::filesystem::path(GlobalSettings.UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
+    EXPECT_TRUE(WaitFor([&portFile] { return std::filesystem::exists(portFile); }, 20000)) << "no " << portFile;
+    EXPECT_EQ(portFile.parent_path().parent_path(), road.home) << "the user's data are not in the fresh home";
 
     TestSupport::ModalRuns runs([&road](wxDialog& dialog) { FillOutline(road, dialog); });
     MenuCommand(*road.frame, wxID_NEW);
