@@ -38,6 +38,7 @@
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 
 using namespace Halvorn::PWCore;
 
@@ -290,6 +291,15 @@ void BM_Redraw(benchmark::State& state)
             return true;
         },
         [] {});
+    // The picture shows the panel: the lines of the outline and the holes
+    // (a new panel's view is the wire view) on the white ground.
+    const wxImage image = bitmap.ConvertToImage();
+    const unsigned char* pixel = image.GetData();
+    std::size_t coloured = 0;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, pixel += 3)
+        coloured += pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255;
+    if (coloured < static_cast<std::size_t>(image.GetWidth() * image.GetHeight() / 200))
+        state.SkipWithError("the panel was not drawn");
 }
 
 // The STEP export of the opened document: the exporter the export's dialog
