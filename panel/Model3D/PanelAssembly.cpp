@@ -10,7 +10,6 @@
 #include "Model3D/PlacementTransforms.h"
 #include "Model3D/ShapeQueries.h"
 #include "Model3D/ShapeRepair.h"
-#include "Model3D/ShapeUtilities.h"
 #include "Model3D/SurfaceWires.h"
 #include "Model3D/WireFaces.h"
 #include "Support/Goof.h"
@@ -20,10 +19,13 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
 #include <variant>
+#include <vector>
 
 namespace Halvorn::PWCore {
 
@@ -53,14 +55,33 @@ bool IsSimpleHoleCandidate(const MintingObject& element)
     return !composite || composite->Holes().empty();
 }
 
-// The face's edges include an edge of one of the hole's wires.
-bool BordersHole(const TopoDS_Shape& face, const SimpleHole& hole)
+// Hands each wall of the plate to the first hole one of whose wires has an
+// edge of the wall, into that hole's plain faces; the walls of no hole stay.
+// The holes' edges are looked up by shape, so that a plate of many holes
+// costs no search of every hole for every wall.
+void TakeHoleWalls(std::list<TopoDS_Shape>& walls, std::list<SimpleHole>& holes)
 {
-    for (const TopoDS_Shape& edge : EdgesOf(face))
+    std::vector<SimpleHole*> owners;
+    TopTools_DataMapOfShapeInteger holeOfEdge;
+    for (SimpleHole& hole : holes) {
         for (const ContourBox& box : hole.boxes)
-            if (ShapeHasEdge(box.wire, edge))
-                return true;
-    return false;
+            for (TopExp_Explorer explorer(box.wire, TopAbs_EDGE); explorer.More(); explorer.Next())
+                if (!holeOfEdge.IsBound(explorer.Current()))
+                    holeOfEdge.Bind(explorer.Current(), static_cast<int>(owners.size()));
+        owners.push_back(&hole);
+    }
+    for (auto wall = walls.begin(); wall != walls.end();) {
+        int owner = -1;
+        for (const TopoDS_Shape& edge : EdgesOf(*wall))
+            if (const int* index = holeOfEdge.Seek(edge); index != nullptr && (owner < 0 || *index < owner))
+                owner = *index;
+        if (owner < 0) {
+            ++wall;
+            continue;
+        }
+        owners[static_cast<std::size_t>(owner)]->image.AddToClass(FaceClass::Plain, {*wall});
+        wall = walls.erase(wall);
+    }
 }
 
 void AddSceneShapes(BRep_Builder& builder, TopoDS_Compound& compound, const ShapeScene& scene)
@@ -173,17 +194,7 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
 
         for (SimpleHole& hole : holes)
             hole.image.facesByClass.clear();
-        std::list<TopoDS_Shape>& walls = faceImage.main.facesByClass[FaceClass::Plain].faces;
-        for (auto wall = walls.begin(); wall != walls.end();) {
-            const auto owner = std::find_if(holes.begin(), holes.end(),
-                                            [&](const SimpleHole& hole) { return BordersHole(*wall, hole); });
-            if (owner == holes.end()) {
-                ++wall;
-                continue;
-            }
-            owner->image.AddToClass(FaceClass::Plain, {*wall});
-            wall = walls.erase(wall);
-        }
+        TakeHoleWalls(faceImage.main.facesByClass[FaceClass::Plain].faces, holes);
 
         for (const SimpleHole& hole : holes) {
             Image image = hole.image;

@@ -13,6 +13,9 @@
 #include <Bnd_Box.hxx>
 
 #include <cmath>
+#include <iterator>
+#include <list>
+#include <string>
 
 using namespace Halvorn::PWCore;
 using namespace PanelObjects;
@@ -71,6 +74,47 @@ TEST(PanelAssemblyTest, ThroughHolesBecomeHolesOfThePlateAndPocketsAreCut)
     EXPECT_TRUE(Solids::Valid(assembly.solid));
     EXPECT_EQ(assembly.faceImage.elements.size(), 2u);
     EXPECT_EQ(assembly.uncutElements, 0u);
+    EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
+}
+
+TEST(PanelAssemblyTest, EveryHoleTakesTheWallsOfItsOwnContour)
+{
+    // Circles of different radii and a rounded cut-out of four sides and
+    // four corners, in the order given.
+    struct Case {
+        Pt centre;
+        double halfWidth;
+        double halfHeight;
+        std::size_t walls;
+    };
+    const Case cases[] = {
+        {{12, 25}, 2, 2, 1}, {{40, 25}, 6, 4, 8}, {{65, 25}, 3, 3, 1}, {{85, 20}, 1.5, 1.5, 1}, {{85, 35}, 1, 1, 1}};
+    std::list<MintingObject> holes;
+    for (const Case& c : cases)
+        holes.push_back(c.walls == 1 ? Hole(c.centre, c.halfWidth)
+                                     : Object(Halvorn::Path(Halvorn::RoundedRect({-c.halfWidth, -c.halfHeight},
+                                                                                 {c.halfWidth, c.halfHeight}, 1)),
+                                              -1, c.centre));
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), holes);
+    EXPECT_TRUE(assembly.elementQueue.empty());
+    ASSERT_EQ(assembly.faceImage.elements.size(), std::size(cases));
+    EXPECT_EQ(ClassSize(assembly.faceImage.main, FaceClass::Plain), 4u);
+    auto image = assembly.faceImage.elements.begin();
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.centre.x) + ", " + std::to_string(c.centre.y);
+        ASSERT_EQ(ClassSize(*image, FaceClass::Plain), c.walls) << name;
+        Bnd_Box box;
+        for (const TopoDS_Shape& wall : image->facesByClass.at(FaceClass::Plain).faces)
+            BRepBndLib::Add(wall, box);
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        EXPECT_NEAR(x0, c.centre.x - c.halfWidth, 0.01) << name;
+        EXPECT_NEAR(x1, c.centre.x + c.halfWidth, 0.01) << name;
+        EXPECT_NEAR(y0, c.centre.y - c.halfHeight, 0.01) << name;
+        EXPECT_NEAR(y1, c.centre.y + c.halfHeight, 0.01) << name;
+        ++image;
+    }
     EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
 }
 
