@@ -1,0 +1,214 @@
+// Step 8: the panel goes to the ordering program and the order reaches the
+// order server. The test starts the order server on 127.0.0.1 (HTTPS with
+// the certificate of the ordering program's installation for the tour),
+// tells the ordering program where it is through the user's own start-up
+// file, makes the tour's ordering program the installation's, and posts the
+// order command of the main window as its menu does. The design program
+// starts the ordering program with the panel file; that program goes
+// through the order on its own (order/tests/Tour) and writes what became of
+// it. Then the test decrypts the archive the server received with the
+// private key of the installation's upload certificate and finds the panel
+// file in it, byte for byte.
+#include "Tour.h"
+
+#include "MainWin.h"
+#include "dlgOther/CommandIds.h"
+
+#include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
+
+#include "FakeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <wx/evtloop.h>
+#include <wx/mstream.h>
+#include <wx/snglinst.h>
+#include <wx/timer.h>
+#include <wx/zipstrm.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The reference number the order server gives every order.
+constexpr const char* kReference = "000000004711";
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the design program's event loop until the condition holds or the
+// time is up; whether it holds.
+bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds limit)
+{
+    if (condition())
+        return true;
+    wxGUIEventLoop loop;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (condition() || std::chrono::steady_clock::now() > end)
+            loop.Exit();
+    });
+    poll.Start(50);
+    loop.Run();
+    return condition();
+}
+
+// The entries of a zip archive: name and contents.
+std::vector<std::pair<std::string, std::string>> ZipEntries(const std::string& zip)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    wxMemoryInputStream memory(zip.data(), zip.size());
+    wxZipInputStream in(memory);
+    while (std::unique_ptr<wxZipEntry> entry{in.GetNextEntry()}) {
+        std::string contents;
+        char buffer[4096];
+        while (in.Read(buffer, sizeof buffer).LastRead() > 0)
+            contents.append(buffer, in.LastRead());
+        entries.emplace_back(entry->GetName().utf8_string(), contents);
+    }
+    return entries;
+}
+
+// Extracts the order archive with the private key of the installation's
+// upload certificate, as the maker's order server does: the zip archive's
+// bytes, or a failure of the test and nothing.
+std::string Extracted(const fs::path& archive, const fs::path& folder)
+{
+    const std::string command = std::string("'") + PW_ORDER_TOUR_EXTRACT + "' '" + archive.string() + "' '" +
+                                PW_ORDER_TOUR_KEYS + "' '" + folder.string() + "' 2>&1";
+    std::string output;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            output += buffer;
+        const int status = ::pclose(pipe);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            while (!output.empty() && output.back() == '\n')
+                output.pop_back();
+            return ReadAll(output);
+        }
+    }
+    ADD_FAILURE() << "the order archive could not be extracted with the tour's key: " << output;
+    return {};
+}
+
+// Whether an ordering program of this user runs: whether it holds its
+// single-instance lock (asked without keeping the lock).
+bool OrderProgramRuns()
+{
+    wxSingleInstanceChecker checker;
+    return checker.Create(OrderServiceName, GlobalSettings.UserDataPath) && checker.IsAnotherRunning();
+}
+
+// The lines of the ordering program's result after its first.
+std::string Details(const std::string& result)
+{
+    const std::size_t end = result.find('\n');
+    return end == std::string::npos ? std::string() : result.substr(end + 1);
+}
+
+} // namespace
+
+void Tour::OrderThePanel(Road& road)
+{
+    ASSERT_NE(road.frame, nullptr) << "no main window to order from";
+    ASSERT_NE(road.canvas, nullptr) << "no panel to order";
+    ASSERT_TRUE(fs::exists(road.panelFile)) << "the saved panel file is missing: " << road.panelFile;
+    const std::string panelBytes = ReadAll(road.panelFile);
+
+    // The order server, with the certificate the ordering program's
+    // installation trusts.
+    const std::string keys = PW_ORDER_TOUR_KEYS;
+    TestSupport::FakeServer server(keys + "/server.crt", keys + "/server.key", [](const TestSupport::RecordedRequest&) {
+        return TestSupport::CannedReply{200, kReference};
+    });
+    ASSERT_GT(server.Port(), 0) << "the order server did not start";
+
+    // The user's start-up file of the ordering program names the server.
+    const fs::path orderFolder = road.home / ".Platewright" / "Order";
+    fs::create_directories(orderFolder);
+    std::ofstream(orderFolder / "user.lisp") << "; The order server of this computer.\n(set upload-url \"https://"
+                                             << server.HostAndPath("/upload") << "\")\n";
+
+    // This installation's ordering program is the tour's; the panel goes to
+    // it, not to the web shop.
+    GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + std::string(PW_ORDER_TOUR_DRIVER) + "\"");
+    ASSERT_FALSE(GlobalSettings.UseWebshop) << "the options order through the web shop, not the ordering program";
+    ASSERT_FALSE(OrderProgramRuns()) << "an ordering program runs already";
+
+    const fs::path result = road.home / "order-result.txt";
+    fs::remove(result);
+    setenv("PW_TOUR_DIR", road.pictures.c_str(), 1);
+    setenv("PW_TOUR_ORDER_RESULT", result.c_str(), 1);
+
+    // The menu command "Aktuelle Frontplatte bestellen", posted as the menu
+    // posts it.
+    const auto started = std::chrono::steady_clock::now();
+    wxQueueEvent(road.frame, new wxCommandEvent(wxEVT_MENU, Cmd::OrderCurrentPanel));
+    const bool answered = RunUntil([&] { return fs::exists(result); }, std::chrono::seconds(150));
+    Picture(road, 8, "order");
+    ASSERT_TRUE(answered) << "the ordering program gave no result within 150 s";
+    const std::string outcome = ReadAll(result);
+    std::printf("the ordering program: %s (%.1f s)\n", outcome.c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    ASSERT_EQ(outcome.substr(0, outcome.find('\n')), "ok") << "the ordering program stopped: " << outcome;
+    EXPECT_NE(Details(outcome).find(kReference), std::string::npos)
+        << "the reference number was not shown: " << outcome;
+
+    // What the order server received: one upload with the customer's
+    // address and the archive.
+    const std::vector<TestSupport::RecordedRequest> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u) << "the order server did not receive exactly one request";
+    const TestSupport::RecordedRequest& upload = requests.front();
+    EXPECT_EQ(upload.method, "POST");
+    EXPECT_EQ(upload.target, "/upload");
+    EXPECT_EQ(upload.Part("EMAIL").content, "ada@example.com");
+    EXPECT_EQ(upload.Part("quotation").content, "0");
+    const std::string archive = upload.Part("file1").content;
+    ASSERT_FALSE(archive.empty()) << "the upload held no order archive";
+    EXPECT_EQ(archive.find("BF-RSA"), 33u) << "the archive is not encrypted for the upload certificate";
+
+    const fs::path received = road.home / "received";
+    fs::create_directories(received);
+    std::ofstream(received / "order.plx2", std::ios::binary) << archive;
+    const std::string zip = Extracted(received / "order.plx2", received);
+    ASSERT_FALSE(zip.empty());
+    std::string panels;
+    std::string orderXml;
+    std::vector<std::string> panelEntries;
+    for (const auto& [name, contents] : ZipEntries(zip)) {
+        if (name == "order.xml")
+            orderXml = contents;
+        else if (name.ends_with(".plw"))
+            panelEntries.push_back(contents);
+    }
+    ASSERT_EQ(panelEntries.size(), 1u) << "the order does not hold exactly one panel file";
+    EXPECT_TRUE(panelEntries.front() == panelBytes)
+        << "the ordered panel file differs from " << road.panelFile << " (" << panelEntries.front().size()
+        << " bytes against " << panelBytes.size() << ")";
+    EXPECT_NE(orderXml.find(road.panelFile.filename().string()), std::string::npos) << orderXml;
+    EXPECT_NE(orderXml.find("Tourist"), std::string::npos) << "the order lacks the billing address: " << orderXml;
+
+    // The ordering program ends on its own once it has written its result.
+    EXPECT_TRUE(RunUntil([] { return !OrderProgramRuns(); }, std::chrono::seconds(20)))
+        << "the ordering program did not end";
+}
