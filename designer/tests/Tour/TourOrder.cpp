@@ -11,16 +11,24 @@
 // file in it, byte for byte.
 #include "Tour.h"
 
+#include "CanvasPlatte.h"
 #include "MainWin.h"
 #include "dlgOther/CommandIds.h"
+#include "dlgOther/EditOptionsDlg.h"
+#include "dlgOther/ModalRuns.h"
 
 #include "Messaging/InstanceIPC.h"
 #include "Other/GlobalSettings.h"
+#include "Other/InstallationFolders.h"
+#include "Panel/Platte.h"
+#include "Panel/Prices/Preis.h"
 
 #include "FakeServer.h"
+#include "GuiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +43,10 @@
 
 #include <sys/wait.h>
 
+#include <wx/checkbox.h>
 #include <wx/evtloop.h>
 #include <wx/mstream.h>
+#include <wx/notebook.h>
 #include <wx/snglinst.h>
 #include <wx/timer.h>
 #include <wx/zipstrm.h>
@@ -116,7 +126,70 @@ std::string Extracted(const fs::path& archive, const fs::path& folder)
 bool OrderProgramRuns()
 {
     wxSingleInstanceChecker checker;
-    return checker.Create(OrderServiceName, GlobalSettings.UserDataPath) && checker.IsAnotherRunning();
+    return checker.Create(OrderServiceName, UserDataFolderOf("Platewright") + "/") && checker.IsAnotherRunning();
+}
+
+// The options dialog as a person opens it from the menu: on its page with
+// the choice between the web shop and the ordering program, that choice
+// cleared, the dialog confirmed with OK. Whether the choice was shown.
+bool OrderThroughTheOrderingProgram(Tour::Road& road)
+{
+    bool shown = false;
+    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+        auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(OptionsDialogId::UseWebshop));
+        if (box == nullptr)
+            return;
+        // Its page of the notebook, turned to as its tab is clicked.
+        for (wxWindow* page = box->GetParent(); page != nullptr && page != &dialog; page = page->GetParent()) {
+            if (auto* notebook = dynamic_cast<wxNotebook*>(page->GetParent())) {
+                notebook->SetSelection(static_cast<std::size_t>(notebook->FindPage(page)));
+                break;
+            }
+        }
+        TestSupport::Settle();
+        shown = box->IsShownOnScreen();
+        if (box->GetValue()) {
+            box->SetValue(false);
+            wxCommandEvent cleared(wxEVT_CHECKBOX, box->GetId());
+            cleared.SetEventObject(box);
+            cleared.SetInt(0);
+            box->ProcessWindowEvent(cleared);
+        }
+        Tour::Picture(road, 8, "order-options", &dialog);
+        TestSupport::ClickButton(&dialog, wxID_OK);
+    });
+    wxCommandEvent command(wxEVT_MENU, Cmd::Options);
+    road.frame->ProcessWindowEvent(command);
+    TestSupport::Settle();
+    return shown;
+}
+
+// The amount of a price as a window shows it ("17.20 €", "1.234,50 €"):
+// the digits, the last separator before two of them the decimal point.
+double Amount(std::string text)
+{
+    std::string digits;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if ((c == '.' || c == ',') && i + 3 <= text.size() &&
+                 std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+                 std::isdigit(static_cast<unsigned char>(text[i + 2])) &&
+                 (i + 3 == text.size() || !std::isdigit(static_cast<unsigned char>(text[i + 3]))))
+            digits += '.';
+    }
+    return digits.empty() ? -1 : std::stod(digits);
+}
+
+// The text after "<key>: " on its line of the result; empty when none.
+std::string Seen(const std::string& result, const std::string& key)
+{
+    const std::size_t at = result.find("\n" + key + ": ");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t begin = at + key.size() + 3;
+    return result.substr(begin, result.find('\n', begin) - begin);
 }
 
 // The lines of the ordering program's result after its first.
@@ -144,14 +217,16 @@ void Tour::OrderThePanel(Road& road)
     ASSERT_GT(server.Port(), 0) << "the order server did not start";
 
     // The user's start-up file of the ordering program names the server.
-    const fs::path orderFolder = road.home / ".Platewright" / "Order";
+    const fs::path orderFolder = fs::path(UserDataFolderOf("Platewright").utf8_string()) / "Order";
     fs::create_directories(orderFolder);
+    fs::permissions(orderFolder, fs::perms::owner_all);
     std::ofstream(orderFolder / "user.lisp") << "; The order server of this computer.\n(set upload-url \"https://"
                                              << server.HostAndPath("/upload") << "\")\n";
 
-    // This installation's ordering program is the tour's; the panel goes to
-    // it, not to the web shop.
+    // This installation's ordering program is the tour's; the options send
+    // the panel to it, not to the web shop.
     GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + std::string(PW_ORDER_TOUR_DRIVER) + "\"");
+    ASSERT_TRUE(OrderThroughTheOrderingProgram(road)) << "the options do not offer the ordering program";
     ASSERT_FALSE(GlobalSettings.UseWebshop) << "the options order through the web shop, not the ordering program";
     ASSERT_FALSE(OrderProgramRuns()) << "an ordering program runs already";
 
@@ -211,4 +286,6 @@ void Tour::OrderThePanel(Road& road)
     // The ordering program ends on its own once it has written its result.
     EXPECT_TRUE(RunUntil([] { return !OrderProgramRuns(); }, std::chrono::seconds(20)))
         << "the ordering program did not end";
+    unsetenv("PW_TOUR_DIR");
+    unsetenv("PW_TOUR_ORDER_RESULT");
 }
