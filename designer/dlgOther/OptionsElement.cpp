@@ -290,7 +290,10 @@ void LoadProgramOptions(wxConfigBase& config, PanelSettings& presets)
     presets = options.PanelOptions;
     GlobalSettings.CheckUpdates = options.GlobalOptions.CheckUpdates;
     GlobalSettings.AntiAlias = options.GlobalOptions.AntiAlias;
-    GlobalSettings.Language = options.GlobalOptions.Language;
+    // Without a language of the user's choice the start-up chose one (the
+    // system's, else English); the options show that one.
+    if (options.GlobalOptions.Language >= 0)
+        GlobalSettings.Language = options.GlobalOptions.Language;
 }
 
 void SaveProgramOptions(wxConfigBase& config, const PanelSettings& presets)
