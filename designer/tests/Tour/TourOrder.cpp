@@ -43,6 +43,7 @@
 
 #include <sys/wait.h>
 
+#include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
 #include <wx/evtloop.h>
 #include <wx/mstream.h>
@@ -164,6 +165,23 @@ bool OrderThroughTheOrderingProgram(Tour::Road& road)
     return shown;
 }
 
+// Turns to the canvas's page of the main window, as its tab is clicked;
+// whether the canvas is the current one then.
+bool TurnToPage(MainFrame& frame, hvnCanvasPlatte* canvas)
+{
+    wxAuiNotebook* notebook = frame.GetNotebook();
+    for (std::size_t i = 0; notebook != nullptr && i < notebook->GetPageCount(); ++i) {
+        for (wxWindow* window = canvas; window != nullptr; window = window->GetParent()) {
+            if (window == notebook->GetPage(i)) {
+                notebook->SetSelection(i);
+                TestSupport::Settle();
+                return CurrentCanvas == canvas;
+            }
+        }
+    }
+    return false;
+}
+
 // The amount of a price as a window shows it ("17.20 €", "1.234,50 €"):
 // the digits, the last separator before two of them the decimal point.
 double Amount(std::string text)
@@ -206,7 +224,7 @@ void Tour::OrderThePanel(Road& road)
     ASSERT_NE(road.frame, nullptr) << "no main window to order from";
     ASSERT_NE(road.canvas, nullptr) << "no panel to order";
     ASSERT_TRUE(fs::exists(road.panelFile)) << "the saved panel file is missing: " << road.panelFile;
-    const std::string panelBytes = ReadAll(road.panelFile);
+    ASSERT_TRUE(TurnToPage(*road.frame, road.canvas)) << "the panel's page cannot be made the current one";
 
     // The order server, with the certificate the ordering program's
     // installation trusts.
@@ -236,11 +254,22 @@ void Tour::OrderThePanel(Road& road)
     setenv("PW_TOUR_ORDER_RESULT", result.c_str(), 1);
 
     // The menu command "Aktuelle Frontplatte bestellen", posted as the menu
-    // posts it.
+    // posts it. A panel changed since it was saved is saved first, once the
+    // person has confirmed it in a message box.
     const auto started = std::chrono::steady_clock::now();
-    wxQueueEvent(road.frame, new wxCommandEvent(wxEVT_MENU, Cmd::OrderCurrentPanel));
-    const bool answered = RunUntil([&] { return fs::exists(result); }, std::chrono::seconds(150));
+    bool answered = false;
+    {
+        TestSupport::ModalRuns runs;
+        wxQueueEvent(road.frame, new wxCommandEvent(wxEVT_MENU, Cmd::OrderCurrentPanel));
+        answered = RunUntil([&] { return fs::exists(result); }, std::chrono::seconds(150));
+        for (const TestSupport::ModalRuns::Box& box : runs.boxes)
+            std::printf("the design program asked: %s\n", box.message.utf8_string().c_str());
+        EXPECT_TRUE(runs.dialogs.empty()) << "the order command opened a dialog: " << runs.dialogs.size();
+        EXPECT_LE(runs.boxes.size(), 1u) << "the order command asked more than whether to save the panel";
+    }
     Picture(road, 8, "order");
+    EXPECT_FALSE(road.canvas->GetPanel()->IsModified()) << "the ordered panel is not saved";
+    const std::string panelBytes = ReadAll(road.panelFile);
     ASSERT_TRUE(answered) << "the ordering program gave no result within 150 s";
     const std::string outcome = ReadAll(result);
     std::printf("the ordering program: %s (%.1f s)\n", outcome.c_str(),
