@@ -37,11 +37,10 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
+#include <glib.h>
 
 #include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
@@ -101,24 +100,34 @@ std::vector<std::pair<std::string, std::string>> ZipEntries(const std::string& z
 
 // Extracts the order archive with the private key of the installation's
 // upload certificate, as the maker's order server does: the zip archive's
-// bytes, or a failure of the test and nothing.
+// bytes, or a failure of the test and nothing. The extraction runs as a
+// program of the ordering program's layer, with its arguments as a vector.
 std::string Extracted(const fs::path& archive, const fs::path& folder)
 {
-    const std::string command = std::string("'") + PW_ORDER_TOUR_EXTRACT + "' '" + archive.string() + "' '" +
-                                PW_ORDER_TOUR_KEYS + "' '" + folder.string() + "' 2>&1";
-    std::string output;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            output += buffer;
-        const int status = ::pclose(pipe);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            while (!output.empty() && output.back() == '\n')
-                output.pop_back();
-            return ReadAll(output);
-        }
+    const std::string program = PW_ORDER_TOUR_EXTRACT;
+    const std::string keys = PW_ORDER_TOUR_KEYS;
+    const std::string archivePath = archive.string();
+    const std::string folderPath = folder.string();
+    gchar* argv[] = {const_cast<gchar*>(program.c_str()), const_cast<gchar*>(archivePath.c_str()),
+                     const_cast<gchar*>(keys.c_str()), const_cast<gchar*>(folderPath.c_str()), nullptr};
+    gchar* out = nullptr;
+    gchar* err = nullptr;
+    gint status = 0;
+    GError* error = nullptr;
+    const bool ran =
+        g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, &out, &err, &status, &error) != FALSE;
+    std::string zipPath = out != nullptr ? out : "";
+    const std::string reason = ran ? (err != nullptr ? err : "") : (error != nullptr ? error->message : "");
+    g_free(out);
+    g_free(err);
+    if (error != nullptr)
+        g_error_free(error);
+    if (ran && g_spawn_check_wait_status(status, nullptr)) {
+        while (!zipPath.empty() && zipPath.back() == '\n')
+            zipPath.pop_back();
+        return ReadAll(zipPath);
     }
-    ADD_FAILURE() << "the order archive could not be extracted with the tour's key: " << output;
+    ADD_FAILURE() << "the order archive could not be extracted with the tour's key: " << reason;
     return {};
 }
 
@@ -184,7 +193,7 @@ bool TurnToPage(MainFrame& frame, hvnCanvasPlatte* canvas)
 
 // The amount of a price as a window shows it ("17.20 €", "1.234,50 €"):
 // the digits, the last separator before two of them the decimal point.
-double Amount(std::string text)
+double Amount(const std::string& text)
 {
     std::string digits;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -209,6 +218,19 @@ std::string Seen(const std::string& result, const std::string& key)
     const std::size_t begin = at + key.size() + 3;
     return result.substr(begin, result.find('\n', begin) - begin);
 }
+
+// At its end, waits (20 s at most) for the ordering program to end, however
+// the step ends.
+class AwaitTheOrderingProgramsEnd {
+public:
+    AwaitTheOrderingProgramsEnd() = default;
+    ~AwaitTheOrderingProgramsEnd()
+    {
+        RunUntil([] { return !OrderProgramRuns(); }, std::chrono::seconds(20));
+    }
+    AwaitTheOrderingProgramsEnd(const AwaitTheOrderingProgramsEnd&) = delete;
+    AwaitTheOrderingProgramsEnd& operator=(const AwaitTheOrderingProgramsEnd&) = delete;
+};
 
 // The lines of the ordering program's result after its first.
 std::string Details(const std::string& result)
@@ -257,6 +279,7 @@ void Tour::OrderThePanel(Road& road)
     // posts it. A panel changed since it was saved is saved first, once the
     // person has confirmed it in a message box.
     const auto started = std::chrono::steady_clock::now();
+    const AwaitTheOrderingProgramsEnd awaitEnd;
     bool answered = false;
     {
         TestSupport::ModalRuns runs;
@@ -296,7 +319,6 @@ void Tour::OrderThePanel(Road& road)
     std::ofstream(received / "order.plx2", std::ios::binary) << archive;
     const std::string zip = Extracted(received / "order.plx2", received);
     ASSERT_FALSE(zip.empty());
-    std::string panels;
     std::string orderXml;
     std::vector<std::string> panelEntries;
     for (const auto& [name, contents] : ZipEntries(zip)) {
