@@ -300,6 +300,11 @@ void Tour::OrderThePanel(Road& road)
     ASSERT_EQ(outcome.substr(0, outcome.find('\n')), "ok") << "the ordering program stopped: " << outcome;
     EXPECT_NE(Details(outcome).find(kReference), std::string::npos)
         << "the reference number was not shown: " << outcome;
+    // The basket's price is the design program's price of the panel.
+    const std::unique_ptr<Halvorn::PWCore::TPreis> price = road.canvas->GetPanel()->CalculatePrice(nullptr, wxString());
+    ASSERT_NE(price, nullptr) << "the design program cannot price the panel";
+    EXPECT_NEAR(Amount(Seen(outcome, "price")), price->PriceTotal, 0.005)
+        << "the basket's price is not the design program's " << price->PriceTotal << ": " << outcome;
 
     // What the order server received: one upload with the customer's
     // address and the archive.
