@@ -47,7 +47,6 @@
 #include <wx/evtloop.h>
 #include <wx/mstream.h>
 #include <wx/notebook.h>
-#include <wx/snglinst.h>
 #include <wx/timer.h>
 #include <wx/zipstrm.h>
 
@@ -131,12 +130,23 @@ std::string Extracted(const fs::path& archive, const fs::path& folder)
     return {};
 }
 
-// Whether an ordering program of this user runs: whether it holds its
-// single-instance lock (asked without keeping the lock).
+// Whether an ordering program of this user runs: the process whose number
+// its single-instance lock file holds is alive (asked without taking the
+// lock, which would make a starting program hand its file on and end).
 bool OrderProgramRuns()
 {
-    wxSingleInstanceChecker checker;
-    return checker.Create(OrderServiceName, UserDataFolderOf("Platewright") + "/") && checker.IsAnotherRunning();
+    const fs::path lock = fs::path(UserDataFolderOf("Platewright").utf8_string()) / OrderServiceName;
+    long pid = 0;
+    if (!(std::ifstream(lock) >> pid) || pid <= 0)
+        return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name, state;
+    // The state follows the name in parentheses; an ended child not yet
+    // reaped is a zombie ("Z").
+    std::getline(stat, number, '(');
+    std::getline(stat, name, ')');
+    stat >> state;
+    return stat && state != "Z" && state != "X";
 }
 
 // The options dialog as a person opens it from the menu: on its page with
@@ -284,7 +294,21 @@ void Tour::OrderThePanel(Road& road)
     {
         TestSupport::ModalRuns runs;
         wxQueueEvent(road.frame, new wxCommandEvent(wxEVT_MENU, Cmd::OrderCurrentPanel));
-        answered = RunUntil([&] { return fs::exists(result); }, std::chrono::seconds(150));
+        // Until the result comes, or the program ends without one.
+        bool seenRunning = false;
+        auto lastSeen = std::chrono::steady_clock::now();
+        RunUntil(
+            [&] {
+                if (fs::exists(result))
+                    return true;
+                if (OrderProgramRuns()) {
+                    seenRunning = true;
+                    lastSeen = std::chrono::steady_clock::now();
+                }
+                return seenRunning && std::chrono::steady_clock::now() - lastSeen > std::chrono::seconds(2);
+            },
+            std::chrono::seconds(150));
+        answered = fs::exists(result);
         for (const TestSupport::ModalRuns::Box& box : runs.boxes)
             std::printf("the design program asked: %s\n", box.message.utf8_string().c_str());
         EXPECT_TRUE(runs.dialogs.empty()) << "the order command opened a dialog: " << runs.dialogs.size();
@@ -293,7 +317,8 @@ void Tour::OrderThePanel(Road& road)
     Picture(road, 8, "order");
     EXPECT_FALSE(road.canvas->GetPanel()->IsModified()) << "the ordered panel is not saved";
     const std::string panelBytes = ReadAll(road.panelFile);
-    ASSERT_TRUE(answered) << "the ordering program gave no result within 150 s";
+    ASSERT_TRUE(answered) << "the ordering program gave no result within 150 s (or ended without one; its "
+                             "output is above)";
     const std::string outcome = ReadAll(result);
     std::printf("the ordering program: %s (%.1f s)\n", outcome.c_str(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

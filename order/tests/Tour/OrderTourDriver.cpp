@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -36,6 +37,9 @@ std::string ResultPath()
 // Plain system calls, so that the abort handler may write it too.
 std::once_flag written;
 char abortText[512] = "failed start-up: the program aborted";
+// The sub-step that runs, as the watchdog reads it.
+std::mutex stepMutex;
+std::string stepName = "start-up";
 
 void WriteResultOnce(const char* text)
 {
@@ -67,11 +71,17 @@ public:
         std::signal(SIGABRT, OnAbort);
         std::thread([] {
             std::this_thread::sleep_for(std::chrono::seconds(120));
-            const std::string text = "failed " + OrderTour::CurrentSubStep() + ": no end within 120 s";
+            std::string text;
+            {
+                const std::lock_guard<std::mutex> lock(stepMutex);
+                text = "failed " + stepName + ": no end within 120 s";
+            }
             WriteResultOnce(text.c_str());
             std::_Exit(3);
         }).detach();
         OrderTour::SetSubStepListener([](const std::string& name) {
+            const std::lock_guard<std::mutex> lock(stepMutex);
+            stepName = name;
             std::snprintf(abortText, sizeof abortText, "failed %s: the program aborted", name.c_str());
         });
         OrderTour::SetSubStep("start-up");
