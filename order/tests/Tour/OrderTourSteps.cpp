@@ -24,6 +24,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -221,8 +222,8 @@ public:
                 "the picture " + name + ".png could not be saved");
     }
 
-    // The panel the design program handed over is a row of the basket, with
-    // its price, and the basket's sum is that price.
+    // The panel the design program handed over is the basket's row, with its
+    // price, and the basket's sum is that price.
     void Basket()
     {
         SetSubStep("basket");
@@ -231,7 +232,11 @@ public:
         Require(RunUntil([&] { return !PricesOf(basket).empty(); }, std::chrono::seconds(10)),
                 "no position in the basket: " + OneLine(basket->ToText()));
         const std::string rows = OneLine(basket->ToText());
-        Require(rows.find("front") != std::string::npos, "the basket does not show the panel front.plw: " + rows);
+        // The panel file the program was started with, by its name.
+        const std::vector<wxString>& arguments = wxGetApp().Arguments();
+        Require(!arguments.empty(), "the program was started without a panel file");
+        const std::string file = wxFileName(arguments.front()).GetFullName().utf8_string();
+        Require(rows.find(file) != std::string::npos, "the basket does not show the panel " + file + ": " + rows);
         const std::vector<std::string> prices = PricesOf(basket);
         const std::string sum = window_.GetSummaryLabels()[2]->GetLabel().utf8_string();
         Require(sum.find("\xE2\x82\xAC") != std::string::npos && sum.find_first_of("123456789") != std::string::npos,
