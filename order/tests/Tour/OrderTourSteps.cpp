@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -391,6 +392,9 @@ void CloseOrderWindow(MainWin& window)
     const Questions questions({});
     window.Close(false);
     RunUntil([] { return false; }, std::chrono::milliseconds(300));
+    for (const std::string& text : questions.unexpected)
+        std::printf("order_tour_driver: closing asked \"%s\", answered no\n",
+                    OneLine(wxString::FromUTF8(text)).c_str());
 }
 
 } // namespace OrderTour
