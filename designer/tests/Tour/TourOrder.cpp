@@ -30,6 +30,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -363,6 +364,10 @@ void Tour::OrderThePanel(Road& road)
         << " bytes against " << panelBytes.size() << ")";
     EXPECT_NE(orderXml.find(road.panelFile.filename().string()), std::string::npos) << orderXml;
     EXPECT_NE(orderXml.find("Tourist"), std::string::npos) << "the order lacks the billing address: " << orderXml;
+    // The panel's position carries the design program's price, in cents.
+    EXPECT_NE(orderXml.find("Price=\"" + std::to_string(std::llround(price->PriceTotal * 100)) + "\""),
+              std::string::npos)
+        << "the order's position lacks the panel's price " << price->PriceTotal << ": " << orderXml;
 
     // The ordering program ends on its own once it has written its result.
     EXPECT_TRUE(RunUntil([] { return !OrderProgramRuns(); }, std::chrono::seconds(20)))
