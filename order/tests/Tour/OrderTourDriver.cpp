@@ -89,7 +89,8 @@ public:
             return false;
         auto* window = dynamic_cast<MainWin*>(GetMainWin());
         if (window == nullptr) {
-            WriteResultOnce("failed start-up: no order window");
+            WriteResultOnce("failed start-up: no order window (the panel file went to an ordering program that "
+                            "runs already)");
             CallAfter([this] { ExitMainLoop(); });
             return true;
         }
