@@ -66,7 +66,7 @@ std::string ReadAll(const fs::path& path)
 
 // Runs the design program's event loop until the condition holds or the
 // time is up; whether it holds.
-bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds limit)
+bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     if (condition())
         return true;
@@ -167,7 +167,9 @@ bool OrderThroughTheOrderingProgram(Tour::Road& road)
                 break;
             }
         }
-        TestSupport::Settle();
+        // The page drawn before its picture is taken.
+        dialog.Refresh();
+        RunUntil([] { return false; }, std::chrono::milliseconds(300));
         shown = box->IsShownOnScreen();
         if (box->GetValue()) {
             box->SetValue(false);
