@@ -290,8 +290,8 @@ void LoadProgramOptions(wxConfigBase& config, PanelSettings& presets)
     presets = options.PanelOptions;
     GlobalSettings.CheckUpdates = options.GlobalOptions.CheckUpdates;
     GlobalSettings.AntiAlias = options.GlobalOptions.AntiAlias;
-    // Without a language of the user's choice the start-up chose one (the
-    // system's, else English); the options show that one.
+    // A language never chosen was chosen at the start-up from the system's
+    // (InitLanguage): the options show it, and the close stores it.
     if (options.GlobalOptions.Language >= 0)
         GlobalSettings.Language = options.GlobalOptions.Language;
 }

@@ -273,7 +273,8 @@ TEST(OptionsElement, TheMainWindowStartsFromTheStoredOptionsAndSavesItsOwn)
 }
 
 // A first start has no language of the user's choice: the one the start-up
-// chose (English here) stays, so that the options dialog shows it.
+// chose (English here) stays, so that the options dialog shows it and the
+// close stores it.
 TEST(OptionsElement, WithoutAChosenLanguageTheStartUpsLanguageStays)
 {
     const TestSettingsStore store;
@@ -282,6 +283,8 @@ TEST(OptionsElement, WithoutAChosenLanguageTheStartUpsLanguageStays)
     Halvorn::PWCore::PanelSettings presets;
     LoadProgramOptions(*SettingsStore, presets);
     EXPECT_EQ(GlobalSettings.Language, 1);
+    SaveProgramOptions(*SettingsStore, presets);
+    EXPECT_EQ(Stored("/GlobalOptions/Language"), "1");
     SettingsStore->Write("/GlobalOptions/Language", 2L);
     LoadProgramOptions(*SettingsStore, presets);
     EXPECT_EQ(GlobalSettings.Language, 2);
