@@ -290,7 +290,10 @@ void LoadProgramOptions(wxConfigBase& config, PanelSettings& presets)
     presets = options.PanelOptions;
     GlobalSettings.CheckUpdates = options.GlobalOptions.CheckUpdates;
     GlobalSettings.AntiAlias = options.GlobalOptions.AntiAlias;
-    GlobalSettings.Language = options.GlobalOptions.Language;
+    // A language never chosen was chosen at the start-up from the system's
+    // (InitLanguage): the options show it, and the close stores it.
+    if (options.GlobalOptions.Language >= 0)
+        GlobalSettings.Language = options.GlobalOptions.Language;
 }
 
 void SaveProgramOptions(wxConfigBase& config, const PanelSettings& presets)

@@ -107,7 +107,8 @@ private:
 
 // The options at the main window's start: an element read from the store;
 // its panel options become the presets of new panels, and its CheckUpdates,
-// AntiAlias and Language go into GlobalSettings.
+// AntiAlias and Language go into GlobalSettings (the language only when the
+// user chose one: otherwise the one the start-up chose stays).
 void LoadProgramOptions(wxConfigBase& config, Halvorn::PWCore::PanelSettings& presets);
 
 // The options at the main window's close: an element of the presets and of

@@ -272,6 +272,25 @@ TEST(OptionsElement, TheMainWindowStartsFromTheStoredOptionsAndSavesItsOwn)
     GlobalSettings = before;
 }
 
+// A first start has no language of the user's choice: the one the start-up
+// chose (English here) stays, so that the options dialog shows it and the
+// close stores it.
+TEST(OptionsElement, WithoutAChosenLanguageTheStartUpsLanguageStays)
+{
+    const TestSettingsStore store;
+    const GlobalSettingsRecord before = GlobalSettings;
+    GlobalSettings.Language = 1;
+    Halvorn::PWCore::PanelSettings presets;
+    LoadProgramOptions(*SettingsStore, presets);
+    EXPECT_EQ(GlobalSettings.Language, 1);
+    SaveProgramOptions(*SettingsStore, presets);
+    EXPECT_EQ(Stored("/GlobalOptions/Language"), "1");
+    SettingsStore->Write("/GlobalOptions/Language", 2L);
+    LoadProgramOptions(*SettingsStore, presets);
+    EXPECT_EQ(GlobalSettings.Language, 2);
+    GlobalSettings = before;
+}
+
 // Against the real Secret Service; skipped outside RunWithKeyring.sh.
 class OptionsSecretTest : public testing::Test {
 protected:
