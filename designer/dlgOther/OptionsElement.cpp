@@ -290,7 +290,8 @@ void LoadProgramOptions(wxConfigBase& config, PanelSettings& presets)
     presets = options.PanelOptions;
     GlobalSettings.CheckUpdates = options.GlobalOptions.CheckUpdates;
     GlobalSettings.AntiAlias = options.GlobalOptions.AntiAlias;
-    GlobalSettings.Language = options.GlobalOptions.Language;
+    if (options.GlobalOptions.Language >= 0)
+        GlobalSettings.Language = options.GlobalOptions.Language;
 }
 
 void SaveProgramOptions(wxConfigBase& config, const PanelSettings& presets)

@@ -107,7 +107,9 @@ private:
 
 // The options at the main window's start: an element read from the store;
 // its panel options become the presets of new panels, and its CheckUpdates,
-// AntiAlias and Language go into GlobalSettings.
+// AntiAlias and Language go into GlobalSettings. A store without a language
+// chosen (below 0) leaves GlobalSettings.Language as it is: the language
+// the start-up took from the system.
 void LoadProgramOptions(wxConfigBase& config, Halvorn::PWCore::PanelSettings& presets);
 
 // The options at the main window's close: an element of the presets and of

@@ -272,6 +272,22 @@ TEST(OptionsElement, TheMainWindowStartsFromTheStoredOptionsAndSavesItsOwn)
     GlobalSettings = before;
 }
 
+// A first start has no language stored: the one the start-up took from the
+// system stays, for the scripts' and macros' texts and the options dialog.
+TEST(OptionsElement, NoStoredLanguageKeepsTheLanguageOfTheStartUp)
+{
+    const TestSettingsStore store;
+    const GlobalSettingsRecord before = GlobalSettings;
+    GlobalSettings.Language = 2;
+    Halvorn::PWCore::PanelSettings presets;
+    LoadProgramOptions(*SettingsStore, presets);
+    EXPECT_EQ(GlobalSettings.Language, 2);
+    SettingsStore->Write("/GlobalOptions/Language", -1L);
+    LoadProgramOptions(*SettingsStore, presets);
+    EXPECT_EQ(GlobalSettings.Language, 2);
+    GlobalSettings = before;
+}
+
 // Against the real Secret Service; skipped outside RunWithKeyring.sh.
 class OptionsSecretTest : public testing::Test {
 protected:
