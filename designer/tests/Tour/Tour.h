@@ -28,6 +28,7 @@ struct Road {
     hvnCanvasPlatte* canvas = nullptr;
     // The saved panel file ("front.plw" in files), once saved.
     std::filesystem::path panelFile;
+    hvnCanvasPlatte* importedCanvas = nullptr; // the canvas of the second panel, imported from a DXF drawing
 };
 
 // Writes the picture of the window (the main window when null) as
