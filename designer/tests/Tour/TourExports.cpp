@@ -9,11 +9,14 @@
 #include "TourCommands.h"
 
 #include "CanvasPlatte.h"
+#include "MainWin.h"
 #include "StepExports.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/PdfExportDlg.h"
 
 #include "Panel/Platte.h"
+
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 
 namespace {
@@ -69,7 +73,7 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
             const bool step = kind == hvnCanvasPlatte::ExportStep;
             Tour::LetDraw();
             if (!OpenExportDialogs.empty())
-                Tour::Picture(road, step ? 54 : 55, step ? "export-step-progress" : "export-glb-progress",
+                Tour::Picture(road, step ? 53 : 54, step ? "export-step-progress" : "export-glb-progress",
                               OpenExportDialogs.front());
         }
         EXPECT_TRUE(Tour::WaitUntil([] { return OpenExportDialogs.empty(); }, 120s)) << "the 3D export never ended";
@@ -138,9 +142,10 @@ void CheckDxf(const std::filesystem::path& dxf, const Tour::PanelMeasures& measu
         EXPECT_EQ(count("CIRCLE", "contour", radius), static_cast<long>(radii.count(radius)))
             << "circles of " << radius << " mm";
     for (const double radius : std::set<double>(measures.cornerRadii.begin(), measures.cornerRadii.end()))
-        EXPECT_EQ(count("ARC", "contour", radius),
-                  4 * std::count(measures.cornerRadii.begin(), measures.cornerRadii.end(), radius))
-            << "corner arcs of " << radius << " mm";
+        if (radius > 0)
+            EXPECT_EQ(count("ARC", "contour", radius),
+                      4 * std::count(measures.cornerRadii.begin(), measures.cornerRadii.end(), radius))
+                << "corner arcs of " << radius << " mm";
     if (measures.engravings > 0) {
         EXPECT_GE(count("LWPOLYLINE", "engraving") + count("LINE", "engraving"), measures.engravings)
             << "the engravings";
@@ -179,6 +184,12 @@ void CheckGlb(const std::filesystem::path& glb, const Tour::PanelMeasures& measu
 void Tour::ExportAndReadBack(Road& road)
 {
     ASSERT_NE(road.canvas, nullptr) << "no panel to export";
+    // The panel's page in front, as a click on its tab brings it.
+    wxAuiNotebook* pages = road.frame->GetNotebook();
+    const int page = pages->GetPageIndex(road.canvas);
+    ASSERT_NE(page, wxNOT_FOUND) << "the panel has no page";
+    pages->SetSelection(static_cast<std::size_t>(page));
+    TestSupport::Settle();
     const PanelMeasures measures = MeasurePanel(*road.canvas->GetPanel());
 
     const std::filesystem::path pdf = road.files / "front.pdf";
