@@ -59,8 +59,6 @@ public:
     std::vector<wxString> boxes;
     // What a message box answers.
     int boxAnswer = wxID_OK;
-    // The titles of the other dialogs, in order.
-    std::vector<wxString> dialogs;
 
 protected:
     int Enter(wxDialog* dialog) override;
