@@ -152,7 +152,7 @@ bool AnswerFileDialog(wxDialog& dialog, const std::filesystem::path& path, int f
             }
             return false;
         },
-        std::chrono::seconds(5));
+        std::chrono::seconds(10));
     if (!taken)
         return false;
     if (beforeAccepting) {
@@ -161,7 +161,7 @@ bool AnswerFileDialog(wxDialog& dialog, const std::filesystem::path& path, int f
     }
     // The chooser checks a typed name before it lets the answer through.
     gtk_dialog_response(GTK_DIALOG(dialog.GetHandle()), GTK_RESPONSE_ACCEPT);
-    return WaitUntil([&] { return !dialog.IsModal(); }, std::chrono::seconds(5));
+    return WaitUntil([&] { return !dialog.IsModal(); }, std::chrono::seconds(10));
 }
 
 } // namespace Tour

@@ -76,7 +76,7 @@ private:
 // in its folder when saving) and accepts; what is to happen before the
 // acceptance (a picture) runs once the chooser shows the path. Whether the
 // dialog accepted it (false for another dialog, or when the chooser never
-// took the path within five seconds).
+// took the path within ten seconds).
 bool AnswerFileDialog(wxDialog& dialog, const std::filesystem::path& path, int filterIndex = -1,
                       const std::function<void()>& beforeAccepting = {});
 
