@@ -60,13 +60,13 @@ void GoThroughTheWizard(Tour::Road& road, DxfImportWizard& wizard)
     unit.SetInt(millimetres);
     options.m_unitChoice->GetEventHandler()->ProcessEvent(unit);
     Tour::LetDraw();
-    Tour::Picture(road, 60, "import-wizard-options", &wizard);
+    Tour::Picture(road, 60, "import-wizard-options", static_cast<wxWindow*>(&wizard));
 
     PressForward(wizard);
     ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage) << "the wizard did not go on to the recognition";
     TestSupport::WaitForLayout(wizard.m_recognitionPage);
     Tour::LetDraw();
-    Tour::Picture(road, 61, "import-wizard-recognition", &wizard);
+    Tour::Picture(road, 61, "import-wizard-recognition", static_cast<wxWindow*>(&wizard));
     // A new panel is made of the drawing as it is: no reference point to
     // choose, the recognition page is the last.
     EXPECT_EQ(wizard.m_recognitionPage->GetNext(), nullptr);
@@ -100,7 +100,7 @@ void Tour::ImportDxfDrawing(Road& road)
             ++outlineDialogs;
             ChooseEntry(*outline, BorderDialogId::Thickness, "2,0");
             LetDraw();
-            Picture(road, 62, "import-panel-properties", outline);
+            Picture(road, 62, "import-panel-properties", static_cast<wxWindow*>(outline));
             PressButton(*outline, wxID_OK);
         } else {
             ADD_FAILURE() << "an unexpected dialog: " << dialog.GetTitle().utf8_string();

@@ -52,7 +52,8 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
             EXPECT_TRUE(Tour::AnswerFileDialog(dialog, path, kind,
                                                [&] {
                                                    if (kind == hvnCanvasPlatte::ExportPdf)
-                                                       Tour::Picture(road, 50, "export-file-dialog", &dialog);
+                                                       Tour::Picture(road, 50, "export-file-dialog",
+                                                                     static_cast<wxWindow*>(&dialog));
                                                }))
                 << "the export dialog did not take " << path;
             return;
@@ -61,7 +62,7 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
         ASSERT_NE(options, nullptr) << "an unexpected dialog: " << dialog.GetTitle().utf8_string();
         EXPECT_FALSE(options->GetRasterise());
         Tour::LetDraw();
-        Tour::Picture(road, 51, "export-pdf-options", options);
+        Tour::Picture(road, 51, "export-pdf-options", static_cast<wxWindow*>(options));
         Tour::PressButton(*options, PdfExportDlg::OkId);
     });
     steps.boxAnswer = wxID_NO;
@@ -74,7 +75,7 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
             Tour::LetDraw();
             if (!OpenExportDialogs.empty())
                 Tour::Picture(road, step ? 53 : 54, step ? "export-step-progress" : "export-glb-progress",
-                              OpenExportDialogs.front());
+                              static_cast<wxWindow*>(OpenExportDialogs.front()));
         }
         EXPECT_TRUE(Tour::WaitUntil([] { return OpenExportDialogs.empty(); }, 120s)) << "the 3D export never ended";
     }

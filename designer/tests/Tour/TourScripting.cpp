@@ -112,7 +112,7 @@ void RunTheScriptFromTheManager(Tour::Road& road)
     const wxString output = manager->GetOutput()->GetValue();
     EXPECT_TRUE(output.EndsWith("Skript erfolgreich beendet.\n")) << output.utf8_string();
     Tour::LetDraw();
-    Tour::Picture(road, 70, "script-manager-run", manager);
+    Tour::Picture(road, 70, "script-manager-run", static_cast<wxWindow*>(manager));
     manager->Close();
     TestSupport::Settle();
 }
