@@ -103,9 +103,9 @@ bool ScriptingFrame::LoadScript(const wxString& path)
     editor_->SetReadOnly(!m_scriptEditable);
     saveButton_->Enable(false);
     UpdateTitle();
-    description_->Clear();
+    // Set as a whole, the description shows from its first line.
     const wxString description = BuildDescription(GlobalSettings.Language);
-    description_->AppendText(description.empty() ? ScriptUiText("(Keine Beschreibung)") : description);
+    description_->ChangeValue(description.empty() ? ScriptUiText("(Keine Beschreibung)") : description);
     for (std::size_t i = 0; i < scriptFiles_.size(); ++i) {
         if (scriptFiles_[i].SameAs(m_currentScript)) {
             m_currentIndex = static_cast<std::int32_t>(i);

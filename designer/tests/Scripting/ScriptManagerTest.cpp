@@ -450,6 +450,30 @@ TEST_F(ScriptManager, LoadingShowsTheDescriptionOfTheLanguage)
     }
 }
 
+// A description longer than its pane shows from its first line, as the
+// compact view's narrow pane needs.
+TEST_F(ScriptManager, ALongDescriptionShowsFromItsStart)
+{
+    std::string text;
+    for (int line = 1; line <= 10; ++line)
+        text += "// #de#: Zeile " + std::to_string(line) + " der Beschreibung\n";
+    ScriptFolders::Write(folders_->User() / "long.pwjs", text);
+    GlobalSettings.Language = 0;
+    ScriptingFrame::Open(nullptr);
+    frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
+    ASSERT_NE(frame_, nullptr);
+    SettleSize(frame_);
+    ASSERT_TRUE(Load(folders_->User() / "long.pwjs"));
+    for (int i = 0; i < 20; ++i) {
+        TestSupport::Settle();
+        wxMilliSleep(10);
+    }
+    GtkAdjustment* vertical =
+        gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(frame_->GetDescription()->GetHandle()));
+    ASSERT_GT(gtk_adjustment_get_upper(vertical), gtk_adjustment_get_page_size(vertical)) << "the description fits";
+    EXPECT_EQ(gtk_adjustment_get_value(vertical), 0);
+}
+
 TEST_F(ScriptManager, NewTakesTheFirstFreeName)
 {
     const struct {

@@ -28,6 +28,7 @@ struct Road {
     hvnCanvasPlatte* canvas = nullptr;
     // The saved panel file ("front.plw" in files), once saved.
     std::filesystem::path panelFile;
+    hvnCanvasPlatte* importedCanvas = nullptr; // the panel imported from a DXF drawing (6), until 7 closes it
 };
 
 // Writes the picture of the window (the main window when null) as

@@ -288,6 +288,10 @@ TEST(OptionsElement, WithoutAChosenLanguageTheStartUpsLanguageStays)
     SettingsStore->Write("/GlobalOptions/Language", 2L);
     LoadProgramOptions(*SettingsStore, presets);
     EXPECT_EQ(GlobalSettings.Language, 2);
+    // A store that says "never chosen" leaves it as well.
+    SettingsStore->Write("/GlobalOptions/Language", -1L);
+    LoadProgramOptions(*SettingsStore, presets);
+    EXPECT_EQ(GlobalSettings.Language, 2);
     GlobalSettings = before;
 }
 

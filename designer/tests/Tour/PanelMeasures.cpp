@@ -1,0 +1,77 @@
+#include "PanelMeasures.h"
+
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/EngravedElement.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Elements/Plane.h"
+#include "Panel/Elements/RectHole.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Platte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Tour {
+
+namespace {
+
+constexpr double Millimetre = 1000.0;
+
+// The area of a rectangle whose corners are rounded with the radius, mm².
+double RoundedRectangleArea(double width, double height, double radius)
+{
+    return width * height - (4 - std::numbers::pi) * radius * radius;
+}
+
+} // namespace
+
+PanelMeasures MeasurePanel(const Halvorn::PWCore::Platte& panel)
+{
+    using namespace Halvorn::PWCore;
+    PanelMeasures measures;
+    const Border* outline = panel.GetBorder();
+    if (outline == nullptr)
+        return measures;
+    measures.width = outline->Width / Millimetre;
+    measures.height = outline->Height / Millimetre;
+    measures.thickness = outline->Thickness / Millimetre;
+    double area = measures.width * measures.height;
+    for (const std::int32_t radius : {outline->CornerR, outline->CornerR2, outline->CornerR3, outline->CornerR4})
+        area -= (4 - std::numbers::pi) / 4 * std::pow(radius / Millimetre, 2);
+    measures.volume = area * measures.thickness;
+    for (const Element* element : CollectElements(&panel, false, false)) {
+        ++measures.elements;
+        measures.positions.emplace_back(element->GetPosition().x / Millimetre, element->GetPosition().y / Millimetre);
+        if (const auto* hole = dynamic_cast<const Hole*>(element)) {
+            measures.holeDiameters.push_back(hole->Diameter);
+            const double radius = hole->Diameter / Millimetre / 2;
+            measures.volume -= std::numbers::pi * radius * radius * measures.thickness;
+            // A circle of 64 facets misses at most its sagitta all round.
+            measures.volumeTolerance +=
+                2 * std::numbers::pi * radius * radius * (1 - std::cos(std::numbers::pi / 64)) * measures.thickness;
+        } else if (const auto* cutOut = dynamic_cast<const RectHole*>(element)) {
+            measures.cornerRadii.push_back(cutOut->GetEffectiveCornerRadius() / Millimetre);
+            measures.volume -= RoundedRectangleArea(cutOut->Width / Millimetre, cutOut->Height / Millimetre,
+                                                    cutOut->GetEffectiveCornerRadius() / Millimetre) *
+                               measures.thickness;
+        } else if (const auto* pocket = dynamic_cast<const Plane*>(element);
+                   pocket != nullptr && pocket->Shape == PlaneShape::Rectangle) {
+            measures.cornerRadii.push_back(pocket->GetEffectiveCornerRadius() / Millimetre);
+            measures.volume -= RoundedRectangleArea(pocket->Width / Millimetre, pocket->Height / Millimetre,
+                                                    pocket->GetEffectiveCornerRadius() / Millimetre) *
+                               pocket->Depth / Millimetre;
+        } else if (IsEngravingType(element->GetType())) {
+            ++measures.engravings;
+            const auto size = element->GetSize();
+            measures.volumeTolerance +=
+                size.x / Millimetre * (size.y / Millimetre) * EngravedElement::EngravingDepth / Millimetre;
+        }
+    }
+    // The rest of what a model's triangulation or its reader's integration
+    // may give away.
+    measures.volumeTolerance += measures.volume * 1e-4;
+    return measures;
+}
+
+} // namespace Tour
