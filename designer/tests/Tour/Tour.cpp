@@ -17,6 +17,7 @@
 #include <set>
 
 #include <wx/image.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 namespace {
@@ -53,8 +54,12 @@ void Tour::Picture(Road& road, int number, const std::string& step, void* window
     std::filesystem::create_directories(road.pictures);
     const std::string path = (road.pictures / wxString::Format("%02d-%s.png", number, step).utf8_string()).string();
     // What the last changes asked for is laid out and drawn first (GTK does
-    // that on its frame clock).
+    // that on its frame clock). A window that closes meanwhile (a progress
+    // window whose work ended) leaves no picture.
+    const wxWeakRef<wxWindow> alive(shown);
     Pause(200);
+    if (!alive)
+        return;
     ASSERT_TRUE(TestSupport::SaveWindowPicture(shown, path)) << "the window of " << path << " cannot be drawn";
     wxImage picture(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(picture.IsOk()) << path;
