@@ -106,10 +106,10 @@ void RunTheScriptFromTheManager(Tour::Road& road)
     EXPECT_TRUE(manager->GetDescription()->GetValue().StartsWith("Setzt eine Bohrung von 8 mm"))
         << manager->GetDescription()->GetValue().utf8_string();
 
-    manager->GetOutput()->Clear();
     Tour::PressButton(*manager, Ids::Start);
     EXPECT_TRUE(Tour::WaitUntil([&] { return !manager->IsRunning(); }, 30s)) << "the script never ended";
     const wxString output = manager->GetOutput()->GetValue();
+    EXPECT_TRUE(output.Contains(wxString::FromUTF8("Führe Skript add-hole.pwjs aus...\n"))) << output.utf8_string();
     EXPECT_TRUE(output.EndsWith("Skript erfolgreich beendet.\n")) << output.utf8_string();
     Tour::LetDraw();
     Tour::Picture(road, 70, "script-manager-run", static_cast<wxWindow*>(manager));
