@@ -5,7 +5,7 @@
 // close to the lower edge is listed by the error pane until it is moved to a
 // good place.
 #include "Tour.h"
-#include "TourProgram.h"
+#include "TourCommands.h"
 
 #include "CanvasPlatte.h"
 #include "MainWin.h"
@@ -61,7 +61,7 @@ Element* Place(Tour::Road& road, int command, double x, double y, const std::fun
     TestSupport::ModalRuns runs([&fill](wxDialog& dialog) {
         fill(dialog);
         if (dialog.IsModal())
-            TestSupport::Press(dialog, Id::Ok);
+            Tour::PressButton(dialog, Id::Ok);
     });
     Tour::ClickCanvas(*road.canvas, Pt(std::lround(x * 1000), std::lround(y * 1000)));
     EXPECT_EQ(runs.dialogs.size(), 1u) << "the click at (" << x << ", " << y << ") showed no element dialog";
@@ -130,9 +130,7 @@ void Tour::PlaceElements(Road& road)
     EXPECT_EQ(cutOut->CornerR, 2000);
     // A rectangular pocket of 30 x 15 mm, 1 mm deep.
     auto* pocket = dynamic_cast<Halvorn::PWCore::Plane*>(Place(road, Cmd::InsertPocket, 115, 65, [](wxDialog& dialog) {
-        const int rectangle = EntryBeginningWith(dialog, PlaneDialogId::Shape, "Rechteck");
-        ASSERT_GE(rectangle, 0);
-        TestSupport::Choose(dialog, PlaneDialogId::Shape, rectangle);
+        ASSERT_TRUE(ChooseEntry(dialog, PlaneDialogId::Shape, "Rechteck"));
         TestSupport::EnterNumber(dialog, PlaneDialogId::Width, 30);
         TestSupport::EnterNumber(dialog, PlaneDialogId::Height, 15);
         TestSupport::EnterNumber(dialog, PlaneDialogId::Depth, 1);
@@ -178,7 +176,7 @@ void Tour::PlaceElements(Road& road)
     {
         TestSupport::ModalRuns move([](wxDialog& dialog) {
             TestSupport::EnterNumber(dialog, KoordDialogId::DY, 21);
-            TestSupport::Press(dialog, Id::Ok);
+            PressButton(dialog, Id::Ok);
         });
         MenuCommand(*road.frame, Cmd::MoveSelection);
         EXPECT_EQ(move.dialogs.size(), 1u) << "no dialog to move the selection";

@@ -61,23 +61,20 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
         auto* options = dynamic_cast<PdfExportDlg*>(&dialog);
         ASSERT_NE(options, nullptr) << "an unexpected dialog: " << dialog.GetTitle().utf8_string();
         EXPECT_FALSE(options->GetRasterise());
-        Tour::LetDraw();
         Tour::Picture(road, 51, "export-pdf-options", static_cast<wxWindow*>(options));
         Tour::PressButton(*options, PdfExportDlg::OkId);
     });
     steps.boxAnswer = wxID_NO;
-    Tour::ChooseMenuItem(road, Cmd::Export);
+    Tour::MenuCommand(*road.frame, Cmd::Export);
     EXPECT_EQ(fileDialogs, 1) << "the export command asks for its file";
     if (kind == hvnCanvasPlatte::ExportStep || kind == hvnCanvasPlatte::ExportGlb) {
         EXPECT_EQ(OpenExportDialogs.size(), 1u) << "the 3D export shows its progress";
         if (!OpenExportDialogs.empty()) {
             const bool step = kind == hvnCanvasPlatte::ExportStep;
-            Tour::LetDraw();
-            if (!OpenExportDialogs.empty())
-                Tour::Picture(road, step ? 53 : 54, step ? "export-step-progress" : "export-glb-progress",
-                              static_cast<wxWindow*>(OpenExportDialogs.front()));
+            Tour::Picture(road, step ? 53 : 54, step ? "export-step-progress" : "export-glb-progress",
+                          static_cast<wxWindow*>(OpenExportDialogs.front()));
         }
-        EXPECT_TRUE(Tour::WaitUntil([] { return OpenExportDialogs.empty(); }, 120s)) << "the 3D export never ended";
+        EXPECT_TRUE(Tour::WaitFor([] { return OpenExportDialogs.empty(); }, 120s)) << "the 3D export never ended";
     }
     EXPECT_TRUE(std::filesystem::exists(path)) << path << " was not written";
     return steps.boxes;
@@ -186,11 +183,7 @@ void Tour::ExportAndReadBack(Road& road)
 {
     ASSERT_NE(road.canvas, nullptr) << "no panel to export";
     // The panel's page in front, as a click on its tab brings it.
-    wxAuiNotebook* pages = road.frame->GetNotebook();
-    const int page = pages->GetPageIndex(road.canvas);
-    ASSERT_NE(page, wxNOT_FOUND) << "the panel has no page";
-    pages->SetSelection(static_cast<std::size_t>(page));
-    TestSupport::Settle();
+    ASSERT_TRUE(ShowPage(*road.frame, *road.canvas)) << "the panel has no page";
     const PanelMeasures measures = MeasurePanel(*road.canvas->GetPanel());
 
     const std::filesystem::path pdf = road.files / "front.pdf";
