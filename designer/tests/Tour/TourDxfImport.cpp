@@ -59,12 +59,12 @@ void GoThroughTheWizard(Tour::Road& road, DxfImportWizard& wizard)
     unit.SetEventObject(options.m_unitChoice);
     unit.SetInt(millimetres);
     options.m_unitChoice->GetEventHandler()->ProcessEvent(unit);
-    Tour::Picture(road, 60, "import-wizard-options", static_cast<wxWindow*>(&wizard));
+    Tour::Picture(road, 6, "import-wizard-options", static_cast<wxWindow*>(&wizard));
 
     PressForward(wizard);
     ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage) << "the wizard did not go on to the recognition";
     TestSupport::WaitForLayout(wizard.m_recognitionPage);
-    Tour::Picture(road, 61, "import-wizard-recognition", static_cast<wxWindow*>(&wizard));
+    Tour::Picture(road, 6, "import-wizard-recognition", static_cast<wxWindow*>(&wizard));
     // A new panel is made of the drawing as it is: no reference point to
     // choose, the recognition page is the last.
     EXPECT_EQ(wizard.m_recognitionPage->GetNext(), nullptr);
@@ -97,7 +97,7 @@ void Tour::ImportDxfDrawing(Road& road)
             // the thickness chosen, confirmed.
             ++outlineDialogs;
             ChooseEntry(*outline, BorderDialogId::Thickness, "2,0");
-            Picture(road, 62, "import-panel-properties", static_cast<wxWindow*>(outline));
+            Picture(road, 6, "import-panel-properties", static_cast<wxWindow*>(outline));
             PressButton(*outline, wxID_OK);
         } else {
             ADD_FAILURE() << "an unexpected dialog: " << dialog.GetTitle().utf8_string();
@@ -136,5 +136,5 @@ void Tour::ImportDxfDrawing(Road& road)
     // but no error.
     EXPECT_FALSE(canvas->CollectMessages().HasSeverity(Halvorn::PWCore::MessageSeverity::AdminError))
         << "the imported panel has errors";
-    Picture(road, 63, "import-result");
+    Picture(road, 6, "import-result");
 }

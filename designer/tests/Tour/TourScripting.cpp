@@ -100,7 +100,7 @@ void RunTheScriptFromTheManager(Tour::Road& road)
     const wxString output = manager->GetOutput()->GetValue();
     EXPECT_TRUE(output.Contains(wxString::FromUTF8("Führe Skript add-hole.pwjs aus...\n"))) << output.utf8_string();
     EXPECT_TRUE(output.EndsWith("Skript erfolgreich beendet.\n")) << output.utf8_string();
-    Tour::Picture(road, 70, "script-manager-run", static_cast<wxWindow*>(manager));
+    Tour::Picture(road, 7, "script-manager-run", static_cast<wxWindow*>(manager));
     manager->Close();
     TestSupport::Settle();
 }
@@ -197,7 +197,7 @@ void Tour::ScriptAndToolServer(Road& road)
     if (::testing::Test::HasFatalFailure())
         return;
     EXPECT_EQ(RoundHoles(*panel), expected) << "the script's hole is not in the panel";
-    Picture(road, 71, "script-hole");
+    Picture(road, 7, "script-hole");
 
     AskTheToolServer(road, *panel);
     if (::testing::Test::HasFatalFailure())
