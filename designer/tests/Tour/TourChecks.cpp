@@ -13,7 +13,6 @@
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/ModalRuns.h"
 #include "dlgOther/OciCanvas.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +78,7 @@ void Tour::CheckPriceAndView(Road& road)
 
     // The price window, read from its sheet as a person reads it.
     std::string sheet;
-    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+    DialogSteps runs([&](wxDialog& dialog) {
         auto* prices = dynamic_cast<hvnPriceFrame*>(&dialog);
         ASSERT_NE(prices, nullptr) << "the price command opened " << dialog.GetTitle().utf8_string();
         sheet = prices->GetHtmlView()->ToText().utf8_string();

@@ -177,6 +177,7 @@ int DialogSteps::Enter(wxDialog* dialog)
     }
     if (running_[dialog]++ > 0)
         return wxID_NONE;
+    dialogs.push_back(dialog);
     // The step runs once the dialog is on the screen: GTK maps a window
     // later than it is shown.
     wxTheApp->CallAfter([this, dialog] {

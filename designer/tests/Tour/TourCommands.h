@@ -72,6 +72,8 @@ public:
 
     // The message boxes' texts, in order.
     std::vector<wxString> boxes;
+    // The other dialogs stepped, in order.
+    std::vector<wxDialog*> dialogs;
     // What a message box answers.
     int boxAnswer = wxID_OK;
 

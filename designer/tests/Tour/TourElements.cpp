@@ -18,7 +18,6 @@
 #include "dlgOther/EditTextGravurDlg.h"
 #include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/ModalRuns.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
@@ -58,7 +57,7 @@ Element* Place(Tour::Road& road, int command, double x, double y, const std::fun
 {
     const std::size_t before = PlacedElements(*road.canvas).size();
     Tour::MenuCommand(*road.frame, command);
-    TestSupport::ModalRuns runs([&fill](wxDialog& dialog) {
+    Tour::DialogSteps runs([&fill](wxDialog& dialog) {
         fill(dialog);
         if (dialog.IsModal())
             Tour::PressButton(dialog, Id::Ok);
@@ -66,7 +65,7 @@ Element* Place(Tour::Road& road, int command, double x, double y, const std::fun
     Tour::ClickCanvas(*road.canvas, Pt(std::lround(x * 1000), std::lround(y * 1000)));
     EXPECT_EQ(runs.dialogs.size(), 1u) << "the click at (" << x << ", " << y << ") showed no element dialog";
     for (const auto& box : runs.boxes)
-        ADD_FAILURE() << "a message box: " << box.message.utf8_string();
+        ADD_FAILURE() << "a message box: " << box.utf8_string();
     const std::vector<Element*> after = PlacedElements(*road.canvas);
     if (after.size() != before + 1) {
         ADD_FAILURE() << "the click at (" << x << ", " << y << ") placed " << after.size() - before << " elements";
@@ -174,7 +173,7 @@ void Tour::PlaceElements(Road& road)
     ClickCanvas(*road.canvas, Pt(120000, 4000));
     ASSERT_EQ(road.canvas->GetPanel()->GetSelection(), std::vector<Element*>{close});
     {
-        TestSupport::ModalRuns move([](wxDialog& dialog) {
+        DialogSteps move([](wxDialog& dialog) {
             TestSupport::EnterNumber(dialog, KoordDialogId::DY, 21);
             PressButton(dialog, Id::Ok);
         });

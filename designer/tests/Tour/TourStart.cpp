@@ -10,7 +10,6 @@
 
 #include "dlgOther/EditBorder.h"
 #include "dlgOther/ElementDialogSteps.h"
-#include "dlgOther/ModalRuns.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
@@ -57,10 +56,10 @@ void Tour::StartWithNewPanel(Road& road)
         << "no " << portFile;
     EXPECT_EQ(portFile.parent_path().parent_path(), road.home) << "the user's data are not in the fresh home";
 
-    TestSupport::ModalRuns runs([&road](wxDialog& dialog) { FillOutline(road, dialog); });
+    DialogSteps runs([&road](wxDialog& dialog) { FillOutline(road, dialog); });
     MenuCommand(*road.frame, wxID_NEW);
     ASSERT_EQ(runs.dialogs.size(), 1u) << "\"&Neu\" showed no outline dialog";
-    ASSERT_TRUE(runs.boxes.empty()) << runs.boxes.front().message.utf8_string();
+    ASSERT_TRUE(runs.boxes.empty()) << runs.boxes.front().utf8_string();
     ASSERT_EQ(road.frame->GetNotebook()->GetPageCount(), 1u) << "no page for the new panel";
     road.canvas = road.frame->GetSelectedCanvas();
     ASSERT_NE(road.canvas, nullptr);
