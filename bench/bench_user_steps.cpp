@@ -163,6 +163,20 @@ bool HasDisplay(benchmark::State& state)
     return false;
 }
 
+// The panel file of the benchmark's number of holes opened in the session
+// and drawn; null, the benchmark skipped with the reason, when it did not
+// load.
+hvnCanvasPlatte* OpenPanel(benchmark::State& state, Session& session)
+{
+    hvnCanvasPlatte* canvas = session.Open(PanelFile(session, static_cast<int>(state.range(0))));
+    if (canvas == nullptr) {
+        state.SkipWithError("the file did not load");
+        return nullptr;
+    }
+    wxYield();
+    return canvas;
+}
+
 // Times the step once per iteration, with untimed preparation and tidying
 // around it, and keeps every run's seconds for the table.
 void Measure(benchmark::State& state, const char* step, const std::function<void()>& prepare,
@@ -214,11 +228,8 @@ void BM_Validate(benchmark::State& state)
     if (!HasDisplay(state))
         return;
     Session session;
-    if (session.Open(PanelFile(session, static_cast<int>(state.range(0)))) == nullptr) {
-        state.SkipWithError("the file did not load");
+    if (OpenPanel(state, session) == nullptr)
         return;
-    }
-    wxYield();
     Measure(
         state, "validate", [] {},
         [&] {
@@ -246,13 +257,9 @@ void BM_Price(benchmark::State& state)
     if (!HasDisplay(state))
         return;
     Session session;
-    const wxString file = PanelFile(session, static_cast<int>(state.range(0)));
-    hvnCanvasPlatte* canvas = session.Open(file);
-    if (canvas == nullptr) {
-        state.SkipWithError("the file did not load");
+    hvnCanvasPlatte* canvas = OpenPanel(state, session);
+    if (canvas == nullptr)
         return;
-    }
-    wxYield();
     const std::shared_ptr<Platte> panel = canvas->GetPanel();
     Measure(
         state, "price", [] {},
@@ -271,12 +278,9 @@ void BM_Redraw(benchmark::State& state)
     if (!HasDisplay(state))
         return;
     Session session;
-    hvnCanvasPlatte* canvas = session.Open(PanelFile(session, static_cast<int>(state.range(0))));
-    if (canvas == nullptr) {
-        state.SkipWithError("the file did not load");
+    hvnCanvasPlatte* canvas = OpenPanel(state, session);
+    if (canvas == nullptr)
         return;
-    }
-    wxYield();
     const wxSize client = canvas->GetClientSize();
     state.counters["width"] = client.GetWidth();
     state.counters["height"] = client.GetHeight();
@@ -310,12 +314,9 @@ void BM_ExportStep(benchmark::State& state)
     if (!HasDisplay(state))
         return;
     Session session;
-    hvnCanvasPlatte* canvas = session.Open(PanelFile(session, static_cast<int>(state.range(0))));
-    if (canvas == nullptr) {
-        state.SkipWithError("the file did not load");
+    hvnCanvasPlatte* canvas = OpenPanel(state, session);
+    if (canvas == nullptr)
         return;
-    }
-    wxYield();
     const wxString target = wxString::FromUTF8((Folder() / "export.stp").string());
     std::unique_ptr<Model3DExporter> exporter;
     Measure(

@@ -74,4 +74,14 @@ PanelMeasures MeasurePanel(const Halvorn::PWCore::Platte& panel)
     return measures;
 }
 
+std::vector<std::tuple<long, long, long>> RoundHoles(const Halvorn::PWCore::Platte& panel)
+{
+    std::vector<std::tuple<long, long, long>> holes;
+    for (const Halvorn::PWCore::Element* element : Halvorn::PWCore::CollectElements(&panel, false, false))
+        if (const auto* hole = dynamic_cast<const Halvorn::PWCore::Hole*>(element))
+            holes.emplace_back(hole->Diameter, hole->GetPosition().x, hole->GetPosition().y);
+    std::sort(holes.begin(), holes.end());
+    return holes;
+}
+
 } // namespace Tour

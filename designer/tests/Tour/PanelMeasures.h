@@ -1,9 +1,11 @@
 // What a panel's exports must show of it, read from the panel itself: its
 // size, its elements, the diameters of its round holes and the volume of
-// aluminium left once its holes, cut-outs and pockets are milled.
+// aluminium left once its holes, cut-outs and pockets are milled; and its
+// round holes, as the steps that add them look for them.
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,5 +41,9 @@ struct PanelMeasures {
 
 // The measures of the panel (with an outline).
 PanelMeasures MeasurePanel(const Halvorn::PWCore::Platte& panel);
+
+// The panel's round holes (group members among them): diameter and centre
+// in micrometres, in ascending order; empty when it has none.
+std::vector<std::tuple<long, long, long>> RoundHoles(const Halvorn::PWCore::Platte& panel);
 
 } // namespace Tour

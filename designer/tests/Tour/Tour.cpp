@@ -5,7 +5,7 @@
 #include "Tour.h"
 
 #include "MainWin.h"
-#include "TourProgram.h"
+#include "TourCommands.h"
 
 #include "dlgOther/OciCanvas.h"
 
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -57,7 +58,7 @@ void Tour::Picture(Road& road, int number, const std::string& step, void* window
     // that on its frame clock). A window that closes meanwhile (a progress
     // window whose work ended) leaves no picture.
     const wxWeakRef<wxWindow> alive(shown);
-    Pause(200);
+    Pause(std::chrono::milliseconds(200));
     if (!alive)
         return;
     ASSERT_TRUE(TestSupport::SaveWindowPicture(shown, path)) << "the window of " << path << " cannot be drawn";

@@ -3,7 +3,7 @@
 // currency; "3D-Ansicht" opens the 3D view, whose model is the 2 mm panel
 // with its five drilled holes.
 #include "Tour.h"
-#include "TourProgram.h"
+#include "TourCommands.h"
 
 #include "Display3DWin.h"
 #include "MainWin.h"
@@ -13,7 +13,6 @@
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/ModalRuns.h"
 #include "dlgOther/OciCanvas.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +24,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -78,12 +78,12 @@ void Tour::CheckPriceAndView(Road& road)
 
     // The price window, read from its sheet as a person reads it.
     std::string sheet;
-    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+    DialogSteps runs([&](wxDialog& dialog) {
         auto* prices = dynamic_cast<hvnPriceFrame*>(&dialog);
         ASSERT_NE(prices, nullptr) << "the price command opened " << dialog.GetTitle().utf8_string();
         sheet = prices->GetHtmlView()->ToText().utf8_string();
         Picture(road, 3, "price", &dialog);
-        TestSupport::Press(dialog, wxID_CANCEL);
+        PressButton(dialog, wxID_CANCEL);
     });
     MenuCommand(*road.frame, Cmd::CalculatePrice);
     ASSERT_EQ(runs.dialogs.size(), 1u) << "no price window";
@@ -99,8 +99,9 @@ void Tour::CheckPriceAndView(Road& road)
     MenuCommand(*road.frame, Cmd::View3D);
     ASSERT_EQ(Halvorn::PWCore::OpenViews().size(), before + 1) << "\"3D-Ansicht\" opened no view";
     Halvorn::PWCore::OCC3DFrame* view = Halvorn::PWCore::OpenViews().back().view->Frame();
-    ASSERT_TRUE(WaitFor(
-        [view] { return !view->Canvas()->Shown().empty() && view->GetStatusBar()->GetStatusText(0).empty(); }, 60000))
+    ASSERT_TRUE(
+        WaitFor([view] { return !view->Canvas()->Shown().empty() && view->GetStatusBar()->GetStatusText(0).empty(); },
+                std::chrono::seconds(60)))
         << "the 3D model was not built";
     const ShownModel model = ModelOf(*view->Canvas());
     // Four holes of 3.2 mm and one of 6.5 mm through the panel.
@@ -116,5 +117,5 @@ void Tour::CheckPriceAndView(Road& road)
     Picture(road, 3, "3d-view", view);
     // The person closes the view again.
     view->Close();
-    EXPECT_TRUE(WaitFor([before] { return Halvorn::PWCore::OpenViews().size() == before; }, 10000));
+    EXPECT_TRUE(WaitFor([before] { return Halvorn::PWCore::OpenViews().size() == before; }, std::chrono::seconds(10)));
 }

@@ -1,84 +1,162 @@
 #include "TourCommands.h"
 
+#include "CanvasPlatte.h"
 #include "MainWin.h"
+
+#include "Panel/Platte.h"
 
 #include "GuiTestSupport.h"
 #include "UiTestSupport.h"
+#include "dlgOther/ElementDialogSteps.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 #include <gtk/gtk.h>
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 namespace Tour {
+namespace {
 
-void ChooseMenuItem(Road& road, int id)
+// The pending work of the program once: queued calls and events, then what
+// the toolkit has to do (drawing, sizes, timers) and idle time.
+void RunPendingWork()
 {
-    ASSERT_NE(road.frame, nullptr) << "no main window";
-    wxMenuBar* bar = road.frame->GetMenuBar();
-    ASSERT_NE(bar, nullptr);
-    road.frame->UpdateCommandStates();
-    wxMenuItem* item = bar->FindItem(id);
-    ASSERT_NE(item, nullptr) << "the menu bar has no item " << id;
-    ASSERT_TRUE(item->IsEnabled()) << "the menu item '" << item->GetItemLabelText().utf8_string() << "' is disabled";
-    item->GetMenu()->SendEvent(id, item->IsCheckable() ? !item->IsChecked() : -1);
+    if (wxTheApp == nullptr)
+        return;
+    wxTheApp->ProcessPendingEvents();
     TestSupport::Settle();
 }
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+// The canvas's client pixel of the panel point.
+wxPoint ClientPixel(hvnCanvasPlatte& canvas, const Halvorn::Point<long, 3u>& point)
+{
+    const Halvorn::Point<long, 3u> pixel = canvas.GetPanel()->ToScreen(point);
+    return canvas.CalcScrolledPosition(wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+}
+
+// The mouse event at the client pixel, with the left button held or not,
+// handed to the canvas as the toolkit hands it.
+void SendMouse(hvnCanvasPlatte& canvas, wxEventType type, const wxPoint& at, bool leftHeld)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(&canvas);
+    event.SetId(canvas.GetId());
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.m_leftDown = leftHeld;
+    canvas.GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
+    while (!done()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        wxTheApp->ProcessPendingEvents();
-        TestSupport::Settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunPendingWork();
+        wxMilliSleep(5);
     }
     return true;
+}
+
+void Pause(std::chrono::milliseconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    do {
+        RunPendingWork();
+        wxMilliSleep(5);
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+void MenuCommand(MainFrame& frame, int id)
+{
+    wxMenuBar* bar = frame.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = bar->FindItem(id, &menu);
+    ASSERT_NE(item, nullptr) << "the menu bar has no item " << id;
+    const std::string label = item->GetItemLabelText().utf8_string();
+    // The person opens the menu (and the submenus on the way) first.
+    std::vector<wxMenu*> opened;
+    for (wxMenu* m = menu; m != nullptr; m = m->GetParent())
+        opened.insert(opened.begin(), m);
+    for (wxMenu* m : opened) {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, m);
+        open.SetEventObject(m);
+        frame.ProcessWindowEvent(open);
+    }
+    ASSERT_TRUE(item->IsEnabled()) << "the menu item \"" << label << "\" is disabled";
+    for (auto m = opened.rbegin(); m != opened.rend(); ++m) {
+        wxMenuEvent close(wxEVT_MENU_CLOSE, 0, *m);
+        close.SetEventObject(*m);
+        frame.ProcessWindowEvent(close);
+    }
+    if (item->IsCheckable())
+        item->Check(!item->IsChecked());
+    menu->SendEvent(id, item->IsCheckable() ? static_cast<int>(item->IsChecked()) : -1);
+    RunPendingWork();
+}
+
+void ClickCanvas(hvnCanvasPlatte& canvas, const Halvorn::Point<long, 3u>& point)
+{
+    const wxPoint at = ClientPixel(canvas, point);
+    SendMouse(canvas, wxEVT_MOTION, at, false);
+    RunPendingWork();
+    SendMouse(canvas, wxEVT_LEFT_DOWN, at, true);
+    RunPendingWork();
+    SendMouse(canvas, wxEVT_LEFT_UP, at, false);
+    RunPendingWork();
+}
+
+bool ChooseEntry(wxWindow& window, int id, const wxString& start)
+{
+    auto* box = dynamic_cast<wxComboBox*>(window.FindWindow(id));
+    if (box == nullptr) {
+        ADD_FAILURE() << "no combo box " << id << " in " << window.GetLabel().utf8_string();
+        return false;
+    }
+    wxString entries;
+    for (unsigned i = 0; i < box->GetCount(); ++i) {
+        if (box->GetString(i).StartsWith(start)) {
+            TestSupport::Choose(window, id, static_cast<int>(i));
+            RunPendingWork();
+            return true;
+        }
+        entries += " \"" + box->GetString(i) + "\"";
+    }
+    ADD_FAILURE() << "no entry \"" << start.utf8_string() << "\" in box " << id << " among" << entries.utf8_string();
+    return false;
 }
 
 void PressButton(wxWindow& window, int id)
 {
     wxWindow* button = window.FindWindow(id);
     ASSERT_NE(button, nullptr) << "no button " << id;
-    ASSERT_TRUE(button->IsEnabled()) << "the button '" << button->GetLabel().utf8_string() << "' is disabled";
+    ASSERT_TRUE(button->IsEnabled()) << "the button \"" << button->GetLabel().utf8_string() << "\" is disabled";
     TestSupport::ClickButton(&window, id);
 }
 
-void ChooseEntry(wxWindow& window, int id, const wxString& start)
+bool ShowPage(MainFrame& frame, wxWindow& page)
 {
-    auto* box = dynamic_cast<wxComboBox*>(window.FindWindow(id));
-    ASSERT_NE(box, nullptr) << "no combo box " << id;
-    wxString entries;
-    for (unsigned i = 0; i < box->GetCount(); ++i) {
-        if (box->GetString(i).StartsWith(start)) {
-            box->SetSelection(static_cast<int>(i));
-            wxCommandEvent picked(wxEVT_COMBOBOX, id);
-            picked.SetEventObject(box);
-            picked.SetInt(static_cast<int>(i));
-            box->GetEventHandler()->ProcessEvent(picked);
-            TestSupport::Settle();
-            return;
+    wxAuiNotebook* pages = frame.GetNotebook();
+    for (wxWindow* window = &page; pages != nullptr && window != nullptr; window = window->GetParent()) {
+        const int index = pages->GetPageIndex(window);
+        if (index != wxNOT_FOUND) {
+            pages->SetSelection(static_cast<std::size_t>(index));
+            RunPendingWork();
+            return true;
         }
-        entries += " '" + box->GetString(i) + "'";
     }
-    ADD_FAILURE() << "no entry '" << start.utf8_string() << "' among" << entries.utf8_string();
-}
-
-void LetDraw()
-{
-    for (int i = 0; i < 20; ++i) {
-        TestSupport::Settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    return false;
 }
 
 DialogSteps::DialogSteps(Step step) : step_(std::move(step))
@@ -99,17 +177,18 @@ int DialogSteps::Enter(wxDialog* dialog)
     }
     if (running_[dialog]++ > 0)
         return wxID_NONE;
+    dialogs.push_back(dialog);
     // The step runs once the dialog is on the screen: GTK maps a window
     // later than it is shown.
     wxTheApp->CallAfter([this, dialog] {
         const auto running = [this, dialog] { return running_.count(dialog) == 1; };
-        WaitUntil([&] { return !running() || dialog->IsShownOnScreen(); }, std::chrono::seconds(2));
+        WaitFor([&] { return !running() || dialog->IsShownOnScreen(); }, std::chrono::seconds(2));
         if (!running())
             return;
         if (step_)
             step_(*dialog);
         if (running() && dialog->IsModal()) {
-            ADD_FAILURE() << "the dialog '" << dialog->GetTitle().utf8_string() << "' was left open";
+            ADD_FAILURE() << "the dialog \"" << dialog->GetTitle().utf8_string() << "\" was left open";
             dialog->EndModal(wxID_CANCEL);
         }
     });
@@ -137,7 +216,7 @@ bool AnswerFileDialog(wxDialog& dialog, const std::filesystem::path& path, int f
     }
     const bool saving = gtk_file_chooser_get_action(chooser) == GTK_FILE_CHOOSER_ACTION_SAVE;
     // The chooser takes the path once it has read its folder.
-    const bool taken = WaitUntil(
+    const bool taken = WaitFor(
         [&] {
             gchar* chosen = gtk_file_chooser_get_filename(chooser);
             const bool ready = chosen != nullptr && path.string() == chosen;
@@ -155,13 +234,11 @@ bool AnswerFileDialog(wxDialog& dialog, const std::filesystem::path& path, int f
         std::chrono::seconds(10));
     if (!taken)
         return false;
-    if (beforeAccepting) {
-        LetDraw();
+    if (beforeAccepting)
         beforeAccepting();
-    }
     // The chooser checks a typed name before it lets the answer through.
     gtk_dialog_response(GTK_DIALOG(dialog.GetHandle()), GTK_RESPONSE_ACCEPT);
-    return WaitUntil([&] { return !dialog.IsModal(); }, std::chrono::seconds(10));
+    return WaitFor([&] { return !dialog.IsModal(); }, std::chrono::seconds(10));
 }
 
 } // namespace Tour

@@ -1,45 +1,60 @@
-// Driving the design program as a person does, for the export, import and
-// scripting steps of the tour: a menu command chosen from the menu bar, a
-// file dialog answered in its file chooser, and waiting while the program
-// works in its own event loop.
+// Driving the design program's windows as a person does, for every step of
+// the tour: a menu command chosen from the opened menus, the canvas clicked,
+// a combo box's entry picked, a button pressed, a document's page turned
+// to, the modal dialogs a command shows stepped through and a file dialog
+// answered in its file chooser; and waiting while the program works in its
+// own event loop.
 #pragma once
 
 #include "Tour.h"
+
+#include "Geometry/Point.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <string>
 #include <vector>
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/string.h>
+
+class wxWindow;
 
 namespace Tour {
 
-// Chooses the menu bar's item of the id as a click on it does: the command
-// states refreshed as when the menu opens, then the item's event sent
-// through its menu. Fails the test (and sends nothing) when the menu bar has
-// no such item or it is disabled.
-void ChooseMenuItem(Road& road, int id);
+// Lets the program do its pending work (events, drawing, timers, idle time)
+// until done gives true or the time is up; whether done gave true.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
-// Runs the toolkit's pending work, its timers among it, until the condition
-// holds or the time is up; whether it held.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+// Lets the program do its pending work for about the time (once at least).
+void Pause(std::chrono::milliseconds time);
+
+// The command of the menu item with the id, as a person picks it: the menu
+// opened and closed, a check item toggled, then the item's event sent by
+// its menu. Fails the test (and sends nothing) when the menu bar has no such
+// item or the item is disabled (a person cannot pick it then).
+void MenuCommand(MainFrame& frame, int id);
+
+// A click of the left mouse button on the canvas at the panel point
+// (micrometres): the mouse moved there, pressed and released, each as the
+// mouse event the toolkit gives the canvas.
+void ClickCanvas(hvnCanvasPlatte& canvas, const Halvorn::Point<long, 3u>& point);
+
+// Picks the first entry of the window's combo box of the id whose text
+// begins with the text, as a person does in its list; whether there was
+// one (when not, the test fails with the entries the box has).
+bool ChooseEntry(wxWindow& window, int id, const wxString& start);
 
 // Presses the window's button of the id as a click does; fails the test
 // (and presses nothing) when there is no such button or it is disabled.
 void PressButton(wxWindow& window, int id);
 
-// Picks the entry of the window's combo box of the id whose text starts
-// with the text, as a person does in its list; fails the test when there is
-// no such entry.
-void ChooseEntry(wxWindow& window, int id, const wxString& start);
-
-// Lets the toolkit lay out and draw what the last changes asked for (GTK
-// does that on its frame clock), before a picture.
-void LetDraw();
+// Turns the main window to the document page that is or holds the window,
+// as a click on its tab does; whether a page holds it (nothing is turned
+// when none does).
+bool ShowPage(MainFrame& frame, wxWindow& page);
 
 // Answers the modal dialogs a command shows while it lives: a message box
 // at once with the answer (wxID_OK unless told), its text kept; any other
@@ -57,6 +72,8 @@ public:
 
     // The message boxes' texts, in order.
     std::vector<wxString> boxes;
+    // The other dialogs stepped, in order.
+    std::vector<wxDialog*> dialogs;
     // What a message box answers.
     int boxAnswer = wxID_OK;
 

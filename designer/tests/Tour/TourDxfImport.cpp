@@ -4,6 +4,7 @@
 // a new document of its own, 2 mm thick as chosen in its panel dialog.
 #include "Tour.h"
 
+#include "PanelMeasures.h"
 #include "TourCommands.h"
 
 #include "CanvasPlatte.h"
@@ -16,7 +17,6 @@
 #include "dlgOther/WindowLayout.h"
 
 #include "Panel/Elements/Border.h"
-#include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
@@ -59,14 +59,12 @@ void GoThroughTheWizard(Tour::Road& road, DxfImportWizard& wizard)
     unit.SetEventObject(options.m_unitChoice);
     unit.SetInt(millimetres);
     options.m_unitChoice->GetEventHandler()->ProcessEvent(unit);
-    Tour::LetDraw();
-    Tour::Picture(road, 60, "import-wizard-options", static_cast<wxWindow*>(&wizard));
+    Tour::Picture(road, 6, "import-wizard-options", static_cast<wxWindow*>(&wizard));
 
     PressForward(wizard);
     ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage) << "the wizard did not go on to the recognition";
     TestSupport::WaitForLayout(wizard.m_recognitionPage);
-    Tour::LetDraw();
-    Tour::Picture(road, 61, "import-wizard-recognition", static_cast<wxWindow*>(&wizard));
+    Tour::Picture(road, 6, "import-wizard-recognition", static_cast<wxWindow*>(&wizard));
     // A new panel is made of the drawing as it is: no reference point to
     // choose, the recognition page is the last.
     EXPECT_EQ(wizard.m_recognitionPage->GetNext(), nullptr);
@@ -99,14 +97,13 @@ void Tour::ImportDxfDrawing(Road& road)
             // the thickness chosen, confirmed.
             ++outlineDialogs;
             ChooseEntry(*outline, BorderDialogId::Thickness, "2,0");
-            LetDraw();
-            Picture(road, 62, "import-panel-properties", static_cast<wxWindow*>(outline));
+            Picture(road, 6, "import-panel-properties", static_cast<wxWindow*>(outline));
             PressButton(*outline, wxID_OK);
         } else {
             ADD_FAILURE() << "an unexpected dialog: " << dialog.GetTitle().utf8_string();
         }
     });
-    ChooseMenuItem(road, Cmd::Import);
+    MenuCommand(*road.frame, Cmd::Import);
     EXPECT_EQ(fileDialogs, 1);
     ASSERT_EQ(wizards, 1) << "the import showed no wizard";
     EXPECT_EQ(outlineDialogs, 1) << "the new panel's properties were not asked";
@@ -126,11 +123,7 @@ void Tour::ImportDxfDrawing(Road& road)
     EXPECT_EQ(outline->Width, 120000);
     EXPECT_EQ(outline->Height, 80000);
     EXPECT_EQ(outline->Thickness, 2000);
-    std::vector<std::tuple<long, long, long>> holes;
-    for (const Halvorn::PWCore::Element* element : Halvorn::PWCore::CollectElements(panel.get(), false, false))
-        if (const auto* hole = dynamic_cast<const Halvorn::PWCore::Hole*>(element))
-            holes.emplace_back(hole->Diameter, hole->GetPosition().x, hole->GetPosition().y);
-    std::sort(holes.begin(), holes.end());
+    const std::vector<std::tuple<long, long, long>> holes = RoundHoles(*panel);
     ASSERT_EQ(holes.size(), DrawnHoles.size()) << "the imported panel's holes";
     for (std::size_t i = 0; i < holes.size(); ++i) {
         // The model may truncate a diameter taken from centre and radius to
@@ -143,6 +136,5 @@ void Tour::ImportDxfDrawing(Road& road)
     // but no error.
     EXPECT_FALSE(canvas->CollectMessages().HasSeverity(Halvorn::PWCore::MessageSeverity::AdminError))
         << "the imported panel has errors";
-    LetDraw();
-    Picture(road, 63, "import-result");
+    Picture(road, 6, "import-result");
 }

@@ -5,7 +5,7 @@
 // close to the lower edge is listed by the error pane until it is moved to a
 // good place.
 #include "Tour.h"
-#include "TourProgram.h"
+#include "TourCommands.h"
 
 #include "CanvasPlatte.h"
 #include "MainWin.h"
@@ -18,7 +18,6 @@
 #include "dlgOther/EditTextGravurDlg.h"
 #include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/ModalRuns.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
@@ -58,15 +57,15 @@ Element* Place(Tour::Road& road, int command, double x, double y, const std::fun
 {
     const std::size_t before = PlacedElements(*road.canvas).size();
     Tour::MenuCommand(*road.frame, command);
-    TestSupport::ModalRuns runs([&fill](wxDialog& dialog) {
+    Tour::DialogSteps runs([&fill](wxDialog& dialog) {
         fill(dialog);
         if (dialog.IsModal())
-            TestSupport::Press(dialog, Id::Ok);
+            Tour::PressButton(dialog, Id::Ok);
     });
     Tour::ClickCanvas(*road.canvas, Pt(std::lround(x * 1000), std::lround(y * 1000)));
     EXPECT_EQ(runs.dialogs.size(), 1u) << "the click at (" << x << ", " << y << ") showed no element dialog";
     for (const auto& box : runs.boxes)
-        ADD_FAILURE() << "a message box: " << box.message.utf8_string();
+        ADD_FAILURE() << "a message box: " << box.utf8_string();
     const std::vector<Element*> after = PlacedElements(*road.canvas);
     if (after.size() != before + 1) {
         ADD_FAILURE() << "the click at (" << x << ", " << y << ") placed " << after.size() - before << " elements";
@@ -130,9 +129,7 @@ void Tour::PlaceElements(Road& road)
     EXPECT_EQ(cutOut->CornerR, 2000);
     // A rectangular pocket of 30 x 15 mm, 1 mm deep.
     auto* pocket = dynamic_cast<Halvorn::PWCore::Plane*>(Place(road, Cmd::InsertPocket, 115, 65, [](wxDialog& dialog) {
-        const int rectangle = EntryBeginningWith(dialog, PlaneDialogId::Shape, "Rechteck");
-        ASSERT_GE(rectangle, 0);
-        TestSupport::Choose(dialog, PlaneDialogId::Shape, rectangle);
+        ASSERT_TRUE(ChooseEntry(dialog, PlaneDialogId::Shape, "Rechteck"));
         TestSupport::EnterNumber(dialog, PlaneDialogId::Width, 30);
         TestSupport::EnterNumber(dialog, PlaneDialogId::Height, 15);
         TestSupport::EnterNumber(dialog, PlaneDialogId::Depth, 1);
@@ -176,9 +173,9 @@ void Tour::PlaceElements(Road& road)
     ClickCanvas(*road.canvas, Pt(120000, 4000));
     ASSERT_EQ(road.canvas->GetPanel()->GetSelection(), std::vector<Element*>{close});
     {
-        TestSupport::ModalRuns move([](wxDialog& dialog) {
+        DialogSteps move([](wxDialog& dialog) {
             TestSupport::EnterNumber(dialog, KoordDialogId::DY, 21);
-            TestSupport::Press(dialog, Id::Ok);
+            PressButton(dialog, Id::Ok);
         });
         MenuCommand(*road.frame, Cmd::MoveSelection);
         EXPECT_EQ(move.dialogs.size(), 1u) << "no dialog to move the selection";

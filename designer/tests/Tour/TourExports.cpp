@@ -52,7 +52,7 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
             EXPECT_TRUE(Tour::AnswerFileDialog(dialog, path, kind,
                                                [&] {
                                                    if (kind == hvnCanvasPlatte::ExportPdf)
-                                                       Tour::Picture(road, 50, "export-file-dialog",
+                                                       Tour::Picture(road, 5, "export-file-dialog",
                                                                      static_cast<wxWindow*>(&dialog));
                                                }))
                 << "the export dialog did not take " << path;
@@ -61,23 +61,20 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
         auto* options = dynamic_cast<PdfExportDlg*>(&dialog);
         ASSERT_NE(options, nullptr) << "an unexpected dialog: " << dialog.GetTitle().utf8_string();
         EXPECT_FALSE(options->GetRasterise());
-        Tour::LetDraw();
-        Tour::Picture(road, 51, "export-pdf-options", static_cast<wxWindow*>(options));
+        Tour::Picture(road, 5, "export-pdf-options", static_cast<wxWindow*>(options));
         Tour::PressButton(*options, PdfExportDlg::OkId);
     });
     steps.boxAnswer = wxID_NO;
-    Tour::ChooseMenuItem(road, Cmd::Export);
+    Tour::MenuCommand(*road.frame, Cmd::Export);
     EXPECT_EQ(fileDialogs, 1) << "the export command asks for its file";
     if (kind == hvnCanvasPlatte::ExportStep || kind == hvnCanvasPlatte::ExportGlb) {
         EXPECT_EQ(OpenExportDialogs.size(), 1u) << "the 3D export shows its progress";
         if (!OpenExportDialogs.empty()) {
             const bool step = kind == hvnCanvasPlatte::ExportStep;
-            Tour::LetDraw();
-            if (!OpenExportDialogs.empty())
-                Tour::Picture(road, step ? 53 : 54, step ? "export-step-progress" : "export-glb-progress",
-                              static_cast<wxWindow*>(OpenExportDialogs.front()));
+            Tour::Picture(road, 5, step ? "export-step-progress" : "export-glb-progress",
+                          static_cast<wxWindow*>(OpenExportDialogs.front()));
         }
-        EXPECT_TRUE(Tour::WaitUntil([] { return OpenExportDialogs.empty(); }, 120s)) << "the 3D export never ended";
+        EXPECT_TRUE(Tour::WaitFor([] { return OpenExportDialogs.empty(); }, 120s)) << "the 3D export never ended";
     }
     EXPECT_TRUE(std::filesystem::exists(path)) << path << " was not written";
     return steps.boxes;
@@ -90,7 +87,7 @@ bool Near(double a, double b)
 
 void CheckPdf(Tour::Road& road, const std::filesystem::path& pdf, const Tour::PanelMeasures& measures)
 {
-    const Tour::PdfReading reading = Tour::ReadPdf(pdf, road.pictures / "52-export-pdf-page.png");
+    const Tour::PdfReading reading = Tour::ReadPdf(pdf, road.pictures / "05-export-pdf-page.png");
     EXPECT_EQ(reading.check.status, 0) << "qpdf --check: " << reading.check.output;
     ASSERT_EQ(reading.render.status, 0) << "pdftoppm: " << reading.render.output;
     EXPECT_GT(reading.inkShare, 0.05) << "the rendered page is blank";
@@ -186,11 +183,7 @@ void Tour::ExportAndReadBack(Road& road)
 {
     ASSERT_NE(road.canvas, nullptr) << "no panel to export";
     // The panel's page in front, as a click on its tab brings it.
-    wxAuiNotebook* pages = road.frame->GetNotebook();
-    const int page = pages->GetPageIndex(road.canvas);
-    ASSERT_NE(page, wxNOT_FOUND) << "the panel has no page";
-    pages->SetSelection(static_cast<std::size_t>(page));
-    TestSupport::Settle();
+    ASSERT_TRUE(ShowPage(*road.frame, *road.canvas)) << "the panel has no page";
     const PanelMeasures measures = MeasurePanel(*road.canvas->GetPanel());
 
     const std::filesystem::path pdf = road.files / "front.pdf";

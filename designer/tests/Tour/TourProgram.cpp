@@ -1,14 +1,16 @@
 #include "TourProgram.h"
 
-#include "CanvasPlatte.h"
+#include "TourCommands.h"
+
 #include "MainWin.h"
+#include "Scripting/McpServer.h"
 #include "platewright.h"
 
-#include "Panel/Platte.h"
-
-#include "UiTestSupport.h"
+#include "Other/GlobalSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,16 +20,15 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/gdicmn.h>
 #include <wx/init.h>
-#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace Tour {
 namespace {
@@ -84,62 +85,11 @@ void SetEnvironment(const char* name, const fs::path& value)
     setenv(name, value.c_str(), 1);
 }
 
-// The canvas's client pixel of the panel point.
-wxPoint ClientPixel(hvnCanvasPlatte& canvas, const Halvorn::Point<long, 3u>& point)
-{
-    const Halvorn::Point<long, 3u> pixel = canvas.GetPanel()->ToScreen(point);
-    return canvas.CalcScrolledPosition(wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
-}
-
-// The mouse event at the client pixel, with the left button held or not,
-// handed to the canvas as the toolkit hands it.
-void SendMouse(hvnCanvasPlatte& canvas, wxEventType type, const wxPoint& at, bool leftHeld)
-{
-    wxMouseEvent event(type);
-    event.SetEventObject(&canvas);
-    event.SetId(canvas.GetId());
-    event.m_x = at.x;
-    event.m_y = at.y;
-    event.m_leftDown = leftHeld;
-    canvas.GetEventHandler()->ProcessEvent(event);
-}
-
-// The pending work of the program once: queued calls and events, then what
-// the toolkit has to do (drawing, sizes, timers) and idle time.
-void RunPendingWork()
-{
-    if (wxTheApp == nullptr)
-        return;
-    wxTheApp->ProcessPendingEvents();
-    TestSupport::Settle();
-}
-
 } // namespace
 
 const std::vector<wxString>& FirstStartQuestions()
 {
     return questions;
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (!done()) {
-        if (wxGetLocalTimeMillis() > end)
-            return false;
-        RunPendingWork();
-        wxMilliSleep(5);
-    }
-    return true;
-}
-
-void Pause(int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        RunPendingWork();
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
 }
 
 void StartProgram(Road& road)
@@ -189,7 +139,7 @@ void StartProgram(Road& road)
     // has no window manager to do that, so the window takes the screen as
     // one would give it.
     road.frame->SetSize(wxGetClientDisplayRect());
-    Pause(100);
+    Pause(100ms);
     // The screen's pointer rests in the window's lower right corner, on the
     // status bar: what the display itself reports of it (a motion as a
     // dialog closes under it) never reaches the canvas between the presses
@@ -197,8 +147,8 @@ void StartProgram(Road& road)
     const wxSize size = road.frame->GetClientSize();
     const wxPoint corner(size.x - 1, size.y - 1);
     road.frame->WarpPointer(corner.x, corner.y);
-    WaitFor([&] { return wxGetMousePosition() == road.frame->ClientToScreen(corner); }, 2000);
-    Pause(30);
+    WaitFor([&] { return wxGetMousePosition() == road.frame->ClientToScreen(corner); }, 2s);
+    Pause(30ms);
 }
 
 void EndProgram(Road& road)
@@ -208,13 +158,13 @@ void EndProgram(Road& road)
             // Whatever the road left open goes without a question.
             while (TheMainFrame->GetNotebook()->GetPageCount() > 0)
                 TheMainFrame->ClosePage(TheMainFrame->GetNotebook()->GetPage(0));
-            RunPendingWork();
+            Pause(0ms);
             MenuCommand(*TheMainFrame, wxID_EXIT);
-            EXPECT_TRUE(WaitFor([] { return TheMainFrame == nullptr; }, 10000)) << "the main window did not close";
+            EXPECT_TRUE(WaitFor([] { return TheMainFrame == nullptr; }, 10s)) << "the main window did not close";
         }
         road.frame = nullptr;
         road.canvas = nullptr;
-        RunPendingWork();
+        Pause(0ms);
         unexpectedBoxes.reset();
         wxTheApp->OnExit();
         wxEntryCleanup();
@@ -226,61 +176,9 @@ void EndProgram(Road& road)
     }
 }
 
-void MenuCommand(MainFrame& frame, int id)
+fs::path ToolServerPortFile()
 {
-    wxMenuBar* bar = frame.GetMenuBar();
-    ASSERT_NE(bar, nullptr);
-    wxMenu* menu = nullptr;
-    wxMenuItem* item = bar->FindItem(id, &menu);
-    ASSERT_NE(item, nullptr) << "the menu bar has no item " << id;
-    const std::string label = item->GetItemLabelText().utf8_string();
-    // The person opens the menu (and the submenus on the way) first.
-    std::vector<wxMenu*> opened;
-    for (wxMenu* m = menu; m != nullptr; m = m->GetParent())
-        opened.insert(opened.begin(), m);
-    for (wxMenu* m : opened) {
-        wxMenuEvent open(wxEVT_MENU_OPEN, 0, m);
-        open.SetEventObject(m);
-        frame.ProcessWindowEvent(open);
-    }
-    ASSERT_TRUE(item->IsEnabled()) << "the menu item \"" << label << "\" is disabled";
-    for (auto m = opened.rbegin(); m != opened.rend(); ++m) {
-        wxMenuEvent close(wxEVT_MENU_CLOSE, 0, *m);
-        close.SetEventObject(*m);
-        frame.ProcessWindowEvent(close);
-    }
-    if (item->IsCheckable())
-        item->Check(!item->IsChecked());
-    menu->SendEvent(id, item->IsCheckable() ? static_cast<int>(item->IsChecked()) : -1);
-    RunPendingWork();
-}
-
-int EntryBeginningWith(wxWindow& dialog, int id, const wxString& text)
-{
-    auto* box = dynamic_cast<wxComboBox*>(dialog.FindWindow(id));
-    if (box == nullptr) {
-        ADD_FAILURE() << "no combo box " << id << " in " << dialog.GetLabel().utf8_string();
-        return -1;
-    }
-    wxString entries;
-    for (unsigned i = 0; i < box->GetCount(); ++i) {
-        if (box->GetString(i).StartsWith(text))
-            return static_cast<int>(i);
-        entries += " \"" + box->GetString(i) + "\"";
-    }
-    ADD_FAILURE() << "no entry \"" << text.utf8_string() << "\" in box " << id << " among" << entries.utf8_string();
-    return -1;
-}
-
-void ClickCanvas(hvnCanvasPlatte& canvas, const Halvorn::Point<long, 3u>& point)
-{
-    const wxPoint at = ClientPixel(canvas, point);
-    SendMouse(canvas, wxEVT_MOTION, at, false);
-    RunPendingWork();
-    SendMouse(canvas, wxEVT_LEFT_DOWN, at, true);
-    RunPendingWork();
-    SendMouse(canvas, wxEVT_LEFT_UP, at, false);
-    RunPendingWork();
+    return fs::path(GlobalSettings.UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
 }
 
 } // namespace Tour

@@ -1,20 +1,15 @@
 // The design program as the tour runs it: started in the test process by its
-// own application object and start-up, with a fresh home folder; its menu
-// commands given as its menus give them; waiting for what it does in the
-// background; and its end, with every document closed without a question.
+// own application object and start-up, with a fresh home folder; where its
+// tool server names its port; and its end, with every document closed
+// without a question.
 #pragma once
 
 #include "Tour.h"
 
-#include "Geometry/Point.h"
-
-#include <functional>
-#include <string>
+#include <filesystem>
 #include <vector>
 
 #include <wx/string.h>
-
-class wxWindow;
 
 namespace Tour {
 
@@ -36,27 +31,8 @@ const std::vector<wxString>& FirstStartQuestions();
 // removed. Fails the test when the main window refuses to close.
 void EndProgram(Road& road);
 
-// Lets the program do its pending work (events, drawing, idle time) until
-// done gives true or the milliseconds are over; whether done gave true.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000);
-
-// Lets the program do its pending work for about the milliseconds.
-void Pause(int milliseconds);
-
-// The command of the menu item with the id, as a person picks it: the menu
-// opened and closed, a check item toggled, then the item's event sent by
-// its menu. Fails the test when the menu bar has no such item or the item
-// is disabled (a person cannot pick it then).
-void MenuCommand(MainFrame& frame, int id);
-
-// The index of the first entry of the dialog's combo box with the id that
-// begins with the text; -1, failing the test with the entries it has, when
-// none does.
-int EntryBeginningWith(wxWindow& dialog, int id, const wxString& text);
-
-// A click of the left mouse button on the canvas at the panel point
-// (micrometres): the mouse moved there, pressed and released, each as the
-// mouse event the toolkit gives the canvas.
-void ClickCanvas(hvnCanvasPlatte& canvas, const Halvorn::Point<long, 3u>& point);
+// The file in which the program's tool server names the port it listens
+// on: in the user's data folder.
+std::filesystem::path ToolServerPortFile();
 
 } // namespace Tour

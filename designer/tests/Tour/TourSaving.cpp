@@ -3,7 +3,7 @@
 // closes the document, and the first entry of "Erneut öffnen" opens it again
 // with every element as it was.
 #include "Tour.h"
-#include "TourProgram.h"
+#include "TourCommands.h"
 
 #include "CanvasPlatte.h"
 #include "MainWin.h"
@@ -16,14 +16,10 @@
 #include "Panel/Elements/TextGravur.h"
 #include "Panel/Platte.h"
 
-#include "GuiTestSupport.h"
-
 #include <gtest/gtest.h>
 
-#include <gtk/gtk.h>
-
+#include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,28 +59,6 @@ std::vector<std::string> Elements(const hvnCanvasPlatte& canvas)
     return described;
 }
 
-// Answers the save dialog as a person does: the folder chosen, the name
-// typed, "Speichern" pressed once the dialog stands on the file.
-TestSupport::PendingAnswer SaveDialogAnswer(const std::filesystem::path& file)
-{
-    auto typed = std::make_shared<bool>(false);
-    return TestSupport::WhenGtkDialogShown([file, typed](GtkDialog* dialog) {
-        if (!GTK_IS_FILE_CHOOSER(dialog))
-            return false;
-        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
-        if (!*typed) {
-            gtk_file_chooser_set_current_folder(chooser, file.parent_path().c_str());
-            gtk_file_chooser_set_current_name(chooser, file.filename().c_str());
-            *typed = true;
-            return false;
-        }
-        gchar* chosen = gtk_file_chooser_get_filename(chooser);
-        const bool ready = chosen != nullptr && std::filesystem::path(chosen) == file;
-        g_free(chosen);
-        return ready && TestSupport::ClickResponse(dialog, GTK_RESPONSE_ACCEPT);
-    });
-}
-
 } // namespace
 
 void Tour::SaveCloseAndReopen(Road& road)
@@ -93,8 +67,13 @@ void Tour::SaveCloseAndReopen(Road& road)
     const std::vector<std::string> placed = Elements(*road.canvas);
     const std::filesystem::path file = road.files / "front.plw";
     {
-        const TestSupport::PendingAnswer answer = SaveDialogAnswer(file);
+        // The save dialog answered as a person does: the folder chosen, the
+        // name typed, "Speichern" pressed.
+        DialogSteps steps([&file](wxDialog& dialog) {
+            EXPECT_TRUE(AnswerFileDialog(dialog, file)) << "the save dialog did not take " << file;
+        });
         MenuCommand(*road.frame, wxID_SAVEAS);
+        EXPECT_TRUE(steps.boxes.empty()) << steps.boxes.front().utf8_string();
     }
     ASSERT_TRUE(std::filesystem::exists(file)) << "nothing saved as " << file;
     EXPECT_FALSE(road.canvas->GetPanel()->IsModified());
@@ -110,7 +89,7 @@ void Tour::SaveCloseAndReopen(Road& road)
     ASSERT_NE(first, nullptr) << "no recent files";
     EXPECT_EQ(first->GetItemLabel(), "&1: " + wxString::FromUTF8(file.string()));
     MenuCommand(*road.frame, RecentFiles::FirstId);
-    ASSERT_TRUE(WaitFor([&road] { return road.frame->GetNotebook()->GetPageCount() == 1; }, 10000))
+    ASSERT_TRUE(WaitFor([&road] { return road.frame->GetNotebook()->GetPageCount() == 1; }, std::chrono::seconds(10)))
         << "the recent file did not open";
     road.canvas = road.frame->GetSelectedCanvas();
     ASSERT_NE(road.canvas, nullptr);

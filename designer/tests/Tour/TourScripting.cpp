@@ -8,18 +8,18 @@
 #include "Tour.h"
 
 #include "OutsideReaders.h"
+#include "PanelMeasures.h"
 #include "TourCommands.h"
+#include "TourProgram.h"
 
 #include "CanvasPlatte.h"
 #include "MainWin.h"
-#include "Scripting/McpServer.h"
 #include "Scripting/ScriptingFrame.h"
 #include "Scripting/ScriptingFrameIds.h"
 #include "dlgOther/CommandIds.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
@@ -60,17 +60,6 @@ wxTreeItemId FindScriptItem(ScriptingFrame& manager, const wxString& label)
     return wxTreeItemId();
 }
 
-// The panel's round holes: diameter and centre in micrometres.
-std::vector<std::tuple<long, long, long>> HolesOf(const Halvorn::PWCore::Platte& panel)
-{
-    std::vector<std::tuple<long, long, long>> holes;
-    for (const Halvorn::PWCore::Element* element : Halvorn::PWCore::CollectElements(&panel, false, false))
-        if (const auto* hole = dynamic_cast<const Halvorn::PWCore::Hole*>(element))
-            holes.emplace_back(hole->Diameter, hole->GetPosition().x, hole->GetPosition().y);
-    std::sort(holes.begin(), holes.end());
-    return holes;
-}
-
 // Adds the script through the manager's "Add" button and its file dialog,
 // selects it in the tree and starts it; the manager is pictured after the
 // run and closed.
@@ -79,10 +68,10 @@ void RunTheScriptFromTheManager(Tour::Road& road)
     const std::filesystem::path script = road.files / ScriptName;
     std::filesystem::copy_file(std::filesystem::path(PW_TEST_DATA_DIR) / ScriptName, script,
                                std::filesystem::copy_options::overwrite_existing);
-    Tour::ChooseMenuItem(road, Cmd::Scripts);
+    Tour::MenuCommand(*road.frame, Cmd::Scripts);
     auto* manager = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(WinId::ScriptManager));
     ASSERT_NE(manager, nullptr) << "the script command opened no script manager";
-    Tour::LetDraw();
+    Tour::Pause(200ms);
 
     int fileDialogs = 0;
     {
@@ -107,12 +96,11 @@ void RunTheScriptFromTheManager(Tour::Road& road)
         << manager->GetDescription()->GetValue().utf8_string();
 
     Tour::PressButton(*manager, Ids::Start);
-    EXPECT_TRUE(Tour::WaitUntil([&] { return !manager->IsRunning(); }, 30s)) << "the script never ended";
+    EXPECT_TRUE(Tour::WaitFor([&] { return !manager->IsRunning(); }, 30s)) << "the script never ended";
     const wxString output = manager->GetOutput()->GetValue();
     EXPECT_TRUE(output.Contains(wxString::FromUTF8("Führe Skript add-hole.pwjs aus...\n"))) << output.utf8_string();
     EXPECT_TRUE(output.EndsWith("Skript erfolgreich beendet.\n")) << output.utf8_string();
-    Tour::LetDraw();
-    Tour::Picture(road, 70, "script-manager-run", static_cast<wxWindow*>(manager));
+    Tour::Picture(road, 7, "script-manager-run", static_cast<wxWindow*>(manager));
     manager->Close();
     TestSupport::Settle();
 }
@@ -135,9 +123,8 @@ std::vector<std::string> Replies(const std::string& output)
 // panel's.
 void AskTheToolServer(Tour::Road& road, const Halvorn::PWCore::Platte& panel)
 {
-    const std::filesystem::path portFile =
-        std::filesystem::path(GlobalSettings.UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
-    ASSERT_TRUE(McpTest::WaitFor([&] { return !McpTest::ReadText(portFile).empty(); }))
+    const std::filesystem::path portFile = Tour::ToolServerPortFile();
+    ASSERT_TRUE(Tour::WaitFor([&] { return !McpTest::ReadText(portFile).empty(); }, 20s))
         << "the tool server wrote no port into " << portFile;
     const std::string port = std::to_string(std::stoi(McpTest::ReadText(portFile)));
     Tour::CommandResult client;
@@ -183,22 +170,16 @@ void AskTheToolServer(Tour::Road& road, const Halvorn::PWCore::Platte& panel)
 void CloseTheImportedDocument(Tour::Road& road)
 {
     wxAuiNotebook* pages = road.frame->GetNotebook();
-    const int imported = pages->GetPageIndex(road.importedCanvas);
-    ASSERT_NE(imported, wxNOT_FOUND);
-    pages->SetSelection(static_cast<std::size_t>(imported));
-    TestSupport::Settle();
+    ASSERT_TRUE(Tour::ShowPage(*road.frame, *road.importedCanvas)) << "the imported document has no page";
     {
         Tour::DialogSteps steps({});
         steps.boxAnswer = wxID_NO;
-        Tour::ChooseMenuItem(road, wxID_CLOSE);
+        Tour::MenuCommand(*road.frame, wxID_CLOSE);
         EXPECT_EQ(steps.boxes.size(), 1u) << "closing the modified document asked nothing";
     }
     EXPECT_EQ(pages->GetPageIndex(road.importedCanvas), wxNOT_FOUND) << "the imported document is still open";
     road.importedCanvas = nullptr;
-    const int first = pages->GetPageIndex(road.canvas);
-    ASSERT_NE(first, wxNOT_FOUND) << "the first panel's page is gone";
-    pages->SetSelection(static_cast<std::size_t>(first));
-    TestSupport::Settle();
+    ASSERT_TRUE(Tour::ShowPage(*road.frame, *road.canvas)) << "the first panel's page is gone";
 }
 
 } // namespace
@@ -207,7 +188,7 @@ void Tour::ScriptAndToolServer(Road& road)
 {
     ASSERT_NE(road.importedCanvas, nullptr) << "no imported panel to work on";
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = road.importedCanvas->GetPanel();
-    std::vector<std::tuple<long, long, long>> expected = HolesOf(*panel);
+    std::vector<std::tuple<long, long, long>> expected = RoundHoles(*panel);
     // The script's hole: 8 mm, 20 mm from the right and the lower edge.
     expected.emplace_back(8000, panel->GetBorder()->Width - 20000, 20000);
     std::sort(expected.begin(), expected.end());
@@ -215,9 +196,8 @@ void Tour::ScriptAndToolServer(Road& road)
     RunTheScriptFromTheManager(road);
     if (::testing::Test::HasFatalFailure())
         return;
-    EXPECT_EQ(HolesOf(*panel), expected) << "the script's hole is not in the panel";
-    LetDraw();
-    Picture(road, 71, "script-hole");
+    EXPECT_EQ(RoundHoles(*panel), expected) << "the script's hole is not in the panel";
+    Picture(road, 7, "script-hole");
 
     AskTheToolServer(road, *panel);
     if (::testing::Test::HasFatalFailure())

@@ -2,22 +2,21 @@
 // 160 x 100 mm in 2 mm aluminium is made through "&Neu" and the outline
 // dialog every new panel starts in.
 #include "Tour.h"
+#include "TourCommands.h"
 #include "TourProgram.h"
 
 #include "CanvasPlatte.h"
 #include "MainWin.h"
 
-#include "Scripting/McpServer.h"
 #include "dlgOther/EditBorder.h"
 #include "dlgOther/ElementDialogSteps.h"
-#include "dlgOther/ModalRuns.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include <wx/aui/auibook.h>
@@ -31,19 +30,13 @@ namespace {
 void FillOutline(Tour::Road& road, wxDialog& dialog)
 {
     ASSERT_NE(dynamic_cast<hvnEditBorder*>(&dialog), nullptr) << "\"&Neu\" opened " << dialog.GetTitle().utf8_string();
-    const int material = Tour::EntryBeginningWith(dialog, Bd::Material, "Aluminium eloxiert");
-    ASSERT_GE(material, 0);
-    TestSupport::Choose(dialog, Bd::Material, material);
-    const int colour = Tour::EntryBeginningWith(dialog, Bd::MatColor, "natur");
-    ASSERT_GE(colour, 0);
-    TestSupport::Choose(dialog, Bd::MatColor, colour);
-    const int thickness = Tour::EntryBeginningWith(dialog, Bd::Thickness, "2,00 mm");
-    ASSERT_GE(thickness, 0);
-    TestSupport::Choose(dialog, Bd::Thickness, thickness);
+    ASSERT_TRUE(Tour::ChooseEntry(dialog, Bd::Material, "Aluminium eloxiert"));
+    ASSERT_TRUE(Tour::ChooseEntry(dialog, Bd::MatColor, "natur"));
+    ASSERT_TRUE(Tour::ChooseEntry(dialog, Bd::Thickness, "2,00 mm"));
     TestSupport::EnterNumber(dialog, Bd::Width, 160);
     TestSupport::EnterNumber(dialog, Bd::Height, 100);
     Tour::Picture(road, 1, "new-panel-dialog", &dialog);
-    TestSupport::Press(dialog, ElementDialogId::Ok);
+    Tour::PressButton(dialog, ElementDialogId::Ok);
 }
 
 } // namespace
@@ -58,15 +51,15 @@ void Tour::StartWithNewPanel(Road& road)
     EXPECT_EQ(FirstStartQuestions().size(), 1u);
     // The tool server listens on the port the system gave it, which it
     // names in the user's data folder.
-    const std::filesystem::path portFile =
-        std::filesystem::path(GlobalSettings.UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
-    EXPECT_TRUE(WaitFor([&portFile] { return std::filesystem::exists(portFile); }, 20000)) << "no " << portFile;
+    const std::filesystem::path portFile = ToolServerPortFile();
+    EXPECT_TRUE(WaitFor([&portFile] { return std::filesystem::exists(portFile); }, std::chrono::seconds(20)))
+        << "no " << portFile;
     EXPECT_EQ(portFile.parent_path().parent_path(), road.home) << "the user's data are not in the fresh home";
 
-    TestSupport::ModalRuns runs([&road](wxDialog& dialog) { FillOutline(road, dialog); });
+    DialogSteps runs([&road](wxDialog& dialog) { FillOutline(road, dialog); });
     MenuCommand(*road.frame, wxID_NEW);
     ASSERT_EQ(runs.dialogs.size(), 1u) << "\"&Neu\" showed no outline dialog";
-    ASSERT_TRUE(runs.boxes.empty()) << runs.boxes.front().message.utf8_string();
+    ASSERT_TRUE(runs.boxes.empty()) << runs.boxes.front().utf8_string();
     ASSERT_EQ(road.frame->GetNotebook()->GetPageCount(), 1u) << "no page for the new panel";
     road.canvas = road.frame->GetSelectedCanvas();
     ASSERT_NE(road.canvas, nullptr);

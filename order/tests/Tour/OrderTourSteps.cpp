@@ -245,7 +245,7 @@ public:
         Require(std::find(prices.begin(), prices.end(), sum) != prices.end(),
                 "the basket's sum " + sum + " is no price of its row: " + rows);
         seen_ += "basket: " + rows + "\nprice: " + sum + "\n";
-        Picture("08a-basket");
+        Picture("08-basket");
     }
 
     // The billing address typed into its fields, the delivery to the same
@@ -271,7 +271,7 @@ public:
         ChooseEntry(billing.country, "Deutschland");
         if (!window_.GetShipToBillingBox()->GetValue())
             MainWinTest::Tick(window_.GetShipToBillingBox(), true);
-        Picture("08b-addresses");
+        Picture("08-addresses");
     }
 
     // Payment in advance.
@@ -280,7 +280,7 @@ public:
         SetSubStep("payment");
         Forward(window_, 3);
         ChooseEntry(window_.GetPaymentControls().method, "Vorkasse");
-        Picture("08c-payment");
+        Picture("08-payment");
     }
 
     // The first shipping method offered for the address.
@@ -292,7 +292,7 @@ public:
         Require(methods->GetCount() > 0, "no shipping method is offered");
         MainWinTest::Choose(methods, 0);
         seen_ += "shipping: " + methods->GetString(0).utf8_string() + "\n";
-        Picture("08d-shipping");
+        Picture("08-shipping");
     }
 
     // The overview with the terms accepted: the send button is ready.
@@ -306,7 +306,7 @@ public:
             window_.CheckInputs(false);
             throw Stop("the order cannot be sent: " + OneLine(window_.GetCheckResult().report));
         }
-        Picture("08e-overview");
+        Picture("08-overview");
     }
 
     // The send button; its question answered yes, and once the order is
@@ -340,7 +340,7 @@ public:
         seen_ += "reply: " + reply + "\n";
         Require(RunUntil([&] { return window_.GetNotebook()->GetSelection() == 1; }, std::chrono::seconds(5)),
                 "the window did not return to its basket page");
-        Picture("08f-sent");
+        Picture("08-sent");
     }
 
     const std::string& Seen() const { return seen_; }

@@ -21,8 +21,9 @@ void SetSubStep(const std::string& name);
 // The listener is told every new sub-step's name (from the main thread).
 void SetSubStepListener(std::function<void(const std::string&)> listener);
 
-// Goes through the order in the window, taking the pictures "08a-basket.png"
-// to "08f-sent.png" in the folder (none when it is empty). "ok" and a line
+// Goes through the order in the window, taking the pictures "08-basket.png",
+// "08-addresses.png", "08-payment.png", "08-shipping.png", "08-overview.png"
+// and "08-sent.png" in the folder (none when it is empty). "ok" and a line
 // per thing seen ("basket: ...", "price: ...", "reply: ..."); or "failed
 // <sub-step>: <why>" at the first sub-step that does not get through.
 std::string GoThroughTheOrder(MainWin& window, const std::string& pictures);
