@@ -35,6 +35,8 @@ struct Diagnostics : testing::Test {
     Diagnostics()
     {
         PreviousDiagnosticKeys().clear();
+        // Black anodising: a colour that asks for white underneath a print.
+        panel->GetBorder()->MatColor = 2;
         OutlineWarning(false);
     }
 
