@@ -9,6 +9,8 @@
 #include "Interpreter/Diagnostics/Report.h"
 #include "Interpreter/Text/Text.h"
 
+#include "Support/Goof.h"
+
 #include <iostream>
 
 #include <wx/filename.h>
@@ -46,23 +48,31 @@ void SetPanelLoadReporter(PanelLoadReporter* reporter)
 
 Article* LoadFrontpanel(Expr::Context& context, const wxString& path)
 {
+    const wxString caption = wxGetTranslation(L"Frontplatte öffnen");
     wxString text;
     wxString message;
-    const bool evaluated = EvalPLW(path, text, message, ExtendedMode());
-    if (evaluated && !text.empty()) {
-        try {
+    try {
+        const bool evaluated = EvalPLW(path, text, message, ExtendedMode());
+        if (evaluated && !text.empty()) {
             Article* article = AsArticle(context.eval(context.ReadFromString(text)));
             if (article == nullptr)
                 return nullptr;
             wxLogNull quiet;
             article->panelFileTime = wxFileName(path).GetModificationTime();
             return article;
-        } catch (const Expr::Exn& error) {
-            Reporter().ShowError(error);
-            return nullptr;
         }
+        if (!evaluated && !message.empty())
+            Reporter().ShowMessage(message, caption);
+    } catch (const Expr::Exn& error) {
+        Reporter().ShowError(error);
+    } catch (const Halvorn::Goof& error) {
+        // The panel library could not read the file (a damaged file, an
+        // installation without the fonts of its text engravings): told as a
+        // file that does not open, with the reason for the user where the
+        // error gives one.
+        const wxString reason = error.CustomerMessage().empty() ? error.Message() : error.CustomerMessage();
+        Reporter().ShowMessage(wxGetTranslation(L"Platewright konnte Platte nicht öffnen: ") + path + ":\n" + reason,
+                               caption);
     }
-    if (!evaluated && !message.empty())
-        Reporter().ShowMessage(message, wxGetTranslation(L"Frontplatte öffnen"));
     return nullptr;
 }

@@ -1,7 +1,9 @@
 // A panel with a text engraving, saved as the design program saves it,
 // given to the ordering program on its command line as the design program
 // hands it over: the program the build installs beside the design program
-// puts it into the basket at the design program's price.
+// puts it into the basket at the design program's price; an installation
+// without the fonts tells the user it cannot read the file, keeps the
+// basket as it was and goes on with the rest.
 #include "MainWinHarness.h"
 
 #include "Basket/PanelFileFacts.h"
@@ -22,6 +24,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +162,72 @@ TEST(EngravedPanelIntakeTest, TheInstalledProgramPricesAPanelWithATextEngraving)
     EXPECT_EQ(written.substr(0, written.find("##")), "((1 #<Article front> 1))") << written;
     EXPECT_NEAR(FirstFixpoint(written), std::atof(price.c_str()), 0.005)
         << "not the design program's price " << price << ": " << written;
+}
+
+// Both texts of a native message box, joined by a line break.
+std::string BoxText(GtkDialog* dialog)
+{
+    gchar* text = nullptr;
+    gchar* secondary = nullptr;
+    g_object_get(dialog, "text", &text, "secondary-text", &secondary, nullptr);
+    std::string joined = text != nullptr ? text : "";
+    if (secondary != nullptr && *secondary != '\0')
+        joined += "\n" + std::string(secondary);
+    g_free(text);
+    g_free(secondary);
+    return joined;
+}
+
+// The program's start-up and window, reading panel files through the panel
+// library, with a plain panel, the engraved one and a form after them on
+// its command line; the message box that comes up is answered with OK.
+void UnreadableArgument()
+{
+    const std::string home = std::string(std::getenv("HOME")) + "/";
+    PanelSource::Register(ReadPanelFileFacts);
+    if (!MainWinTest::StartUp({home + "plain.plw", home + "front.plw", "--eval=(defvar after-the-panels t)"}))
+        return;
+    PanelTest::LogRecorder log;
+    std::string box = "none";
+    const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
+        box = BoxText(dialog);
+        return TestSupport::ClickResponse(dialog, GTK_RESPONSE_OK);
+    });
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    Report("box", box);
+    Report("errors", log.Errors().empty() ? std::string() : log.Errors().front());
+    Report("positions", MainWinTest::Positions());
+    Report("after", MainWinTest::Eval("(boundp 'after-the-panels)"));
+    Report("window", window->IsShown() ? "shown" : "hidden");
+    window->GetNotebook()->ChangeSelection(1);
+    MainWinTest::SavePicture(window, "picture", "unreadable-panel");
+}
+const bool kUnreadableArgument = TestSupport::RegisterChild("UnreadableArgument", UnreadableArgument);
+
+// The fonts are missing: the panel library cannot read the text engraving.
+// The program says so as it says that a file does not open, and goes on.
+TEST(EngravedPanelIntakeTest, APanelTheInstallationCannotReadIsToldAndTheProgramGoesOn)
+{
+    MainWinTest::Installation installation;
+    fs::copy(PW_SHIPPED_CONFIG_DIR, installation.program.Folder() / "Config",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ASSERT_FALSE(MakePanelAt(installation.program, "plain.plw", false).empty());
+    ASSERT_FALSE(MakePanelAt(installation.program, "front.plw").empty());
+    ASSERT_FALSE(fs::exists(installation.program.Folder() / "Font"));
+    const ChildOutput out = installation.Run("UnreadableArgument");
+    const std::string front = installation.program.Path() + "home/front.plw";
+    // The child reports a line break as "\\n".
+    ASSERT_EQ(out["window"], "shown") << out.raw;
+    EXPECT_EQ(out["box"], "Platewright konnte Platte nicht öffnen: " + front +
+                              ":\\nDie Vorlagendatei für Schriftarten konnte nicht gefunden werden. Bitte installieren "
+                              "Sie den Platewright neu. ")
+        << out.raw;
+    EXPECT_EQ(out["errors"], "Konnte Frontplatte nicht aus Datei '" + front + "' laden.");
+    EXPECT_EQ(out["positions"], "plain:1");
+    EXPECT_EQ(out["after"], "T");
+    std::printf("main window after an unreadable panel: %s\n", out["picture"].c_str());
 }
 
 } // namespace
