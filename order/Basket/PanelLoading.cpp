@@ -9,8 +9,6 @@
 #include "Interpreter/Diagnostics/Report.h"
 #include "Interpreter/Text/Text.h"
 
-#include "Support/Goof.h"
-
 #include <iostream>
 
 #include <wx/filename.h>
@@ -65,14 +63,6 @@ Article* LoadFrontpanel(Expr::Context& context, const wxString& path)
             Reporter().ShowMessage(message, caption);
     } catch (const Expr::Exn& error) {
         Reporter().ShowError(error);
-    } catch (const Halvorn::Goof& error) {
-        // The panel library could not read the file (a damaged file, an
-        // installation without the fonts of its text engravings): told as a
-        // file that does not open, with the reason for the user where the
-        // error gives one.
-        const wxString reason = error.CustomerMessage().empty() ? error.Message() : error.CustomerMessage();
-        Reporter().ShowMessage(wxGetTranslation(L"Platewright konnte Platte nicht öffnen: ") + path + ":\n" + reason,
-                               caption);
     }
     return nullptr;
 }

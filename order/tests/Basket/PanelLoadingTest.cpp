@@ -124,16 +124,11 @@ TEST_F(PanelLoadingTest, ErrorsWhileReadingThePanelAreToldAndLoadNothing)
         std::string message; // empty: none
         const char* error;   // in the error report; empty: none
     } cases[] = {
-        // The error's text for the user where it has one, else its message.
         {"fonts missing",
          [](const wxString&) -> PanelFacts {
              throw Halvorn::IOError("Font-Ordner nicht vorhanden: /opt/pw/Font/", "Bitte installieren Sie neu.");
          },
          opened + "Bitte installieren Sie neu.", ""},
-        {"damaged record", [](const wxString&) -> PanelFacts { throw Halvorn::FormatError("record 3: bad length"); },
-         opened + "record 3: bad length", ""},
-        {"internal failure", [](const wxString&) -> PanelFacts { throw Halvorn::Bug("no outline object"); },
-         opened + "no outline object", ""},
         // A total without a price literal is the evaluation's error.
         {"no price",
          [](const wxString&) {
