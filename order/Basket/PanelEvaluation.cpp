@@ -5,6 +5,8 @@
 #include "Interpreter/Core/Number.h"
 #include "Interpreter/Text/Text.h"
 
+#include "Support/Goof.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -146,11 +148,19 @@ bool EvalPLW(const wxString& path, wxString& text, wxString& message, bool accep
 {
     text.clear();
     message.clear();
-    PanelFacts facts = PanelSource::Read(path);
+    const wxString notOpened = wxGetTranslation(L"Platewright konnte Platte nicht öffnen: ") + path + ":\n";
+    PanelFacts facts;
+    try {
+        facts = PanelSource::Read(path);
+    } catch (const Halvorn::Goof& error) {
+        // The panel library could not read the file (a damaged file, an
+        // installation without the fonts of its text engravings).
+        message = notOpened + (error.CustomerMessage().empty() ? error.Message() : error.CustomerMessage());
+        return false;
+    }
 
     if (facts.loadError != 0) {
-        message = wxGetTranslation(L"Platewright konnte Platte nicht öffnen: ") + path + ":\n" +
-                  LoadErrorReason(facts.loadError);
+        message = notOpened + LoadErrorReason(facts.loadError);
         return false;
     }
     if (facts.blocking) {

@@ -46,23 +46,23 @@ void SetPanelLoadReporter(PanelLoadReporter* reporter)
 
 Article* LoadFrontpanel(Expr::Context& context, const wxString& path)
 {
+    const wxString caption = wxGetTranslation(L"Frontplatte öffnen");
     wxString text;
     wxString message;
-    const bool evaluated = EvalPLW(path, text, message, ExtendedMode());
-    if (evaluated && !text.empty()) {
-        try {
+    try {
+        const bool evaluated = EvalPLW(path, text, message, ExtendedMode());
+        if (evaluated && !text.empty()) {
             Article* article = AsArticle(context.eval(context.ReadFromString(text)));
             if (article == nullptr)
                 return nullptr;
             wxLogNull quiet;
             article->panelFileTime = wxFileName(path).GetModificationTime();
             return article;
-        } catch (const Expr::Exn& error) {
-            Reporter().ShowError(error);
-            return nullptr;
         }
+        if (!evaluated && !message.empty())
+            Reporter().ShowMessage(message, caption);
+    } catch (const Expr::Exn& error) {
+        Reporter().ShowError(error);
     }
-    if (!evaluated && !message.empty())
-        Reporter().ShowMessage(message, wxGetTranslation(L"Frontplatte öffnen"));
     return nullptr;
 }

@@ -31,8 +31,9 @@ void SetPanelLoadReporter(PanelLoadReporter* reporter);
 // Evaluates the panel file (accepting panels with element errors in the
 // extended mode only), reads and evaluates the text into an article and
 // stores the file's modification time in it. Null when the panel cannot be
-// used: EvalPLW's message is shown in a message box "Frontplatte öffnen"; an
-// interpreter error while reading or evaluating the text goes to the error
-// report; a text that yields no article gives null silently. A warning of
-// an accepted panel is not shown.
+// used: EvalPLW's message is shown in a message box "Frontplatte öffnen"
+// (also when the panel library cannot read the file); an interpreter error
+// while evaluating the panel or reading and evaluating the text goes to the
+// error report; a text that yields no article gives null silently. A
+// warning of an accepted panel is not shown.
 Article* LoadFrontpanel(Expr::Context& context, const wxString& path);

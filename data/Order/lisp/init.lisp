@@ -202,7 +202,7 @@
     (while entries
       (let ((e (car entries)))
         (set text (string-append text (if (string= text "") "" ";")
-                                 (article-article-id (nth 1 e)) ":" (format nil "~A" (nth 2 e)))))
+                                 (article-article-id (nth 1 e)) ":" (format "%d" (nth 2 e)))))
       (set entries (cdr entries)))
     text))
 

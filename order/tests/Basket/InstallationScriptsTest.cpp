@@ -1,10 +1,11 @@
 // Start-up over a copy of the installation data: the paths, the two start-up
 // scripts, the installed catalogue found along DISTRIB-PATH, the user files
-// and profiles, and a catalogue search through the scripts' query
-// functions.
+// and profiles, a catalogue search through the scripts' query functions,
+// and the basket's items for the online shipping query.
 #include "Articles/ArticleDbBuiltins.h"
 #include "Articles/Paths.h"
 #include "Articles/Search.h"
+#include "Basket/Basket.h"
 #include "Basket/OrderSettings.h"
 #include "Basket/ProfilesFile.h"
 
@@ -13,8 +14,8 @@
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 
-#include "Support/BasketHost.h"
 #include "ChildProcess.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,11 @@ void StartUp()
     Search(in, "search", "*", "", "knopf");
     Search(in, "vendor", "Bossard", "", "");
     Search(in, "category", "*", "Befestigung", "");
+    // The basket's items for the online shipping query.
+    ResetBasket(context);
+    Report("shipping-items", in.Run("(progn (articles-add basket (nth 1 (car (cdr searchresult))) 2)"
+                                    " (articles-add basket (nth 1 (car (cdr (cdr searchresult)))) 1)"
+                                    " (articles-format-shipping-items-string))"));
     delete SettingsStore;
     SettingsStore = nullptr;
 }
@@ -110,6 +116,13 @@ TEST_F(InstallationScriptsTest, SearchFindsArticlesByAWordOfTheirName)
     EXPECT_EQ(out["search"], "(\"KN-10\" \"KN-16\")");
     EXPECT_EQ(out["vendor"], "(\"AB-4\" \"SR-M3\")");
     EXPECT_EQ(out["category"], "(\"AB-4\" \"SR-M3\")");
+}
+
+TEST_F(InstallationScriptsTest, TheShippingQueryNamesEveryItemWithItsQuantity)
+{
+    const ChildOutput& out = Output();
+    ASSERT_EQ(out.exitCode, 0) << out.raw;
+    EXPECT_EQ(out["shipping-items"], "\"AB-4:2;SR-M3:1\"");
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // Panel evaluation: the text of the ARTICLE form fragment by fragment, the
-// failures and their texts, and EVAL-PLW.
+// failures and their texts (also those of the panel library), and EVAL-PLW.
 #include "Articles/Article.h"
 #include "Basket/PanelEvaluation.h"
 
-#include "Support/BasketHost.h"
 #include "CatalogueLoader.h"
 #include "PanelFixtures.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
+
+#include "Support/Goof.h"
 
 #include <clocale>
 #include <limits>
@@ -254,6 +256,37 @@ TEST_F(PanelEvaluationTest, Failures)
     wxString text, message;
     EXPECT_FALSE(EvalPLW(wxString::FromUTF8(path), text, message, true));
     EXPECT_EQ(Utf8(message), "Platewright konnte Platte nicht öffnen: " + path + ":\nUnbekannter Grund.");
+}
+
+// What the panel library throws while it reads the file: the file does not
+// open, for the evaluation and for EVAL-PLW.
+TEST_F(PanelEvaluationTest, ErrorsOfThePanelLibrarySayTheFileDoesNotOpen)
+{
+    TestSupport::Interpreter in(TestSupport::BasketHost());
+    const struct {
+        PanelSource::Reader reader;
+        const char* reason;
+    } cases[] = {
+        // The error's text for the user where it has one, else its message.
+        {[](const wxString&) -> PanelFacts {
+             throw Halvorn::IOError("Font-Ordner nicht vorhanden: /opt/pw/Font/", "Bitte installieren Sie neu.");
+         },
+         "Bitte installieren Sie neu."},
+        {[](const wxString&) -> PanelFacts { throw Halvorn::FormatError("record 3: bad length"); },
+         "record 3: bad length"},
+        {[](const wxString&) -> PanelFacts { throw Halvorn::Bug("no outline object"); }, "no outline object"},
+    };
+    const std::string message = "Platewright konnte Platte nicht öffnen: " + path + ":\n";
+    for (const auto& c : cases) {
+        PanelSource::Register(c.reader);
+        wxString text = "stale";
+        wxString said = "stale";
+        EXPECT_FALSE(EvalPLW(wxString::FromUTF8(path), text, said, true));
+        EXPECT_EQ(Utf8(text), "");
+        EXPECT_EQ(Utf8(said), message + c.reason);
+        EXPECT_EQ(in.Run("(EVAL-PLW \"" + path + "\" t)"), "(NIL \"\" \"" + message + c.reason + "\")");
+    }
+    PanelSource::Register({});
 }
 
 TEST_F(PanelEvaluationTest, MessagesGoThroughTheCatalogues)

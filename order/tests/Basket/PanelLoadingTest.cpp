@@ -1,15 +1,20 @@
 // Loading panels as articles: the message box and the error report through
-// a recording reporter, the extended mode, the panel file time and
-// LOAD-FRONTPANEL.
+// a recording reporter, the extended mode, the panel file time, panels the
+// panel library cannot read and LOAD-FRONTPANEL.
 #include "Articles/Article.h"
 #include "Basket/ExtendedMode.h"
 #include "Basket/PanelBuiltins.h"
 #include "Basket/PanelLoading.h"
 
-#include "Support/BasketHost.h"
 #include "PanelFixtures.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
+
+#include "Support/Goof.h"
+
+#include <cmath>
+#include <functional>
 
 #include <wx/filename.h>
 
@@ -104,6 +109,54 @@ TEST_F(PanelLoadingTest, TextThatDoesNotEvaluateGoesToTheErrorReport)
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_NE(reporter.errors[0].find("ARTICLE"), std::string::npos) << reporter.errors[0];
     EXPECT_TRUE(reporter.messages.empty());
+}
+
+// What the panel library throws while it reads a file reaches nobody above
+// the loading: the panel is not loaded and the user is told why, as for a
+// file that does not open.
+TEST_F(PanelLoadingTest, ErrorsWhileReadingThePanelAreToldAndLoadNothing)
+{
+    TestSupport::Interpreter in(TestSupport::BasketHost());
+    const std::string opened = "Platewright konnte Platte nicht öffnen: " + path + ":\n";
+    const struct {
+        const char* what;
+        PanelSource::Reader reader;
+        std::string message; // empty: none
+        const char* error;   // in the error report; empty: none
+    } cases[] = {
+        {"fonts missing",
+         [](const wxString&) -> PanelFacts {
+             throw Halvorn::IOError("Font-Ordner nicht vorhanden: /opt/pw/Font/", "Bitte installieren Sie neu.");
+         },
+         opened + "Bitte installieren Sie neu.", ""},
+        // A total without a price literal is the evaluation's error.
+        {"no price",
+         [](const wxString&) {
+             PanelFacts facts = FrontA();
+             facts.priceTotal = std::nan("");
+             return facts;
+         },
+         "", "to Fixpoint"},
+    };
+    for (const auto& c : cases) {
+        reporter.messages.clear();
+        reporter.errors.clear();
+        PanelSource::Register(c.reader);
+        EXPECT_EQ(LoadFrontpanel(in.Context(), wxString::FromUTF8(path)), nullptr) << c.what;
+        ASSERT_EQ(reporter.messages.size(), c.message.empty() ? 0u : 1u) << c.what;
+        if (!c.message.empty()) {
+            EXPECT_EQ(reporter.messages[0].first, c.message) << c.what;
+            EXPECT_EQ(reporter.messages[0].second, "Frontplatte öffnen") << c.what;
+        }
+        ASSERT_EQ(reporter.errors.size(), *c.error == '\0' ? 0u : 1u) << c.what;
+        if (*c.error != '\0') {
+            EXPECT_NE(reporter.errors[0].find(c.error), std::string::npos) << c.what << ": " << reporter.errors[0];
+        }
+        // The interpreter's function says it loaded nothing.
+        EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + path + "\")"), "error: LOAD-FRONTPANEL couldn't load the panel.")
+            << c.what;
+    }
+    PanelSource::Register({});
 }
 
 } // namespace
