@@ -10,12 +10,12 @@
 // private key of the installation's upload certificate and finds the panel
 // file in it, byte for byte.
 #include "Tour.h"
+#include "TourCommands.h"
 
 #include "CanvasPlatte.h"
 #include "MainWin.h"
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/EditOptionsDlg.h"
-#include "dlgOther/ModalRuns.h"
 
 #include "Messaging/InstanceIPC.h"
 #include "Other/GlobalSettings.h"
@@ -43,12 +43,9 @@
 
 #include <glib.h>
 
-#include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
-#include <wx/evtloop.h>
 #include <wx/mstream.h>
 #include <wx/notebook.h>
-#include <wx/timer.h>
 #include <wx/zipstrm.h>
 
 namespace fs = std::filesystem;
@@ -62,24 +59,6 @@ std::string ReadAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs the design program's event loop until the condition holds or the
-// time is up; whether it holds.
-bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
-{
-    if (condition())
-        return true;
-    wxGUIEventLoop loop;
-    const auto end = std::chrono::steady_clock::now() + limit;
-    wxTimer poll;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (condition() || std::chrono::steady_clock::now() > end)
-            loop.Exit();
-    });
-    poll.Start(50);
-    loop.Run();
-    return condition();
 }
 
 // The entries of a zip archive: name and contents.
@@ -156,7 +135,7 @@ bool OrderProgramRuns()
 bool OrderThroughTheOrderingProgram(Tour::Road& road)
 {
     bool shown = false;
-    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+    Tour::DialogSteps runs([&](wxDialog& dialog) {
         auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(OptionsDialogId::UseWebshop));
         if (box == nullptr)
             return;
@@ -169,7 +148,7 @@ bool OrderThroughTheOrderingProgram(Tour::Road& road)
         }
         // The page drawn before its picture is taken.
         dialog.Refresh();
-        RunUntil([] { return false; }, std::chrono::milliseconds(300));
+        Tour::Pause(std::chrono::milliseconds(300));
         shown = box->IsShownOnScreen();
         if (box->GetValue()) {
             box->SetValue(false);
@@ -179,29 +158,10 @@ bool OrderThroughTheOrderingProgram(Tour::Road& road)
             box->ProcessWindowEvent(cleared);
         }
         Tour::Picture(road, 8, "order-options", &dialog);
-        TestSupport::ClickButton(&dialog, wxID_OK);
+        Tour::PressButton(dialog, wxID_OK);
     });
-    wxCommandEvent command(wxEVT_MENU, Cmd::Options);
-    road.frame->ProcessWindowEvent(command);
-    TestSupport::Settle();
+    Tour::MenuCommand(*road.frame, Cmd::Options);
     return shown;
-}
-
-// Turns to the canvas's page of the main window, as its tab is clicked;
-// whether the canvas is the current one then.
-bool TurnToPage(MainFrame& frame, hvnCanvasPlatte* canvas)
-{
-    wxAuiNotebook* notebook = frame.GetNotebook();
-    for (std::size_t i = 0; notebook != nullptr && i < notebook->GetPageCount(); ++i) {
-        for (wxWindow* window = canvas; window != nullptr; window = window->GetParent()) {
-            if (window == notebook->GetPage(i)) {
-                notebook->SetSelection(i);
-                TestSupport::Settle();
-                return CurrentCanvas == canvas;
-            }
-        }
-    }
-    return false;
 }
 
 // The amount of a price as a window shows it ("17.20 €", "1.234,50 €"):
@@ -239,7 +199,7 @@ public:
     AwaitTheOrderingProgramsEnd() = default;
     ~AwaitTheOrderingProgramsEnd()
     {
-        RunUntil([] { return !OrderProgramRuns(); }, std::chrono::seconds(20));
+        Tour::WaitFor([] { return !OrderProgramRuns(); }, std::chrono::seconds(20));
     }
     AwaitTheOrderingProgramsEnd(const AwaitTheOrderingProgramsEnd&) = delete;
     AwaitTheOrderingProgramsEnd& operator=(const AwaitTheOrderingProgramsEnd&) = delete;
@@ -259,7 +219,8 @@ void Tour::OrderThePanel(Road& road)
     ASSERT_NE(road.frame, nullptr) << "no main window to order from";
     ASSERT_NE(road.canvas, nullptr) << "no panel to order";
     ASSERT_TRUE(fs::exists(road.panelFile)) << "the saved panel file is missing: " << road.panelFile;
-    ASSERT_TRUE(TurnToPage(*road.frame, road.canvas)) << "the panel's page cannot be made the current one";
+    ASSERT_TRUE(ShowPage(*road.frame, *road.canvas) && CurrentCanvas == road.canvas)
+        << "the panel's page cannot be made the current one";
 
     // The order server, with the certificate the ordering program's
     // installation trusts.
@@ -295,12 +256,12 @@ void Tour::OrderThePanel(Road& road)
     const AwaitTheOrderingProgramsEnd awaitEnd;
     bool answered = false;
     {
-        TestSupport::ModalRuns runs;
-        wxQueueEvent(road.frame, new wxCommandEvent(wxEVT_MENU, Cmd::OrderCurrentPanel));
+        Tour::DialogSteps runs({});
+        MenuCommand(*road.frame, Cmd::OrderCurrentPanel);
         // Until the result comes, or the program ends without one.
         bool seenRunning = false;
         auto lastSeen = std::chrono::steady_clock::now();
-        RunUntil(
+        Tour::WaitFor(
             [&] {
                 if (fs::exists(result))
                     return true;
@@ -312,8 +273,8 @@ void Tour::OrderThePanel(Road& road)
             },
             std::chrono::seconds(150));
         answered = fs::exists(result);
-        for (const TestSupport::ModalRuns::Box& box : runs.boxes)
-            std::printf("the design program asked: %s\n", box.message.utf8_string().c_str());
+        for (const wxString& box : runs.boxes)
+            std::printf("the design program asked: %s\n", box.utf8_string().c_str());
         EXPECT_TRUE(runs.dialogs.empty()) << "the order command opened a dialog: " << runs.dialogs.size();
         EXPECT_LE(runs.boxes.size(), 1u) << "the order command asked more than whether to save the panel";
     }
@@ -372,7 +333,7 @@ void Tour::OrderThePanel(Road& road)
         << "the order's position lacks the panel's price " << price->PriceTotal << ": " << orderXml;
 
     // The ordering program ends on its own once it has written its result.
-    EXPECT_TRUE(RunUntil([] { return !OrderProgramRuns(); }, std::chrono::seconds(20)))
+    EXPECT_TRUE(Tour::WaitFor([] { return !OrderProgramRuns(); }, std::chrono::seconds(20)))
         << "the ordering program did not end";
     unsetenv("PW_TOUR_DIR");
     unsetenv("PW_TOUR_ORDER_RESULT");
