@@ -26,6 +26,8 @@
 #include "FakeServer.h"
 #include "GuiTestSupport.h"
 
+#include "ZipEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -44,9 +46,7 @@
 #include <glib.h>
 
 #include <wx/checkbox.h>
-#include <wx/mstream.h>
 #include <wx/notebook.h>
-#include <wx/zipstrm.h>
 
 namespace fs = std::filesystem;
 
@@ -59,22 +59,6 @@ std::string ReadAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The entries of a zip archive: name and contents.
-std::vector<std::pair<std::string, std::string>> ZipEntries(const std::string& zip)
-{
-    std::vector<std::pair<std::string, std::string>> entries;
-    wxMemoryInputStream memory(zip.data(), zip.size());
-    wxZipInputStream in(memory);
-    while (std::unique_ptr<wxZipEntry> entry{in.GetNextEntry()}) {
-        std::string contents;
-        char buffer[4096];
-        while (in.Read(buffer, sizeof buffer).LastRead() > 0)
-            contents.append(buffer, in.LastRead());
-        entries.emplace_back(entry->GetName().utf8_string(), contents);
-    }
-    return entries;
 }
 
 // Extracts the order archive with the private key of the installation's
@@ -315,7 +299,7 @@ void Tour::OrderThePanel(Road& road)
     ASSERT_FALSE(zip.empty());
     std::string orderXml;
     std::vector<std::string> panelEntries;
-    for (const auto& [name, contents] : ZipEntries(zip)) {
+    for (const auto& [name, contents] : TestSupport::ZipEntries(zip)) {
         if (name == "order.xml")
             orderXml = contents;
         else if (name.ends_with(".plw"))

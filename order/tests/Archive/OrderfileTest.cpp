@@ -21,6 +21,8 @@
 #include "Support/TempFolder.h"
 #include "TestKeys.h"
 
+#include "ZipEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,7 +35,6 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
 namespace {
 
@@ -56,22 +57,6 @@ std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The entries of a zip archive in order: name and contents.
-std::vector<std::pair<std::string, std::string>> ZipEntries(const std::string& zip)
-{
-    std::vector<std::pair<std::string, std::string>> entries;
-    wxMemoryInputStream memory(zip.data(), zip.size());
-    wxZipInputStream in(memory);
-    while (std::unique_ptr<wxZipEntry> entry{in.GetNextEntry()}) {
-        std::string contents;
-        char buffer[4096];
-        while (in.Read(buffer, sizeof buffer).LastRead() > 0)
-            contents.append(buffer, in.LastRead());
-        entries.emplace_back(entry->GetName().utf8_string(), contents);
-    }
-    return entries;
 }
 
 std::string Entry(const std::vector<std::pair<std::string, std::string>>& entries, const std::string& name)
@@ -187,7 +172,7 @@ protected:
     std::string OrderXml()
     {
         EXPECT_TRUE(WriteArchive(Path("x.plx2"), false, {}));
-        return Entry(ZipEntries(ReadFile(folder.File("x.plx2")).substr(41)), "order.xml");
+        return Entry(TestSupport::ZipEntries(ReadFile(folder.File("x.plx2")).substr(41)), "order.xml");
     }
 
     // Writes and completes an archive; whether both worked.
@@ -222,7 +207,7 @@ TEST_F(OrderfileTest, PlainArchiveIsTheHeaderAndTheZip)
     const wxString extracted = ExtractOrderArchive(Path("o.plx2"), Path("out"), Path("keys"));
     EXPECT_EQ(extracted, Path("out/o.zip"));
     EXPECT_EQ(ReadFile(folder.File("out/o.zip")), archive.substr(41));
-    const auto entries = ZipEntries(archive.substr(41));
+    const auto entries = TestSupport::ZipEntries(archive.substr(41));
     std::vector<std::string> names;
     for (const auto& entry : entries)
         names.push_back(entry.first);
@@ -251,7 +236,7 @@ TEST_F(OrderfileTest, EncryptedArchiveOpensOnlyWithTheMatchingKey)
     const std::string zip = ReadFile(folder.File("out/A.zip"));
     EXPECT_EQ(zip.size(), archive.size() - 446);
     EXPECT_EQ(zip.substr(0, 4), "PK\x03\x04");
-    const auto entries = ZipEntries(zip);
+    const auto entries = TestSupport::ZipEntries(zip);
     EXPECT_EQ(Entry(entries, "0010.plw"), "first panel");
     EXPECT_EQ(Entry(entries, "0020-A01-Front_view.pdf"), "%PDF view");
 
@@ -355,7 +340,7 @@ TEST_F(OrderfileTest, OrderDescriptionOfASmallBasket)
 {
     PanelBasket();
     ASSERT_TRUE(WriteArchive(Path("o.plx2"), false, {}));
-    const std::string xml = Entry(ZipEntries(ReadFile(folder.File("o.plx2")).substr(41)), "order.xml");
+    const std::string xml = Entry(TestSupport::ZipEntries(ReadFile(folder.File("o.plx2")).substr(41)), "order.xml");
     EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE PLX [<!ENTITY br 'BR-BR'>]>\n\n<PLX\n"
                         "  FileName=\"o.plx2\"\n  PLW_Version=\"6.6.2\"\n  CustomerOrderNo=\"K-17\"\n"
                         "  HasErrors=\"n\"\n  QuotationRequested=\"y\"\n  Language=\"ES_MX\"\n"

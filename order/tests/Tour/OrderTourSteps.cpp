@@ -67,20 +67,6 @@ bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
     return condition();
 }
 
-// Both texts of a native message box, joined by a line break.
-std::string MessageText(GtkDialog* dialog)
-{
-    gchar* text = nullptr;
-    gchar* secondary = nullptr;
-    g_object_get(dialog, "text", &text, "secondary-text", &secondary, nullptr);
-    std::string joined = text != nullptr ? text : "";
-    if (secondary != nullptr && *secondary != '\0')
-        joined += "\n" + std::string(secondary);
-    g_free(text);
-    g_free(secondary);
-    return joined;
-}
-
 // The person at the screen while a command runs: every message box that
 // comes up is read and answered with the button its expected question gets
 // (a part of its text); any other box is answered with No, Cancel or OK and
@@ -113,7 +99,7 @@ private:
             answered_ = nullptr;
         if (dialog == nullptr || dialog == answered_)
             return;
-        const std::string text = MessageText(dialog);
+        const std::string text = TestSupport::MessageBoxText(dialog);
         for (const auto& [part, response] : expected_) {
             if (text.find(part) != std::string::npos && TestSupport::ClickResponse(dialog, response)) {
                 asked.push_back(text);

@@ -124,6 +124,19 @@ bool ClickResponse(GtkDialog* dialog, int response)
     return true;
 }
 
+std::string MessageBoxText(GtkDialog* dialog)
+{
+    gchar* text = nullptr;
+    gchar* secondary = nullptr;
+    g_object_get(dialog, "text", &text, "secondary-text", &secondary, nullptr);
+    std::string joined = text != nullptr ? text : "";
+    if (secondary != nullptr && *secondary != '\0')
+        joined += "\n" + std::string(secondary);
+    g_free(text);
+    g_free(secondary);
+    return joined;
+}
+
 void ClickButton(wxWindow* window, int id)
 {
     auto* button = dynamic_cast<wxButton*>(window->FindWindow(id));

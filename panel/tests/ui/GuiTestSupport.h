@@ -35,6 +35,10 @@ GtkDialog* ShownMessageDialog();
 // Clicks the dialog's button for that GTK response; false when it has none.
 bool ClickResponse(GtkDialog* dialog, int response);
 
+// Both texts of a native message box, joined by a line break (the second
+// only when it has one).
+std::string MessageBoxText(GtkDialog* dialog);
+
 // Sends a button click of the window's child with that id, as the toolkit
 // does when the user presses it.
 void ClickButton(wxWindow* window, int id);

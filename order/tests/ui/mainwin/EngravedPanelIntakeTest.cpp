@@ -17,6 +17,7 @@
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
 
+#include "GuiTestSupport.h"
 #include "LogRecorder.h"
 #include "SelfProcess.h"
 
@@ -164,20 +165,6 @@ TEST(EngravedPanelIntakeTest, TheInstalledProgramPricesAPanelWithATextEngraving)
         << "not the design program's price " << price << ": " << written;
 }
 
-// Both texts of a native message box, joined by a line break.
-std::string BoxText(GtkDialog* dialog)
-{
-    gchar* text = nullptr;
-    gchar* secondary = nullptr;
-    g_object_get(dialog, "text", &text, "secondary-text", &secondary, nullptr);
-    std::string joined = text != nullptr ? text : "";
-    if (secondary != nullptr && *secondary != '\0')
-        joined += "\n" + std::string(secondary);
-    g_free(text);
-    g_free(secondary);
-    return joined;
-}
-
 // The program's start-up and window, reading panel files through the panel
 // library, with a plain panel, the engraved one and a form after them on
 // its command line; the message box that comes up is answered with OK.
@@ -190,7 +177,7 @@ void UnreadableArgument()
     PanelTest::LogRecorder log;
     std::string box = "none";
     const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
-        box = BoxText(dialog);
+        box = TestSupport::MessageBoxText(dialog);
         return TestSupport::ClickResponse(dialog, GTK_RESPONSE_OK);
     });
     MainWin* window = MainWinTest::OpenWindow();
