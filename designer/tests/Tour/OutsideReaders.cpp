@@ -1,5 +1,7 @@
 #include "OutsideReaders.h"
 
+#include "Scripting/McpTestServer.h"
+
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
@@ -19,9 +21,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -34,12 +34,6 @@
 namespace Tour {
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -273,7 +267,7 @@ DxfReading ReadDxf(const std::filesystem::path& dxf)
 
 std::vector<DxfEntity> ListDxfEntities(const std::filesystem::path& dxf)
 {
-    const std::vector<std::string> lines = Lines(ReadBytes(dxf));
+    const std::vector<std::string> lines = Lines(McpTest::ReadText(dxf));
     std::vector<DxfEntity> entities;
     bool inEntities = false;
     bool sectionName = false;
@@ -340,7 +334,7 @@ StepReading ReadStep(const std::filesystem::path& step)
 GlbReading ReadGlb(const std::filesystem::path& glb)
 {
     GlbReading reading;
-    const std::string bytes = ReadBytes(glb);
+    const std::string bytes = McpTest::ReadText(glb);
     reading.fileSize = bytes.size();
     if (bytes.size() < 20) {
         reading.problem = "shorter than a header and a chunk header";

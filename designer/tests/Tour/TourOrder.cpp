@@ -28,6 +28,8 @@
 
 #include "ZipEntries.h"
 
+#include "Scripting/McpTestServer.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -38,7 +40,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,12 +55,6 @@ namespace {
 
 // The reference number the order server gives every order.
 constexpr const char* kReference = "000000004711";
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Extracts the order archive with the private key of the installation's
 // upload certificate, as the maker's order server does: the zip archive's
@@ -88,7 +83,7 @@ std::string Extracted(const fs::path& archive, const fs::path& folder)
     if (ran && g_spawn_check_wait_status(status, nullptr)) {
         while (!zipPath.empty() && zipPath.back() == '\n')
             zipPath.pop_back();
-        return ReadAll(zipPath);
+        return McpTest::ReadText(zipPath);
     }
     ADD_FAILURE() << "the order archive could not be extracted with the tour's key: " << reason;
     return {};
@@ -264,10 +259,10 @@ void Tour::OrderThePanel(Road& road)
     }
     Picture(road, 8, "order");
     EXPECT_FALSE(road.canvas->GetPanel()->IsModified()) << "the ordered panel is not saved";
-    const std::string panelBytes = ReadAll(road.panelFile);
+    const std::string panelBytes = McpTest::ReadText(road.panelFile);
     ASSERT_TRUE(answered) << "the ordering program gave no result within 150 s (or ended without one; its "
                              "output is above)";
-    const std::string outcome = ReadAll(result);
+    const std::string outcome = McpTest::ReadText(result);
     std::printf("the ordering program: %s (%.1f s)\n", outcome.c_str(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     ASSERT_EQ(outcome.substr(0, outcome.find('\n')), "ok") << "the ordering program stopped: " << outcome;
