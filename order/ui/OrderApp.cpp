@@ -4,6 +4,7 @@
 #include "ui/InteractionWindow.h"
 #include "ui/OrderBuiltins.h"
 #include "ui/OrderForm.h"
+#include "ui/PanelLoadDialogs.h"
 #include "ui/StdStreamAdapter.h"
 #include "ui/UploadDlg.h"
 
@@ -222,6 +223,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
     }
 
     SetShippingErrorReporter([](const Expr::Exn& error) { ShowExprErrorDialog(error); });
+    UsePanelLoadDialogs();
     shippingMaster_ = std::make_unique<ShippingMaster>(context);
     context.SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(5));
 

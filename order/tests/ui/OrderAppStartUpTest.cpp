@@ -7,6 +7,8 @@
 #include "ui/OrderApp.h"
 
 #include "Basket/ExtendedMode.h"
+#include "Basket/PanelFacts.h"
+#include "Basket/PanelLoading.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Syntax/Printer.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -108,6 +111,28 @@ void StartUp()
     wxTimer* timer = app.GetBasketTimer();
     Report("restarted", std::to_string(timer->GetInterval()) + (timer->IsOneShot() ? " once" : " repeating"));
     Report("errors", Joined(log.Errors()));
+
+    // An interpreter error while a panel is read into an article (a total
+    // without a price) is shown in the error dialog.
+    PanelSource::Register([](const wxString&) {
+        PanelFacts facts;
+        facts.hasElements = true;
+        facts.hasOutline = true;
+        facts.priceTotal = std::nan("");
+        return facts;
+    });
+    bool panelErrorShown = false;
+    {
+        const auto panelAnswer = TestSupport::WhenShown([] { return wxWindow::FindWindowById(10003); },
+                                                        [&](wxWindow* dialog) {
+                                                            panelErrorShown = true;
+                                                            TestSupport::ClickButton(dialog, wxID_OK);
+                                                        });
+        const Article* article = LoadFrontpanel(*app.GetContext(), "panel.plw");
+        Report("panel-error",
+               std::string(article == nullptr ? "none" : "loaded") + (panelErrorShown ? " shown" : " not shown"));
+    }
+    PanelSource::Register({});
 }
 const bool kStartUp = TestSupport::RegisterChild("OrderStartUp", StartUp);
 
@@ -188,6 +213,7 @@ TEST(OrderAppStartUpTest, TheOverseasSiteNamesTheSalesFirm)
     EXPECT_EQ(out["restarted"], "2000 repeating");
     // Only the user's own script is reported and passed over.
     EXPECT_EQ(out["errors"], "Error loading user.lisp: CAR expects a cons pair as argument.");
+    EXPECT_EQ(out["panel-error"], "none shown");
 }
 
 TEST(OrderAppStartUpTest, TheHomeSiteNamesTheMakers)
