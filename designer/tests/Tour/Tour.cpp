@@ -61,7 +61,10 @@ void Tour::Picture(Road& road, int number, const std::string& step, void* window
     Pause(std::chrono::milliseconds(200));
     if (!alive)
         return;
-    ASSERT_TRUE(TestSupport::SaveWindowPicture(shown, path)) << "the window of " << path << " cannot be drawn";
+    const bool saved = TestSupport::SaveWindowPicture(shown, path);
+    if (!alive)
+        return;
+    ASSERT_TRUE(saved) << "the window of " << path << " cannot be drawn";
     wxImage picture(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(picture.IsOk()) << path;
     std::vector<Halvorn::OciCanvas*> views;

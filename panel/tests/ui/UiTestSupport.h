@@ -21,6 +21,7 @@
 #include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 namespace TestSupport {
@@ -61,12 +62,16 @@ inline wxImage DrawOnWhiteBitmap(const std::string& folder, const std::string& n
     return image;
 }
 
-// Saves what the window shows as a PNG file; false on failure. The window
-// draws itself into a picture of its own size, so the windows of other
-// tests on the same display cannot cover it.
+// Saves what the window shows as a PNG file; false on failure, and when the
+// window is destroyed while the pending work runs (a progress window whose
+// work ended). The window draws itself into a picture of its own size, so
+// the windows of other tests on the same display cannot cover it.
 inline bool SaveWindowPicture(wxWindow* window, const std::string& path)
 {
+    const wxWeakRef<wxWindow> alive(window);
     Settle();
+    if (!alive)
+        return false;
     GtkWidget* widget = window->GetHandle();
     if (widget == nullptr || !gtk_widget_get_realized(widget))
         return false;
