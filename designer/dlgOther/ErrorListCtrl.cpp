@@ -15,6 +15,31 @@ using Halvorn::PWCore::MessageList;
 
 wxIMPLEMENT_DYNAMIC_CLASS(ErrorListCtrl, wxListCtrl);
 
+namespace {
+
+// A message as one line of its row: a row shows a single line, so a line
+// break between two words becomes a blank; one beside a blank or at the end
+// is dropped. The tooltip keeps the text as it is.
+wxString RowText(const wxString& text)
+{
+    wxString row;
+    row.reserve(text.length());
+    bool broken = false;
+    for (const wxUniChar c : text) {
+        if (c == '\n') {
+            broken = true;
+            continue;
+        }
+        if (broken && !row.empty() && row.Last() != ' ' && c != ' ')
+            row += ' ';
+        broken = false;
+        row += c;
+    }
+    return row;
+}
+
+} // namespace
+
 ErrorListCtrl::ErrorListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                              const wxValidator& validator)
 {
@@ -50,7 +75,7 @@ void ErrorListCtrl::SetMessages(MessageList& messages, LengthUnit unit, bool mes
     long row = 0;
     for (const ElementMessage& message : messages) {
         if (messagesOnly) {
-            InsertItem(row, message.text);
+            InsertItem(row, RowText(message.text));
         } else {
             const Element* first = firsts[static_cast<std::size_t>(row)];
             if (first == nullptr)
@@ -59,7 +84,7 @@ void ErrorListCtrl::SetMessages(MessageList& messages, LengthUnit unit, bool mes
             const auto position = first->GetPosition();
             SetItem(row, 1, FormatLength(unit, static_cast<std::int32_t>(position.x), false));
             SetItem(row, 2, FormatLength(unit, static_cast<std::int32_t>(position.y), false));
-            SetItem(row, 3, message.text);
+            SetItem(row, 3, RowText(message.text));
         }
         SetItemTextColour(row, GetSeverityColour(message));
         ++row;

@@ -31,7 +31,8 @@ public:
     // Shows the messages, which must outlive the rows: full mode the columns
     // "Element", "X[<unit>]", "Y[<unit>]" and "Meldung" (the unit's
     // abbreviation: mm, '' or pt), messages only "Meldung" alone; each row in
-    // its severity's colour. Throws Halvorn::NotAvailableError for a number
+    // its severity's colour, the message on one line (a line break shown as
+    // a blank). Throws Halvorn::NotAvailableError for a number
     // that is no unit (no columns then), and in full mode
     // Halvorn::RuntimeError "Error in ErrorListCtrl: element pointer
     // missing" at the first message whose first element is gone (the rows

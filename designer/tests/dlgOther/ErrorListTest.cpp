@@ -139,6 +139,25 @@ TEST_F(ErrorList, RowsShowTheElementItsPositionAndTheTextInTheSeverityColour)
     EXPECT_EQ(list->GetItemText(0, 3), "zu nah am Rand");
     list->SetMessages(messages, UnitMillimeter, true);
     EXPECT_EQ(list->GetItemText(0, 0), "zu nah am Rand");
+
+    // A message of two lines is shown on one, the whole of it in its column.
+    const struct {
+        const char* text;
+        const char* row;
+    } lines[] = {
+        {"Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte. \nDer Steg zum Rand sollte 2,0 mm breit sein.",
+         "Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte. Der Steg zum Rand sollte 2,0 mm breit sein."},
+        {"Erste Zeile\nzweite Zeile\n", "Erste Zeile zweite Zeile"},
+    };
+    for (const auto& c : lines) {
+        MessageList twoLines;
+        twoLines.push_back(About({right}, 2, c.text));
+        list->SetMessages(twoLines, UnitMillimeter, false);
+        EXPECT_EQ(list->GetItemText(0, 3), c.row);
+        EXPECT_GE(list->GetColumnWidth(3), list->GetTextExtent(c.row).x) << c.row;
+        list->SetMessages(twoLines, UnitMillimeter, true);
+        EXPECT_EQ(list->GetItemText(0, 0), c.row);
+    }
 }
 
 TEST_F(ErrorList, AMessageWhoseElementIsGoneStopsTheFullList)
