@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -62,10 +63,11 @@ inline wxImage DrawOnWhiteBitmap(const std::string& folder, const std::string& n
     return image;
 }
 
-// Saves what the window shows as a PNG file; false on failure, and when the
-// window is destroyed while the pending work runs (a progress window whose
-// work ended). The window draws itself into a picture of its own size, so
-// the windows of other tests on the same display cannot cover it.
+// Saves what the window shows as a PNG file, its folder made when missing;
+// false on failure, and when the window is destroyed while the pending work
+// runs (a progress window whose work ended). The window draws itself into a
+// picture of its own size, so the windows of other tests on the same display
+// cannot cover it.
 inline bool SaveWindowPicture(wxWindow* window, const std::string& path)
 {
     const wxWeakRef<wxWindow> alive(window);
@@ -79,6 +81,10 @@ inline bool SaveWindowPicture(wxWindow* window, const std::string& path)
     gtk_widget_get_allocation(widget, &size);
     if (size.width <= 0 || size.height <= 0)
         return false;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ignored);
     cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
     cairo_t* context = cairo_create(picture);
     cairo_set_source_rgb(context, 1, 1, 1);
