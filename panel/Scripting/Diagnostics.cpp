@@ -5,6 +5,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementMessage.h"
+#include "Panel/PanelMessages.h"
 #include "Panel/Platte.h"
 #include "Support/Identifier.h"
 
@@ -151,13 +152,10 @@ std::string CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level)
     for (Element* e = panel.GetFirstElement(); e != nullptr; e = e->GetNext())
         e->Validate(tools, true, false);
     const std::int32_t threshold = level < 4 ? static_cast<std::int32_t>(level) + 1 : 2;
-    std::vector<Halvorn::PWCore::ElementMessage> messages;
-    for (Element* e = panel.GetFirstElement(); e != nullptr; e = e->GetNext()) {
-        if ((e->GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0)
-            continue;
-        for (Halvorn::PWCore::ElementMessage& message : e->GetMessages(threshold))
-            messages.push_back(std::move(message));
-    }
+    const Halvorn::PWCore::MessageList messages =
+        Halvorn::PWCore::PanelMessages(panel, threshold, [](const Element& e) {
+            return (e.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) == 0;
+        });
     const std::optional<PanelRectangle> rectangle = OutlineRectangle(panel);
     std::unordered_map<std::string, std::string> names;
     std::vector<std::pair<std::string, std::string>> outside;
