@@ -44,14 +44,20 @@ std::string SeverityName(std::int32_t severity);
 // for any other word.
 unsigned ParseSeverityLevel(std::string_view word, unsigned fallback);
 
-// The diagnostics of the panel at the request level as compact JSON: every
+// The diagnostics of the panel at the request level as an array: every
 // top-level element re-validated (commit, states reset), the panel's
 // messages as the error pane tells them (Halvorn::PWCore::PanelMessages: the
 // elements', then the holes too close to the edge) of at least severity
 // level + 1 (2 from level 4), help elements left out, grouped by text and
 // severity, then, at levels 0 and 1, the warning
 // OutsidePanelText for the elements whose reference point lies outside the
-// outline's rectangle (the border counts as inside). "[]" for none.
+// outline's rectangle (the border counts as inside). An empty array for
+// none, made in the allocator; only the elements it lists have their ids
+// and names written out.
+rapidjson::Value CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level,
+                                    rapidjson::Document::AllocatorType& allocator);
+
+// The same diagnostics written as compact JSON; "[]" for none.
 std::string CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level);
 
 // The identity key of one diagnostic: its "severity", U+001F, its
