@@ -264,7 +264,6 @@ DiagnosticsDelta DiffDiagnostics(const DiagnosticKeySet& previous, const rapidjs
                         std::back_inserter(delta.added));
     std::set_difference(previous.begin(), previous.end(), delta.current.begin(), delta.current.end(),
                         std::back_inserter(delta.resolved));
-    delta.unchanged = delta.added.empty() && delta.resolved.empty();
     return delta;
 }
 
@@ -314,7 +313,7 @@ void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel)
             summary.AddMember("totalActive", static_cast<std::uint64_t>(current), allocator);
             summary.AddMember("addedThisOp", static_cast<std::uint64_t>(delta.added.size()), allocator);
             summary.AddMember("resolvedThisOp", static_cast<std::uint64_t>(delta.resolved.size()), allocator);
-            summary.AddMember("unchangedSinceLast", delta.unchanged, allocator);
+            summary.AddMember("unchangedSinceLast", delta.Unchanged(), allocator);
             summary.AddMember("includesFullList", fullList, allocator);
             ReplaceMember(reply, "diagnosticsSummary", summary);
             if (!delta.resolved.empty()) {

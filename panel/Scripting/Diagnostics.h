@@ -70,7 +70,9 @@ struct DiagnosticsDelta {
     std::vector<std::string> added;           // in current and not in previous, ascending
     std::vector<std::string> resolved;        // in previous and not in current, ascending
     std::map<std::string, std::size_t> first; // the position of each key's first item
-    bool unchanged = true;                    // neither added nor resolved keys
+
+    // Whether neither keys were added nor keys resolved.
+    bool Unchanged() const { return added.empty() && resolved.empty(); }
 };
 
 // The array compared with the previous keys; a value that is no array
