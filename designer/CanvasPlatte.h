@@ -423,7 +423,7 @@ public:
     virtual void ZoomToNaturalSize();
 
     // The messages of severity 1 or more of the panel's top-level elements
-    // and the panel's holes too close to its edge (Halvorn::PWCore::EdgeDistanceMessages),
+    // and the panel's holes too close to its edge (Halvorn::PWCore::PanelMessages),
     // the higher severity first, then the upper element, then the left one
     // (a stable order); kept by the canvas until the next collection.
     Halvorn::PWCore::MessageList& CollectMessages();

@@ -1,5 +1,6 @@
 #include "Scripting/AddToolBodies.h"
 
+#include "Scripting/ElementCodeWords.h"
 #include "Scripting/ElementToolArgs.h"
 #include "Scripting/RefPointCodes.h"
 #include "Scripting/ScriptFragments.h"
@@ -60,19 +61,17 @@ void AddText(const Args& a, const std::string& tag, std::ostream& s, std::string
     const std::string vAlignment = StringOr(a, "vAlignment", "baseline");
     s << "var e=new TextEngraving(\"txt_" << tag << "\"," << StringArgLiteral(a, "text", "") << ");\n";
     s << "e.SetTextSize(" << Num(a, "size", 5) << ");\n";
-    if (alignment == "center")
-        s << "e.SetAlignment(align_center);\n";
-    else if (alignment == "right")
-        s << "e.SetAlignment(align_right);\n";
+    // A new text stands on the left: only the other alignments are set.
+    const CodeWord* horizontal = FindWord(AlignmentWords, alignment);
+    if (horizontal != nullptr && horizontal != &AlignmentWords.front())
+        s << "e.SetAlignment(" << horizontal->code << ");\n";
     Place(s, a, "e", true);
-    if (vAlignment == "center")
-        s << "e.SetVAlignment(valign_center);\n";
-    else if (vAlignment == "baseline")
-        s << "e.SetVAlignment(valign_baseline);\n";
+    if (const CodeWord* vertical = FindWord(VAlignmentWords, vAlignment))
+        s << "e.SetVAlignment(" << vertical->code << ");\n";
     // The words of the codes come from the constants the alignments are set
     // with, so that they cannot disagree.
-    s << "var _ha = {}; _ha[align_left]='left'; _ha[align_center]='center'; _ha[align_right]='right';\n";
-    s << "var _va = {}; _va[valign_baseline]='baseline'; _va[valign_center]='center';\n";
+    s << WordMapScript("_ha", AlignmentWords);
+    s << WordMapScript("_va", VAlignmentWords);
     s << "Print(JSON.stringify({success:true, created:{type:'TextEngraving', name:e.Name(), id:e.IdString(), "
          "x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), alignment:_ha[e.Alignment()]||'left', "
          "vAlignment:_va[e.VAlignment()]||'baseline', boundingBox:e.BoundingBox()}}));\n";
@@ -87,17 +86,17 @@ struct CavityShape {
 const std::array<CavityShape, 6>& CavityShapes()
 {
     static const std::array<CavityShape, 6> shapes{{
-        {"circular", "MakeCircular", {"diameter", "depth"}},
-        {"rectangular", "MakeRectangular", {"width", "height", "depth", "cornerRadius"}},
-        {"rect_in_rect",
+        {CavityShapeWords[0].word, "MakeCircular", {"diameter", "depth"}},
+        {CavityShapeWords[1].word, "MakeRectangular", {"width", "height", "depth", "cornerRadius"}},
+        {CavityShapeWords[2].word,
          "MakeRectInRect",
          {"width", "height", "depth", "widthInner", "heightInner", "cornerRadius", "radiusInner", "offsetX",
           "offsetY"}},
-        {"circle_in_circle", "MakeCircleInCircle", {"diameter", "depth", "diameterInner", "offsetX", "offsetY"}},
-        {"circle_in_rect",
+        {CavityShapeWords[3].word, "MakeCircleInCircle", {"diameter", "depth", "diameterInner", "offsetX", "offsetY"}},
+        {CavityShapeWords[4].word,
          "MakeCircleInRect",
          {"width", "height", "depth", "diameterInner", "cornerRadius", "offsetX", "offsetY"}},
-        {"rect_in_circle",
+        {CavityShapeWords[5].word,
          "MakeRectInCircle",
          {"diameter", "depth", "widthInner", "heightInner", "radiusInner", "offsetX", "offsetY"}},
     }};
@@ -114,8 +113,7 @@ void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::stri
         if (shape == candidate.name)
             found = &candidate;
     if (found == nullptr) {
-        error = "Invalid cavity type: " + shape +
-                ". Valid: circular, rectangular, rect_in_rect, circle_in_circle, circle_in_rect, rect_in_circle";
+        error = "Invalid cavity type: " + shape + ". Valid: " + WordList(CavityShapeWords);
         return;
     }
     s << "var c=new Cavity(\"cav_" << tag << "\");\n";
@@ -127,9 +125,7 @@ void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::stri
     }
     s << ");\n";
     Place(s, a, "c", false);
-    s << "var _cavTypeMap = "
-         "{0:'circular',1:'rectangular',2:'rect_in_rect',3:'circle_in_circle',4:'circle_in_rect',5:'rect_in_circle'};"
-         "\n";
+    s << WordMapScript("_cavTypeMap", CavityShapeWords);
     s << "Print(JSON.stringify({success:true, created:{type:'Cavity', name:c.Name(), id:c.IdString(),"
          "cavityType:_cavTypeMap[c.Type()]||c.Type(), x:c.X(), y:c.Y(),"
          "width:c.Width(), height:c.Height(), boundingBox:c.BoundingBox()}}));\n";

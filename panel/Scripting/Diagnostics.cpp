@@ -5,6 +5,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementMessage.h"
+#include "Panel/PanelMessages.h"
 #include "Panel/Platte.h"
 #include "Support/Identifier.h"
 
@@ -14,14 +15,12 @@
 #include <optional>
 #include <unordered_map>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 namespace Scripting::MCP {
 
 namespace {
 
 using Halvorn::PWCore::Element;
+using Allocator = rapidjson::Document::AllocatorType;
 
 constexpr char UnitSeparator = '\x1F';
 
@@ -68,32 +67,33 @@ std::optional<PanelRectangle> OutlineRectangle(const Halvorn::PWCore::Platte& pa
     return rectangle;
 }
 
-void WriteDiagnostics(const std::vector<Diagnostic>& diagnostics, rapidjson::Writer<rapidjson::StringBuffer>& out)
+rapidjson::Value StringValue(const std::string& text, Allocator& allocator)
 {
-    out.StartArray();
+    return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+}
+
+// The diagnostics as an array of objects: severity, message, elementName
+// when there is one, displayName when it differs, elementIds.
+rapidjson::Value DiagnosticsArray(const std::vector<Diagnostic>& diagnostics, Allocator& allocator)
+{
+    rapidjson::Value array(rapidjson::kArrayType);
+    array.Reserve(static_cast<rapidjson::SizeType>(diagnostics.size()), allocator);
     for (const Diagnostic& d : diagnostics) {
-        out.StartObject();
-        out.Key("severity");
-        const std::string severity = SeverityName(d.severity);
-        out.String(severity.c_str(), static_cast<rapidjson::SizeType>(severity.size()));
-        out.Key("message");
-        out.String(d.message.c_str(), static_cast<rapidjson::SizeType>(d.message.size()));
-        if (!d.elementName.empty()) {
-            out.Key("elementName");
-            out.String(d.elementName.c_str(), static_cast<rapidjson::SizeType>(d.elementName.size()));
-        }
-        if (!d.displayName.empty() && d.displayName != d.elementName) {
-            out.Key("displayName");
-            out.String(d.displayName.c_str(), static_cast<rapidjson::SizeType>(d.displayName.size()));
-        }
-        out.Key("elementIds");
-        out.StartArray();
+        rapidjson::Value item(rapidjson::kObjectType);
+        item.AddMember("severity", StringValue(SeverityName(d.severity), allocator), allocator);
+        item.AddMember("message", StringValue(d.message, allocator), allocator);
+        if (!d.elementName.empty())
+            item.AddMember("elementName", StringValue(d.elementName, allocator), allocator);
+        if (!d.displayName.empty() && d.displayName != d.elementName)
+            item.AddMember("displayName", StringValue(d.displayName, allocator), allocator);
+        rapidjson::Value ids(rapidjson::kArrayType);
+        ids.Reserve(static_cast<rapidjson::SizeType>(d.elementIds.size()), allocator);
         for (const std::string& id : d.elementIds)
-            out.String(id.c_str(), static_cast<rapidjson::SizeType>(id.size()));
-        out.EndArray();
-        out.EndObject();
+            ids.PushBack(StringValue(id, allocator), allocator);
+        item.AddMember("elementIds", ids, allocator);
+        array.PushBack(item, allocator);
     }
-    out.EndArray();
+    return array;
 }
 
 // Sets the member, replacing the first one of its name (the last member
@@ -145,79 +145,82 @@ unsigned ParseSeverityLevel(std::string_view word, unsigned fallback)
     return fallback;
 }
 
-std::string CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level)
+rapidjson::Value CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level, Allocator& allocator)
 {
     const Halvorn::PWCore::ToolTable& tools = panel.GetDefaultToolTable();
     for (Element* e = panel.GetFirstElement(); e != nullptr; e = e->GetNext())
         e->Validate(tools, true, false);
     const std::int32_t threshold = level < 4 ? static_cast<std::int32_t>(level) + 1 : 2;
-    std::vector<Halvorn::PWCore::ElementMessage> messages;
-    for (Element* e = panel.GetFirstElement(); e != nullptr; e = e->GetNext()) {
-        if ((e->GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0)
-            continue;
-        for (Halvorn::PWCore::ElementMessage& message : e->GetMessages(threshold))
-            messages.push_back(std::move(message));
-    }
-    const std::optional<PanelRectangle> rectangle = OutlineRectangle(panel);
-    std::unordered_map<std::string, std::string> names;
-    std::vector<std::pair<std::string, std::string>> outside;
-    for (const Element* e : Halvorn::PWCore::CollectElements(&panel, false, true)) {
-        const std::string id = IdText(e->GetId());
-        const std::string name = Utf8(e->GetName());
-        if (!name.empty())
-            names.emplace(id, name);
-        if (!rectangle)
-            continue;
-        const Element::Position point = e->GetPosition();
-        if (point.x < rectangle->left || point.x > rectangle->right || point.y < rectangle->bottom ||
-            point.y > rectangle->top)
-            outside.emplace_back(id, name);
-    }
-    if (messages.empty() && outside.empty())
-        return "[]";
+    const Halvorn::PWCore::MessageList messages =
+        Halvorn::PWCore::PanelMessages(panel, threshold, [](const Element& e) {
+            return (e.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) == 0;
+        });
+    const std::optional<PanelRectangle> rectangle = level <= 1 ? OutlineRectangle(panel) : std::nullopt;
+    if (messages.empty() && !rectangle)
+        return rapidjson::Value(rapidjson::kArrayType);
+    const std::vector<Element*> elements = Halvorn::PWCore::CollectElements(&panel, false, true);
+    std::vector<const Element*> outside;
+    if (rectangle)
+        for (const Element* e : elements) {
+            const Element::Position point = e->GetPosition();
+            if (point.x < rectangle->left || point.x > rectangle->right || point.y < rectangle->bottom ||
+                point.y > rectangle->top)
+                outside.push_back(e);
+        }
     std::vector<Diagnostic> diagnostics;
-    std::unordered_map<std::string, std::size_t> positions;
-    for (const Halvorn::PWCore::ElementMessage& message : messages) {
-        if (message.def == nullptr)
-            continue;
-        const std::string text = Utf8(message.text);
-        const std::int32_t severity = message.def->severity;
-        const std::string key = text + UnitSeparator + std::to_string(severity);
-        auto [at, isNew] = positions.emplace(key, diagnostics.size());
-        if (isNew) {
-            Diagnostic d;
-            d.severity = severity;
-            d.message = text;
-            d.displayName = Utf8(message.GetDisplayName());
-            if (!message.elementIds.empty()) {
-                const auto named = names.find(IdText(message.elementIds.front()));
-                if (named != names.end())
-                    d.elementName = named->second;
+    if (!messages.empty()) {
+        // The first element of each id that has a name; the outline has
+        // none here, so that its type name stands for it.
+        std::unordered_map<std::uint32_t, const Element*> named;
+        for (const Element* e : elements)
+            if (!e->GetName().empty())
+                named.emplace(e->GetId(), e);
+        std::unordered_map<std::string, std::size_t> positions;
+        for (const Halvorn::PWCore::ElementMessage& message : messages) {
+            if (message.def == nullptr)
+                continue;
+            const std::string text = Utf8(message.text);
+            const std::int32_t severity = message.def->severity;
+            const std::string key = text + UnitSeparator + std::to_string(severity);
+            auto [at, isNew] = positions.emplace(key, diagnostics.size());
+            if (isNew) {
+                Diagnostic d;
+                d.severity = severity;
+                d.message = text;
+                d.displayName = Utf8(message.GetDisplayName());
+                if (!message.elementIds.empty()) {
+                    const auto found = named.find(message.elementIds.front());
+                    if (found != named.end())
+                        d.elementName = Utf8(found->second->GetName());
+                }
+                if (d.elementName.empty())
+                    d.elementName = d.displayName;
+                diagnostics.push_back(std::move(d));
             }
-            if (d.elementName.empty())
-                d.elementName = d.displayName;
-            diagnostics.push_back(std::move(d));
-        }
-        std::vector<std::string>& ids = diagnostics[at->second].elementIds;
-        for (std::uint32_t id : message.elementIds) {
-            std::string idText = IdText(id);
-            if (std::find(ids.begin(), ids.end(), idText) == ids.end())
-                ids.push_back(std::move(idText));
+            std::vector<std::string>& ids = diagnostics[at->second].elementIds;
+            for (std::uint32_t id : message.elementIds) {
+                std::string idText = IdText(id);
+                if (std::find(ids.begin(), ids.end(), idText) == ids.end())
+                    ids.push_back(std::move(idText));
+            }
         }
     }
-    if (!outside.empty() && level <= 1) {
+    if (!outside.empty()) {
         Diagnostic d;
         d.severity = 2;
         d.message = OutsidePanelText;
-        d.elementName = outside.front().second;
-        for (const auto& entry : outside)
-            d.elementIds.push_back(entry.first);
+        d.elementName = Utf8(outside.front()->GetName());
+        for (const Element* e : outside)
+            d.elementIds.push_back(IdText(e->GetId()));
         diagnostics.push_back(std::move(d));
     }
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    WriteDiagnostics(diagnostics, writer);
-    return std::string(buffer.GetString(), buffer.GetSize());
+    return DiagnosticsArray(diagnostics, allocator);
+}
+
+std::string CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level)
+{
+    rapidjson::Document document;
+    return WriteJson(CollectDiagnostics(panel, level, document.GetAllocator()));
 }
 
 std::string DiagnosticKey(const rapidjson::Value& item)
@@ -261,7 +264,6 @@ DiagnosticsDelta DiffDiagnostics(const DiagnosticKeySet& previous, const rapidjs
                         std::back_inserter(delta.added));
     std::set_difference(previous.begin(), previous.end(), delta.current.begin(), delta.current.end(),
                         std::back_inserter(delta.resolved));
-    delta.unchanged = delta.added.empty() && delta.resolved.empty();
     return delta;
 }
 
@@ -286,15 +288,13 @@ void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel)
             reply.RemoveMember(request);
         }
     }
-    const std::string text = CollectDiagnostics(panel, level);
-    rapidjson::Document diagnostics;
-    ParseJsonText(text.c_str(), diagnostics);
+    rapidjson::Value diagnostics = CollectDiagnostics(panel, level, reply.GetAllocator());
     DiagnosticsDelta delta = DiffDiagnostics(PreviousDiagnosticKeys(), diagnostics);
     const std::size_t current = delta.current.size();
     const std::size_t previous = PreviousDiagnosticKeys().size();
     if (!isObject) {
-        if (text != "[]")
-            result.text += "\n\nDiagnostics: " + text;
+        if (!diagnostics.Empty())
+            result.text += "\n\nDiagnostics: " + WriteJson(diagnostics);
     } else {
         rapidjson::Document::AllocatorType& allocator = reply.GetAllocator();
         const bool fullList = full || (previous == 0 && current != 0);
@@ -302,13 +302,10 @@ void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel)
             if (current != 0 || requested) {
                 rapidjson::Value list(rapidjson::kArrayType);
                 if (fullList) {
-                    for (const rapidjson::Value& item : diagnostics.GetArray())
-                        list.PushBack(rapidjson::Value(item, allocator), allocator);
+                    list.Swap(diagnostics);
                 } else {
                     for (const std::string& key : delta.added)
-                        list.PushBack(rapidjson::Value(diagnostics[static_cast<rapidjson::SizeType>(delta.first[key])],
-                                                       allocator),
-                                      allocator);
+                        list.PushBack(diagnostics[static_cast<rapidjson::SizeType>(delta.first[key])], allocator);
                 }
                 ReplaceMember(reply, "diagnostics", list);
             }
@@ -316,7 +313,7 @@ void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel)
             summary.AddMember("totalActive", static_cast<std::uint64_t>(current), allocator);
             summary.AddMember("addedThisOp", static_cast<std::uint64_t>(delta.added.size()), allocator);
             summary.AddMember("resolvedThisOp", static_cast<std::uint64_t>(delta.resolved.size()), allocator);
-            summary.AddMember("unchangedSinceLast", delta.unchanged, allocator);
+            summary.AddMember("unchangedSinceLast", delta.Unchanged(), allocator);
             summary.AddMember("includesFullList", fullList, allocator);
             ReplaceMember(reply, "diagnosticsSummary", summary);
             if (!delta.resolved.empty()) {

@@ -1,10 +1,10 @@
 // The panel's validation messages in the replies of the tool scripts: the
-// panel re-validated and its messages (with the warning for elements whose
-// reference point lies outside the outline) collected as one JSON array of
-// diagnostics, each known by an identity key; the keys of the last reply
-// kept for the whole process, so that a reply carries only what appeared
-// since, a summary and the keys of what went. Everything here runs on the
-// user-interface thread.
+// panel re-validated and its messages (those the error pane shows, with the
+// warning for elements whose reference point lies outside the outline)
+// collected as one JSON array of diagnostics, each known by an identity key;
+// the keys of the last reply kept for the whole process, so that a reply
+// carries only what appeared since, a summary and the keys of what went.
+// Everything here runs on the user-interface thread.
 #pragma once
 
 #include "Scripting/ToolCallRecords.h"
@@ -44,12 +44,20 @@ std::string SeverityName(std::int32_t severity);
 // for any other word.
 unsigned ParseSeverityLevel(std::string_view word, unsigned fallback);
 
-// The diagnostics of the panel at the request level as compact JSON: every
-// top-level element re-validated (commit, states reset), the messages of
-// the non-help elements of at least severity level + 1 (2 from level 4)
-// grouped by text and severity, then, at levels 0 and 1, the warning
+// The diagnostics of the panel at the request level as an array: every
+// top-level element re-validated (commit, states reset), the panel's
+// messages as the error pane tells them (Halvorn::PWCore::PanelMessages: the
+// elements', then the holes too close to the edge) of at least severity
+// level + 1 (2 from level 4), help elements left out, grouped by text and
+// severity, then, at levels 0 and 1, the warning
 // OutsidePanelText for the elements whose reference point lies outside the
-// outline's rectangle (the border counts as inside). "[]" for none.
+// outline's rectangle (the border counts as inside). An empty array for
+// none, made in the allocator; only the elements it lists have their ids
+// and names written out.
+rapidjson::Value CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level,
+                                    rapidjson::Document::AllocatorType& allocator);
+
+// The same diagnostics written as compact JSON; "[]" for none.
 std::string CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level);
 
 // The identity key of one diagnostic: its "severity", U+001F, its
@@ -62,7 +70,9 @@ struct DiagnosticsDelta {
     std::vector<std::string> added;           // in current and not in previous, ascending
     std::vector<std::string> resolved;        // in previous and not in current, ascending
     std::map<std::string, std::size_t> first; // the position of each key's first item
-    bool unchanged = true;                    // neither added nor resolved keys
+
+    // Whether neither keys were added nor keys resolved.
+    bool Unchanged() const { return added.empty() && resolved.empty(); }
 };
 
 // The array compared with the previous keys; a value that is no array

@@ -145,17 +145,16 @@ std::shared_ptr<DocDatabase> GetDocDatabase()
     return installed;
 }
 
-bool InitDocDatabase(const std::string& path)
+std::shared_ptr<DocDatabase> InitDocDatabase(const std::string& path)
 {
     const std::lock_guard<std::mutex> guard(installationLock);
     // A search that came first has installed it meanwhile.
     if (installed)
-        return true;
+        return installed;
     auto database = std::make_shared<DocDatabase>(path);
-    if (!database->IsReady())
-        return false;
-    installed = std::move(database);
-    return true;
+    if (database->IsReady())
+        installed = std::move(database);
+    return installed;
 }
 
 void CloseDocDatabase()

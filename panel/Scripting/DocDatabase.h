@@ -62,11 +62,11 @@ private:
 // The installed database; null while none is.
 std::shared_ptr<DocDatabase> GetDocDatabase();
 
-// Opens the file and installs it when ready; true when a ready database is
-// installed afterwards (one installed earlier, by a search that came first,
-// is kept: an installed database is never replaced). A failed open leaves
-// nothing behind, so the next call tries again.
-bool InitDocDatabase(const std::string& path);
+// Opens the file and installs it when ready; the database installed
+// afterwards, always a ready one (one installed earlier, by a search that
+// came first, is kept: an installed database is never replaced), or null. A
+// failed open leaves nothing behind, so the next call tries again.
+std::shared_ptr<DocDatabase> InitDocDatabase(const std::string& path);
 
 // Removes the installed database; its connection closes when the last
 // search using it ends.

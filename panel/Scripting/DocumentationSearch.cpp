@@ -86,17 +86,14 @@ std::string DocDatabasePath()
 
 CallResult SearchDocumentation(const std::string& arguments)
 {
+    // Only a ready database is ever installed.
     std::shared_ptr<DocDatabase> database = GetDocDatabase();
     if (!database) {
         const std::string path = DocDatabasePath();
-        if (!InitDocDatabase(path))
-            return NotFound(path);
-        database = GetDocDatabase();
+        database = InitDocDatabase(path);
         if (!database)
-            return Failure("Documentation database not available.");
+            return NotFound(path);
     }
-    if (!database->IsReady())
-        return Failure("Documentation database not available.");
 
     rapidjson::Document document;
     if (!ParseJsonText(arguments.c_str(), document) || !document.IsObject())

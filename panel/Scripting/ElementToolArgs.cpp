@@ -1,5 +1,6 @@
 #include "Scripting/ElementToolArgs.h"
 
+#include "Scripting/ElementCodeWords.h"
 #include "Scripting/ScriptFragments.h"
 #include "Scripting/ToolArgumentReaders.h"
 
@@ -68,11 +69,11 @@ bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::str
 
 void WriteDHoleShapeKey(std::ostream& script, const rapidjson::Value& arguments, std::string_view fallback)
 {
-    script << "var _dholeShapeMap = {single:0, double:1, quadruple:3};\n";
+    script << CodeMapScript("_dholeShapeMap", DHoleShapeWords);
     script << "var _shapeKey = " << StringArgLiteral(arguments, "shape", fallback) << ";\n";
     script << "if (!(_shapeKey in _dholeShapeMap)) {\n  "
            << ThrowStructuredError("INVALID_PARAMETER",
-                                   "'Invalid shape: \"' + _shapeKey + '\". Valid: single, double, quadruple'",
+                                   "'Invalid shape: \"' + _shapeKey + '\". Valid: " + WordList(DHoleShapeWords) + "'",
                                    ", parameter:\"shape\", invalidValue:_shapeKey")
            << "}\n";
 }

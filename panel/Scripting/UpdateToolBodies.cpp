@@ -1,5 +1,7 @@
 #include "Scripting/UpdateToolBodies.h"
 
+#include "Scripting/ElementCodeWords.h"
+#include "Scripting/ElementSpecificValues.h"
 #include "Scripting/ElementToolArgs.h"
 #include "Scripting/EscapeJson.h"
 #include "Scripting/RefPointCodes.h"
@@ -95,6 +97,13 @@ void Reply(std::ostream& s, std::string_view type, bool withSize, std::string_vi
       << specific << "\n";
 }
 
+// The reply of an update: the type's values of the table as "specific".
+void SpecificReply(std::ostream& s, std::string_view type, bool withSize)
+{
+    WriteSpecificValues(s, type, true, "");
+    Reply(s, type, withSize, "specific:_spec}}));");
+}
+
 // The eight lines of a preset check of a drill hole.
 void DrillPresetCheck(std::ostream& s, const Args& a, const char* key, std::string_view prefix,
                       std::string_view listFunction, std::string_view what, std::string_view example,
@@ -119,19 +128,6 @@ void DrillPresetCheck(std::ostream& s, const Args& a, const char* key, std::stri
       << "}\n";
     s << "e." << setter << "(" << want << ");";
     Changed(s, key);
-}
-
-// The three statements that fill _spec with a drill hole's values (the
-// first one declaring it when declare).
-void DrillHoleValues(std::ostream& s, bool declare, std::string_view indent)
-{
-    s << indent << (declare ? "var _spec = " : "_spec = ")
-      << "{diameter:e.Diameter(), depth:e.Depth(), isBlindHole:e.IsBlindHole(),"
-         "hasCountersink:e.HasCountersink(), hasThreading:e.HasThreading()};\n";
-    s << indent
-      << "if(e.HasCountersink()) _spec.countersink = {coneDiameter:e.ConeDiameter(),"
-         "drillHoleDiameter:e.DrillHoleDiameter(), sinkDepth:e.SinkDepth(), coneAngle:e.ConeAngle()};\n";
-    s << indent << "if(e.HasThreading()) { try { _spec.threading = {pitch:e.Pitch()}; } catch(ex) {} }\n";
 }
 
 void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -175,10 +171,7 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
     if (HasString(a, "threading"))
         DrillPresetCheck(s, a, "threading", "_th", "GetThreadingPresets", "threading", "Metric-M5", "SetThreading");
     NumberSetter(s, a, "pitch", "SetPitch");
-    DrillHoleValues(s, true, "");
-    s << "Print(JSON.stringify({success:true, updated:{"
-         "name:e.Name(), id:e.IdString(), type:'DrillHole', x:e.X(), y:e.Y(), boundingBox:e.BoundingBox(),"
-         "changed:_changed, specific:_spec}}));\n";
+    SpecificReply(s, "DrillHole", false);
 }
 
 void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -196,8 +189,7 @@ void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string
         WriteDHoleWidthCheck(s, NumberArgText(a, "diameter", 0), NumberArgText(a, "width", 0), "dhu");
     }
     NumberSetter(s, a, "height", "SetHeight");
-    s << "var _revMap = {0:'single', 1:'double', 3:'quadruple'};\n";
-    Reply(s, "DHole", true, "specific:{shape:_revMap[e.Shape()]||e.Shape(), diameter:e.Width()}}}));");
+    SpecificReply(s, "DHole", true);
 }
 
 void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -219,14 +211,14 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
         Changed(s, "font");
     }
     if (HasString(a, "alignment")) {
-        s << "var _alignMap = {left:align_left, center:align_center, right:align_right};\n";
+        s << CodeMapScript("_alignMap", AlignmentWords);
         s << "var _alignKey = " << StringArgLiteral(a, "alignment", "") << ";\n";
         s << "if (!(_alignKey in _alignMap)) throw Error('Invalid alignment: ' + _alignKey);\n";
         s << "e.SetAlignment(_alignMap[_alignKey]);";
         Changed(s, "alignment");
     }
     if (HasString(a, "vAlignment")) {
-        s << "var _valignMap = {baseline:valign_baseline, center:valign_center};\n";
+        s << CodeMapScript("_valignMap", VAlignmentWords);
         s << "var _valignKey = " << StringArgLiteral(a, "vAlignment", "") << ";\n";
         s << "if (!(_valignKey in _valignMap)) throw Error('Invalid vAlignment: ' + _valignKey);\n";
         s << "e.SetVAlignment(_valignMap[_valignKey]);";
@@ -235,14 +227,7 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
     NumberSetter(s, a, "incline", "SetIncline");
     NumberSetter(s, a, "lineSpacing", "SetLineSpacing");
     NumberSetter(s, a, "scalingX", "SetScalingX");
-    s << "var _alignRev = {}; _alignRev[align_left]='left'; _alignRev[align_center]='center'; "
-         "_alignRev[align_right]='right';\n";
-    s << "var _valignRev = {}; _valignRev[valign_baseline]='baseline'; _valignRev[valign_center]='center';\n";
-    Reply(s, "TextEngraving", true,
-          "specific:{text:e.Text(), size:e.TextSize(), font:e.Font(),"
-          "alignment:_alignRev[e.Alignment()]||e.Alignment(),"
-          "vAlignment:_valignRev[e.VAlignment()]||e.VAlignment(),"
-          "incline:e.Incline(), lineSpacing:e.LineSpacing(), scalingX:e.ScalingX()}}}));");
+    SpecificReply(s, "TextEngraving", true);
 }
 
 void UpdateRectHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -257,8 +242,7 @@ void UpdateRectHole(const Args& a, const std::string&, std::ostream& s, std::str
           << FormatNumber((*angles)[1].GetDouble()) << ");";
         Changed(s, "trapezoidAngles");
     }
-    Reply(s, "RectHole", true,
-          "specific:{cornerRadius:e.CornerRadius(), angleLeft:e.AngleLeft(), angleRight:e.AngleRight()}}}));");
+    SpecificReply(s, "RectHole", true);
 }
 
 // An update whose properties are all plain number setters.
@@ -282,8 +266,7 @@ void UpdateCurvedSlot(const Args& a, const std::string&, std::ostream& s, std::s
                    {"width", "SetWidth"},
                    {"arcLength", "SetArcLength"},
                    {"cornerRadius", "SetCornerRadius"}});
-    Reply(s, "CurvedSlot", true,
-          "specific:{innerRadius:e.InnerRadius(), arcLength:e.ArcLength(), cornerRadius:e.CornerRadius()}}}));");
+    SpecificReply(s, "CurvedSlot", true);
 }
 
 void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -303,14 +286,7 @@ void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::strin
                    {"offsetY", "SetOffsetY"},
                    {"diameterInner", "SetDiameterInner"},
                    {"radiusInner", "SetRadiusInner"}});
-    s << "var _cm2 = "
-         "{0:'circular',1:'rectangular',2:'rect_in_rect',3:'circle_in_circle',4:'circle_in_rect',5:'rect_in_circle'};"
-         "\n";
-    Reply(s, "Cavity", true,
-          "specific:{cavityType:_cm2[e.Type()]||e.Type(), depth:e.Depth(), diameter:e.Diameter(), "
-          "cornerRadius:e.CornerRadius(),"
-          "widthInner:e.WidthInner(), heightInner:e.HeightInner(), offsetX:e.OffsetX(), offsetY:e.OffsetY(),"
-          "diameterInner:e.DiameterInner(), radiusInner:e.RadiusInner()}}}));");
+    SpecificReply(s, "Cavity", true);
 }
 
 void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -318,7 +294,7 @@ void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string&
     if (!Begin(a, s, error, {"element", "name", "length", "lineWidth"}, "IsLine"))
         return;
     NumberSetters(s, a, {{"length", "SetLength"}, {"lineWidth", "SetWidth"}});
-    Reply(s, "Line", false, "specific:{length:e.Length(), lineWidth:e.Width()}}}));");
+    SpecificReply(s, "Line", false);
 }
 
 void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -326,7 +302,7 @@ void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::st
     if (!Begin(a, s, error, {"element", "name", "lineWidth", "cornerRadius"}, "IsRectangle"))
         return;
     NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}, {"cornerRadius", "SetCornerRadius"}});
-    Reply(s, "Rectangle", true, "specific:{lineWidth:e.LineWidth(), cornerRadius:e.CornerRadius()}}}));");
+    SpecificReply(s, "Rectangle", true);
 }
 
 void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -334,7 +310,7 @@ void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::stri
     if (!Begin(a, s, error, {"element", "name", "lineWidth"}, "IsEllipse"))
         return;
     NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}});
-    Reply(s, "Ellipse", true, "specific:{lineWidth:e.LineWidth()}}}));");
+    SpecificReply(s, "Ellipse", true);
 }
 
 // The id of the bolt at the index of the catalogue in id order; nothing for
@@ -373,7 +349,7 @@ void UpdateBolt(const Args& a, const std::string&, std::ostream& s, std::string&
         Changed(s, "type");
     }
     NumberSetter(s, a, "depthOffset", "SetDepthOffset");
-    Reply(s, "Bolt", false, "specific:{length:e.Length(), type:e.Type()}}}));");
+    SpecificReply(s, "Bolt", false);
 }
 
 void UpdatePressNut(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -464,37 +440,12 @@ void GetElement(const Args& a, const std::string&, std::ostream& s, std::string&
          "e.IsRectangle()?'Rectangle':e.IsEllipse()?'Ellipse':e.IsGroup()?'Group':e.IsBolt()?'Bolt':"
          "e.IsPressNut()?'PressNut':e.IsPrintGraphic()?'PrintGraphic':'Element';\n";
     s << "var _spec = {};\n";
-    s << "if (e.IsDrillHole()) {\n";
-    DrillHoleValues(s, false, "  ");
-    s << "} else if (e.IsDHole()) {\n";
-    s << "  var _rm = {0:'single', 1:'double', 3:'quadruple'};\n";
-    s << "  _spec = {shape:_rm[e.Shape()]||e.Shape(), diameter:e.Width()};\n";
-    s << "} else if (e.IsRectHole()) {\n";
-    s << "  _spec = {cornerRadius:e.CornerRadius(), angleLeft:e.AngleLeft(), angleRight:e.AngleRight()};\n";
-    s << "} else if (e.IsCurvedSlot()) {\n";
-    s << "  _spec = {innerRadius:e.InnerRadius(), arcLength:e.ArcLength(), cornerRadius:e.CornerRadius()};\n";
-    s << "} else if (e.IsCavity()) {\n";
-    s << "  var _cm = "
-         "{0:'circular',1:'rectangular',2:'rect_in_rect',3:'circle_in_circle',4:'circle_in_rect',5:'rect_in_circle'};"
-         "\n";
-    s << "  _spec = {cavityType:_cm[e.Type()]||e.Type(), depth:e.Depth(), diameter:e.Diameter(), "
-         "cornerRadius:e.CornerRadius(), widthInner:e.WidthInner(), heightInner:e.HeightInner(), "
-         "offsetX:e.OffsetX(), offsetY:e.OffsetY(), diameterInner:e.DiameterInner(), "
-         "radiusInner:e.RadiusInner()};\n";
-    s << "} else if (e.IsTextEngraving()) {\n";
-    s << "  var _ar={}; _ar[align_left]='left';_ar[align_center]='center';_ar[align_right]='right';\n";
-    s << "  var _vr={}; _vr[valign_baseline]='baseline';_vr[valign_center]='center';\n";
-    s << "  _spec = {text:e.Text(), size:e.TextSize(), font:e.Font(), alignment:_ar[e.Alignment()]||e.Alignment(), "
-         "vAlignment:_vr[e.VAlignment()]||e.VAlignment(), incline:e.Incline(), lineSpacing:e.LineSpacing(), "
-         "scalingX:e.ScalingX()};\n";
-    s << "} else if (e.IsLine()) {\n";
-    s << "  _spec = {length:e.Length(), lineWidth:e.Width()};\n";
-    s << "} else if (e.IsRectangle()) {\n";
-    s << "  _spec = {lineWidth:e.LineWidth(), cornerRadius:e.CornerRadius()};\n";
-    s << "} else if (e.IsEllipse()) {\n";
-    s << "  _spec = {lineWidth:e.LineWidth()};\n";
-    s << "} else if (e.IsBolt()) {\n";
-    s << "  _spec = {length:e.Length(), type:e.Type()};\n";
+    const char* branch = "if";
+    for (std::string_view type : SpecificValueTypes()) {
+        s << branch << " (e.Is" << type << "()) {\n";
+        WriteSpecificValues(s, type, false, "  ");
+        branch = "} else if";
+    }
     s << "} else if (e.IsPressNut()) {\n";
     s << "  _spec = {length:e.Length(), type:e.Type()};\n";
     s << "} else if (e.IsPrintGraphic()) {\n";

@@ -300,30 +300,48 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     outline->PrintUPWhite = true;
     outline->Update();
     Scripting::MCP::PreviousDiagnosticKeys().clear();
-    std::string inside, outside, again, without;
+    const auto text = [](const std::string& reply) {
+        const rapidjson::Document document = Parsed(reply);
+        return std::string(document["result"]["content"][0]["text"].GetString());
+    };
+    std::string inside, outside, again, near, away, without;
     RunMainLoopWhile([&] {
         Client client(server.Port());
         inside = client.Ask(ToolCall(1, "add_drill_hole", R"({"x":10,"y":10,"diameter":3})")).value_or("");
         outside = client.Ask(ToolCall(2, "add_drill_hole", R"({"x":-5,"y":10,"diameter":3})")).value_or("");
         again = client.Ask(ToolCall(3, "add_drill_hole", R"({"x":20,"y":10,"diameter":3})")).value_or("");
+        // 1 mm from the lower edge, then moved to the middle.
+        near = client.Ask(ToolCall(4, "add_drill_hole", R"({"x":50,"y":1,"diameter":3})")).value_or("");
+        const std::string id = near.empty() ? "\"\"" : At(text(near), "/created/id");
+        away = client.Ask(ToolCall(5, "move_element", R"({"element":)" + id + R"(,"x":50,"y":25})")).value_or("");
         active = nullptr;
-        without = client.Ask(ToolCall(4, "add_drill_hole", R"({"x":30,"y":10,"diameter":3})")).value_or("");
+        without = client.Ask(ToolCall(6, "add_drill_hole", R"({"x":30,"y":10,"diameter":3})")).value_or("");
     });
     InstallScriptHostWindow({});
-    const auto text = [](const std::string& reply) {
-        const rapidjson::Document document = Parsed(reply);
-        return std::string(document["result"]["content"][0]["text"].GetString());
-    };
     EXPECT_EQ(text(inside).find("diagnostics"), std::string::npos) << inside;
     EXPECT_EQ(text(inside).rfind("{\"success\":true,\"created\":{\"type\":\"DrillHole\"", 0), 0u) << inside;
+    // The hole beside the panel is too close to its edge as well.
     const std::string added = text(outside);
-    EXPECT_EQ(At(added, "/diagnostics/0/message"), "\"" + std::string(Scripting::MCP::OutsidePanelText) + "\"")
+    const std::string edgeText = At(added, "/diagnostics/0/message");
+    EXPECT_EQ(edgeText.rfind("\"Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte.", 0), 0u) << added;
+    EXPECT_EQ(At(added, "/diagnostics/1/message"), "\"" + std::string(Scripting::MCP::OutsidePanelText) + "\"")
         << added;
     EXPECT_EQ(At(added, "/diagnosticsSummary/includesFullList"), "true");
     EXPECT_EQ(At(text(again), "/diagnostics"), "[]");
     EXPECT_EQ(At(text(again), "/diagnosticsSummary/unchangedSinceLast"), "true");
+    // The near hole joins the edge warning: a new key of two holes for the
+    // old one of the hole beside the panel.
+    const std::string closer = text(near);
+    EXPECT_EQ(At(closer, "/diagnostics/0/message"), edgeText) << closer;
+    EXPECT_EQ(At(closer, "/diagnostics/0/elementIds/1"), At(closer, "/created/id")) << closer;
+    EXPECT_EQ(At(closer, "/diagnosticsSummary/addedThisOp"), "1");
+    EXPECT_EQ(At(closer, "/diagnosticsSummary/resolvedThisOp"), "1");
+    const std::string moved = text(away);
+    EXPECT_EQ(At(moved, "/diagnostics/0/elementIds"), At(added, "/diagnostics/0/elementIds")) << moved;
+    EXPECT_EQ(At(moved, "/diagnosticsSummary/totalActive"), "2");
+    EXPECT_EQ(At(moved, "/diagnosticsSummary/resolvedThisOp"), "1");
     EXPECT_EQ(text(without).find("diagnostics"), std::string::npos) << without;
-    EXPECT_EQ(Scripting::MCP::PreviousDiagnosticKeys().size(), 1u);
+    EXPECT_EQ(Scripting::MCP::PreviousDiagnosticKeys().size(), 2u);
     Scripting::MCP::PreviousDiagnosticKeys().clear();
 }
 

@@ -15,6 +15,14 @@ using namespace ScriptTest;
 using namespace Scripting::MCP;
 using Halvorn::PWCore::Hole;
 
+// The warning of a drill hole too close to the edge of a panel 2 mm thick.
+const std::string EdgeText = "Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte. \n"
+                             "Der Steg zum Rand sollte mindestens 2.0 mm breit sein.";
+
+// The same as a JSON string.
+const std::string EdgeJson =
+    WriteJson(rapidjson::Value(EdgeText.c_str(), static_cast<rapidjson::SizeType>(EdgeText.size())));
+
 rapidjson::Document Parsed(const std::string& text)
 {
     rapidjson::Document document;
@@ -168,6 +176,7 @@ TEST_F(Diagnostics, ARequestForALevelAndTheFullList)
 {
     AddThroughBlindHole("blind", 20, 20);
     AddFlatCone("cone", 40, 20);
+    // Beside the panel, and so too close to its edge as well.
     AddHole("outside", 20, 60);
     const std::string critical = Attach(R"({"success":true,"_diagRequest":{"minSeverity":"critical"},"n":1})");
     EXPECT_EQ(critical.find("_diagRequest"), std::string::npos) << critical;
@@ -179,11 +188,11 @@ TEST_F(Diagnostics, ARequestForALevelAndTheFullList)
 
     // The default level again: the warnings count as added.
     const rapidjson::Document again = Parsed(Attach(R"({"success":true})"));
-    EXPECT_EQ(again["diagnostics"].Size(), 2u);
-    EXPECT_EQ(again["diagnosticsSummary"]["addedThisOp"].GetInt(), 2);
+    EXPECT_EQ(again["diagnostics"].Size(), 3u);
+    EXPECT_EQ(again["diagnosticsSummary"]["addedThisOp"].GetInt(), 3);
 
     const rapidjson::Document full = Parsed(Attach(R"({"_diagRequest":{"minSeverity":"info","full":true}})"));
-    EXPECT_EQ(full["diagnostics"].Size(), 3u);
+    EXPECT_EQ(full["diagnostics"].Size(), 4u);
     EXPECT_TRUE(full["diagnosticsSummary"]["includesFullList"].GetBool());
 
     // A request that is no object stays and asks for nothing.
@@ -194,18 +203,75 @@ TEST_F(Diagnostics, TheOutsideWarningAndRepliesThatAreNoObject)
 {
     EXPECT_EQ(Attach("OK"), "OK");
     Hole* left = AddHole("left", -5, 25);
-    AddHole("border", 100, 50);
-    AddHole("inside", 99, 1);
+    Hole* border = AddHole("border", 100, 50);
+    Hole* inside = AddHole("inside", 99, 1);
     Hole* help = AddThroughBlindHole("", 50, -1);
     help->SetFlags(Halvorn::PWCore::ElementFlags::HelpElement, Halvorn::PWCore::ElementFlags::HelpElement);
-    const std::string expected = "[{\"severity\":\"Warning\",\"message\":\"" + std::string(OutsidePanelText) +
-                                 "\",\"elementName\":\"left\",\"elementIds\":[\"" + Id(left) + "\",\"" + Id(help) +
-                                 "\"]}]";
+    // All but the help element are too close to the edge as well.
+    const std::string expected =
+        "[{\"severity\":\"Warning\",\"message\":" + EdgeJson +
+        ",\"elementName\":\"left\",\"displayName\":\"Bohrung\",\"elementIds\":[\"" + Id(left) + "\",\"" + Id(border) +
+        "\",\"" + Id(inside) + "\"]}," + "{\"severity\":\"Warning\",\"message\":\"" + std::string(OutsidePanelText) +
+        "\",\"elementName\":\"left\",\"elementIds\":[\"" + Id(left) + "\",\"" + Id(help) + "\"]}]";
     EXPECT_EQ(CollectDiagnostics(*panel, 1), expected);
     EXPECT_EQ(CollectDiagnostics(*panel, 2), "[]");
     EXPECT_EQ(Attach("OK"), "OK\n\nDiagnostics: " + expected);
     EXPECT_EQ(Attach(""), "\n\nDiagnostics: " + expected);
-    EXPECT_EQ(PreviousDiagnosticKeys().size(), 1u);
+    EXPECT_EQ(PreviousDiagnosticKeys().size(), 2u);
+}
+
+TEST_F(Diagnostics, AHoleTooCloseToTheEdgeComesAndGoesWithItsPlace)
+{
+    Hole* hole = AddHole("near", 50, 25);
+    EXPECT_EQ(Attach("{}"), "{}");
+    const std::string key = "Warning\x1F" + EdgeText + "\x1F" + Id(hole) + ",";
+    const struct {
+        double x, y;
+        std::int32_t corner; // the radius of the outline's corners (micrometres)
+        bool close;
+    } cases[] = {
+        {50, 30, 0, false},  // well inside
+        {50, 3, 0, true},    // 0.5 mm to the lower edge
+        {50, 47, 0, true},   // to the upper one
+        {1.5, 25, 0, true},  // the wall on the left edge
+        {98, 25, 0, true},   // 0.5 mm to the right edge
+        {5, 5, 0, false},    // 2.5 mm from both edges of a sharp corner
+        {5, 5, 10000, true}, // but too close to a rounded one
+    };
+    for (const auto& c : cases) {
+        panel->GetBorder()->CornerR = c.corner;
+        hole->SetPosition(Halvorn::PWCore::Element::Position(static_cast<std::int32_t>(c.x * 1000),
+                                                             static_cast<std::int32_t>(c.y * 1000)));
+        const rapidjson::Document placed = Parsed(Attach("{}"));
+        if (!c.close) {
+            EXPECT_FALSE(placed.HasMember("diagnostics")) << c.x << ", " << c.y;
+            continue;
+        }
+        ASSERT_TRUE(placed.HasMember("diagnostics")) << c.x << ", " << c.y;
+        const rapidjson::Value& entry = placed["diagnostics"][0];
+        EXPECT_STREQ(entry["severity"].GetString(), "Warning");
+        EXPECT_EQ(entry["message"].GetString(), EdgeText);
+        EXPECT_STREQ(entry["elementName"].GetString(), "near");
+        EXPECT_EQ(DiagnosticKey(entry), key) << c.x << ", " << c.y;
+        EXPECT_EQ(placed["diagnosticsSummary"]["addedThisOp"].GetInt(), 1);
+
+        // Moved away, the warning goes.
+        hole->SetPosition(Halvorn::PWCore::Element::Position(50000, 25000));
+        const rapidjson::Document away = Parsed(Attach("{}"));
+        EXPECT_FALSE(away.HasMember("diagnostics"));
+        ASSERT_TRUE(away.HasMember("diagnosticsResolved")) << c.x << ", " << c.y;
+        EXPECT_EQ(away["diagnosticsResolved"].Size(), 1u);
+        EXPECT_EQ(away["diagnosticsResolved"][0].GetString(), key);
+        EXPECT_TRUE(PreviousDiagnosticKeys().empty());
+    }
+
+    // From one edge to another the warning stays the same one.
+    panel->GetBorder()->CornerR = 0;
+    hole->SetPosition(Halvorn::PWCore::Element::Position(50000, 3000));
+    Attach("{}");
+    hole->SetPosition(Halvorn::PWCore::Element::Position(98000, 25000));
+    EXPECT_EQ(Member(Attach("{}"), "diagnosticsSummary"), R"({"totalActive":1,"addedThisOp":0,"resolvedThisOp":0,)"
+                                                          R"("unchangedSinceLast":true,"includesFullList":false})");
 }
 
 TEST_F(Diagnostics, NewMembersReplaceOldOnesAtTheEnd)
