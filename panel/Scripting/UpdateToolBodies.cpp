@@ -1,7 +1,7 @@
 #include "Scripting/UpdateToolBodies.h"
 
 #include "Scripting/ElementCodeWords.h"
-#include "Scripting/ElementSpecificValues.h"
+#include "Scripting/ElementTypeValues.h"
 #include "Scripting/ElementToolArgs.h"
 #include "Scripting/EscapeJson.h"
 #include "Scripting/RefPointCodes.h"

@@ -1,4 +1,4 @@
-#include "Scripting/ElementSpecificValues.h"
+#include "Scripting/ElementTypeValues.h"
 
 #include "Scripting/ElementCodeWords.h"
 
