@@ -2,6 +2,7 @@
 // navigation over full and short last rows, clicks, the focus look, the
 // keys that leave it and a picture with the focused tile.
 #include "UiTestSupport.h"
+#include "WindowLayout.h"
 
 #include "dlgOther/ClientWindow.h"
 #include "dlgOther/TiledPanel.h"
@@ -193,8 +194,12 @@ TEST(TiledPanel, ATilesPictureLeavesThePanelsViewAsItWas)
     ClientWindow* picture = view.tiles->GetTile(0)->GetClientWindow();
     const int renders = picture->GetRenderCount();
     view.frame->SetSize(wxSize(500, 380));
-    TestSupport::Settle();
-    picture->Update();
+    // GTK gives the picture its new size in a later cycle of its frame
+    // clock, which a loaded display may take a while to reach.
+    for (int i = 0; i < 200 && picture->GetRenderCount() == renders; ++i) {
+        TestSupport::WaitForLayout(picture);
+        picture->Update();
+    }
     ASSERT_GT(picture->GetRenderCount(), renders) << "a new size renders again";
     EXPECT_EQ(panel.GetWindowSize().x, 800);
     EXPECT_EQ(panel.GetWindowSize().y, 600);
