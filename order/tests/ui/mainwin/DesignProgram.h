@@ -40,8 +40,9 @@ public:
     std::string asked; // the file names asked about, in order
 };
 
-// The child body: serves until a command line comes (20 s at most) and
-// reports the questions as "asked".
+// The child body: serves until a command line comes (100 s at most, within
+// the tests' time limit: an order window's child on a loaded machine takes
+// more than 20 s) and reports the questions as "asked".
 inline void ServeAsDesignProgram()
 {
     const char* folder = std::getenv(kDesignFolderVariable);
@@ -49,7 +50,7 @@ inline void ServeAsDesignProgram()
         return;
     GlobalSettings.UserDataPath = wxString::FromUTF8(folder);
     std::thread([] {
-        std::this_thread::sleep_for(std::chrono::seconds(20));
+        std::this_thread::sleep_for(std::chrono::seconds(100));
         std::_Exit(3);
     }).detach();
     EditingDesigner handler;

@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <gtk/gtk.h>
 
@@ -33,9 +37,33 @@ using TestSupport::ChildOutput;
 using TestSupport::DialogScript;
 using TestSupport::Report;
 
+// The titles of the windows shown on the display, the toolkit's and GTK's
+// own, and what of an upload is still there.
+std::string ShownWindows(OrderApp& app)
+{
+    std::string shown;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at != nullptr; at = at->next) {
+        GtkWidget* widget = GTK_WIDGET(at->data);
+        if (!gtk_widget_get_visible(widget))
+            continue;
+        const gchar* title = gtk_window_get_title(GTK_WINDOW(widget));
+        shown += std::string(G_OBJECT_TYPE_NAME(widget)) + " '" + (title != nullptr ? title : "") + "'";
+        if (GTK_IS_MESSAGE_DIALOG(widget))
+            shown += ": " + MainWinTest::MessageText(GTK_DIALOG(widget));
+        shown += "; ";
+    }
+    g_list_free(windows);
+    shown += std::string("upload thread ") + (app.GetUploadThread() != nullptr ? "running" : "none") +
+             ", upload dialog " + (app.GetUploadDialog() != nullptr ? "open" : "none");
+    return shown;
+}
+
 // Presses the button from an event of the running loop, as the user does,
 // and lets the loop run until what the press started (an upload and the
-// box of its reply included) has ended.
+// box of its reply included) has ended. When it has not ended after a
+// minute, the child reports what is shown and ends, so that the test fails
+// saying where it stopped instead of running into its time limit.
 void Press(MainWin* window, int id)
 {
     OrderApp& app = wxGetApp();
@@ -45,10 +73,17 @@ void Press(MainWin* window, int id)
         TestSupport::ClickButton(window, id);
         pressed = true;
     });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     wxTimer poll;
     poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (pressed && app.GetUploadThread() == nullptr && app.GetUploadDialog() == nullptr)
             loop.Exit();
+        else if (std::chrono::steady_clock::now() > deadline) {
+            Report("stuck",
+                   "button " + std::to_string(id) + (pressed ? " pressed" : " not pressed") + ": " + ShownWindows(app));
+            std::fflush(stdout);
+            std::_Exit(4);
+        }
     });
     poll.Start(20);
     loop.Run();
@@ -155,6 +190,7 @@ TEST(OverviewPageTest, OrdersAndQuotationsAreSentAfterTheChecksAndAYes)
         installation.program.Write(std::string("home/") + name, "panel\n");
     MainWinTest::DesignProgram designer(installation);
     const ChildOutput out = installation.Run("OverviewSendingOnline", {designer.Environment()});
+    ASSERT_FALSE(out.Has("stuck")) << out["stuck"];
     ASSERT_EQ(out["unsaved"], "Ungespeicherte Frontplatten sent []") << out.raw;
     // The overview lists what is ordered with its sums before it is sent.
     EXPECT_NE(out["summary"].find("Im Warenkorb 25,00 € Aufschlag 0,00 € MwSt. 19 % 4,75 € Summe 29,75 € "
