@@ -16,13 +16,18 @@ namespace {
 
 constexpr int kPollMilliseconds = 10;
 constexpr std::chrono::seconds kGiveUpAfter(5);
+// How long the dialog may take to come at all: what shows it (an upload on
+// a loaded machine) may take far longer than a dialog takes to be answered.
+constexpr std::chrono::seconds kComeWithin(60);
 
 // A timer that polls until its step reports done, and then watches that
-// no dialog stays open for good.
+// no dialog stays open for good. While no dialog is open yet, the few
+// seconds of the answer start again, for a minute at most.
 class PollTimer : public wxTimer {
 public:
     PollTimer(std::function<bool()> step, std::function<bool()> dialogOpen, std::function<void()> giveUp)
         : step_(std::move(step)), dialogOpen_(std::move(dialogOpen)), giveUp_(std::move(giveUp)),
+          comeBy_(std::chrono::steady_clock::now() + kComeWithin),
           deadline_(std::chrono::steady_clock::now() + kGiveUpAfter)
     {
         Start(kPollMilliseconds);
@@ -35,7 +40,10 @@ public:
         running_ = true;
         if (!done_)
             done_ = step_();
-        if (std::chrono::steady_clock::now() >= deadline_ && (!done_ || dialogOpen_())) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!done_ && now < comeBy_ && !dialogOpen_())
+            deadline_ = now + kGiveUpAfter;
+        if (now >= deadline_ && (!done_ || dialogOpen_())) {
             ADD_FAILURE() << (done_ ? "the dialog did not close" : "the dialog was not answered in time");
             giveUp_();
             Stop();
@@ -47,6 +55,7 @@ private:
     std::function<bool()> step_;
     std::function<bool()> dialogOpen_;
     std::function<void()> giveUp_;
+    std::chrono::steady_clock::time_point comeBy_;
     std::chrono::steady_clock::time_point deadline_;
     bool done_ = false;
     bool running_ = false;

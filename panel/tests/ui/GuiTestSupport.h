@@ -21,8 +21,9 @@ using PendingAnswer = std::unique_ptr<wxTimer>;
 
 // Once find() returns a window that is shown on screen, runs act on it (from
 // a timer, so while a modal loop runs). When no such window comes within a
-// few seconds, or a dialog is still open a few seconds after the action,
-// the test fails and every modal dialog is ended.
+// minute, or a dialog other than it stays open for a few seconds, or a
+// dialog is still open a few seconds after the action, the test fails and
+// every modal dialog is ended.
 [[nodiscard]] PendingAnswer WhenShown(std::function<wxWindow*()> find, std::function<void(wxWindow*)> act);
 
 // Once a native GTK dialog is shown, runs act on it; act returns false while
