@@ -118,6 +118,12 @@ void SendingOnline()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
+    // The basket watch's timer (brought forward whenever the window is
+    // activated) would now and then, on a slow machine, catch the changed
+    // file below before the sending does, with a box of its own; its checks
+    // go nowhere here (the watch has tests of its own).
+    static wxEvtHandler nowhere;
+    wxGetApp().GetBasketTimer()->SetOwner(&nowhere);
     MainWinTest::AskTheTestsDesignProgram();
     const TestSupport::TestCertificates certificates;
     TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
