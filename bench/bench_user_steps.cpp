@@ -177,6 +177,17 @@ hvnCanvasPlatte* OpenPanel(benchmark::State& state, Session& session)
     return canvas;
 }
 
+// Runs the measurement on the benchmark's panel file opened in a session
+// of its own; nothing without a display or when the file did not load.
+void OnOpenedPanel(benchmark::State& state, const std::function<void(Session&, hvnCanvasPlatte&)>& measure)
+{
+    if (!HasDisplay(state))
+        return;
+    Session session;
+    if (hvnCanvasPlatte* canvas = OpenPanel(state, session))
+        measure(session, *canvas);
+}
+
 // Times the step once per iteration, with untimed preparation and tidying
 // around it, and keeps every run's seconds for the table.
 void Measure(benchmark::State& state, const char* step, const std::function<void()>& prepare,
@@ -225,85 +236,74 @@ void BM_Open(benchmark::State& state)
 // validated, its messages committed, and the error pane refreshed with them.
 void BM_Validate(benchmark::State& state)
 {
-    if (!HasDisplay(state))
-        return;
-    Session session;
-    if (OpenPanel(state, session) == nullptr)
-        return;
-    Measure(
-        state, "validate", [] {},
-        [&] {
-            wxCommandEvent command(wxEVT_MENU, Cmd::RefreshWarnings);
-            command.SetEventObject(&session.Frame());
-            session.Frame().ProcessWindowEvent(command);
-            return CurrentCanvas != nullptr;
-        },
-        [] {});
-    // The pane may list the outline's printing advice, nothing about the
-    // holes.
-    if (CurrentCanvas != nullptr)
-        for (const ElementMessage& message : CurrentCanvas->CollectMessages())
-            if (const Element* first = message.GetFirstElement();
-                first == nullptr || first->GetType() != ElementTypeNumber::Border) {
-                state.SkipWithError("a hole has a message");
-                return;
-            }
+    OnOpenedPanel(state, [&](Session& session, hvnCanvasPlatte&) {
+        Measure(
+            state, "validate", [] {},
+            [&] {
+                wxCommandEvent command(wxEVT_MENU, Cmd::RefreshWarnings);
+                command.SetEventObject(&session.Frame());
+                session.Frame().ProcessWindowEvent(command);
+                return CurrentCanvas != nullptr;
+            },
+            [] {});
+        // The pane may list the outline's printing advice, nothing about the
+        // holes.
+        if (CurrentCanvas != nullptr)
+            for (const ElementMessage& message : CurrentCanvas->CollectMessages())
+                if (const Element* first = message.GetFirstElement();
+                    first == nullptr || first->GetType() != ElementTypeNumber::Border) {
+                    state.SkipWithError("a hole has a message");
+                    return;
+                }
+    });
 }
 
 // The price the price command computes for its window: the calculation
 // with its HTML sheet.
 void BM_Price(benchmark::State& state)
 {
-    if (!HasDisplay(state))
-        return;
-    Session session;
-    hvnCanvasPlatte* canvas = OpenPanel(state, session);
-    if (canvas == nullptr)
-        return;
-    const std::shared_ptr<Platte> panel = canvas->GetPanel();
-    Measure(
-        state, "price", [] {},
-        [&] {
-            wxString html;
-            const std::unique_ptr<TPreis> calculation = panel->CalculatePrice(&html, "bench");
-            return calculation != nullptr && calculation->PriceTotal > 0 && !html.empty();
-        },
-        [] {});
+    OnOpenedPanel(state, [&](Session&, hvnCanvasPlatte& canvas) {
+        const std::shared_ptr<Platte> panel = canvas.GetPanel();
+        Measure(
+            state, "price", [] {},
+            [&] {
+                wxString html;
+                const std::unique_ptr<TPreis> calculation = panel->CalculatePrice(&html, "bench");
+                return calculation != nullptr && calculation->PriceTotal > 0 && !html.empty();
+            },
+            [] {});
+    });
 }
 
 // The canvas's paint after a change: the panel picture rebuilt and drawn
 // with its overlay onto a bitmap of the canvas's size in the main window.
 void BM_Redraw(benchmark::State& state)
 {
-    if (!HasDisplay(state))
-        return;
-    Session session;
-    hvnCanvasPlatte* canvas = OpenPanel(state, session);
-    if (canvas == nullptr)
-        return;
-    const wxSize client = canvas->GetClientSize();
-    state.counters["width"] = client.GetWidth();
-    state.counters["height"] = client.GetHeight();
-    wxBitmap bitmap(client.GetWidth(), client.GetHeight(), 24);
-    Measure(
-        state, "redraw", [] {},
-        [&] {
-            wxMemoryDC dc(bitmap);
-            canvas->DoPrepareDC(dc);
-            canvas->InvalidatePanelPicture();
-            canvas->DrawPanel(dc);
-            return true;
-        },
-        [] {});
-    // The picture shows the panel: the lines of the outline and the holes
-    // (a new panel's view is the wire view) on the white ground.
-    const wxImage image = bitmap.ConvertToImage();
-    const unsigned char* pixel = image.GetData();
-    std::size_t coloured = 0;
-    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, pixel += 3)
-        coloured += pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255;
-    if (coloured < static_cast<std::size_t>(image.GetWidth() * image.GetHeight() / 200))
-        state.SkipWithError("the panel was not drawn");
+    OnOpenedPanel(state, [&](Session&, hvnCanvasPlatte& canvas) {
+        const wxSize client = canvas.GetClientSize();
+        state.counters["width"] = client.GetWidth();
+        state.counters["height"] = client.GetHeight();
+        wxBitmap bitmap(client.GetWidth(), client.GetHeight(), 24);
+        Measure(
+            state, "redraw", [] {},
+            [&] {
+                wxMemoryDC dc(bitmap);
+                canvas.DoPrepareDC(dc);
+                canvas.InvalidatePanelPicture();
+                canvas.DrawPanel(dc);
+                return true;
+            },
+            [] {});
+        // The picture shows the panel: the lines of the outline and the
+        // holes (a new panel's view is the wire view) on the white ground.
+        const wxImage image = bitmap.ConvertToImage();
+        const unsigned char* pixel = image.GetData();
+        std::size_t coloured = 0;
+        for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, pixel += 3)
+            coloured += pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255;
+        if (coloured < static_cast<std::size_t>(image.GetWidth() * image.GetHeight() / 200))
+            state.SkipWithError("the panel was not drawn");
+    });
 }
 
 // The STEP export of the opened document: the exporter the export's dialog
@@ -311,19 +311,15 @@ void BM_Redraw(benchmark::State& state)
 // result is there; the dialog's 100 ms polling is left out.
 void BM_ExportStep(benchmark::State& state)
 {
-    if (!HasDisplay(state))
-        return;
-    Session session;
-    hvnCanvasPlatte* canvas = OpenPanel(state, session);
-    if (canvas == nullptr)
-        return;
-    const wxString target = wxString::FromUTF8((Folder() / "export.stp").string());
-    std::unique_ptr<Model3DExporter> exporter;
-    Measure(
-        state, "export STEP",
-        [&] { exporter = std::make_unique<Model3DExporter>(canvas->GetPanel(), target, ExportFormat::Step, true); },
-        [&] { return exporter->Start().get().code != -1 && std::filesystem::file_size(target.utf8_string()) > 0; },
-        [&] { exporter.reset(); });
+    OnOpenedPanel(state, [&](Session&, hvnCanvasPlatte& canvas) {
+        const wxString target = wxString::FromUTF8((Folder() / "export.stp").string());
+        std::unique_ptr<Model3DExporter> exporter;
+        Measure(
+            state, "export STEP",
+            [&] { exporter = std::make_unique<Model3DExporter>(canvas.GetPanel(), target, ExportFormat::Step, true); },
+            [&] { return exporter->Start().get().code != -1 && std::filesystem::file_size(target.utf8_string()) > 0; },
+            [&] { exporter.reset(); });
+    });
 }
 
 BENCHMARK(BM_Open)->Arg(fewHoles)->Arg(manyHoles)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
