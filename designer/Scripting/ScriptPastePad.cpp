@@ -9,7 +9,7 @@
 #include "Scripting/ScriptOutput.h"
 #include "Scripting/ScriptStop.h"
 
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
