@@ -1,5 +1,6 @@
 // How panel files and basket files reach the basket: the command line, a
 // second start, the design program and files dropped on the window.
+#include "ui/mainwin/FileNameExtension.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "Articles/Article.h"
@@ -18,15 +19,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-
-wxString FileNameExtension(const wxString& path)
-{
-    // The toolkit sees no extension in a name such as ".plw"; the file kind
-    // is the text after the last dot all the same.
-    const wxString name = wxFileName(path).GetFullName();
-    const int dot = name.Find('.', true);
-    return dot == wxNOT_FOUND ? wxString() : name.Mid(static_cast<std::size_t>(dot) + 1);
-}
 
 bool MainWin::ProcessCmdLineFile(const wxString& argument)
 {
@@ -81,21 +73,4 @@ void MainWin::OnDropFiles(wxDropFilesEvent& event)
     const wxString* files = event.GetFiles();
     for (int i = 0; i < event.GetNumberOfFiles(); ++i)
         AddPLWFile(files[i]);
-}
-
-bool BasketHasCustomerMaterial()
-{
-    Expr::Context& context = *GetExprContext();
-    const std::optional<ArticlesList> basket = GetBasketList(context);
-    if (!basket)
-        return false;
-    for (Expr::Object* cell = Expr::Cdr(basket->List()); Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
-        Expr::Object* position = Expr::Car(cell);
-        if (!Expr::IsCons(position))
-            throw Expr::EvalError(u"Malformed basket article entry list.");
-        const Article* article = AsArticle(Expr::Car(Expr::Cdr(position)));
-        if (article != nullptr && article->customerMaterial == "true")
-            return true;
-    }
-    return false;
 }

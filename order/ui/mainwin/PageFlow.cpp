@@ -1,6 +1,7 @@
 // The walk through the pages: the work done on every change of page, the
 // page buttons, help by page, and the window's activation, exit and close.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/PageHelp.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/OrderApp.h"
@@ -19,18 +20,6 @@
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
-
-wxString HelpTopicOfPage(int page)
-{
-    static const char* const topics[MainWin::kPageCount] = {
-        "plw_Order_OrderTransaction_SearchItems",      "plw_Order_OrderTransaction_ShoppingCart",
-        "plw_Order_OrderTransaction_AdressesProfiles", "plw_Order_OrderTransaction_PaymentMethod",
-        "plw_Order_OrderTransaction_ShippingMethods",  "plw_Order_OrderTransaction_SendOrder",
-    };
-    if (page < 0 || page >= MainWin::kPageCount)
-        return "plw_Order_OrderTransaction_Start";
-    return topics[page];
-}
 
 void MainWin::OnPageChanged(wxBookCtrlEvent& event)
 {

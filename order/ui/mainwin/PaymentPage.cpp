@@ -4,6 +4,7 @@
 // for invoice and for prepayment, the account and the mandate text for
 // direct debit.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/SepaMandate.h"
 
 #include "Shipping/OrderValues.h"
 #include "ui/DialogPrompts.h"
@@ -65,20 +66,6 @@ void FillChoice(wxChoice* choice, std::u16string_view function, int index)
 }
 
 } // namespace
-
-wxString SepaMandateText(const wxString& creditorId, const wxString& creditorName, const wxString& creditorAddress)
-{
-    return TranslatedText("SEPA-Lastschriftmandat") + "\n\n" + TranslatedText("Gläubiger-Identifikationsnummer: ") +
-           creditorId + "\n" +
-           TranslatedText("Mandatsreferenz: Ihre Bestellnummer, die Sie mit der Auftragsbestätigung erhalten.") +
-           "\n\n" + TranslatedText("Ich ermächtige ") + creditorName + ", " + creditorAddress +
-           TranslatedText(", eine einmalige Zahlung von meinem Konto mittels Lastschrift einzuziehen. Zugleich weise "
-                          "ich mein Kreditinstitut an, die von ") +
-           creditorName + TranslatedText(" auf mein Konto gezogene Lastschrift einzulösen.") + "\n\n" +
-           TranslatedText("Hinweis: Ich kann innerhalb von acht Wochen, beginnend mit dem Belastungsdatum, die "
-                          "Erstattung des belasteten Betrages verlangen. Es gelten dabei die mit meinem "
-                          "Kreditinstitut vereinbarten Bedingungen.");
-}
 
 void MainWin::CreatePaymentPage(wxPanel* page)
 {

@@ -3,6 +3,8 @@
 // dropped files; "--eval=" forms; and the basket page's speed choice and
 // emptying the basket.
 #include "MainWinHarness.h"
+#include "ui/mainwin/CustomerMaterial.h"
+#include "ui/mainwin/FileNameExtension.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/UpdatableTextLabel.h"

@@ -4,6 +4,8 @@
 // closing with the profile question.
 #include "DialogScript.h"
 #include "MainWinHarness.h"
+#include "ui/mainwin/PageHelp.h"
+#include "ui/mainwin/ShopLogo.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/CheckReportDlg.h"

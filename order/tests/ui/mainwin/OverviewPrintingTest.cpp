@@ -1,6 +1,7 @@
 // Printing the order overview: the text that goes to the printer, and the
 // print button whose print dialog the user cancels.
 #include "MainWinHarness.h"
+#include "ui/mainwin/OverviewPrintText.h"
 
 #include "LogRecorder.h"
 
