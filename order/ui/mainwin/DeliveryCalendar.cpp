@@ -141,11 +141,11 @@ void MainWin::UpdateCalendar()
     const wxCursor previous = GetCursor();
     SetCursor(wxCursor(wxCURSOR_WAIT));
     ShippingMaster* shipping = wxGetApp().GetShippingMaster();
-    const ArrivalRule arrival = [&](const wxDateTime& shipDate) {
+    const ArrivalRule arrival = [&](const wxDateTime& shipDate, bool latest) {
         if (shipping == nullptr)
             return shipDate + wxDateSpan::Day();
         wxString message;
-        return shipping->GetArrivalDate(shipDate, static_cast<double>(goods) / 10000.0, message, false);
+        return shipping->GetArrivalDate(shipDate, static_cast<double>(goods) / 10000.0, message, false, latest);
     };
     const ArrivalDates dates = ArrivalDatesOf(plan, nonWorking, arrival);
     SetCursor(previous);
