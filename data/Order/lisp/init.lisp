@@ -286,7 +286,8 @@
 ; The forms of the order form's summary labels, each yielding a string. The
 ; window takes them when it is built.
 (defvar update-basket1-amount '(format "%C" (basket-goods-sum)))
-(defvar update-basket-summary '(format (gettext "%d Artikel im Warenkorb") (basket-positions)))
+(defvar update-basket-summary
+  '(format (ngettext "%d Artikel im Warenkorb" "%d Artikel im Warenkorb" (basket-positions)) (basket-positions)))
 (defvar update-basket2-amount '(format "%C" (basket-goods-sum)))
 (defvar update-manuf-costs '(format "%C" (basket-surcharge-sum)))
 (defvar update-vat-string
