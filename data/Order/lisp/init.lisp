@@ -225,9 +225,11 @@
 ; the transfer's reason and the basket stays.
 (defvar upload-url "https://orders.invalid/upload")
 
-; The terms and conditions the overview page shows in the browser; a
-; placeholder for an installation that has its own.
-(defvar agb-url "https://shop.invalid/agb")
+; The address of the terms and conditions that the overview page shows in
+; the browser. NIL shows the terms shipped with the help pages
+; ("plw_order_terms.htm"); an installation whose terms are on its web site
+; puts their address here.
+(defvar agb-url nil)
 
 ; The days on which nothing is made or shipped, besides the weekends.
 (defvar holidays

@@ -1,17 +1,21 @@
 // How panel files and basket files reach the basket: the command line, a
 // second start, the design program and files dropped on the window.
+#include "ui/mainwin/CustomerMaterial.h"
 #include "ui/mainwin/FileNameExtension.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "Articles/Article.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
+#include "Basket/KeptBasket.h"
 #include "Basket/PanelLoading.h"
 
 #include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
+
+#include "ui/DialogPrompts.h"
 
 #include <optional>
 
@@ -35,10 +39,14 @@ bool MainWin::AddPLWFile(const wxString& path)
 {
     Expr::Context& context = *GetExprContext();
     const wxString fullPath = wxFileName(path).GetFullPath();
-    Article* panel = wxFileName::FileExists(fullPath) ? LoadFrontpanel(context, fullPath) : nullptr;
+    // A panel that was refused has said why in a box of its own; a second
+    // box would only repeat it.
+    bool reported = false;
+    Article* panel = wxFileName::FileExists(fullPath) ? LoadFrontpanel(context, fullPath, &reported) : nullptr;
     std::optional<ArticlesList> basket = panel != nullptr ? GetBasketList(context) : std::nullopt;
     if (!basket) {
-        wxLogError(_("Konnte Frontplatte nicht aus Datei '%s' laden."), fullPath);
+        if (!reported)
+            wxLogError(_("Konnte Frontplatte nicht aus Datei '%s' laden."), fullPath);
         return false;
     }
     AddArticleEntry(*basket, panel, 1);
@@ -51,16 +59,45 @@ bool MainWin::AddPLWFile(const wxString& path)
 bool MainWin::LoadBasketFile(const wxString& path)
 {
     Expr::Context& context = *GetExprContext();
+    // The basket before the load; a failed or refused load puts it back.
+    Expr::Object* before = context.FindValue(u"BASKET");
+    const std::optional<ArticlesList> kept = GetBasketList(context);
+    const bool hadPositions = kept && !kept->Entries().empty();
+    const auto restore = [&] {
+        context.SetGlobalValue(context.Intern(u"BASKET"), before != nullptr ? before : Expr::NIL);
+    };
+
     const bool exists = wxFileName::FileExists(path);
     // An old project file is imported; one that does not import is tried as
     // a basket file.
     const bool imported = exists && FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path);
     if (!imported && (!exists || !LoadBasketFromFile(context, path, 2))) {
-        ResetBasket(context);
-        wxLogError(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path);
-        // The views must not go on showing the basket that was dropped.
+        restore();
+        wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
+                             TranslatedText("Der Warenkorb bleibt, wie er war."));
         UpdateBasketViews();
         return false;
+    }
+    if (hadPositions) {
+        const int answer = prompts_.askChoice(
+            wxString::Format(TranslatedText("Der Warenkorb enthält schon Positionen. Soll der Warenkorb aus \"%s\" "
+                                            "ihn ersetzen, oder sollen seine Positionen hinzugefügt werden?"),
+                             path),
+            TranslatedText("Warenkorb laden"), TranslatedText("Ersetzen"), TranslatedText("Hinzufügen"),
+            TranslatedText("Abbrechen"));
+        if (answer == wxCANCEL) {
+            restore();
+            UpdateBasketViews();
+            return false;
+        }
+        if (answer == wxNO) {
+            const std::optional<ArticlesList> loaded = GetBasketList(context);
+            ArticlesList basket = *kept;
+            if (loaded)
+                for (const ArticlesEntry& entry : loaded->Entries())
+                    AddArticleEntry(basket, entry.article, entry.quantity);
+            restore();
+        }
     }
     UpdatePromotion(true);
     UpdateShippingTypes();
@@ -68,9 +105,31 @@ bool MainWin::LoadBasketFile(const wxString& path)
     return true;
 }
 
+void MainWin::ReopenKeptBasket()
+{
+    Expr::Context& context = *GetExprContext();
+    if (!HasKeptBasket(context))
+        return;
+    if (!RestoreKeptBasket(context)) {
+        wxLogWarning(TranslatedText("Der beim letzten Beenden aufbewahrte Warenkorb konnte nicht gelesen werden; die "
+                                    "Datei \"%s\" bleibt erhalten."),
+                     KeptBasketPath(context));
+        return;
+    }
+    UpdatePromotion(true);
+    UpdateShippingTypes();
+    UpdateBasketViews();
+}
+
 void MainWin::OnDropFiles(wxDropFilesEvent& event)
 {
+    // A dropped basket goes into the basket as one named on the command line
+    // does; every other file is taken for a panel file.
     const wxString* files = event.GetFiles();
-    for (int i = 0; i < event.GetNumberOfFiles(); ++i)
-        AddPLWFile(files[i]);
+    for (int i = 0; i < event.GetNumberOfFiles(); ++i) {
+        if (FileNameExtension(files[i]).Lower() == "pwb")
+            LoadBasketFile(files[i]);
+        else
+            AddPLWFile(files[i]);
+    }
 }

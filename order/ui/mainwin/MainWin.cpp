@@ -8,6 +8,9 @@
 
 #include "Other/WindowState.h"
 
+#include <algorithm>
+
+#include <wx/display.h>
 #include <wx/icon.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -103,7 +106,22 @@ bool MainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption, c
     notebook_->ChangeSelection(1);
     InitForm();
     RestoreWindowState(this, "Order-Main", nullptr, false, true);
+    FitToDisplay();
     return true;
+}
+
+void MainWin::FitToDisplay()
+{
+    const int index = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    if (area.IsEmpty() || IsMaximized())
+        return;
+    wxRect rect = GetRect();
+    rect.width = std::min(rect.width, area.width);
+    rect.height = std::min(rect.height, area.height);
+    rect.x = std::clamp(rect.x, area.x, area.GetRight() + 1 - rect.width);
+    rect.y = std::clamp(rect.y, area.y, area.GetBottom() + 1 - rect.height);
+    SetSize(rect);
 }
 
 void MainWin::ChangePage(int page)

@@ -81,13 +81,17 @@ public:
     // The content panel, the tool row, the notebook and its six pages, then
     // the finishing stage.
     void CreateControls();
+    // Keeps the window on the display it opens on: no larger than the
+    // display's client area and moved onto it (a maximised window stays).
+    void FitToDisplay();
     // The picture of the resource archive: "Logo" is the shop logo of the
     // location and language, any other name the member of that path. An
     // invalid bitmap when the archive has no such picture.
     wxBitmap GetBitmapResource(const wxString& name);
 
     // Fills the form: the four article views, the labels (twice, around the
-    // shipping types). Interpreter errors of the labels are shown here.
+    // shipping types), then lets the content scroll over all it holds.
+    // Interpreter errors of the labels are shown here.
     void InitForm() override;
     // Evaluates the nine summary labels, then the embedded widgets of the
     // views in the bit set (search results, small basket, basket, order),
@@ -104,15 +108,26 @@ public:
     // extension in any case; anything else is passed over. Whether a file
     // was added or loaded.
     bool ProcessCmdLineFile(const wxString& argument) override;
-    // Adds the panel file as a basket position of count 1 and refreshes;
-    // logs "Konnte Frontplatte nicht aus Datei '%s' laden." (the full path)
-    // and changes nothing when the file is missing or no panel comes of it.
+    // Adds the panel file as a basket position of count 1 and refreshes.
+    // Changes nothing when the file is missing or no panel comes of it: a
+    // refused panel has its one box saying why (LoadFrontpanel), any other
+    // failure logs "Konnte Frontplatte nicht aus Datei '%s' laden." (the full
+    // path).
     bool AddPLWFile(const wxString& path);
-    // Replaces BASKET by the basket file (or the import of an old project
-    // file, "pwp") and refreshes. On failure BASKET is emptied, the basket views show
-    // the empty basket and "Konnte Warenkorb nicht aus Datei "%s" lesen."
-    // (the path as given) is logged; false.
+    // Loads the basket file (or the import of an old project file, "pwp")
+    // and refreshes. Over a basket with positions it asks first: the loaded
+    // basket replaces it, or its positions are added, or (cancelled) nothing
+    // changes. A file that cannot be read changes nothing and logs "Konnte
+    // Warenkorb nicht aus Datei "%s" lesen." (the path as given) with the
+    // note that the basket stays. Whether the basket was loaded.
     bool LoadBasketFile(const wxString& path);
+    // The basket kept at the last close goes back into BASKET, with the
+    // intake refresh; one that cannot be read is left where it is, with a
+    // warning naming it.
+    void ReopenKeptBasket() override;
+    // A dropped basket file is loaded as LoadBasketFile does, any other file
+    // added as a panel file, in the order of the drop.
+    void OnDropFiles(wxDropFilesEvent& event);
 
     // --- Search page ---------------------------------------------------------
 
@@ -258,6 +273,8 @@ public:
     // section "ShippingTypes" and stored back; a code no longer offered is
     // cleared (an empty list changes neither). Sets the own-account box from
     // the profile and hides the signature and insurance boxes at DURNAT.
+    // The choice is as wide as its longest method; a postcode the tables do
+    // not place shows the note why no parcel service is offered.
     void UpdateShippingTypes() override;
     // Stores the code of the selected method (the first without a
     // selection, nothing without methods) into the profile, recomputes the
@@ -324,8 +341,11 @@ public:
     void InitValidationColours() override;
     // Gives every field the check can highlight its normal colours.
     void ResetFieldColours();
-    // Checks the current profile, the payment choice, the promotion result,
-    // the shipping page's account number and the basket in a fixed order:
+    // Checks the current profile (a postcode the country's zone tables do
+    // not know included; a shipping address that copies the billing address
+    // is checked there), the payment choice, the promotion result, the
+    // shipping page's account number and the basket (naming its invalid
+    // articles) in a fixed order:
     // "* " and the message and "\n" appended to the report for each
     // problem, the first problem's page and control kept, every named
     // control highlighted. True when nothing was found. Interpreter errors
@@ -338,16 +358,18 @@ public:
     bool CheckInputs(bool showReport);
     // The send buttons enabled and light green only with valid inputs and
     // the terms ticked; the terms panel highlighted while unticked; "Was
-    // fehlt noch?" hidden.
+    // fehlt noch?" shown whenever sending is not possible.
     void UpdateSendControls();
     bool AreInputsValid() const { return inputsValid_; }
-    // The terms box checks without report, "Was fehlt noch?" with it.
+    // The terms box checks without report; "Was fehlt noch?" with it, and
+    // with every input complete says that the terms are to be accepted.
     void OnTermsToggled(wxCommandEvent& event);
     void OnWhatIsMissing(wxCommandEvent& event);
 
     // --- Overview page -------------------------------------------------------
 
-    // Opens AGB-URL in the browser when it holds a text.
+    // Opens AGB-URL in the browser when it holds a text, else the terms
+    // shipped with the help pages (topic "plw_Order_Terms").
     void OnShowTerms(wxCommandEvent& event);
     // After the checks: the order written to a file of the customer's
     // choice, then the question whether to save the basket before it is
@@ -411,10 +433,12 @@ public:
     void OnPreviousPage(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // After the profile question (a cancel vetoes), the basket is kept for
+    // the next start (asking whether to close all the same when it cannot
+    // be), the window state and the profiles file are stored.
     void OnClose(wxCloseEvent& event);
     // The always hidden "Debug Save" button: does nothing.
     void OnDebugSave(wxCommandEvent& event);
-    void OnDropFiles(wxDropFilesEvent& event);
     void OnClearBasket(wxCommandEvent& event);
     void OnManufacturingSpeed(wxCommandEvent& event);
     // The expert tools: the interpreter console (opened once, raised
@@ -432,6 +456,7 @@ public:
     // --- Controls, for the window's own parts and its tests ------------------
 
     wxNotebook* GetNotebook() const { return notebook_; }
+    wxScrolledWindow* GetContentPanel() const { return contentPanel_; }
     wxBoxSizer* GetToolRow() const { return toolRow_; }
     wxStaticBitmap* GetLogo() const { return logo_; }
     ArticlesView* GetSearchResultView() const { return searchResultView_; }
@@ -456,6 +481,7 @@ public:
     const PaymentControls& GetPaymentControls() const { return payment_; }
     // The shipping page's controls.
     wxChoice* GetShippingMethodChoice() const { return shippingMethodChoice_; }
+    wxStaticText* GetShippingNote() const { return shippingNote_; }
     wxCheckBox* GetShippingAccountBox() const { return shippingAccountBox_; }
     wxStaticText* GetShippingAccountCaption() const { return shippingAccountCaption_; }
     // The account number, a label inside its sunken panel.
@@ -574,6 +600,9 @@ private:
     wxButton* clearBasketButton_ = nullptr;
     wxChoice* speedChoice_ = nullptr;
     wxChoice* shippingMethodChoice_ = nullptr;
+    // Why the tables offer no parcel service for the address; hidden while
+    // they do.
+    wxStaticText* shippingNote_ = nullptr;
     wxCheckBox* shippingAccountBox_ = nullptr;
     wxStaticText* shippingAccountCaption_ = nullptr;
     wxStaticText* shippingAccountNumber_ = nullptr;

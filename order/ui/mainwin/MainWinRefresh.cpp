@@ -51,6 +51,8 @@ void MainWin::InitForm()
     UpdateShippingTypes();
     UpdateValues();
     UpdateCalendar();
+    // The content scrolls over all it holds now that the pages are filled.
+    contentPanel_->FitInside();
 }
 
 void MainWin::UpdateValues(int views)

@@ -123,7 +123,7 @@ wxPanel* MainWin::CreateCardPanel(wxWindow* parent)
     column->Add(payment_.cardGrid, 0, wxEXPAND);
     payment_.cardNote = new wxStaticText(
         panel, kCardNoteId,
-        TranslatedText("* Benötigte Angaben. Die Angaben werden verschlüsselt abgespeichert und übermittelt.\n"
+        TranslatedText("* Benötigte Angaben. Die Angaben werden verschlüsselt übermittelt.\n"
                        "Kreditkartendaten werden nicht im Profil gespeichert und müssen bei jeder Bestellung erneut "
                        "eingegeben werden."));
     column->Add(payment_.cardNote, 0, wxALL, border);
@@ -200,9 +200,11 @@ wxPanel* MainWin::CreateDebitPanel(wxWindow* parent)
     row(0, "Kontoinhaber:", payment_.debitHolder, kDebitHolderId);
     row(1, "IBAN:", payment_.iban, kIbanId);
     row(2, "BIC (SWIFT-Code):", payment_.bic, kBicId);
-    cells->Add(new wxStaticText(panel, wxID_STATIC,
-                                TranslatedText("Alle Daten werden verschlüsselt abgespeichert und übermittelt.")),
-               wxGBPosition(5, 0), wxGBSpan(1, 2), wxALL, border);
+    cells->Add(
+        new wxStaticText(panel, wxID_STATIC,
+                         TranslatedText("Die Bankverbindung wird verschlüsselt übermittelt und nur verschlüsselt "
+                                        "gespeichert.")),
+        wxGBPosition(5, 0), wxGBSpan(1, 2), wxALL, border);
     payment_.mandate = new wxStaticText(panel, wxID_STATIC,
                                         SepaMandateText(OrderSettings.SepaCreditorId, OrderSettings.SepaCreditorName,
                                                         OrderSettings.SepaCreditorAddress));

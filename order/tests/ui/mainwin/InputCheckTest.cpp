@@ -171,8 +171,13 @@ void BasketAndAccount()
     MainWinTest::Tick(window->GetTermsBox(), false);
     Report("unticked", sendState());
     Report("missing-after", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    // Only the terms are missing: the button says so.
+    script.messages.clear();
+    TestSupport::ClickButton(window, MainWin::kWhatIsMissingId);
+    Report("what-is-missing", script.messages.empty() ? std::string("nothing said") : script.messages.front());
     MainWinTest::Tick(window->GetTermsBox(), true);
     Report("ticked", sendState());
+    Report("missing-ticked", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
 }
 const bool kBasketAndAccount = TestSupport::RegisterChild("CheckBasketAndAccount", BasketAndAccount);
 
@@ -202,8 +207,13 @@ TEST(InputCheckTest, ChangeTurnsToTheBasketAndTheAccountNumber)
                              "* Paketdienst-Kontonr. fehlt\\n")
         << out.raw;
     EXPECT_EQ(out["turned"], "invalid 1 10092");
-    EXPECT_EQ(out["missing-before"], "hidden"); // the checks before hid it
-    EXPECT_EQ(out["missing-after"], "hidden");
+    // Whenever sending is not possible "Was fehlt noch?" is there to say why.
+    EXPECT_EQ(out["missing-before"], "shown");
+    EXPECT_EQ(out["missing-after"], "shown");
+    EXPECT_EQ(out["what-is-missing"],
+              "Was fehlt noch?: Bitte erkennen Sie die Allgemeinen Geschäftsbedingungen an: das "
+              "Kästchen neben \"AGB anzeigen\".");
+    EXPECT_EQ(out["missing-ticked"], "hidden");
     EXPECT_EQ(out["unticked"], "off off off valid");
     EXPECT_EQ(out["ticked"], "on-green on-green on-green valid");
     const std::string rest = "* IBAN fehlt bei Bankeinzug\\n* IBAN hat kein gültiges Format\\n"
