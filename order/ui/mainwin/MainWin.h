@@ -381,8 +381,13 @@ public:
     void OnRequestQuotation(wxCommandEvent& event);
     // The hidden "Gronk": a quotation request written to a file.
     void OnWriteQuotationFile(wxCommandEvent& event);
-    // Prints the page the order view shows (see PrintableOverview) under
-    // the header of OverviewPrintHeader, after the print dialog.
+    // What is printed: the page the order view shows (see PrintableOverview)
+    // with the billing and shipping address, the payment method and the
+    // delivery date (or the note of the delivery limit) as the form shows
+    // them (see WithOverviewDetails).
+    wxString PrintedOverview() const;
+    // Prints PrintedOverview under the header of OverviewPrintHeader, after
+    // the print dialog.
     void OnPrintOverview(wxCommandEvent& event);
     // The overview page's send buttons: online order, order file, quotation.
     wxButton* GetSendButton(int index) const { return sendButtons_[index]; }
