@@ -2,6 +2,7 @@
 // three ways an order leaves the program (an order file, an online order,
 // a request for a quotation), each after the checks of the form and of the
 // basket's panel files.
+#include "ui/mainwin/BrowserLaunch.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/ArticlesView.h"
@@ -116,8 +117,7 @@ void MainWin::OnShowTerms(wxCommandEvent&)
             GlobalHelpController->OpenContext("plw_Order_Terms");
         return;
     }
-    const wxBusyCursor busy;
-    wxLaunchDefaultBrowser(text);
+    LaunchBrowser(text);
 }
 
 void MainWin::OnSaveOrderFile(wxCommandEvent&)

@@ -4,6 +4,7 @@
 // overseas site and the remarks. The page computes nothing itself: the
 // shipping master offers the methods and prices them, the start-up scripts
 // give the values its labels show.
+#include "ui/mainwin/BrowserLaunch.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/DialogPrompts.h"
@@ -310,8 +311,7 @@ void MainWin::OnTaxExemptExplain(wxCommandEvent&)
     Expr::Object* url = GetExprContext()->FindValue(u"TAX-EXEMPT-URL");
     if (url == nullptr || !Expr::Is(url, Expr::kStringType))
         return;
-    const wxBusyCursor busy;
-    wxLaunchDefaultBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text));
+    LaunchBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text));
 }
 
 wxString MainWin::GetRemarks() const

@@ -8,6 +8,7 @@
 #include "DesignProgram.h"
 #include "DialogScript.h"
 #include "FakeServer.h"
+#include "LogRecorder.h"
 
 #include "ui/ArticlesView.h"
 
@@ -325,6 +326,32 @@ TEST(OverviewPageTest, AnOrderThatWasNotPlacedKeepsItsBasketAcrossARestart)
     const ChildOutput again = installation.Run("OverviewRestarted");
     EXPECT_EQ(again["restarted"], "a:1 b:1 | ab ab ab ") << again.raw;
     std::printf("basket kept across a restart: %s\n", again["picture"].c_str());
+}
+
+// A browser that cannot be started: the error says so in the program's
+// language first, the toolkit's English words after it.
+void TermsWithoutBrowser()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Eval("(set agb-url \"https://shop.example/agb\")");
+    PanelTest::LogRecorder log;
+    TestSupport::ClickButton(window, MainWin::kShowTermsId);
+    Report("error", log.Errors().empty() ? std::string("none") : log.Errors().front());
+}
+const bool kTermsWithoutBrowser = TestSupport::RegisterChild("OverviewTermsWithoutBrowser", TermsWithoutBrowser);
+
+TEST(OverviewPageTest, ABrowserThatDoesNotStartIsToldInTheProgramsLanguage)
+{
+    Installation installation;
+    // No browser to be found: an empty folder is all the path holds.
+    installation.program.Write("bin/none", "");
+    const ChildOutput out =
+        installation.Run("OverviewTermsWithoutBrowser", {"PATH=" + installation.program.Path() + "bin", "BROWSER="});
+    EXPECT_TRUE(out["error"].starts_with("Die Adresse \"https://shop.example/agb\" konnte nicht im Browser geöffnet "
+                                         "werden."))
+        << out.raw;
 }
 
 // Answers the file dialog of the order file with the name in the folder;
