@@ -12,7 +12,7 @@
 #include "dlgOther/CommandIds.h"
 #include "dlgOther/ResourceBitmaps.h"
 
-#include "Scripting/ScriptEnv.h"
+#include "Scripting/Engine/ScriptEnv.h"
 #include "UI/HelpController.h"
 
 #include <wx/app.h>
