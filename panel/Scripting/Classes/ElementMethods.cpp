@@ -4,9 +4,9 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Scripting/Classes/ElementClasses.h"
+#include "Scripting/Classes/ElementObjects.h"
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/ScriptElement.h"
 #include "Scripting/Facade/ScriptProperties.h"
 

@@ -3,10 +3,10 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 #include "Scripting/Classes/ElementClasses.h"
+#include "Scripting/Classes/ElementObjects.h"
 #include "Scripting/Classes/FrontpanelClass.h"
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/ScriptElement.h"
 #include "Scripting/Facade/ScriptProperties.h"
 

@@ -1,8 +1,8 @@
 #include "Scripting/Classes/GroupMethods.h"
 
+#include "Scripting/Classes/ElementObjects.h"
 #include "Scripting/Classes/FacadeNatives.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/GroupWrapper.h"
 
 #include <js/Array.h>

@@ -1,18 +1,14 @@
-// How panel elements reach scripts: the script element type of an element,
-// the wrapper made for an element that exists in a panel, the script object
-// made for a wrapper, and a script value read as a number.
+// How panel elements get their wrappers: the script element type of an
+// element and the wrapper made for an element that exists in a panel (the
+// script objects made for wrappers are Scripting/Classes/ElementObjects.h).
 #pragma once
 
 #include "Scripting/Facade/ScriptElement.h"
-
-#include <js/TypeDecls.h>
 
 #include <cstdint>
 #include <memory>
 
 namespace Scripting {
-
-class ScriptEnv_JS;
 
 // The script element type of the element: groups 12, holes 1, cut-outs 2,
 // pockets 5, text engravings 7, HPGL engravings (8 and 100) 8, D-holes 3,
@@ -37,21 +33,5 @@ bool IsPressNutType(const wxString& typeId);
 // another kind throws ScriptError "MakeElementFromElement(): unsupported
 // engraving item type".
 std::unique_ptr<Element> MakeElementFromElement(Halvorn::PWCore::Element* element);
-
-// A new script object of the class of the wrapper's type, on that class's
-// prototype, holding the wrapper, which it then owns (the object's
-// finalizer deletes it). A type of 0 or above 15 gives a Dummy object after
-// the warning "make_jsobject_from_element(): unsupported type, making
-// dummy". Null, with the wrapper deleted and the engine's exception
-// pending, when the object cannot be made.
-JSObject* make_jsobject_from_element(ScriptEnv_JS& environment, std::unique_ptr<Element> wrapper);
-
-// The script object of a wrapper of the element, or null when the element
-// has no script class (also for a null element).
-JSObject* WrapElementForScript(ScriptEnv_JS& environment, Halvorn::PWCore::Element* element);
-
-// The value as a number (the engine's conversion); 0, with the error
-// "jsval to double: conversion failed" logged, when it does not convert.
-double jsv2d(JSContext* cx, JS::HandleValue value);
 
 } // namespace Scripting

@@ -1,10 +1,10 @@
 #include "Scripting/Globals/PanelGlobals.h"
 
+#include "Scripting/Classes/ElementObjects.h"
 #include "Scripting/Classes/FrontpanelClass.h"
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Facade/CurrentFrontpanel.h"
-#include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/PanelFiles.h"
 #include "Scripting/Facade/ScriptHooks.h"
 

@@ -5,6 +5,7 @@
 
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/UndoStep.h"
+#include "Scripting/Classes/ElementObjects.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/ScriptElement.h"
