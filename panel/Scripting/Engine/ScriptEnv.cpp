@@ -3,9 +3,6 @@
 #include "Scripting/Engine/EngineLibrary.h"
 #include "Scripting/Engine/OperationCallback.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
-#include "Scripting/Facade/ScriptHooks.h"
-#include "Scripting/Globals/ScriptGlobals.h"
 
 #include <js/Context.h>
 #include <js/GlobalObject.h>
@@ -57,7 +54,8 @@ ScriptEnv_JS::ScriptEnv_JS()
     try {
         RegisterClasses();
         DefineGlobalFunctions();
-        InstallDefaultPanelHooks();
+        if (InstalledScriptInterface().installDefaultHooks != nullptr)
+            InstalledScriptInterface().installDefaultHooks();
         RestoreGlobalPrint();
         watchdog_ = std::make_unique<ScriptWatchdog>(cx_);
     } catch (...) {
@@ -109,30 +107,21 @@ void ScriptEnv_JS::RegisterClasses()
 
 void ScriptEnv_JS::DefineGlobalFunctions()
 {
+    const ScriptInterface& installed = InstalledScriptInterface();
     // The global Error replaces the engine's constructor, which it keeps to
     // construct with it.
     JS::RootedValue standardError(cx_);
     if (!JS_GetProperty(cx_, *global_, "Error", &standardError))
         throw ScriptError("Can't define the script function Error.");
-    for (const GlobalFunctionRow& row : GlobalFunctionTable()) {
+    for (const GlobalFunctionRow& row : installed.globals) {
         if (row.offered != nullptr && !row.offered())
             continue;
-        const unsigned flags = row.native == Global::Error ? JSFUN_CONSTRUCTOR : 0;
+        const unsigned flags = row.native == installed.error ? JSFUN_CONSTRUCTOR : 0;
         if (js::DefineFunctionWithReserved(cx_, *global_, row.name, row.native, row.arguments, flags) == nullptr)
             throw ScriptError(wxString::Format("Can't define the script function %s.", row.name));
     }
-    if (!Global::AdoptStandardError(cx_, *global_, standardError))
+    if (installed.adoptStandardError != nullptr && !installed.adoptStandardError(cx_, *global_, standardError))
         throw ScriptError("Can't define the script function Error.");
-}
-
-void ScriptEnv_JS::InstallDefaultPanelHooks()
-{
-    if (!Hooks.AddFrontpanel)
-        Hooks.AddFrontpanel = DefaultAddFrontpanel;
-    if (!Hooks.NewFrontpanel)
-        Hooks.NewFrontpanel = DefaultNewFrontpanel;
-    if (!Hooks.NewFrontpanelEx)
-        Hooks.NewFrontpanelEx = DefaultNewFrontpanelEx;
 }
 
 void ScriptEnv_JS::RestoreGlobalPrint()

@@ -33,8 +33,9 @@ class ScriptEnv_JS {
 public:
     // Starts the engine library when needed, makes the context and the
     // global object, registers the classes and defines the global functions
-    // that the hooks offer; the start-up scripts are run separately
-    // (RunStartupScripts). Throws ScriptError "Cannot initialize JS
+    // of the installed script interface (ScriptClasses.h) that the hooks
+    // offer, then lets the interface give the empty hooks their defaults;
+    // the start-up scripts are run separately (RunStartupScripts). Throws ScriptError "Cannot initialize JS
     // runtime.", "Can't setup JS context.", "Can't setup JS global class.",
     // "Can't init JS standard classes." or "Can't register the script class
     // <name>." / "Can't define the script function <name>.", with what was
@@ -65,9 +66,6 @@ private:
     void Release();
     void RegisterClasses();
     void DefineGlobalFunctions();
-    // The defaults of the panel hooks still empty: AddFrontpanel,
-    // NewFrontpanel, NewFrontpanelEx, in this order.
-    void InstallDefaultPanelHooks();
 
     JSContext* cx_ = nullptr;
     JS::Realm* previousRealm_ = nullptr;

@@ -1,5 +1,7 @@
 #include "Scripting/Facade/ScriptHooks.h"
 
+#include "Scripting/Facade/CurrentFrontpanel.h"
+
 namespace Scripting {
 
 ScriptHooks Hooks;
@@ -16,6 +18,16 @@ void MarkHooksInstalled()
 bool HooksInstalled()
 {
     return installed;
+}
+
+void InstallDefaultPanelHooks()
+{
+    if (!Hooks.AddFrontpanel)
+        Hooks.AddFrontpanel = DefaultAddFrontpanel;
+    if (!Hooks.NewFrontpanel)
+        Hooks.NewFrontpanel = DefaultNewFrontpanel;
+    if (!Hooks.NewFrontpanelEx)
+        Hooks.NewFrontpanelEx = DefaultNewFrontpanelEx;
 }
 
 } // namespace Scripting

@@ -49,4 +49,10 @@ void MarkHooksInstalled();
 // Whether the application has noted so.
 bool HooksInstalled();
 
+// Gives the panel hooks still empty their defaults: AddFrontpanel
+// (DefaultAddFrontpanel), NewFrontpanel (DefaultNewFrontpanel),
+// NewFrontpanelEx (DefaultNewFrontpanelEx), in this order. The script
+// interface calls it when the environment is made.
+void InstallDefaultPanelHooks();
+
 } // namespace Scripting
