@@ -8,12 +8,12 @@
 #include "Scripting/McpServer.h"
 
 #include "Other/GlobalSettings.h"
+#include "Scripting/Engine/JsStrings.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/JsStrings.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptEnv.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/ToolDefinitions.h"
+#include "Scripting/Tools/ToolDefinitions.h"
 
 #include <benchmark/benchmark.h>
 

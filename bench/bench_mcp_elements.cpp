@@ -9,11 +9,11 @@
 #include "Scripting/ScriptHost.h"
 
 #include "Other/GlobalSettings.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/Frontpanel.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/RunScriptText.h"
-#include "Scripting/ScriptEngine.h"
 
 #include <benchmark/benchmark.h>
 

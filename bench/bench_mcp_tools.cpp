@@ -8,10 +8,10 @@
 #include "Scripting/McpServer.h"
 
 #include "Other/GlobalSettings.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/DocumentationSearch.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Tools/DocumentationSearch.h"
 
 #include <benchmark/benchmark.h>
 

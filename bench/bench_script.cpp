@@ -4,11 +4,11 @@
 // their ratio; and the calls per second of a minimal native that converts a
 // string and a number.
 #include "Other/GlobalSettings.h"
-#include "Scripting/NativeHelpers.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptEnv.h"
-#include "Scripting/ScriptJS.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Classes/NativeHelpers.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Globals/ScriptJS.h"
 
 #include <benchmark/benchmark.h>
 

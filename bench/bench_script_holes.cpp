@@ -7,11 +7,11 @@
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/DxfContourWrapper.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptEnv.h"
-#include "Scripting/ScriptJS.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/DxfContourWrapper.h"
+#include "Scripting/Globals/ScriptJS.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,10 +7,10 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptEnv.h"
-#include "Scripting/ScriptJS.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Globals/ScriptJS.h"
 
 #include <benchmark/benchmark.h>
 

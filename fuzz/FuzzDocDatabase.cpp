@@ -4,7 +4,7 @@
 // query, in every language and in "de".
 #include "FuzzFolder.h"
 
-#include "Scripting/DocDatabase.h"
+#include "Scripting/Tools/DocDatabase.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -11,9 +11,9 @@
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpServer.h"
 
-#include "Scripting/BatchOperations.h"
-#include "Scripting/ToolCallTranslation.h"
-#include "Scripting/ToolDefinitions.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/BatchOperations.h"
+#include "Scripting/Tools/ToolDefinitions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,13 +6,13 @@
 // file (ReadScriptFileText: its character set, line by line) and compiled
 // as they hand it over. A text that does not compile is an answer: its report
 // goes to the error buffer, emptied after each input.
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptEnv.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptFileText.h"
-#include "Scripting/ScriptJS.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/StartupScripts.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Engine/ScriptFileText.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Engine/StartupScripts.h"
+#include "Scripting/Globals/ScriptJS.h"
 
 #include "FuzzInputFile.h"
 

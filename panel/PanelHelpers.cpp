@@ -4,7 +4,7 @@
 #include "Import/ContourDrawingReading.h"
 #include "Macro/LibraryContainer.h"
 #include "Panel/Elements/InstallElementModelHelpers.h"
-#include "Scripting/InstallDocumentHelpers.h"
+#include "Scripting/Facade/InstallDocumentHelpers.h"
 
 namespace {
 

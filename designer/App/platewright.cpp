@@ -27,7 +27,7 @@
 #include "Other/Language.h"
 #include "Other/MirelChains.h"
 #include "Panel/ProgramVersion.h"
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEngine.h"
 #include "Support/Goof.h"
 #include "UI/ConfigurationFailureBox.h"
 #include "UI/HelpController.h"

@@ -9,7 +9,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEngine.h"
 
 #include <wx/aui/auibook.h>
 

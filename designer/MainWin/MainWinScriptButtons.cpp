@@ -6,10 +6,10 @@
 #include "MainWin/ScriptButtonFile.h"
 
 #include "Other/GlobalSettings.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Globals/ScriptJS.h"
 #include "Scripting/ScriptDialog.h"
-#include "Scripting/ScriptEnv.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptJS.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>

@@ -1,8 +1,8 @@
 #include "Scripting/FrontpanelExt.h"
 
 #include "Panel/Platte.h"
+#include "Scripting/Facade/ScriptUnits.h"
 #include "Scripting/ScriptHost.h"
-#include "Scripting/ScriptUnits.h"
 
 #include <algorithm>
 

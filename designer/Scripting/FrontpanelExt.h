@@ -3,7 +3,7 @@
 // scripts, and the hook that opens a script's panel as a new document.
 #pragma once
 
-#include "Scripting/Frontpanel.h"
+#include "Scripting/Facade/Frontpanel.h"
 
 #include <cstdint>
 #include <memory>

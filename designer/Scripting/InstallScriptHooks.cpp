@@ -1,9 +1,9 @@
 #include "Scripting/InstallScriptHooks.h"
 
+#include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/FrontpanelExt.h"
 #include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptDialog.h"
-#include "Scripting/ScriptHooks.h"
 
 void InstallScriptHooks()
 {

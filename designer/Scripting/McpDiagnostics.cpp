@@ -3,7 +3,7 @@
 #include "Scripting/ScriptHost.h"
 
 #include "Panel/Platte.h"
-#include "Scripting/Diagnostics.h"
+#include "Scripting/Tools/Diagnostics.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // document gives its diagnostics to the reply.
 #pragma once
 
-#include "Scripting/ToolCallRecords.h"
+#include "Scripting/Tools/ToolCallRecords.h"
 
 namespace Scripting::MCP {
 

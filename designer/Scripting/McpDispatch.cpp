@@ -1,8 +1,8 @@
 #include "Scripting/McpDispatch.h"
 
-#include "Scripting/McpJson.h"
 #include "Scripting/McpReplies.h"
-#include "Scripting/ToolSchemas.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/Tools/ToolSchemas.h"
 
 #include "Support/Goof.h"
 

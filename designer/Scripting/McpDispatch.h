@@ -5,7 +5,7 @@
 // afterwards, so several connection threads share it without a lock.
 #pragma once
 
-#include "Scripting/ToolCallRecords.h"
+#include "Scripting/Tools/ToolCallRecords.h"
 
 #include <cstddef>
 #include <cstdint>

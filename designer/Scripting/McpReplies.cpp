@@ -1,6 +1,6 @@
 #include "Scripting/McpReplies.h"
 
-#include "Scripting/EscapeJson.h"
+#include "Scripting/ToolScripts/EscapeJson.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // structured content inserted as they are.
 #pragma once
 
-#include "Scripting/ToolCallRecords.h"
+#include "Scripting/Tools/ToolCallRecords.h"
 
 #include <cstdint>
 #include <string>

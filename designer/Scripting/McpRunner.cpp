@@ -4,13 +4,13 @@
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptHost.h"
 
-#include "Scripting/McpJson.h"
-#include "Scripting/RunScriptText.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptEnv.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/StateScript.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Globals/RunScriptText.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/StateScript.h"
 
 #include <deque>
 #include <mutex>

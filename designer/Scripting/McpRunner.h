@@ -6,7 +6,7 @@
 // fulfils the call's promise.
 #pragma once
 
-#include "Scripting/ToolCallRecords.h"
+#include "Scripting/Tools/ToolCallRecords.h"
 
 #include <future>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "Scripting/McpRequestGuard.h"
 #include "Scripting/McpRunner.h"
 
-#include "Scripting/StateScript.h"
-#include "Scripting/ToolCallTranslation.h"
-#include "Scripting/ToolDefinitions.h"
-#include "Scripting/ToolScriptWrapper.h"
+#include "Scripting/ToolScripts/StateScript.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/ToolDefinitions.h"
+#include "Scripting/Tools/ToolScriptWrapper.h"
 
 #include "Other/GlobalSettings.h"
 #include "Support/FileReplacement.h"

@@ -8,7 +8,7 @@
 // served at a time.
 #pragma once
 
-#include "Scripting/ToolCallRecords.h"
+#include "Scripting/Tools/ToolCallRecords.h"
 
 #include <cstdint>
 #include <functional>

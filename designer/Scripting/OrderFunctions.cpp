@@ -6,8 +6,8 @@
 #include "Messaging/OrderService.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptHooks.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/ScriptHost.h"
 
 #include <charconv>

@@ -8,7 +8,7 @@
 // is sent or queued.
 #pragma once
 
-#include "Scripting/Frontpanel.h"
+#include "Scripting/Facade/Frontpanel.h"
 
 #include <cstdint>
 #include <memory>

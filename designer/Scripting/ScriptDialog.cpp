@@ -1,6 +1,6 @@
 #include "Scripting/ScriptDialog.h"
 
-#include "Scripting/ScriptError.h"
+#include "Scripting/Engine/ScriptError.h"
 #include "Scripting/SliderLabel.h"
 
 #include "Other/SpinCtrlDbl.h"

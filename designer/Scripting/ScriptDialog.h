@@ -4,7 +4,7 @@
 // entered values are written back into the records.
 #pragma once
 
-#include "Scripting/DialogData.h"
+#include "Scripting/Facade/DialogData.h"
 
 #include <cstdint>
 #include <map>

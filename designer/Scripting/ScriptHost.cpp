@@ -3,7 +3,7 @@
 #include "ScriptHost.h"
 
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/FrontpanelExt.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptEditorFocus.h"
 
-#include "Scripting/RunScriptText.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptFileText.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/ScriptStop.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptFileText.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Engine/ScriptStop.h"
+#include "Scripting/Globals/RunScriptText.h"
 
 #include "dlgOther/Common/ResourceBitmaps.h"
 

@@ -12,7 +12,7 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 
-#include "Scripting/ScriptEnv.h"
+#include "Scripting/Engine/ScriptEnv.h"
 #include "UI/HelpController.h"
 
 #include <wx/app.h>

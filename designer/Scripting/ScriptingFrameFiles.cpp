@@ -12,7 +12,7 @@
 #include "Other/GlobalSettings.h"
 #include "Support/FileReplacement.h"
 
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEngine.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,10 +6,10 @@
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptCollection.h"
 
-#include "Scripting/RunScriptText.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/ScriptStop.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Engine/ScriptStop.h"
+#include "Scripting/Globals/RunScriptText.h"
 
 #include <wx/button.h>
 #include <wx/stc/stc.h>

@@ -17,7 +17,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEngine.h"
 #include "Support/Goof.h"
 
 #include "LogRecorder.h"

@@ -3,7 +3,7 @@
 #include "Scripting/McpDispatch.h"
 #include "Scripting/McpReplies.h"
 
-#include "Scripting/ToolDefinitions.h"
+#include "Scripting/Tools/ToolDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/Diagnostics.h"
-#include "Scripting/Frontpanel.h"
-#include "Scripting/McpJson.h"
-#include "Scripting/ToolCallTranslation.h"
-#include "Scripting/ToolScriptWrapper.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/Diagnostics.h"
+#include "Scripting/Tools/ToolScriptWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 
 #include "MainWin/MainFrameHarness.h"
 
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/McpJson.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/McpRunner.h"
-#include "Scripting/PanelToolEntries.h"
-#include "Scripting/ToolCallTranslation.h"
-#include "Scripting/ToolCatalogue.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/PanelToolEntries.h"
+#include "Scripting/Tools/ToolCatalogue.h"
 
 #include <gtest/gtest.h>
 

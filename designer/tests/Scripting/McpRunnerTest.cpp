@@ -7,9 +7,9 @@
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
 
-#include "Scripting/RunScriptText.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/ToolDefinitions.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Globals/RunScriptText.h"
+#include "Scripting/Tools/ToolDefinitions.h"
 
 #include "Panel/Platte.h"
 

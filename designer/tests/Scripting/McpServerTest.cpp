@@ -7,7 +7,7 @@
 #include "Scripting/McpPeerCheck.h"
 #include "Scripting/McpRunner.h"
 
-#include "Scripting/ToolDefinitions.h"
+#include "Scripting/Tools/ToolDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,16 +7,16 @@
 
 #include "Scripting/McpRunner.h"
 
-#include "Scripting/BatchOperations.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/EscapeJson.h"
-#include "Scripting/McpJson.h"
-#include "Scripting/ScriptFragments.h"
-#include "Scripting/StateScript.h"
-#include "Scripting/ToolCallTranslation.h"
-#include "Scripting/ToolCatalogue.h"
-#include "Scripting/ToolDefinitions.h"
-#include "Scripting/ToolScriptWrapper.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/StateScript.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/BatchOperations.h"
+#include "Scripting/Tools/ToolCatalogue.h"
+#include "Scripting/Tools/ToolDefinitions.h"
+#include "Scripting/Tools/ToolScriptWrapper.h"
 
 #include <gtest/gtest.h>
 

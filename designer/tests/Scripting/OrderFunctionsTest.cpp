@@ -8,10 +8,10 @@
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/Frontpanel.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/OrderFunctions.h"
-#include "Scripting/RunScriptText.h"
 #include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>

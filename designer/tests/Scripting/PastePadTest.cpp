@@ -7,7 +7,7 @@
 #include "LogRecorder.h"
 #include "UiTestSupport.h"
 
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEngine.h"
 
 #include <gtest/gtest.h>
 

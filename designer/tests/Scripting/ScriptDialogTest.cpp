@@ -7,8 +7,8 @@
 #include "UiTestSupport.h"
 
 #include "Other/SpinCtrlDbl.h"
-#include "Scripting/RunScriptText.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Globals/RunScriptText.h"
 
 #include <gtest/gtest.h>
 

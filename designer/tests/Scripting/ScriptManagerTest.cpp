@@ -17,7 +17,7 @@
 #include "Scripting/ScriptPanels.h"
 #include "UiTestSupport.h"
 
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/FrontpanelExt.h"
 #include "Scripting/OrderFunctions.h"
-#include "Scripting/ScriptHooks.h"
 #include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>

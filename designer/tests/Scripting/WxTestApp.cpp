@@ -4,9 +4,9 @@
 // shipped start-up script.
 #include "Support/DesignerTestApp.h"
 
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptHooks.h"
 
 namespace {
 

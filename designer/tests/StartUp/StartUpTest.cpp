@@ -7,7 +7,7 @@
 #include "App/platewright.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Scripting/ScriptEngine.h"
+#include "Scripting/Engine/ScriptEngine.h"
 
 #include "ChildProcess.h"
 #include "LogRecorder.h"

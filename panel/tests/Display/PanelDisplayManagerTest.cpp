@@ -7,7 +7,7 @@
 
 #include "Model3D/Model3dBuilder.h"
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>

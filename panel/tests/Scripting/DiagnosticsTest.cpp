@@ -4,8 +4,8 @@
 // object.
 #include "ScriptPanels.h"
 
-#include "Scripting/Diagnostics.h"
-#include "Scripting/McpJson.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/Tools/Diagnostics.h"
 
 #include <gtest/gtest.h>
 

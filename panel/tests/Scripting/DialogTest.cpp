@@ -5,10 +5,10 @@
 
 #include "LogRecorder.h"
 
-#include "Scripting/DialogData.h"
-#include "Scripting/ParamValues.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/DialogData.h"
+#include "Scripting/Globals/ParamValues.h"
 
 #include <gtest/gtest.h>
 

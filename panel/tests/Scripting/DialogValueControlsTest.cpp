@@ -3,8 +3,8 @@
 // message, and the grid layouts.
 #include "ScriptTestSupport.h"
 
-#include "Scripting/DialogData.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/DialogData.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "ScriptPanels.h"
 
 #include "Paths/Path.h"
-#include "Scripting/DxfContourWrapper.h"
-#include "Scripting/ElementWrapping.h"
-#include "Scripting/Frontpanel.h"
-#include "Scripting/ScriptProperties.h"
+#include "Scripting/Facade/DxfContourWrapper.h"
+#include "Scripting/Facade/ElementWrapping.h"
+#include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/ScriptProperties.h"
 #include "Surfaces/BoundedSurface.h"
 
 #include <gtest/gtest.h>

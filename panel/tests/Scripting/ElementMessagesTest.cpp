@@ -2,9 +2,9 @@
 // buffer under their heading, and a blocking one refusing the change with
 // the error text and the messages.
 #include "Panel/Model/ElementMessage.h"
-#include "Scripting/ElementMessages.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/ElementMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,10 @@
 
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/UndoStep.h"
-#include "Scripting/ElementWrapping.h"
-#include "Scripting/ScriptElement.h"
-#include "Scripting/ScriptError.h"
+#include "Scripting/Classes/ElementObjects.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Facade/ElementWrapping.h"
+#include "Scripting/Facade/ScriptElement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // arguments refused before any script is made. The runs of these scripts
 // on real panels are tested with the program's runner in the design
 // program's tests.
-#include "Scripting/ToolCallTranslation.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/TextGravur.h"
-#include "Scripting/Frontpanel.h"
-#include "Scripting/PrintGraphicWrapper.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptProperties.h"
-#include "Scripting/ShapeWrappers.h"
-#include "Scripting/TextEngravingWrapper.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/PrintGraphicWrapper.h"
+#include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ShapeWrappers.h"
+#include "Scripting/Facade/TextEngravingWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // selecting elements, grouping, and the boxes of elements.
 #include "ScriptPanels.h"
 
-#include "Scripting/CurrentFrontpanel.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // the configuration and the undo history of a panel.
 #include "ScriptPanels.h"
 
-#include "Scripting/ElementWrapping.h"
-#include "Scripting/LanguageParts.h"
-#include "Scripting/ScriptNames.h"
-#include "Scripting/ScriptStop.h"
+#include "Scripting/Engine/ScriptNames.h"
+#include "Scripting/Engine/ScriptStop.h"
+#include "Scripting/Facade/ElementWrapping.h"
+#include "Scripting/Globals/LanguageParts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include "ScriptPanels.h"
 
 #include "Panel/Elements/Group.h"
-#include "Scripting/BoltWrappers.h"
-#include "Scripting/Frontpanel.h"
-#include "Scripting/GroupWrapper.h"
-#include "Scripting/HoleWrappers.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptProperties.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Facade/BoltWrappers.h"
+#include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/GroupWrapper.h"
+#include "Scripting/Facade/HoleWrappers.h"
+#include "Scripting/Facade/ScriptProperties.h"
 
 #include <gtest/gtest.h>
 

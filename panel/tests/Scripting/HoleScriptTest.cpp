@@ -6,10 +6,10 @@
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/SlotCircle.h"
-#include "Scripting/HolePresetNames.h"
-#include "Scripting/HoleWrappers.h"
-#include "Scripting/ScriptElement.h"
-#include "Scripting/ScriptProperties.h"
+#include "Scripting/Facade/HolePresetNames.h"
+#include "Scripting/Facade/HoleWrappers.h"
+#include "Scripting/Facade/ScriptElement.h"
+#include "Scripting/Facade/ScriptProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Texts between the engine's UTF-16 strings and the program's wide texts.
 #include "ScriptTestSupport.h"
 
-#include "Scripting/JsStrings.h"
+#include "Scripting/Engine/JsStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "ScriptTestSupport.h"
 
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/FrontpanelClass.h"
-#include "Scripting/NativeHelpers.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Classes/FrontpanelClass.h"
+#include "Scripting/Classes/NativeHelpers.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
 
 #include <gtest/gtest.h>
 

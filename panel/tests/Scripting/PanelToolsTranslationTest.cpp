@@ -3,14 +3,14 @@
 // the texts they write, the fixed guides, and the documentation search on a
 // database made in the test and on the shipped one. Their runs on a panel
 // are tested with the program's runner in the design program's tests.
-#include "Scripting/DocDatabase.h"
-#include "Scripting/DocumentationSearch.h"
-#include "Scripting/McpJson.h"
-#include "Scripting/PanelToolEntries.h"
-#include "Scripting/ToolCallTranslation.h"
-#include "Scripting/ToolCatalogue.h"
-#include "Scripting/ToolDefinitions.h"
-#include "Scripting/ToolGuides.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/DocDatabase.h"
+#include "Scripting/Tools/DocumentationSearch.h"
+#include "Scripting/Tools/PanelToolEntries.h"
+#include "Scripting/Tools/ToolCatalogue.h"
+#include "Scripting/Tools/ToolDefinitions.h"
+#include "Scripting/Tools/ToolGuides.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -4,11 +4,11 @@
 // and font names.
 #include "ScriptPanels.h"
 
-#include "Scripting/ElementWrappers.h"
-#include "Scripting/ElementWrapping.h"
-#include "Scripting/ScriptElement.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptProperties.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Facade/ElementWrappers.h"
+#include "Scripting/Facade/ElementWrapping.h"
+#include "Scripting/Facade/ScriptElement.h"
+#include "Scripting/Facade/ScriptProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "ScriptTestSupport.h"
 
 #include "Panel/Platte.h"
-#include "Scripting/CurrentFrontpanel.h"
-#include "Scripting/FrontpanelClass.h"
-#include "Scripting/JsErrors.h"
-#include "Scripting/JsStrings.h"
-#include "Scripting/ScriptJS.h"
-#include "Scripting/ScriptOutput.h"
+#include "Scripting/Classes/FrontpanelClass.h"
+#include "Scripting/Engine/JsErrors.h"
+#include "Scripting/Engine/JsStrings.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Globals/ScriptJS.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The program-wide state that runs and natives share: the print buffer's
 // line ends, the script-name stack, the stop request.
-#include "Scripting/ScriptNames.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/ScriptStop.h"
+#include "Scripting/Engine/ScriptNames.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Engine/ScriptStop.h"
 
 #include <gtest/gtest.h>
 

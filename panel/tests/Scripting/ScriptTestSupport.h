@@ -4,9 +4,9 @@
 // natives on the global object, and the hook that each dialog test sets.
 #pragma once
 
-#include "Scripting/DialogData.h"
-#include "Scripting/RunScriptText.h"
-#include "Scripting/ScriptEnv.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Facade/DialogData.h"
+#include "Scripting/Globals/RunScriptText.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "ScriptTestSupport.h"
 
 #include "Other/GlobalSettings.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptError.h"
-#include "Scripting/ScriptHooks.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Facade/ScriptHooks.h"
 
 #include <gtest/gtest.h>
 

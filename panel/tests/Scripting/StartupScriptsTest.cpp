@@ -8,10 +8,10 @@
 #include "ChildProcess.h"
 
 #include "Other/GlobalSettings.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptHooks.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/StartupScripts.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Engine/StartupScripts.h"
+#include "Scripting/Facade/ScriptHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 
 #include "UiTestSupport.h"
 
-#include "Scripting/OperationCallback.h"
-#include "Scripting/ScriptEngine.h"
-#include "Scripting/ScriptExecution.h"
-#include "Scripting/ScriptOutput.h"
-#include "Scripting/ScriptRunBox.h"
-#include "Scripting/ScriptStop.h"
+#include "Scripting/Engine/OperationCallback.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/ScriptExecution.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Engine/ScriptRunBox.h"
+#include "Scripting/Engine/ScriptStop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The tool server's records and texts: the JSON escaping, the hints made
 // without values, the JSON reader's limits, schema checks as draft 4 has
 // them, and the script tools' handler and reply schema.
-#include "Scripting/EscapeJson.h"
-#include "Scripting/McpJson.h"
-#include "Scripting/ToolDefinitions.h"
-#include "Scripting/ToolSchemas.h"
+#include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/Tools/ToolDefinitions.h"
+#include "Scripting/Tools/ToolSchemas.h"
 
 #include "Support/Goof.h"
 

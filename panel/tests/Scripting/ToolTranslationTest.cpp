@@ -3,18 +3,18 @@
 // program text, the reference point codes and the element tools' catalogue
 // entries with their schemas. The runs of these scripts are tested with the
 // program's runner in the design program's tests.
-#include "Scripting/BatchOperations.h"
-#include "Scripting/ElementToolEntries.h"
-#include "Scripting/McpJson.h"
-#include "Scripting/RefPointCodes.h"
-#include "Scripting/ScriptFragments.h"
-#include "Scripting/StateScript.h"
-#include "Scripting/ToolArgumentReaders.h"
-#include "Scripting/ToolCallTranslation.h"
-#include "Scripting/ToolCatalogue.h"
-#include "Scripting/ToolDefinitions.h"
-#include "Scripting/ToolSchemas.h"
-#include "Scripting/ToolScriptWrapper.h"
+#include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/RefPointCodes.h"
+#include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/StateScript.h"
+#include "Scripting/ToolScripts/ToolArgumentReaders.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/BatchOperations.h"
+#include "Scripting/Tools/ElementToolEntries.h"
+#include "Scripting/Tools/ToolCatalogue.h"
+#include "Scripting/Tools/ToolDefinitions.h"
+#include "Scripting/Tools/ToolSchemas.h"
+#include "Scripting/Tools/ToolScriptWrapper.h"
 
 #include <gtest/gtest.h>
 

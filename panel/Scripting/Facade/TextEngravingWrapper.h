@@ -1,0 +1,47 @@
+// The wrapper of the text engraving, with the operations of its script
+// class TextEngraving: text, font and the heights, width factor, line
+// distance, slant and alignments by key (lengths in millimetres, factors as
+// numbers; each write its own change).
+#pragma once
+
+#include "Scripting/Facade/ScriptElement.h"
+
+namespace Scripting {
+
+class TextEngraving : public Element {
+public:
+    // A new text engraving for the current script panel: "Text", "VAlign"
+    // 0, then ApplyName.
+    TextEngraving(const wxString& name, const wxString& text);
+    explicit TextEngraving(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+
+    wxString Text() const;
+    // The font height "FHeight" (TextHeight and TextSize both read it).
+    double TextSize() const;
+    double ScalingX() const;
+    double LineSpacing() const;
+    double Incline() const;
+    std::int32_t Font() const;
+    // "Align" 0, 1 or 2; another value logs the error
+    // "TextEngraving::Alignment(): Unsupported EngravingHAlignment <v>" and
+    // gives 0.
+    std::int32_t Alignment() const;
+    // "VAlign" 0 or 1; another value logs "TextEngraving::Alignment():
+    // Unsupported EngravingVAlignment <v>" and gives 1.
+    std::int32_t VAlignment() const;
+    void SetText(const wxString& text);
+    // A font id, display name or part of a file name (ResolveFontName).
+    void SetFont(const wxString& font);
+    // "OHeight".
+    void SetTextHeight(double height);
+    // "FHeight".
+    void SetTextSize(double height);
+    void SetScalingX(double factor);
+    void SetLineSpacing(double factor);
+    void SetIncline(double percent);
+    // The values as given.
+    void SetAlignment(std::int32_t alignment);
+    void SetVAlignment(std::int32_t alignment);
+};
+
+} // namespace Scripting

@@ -1,0 +1,118 @@
+#include "Scripting/Globals/ScriptJS.h"
+
+#include "Scripting/Classes/FrontpanelClass.h"
+#include "Scripting/Engine/JsErrors.h"
+#include "Scripting/Engine/JsStrings.h"
+#include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Engine/ScriptError.h"
+#include "Scripting/Engine/ScriptExecution.h"
+#include "Scripting/Engine/ScriptNames.h"
+#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/CurrentFrontpanel.h"
+
+#include <js/CompilationAndEvaluation.h>
+#include <js/Conversions.h>
+#include <js/GCAPI.h>
+#include <js/PropertyAndElement.h>
+#include <js/SourceText.h>
+#include <jsapi.h>
+
+#include <string>
+
+namespace Scripting {
+
+namespace {
+
+// Clears the busy flag of whichever panel is current when the run ends.
+class BusyScope {
+public:
+    BusyScope()
+    {
+        if (CurrentFrontpanel)
+            CurrentFrontpanel->busy = true;
+    }
+    ~BusyScope()
+    {
+        if (CurrentFrontpanel)
+            CurrentFrontpanel->busy = false;
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// Makes the global frontpanel the current panel's object; undefined without
+// a current panel, null when the object cannot be made.
+void DefineFrontpanel(JSContext* cx, JS::HandleObject global)
+{
+    // A script's own var frontpanel cannot be deleted: it becomes undefined.
+    JS::ObjectOpResult deleted;
+    if (!JS_DeleteProperty(cx, global, "frontpanel", deleted) || !deleted.ok()) {
+        JS_ClearPendingException(cx);
+        JS::RootedValue none(cx);
+        JS_SetProperty(cx, global, "frontpanel", none);
+    }
+    JS_ClearPendingException(cx);
+    if (!CurrentFrontpanel)
+        return;
+    JS::RootedObject object(cx, NewFrontpanelObject(cx, CurrentFrontpanel));
+    JS_ClearPendingException(cx);
+    JS::RootedValue value(cx, object ? JS::ObjectValue(*object) : JS::NullValue());
+    JS_SetProperty(cx, global, "frontpanel", value);
+    JS_ClearPendingException(cx);
+}
+
+} // namespace
+
+Script_JS::Script_JS(ScriptEnv_JS& environment, const wxString& text) : environment_(environment)
+{
+    JSContext* cx = environment_.Context();
+    const std::u16string units = WxStringToUtf16(text);
+    const std::string file = CurrentScriptName().utf8_string();
+    JS::CompileOptions options(cx);
+    options.setFileAndLine(file.c_str(), 1);
+    JS::SourceText<char16_t> source;
+    JSScript* compiled = nullptr;
+    if (source.init(cx, units.data(), units.size(), JS::SourceOwnership::Borrowed))
+        compiled = JS::Compile(cx, options, source);
+    if (compiled == nullptr) {
+        ReportJsError(cx);
+        throw ScriptError("Error compiling JS script:");
+    }
+    script_ = std::make_unique<JS::PersistentRootedScript>(cx, compiled);
+}
+
+Script_JS::~Script_JS()
+{
+    script_.reset();
+    JS_MaybeGC(environment_.Context());
+}
+
+bool Script_JS::run(const wxString& format, wxWindow* runWindow)
+{
+    ErrorLine = 0;
+    if (!script_)
+        return false;
+    JSContext* cx = environment_.Context();
+    DefineFrontpanel(cx, environment_.Global());
+    JS::RootedScript script(cx, *script_);
+    JS::RootedValue result(cx);
+    bool ran = false;
+    {
+        const BusyScope busy;
+        ran = ExecuteScript(environment_, script, &result, runWindow);
+        if (!ran)
+            ReportJsError(cx);
+    }
+    if (ran && !format.empty()) {
+        JS::RootedString text(cx, JS::ToString(cx, result));
+        if (text) {
+            const wxString shown = JsStringToWxString(cx, text);
+            EndPrintLine();
+            AppendPrintOutput(wxString::Format(format, shown));
+        }
+        JS_ClearPendingException(cx);
+    }
+    return ran;
+}
+
+} // namespace Scripting

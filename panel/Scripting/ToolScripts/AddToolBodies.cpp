@@ -1,0 +1,341 @@
+#include "Scripting/ToolScripts/AddToolBodies.h"
+
+#include "Scripting/ToolScripts/ElementCodeWords.h"
+#include "Scripting/ToolScripts/ElementToolArgs.h"
+#include "Scripting/ToolScripts/RefPointCodes.h"
+#include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/ToolArgumentReaders.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace Scripting::MCP {
+
+namespace {
+
+using Args = rapidjson::Value;
+
+std::string Num(const Args& a, const char* key, double fallback = 0)
+{
+    return NumberArgText(a, key, fallback);
+}
+
+// frontpanel.AddElement of the variable at x and y: "(e,x,y)" compact, else
+// "(e, x, y)".
+void Place(std::ostream& s, const Args& a, std::string_view variable, bool compact)
+{
+    const char* separator = compact ? "," : ", ";
+    s << "frontpanel.AddElement(" << variable << separator << Num(a, "x") << separator << Num(a, "y") << ");\n";
+}
+
+void AddDrillHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    const std::string depth = Num(a, "depth");
+    s << "var e=new DrillHole(\"dh_" << tag << "\"," << Num(a, "diameter") << ");\n";
+    s << "if(" << depth << ">0) e.SetBlindHole(" << depth << ");\n";
+    Place(s, a, "e", true);
+    s << "Print(JSON.stringify({success:true, created:{type:'DrillHole', name:e.Name(), id:e.IdString(), x:e.X(), "
+         "y:e.Y(), diameter:e.Diameter(), depth:e.Depth(), isBlindHole:e.IsBlindHole(), "
+         "boundingBox:e.BoundingBox()}}));\n";
+}
+
+void AddRectHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    s << "var e=new RectHole(\"rh_" << tag << "\"," << Num(a, "width") << "," << Num(a, "height") << ");\n";
+    Place(s, a, "e", true);
+    s << "Print(JSON.stringify({success:true, created:{type:'RectHole', name:e.Name(), id:e.IdString(), x:e.X(), "
+         "y:e.Y(), width:e.Width(), height:e.Height(), boundingBox:e.BoundingBox()}}));\n";
+}
+
+// The member when it is a JSON string, else the default.
+std::string StringOr(const Args& a, const char* key, std::string_view fallback)
+{
+    const Args* value = Member(a, key);
+    return value != nullptr && value->IsString() ? std::string(value->GetString()) : std::string(fallback);
+}
+
+void AddText(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    const std::string alignment = StringOr(a, "alignment", "left");
+    const std::string vAlignment = StringOr(a, "vAlignment", "baseline");
+    s << "var e=new TextEngraving(\"txt_" << tag << "\"," << StringArgLiteral(a, "text", "") << ");\n";
+    s << "e.SetTextSize(" << Num(a, "size", 5) << ");\n";
+    // A new text stands on the left: only the other alignments are set.
+    const CodeWord* horizontal = FindWord(AlignmentWords, alignment);
+    if (horizontal != nullptr && horizontal != &AlignmentWords.front())
+        s << "e.SetAlignment(" << horizontal->code << ");\n";
+    Place(s, a, "e", true);
+    if (const CodeWord* vertical = FindWord(VAlignmentWords, vAlignment))
+        s << "e.SetVAlignment(" << vertical->code << ");\n";
+    // The words of the codes come from the constants the alignments are set
+    // with, so that they cannot disagree.
+    s << WordMapScript("_ha", AlignmentWords);
+    s << WordMapScript("_va", VAlignmentWords);
+    s << "Print(JSON.stringify({success:true, created:{type:'TextEngraving', name:e.Name(), id:e.IdString(), "
+         "x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), alignment:_ha[e.Alignment()]||'left', "
+         "vAlignment:_va[e.VAlignment()]||'baseline', boundingBox:e.BoundingBox()}}));\n";
+}
+
+struct CavityShape {
+    std::string_view name;
+    std::string_view method;
+    std::vector<const char*> keys;
+};
+
+const std::array<CavityShape, 6>& CavityShapes()
+{
+    static const std::array<CavityShape, 6> shapes{{
+        {CavityShapeWords[0].word, "MakeCircular", {"diameter", "depth"}},
+        {CavityShapeWords[1].word, "MakeRectangular", {"width", "height", "depth", "cornerRadius"}},
+        {CavityShapeWords[2].word,
+         "MakeRectInRect",
+         {"width", "height", "depth", "widthInner", "heightInner", "cornerRadius", "radiusInner", "offsetX",
+          "offsetY"}},
+        {CavityShapeWords[3].word, "MakeCircleInCircle", {"diameter", "depth", "diameterInner", "offsetX", "offsetY"}},
+        {CavityShapeWords[4].word,
+         "MakeCircleInRect",
+         {"width", "height", "depth", "diameterInner", "cornerRadius", "offsetX", "offsetY"}},
+        {CavityShapeWords[5].word,
+         "MakeRectInCircle",
+         {"diameter", "depth", "widthInner", "heightInner", "radiusInner", "offsetX", "offsetY"}},
+    }};
+    return shapes;
+}
+
+void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+{
+    const Args* cavityType = Member(a, "cavityType");
+    const std::string shape = cavityType != nullptr && cavityType->IsString() ? std::string(cavityType->GetString())
+                                                                              : StringOr(a, "type", "circular");
+    const CavityShape* found = nullptr;
+    for (const CavityShape& candidate : CavityShapes())
+        if (shape == candidate.name)
+            found = &candidate;
+    if (found == nullptr) {
+        error = "Invalid cavity type: " + shape + ". Valid: " + WordList(CavityShapeWords);
+        return;
+    }
+    s << "var c=new Cavity(\"cav_" << tag << "\");\n";
+    s << "c." << found->method << "(";
+    bool first = true;
+    for (const char* key : found->keys) {
+        s << (first ? "" : ", ") << Num(a, key);
+        first = false;
+    }
+    s << ");\n";
+    Place(s, a, "c", false);
+    s << WordMapScript("_cavTypeMap", CavityShapeWords);
+    s << "Print(JSON.stringify({success:true, created:{type:'Cavity', name:c.Name(), id:c.IdString(),"
+         "cavityType:_cavTypeMap[c.Type()]||c.Type(), x:c.X(), y:c.Y(),"
+         "width:c.Width(), height:c.Height(), boundingBox:c.BoundingBox()}}));\n";
+}
+
+void AddBolt(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    s << "var bt=(" << Num(a, "diameter") << "<=2.5)?\"GU25\":\"GU30\";\n";
+    s << "var e=new Bolt(\"bolt_" << tag << "\",bt," << Num(a, "length", 6) << ");\n";
+    Place(s, a, "e", true);
+    s << "Print(JSON.stringify({success:true, created:{type:'Bolt', name:e.Name(), id:e.IdString(), x:e.X(), "
+         "y:e.Y(), boltType:bt, boundingBox:e.BoundingBox()}}));\n";
+}
+
+void AddLine(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    const std::string lineWidth = Num(a, "lineWidth", 0.4);
+    s << "var _x1 = " << Num(a, "x1") << ", _y1 = " << Num(a, "y1") << ";\n";
+    s << "var _x2 = " << Num(a, "x2") << ", _y2 = " << Num(a, "y2") << ";\n";
+    s << "var dx = _x2 - _x1;\n";
+    s << "var dy = _y2 - _y1;\n";
+    s << "var length = Math.sqrt(dx*dx + dy*dy);\n";
+    s << "var angle = Math.atan2(dy, dx) * 180 / Math.PI;\n";
+    s << "var e = new Line(\"line_" << tag << "\", length, angle, " << lineWidth << ");\n";
+    // The constructor makes every line 1 mm wide; the width asked for is set
+    // afterwards.
+    s << "e.SetWidth(" << lineWidth << ");\n";
+    s << "frontpanel.AddElement(e, (_x1+_x2)/2, (_y1+_y2)/2);\n";
+    s << "Print(JSON.stringify({success:true, created:{type:'Line', name:e.Name(), id:e.IdString(), x:e.X(), "
+         "y:e.Y(), x1:_x1, y1:_y1, x2:_x2, y2:_y2, length:length, angle:angle, boundingBox:e.BoundingBox()}}));\n";
+}
+
+void ShapeReply(std::ostream& s, std::string_view type)
+{
+    s << "Print(JSON.stringify({success:true, created:{type:'" << type
+      << "', name:e.Name(), id:e.IdString(), x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), "
+         "angle:e.Angle(), boundingBox:e.BoundingBox()}}));\n";
+}
+
+void AddRectangle(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    s << "var e = new Rectangle(\"rect_" << tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
+      << FilledFlagText(a) << ", " << Num(a, "lineWidth", 0.4) << ", " << Num(a, "cornerRadius") << ");\n";
+    s << "e.SetAngle(" << Num(a, "angle") << ");\n";
+    Place(s, a, "e", false);
+    ShapeReply(s, "Rectangle");
+}
+
+void AddEllipse(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    s << "var e = new Ellipse(\"ellipse_" << tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
+      << FilledFlagText(a) << ", " << Num(a, "lineWidth", 0.4) << ");\n";
+    s << "e.SetAngle(" << Num(a, "angle") << ");\n";
+    Place(s, a, "e", false);
+    ShapeReply(s, "Ellipse");
+}
+
+void AddDHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    const std::string diameter = Num(a, "diameter");
+    const std::string width = Num(a, "width");
+    WriteDHoleShapeKey(s, a, "single");
+    WriteDHoleWidthCheck(s, diameter, width, "dh");
+    s << "var e = new DHole(\"dh_" << tag << "\", _dholeShapeMap[_shapeKey], " << diameter << ", " << width << ", "
+      << Num(a, "height") << ");\n";
+    s << "e.SetAngle(" << Num(a, "angle") << ");\n";
+    Place(s, a, "e", false);
+    s << "Print(JSON.stringify({success:true, created:{type:'DHole', name:e.Name(), id:e.IdString(), x:e.X(), "
+         "y:e.Y(), width:e.Width(), height:e.Height(), angle:e.Angle(), shape:_shapeKey, "
+         "boundingBox:e.BoundingBox()}}));\n";
+}
+
+void AddCurvedSlot(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+{
+    const double innerRadius = NumberMember(a, "innerRadius").value_or(0);
+    const double width = NumberMember(a, "width").value_or(0);
+    const double arcLength = NumberMember(a, "arcLength").value_or(0);
+    const double cornerRadius = NumberMember(a, "cornerRadius").value_or(0.5);
+    if (innerRadius <= 0.1) {
+        error = "Error: Inner radius must be greater than 0.1 mm";
+        return;
+    }
+    if (arcLength <= 0 || arcLength > 360) {
+        error = "Error: Arc length must be greater than 0 and less than or equal to 360 degrees";
+        return;
+    }
+    if (width < 2 * cornerRadius) {
+        error = "Error: Corner radius is larger than half the width. Width must be >= 2 \xC3\x97 cornerRadius";
+        return;
+    }
+    s << "var e = new CurvedSlot(\"slot_" << tag << "\", " << Num(a, "innerRadius") << ", " << Num(a, "width") << ", "
+      << Num(a, "arcLength") << ", " << Num(a, "cornerRadius", 0.5) << ");\n";
+    s << "e.SetAngle(" << Num(a, "angle") << ");\n";
+    Place(s, a, "e", false);
+    s << "Print(JSON.stringify({success:true, created:{type:'CurvedSlot', name:e.Name(), id:e.IdString(), "
+         "x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), angle:e.Angle(), "
+         "boundingBox:e.BoundingBox()}}));\n";
+}
+
+// The reference point (the model's code) and the file check of a file
+// tool; false with the error text when either fails.
+bool FileArguments(const Args& a, const char* pathKey, const char* type, std::int32_t& refPoint, std::string& error)
+{
+    const std::optional<std::int32_t> published = PublishedRefPoint(a, std::string(" for ") + type, error);
+    if (!published)
+        return false;
+    if (!CheckToolFile(a, pathKey, error))
+        return false;
+    refPoint = ModelRefPointFromTool(*published);
+    return true;
+}
+
+double ScaleArg(const Args& a, const char* key)
+{
+    return NumberMember(a, key).value_or(1);
+}
+
+void OptionalSetter(std::ostream& s, const Args& a, const char* key, std::string_view setter)
+{
+    if (NumberMember(a, key))
+        s << "e." << setter << "(" << Num(a, key) << ");\n";
+}
+
+void SizeReply(std::ostream& s, std::string_view type)
+{
+    s << "Print(JSON.stringify({success:true, created:{type:'" << type
+      << "', name:e.Name(), id:e.IdString(), x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), "
+         "boundingBox:e.BoundingBox()}}));\n";
+}
+
+void AddHpglEngraving(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+{
+    std::int32_t refPoint = 0;
+    if (!FileArguments(a, "hpglPath", "HpglEngraving", refPoint, error))
+        return;
+    s << "var e = new HpglEngraving(\"hpgl_" << tag << "\", " << StringArgLiteral(a, "hpglPath", "") << ", " << refPoint
+      << ", " << HundredfoldText(ScaleArg(a, "scale")) << ", " << ReadIntArg(a, "crossFormedBy") << ", "
+      << (IsTrueMember(a, "engraveCross") ? "true" : "false") << ");\n";
+    OptionalSetter(s, a, "angle", "SetAngle");
+    if (IsTrueMember(a, "mirror"))
+        s << "e.MirrorX();\n";
+    Place(s, a, "e", false);
+    SizeReply(s, "HpglEngraving");
+}
+
+void AddDxfContour(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+{
+    std::int32_t refPoint = 0;
+    if (!FileArguments(a, "dxfPath", "DxfContour", refPoint, error))
+        return;
+    const bool asCavity = IsTrueMember(a, "asCavity");
+    s << "var e = new DxfContour(\"dxf_" << tag << "\", " << StringArgLiteral(a, "dxfPath", "") << ", " << refPoint
+      << ", " << HundredfoldText(ScaleArg(a, "scale")) << ", " << (asCavity ? "true" : "false") << ");\n";
+    OptionalSetter(s, a, "angle", "SetAngle");
+    if (asCavity)
+        OptionalSetter(s, a, "depth", "SetDepth");
+    Place(s, a, "e", false);
+    SizeReply(s, "DxfContour");
+}
+
+void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+{
+    std::int32_t refPoint = 0;
+    if (!FileArguments(a, "graphPath", "PrintGraphic", refPoint, error))
+        return;
+    s << "var e = new PrintGraphic(\"graph_" << tag << "\", " << StringArgLiteral(a, "graphPath", "") << ", "
+      << refPoint << ", " << HundredfoldText(ScaleArg(a, "scaleX")) << ", " << HundredfoldText(ScaleArg(a, "scaleY"))
+      << ");\n";
+    OptionalSetter(s, a, "cropTop", "SetCropTop");
+    OptionalSetter(s, a, "cropLeft", "SetCropLeft");
+    OptionalSetter(s, a, "cropRight", "SetCropRight");
+    OptionalSetter(s, a, "cropBottom", "SetCropBottom");
+    OptionalSetter(s, a, "angle", "SetAngle");
+    if (IsTrueMember(a, "mirror"))
+        s << "e.MirrorX();\n";
+    Place(s, a, "e", false);
+    SizeReply(s, "PrintGraphic");
+}
+
+void AddPressNut(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+{
+    WritePressNutTypeCheck(s, a);
+    s << "var e = new PressNut(\"pnut_" << tag << "\", _wantType);\n";
+    Place(s, a, "e", false);
+    s << "Print(JSON.stringify({success:true, created:{type:'PressNut', name:e.Name(), id:e.IdString(), x:e.X(), "
+         "y:e.Y(), boundingBox:e.BoundingBox()}}));\n";
+}
+
+constexpr std::array<ToolBodyRow, 14> rows{{
+    {"add_drill_hole", AddDrillHole},
+    {"add_rect_hole", AddRectHole},
+    {"add_text", AddText},
+    {"add_cavity", AddCavity},
+    {"add_bolt", AddBolt},
+    {"add_line", AddLine},
+    {"add_rectangle", AddRectangle},
+    {"add_ellipse", AddEllipse},
+    {"add_dhole", AddDHole},
+    {"add_curved_slot", AddCurvedSlot},
+    {"add_hpgl_engraving", AddHpglEngraving},
+    {"add_dxf_contour", AddDxfContour},
+    {"add_graph_file", AddGraphFile},
+    {"add_press_nut", AddPressNut},
+}};
+
+} // namespace
+
+std::span<const ToolBodyRow> AddToolRows()
+{
+    return rows;
+}
+
+} // namespace Scripting::MCP

@@ -1,0 +1,108 @@
+#include "Scripting/ToolScripts/ElementToolArgs.h"
+
+#include "Scripting/ToolScripts/ElementCodeWords.h"
+#include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/ToolArgumentReaders.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace Scripting::MCP {
+
+std::optional<double> NumberMember(const rapidjson::Value& arguments, const char* name)
+{
+    const rapidjson::Value* value = Member(arguments, name);
+    if (value == nullptr || !value->IsNumber())
+        return std::nullopt;
+    return value->GetDouble();
+}
+
+bool IsTrueMember(const rapidjson::Value& arguments, const char* name)
+{
+    const rapidjson::Value* value = Member(arguments, name);
+    return value != nullptr && value->IsTrue();
+}
+
+std::string HundredfoldText(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", value * 100.0);
+    std::string text(buffer);
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return text;
+}
+
+std::optional<std::int32_t> PublishedRefPoint(const rapidjson::Value& arguments, const std::string& errorSuffix,
+                                              std::string& error)
+{
+    const rapidjson::Value* value = Member(arguments, "refPoint");
+    if (value == nullptr || !value->IsInt())
+        return 4;
+    const std::int32_t code = value->GetInt();
+    if (code < 0 || code > 4) {
+        error = "refPoint must be between 0 and 4" + errorSuffix;
+        return std::nullopt;
+    }
+    return code;
+}
+
+bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::string& error)
+{
+    namespace fs = std::filesystem;
+    const rapidjson::Value* value = Member(arguments, name);
+    bool fits = false;
+    if (value != nullptr && value->IsString() && value->GetStringLength() > 0) {
+        std::error_code failure;
+        const fs::path path(std::string(value->GetString()));
+        if (fs::is_regular_file(fs::status(path, failure))) {
+            const std::uintmax_t size = fs::file_size(path, failure);
+            fits = !failure && size <= MaxToolFileBytes;
+        }
+    }
+    if (!fits)
+        error = std::string("INVALID_PARAMETER:") + name + " must name a regular file of at most 256 MiB";
+    return fits;
+}
+
+void WriteDHoleShapeKey(std::ostream& script, const rapidjson::Value& arguments, std::string_view fallback)
+{
+    script << CodeMapScript("_dholeShapeMap", DHoleShapeWords);
+    script << "var _shapeKey = " << StringArgLiteral(arguments, "shape", fallback) << ";\n";
+    script << "if (!(_shapeKey in _dholeShapeMap)) {\n  "
+           << ThrowStructuredError("INVALID_PARAMETER",
+                                   "'Invalid shape: \"' + _shapeKey + '\". Valid: " + WordList(DHoleShapeWords) + "'",
+                                   ", parameter:\"shape\", invalidValue:_shapeKey")
+           << "}\n";
+}
+
+void WriteDHoleWidthCheck(std::ostream& script, const std::string& diameter, const std::string& width,
+                          std::string_view prefix)
+{
+    const std::string dia = "_" + std::string(prefix) + "Dia";
+    const std::string wide = "_" + std::string(prefix) + "Width";
+    script << "var " << dia << " = " << diameter << ";\n";
+    script << "var " << wide << " = " << width << ";\n";
+    script << "if (" << wide << " > 0 && " << wide << " < " << dia << " * 0.55) {\n  "
+           << ThrowStructuredError("D_HOLE_GEOMETRY_INVALID",
+                                   "'D-hole width (' + " + wide + " + ') is less than diameter*0.55 (' + (" + dia +
+                                       "*0.55).toFixed(2) + '), which collapses the flat into a chordless "
+                                       "half-circle'",
+                                   ", parameter:\"width\", invalidValue:" + wide + ", diameter:" + dia)
+           << "}\n";
+}
+
+void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& arguments)
+{
+    script << "var _validTypes = GetPressNutTypes();\n";
+    script << "var _wantType = " << StringArgLiteral(arguments, "type", "") << ";\n";
+    script << "var _ok = false;\n";
+    script << "for (var i = 0; i < _validTypes.length; i++) { if (_validTypes[i].name == _wantType) { _ok = true; "
+              "break; } }\n";
+    script << "if (!_ok) { throw Error('Invalid press-nut type \"' + _wantType + '\". Use "
+              "get_presets({category:\"press_nut_types\"}) to list valid IDs.'); }\n";
+}
+
+} // namespace Scripting::MCP

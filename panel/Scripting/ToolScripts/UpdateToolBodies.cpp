@@ -1,0 +1,507 @@
+#include "Scripting/ToolScripts/UpdateToolBodies.h"
+
+#include "Scripting/ToolScripts/ElementCodeWords.h"
+#include "Scripting/ToolScripts/ElementToolArgs.h"
+#include "Scripting/ToolScripts/ElementTypeValues.h"
+#include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/RefPointCodes.h"
+#include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/ToolArgumentReaders.h"
+
+#include "Panel/Elements/BoltList.h"
+#include "Support/Goof.h"
+
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
+namespace Scripting::MCP {
+
+namespace {
+
+using Args = rapidjson::Value;
+
+bool Has(const Args& a, const char* key)
+{
+    return Member(a, key) != nullptr;
+}
+
+bool HasString(const Args& a, const char* key)
+{
+    const Args* value = Member(a, key);
+    return value != nullptr && value->IsString();
+}
+
+bool HasInt(const Args& a, const char* key)
+{
+    const Args* value = Member(a, key);
+    return value != nullptr && value->IsInt();
+}
+
+bool HasBool(const Args& a, const char* key)
+{
+    const Args* value = Member(a, key);
+    return value != nullptr && value->IsBool();
+}
+
+void Changed(std::ostream& s, std::string_view key)
+{
+    s << " _changed.push(\"" << key << "\");\n";
+}
+
+// e.<setter>(<number>); when the key is present, whatever its type.
+void NumberSetter(std::ostream& s, const Args& a, const char* key, std::string_view setter)
+{
+    if (!Has(a, key))
+        return;
+    s << "e." << setter << "(" << NumberArgText(a, key, 0) << ");";
+    Changed(s, key);
+}
+
+// The reference point of an integer member, written as the model's code.
+void RefPointSetter(std::ostream& s, const Args& a)
+{
+    if (!HasInt(a, "refPoint"))
+        return;
+    s << "e.SetRefPoint(" << ModelRefPointFromTool(a["refPoint"].GetInt()) << ");";
+    Changed(s, "refPoint");
+}
+
+// The published code of the element's reference point, as script text.
+std::string PublishedRefPointOf(std::string_view call)
+{
+    return "(" + ToolRefPointScriptFunction() + ")(" + std::string(call) + ")";
+}
+
+// The first lines of every update: the argument names checked against the
+// tool's (element and name among them), the element looked up, the list of
+// changes begun. False with the error.
+bool Begin(const Args& a, std::ostream& s, std::string& error, std::initializer_list<std::string_view> keys,
+           std::string_view predicate)
+{
+    if (!CheckUnknownProperties(a, keys, error))
+        return false;
+    s << ElementLookup(a, predicate);
+    s << "var _changed = [];\n";
+    return true;
+}
+
+void Reply(std::ostream& s, std::string_view type, bool withSize, std::string_view specific)
+{
+    s << "Print(JSON.stringify({success:true, updated:{"
+      << "name:e.Name(), id:e.IdString(), type:'" << type << "', x:e.X(), y:e.Y(),"
+      << (withSize ? " width:e.Width(), height:e.Height()," : "") << "boundingBox:e.BoundingBox(), changed:_changed,"
+      << specific << "\n";
+}
+
+// The reply of an update: the type's values of the table as "specific".
+void SpecificReply(std::ostream& s, std::string_view type, bool withSize)
+{
+    WriteSpecificValues(s, type, true, "");
+    Reply(s, type, withSize, "specific:_spec}}));");
+}
+
+// The eight lines of a preset check of a drill hole.
+void DrillPresetCheck(std::ostream& s, const Args& a, const char* key, std::string_view prefix,
+                      std::string_view listFunction, std::string_view what, std::string_view example,
+                      std::string_view setter)
+{
+    const std::string want = std::string(prefix) + "Want";
+    const std::string ok = std::string(prefix) + "Ok";
+    const std::string list = std::string(prefix) + "List";
+    s << "var " << want << " = " << StringArgLiteral(a, key, "") << ";\n";
+    s << "var " << ok << " = false;\n";
+    s << "var " << list << " = " << listFunction << "();\n";
+    s << "for (var i = 0; i < " << list << ".length; i++) {\n";
+    s << "  if ((" << list << "[i].category + '-' + " << list << "[i].name) == " << want << ") { " << ok
+      << " = true; break; }\n";
+    s << "}\n";
+    const std::string message = "'Invalid " + std::string(what) + " preset: \"' + " + want +
+                                " + '\". Use get_presets({category:\"" + std::string(what) +
+                                "\"}) to list valid IDs (qualified form like \"" + std::string(example) + "\").'";
+    s << "if (!" << ok << ") {\n  "
+      << ThrowStructuredError("INVALID_PRESET", message,
+                              ", presetCategory:\"" + std::string(what) + "\", invalidValue:" + want)
+      << "}\n";
+    s << "e." << setter << "(" << want << ");";
+    Changed(s, key);
+}
+
+void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    std::ostringstream head;
+    if (!Begin(a, head, error,
+               {"element", "name", "diameter", "blindDepth", "depth", "countersink", "countersinkParams", "threading",
+                "pitch"},
+               "IsDrillHole"))
+        return;
+    if (Has(a, "threading") && (Has(a, "countersink") || Has(a, "countersinkParams"))) {
+        error = "INCOMPATIBLE_OPTIONS:threading and countersink are mutually exclusive on a single drill hole. Pass "
+                "only one of: threading, countersink, countersinkParams.";
+        return;
+    }
+    std::string params;
+    if (Has(a, "countersinkParams")) {
+        const Args& p = a["countersinkParams"];
+        bool numeric = p.IsObject();
+        for (const char* key : {"coneDiameter", "drillDiameter", "sinkDepth", "coneAngle"})
+            numeric = numeric && NumberMember(p, key).has_value();
+        if (!numeric) {
+            error = "countersinkParams requires numeric coneDiameter, drillDiameter, sinkDepth, coneAngle";
+            return;
+        }
+        params = "e.SetCountersinkWithParameters(" + FormatNumber(p["coneDiameter"].GetDouble()) + ", " +
+                 FormatNumber(p["drillDiameter"].GetDouble()) + ", " + FormatNumber(p["sinkDepth"].GetDouble()) + ", " +
+                 FormatNumber(p["coneAngle"].GetDouble()) + ");";
+    }
+    s << head.str();
+    NumberSetter(s, a, "diameter", "SetDiameter");
+    NumberSetter(s, a, "blindDepth", "SetBlindHole");
+    NumberSetter(s, a, "depth", "SetDepth");
+    if (HasString(a, "countersink"))
+        DrillPresetCheck(s, a, "countersink", "_cs", "GetCountersinkPresets", "countersink", "DIN74A-M5",
+                         "SetCountersink");
+    if (!params.empty()) {
+        s << params;
+        Changed(s, "countersinkParams");
+    }
+    if (HasString(a, "threading"))
+        DrillPresetCheck(s, a, "threading", "_th", "GetThreadingPresets", "threading", "Metric-M5", "SetThreading");
+    NumberSetter(s, a, "pitch", "SetPitch");
+    SpecificReply(s, "DrillHole", false);
+}
+
+void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "shape", "diameter", "width", "height"}, "IsDHole"))
+        return;
+    if (HasString(a, "shape")) {
+        WriteDHoleShapeKey(s, a, "");
+        s << "e.SetShape(_dholeShapeMap[_shapeKey]);";
+        Changed(s, "shape");
+    }
+    NumberSetter(s, a, "diameter", "SetDiameter");
+    NumberSetter(s, a, "width", "SetWidth");
+    if (Has(a, "diameter") && Has(a, "width")) {
+        WriteDHoleWidthCheck(s, NumberArgText(a, "diameter", 0), NumberArgText(a, "width", 0), "dhu");
+    }
+    NumberSetter(s, a, "height", "SetHeight");
+    SpecificReply(s, "DHole", true);
+}
+
+void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error,
+               {"element", "name", "text", "size", "font", "alignment", "vAlignment", "incline", "lineSpacing",
+                "scalingX"},
+               "IsTextEngraving"))
+        return;
+    if (HasString(a, "text")) {
+        s << "e.SetText(" << StringArgLiteral(a, "text", "") << ");";
+        Changed(s, "text");
+    }
+    NumberSetter(s, a, "size", "SetTextSize");
+    if (HasString(a, "font")) {
+        s << "var _fontWant = " << StringArgLiteral(a, "font", "") << ";\n";
+        s << PresetValueCheck("GetAvailableFonts", "", {"id", "displayName"}, "fonts", "font", "_fontWant");
+        s << "e.SetFont(_fontWant);";
+        Changed(s, "font");
+    }
+    if (HasString(a, "alignment")) {
+        s << CodeMapScript("_alignMap", AlignmentWords);
+        s << "var _alignKey = " << StringArgLiteral(a, "alignment", "") << ";\n";
+        s << "if (!(_alignKey in _alignMap)) throw Error('Invalid alignment: ' + _alignKey);\n";
+        s << "e.SetAlignment(_alignMap[_alignKey]);";
+        Changed(s, "alignment");
+    }
+    if (HasString(a, "vAlignment")) {
+        s << CodeMapScript("_valignMap", VAlignmentWords);
+        s << "var _valignKey = " << StringArgLiteral(a, "vAlignment", "") << ";\n";
+        s << "if (!(_valignKey in _valignMap)) throw Error('Invalid vAlignment: ' + _valignKey);\n";
+        s << "e.SetVAlignment(_valignMap[_valignKey]);";
+        Changed(s, "vAlignment");
+    }
+    NumberSetter(s, a, "incline", "SetIncline");
+    NumberSetter(s, a, "lineSpacing", "SetLineSpacing");
+    NumberSetter(s, a, "scalingX", "SetScalingX");
+    SpecificReply(s, "TextEngraving", true);
+}
+
+void UpdateRectHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "cornerRadius", "trapezoidAngles"}, "IsRectHole"))
+        return;
+    NumberSetter(s, a, "cornerRadius", "SetCornerRadius");
+    const Args* angles = Member(a, "trapezoidAngles");
+    if (angles != nullptr && angles->IsArray() && angles->Size() == 2 && (*angles)[0].IsNumber() &&
+        (*angles)[1].IsNumber()) {
+        s << "e.SetTrapezoid(" << FormatNumber((*angles)[0].GetDouble()) << ", "
+          << FormatNumber((*angles)[1].GetDouble()) << ");";
+        Changed(s, "trapezoidAngles");
+    }
+    SpecificReply(s, "RectHole", true);
+}
+
+// An update whose properties are all plain number setters.
+struct NumberProperty {
+    const char* key;
+    const char* setter;
+};
+
+void NumberSetters(std::ostream& s, const Args& a, std::initializer_list<NumberProperty> properties)
+{
+    for (const NumberProperty& property : properties)
+        NumberSetter(s, a, property.key, property.setter);
+}
+
+void UpdateCurvedSlot(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "innerRadius", "width", "arcLength", "cornerRadius"}, "IsCurvedSlot"))
+        return;
+    NumberSetters(s, a,
+                  {{"innerRadius", "SetInnerRadius"},
+                   {"width", "SetWidth"},
+                   {"arcLength", "SetArcLength"},
+                   {"cornerRadius", "SetCornerRadius"}});
+    SpecificReply(s, "CurvedSlot", true);
+}
+
+void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error,
+               {"element", "name", "depth", "diameter", "cornerRadius", "widthInner", "heightInner", "offsetX",
+                "offsetY", "diameterInner", "radiusInner"},
+               "IsCavity"))
+        return;
+    NumberSetters(s, a,
+                  {{"depth", "SetDepth"},
+                   {"diameter", "SetDiameter"},
+                   {"cornerRadius", "SetCornerRadius"},
+                   {"widthInner", "SetWidthInner"},
+                   {"heightInner", "SetHeightInner"},
+                   {"offsetX", "SetOffsetX"},
+                   {"offsetY", "SetOffsetY"},
+                   {"diameterInner", "SetDiameterInner"},
+                   {"radiusInner", "SetRadiusInner"}});
+    SpecificReply(s, "Cavity", true);
+}
+
+void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "length", "lineWidth"}, "IsLine"))
+        return;
+    NumberSetters(s, a, {{"length", "SetLength"}, {"lineWidth", "SetWidth"}});
+    SpecificReply(s, "Line", false);
+}
+
+void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "lineWidth", "cornerRadius"}, "IsRectangle"))
+        return;
+    NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}, {"cornerRadius", "SetCornerRadius"}});
+    SpecificReply(s, "Rectangle", true);
+}
+
+void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "lineWidth"}, "IsEllipse"))
+        return;
+    NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}});
+    SpecificReply(s, "Ellipse", true);
+}
+
+// The id of the bolt at the index of the catalogue in id order; nothing for
+// an index outside it or without a catalogue.
+std::optional<std::string> BoltIdAt(std::int32_t index)
+{
+    if (index < 0)
+        return std::nullopt;
+    try {
+        const auto& bolts = Halvorn::PWCore::GetBoltList().BoltsById();
+        if (static_cast<std::size_t>(index) >= bolts.size())
+            return std::nullopt;
+        return std::next(bolts.begin(), index)->first.utf8_string();
+    } catch (const Halvorn::Goof&) {
+        return std::nullopt;
+    }
+}
+
+void UpdateBolt(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    std::ostringstream head;
+    if (!Begin(a, head, error, {"element", "name", "length", "type", "depthOffset"}, "IsBolt"))
+        return;
+    std::optional<std::string> boltId;
+    if (HasInt(a, "type")) {
+        boltId = BoltIdAt(a["type"].GetInt());
+        if (!boltId) {
+            error = "INVALID_PARAMETER:type must be an index of the bolt catalogue";
+            return;
+        }
+    }
+    s << head.str();
+    NumberSetter(s, a, "length", "SetLength");
+    if (boltId) {
+        s << "e.SetType(\"" << EscapeJson(*boltId) << "\");";
+        Changed(s, "type");
+    }
+    NumberSetter(s, a, "depthOffset", "SetDepthOffset");
+    SpecificReply(s, "Bolt", false);
+}
+
+void UpdatePressNut(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "type"}, "IsPressNut"))
+        return;
+    if (HasString(a, "type")) {
+        WritePressNutTypeCheck(s, a);
+        s << "e.SetType(_wantType);";
+        Changed(s, "type");
+    }
+    Reply(s, "PressNut", false, "specific:{type:e.Type(), length:e.Length()}}}));");
+}
+
+// A scale given as a multiplier, set in percent as the constructors take it.
+void HundredfoldSetter(std::ostream& s, const Args& a, const char* key, std::string_view setter)
+{
+    if (!Has(a, key))
+        return;
+    // The reader's text is a plain number with a point in every locale.
+    const std::string text = NumberArgText(a, key, 0);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    s << "e." << setter << "(" << HundredfoldText(value) << ");";
+    Changed(s, key);
+}
+
+void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error,
+               {"element", "name", "refPoint", "scaleX", "scaleY", "cropTop", "cropLeft", "cropRight", "cropBottom",
+                "mirror"},
+               "IsPrintGraphic"))
+        return;
+    RefPointSetter(s, a);
+    HundredfoldSetter(s, a, "scaleX", "SetScaleX");
+    HundredfoldSetter(s, a, "scaleY", "SetScaleY");
+    NumberSetters(s, a,
+                  {{"cropTop", "SetCropTop"},
+                   {"cropLeft", "SetCropLeft"},
+                   {"cropRight", "SetCropRight"},
+                   {"cropBottom", "SetCropBottom"}});
+    if (HasBool(a, "mirror")) {
+        // MirrorX toggles the mirroring as one undoable step.
+        s << "if (e.Property(\"Mirror\") " << (a["mirror"].GetBool() ? "!=" : "==") << " \"1\") e.MirrorX();";
+        Changed(s, "mirror");
+    }
+    Reply(s, "PrintGraphic", true,
+          "specific:{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
+              ", scaleX:e.ScaleX(), scaleY:e.ScaleY(),"
+              "cropTop:e.CropTop(), cropLeft:e.CropLeft(), cropRight:e.CropRight(), cropBottom:e.CropBottom()}}}));");
+}
+
+void UpdateDxfContour(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "refPoint", "scale", "asCavity", "depth"}, "IsDxfContour"))
+        return;
+    RefPointSetter(s, a);
+    NumberSetter(s, a, "scale", "SetScale");
+    if (HasBool(a, "asCavity")) {
+        s << "e.SetAsCavity(" << (a["asCavity"].GetBool() ? "true" : "false") << ");";
+        Changed(s, "asCavity");
+    }
+    NumberSetter(s, a, "depth", "SetDepth");
+    Reply(s, "DxfContour", true,
+          "specific:{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
+              ", scale:e.Scale(), asCavity:e.AsCavity(), depth:e.Depth()}}}));");
+}
+
+void UpdateHpglEngraving(const Args& a, const std::string&, std::ostream& s, std::string& error)
+{
+    if (!Begin(a, s, error, {"element", "name", "refPoint", "scale"}, "IsHpglEngraving"))
+        return;
+    RefPointSetter(s, a);
+    NumberSetter(s, a, "scale", "SetScale");
+    Reply(s, "HpglEngraving", true,
+          "specific:{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
+              ", scale:e.Scale(), numberOfPens:e.NumberOfPens()}}}));");
+}
+
+void GetElement(const Args& a, const std::string&, std::ostream& s, std::string&)
+{
+    const std::string refPoint = PublishedRefPointOf("e.RefPoint()");
+    s << ElementLookup(a);
+    s << "var _type = e.IsDrillHole()?'DrillHole':e.IsRectHole()?'RectHole':e.IsDHole()?'DHole':"
+         "e.IsCurvedSlot()?'CurvedSlot':e.IsCavity()?'Cavity':e.IsDxfContour()?'DxfContour':"
+         "e.IsTextEngraving()?'TextEngraving':e.IsHpglEngraving()?'HpglEngraving':e.IsLine()?'Line':"
+         "e.IsRectangle()?'Rectangle':e.IsEllipse()?'Ellipse':e.IsGroup()?'Group':e.IsBolt()?'Bolt':"
+         "e.IsPressNut()?'PressNut':e.IsPrintGraphic()?'PrintGraphic':'Element';\n";
+    s << "var _spec = {};\n";
+    const char* branch = "if";
+    for (std::string_view type : SpecificValueTypes()) {
+        s << branch << " (e.Is" << type << "()) {\n";
+        WriteSpecificValues(s, type, false, "  ");
+        branch = "} else if";
+    }
+    s << "} else if (e.IsPressNut()) {\n";
+    s << "  _spec = {length:e.Length(), type:e.Type()};\n";
+    s << "} else if (e.IsPrintGraphic()) {\n";
+    s << "  _spec = {scaleX:e.ScaleX(), scaleY:e.ScaleY(), cropTop:e.CropTop(), cropLeft:e.CropLeft(), "
+         "cropRight:e.CropRight(), cropBottom:e.CropBottom(), refPoint:"
+      << refPoint << "};\n";
+    s << "} else if (e.IsDxfContour()) {\n";
+    s << "  _spec = {asCavity:e.AsCavity(), depth:e.Depth(), scale:e.Scale(), refPoint:" << refPoint << "};\n";
+    s << "} else if (e.IsHpglEngraving()) {\n";
+    s << "  _spec = {scale:e.Scale(), refPoint:" << refPoint << ", numberOfPens:e.NumberOfPens()};\n";
+    s << "  try {\n";
+    s << "    var _pens = [];\n";
+    s << "    for (var _pi = 0; _pi < e.NumberOfPens(); _pi++) {\n";
+    s << "      try { _pens.push({index:_pi, color:e.PenColor(_pi), tool:e.PenTool(_pi)}); } catch(ex2) {}\n";
+    s << "    }\n";
+    s << "    if (_pens.length > 0) _spec.pens = _pens;\n";
+    s << "  } catch(ex) {}\n";
+    s << "} else if (e.IsGroup()) {\n";
+    s << "  _spec = {count:e.Count()};\n";
+    s << "  try { _spec.refPoint = " << refPoint << "; } catch(ex) {}\n";
+    s << "}\n";
+    s << "var _color = null; try { _color = e.Color(); } catch(ex) {}\n";
+    s << "var _tool = null, _isAuto = null;\n";
+    s << "try { _tool = e.Tool(); _isAuto = e.IsAutoTool(); } catch(ex) {}\n";
+    s << "Print(JSON.stringify({success:true, element:{"
+         "name:e.Name(), id:e.IdString(), type:_type, x:e.X(), y:e.Y(),"
+         "width:e.Width(), height:e.Height(), angle:e.Angle(), color:_color,"
+         "helpElement:e.IsHelpElement(),"
+         "reverseSide:e.CanReverseSide()?e.IsReverseSide():false,"
+         "tool:_tool, isAutoTool:_isAuto,"
+         "boundingBox:e.BoundingBox(), specific:_spec}}));\n";
+}
+
+constexpr std::array<ToolBodyRow, 15> rows{{
+    {"get_element", GetElement},
+    {"update_drillhole", UpdateDrillhole},
+    {"update_dhole", UpdateDHole},
+    {"update_text", UpdateText},
+    {"update_recthole", UpdateRectHole},
+    {"update_curved_slot", UpdateCurvedSlot},
+    {"update_cavity", UpdateCavity},
+    {"update_line", UpdateLine},
+    {"update_rectangle", UpdateRectangle},
+    {"update_ellipse", UpdateEllipse},
+    {"update_bolt", UpdateBolt},
+    {"update_press_nut", UpdatePressNut},
+    {"update_print_graphic", UpdatePrintGraphic},
+    {"update_dxf_contour", UpdateDxfContour},
+    {"update_hpgl_engraving", UpdateHpglEngraving},
+}};
+
+} // namespace
+
+std::span<const ToolBodyRow> UpdateToolRows()
+{
+    return rows;
+}
+
+} // namespace Scripting::MCP

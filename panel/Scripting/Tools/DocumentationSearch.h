@@ -1,0 +1,25 @@
+// The tool search_documentation: the local documentation database
+// "plw_docs.db" of the INI folder searched on the connection thread,
+// without a script, with the one database the process installs.
+#pragma once
+
+#include "Scripting/Tools/ToolCallRecords.h"
+
+#include <string>
+
+namespace Scripting::MCP {
+
+// The database file: "plw_docs.db" in place of the file-name part of the
+// setting IniPath (a folder ending in a separator), as UTF-8.
+std::string DocDatabasePath();
+
+// The handler. The database is looked for first: when none is installed
+// and the file cannot be installed, the DOC_DB_NOT_FOUND reply (isError
+// clear) whatever the arguments; then "Invalid search arguments" for no
+// JSON object and "Search query is required" for a missing, non-text or
+// empty query (isError set); no hits give the plain text "No documentation
+// found for query: " with the query and a hint; hits the compact JSON
+// {query, result_count, results}.
+CallResult SearchDocumentation(const std::string& arguments);
+
+} // namespace Scripting::MCP
