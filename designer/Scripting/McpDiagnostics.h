@@ -7,7 +7,7 @@
 namespace Scripting::MCP {
 
 // Writes the diagnostics of the active canvas's panel into the result's
-// text (Scripting/Diagnostics.h), held for the step; without an active
+// text (Scripting/Tools/Diagnostics.h), held for the step; without an active
 // canvas, or one without a panel, leaves the text and the previous keys as
 // they are. On the user-interface thread, after a run without a script
 // error.
