@@ -31,19 +31,25 @@ test: setup
 	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j $(JOBS) || status=$$?; \
 	  $(CURDIR)/scripts/list-second-runs .; exit $$status
 
+# The programs and the benchmarks are built without the precompiled headers
+# of the test and fuzz builds, so that a source that leans on one instead of
+# including what it uses fails here.
 run: setup
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_PCH=OFF \
+	  $(CMAKE_FLAGS)
 	cmake --build $(RUN_DIR) -j $(JOBS)
 	exec $(RUN_DIR)/designer/Platewright
 
 # The ordering program from the build tree, on the checkout's data/.
 run-order: setup
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_PCH=OFF \
+	  $(CMAKE_FLAGS)
 	cmake --build $(RUN_DIR) -j $(JOBS) --target Platewright-Order
 	exec $(RUN_DIR)/order/Platewright-Order
 
 bench: setup
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_BENCH=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_BENCH=ON \
+	  -DPLATEWRIGHT_PCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do \
 	  [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; \

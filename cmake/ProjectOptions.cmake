@@ -99,6 +99,7 @@ function(pw_folder_library target folder)
       target_link_libraries(${target} ${scope} ${used})
     endif()
   endforeach()
+  pw_precompile_at_end()
 endfunction()
 
 # pw_mirel_folder(<Folder> [USES <Folder>...]): the library mirel_<folder> of
