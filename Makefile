@@ -4,7 +4,11 @@
 # `make fuzz` builds the fuzz targets with clang and runs each for
 # FUZZ_SECONDS in FUZZ_JOBS processes, `make fuzz-replay` builds them and
 # runs each target's seeds once without fuzzing. Each first installs what the
-# project needs (scripts/setup).
+# project needs (scripts/setup). The steps of `make test` and `make
+# fuzz-replay` have targets of their own, which CI times one by one:
+# `make test-build`, `make test-run` (the tests of the last test build),
+# `make fuzz-build` and `make fuzz-replay-run` (the seeds of the last fuzz
+# build).
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
@@ -15,35 +19,46 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS   ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup test run run-order bench fuzz fuzz-build fuzz-replay clean
+.PHONY: all setup test test-build test-run run run-order bench fuzz fuzz-build fuzz-replay fuzz-replay-run clean
 
 all: test
 
 setup:
 	@scripts/setup
 
-# A failing test runs once more before it counts; the tests that passed only
-# at their second run are listed at the end.
-test: setup
+test: test-build
+	@$(MAKE) --no-print-directory test-run
+
+test-build: setup
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLATEWRIGHT_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(TEST_DIR) -j $(JOBS)
+
+# A failing test runs once more before it counts; the tests that passed only
+# at their second run are listed at the end.
+test-run:
 	cd $(TEST_DIR) && status=0; \
 	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j $(JOBS) || status=$$?; \
 	  $(CURDIR)/scripts/list-second-runs .; exit $$status
 
+# The programs and the benchmarks are built without the precompiled headers
+# of the test and fuzz builds, so that a source that leans on one instead of
+# including what it uses fails here.
 run: setup
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_PCH=OFF \
+	  $(CMAKE_FLAGS)
 	cmake --build $(RUN_DIR) -j $(JOBS)
 	exec $(RUN_DIR)/designer/Platewright
 
 # The ordering program from the build tree, on the checkout's data/.
 run-order: setup
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_PCH=OFF \
+	  $(CMAKE_FLAGS)
 	cmake --build $(RUN_DIR) -j $(JOBS) --target Platewright-Order
 	exec $(RUN_DIR)/order/Platewright-Order
 
 bench: setup
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_BENCH=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_BENCH=ON \
+	  -DPLATEWRIGHT_PCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do \
 	  [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; \
@@ -60,6 +75,9 @@ fuzz: fuzz-build
 
 # Every target's seeds and kept findings once, as CI runs them.
 fuzz-replay: fuzz-build
+	@$(MAKE) --no-print-directory fuzz-replay-run
+
+fuzz-replay-run:
 	fuzz/run --replay $(FUZZ_DIR)
 
 clean:

@@ -84,6 +84,43 @@ pkg_check_modules(PW_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 add_library(pw_gtk3 INTERFACE)
 target_link_libraries(pw_gtk3 INTERFACE PkgConfig::PW_GTK3)
 
+# SpiderMonkey (panel/Scripting) names its headers' folder with -isystem in
+# its pkg-config file. CMake's pkg-config module makes that an include folder
+# when it asks pkg-config, but keeps the raw flags in its cache and makes
+# them a compile option when it reads them from there: the second
+# configuration of a build folder changed the command of every source above
+# the script engine, and all of them were compiled again. Looked up here
+# first, with the cache holding the include folder, every look-up gives the
+# same.
+macro(pw_isystem_as_include_folder prefix)
+  foreach(_kind "" STATIC_)
+    if("${${prefix}_${_kind}CFLAGS_OTHER}" MATCHES "-isystem")
+      set(_dirs ${${prefix}_${_kind}INCLUDE_DIRS})
+      set(_other)
+      set(_next_is_dir FALSE)
+      foreach(_flag IN LISTS ${prefix}_${_kind}CFLAGS_OTHER)
+        if(_next_is_dir)
+          list(APPEND _dirs "${_flag}")
+          set(_next_is_dir FALSE)
+        elseif(_flag STREQUAL "-isystem")
+          set(_next_is_dir TRUE)
+        elseif(_flag MATCHES "^-isystem(.+)")
+          list(APPEND _dirs "${CMAKE_MATCH_1}")
+        else()
+          list(APPEND _other "${_flag}")
+        endif()
+      endforeach()
+      set(${prefix}_${_kind}INCLUDE_DIRS "${_dirs}" CACHE INTERNAL "")
+      set(${prefix}_${_kind}CFLAGS_OTHER "${_other}" CACHE INTERNAL "")
+    endif()
+  endforeach()
+endmacro()
+# The cache of an earlier configuration before the look-up, what the look-up
+# found after it.
+pw_isystem_as_include_folder(PW_MOZJS)
+pkg_check_modules(PW_MOZJS REQUIRED IMPORTED_TARGET mozjs-102)
+pw_isystem_as_include_folder(PW_MOZJS)
+
 # SQLite 3: the ordering program's SQLite article catalogues.
 pkg_check_modules(PW_SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 add_library(pw_sqlite3 INTERFACE)

@@ -3,6 +3,21 @@
 add_library(pw_options INTERFACE)
 target_compile_options(pw_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 
+# The programs are linked with mold where it is installed (scripts/setup
+# installs it): the sanitized test programs are 300 to 500 megabytes each,
+# which the default linker took 8 to 25 s over on a loaded machine, mold 1
+# to 5 s.
+find_program(PW_MOLD mold)
+set(_pw_linker "")
+if(PW_MOLD)
+  set(_pw_linker mold)
+endif()
+set(PLATEWRIGHT_LINKER "${_pw_linker}" CACHE STRING
+  "The linker of the programs (-fuse-ld=<linker>), empty for the compiler's own")
+if(PLATEWRIGHT_LINKER)
+  target_link_options(pw_options INTERFACE -fuse-ld=${PLATEWRIGHT_LINKER})
+endif()
+
 if(PLATEWRIGHT_SANITIZE)
   set(_pw_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(pw_options INTERFACE ${_pw_san})
@@ -85,6 +100,7 @@ function(pw_folder_library target folder)
       target_link_libraries(${target} ${scope} ${used})
     endif()
   endforeach()
+  pw_precompile_at_end()
 endfunction()
 
 # pw_mirel_folder(<Folder> [USES <Folder>...]): the library mirel_<folder> of
