@@ -92,9 +92,13 @@ public:
     // ---- Loading, units and size.
 
     // The file into the model with its unit: a recognised unit's entry of
-    // the unit choice marked " (erkannt)" and selected, else a box saying
+    // the unit choice marked " (erkannt)" and selected (a unit other than
+    // millimetre and inch added as a third entry first), else a box saying
     // the unit was not recognised. False, logged, when it cannot be read.
     bool LoadDxfFile(const wxString& path);
+    // The translated name of the model's drawing unit ("Millimeter",
+    // "Zoll", or the unit the file names: "Meter", ...).
+    wxString DrawingUnitName() const;
     // "<w> <unit> x <h> <unit>" of the drawing's own numbers ("%0.2f "),
     // empty when both round to 0 thousandths.
     wxString GetDrawingSizeText() const;
