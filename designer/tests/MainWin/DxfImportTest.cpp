@@ -4,6 +4,7 @@
 // outline of the outline dialog; the unit recognition, the scale fields,
 // the recognition run with its failures and cancellation, the page order,
 // the previews' fitting, frames and error marks.
+#include "ButtonClicks.h"
 #include "Documents.h"
 #include "DxfImportSteps.h"
 #include "MainFrameHarness.h"
@@ -265,6 +266,51 @@ TEST(DxfImport, InnerContoursGoIntoTheOpenPanelAtTheClickAsOneUndoStep)
     EXPECT_TRUE(panel->IsModified());
     panel->Undo();
     EXPECT_EQ(TopLevel(*panel).size(), before);
+}
+
+// Whether every corner of the box (millimetres) lies in the canvas as its
+// view shows it: nothing of the drawing cut off.
+bool ShowsWhole(const Halvorn::UI::PathCanvas& canvas, const Halvorn::Rect<double, 0u>& box)
+{
+    const wxSize size = canvas.GetClientSize();
+    for (const Halvorn::Point<double, 0u>& corner :
+         {box.first, box.second, Halvorn::Point<double, 0u>(box.first.x, box.second.y),
+          Halvorn::Point<double, 0u>(box.second.x, box.first.y)}) {
+        const Halvorn::Point<double, 0u> pixel = canvas.GetTransformation().Apply(corner);
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x > size.x || pixel.y > size.y)
+            return false;
+    }
+    return true;
+}
+
+// Every page's preview is as wide as the others, so that the view handed
+// from page to page shows the whole drawing there too: a narrower preview
+// on the recognition page cut off the right of the panel, with no scroll
+// bar to reach it.
+TEST(DxfImport, EveryPageShowsTheWholeDrawing)
+{
+    TestSupport::ShownMainFrame frame;
+    const std::shared_ptr<Platte> panel = TestSupport::PanelWithHoles({});
+    frame->AddCanvasPage("open.plw", false, panel);
+    const Halvorn::Rect<double, 0u> drawing({0.0, 0.0}, {160.0, 100.0});
+    TestSupport::ModalRuns runs(Dispatch(
+        {[&](DxfImportWizard& wizard) {
+             const int width = wizard.m_optionsPage->m_canvas->GetClientSize().x;
+             EXPECT_TRUE(ShowsWhole(*wizard.m_optionsPage->m_canvas, drawing));
+             ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+             ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+             EXPECT_EQ(wizard.m_recognitionPage->m_canvas->GetClientSize().x, width);
+             EXPECT_TRUE(ShowsWhole(*wizard.m_recognitionPage->m_canvas, drawing));
+             ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+             ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_referencePage);
+             EXPECT_EQ(wizard.m_referencePage->m_canvas->GetClientSize().x, width);
+             EXPECT_TRUE(ShowsWhole(*wizard.m_referencePage->m_canvas, drawing));
+             ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_CANCEL)));
+         },
+         {}}));
+    Controller import(frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
+    import.Run(wxString::FromUTF8(Panel160));
+    EXPECT_EQ(runs.dialogs.size(), 1u);
 }
 
 // The outline dialog's import: the outline's shape and size in the dialog;
