@@ -132,8 +132,9 @@ public:
     // ---- Page switches and the recognition run.
 
     // Before a page change: the options page runs the recognition (and may
-    // veto), the views are handed between the pages, the reference-point
-    // page prepared.
+    // veto), the recognition page refuses to go on without an outline the
+    // import needs, the views are handed between the pages, the
+    // reference-point page prepared.
     void OnPageSwitch(wxWizardEvent& event);
     // Leaving the options page: false when the change is vetoed (invalid
     // options, a failed or cancelled run: a box says why).
@@ -148,6 +149,13 @@ public:
     // The reference crosses into the cross list (" %d", "%0.2f"); hidden
     // without crosses or with the recognition of crosses off.
     void FillReferenceCrossList();
+    // Whether the last run derived an element (the tree holds one): without,
+    // leaving the options page is refused with a box.
+    bool HasImportableElements() const;
+    // Whether the import needs the drawing's outline (a new panel of the
+    // whole panel or its outline only, the outline dialog's outline) and
+    // the last run derived none: finishing is then refused with a box.
+    bool LacksNeededOutline() const;
 
     // ---- Reference point.
 
