@@ -170,7 +170,7 @@ TEST(DxfImportDrawings, AMapsLargeOutlineBecomesThePanelWithTheSmallLoopInside)
     EXPECT_EQ(outline->Shape, Halvorn::PWCore::BorderShape::Contour);
     EXPECT_NEAR(outline->Width, 173040, 30);
     EXPECT_NEAR(outline->Height, 108100, 30);
-    // What the panel shows and makes is that whole outline, not a piece of
+    // What the panel shows is that whole outline, not a speck of
     // a few millimetres.
     const std::vector<Halvorn::SurfaceUnion> blank = outline->GetSurfaces();
     ASSERT_EQ(blank.size(), 1u);

@@ -59,9 +59,9 @@ const Halvorn::SurfaceUnion* FirstContour(const hvnContour& file)
     return nullptr;
 }
 
-// A blank milled from an outline is one piece that keeps most of the
+// A blank milled from an outline is one region that keeps most of the
 // contour's area: what a cutter leaves off it are corners and slits
-// narrower than the cutter. Several pieces, or one with less than half
+// narrower than the cutter. Several regions, or one with less than half
 // the area, are no blank of it: the engine gave up on the outline (as on a
 // coastline of thousands of short zigzag lines, where it left a few
 // cutter-sized bits), and the panel would show a speck where its size

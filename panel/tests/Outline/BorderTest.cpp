@@ -635,7 +635,7 @@ TEST_F(BorderFixture, ContourOutlineIsTheMilledShapeOfTheFileContour)
 
 // A milled shape that falls apart or keeps less than half the contour's
 // area is none of the contour (the engine gave up on it): the outline is
-// the contour itself, as its size says; one piece with most of the area
+// the contour itself, as its size says; one region with most of the area
 // stays the outline.
 TEST_F(BorderFixture, AMilledShapeThatLostTheContourGivesWayToIt)
 {
