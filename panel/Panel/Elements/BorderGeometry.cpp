@@ -181,12 +181,14 @@ std::vector<Halvorn::SurfaceUnion> Border::ContourSurfaces(bool firstContour) co
     const Halvorn::SurfaceUnion* contour = FirstContour(*DXFFile);
     if (!firstContour)
         if (const DerivedContour* derived =
-                DXFFile->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners))
-            surfaces = derived->Surfaces;
-    // Until the file's milled shape exists, and where it is none of the
-    // contour, the blank is its first contour.
-    if (contour && !surfaces.empty() && !IsMilledBlankOf(surfaces, *contour))
-        surfaces.clear();
+                DXFFile->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners)) {
+            // Until the file's milled shape exists, and where it is none of
+            // the contour, the blank is its first contour.
+            if (contour && !derived->Surfaces.empty() && !derived->BlankOfOutline)
+                derived->BlankOfOutline = IsMilledBlankOf(derived->Surfaces, *contour);
+            if (!contour || derived->BlankOfOutline.value_or(true))
+                surfaces = derived->Surfaces;
+        }
     if (surfaces.empty() && contour)
         surfaces.push_back(*contour);
     return surfaces;
