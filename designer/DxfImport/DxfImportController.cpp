@@ -287,8 +287,9 @@ void DxfImportController::OnPageSwitch(wxWizardEvent& event)
         // the import makes nothing, and says so, instead of putting the
         // drawing into whatever document is open.
         if (event.GetDirection() && LacksNeededOutline()) {
-            wxString text = wxGetTranslation(L"In der Zeichnung wurde keine geschlossene Außenkontur gefunden, die die "
-                                             L"Frontplatte umreißt. Ohne sie kann keine Plattenkontur übernommen werden.");
+            wxString text =
+                wxGetTranslation(L"In der Zeichnung wurde keine geschlossene Außenkontur gefunden, die die "
+                                 L"Frontplatte umreißt. Ohne sie kann keine Plattenkontur übernommen werden.");
             if (!model_.Problems.empty())
                 text += "\n" + wxGetTranslation(L"Die Fehlerliste zeigt, was dabei verworfen wurde.");
             wxMessageBox(text, wxGetTranslation(L"DXF-Importassistent"), wxOK | wxICON_WARNING, wizard_);

@@ -161,7 +161,8 @@ void DxfImportModel::BuildElements(ShapeTree& shapes)
         if (!EngravingPaths.empty()) {
             ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(6));
             Progress.Step();
-            File(Elements, group, ElementContainer{ElementNodeKind, MakeHelpElement(EngravingPaths), 6, wxString(), true});
+            File(Elements, group,
+                 ElementContainer{ElementNodeKind, MakeHelpElement(EngravingPaths), 6, wxString(), true});
         }
         AddHelpElements(open, 7);
         AddHelpElements(SelfIntersectingPaths, 8);

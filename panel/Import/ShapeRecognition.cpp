@@ -15,9 +15,9 @@
 #include "Paths/PathTransformation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
-#include <cctype>
 #include <set>
 #include <string_view>
 

@@ -34,7 +34,12 @@ public:
 
     DxfText& Line(double x0, double y0, double x1, double y1)
     {
-        body_ << "0\nLINE\n8\n" << layer_ << "\n10\n" << x0 << "\n20\n" << y0 << "\n11\n" << x1 << "\n21\n" << y1 << "\n";
+        body_ << "0\nLINE\n8\n"
+              << layer_ << "\n10\n"
+              << x0 << "\n20\n"
+              << y0 << "\n11\n"
+              << x1 << "\n21\n"
+              << y1 << "\n";
         return *this;
     }
     DxfText& Circle(double cx, double cy, double r)
@@ -45,7 +50,8 @@ public:
     // Angles in degrees, counter-clockwise from the start to the end angle.
     DxfText& Arc(double cx, double cy, double r, double start, double end)
     {
-        body_ << "0\nARC\n8\n" << layer_ << "\n10\n"
+        body_ << "0\nARC\n8\n"
+              << layer_ << "\n10\n"
               << cx << "\n20\n"
               << cy << "\n40\n"
               << r << "\n50\n"

@@ -140,12 +140,13 @@ TEST(CadFile, UnitStateAndFactorFromTheHeader)
 TEST(CadFile, PathsKeepTheirLayers)
 {
     const std::string text =
-        Lines({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "8", "0", "2", "B", "10", "0", "20", "0", "0", "LINE",
-               "8", "0", "10", "0", "20", "0", "11", "1", "21", "0", "0", "LINE", "8", "holes", "10", "0", "20", "1",
-               "11", "1", "21", "1", "0", "ENDBLK", "0", "ENDSEC"}) +
-        Entities({"0", "LWPOLYLINE", "8", "engraving007", "90", "3", "70", "0", "10", "0", "20", "0", "42", "0.5",
-                  "10", "2", "20", "0", "10", "4", "20", "1", "0", "INSERT", "8", "outline", "2", "B", "10", "5",
-                  "20", "6", "0", "CIRCLE", "10", "9", "20", "9", "40", "1"});
+        Lines({"0", "SECTION", "2",  "BLOCKS", "0",  "BLOCK", "8",  "0", "2",  "B", "10", "0",      "20", "0",
+               "0", "LINE",    "8",  "0",      "10", "0",     "20", "0", "11", "1", "21", "0",      "0",  "LINE",
+               "8", "holes",   "10", "0",      "20", "1",     "11", "1", "21", "1", "0",  "ENDBLK", "0",  "ENDSEC"}) +
+        Entities({"0",  "LWPOLYLINE", "8",  "engraving007", "90", "3",       "70", "0", "10", "0",
+                  "20", "0",          "42", "0.5",          "10", "2",       "20", "0", "10", "4",
+                  "20", "1",          "0",  "INSERT",       "8",  "outline", "2",  "B", "10", "5",
+                  "20", "6",          "0",  "CIRCLE",       "10", "9",       "20", "9", "40", "1"});
     const TempFile file("layers.dxf", text);
     CadFile cad(file.Path());
     ASSERT_EQ(cad.GetShapes().size(), 6u);

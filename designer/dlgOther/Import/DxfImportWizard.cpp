@@ -1,8 +1,8 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 
 #include "UI/HelpController.h"
-#include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
+#include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Panes/ElementTreePanel.h"
 
 #include <algorithm>

@@ -134,26 +134,26 @@ TEST(DxfImportDrawings, AMapsLargeOutlineBecomesThePanelWithTheSmallLoopInside)
     DrawingFile map("dxf-import-map.dxf", MapDrawing());
     ChosenFile file(map.path);
     int wizards = 0;
-    TestSupport::ModalRuns runs(Dispatch(
-        {[&](DxfImportWizard& wizard) {
-             ++wizards;
-             // The user's 1 : 10, typed into the right field; the preview
-             // follows the typing before Next is clicked.
-             DxfImportOptionsPanel& options = *wizard.m_optionsPage->m_optionsPanel;
-             options.m_scaleSecond->SetValue("10");
-             for (int i = 0; i < 300 && options.m_updateTimer.IsRunning(); ++i) {
-                 TestSupport::Settle();
-                 wxMilliSleep(10);
-             }
-             EXPECT_FALSE(options.m_updateTimer.IsRunning());
-             ClickNext(wizard);
-             ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
-             EXPECT_TRUE(ErrorRows(wizard).empty());
-             TestSupport::WaitForLayout(wizard.m_recognitionPage);
-             EXPECT_TRUE(TestSupport::SaveWindowPicture(&wizard, PictureFolder() + "dxf-import-map-recognition.png"));
-             ClickNext(wizard);
-         },
-         {}}));
+    TestSupport::ModalRuns runs(Dispatch({[&](DxfImportWizard& wizard) {
+                                              ++wizards;
+                                              // The user's 1 : 10, typed into the right field; the preview
+                                              // follows the typing before Next is clicked.
+                                              DxfImportOptionsPanel& options = *wizard.m_optionsPage->m_optionsPanel;
+                                              options.m_scaleSecond->SetValue("10");
+                                              for (int i = 0; i < 300 && options.m_updateTimer.IsRunning(); ++i) {
+                                                  TestSupport::Settle();
+                                                  wxMilliSleep(10);
+                                              }
+                                              EXPECT_FALSE(options.m_updateTimer.IsRunning());
+                                              ClickNext(wizard);
+                                              ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+                                              EXPECT_TRUE(ErrorRows(wizard).empty());
+                                              TestSupport::WaitForLayout(wizard.m_recognitionPage);
+                                              EXPECT_TRUE(TestSupport::SaveWindowPicture(
+                                                  &wizard, PictureFolder() + "dxf-import-map-recognition.png"));
+                                              ClickNext(wizard);
+                                          },
+                                          {}}));
     wxCommandEvent command(wxEVT_MENU, Cmd::Import);
     frame->ProcessWindowEvent(command);
     TestSupport::Settle();
@@ -196,30 +196,28 @@ TEST(DxfImportDrawings, ASelfCrossingContourIsRefusedAndChangesNoDocument)
 {
     TestSupport::ShownMainFrame frame;
     OpenDocument open(*frame.get());
-    DrawingFile crossed(
-        "dxf-import-crossed-only.dxf",
-        ImportTest::DxfText(4).Polyline({{10, 10}, {70, 45}, {70, 10}, {10, 45}}, true).Text());
+    DrawingFile crossed("dxf-import-crossed-only.dxf",
+                        ImportTest::DxfText(4).Polyline({{10, 10}, {70, 45}, {70, 10}, {10, 45}}, true).Text());
     ChosenFile file(crossed.path);
     std::vector<std::int32_t> hints;
     const HintHandler previous = HintHook;
     HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
     std::size_t boxesBeforeFinish = 0;
     TestSupport::ModalRuns* modal = nullptr;
-    TestSupport::ModalRuns runs(Dispatch({[&](DxfImportWizard& wizard) {
-                                              ClickNext(wizard);
-                                              ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
-                                              const std::vector<wxString> rows = ErrorRows(wizard);
-                                              ASSERT_EQ(rows.size(), 1u);
-                                              EXPECT_EQ(rows[0], wxString::FromUTF8(
-                                                                     "Fehler: Geschlossener Pfad mit Selbstüberschneidung."));
-                                              boxesBeforeFinish = modal->boxes.size();
-                                              ClickNext(wizard);
-                                              EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
-                                              EXPECT_TRUE(TestSupport::SaveWindowPicture(
-                                                  &wizard, PictureFolder() + "dxf-import-crossed-refused.png"));
-                                              ClickCancel(wizard);
-                                          },
-                                          {}}));
+    TestSupport::ModalRuns runs(Dispatch(
+        {[&](DxfImportWizard& wizard) {
+             ClickNext(wizard);
+             ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+             const std::vector<wxString> rows = ErrorRows(wizard);
+             ASSERT_EQ(rows.size(), 1u);
+             EXPECT_EQ(rows[0], wxString::FromUTF8("Fehler: Geschlossener Pfad mit Selbstüberschneidung."));
+             boxesBeforeFinish = modal->boxes.size();
+             ClickNext(wizard);
+             EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+             EXPECT_TRUE(TestSupport::SaveWindowPicture(&wizard, PictureFolder() + "dxf-import-crossed-refused.png"));
+             ClickCancel(wizard);
+         },
+         {}}));
     modal = &runs;
     wxCommandEvent command(wxEVT_MENU, Cmd::Import);
     frame->ProcessWindowEvent(command);
@@ -259,8 +257,9 @@ TEST(DxfImportDrawings, AFileOfASinglePointSaysThatNothingCanBeTaken)
     TestSupport::Settle();
 
     ASSERT_EQ(runs.boxes.size(), 1u);
-    EXPECT_EQ(runs.boxes[0].message, wxString::FromUTF8("Aus der DXF-Datei konnte nichts übernommen werden: Sie "
-                                                        "enthält keine Kontur, aus der sich ein Element machen lässt."));
+    EXPECT_EQ(runs.boxes[0].message,
+              wxString::FromUTF8("Aus der DXF-Datei konnte nichts übernommen werden: Sie "
+                                 "enthält keine Kontur, aus der sich ein Element machen lässt."));
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     open.ExpectUnchanged();
 }
@@ -311,10 +310,10 @@ TEST(DxfImportDrawings, ATextsExportComesBackWithoutACutOutInItsLetters)
                                               ClickNext(wizard);
                                               ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
                                               std::map<Halvorn::ElementCategory, int> offered = Offered(wizard);
-                                              EXPECT_EQ(offered[1], 1);             // the hole
-                                              EXPECT_EQ(offered[5], 0);             // no free contour
-                                              EXPECT_EQ(offered[6], 1);             // the letters
-                                              EXPECT_EQ(offered[7], 0);             // no open contours
+                                              EXPECT_EQ(offered[1], 1); // the hole
+                                              EXPECT_EQ(offered[5], 0); // no free contour
+                                              EXPECT_EQ(offered[6], 1); // the letters
+                                              EXPECT_EQ(offered[7], 0); // no open contours
                                               TestSupport::WaitForLayout(wizard.m_recognitionPage);
                                               EXPECT_TRUE(TestSupport::SaveWindowPicture(
                                                   &wizard, PictureFolder() + "dxf-import-power-recognition.png"));

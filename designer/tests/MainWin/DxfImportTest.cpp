@@ -66,7 +66,6 @@ namespace Types = Halvorn::PWCore::ElementTypeNumber;
 using Controller = DxfImportController;
 using namespace ImportRuns;
 
-
 void Press(wxWindow* window, wxWindowID id)
 {
     wxWindow* button = window->FindWindow(id);
@@ -293,21 +292,20 @@ TEST(DxfImport, EveryPageShowsTheWholeDrawing)
     const std::shared_ptr<Platte> panel = TestSupport::PanelWithHoles({});
     frame->AddCanvasPage("open.plw", false, panel);
     const Halvorn::Rect<double, 0u> drawing({0.0, 0.0}, {160.0, 100.0});
-    TestSupport::ModalRuns runs(Dispatch(
-        {[&](DxfImportWizard& wizard) {
-             const int width = wizard.m_optionsPage->m_canvas->GetClientSize().x;
-             EXPECT_TRUE(ShowsWhole(*wizard.m_optionsPage->m_canvas, drawing));
-             ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
-             ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
-             EXPECT_EQ(wizard.m_recognitionPage->m_canvas->GetClientSize().x, width);
-             EXPECT_TRUE(ShowsWhole(*wizard.m_recognitionPage->m_canvas, drawing));
-             ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
-             ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_referencePage);
-             EXPECT_EQ(wizard.m_referencePage->m_canvas->GetClientSize().x, width);
-             EXPECT_TRUE(ShowsWhole(*wizard.m_referencePage->m_canvas, drawing));
-             ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_CANCEL)));
-         },
-         {}}));
+    TestSupport::ModalRuns runs(Dispatch({[&](DxfImportWizard& wizard) {
+                                              const int width = wizard.m_optionsPage->m_canvas->GetClientSize().x;
+                                              EXPECT_TRUE(ShowsWhole(*wizard.m_optionsPage->m_canvas, drawing));
+                                              ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+                                              ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+                                              EXPECT_EQ(wizard.m_recognitionPage->m_canvas->GetClientSize().x, width);
+                                              EXPECT_TRUE(ShowsWhole(*wizard.m_recognitionPage->m_canvas, drawing));
+                                              ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+                                              ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_referencePage);
+                                              EXPECT_EQ(wizard.m_referencePage->m_canvas->GetClientSize().x, width);
+                                              EXPECT_TRUE(ShowsWhole(*wizard.m_referencePage->m_canvas, drawing));
+                                              ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_CANCEL)));
+                                          },
+                                          {}}));
     Controller import(frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
     import.Run(wxString::FromUTF8(Panel160));
     EXPECT_EQ(runs.dialogs.size(), 1u);

@@ -158,7 +158,8 @@ TEST_F(RecognitionFixture, UnitsFromTheFile)
         bool fromFile;
         std::int32_t unit;
         double millimetres; // per drawing unit, as the scale takes it
-    } cases[] = {{4, true, 0, 1.0}, {1, true, 1, 25.4}, {5, true, 2, 10.0}, {6, true, 2, 1000.0}, {-1, false, 2, 1000.0}};
+    } cases[] = {
+        {4, true, 0, 1.0}, {1, true, 1, 25.4}, {5, true, 2, 10.0}, {6, true, 2, 1000.0}, {-1, false, 2, 1000.0}};
     // Each case starts from the unit the one before left.
     for (const auto& c : cases) {
         DxfText drawing(c.insunits);
