@@ -1,6 +1,7 @@
 // A DXF drawing imported as a user opens one: written to a file of this
 // process (in /dev/shm when there is one) and read by CadFile, through the
-// reader, the creation of the paths and the resolving of block inserts. The
+// reader, the creation of the paths and the resolving of block inserts, whose
+// layers must be one per path. The
 // import's own errors (Halvorn::Goof) are answers, not findings.
 #include "Dxf/CadFile.h"
 #include "Support/Goof.h"
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     try {
         Halvorn::CadFile drawing(wxString::FromUTF8(path));
-        (void)drawing.GetShapes().size();
+        if (drawing.GetShapeLayers().size() != drawing.GetShapes().size())
+            __builtin_trap();
     } catch (const Halvorn::Goof&) {
     }
     return 0;

@@ -1,11 +1,14 @@
 // A CAD drawing read from a file: the paths its entities describe, in
-// drawing units, and the unit the file declares. DXF is the format read.
+// drawing units, the layer of each and the unit the file declares. DXF is
+// the format read.
 #pragma once
 
 #include "Paths/Path.h"
 
 #include <cstdint>
 #include <list>
+#include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -49,6 +52,9 @@ public:
     // half circles, a polyline with bulges as one path per segment), then
     // the contents of their inserts. The caller may splice them out.
     std::list<Path>& GetShapes() { return shapes_; }
+    // The layer name of each path of GetShapes as read, in the same order
+    // (the insert's layer for what a block draws on layer "0").
+    const std::vector<std::string>& GetShapeLayers() const { return layers_; }
     std::int32_t GetUnitState() const { return unitState_; }
     // Millimetres per drawing unit when the unit state is KnownUnit, else 1.0.
     double GetUnitFactor() const { return unitState_ == KnownUnit ? unitFactor_ : 1.0; }
@@ -58,6 +64,7 @@ private:
     void ReadDxf(const wxString& path);
 
     std::list<Path> shapes_;
+    std::vector<std::string> layers_;
     std::int32_t unitState_ = NoUnit;
     double unitFactor_ = 1.0;
 };

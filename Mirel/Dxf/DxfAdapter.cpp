@@ -58,7 +58,7 @@ std::string UpperCase(const std::string& text)
 
 CadFile::DxfAdapter::DxfAdapter(CadFile& loader) : loader_(&loader)
 {
-    blocks_.push_back({"BlockfreeEntitySection", {}, {}, Point<double, 0u>(0.0, 0.0)});
+    blocks_.push_back({"BlockfreeEntitySection", {}, {}, {}, Point<double, 0u>(0.0, 0.0)});
 }
 
 void CadFile::DxfAdapter::NoteGeometry()
@@ -69,14 +69,16 @@ void CadFile::DxfAdapter::NoteGeometry()
 
 void CadFile::DxfAdapter::MakePath(const AbsCurveVar& curve)
 {
-    blocks_[currentBlock_].paths.push_back(ElementTransformation(Transformation(Identity(), offset_), curve));
+    DxfBlock& block = blocks_[currentBlock_];
+    block.paths.push_back(ElementTransformation(Transformation(Identity(), offset_), curve));
+    block.layers.push_back(getAttributes().layer);
 }
 
 void CadFile::DxfAdapter::addBlock(const DXFLib::DL_BlockData& data)
 {
     NoteGeometry();
     const Point<double, 0u> base(data.bpx, data.bpy);
-    blocks_.push_back({data.name, {}, {}, base});
+    blocks_.push_back({data.name, {}, {}, {}, base});
     currentBlock_ = blocks_.size() - 1;
     offset_ = Point<double, 0u>(-base.x, -base.y);
 }
@@ -224,7 +226,7 @@ void CadFile::DxfAdapter::addInsert(const DXFLib::DL_InsertData& data)
 {
     NoteGeometry();
     blocks_[currentBlock_].inserts.push_back(
-        {data.name, Point<double, 0u>(data.ipx, data.ipy), data.sx, data.sy, data.angle});
+        {data.name, Point<double, 0u>(data.ipx, data.ipy), data.sx, data.sy, data.angle, getAttributes().layer});
 }
 
 void CadFile::DxfAdapter::addHatch(const DXFLib::DL_HatchData&)
@@ -249,27 +251,48 @@ void CadFile::DxfAdapter::setVariableInt(const std::string& name, int value, int
     if (name.size() > 50)
         return;
     const std::string key = UpperCase(name);
-    if (unitState_ == GeometryFirst || unitState_ == UnitConflict)
+    if (unitState_ == GeometryFirst)
         return;
-    double size = 0.0;
-    if (key == "$MEASUREMENT") {
+    if (key == "$INSUNITS") {
+        // 0 is "unitless": no unit named.
+        if (value >= 1 && value <= 20)
+            insertionUnit_.Note(InsUnitSizes[value - 1]);
+    } else if (key == "$MEASUREMENT") {
         if (value == 0)
-            size = 25.4;
+            measurement_.Note(25.4);
         else if (value == 1)
-            size = 1.0;
-        else
-            return;
-    } else if (key == "$INSUNITS") {
-        size = value >= 1 && value <= 20 ? InsUnitSizes[value - 1] : 1.0;
+            measurement_.Note(1.0);
     } else {
         return;
     }
-    if (unitState_ == KnownUnit && std::fabs(size - unitFactor_) > 1e-4) {
-        unitState_ = UnitConflict;
-        return;
-    }
-    unitState_ = KnownUnit;
-    unitFactor_ = size;
+    if (insertionUnit_.count > 0 || measurement_.count > 0)
+        unitState_ = KnownUnit;
+}
+
+void CadFile::DxfAdapter::UnitVariable::Note(double named)
+{
+    if (count == 0)
+        size = named;
+    else if (std::fabs(named - size) > 1e-4)
+        conflict = true;
+    ++count;
+}
+
+std::int32_t CadFile::DxfAdapter::UnitState() const
+{
+    // $INSUNITS names the unit of the coordinates; $MEASUREMENT only tells
+    // the imperial from the metric standard, which stands for the unit only
+    // where no $INSUNITS names one.
+    const UnitVariable& named = insertionUnit_.count > 0 ? insertionUnit_ : measurement_;
+    if (named.count == 0)
+        return unitState_;
+    return named.conflict ? UnitConflict : KnownUnit;
+}
+
+double CadFile::DxfAdapter::UnitFactor() const
+{
+    const UnitVariable& named = insertionUnit_.count > 0 ? insertionUnit_ : measurement_;
+    return named.count > 0 ? named.size : 1.0;
 }
 
 CadFile::DxfAdapter::DxfBlock& CadFile::DxfAdapter::FindBlock(const std::string& name)
@@ -288,8 +311,12 @@ void CadFile::DxfAdapter::ResolveBlock(DxfBlock& container, const DxfInsert& ins
                                       0.0);
     const Transformation placement(deformation, insert.insertionPoint - container.basePoint);
     const std::size_t expected = container.paths.size() + inserted.paths.size();
-    for (const Path& path : inserted.paths)
-        container.paths.push_back(TransformPath(placement, path));
+    for (std::size_t i = 0; i < inserted.paths.size(); ++i) {
+        container.paths.push_back(TransformPath(placement, inserted.paths[i]));
+        // What a block draws on layer "0" is drawn on the insert's layer.
+        const std::string& layer = inserted.layers[i];
+        container.layers.push_back(layer == "0" ? insert.layer : layer);
+    }
     if (container.paths.size() != expected)
         throw IOError("Dxf BlockResolving incomplete consumed childs");
 }
@@ -330,6 +357,7 @@ void CadFile::DxfAdapter::ResolveBlocks()
     }
     for (const Path& path : blocks_.front().paths)
         loader_->shapes_.push_back(path);
+    loader_->layers_ = blocks_.front().layers;
 }
 
 } // namespace Halvorn

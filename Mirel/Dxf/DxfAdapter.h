@@ -2,9 +2,9 @@
 // into paths (lines, arcs, elliptical arcs, polylines, NURBS), one per entity
 // and one per segment of a polyline with bulges, keeps every block's paths
 // apart, resolves block inserts after the reading and tells the drawing
-// unit the header declares. Coordinates stay in drawing units; the third
-// coordinate, extrusions, layers, colours, line types and every other
-// entity are ignored.
+// unit the header declares, and the layer each path was drawn on.
+// Coordinates stay in drawing units; the third coordinate, extrusions,
+// colours, line types and every other entity are ignored.
 #pragma once
 
 #include "Curves/AbsCurveVar.h"
@@ -56,20 +56,27 @@ public:
     void addHatchEdge(const DXFLib::DL_HatchEdgeData& data) override;
     // Finishes a polyline or a hatch.
     void endEntity() override;
-    // "$INSUNITS" and "$MEASUREMENT" (any case) set the unit unless geometry
-    // came first.
+    // "$INSUNITS" and "$MEASUREMENT" (any case) name the unit unless
+    // geometry came first: $INSUNITS 1 to 20 (0 and other values name none),
+    // $MEASUREMENT 0 inch and 1 millimetre.
     void setVariableInt(const std::string& name, int value, int code) override;
 
     // Resolves every insert whose block holds no unresolved inserts itself,
     // from the last block to block 0, as long as that resolves any, then
-    // appends copies of block 0's paths to the loader's shapes. Inserts of
+    // appends copies of block 0's paths to the loader's shapes and gives it
+    // their layers (what a block draws on layer "0" takes the insert's). Inserts of
     // blocks that insert themselves, directly or not, are left out. Throws
     // Halvorn::IOError "Dxf BlockResolving Block not found" for an insert of
     // an undefined block in any block.
     void ResolveBlocks();
 
-    std::int32_t UnitState() const { return unitState_; }
-    double UnitFactor() const { return unitFactor_; }
+    // KnownUnit when an $INSUNITS named the unit, else when $MEASUREMENT
+    // did; UnitConflict when the variables that decide named different
+    // units; else NoUnit or GeometryFirst.
+    std::int32_t UnitState() const;
+    // Millimetres per drawing unit of the deciding variables (their first
+    // value); 1.0 when none named a unit.
+    double UnitFactor() const;
 
 private:
     struct DxfInsert {
@@ -78,10 +85,12 @@ private:
         double scaleX = 1.0;
         double scaleY = 1.0;
         double rotation = 0.0; // degrees
+        std::string layer;
     };
     struct DxfBlock {
         std::string name;
         std::vector<Path> paths; // relative to the base point
+        std::vector<std::string> layers; // one per path
         std::vector<DxfInsert> inserts;
         Point<double, 0u> basePoint;
     };
@@ -98,8 +107,19 @@ private:
     void ResolveBlock(DxfBlock& container, const DxfInsert& insert);
 
     std::int32_t entityKind_ = 0; // 0 none, 1 polyline, 2 hatch
+    // One kind of unit variable as the header gave it.
+    struct UnitVariable {
+        std::int32_t count = 0;
+        double size = 0.0; // the first value, millimetres
+        bool conflict = false;
+        void Note(double named);
+    };
+
+    // NoUnit, then KnownUnit once a unit variable named a unit or
+    // GeometryFirst when geometry came before.
     std::int32_t unitState_ = NoUnit;
-    double unitFactor_ = 1.0;
+    UnitVariable insertionUnit_;
+    UnitVariable measurement_;
     CadFile* loader_;
     std::size_t currentBlock_ = 0;
     std::vector<DxfBlock> blocks_;

@@ -28,6 +28,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -282,6 +283,19 @@ void DxfImportController::OnPageSwitch(wxWizardEvent& event)
             return;
         }
     } else if (page == wizard_->m_recognitionPage) {
+        // A panel or an outline needs the drawing's outline: without one
+        // the import makes nothing, and says so, instead of putting the
+        // drawing into whatever document is open.
+        if (event.GetDirection() && LacksNeededOutline()) {
+            wxString text =
+                wxGetTranslation(L"In der Zeichnung wurde keine geschlossene Außenkontur gefunden, die die "
+                                 L"Frontplatte umreißt. Ohne sie kann keine Plattenkontur übernommen werden.");
+            if (!model_.Problems.empty())
+                text += "\n" + wxGetTranslation(L"Die Fehlerliste zeigt, was dabei verworfen wurde.");
+            wxMessageBox(text, wxGetTranslation(L"DXF-Importassistent"), wxOK | wxICON_WARNING, wizard_);
+            event.Veto();
+            return;
+        }
         if (event.GetDirection() && mode_ != OutlineOfDialog)
             PrepareReferencePage();
         else

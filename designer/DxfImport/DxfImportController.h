@@ -92,9 +92,13 @@ public:
     // ---- Loading, units and size.
 
     // The file into the model with its unit: a recognised unit's entry of
-    // the unit choice marked " (erkannt)" and selected, else a box saying
+    // the unit choice marked " (erkannt)" and selected (a unit other than
+    // millimetre and inch added as a third entry first), else a box saying
     // the unit was not recognised. False, logged, when it cannot be read.
     bool LoadDxfFile(const wxString& path);
+    // The translated name of the model's drawing unit ("Millimeter",
+    // "Zoll", or the unit the file names: "Meter", ...).
+    wxString DrawingUnitName() const;
     // "<w> <unit> x <h> <unit>" of the drawing's own numbers ("%0.2f "),
     // empty when both round to 0 thousandths.
     wxString GetDrawingSizeText() const;
@@ -128,8 +132,9 @@ public:
     // ---- Page switches and the recognition run.
 
     // Before a page change: the options page runs the recognition (and may
-    // veto), the views are handed between the pages, the reference-point
-    // page prepared.
+    // veto), the recognition page refuses to go on without an outline the
+    // import needs, the views are handed between the pages, the
+    // reference-point page prepared.
     void OnPageSwitch(wxWizardEvent& event);
     // Leaving the options page: false when the change is vetoed (invalid
     // options, a failed or cancelled run: a box says why).
@@ -144,6 +149,13 @@ public:
     // The reference crosses into the cross list (" %d", "%0.2f"); hidden
     // without crosses or with the recognition of crosses off.
     void FillReferenceCrossList();
+    // Whether the last run derived an element (the tree holds one): without,
+    // leaving the options page is refused with a box.
+    bool HasImportableElements() const;
+    // Whether the import needs the drawing's outline (a new panel of the
+    // whole panel or its outline only, the outline dialog's outline) and
+    // the last run derived none: finishing is then refused with a box.
+    bool LacksNeededOutline() const;
 
     // ---- Reference point.
 

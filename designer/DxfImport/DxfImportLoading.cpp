@@ -6,6 +6,7 @@
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
 
+#include "Import/DrawingUnits.h"
 #include "Other/LengthUnits.h"
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
@@ -28,6 +29,8 @@ bool DxfImportController::LoadDxfFile(const wxString& path)
     }
     wxChoice* units = optionsPanel_->m_unitChoice;
     const int unit = model_.Options.DrawingUnit;
+    if (model_.Options.DrawingUnitFromFile && unit == 2 && units->GetCount() == 2)
+        units->Append(DrawingUnitName());
     if (model_.Options.DrawingUnitFromFile && unit >= 0 && static_cast<unsigned>(unit) < units->GetCount()) {
         units->SetString(static_cast<unsigned>(unit),
                          units->GetString(static_cast<unsigned>(unit)) + " (" + wxGetTranslation(L"erkannt") + ")");
@@ -39,6 +42,13 @@ bool DxfImportController::LoadDxfFile(const wxString& path)
     return true;
 }
 
+wxString DxfImportController::DrawingUnitName() const
+{
+    if (model_.Options.DrawingUnit == 2)
+        return Halvorn::DrawingUnitName(model_.Options.DrawingUnitFactor);
+    return GetUnitName(model_.Options.DrawingUnit, false);
+}
+
 wxString DxfImportController::GetDrawingSizeText() const
 {
     const Halvorn::Rect<double, 0u> box = model_.GetLayerBounds();
@@ -46,7 +56,7 @@ wxString DxfImportController::GetDrawingSizeText() const
     const long long height = std::llround(box.Height() * 1000.0);
     if (width == 0 && height == 0)
         return wxString();
-    const wxString unit = GetUnitName(model_.Options.DrawingUnit, false);
+    const wxString unit = DrawingUnitName();
     return wxString::Format("%0.2f ", static_cast<double>(width) / 1000.0) + unit + " x " +
            wxString::Format("%0.2f ", static_cast<double>(height) / 1000.0) + unit;
 }

@@ -9,7 +9,10 @@
 #include "dlgOther/Import/ImportLists.h"
 #include "dlgOther/Import/PathCanvas.h"
 
+#include "Import/ElementTree.h"
 #include "Other/Hooks.h"
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -115,6 +118,14 @@ bool DxfImportController::LeaveOptionsPage()
                      wxOK | wxICON_ERROR, wizard_);
         return false;
     }
+    // A drawing that gives nothing is refused here, not by a Finish that
+    // closes the wizard without a word.
+    if (!HasImportableElements()) {
+        wxMessageBox(wxGetTranslation(L"Aus der DXF-Datei konnte nichts übernommen werden: Sie enthält keine "
+                                      L"Kontur, aus der sich ein Element machen lässt."),
+                     wxGetTranslation(L"DXF-Importassistent"), wxOK | wxICON_WARNING, wizard_);
+        return false;
+    }
     return true;
 }
 
@@ -163,4 +174,24 @@ void DxfImportController::FillReferenceCrossList()
         crossList_->AppendCross(number++, centre.x, centre.y);
     crossList_->Show();
     referencePanel_->Layout();
+}
+
+bool DxfImportController::HasImportableElements() const
+{
+    for (const Halvorn::ElementTree::Node& node : model_.Elements.Nodes())
+        if (node.value.kind == Halvorn::ElementNodeKind && node.value.element != nullptr)
+            return true;
+    return false;
+}
+
+bool DxfImportController::LacksNeededOutline() const
+{
+    const bool needed = mode_ == OutlineOfDialog || (mode_ == NewPanel && model_.Options.ImportMode != 2);
+    if (!needed)
+        return false;
+    for (const Halvorn::ElementTree::Node& node : model_.Elements.Nodes())
+        if (node.value.kind == Halvorn::ElementNodeKind && node.value.element != nullptr &&
+            node.value.element->GetType() == Halvorn::PWCore::ElementTypeNumber::Border)
+            return false;
+    return true;
 }

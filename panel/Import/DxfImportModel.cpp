@@ -96,6 +96,8 @@ ScaleResult DxfImportModel::ComputeScale() const
     result.Factor = Options.ScaleReal / a;
     if (Options.DrawingUnit == 1)
         result.Factor *= 25.4;
+    else if (Options.DrawingUnit == 2)
+        result.Factor *= Options.DrawingUnitFactor;
     if (Options.MoveToOrigin) {
         const Rect<double, 0u> bounds = GetLayerBounds();
         result.Offset = {-result.Factor * bounds.Left(), -result.Factor * bounds.Bottom()};

@@ -39,8 +39,11 @@ namespace Halvorn {
 
 // The options of an import; the wizard's controls edit the model's copy.
 struct ImportOptions {
-    // 0 millimetre, 1 inch.
+    // 0 millimetre, 1 inch, 2 the other unit the file names
+    // (DrawingUnitFactor).
     std::int32_t DrawingUnit = 0;
+    // Millimetres per drawing unit of unit 2; set by LoadFile.
+    double DrawingUnitFactor = 1.0;
     // LoadFile took the unit from the file.
     bool DrawingUnitFromFile = false;
     // The scale ratio ScaleDrawing : ScaleReal.
@@ -121,7 +124,8 @@ public:
     // stream, stores the value, emits GapToleranceValid(true), then
     // GapToleranceChanged(mm).
     void SetGapTolerance(double millimetres);
-    // Factor ScaleReal / ScaleDrawing (times 25.4 for inch drawings); with
+    // Factor ScaleReal / ScaleDrawing (times 25.4 for inch drawings, times
+    // DrawingUnitFactor for unit 2); with
     // MoveToOrigin the offset that puts the lower left corner of the layer
     // "Layer0" on the origin, else (0, 0). Throws Halvorn::ValueError
     // "Fehler: Angegebene Skalierung führt zu Division durch Null."
@@ -152,12 +156,17 @@ public:
     // ---- Loading and recognition.
 
     // Reads the DXF file into the layer "Layer0" (the only layer kept) and
-    // selects it; takes the drawing unit from the file when it states mm or
-    // inch. Throws what reading throws; the layers are then unchanged.
+    // selects it, noting which paths lie on an engraving layer
+    // (OnEngravingLayer); takes the drawing unit from the file when it
+    // states one: millimetre and inch as units 0 and 1, any other as unit 2
+    // of its size. Throws what reading throws; the layers are then
+    // unchanged.
     void LoadFile(const wxString& path);
     // Runs the recognition on the selected layers: the paths preprocessed,
     // classified into shapes, sorted into the shape tree, duplicates
-    // removed. Every output of an earlier run is replaced.
+    // removed. The paths of "Layer0" on an engraving layer take no part:
+    // scaled, they become EngravingPaths. Every output of an earlier run is
+    // replaced.
     void RecogniseShapes();
     // The first stages on the paths: short paths dropped, the scale
     // applied, closed contours searched (crosses too), self-intersecting
@@ -184,8 +193,9 @@ public:
     // a ticked category group per category (in the order of its first
     // element), the outline directly below the root; then the help elements
     // (see AddHelpElements, AddCrossElements): with RecogniseCrosses off the
-    // crosses' strokes go with the open paths (category 7); with
-    // OpenContours 1 none of categories 7 to 10 are made.
+    // crosses' strokes go with the open paths (category 7); the engravings
+    // (EngravingPaths) one help element under a category group 6; with
+    // OpenContours 1 none of categories 6 to 10 are made.
     void BuildElements(ShapeTree& shapes);
     // The elements of the tree's shapes in the preview panel, the outline
     // first when there is one. ImportMode 1: the child of the root with the
@@ -263,6 +273,11 @@ public:
     std::int64_t FileCounter = 0;
     LayerMap Layers;
     std::map<wxString, bool> LayerSelection;
+    // One per path of "Layer0": it lies on an engraving layer (one whose
+    // name begins with "engraving", as the program's own DXF export names
+    // the layers of its engravings), so that a letter's closed stroke is
+    // never taken for a contour to mill.
+    std::vector<bool> OnEngravingLayer;
     ShapeTree Shapes;
     ElementTree Elements;
     std::shared_ptr<PWCore::Platte> PreviewPanel;
@@ -279,6 +294,8 @@ public:
     std::vector<BasicShape2dVar> RecognisedShapes;
     std::vector<Path> OpenHelpPaths;
     std::vector<Path> OverlapPaths;
+    // The paths of the engraving layers, scaled as the others.
+    std::vector<Path> EngravingPaths;
     // A loop below this share of a contour's length is cut out.
     const double LoopSizeFactor = 0.01;
     // Paths shorter than this (mm) are dropped.

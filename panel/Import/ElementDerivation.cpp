@@ -153,8 +153,17 @@ void DxfImportModel::BuildElements(ShapeTree& shapes)
     open.insert(open.end(), OpenHelpPaths.begin(), OpenHelpPaths.end());
     Progress.NextState(Translated("Erzeuge Hilfselemente"),
                        static_cast<std::int64_t>(crosses.size() + open.size() + SelfIntersectingPaths.size() +
-                                                 TooSmallPaths.size() + OverlapPaths.size()));
+                                                 TooSmallPaths.size() + OverlapPaths.size() +
+                                                 (EngravingPaths.empty() ? 0 : 1)));
     if (Options.OpenContours != 1) {
+        // The drawing's engravings stay a drawing to look at: none of their
+        // letters is milled.
+        if (!EngravingPaths.empty()) {
+            ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(6));
+            Progress.Step();
+            File(Elements, group,
+                 ElementContainer{ElementNodeKind, MakeHelpElement(EngravingPaths), 6, wxString(), true});
+        }
         AddHelpElements(open, 7);
         AddHelpElements(SelfIntersectingPaths, 8);
         AddHelpElements(TooSmallPaths, 10);

@@ -15,9 +15,11 @@
 #include "Paths/PathTransformation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include <wx/intl.h>
 
@@ -32,6 +34,19 @@ wxString Translated(const char* source)
     return wxGetTranslation(wxString::FromUTF8(source));
 }
 
+// The program's DXF export draws its engravings on layers "engraving" and
+// a colour number.
+bool IsEngravingLayer(const std::string& name)
+{
+    constexpr std::string_view prefix = "engraving";
+    if (name.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 void DxfImportModel::LoadFile(const wxString& path)
@@ -39,21 +54,31 @@ void DxfImportModel::LoadFile(const wxString& path)
     SourcePath = path;
     CadFile file(path);
     std::list<Path>& read = file.GetShapes();
+    const std::vector<std::string>& layerNames = file.GetShapeLayers();
     Layers.clear();
+    OnEngravingLayer.clear();
     std::vector<Path>& layer = Layers[DrawingLayer];
     layer.reserve(read.size());
-    for (Path& p : read)
+    for (Path& p : read) {
+        const std::size_t index = layer.size();
+        OnEngravingLayer.push_back(index < layerNames.size() && IsEngravingLayer(layerNames[index]));
         layer.push_back(std::move(p));
+    }
     LayerSelection[DrawingLayer] = true;
     const double factor = file.GetUnitFactor();
-    if (file.GetUnitState() == CadFile::KnownUnit && ShapeValuesEqual(factor, 1.0, 1e-6)) {
+    const bool known = file.GetUnitState() == CadFile::KnownUnit && std::isfinite(factor) && factor > 0.0;
+    Options.DrawingUnitFromFile = known;
+    if (!known)
+        return;
+    if (ShapeValuesEqual(factor, 1.0, 1e-6)) {
         Options.DrawingUnit = 0;
-        Options.DrawingUnitFromFile = true;
-    } else if (file.GetUnitState() == CadFile::KnownUnit && ShapeValuesEqual(factor, 25.4, 1e-6)) {
+    } else if (ShapeValuesEqual(factor, 25.4, 1e-6)) {
         Options.DrawingUnit = 1;
-        Options.DrawingUnitFromFile = true;
     } else {
-        Options.DrawingUnitFromFile = false;
+        // The unit the file names, whatever it is: a drawing in metres is
+        // read in metres.
+        Options.DrawingUnit = 2;
+        Options.DrawingUnitFactor = factor;
     }
 }
 
@@ -61,13 +86,25 @@ void DxfImportModel::RecogniseShapes()
 {
     Shapes.Clear(true);
     Problems.clear();
+    EngravingPaths.clear();
     std::vector<Path> working;
+    std::vector<Path> engravings;
     for (const auto& [name, paths] : Layers) {
         const auto selected = LayerSelection.try_emplace(name, false).first;
-        if (selected->second)
-            working.insert(working.end(), paths.begin(), paths.end());
+        if (!selected->second)
+            continue;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const bool engraved = name == DrawingLayer && i < OnEngravingLayer.size() && OnEngravingLayer[i];
+            (engraved ? engravings : working).push_back(paths[i]);
+        }
     }
     PreprocessPaths(working);
+    if (!engravings.empty()) {
+        const Transformation scaling = MakeScaling(ComputeScale());
+        for (const Path& path : engravings)
+            if (!(path.LengthWithOptions(LengthEpsilon) < LengthEpsilon))
+                EngravingPaths.push_back(TransformPathCopy(scaling, path));
+    }
     DetectShapes();
 
     Progress.NextState(Translated("Sortiere Formen"), static_cast<std::int64_t>(RecognisedShapes.size()));

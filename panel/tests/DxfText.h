@@ -1,6 +1,6 @@
 // Small DXF drawings written as text by the import tests: a header stating
 // the unit ($INSUNITS) and entities of lines, arcs, circles and light
-// polylines.
+// polylines, on layer "0" or a layer named.
 #pragma once
 
 #include <cstdint>
@@ -25,20 +25,33 @@ public:
     // no header.
     explicit DxfText(std::int32_t unit = 4) : unit_(unit) { body_.precision(17); }
 
+    // The layer of the entities that follow ("0" until set).
+    DxfText& OnLayer(const std::string& layer)
+    {
+        layer_ = layer;
+        return *this;
+    }
+
     DxfText& Line(double x0, double y0, double x1, double y1)
     {
-        body_ << "0\nLINE\n8\n0\n10\n" << x0 << "\n20\n" << y0 << "\n11\n" << x1 << "\n21\n" << y1 << "\n";
+        body_ << "0\nLINE\n8\n"
+              << layer_ << "\n10\n"
+              << x0 << "\n20\n"
+              << y0 << "\n11\n"
+              << x1 << "\n21\n"
+              << y1 << "\n";
         return *this;
     }
     DxfText& Circle(double cx, double cy, double r)
     {
-        body_ << "0\nCIRCLE\n8\n0\n10\n" << cx << "\n20\n" << cy << "\n40\n" << r << "\n";
+        body_ << "0\nCIRCLE\n8\n" << layer_ << "\n10\n" << cx << "\n20\n" << cy << "\n40\n" << r << "\n";
         return *this;
     }
     // Angles in degrees, counter-clockwise from the start to the end angle.
     DxfText& Arc(double cx, double cy, double r, double start, double end)
     {
-        body_ << "0\nARC\n8\n0\n10\n"
+        body_ << "0\nARC\n8\n"
+              << layer_ << "\n10\n"
               << cx << "\n20\n"
               << cy << "\n40\n"
               << r << "\n50\n"
@@ -48,7 +61,7 @@ public:
     }
     DxfText& Polyline(const std::vector<Vertex>& vertices, bool closed)
     {
-        body_ << "0\nLWPOLYLINE\n8\n0\n90\n" << vertices.size() << "\n70\n" << (closed ? 1 : 0) << "\n";
+        body_ << "0\nLWPOLYLINE\n8\n" << layer_ << "\n90\n" << vertices.size() << "\n70\n" << (closed ? 1 : 0) << "\n";
         for (const Vertex& v : vertices) {
             body_ << "10\n" << v.x << "\n20\n" << v.y << "\n";
             if (v.bulge != 0.0)
@@ -69,6 +82,7 @@ public:
 
 private:
     std::int32_t unit_;
+    std::string layer_ = "0";
     std::ostringstream body_;
 };
 

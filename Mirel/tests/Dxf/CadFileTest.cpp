@@ -107,12 +107,19 @@ TEST(CadFile, UnitStateAndFactorFromTheHeader)
         double factor;
     } const cases[] = {
         {Lines({"9", "$INSUNITS", "70", "4", "9", "$MEASUREMENT", "70", "1"}), false, 1, 1.0},
-        {Lines({"9", "$INSUNITS", "70", "4", "9", "$MEASUREMENT", "70", "0"}), false, 3, 1.0},
+        // $INSUNITS names the unit; $MEASUREMENT stands for it only without
+        // one, in whatever order the header gives them.
+        {Lines({"9", "$INSUNITS", "70", "4", "9", "$MEASUREMENT", "70", "0"}), false, 1, 1.0},
+        {Lines({"9", "$MEASUREMENT", "70", "0", "9", "$INSUNITS", "70", "6"}), false, 1, 1000.0},
+        {Lines({"9", "$MEASUREMENT", "70", "0"}), false, 1, 25.4},
+        {Lines({"9", "$INSUNITS", "70", "0", "9", "$MEASUREMENT", "70", "0"}), false, 1, 25.4},
         {Lines({"9", "$insunits", "70", "1"}), true, 1, 25.4},
-        {Lines({"9", "$INSUNITS", "70", "0"}), false, 1, 1.0},
+        // "Unitless" and values outside the table name no unit.
+        {Lines({"9", "$INSUNITS", "70", "0"}), false, 0, 1.0},
+        {Lines({"9", "$INSUNITS", "70", "21"}), true, 2, 1.0},
         {Lines({"9", "$INSUNITS", "70", "6"}), false, 1, 1000.0},
-        {Lines({"9", "$INSUNITS", "70", "21"}), false, 1, 1.0},
         {Lines({"9", "$MEASUREMENT", "70", "2"}), false, 0, 1.0},
+        {Lines({"9", "$INSUNITS", "70", "4", "9", "$INSUNITS", "70", "5"}), false, 3, 1.0},
         {"", true, 2, 1.0},
         {"", false, 0, 1.0},
     };
@@ -126,6 +133,24 @@ TEST(CadFile, UnitStateAndFactorFromTheHeader)
         EXPECT_EQ(cad.GetUnitFactor(), c.factor) << c.header;
         EXPECT_EQ(cad.GetShapes().size(), c.line ? 1u : 0u);
     }
+}
+
+// Each path keeps its entity's layer; what a block draws on layer "0"
+// takes the layer of its insert, the rest keeps its own.
+TEST(CadFile, PathsKeepTheirLayers)
+{
+    const std::string text =
+        Lines({"0", "SECTION", "2",  "BLOCKS", "0",  "BLOCK", "8",  "0", "2",  "B", "10", "0",      "20", "0",
+               "0", "LINE",    "8",  "0",      "10", "0",     "20", "0", "11", "1", "21", "0",      "0",  "LINE",
+               "8", "holes",   "10", "0",      "20", "1",     "11", "1", "21", "1", "0",  "ENDBLK", "0",  "ENDSEC"}) +
+        Entities({"0",  "LWPOLYLINE", "8",  "engraving007", "90", "3",       "70", "0", "10", "0",
+                  "20", "0",          "42", "0.5",          "10", "2",       "20", "0", "10", "4",
+                  "20", "1",          "0",  "INSERT",       "8",  "outline", "2",  "B", "10", "5",
+                  "20", "6",          "0",  "CIRCLE",       "10", "9",       "20", "9", "40", "1"});
+    const TempFile file("layers.dxf", text);
+    CadFile cad(file.Path());
+    ASSERT_EQ(cad.GetShapes().size(), 6u);
+    EXPECT_THAT(cad.GetShapeLayers(), ElementsAre("engraving007", "engraving007", "0", "0", "outline", "holes"));
 }
 
 TEST(CadFile, UnitVariablesAfterGeometryAreIgnored)

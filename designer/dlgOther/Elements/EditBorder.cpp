@@ -94,6 +94,8 @@ const VisibilityRow Visibility[] = {
     {{Bd::BrushDirLabel, Bd::BrushDir, -1}},
     {{Bd::BrushDir, Bd::BrushDir, -1}},
     {{Bd::GrindEdges, Bd::GrindEdges, -1}},
+    // An empty frame would stand squeezed where the box is not offered.
+    {{Bd::ExtraWork, Bd::GrindEdges, -1}},
     {{Bd::RemarkUtf8, Bd::RemarkUtf8, -1}},
     {{-1}},
 };
@@ -296,7 +298,7 @@ void hvnEditBorder::CreateControls()
     unitGrid->Add(units(inchBox, Bd::WidthUnits), 0, flags, 3);
     unitGrid->AddSpacer(1);
     unitGrid->AddSpacer(1);
-    auto* extra = new wxStaticBoxSizer(wxHORIZONTAL, this, T(L"Zusatzarbeiten"));
+    auto* extra = new wxStaticBoxSizer(new wxStaticBox(this, Bd::ExtraWork, T(L"Zusatzarbeiten")), wxHORIZONTAL);
     inchCell->Add(extra, 0, wxGROW | wxALL, 3);
     extra->Add(check(extra->GetStaticBox(), Bd::GrindEdges, T(L"Kanten schleifen")), 0, wxALL, 3);
 

@@ -49,6 +49,8 @@ inline constexpr int DxfFile = 10200;
 inline constexpr int DxfFileLabel = 10236;
 inline constexpr int RefPointLabel = 10297;
 inline constexpr int PrintOptions = 10318;
+// The frame "Zusatzarbeiten" around "Kanten schleifen", shown with it.
+inline constexpr int ExtraWork = 10319;
 inline constexpr int BrushDirLabel = 10362;
 } // namespace BorderDialogId
 

@@ -50,7 +50,7 @@ DxfImportOptionsPanel::DxfImportOptionsPanel(wxWindow* parent, Halvorn::ImportOp
 {
     wxArrayString units;
     units.Add("mm");
-    units.Add("''");
+    units.Add(GetUnitName(UnitInch, false));
     m_unitChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, units, 0);
 
     m_scaleFirst =

@@ -64,6 +64,8 @@ public:
     // A scale field was edited; always emitted with true.
     boost::signals2::signal<bool(bool)> ScaleSignal;
 
+    // "mm" and the unit name of inch (units 0 and 1); the import adds the
+    // other unit a file names as a third entry (unit 2).
     wxChoice* m_unitChoice = nullptr;
     wxTextCtrl* m_scaleFirst = nullptr;
     wxTextCtrl* m_scaleSecond = nullptr;

@@ -1,9 +1,11 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 
 #include "UI/HelpController.h"
+#include "dlgOther/Import/DxfImportOptionsPanel.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Panes/ElementTreePanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/display.h>
@@ -58,13 +60,22 @@ void DxfImportWizard::OnInitDialog(wxInitDialogEvent& event)
     event.Skip();
 }
 
+int DxfImportWizard::SidePanelWidth() const
+{
+    return std::max({m_optionsPage->m_optionsPanel->GetBestSize().x,
+                     m_recognitionPage->m_elementTreePanel->GetBestSize().x,
+                     m_referencePage->m_referencePanel->GetBestSize().x});
+}
+
 void DxfImportWizard::OnPageShown(wxWizardEvent& event)
 {
     PageShownSignal(event.GetPage());
-    if (event.GetPage() == m_recognitionPage)
-        m_recognitionPage->m_splitter->SetSashPosition(-m_recognitionPage->m_elementTreePanel->GetBestSize().x, true);
-    else if (event.GetPage() == m_referencePage)
-        m_referencePage->m_splitter->SetSashPosition(-m_referencePage->m_referencePanel->GetBestSize().x, true);
+    // A narrower preview than the page before cut off the right of a
+    // drawing fitted there, with no scroll bar to reach it.
+    for (wxSplitterWindow* splitter :
+         {m_optionsPage->m_splitter, m_recognitionPage->m_splitter, m_referencePage->m_splitter})
+        if (event.GetPage() == splitter->GetParent())
+            splitter->SetSashPosition(-SidePanelWidth(), true);
 }
 
 void DxfImportWizard::OnFinished(wxWizardEvent&)

@@ -28,6 +28,12 @@ public:
     // Runs modally from the options page: whether the user finished.
     bool Run();
 
+    // The width of the panels right of every page's preview: the widest of
+    // the options, the element tree and the reference-point panel, so that
+    // the three previews are equally wide and a view handed from page to
+    // page shows the same part of the drawing.
+    int SidePanelWidth() const;
+
     // The page size for a display client area: height 0.8 of it rounded,
     // width the smaller of 0.8 of its width rounded and 1.6 of that height
     // truncated.

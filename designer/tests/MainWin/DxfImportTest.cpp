@@ -4,7 +4,9 @@
 // outline of the outline dialog; the unit recognition, the scale fields,
 // the recognition run with its failures and cancellation, the page order,
 // the previews' fitting, frames and error marks.
+#include "ButtonClicks.h"
 #include "Documents.h"
+#include "DxfImportSteps.h"
 #include "MainFrameHarness.h"
 #include "dlgOther/ModalRuns.h"
 #include "dlgOther/WindowLayout.h"
@@ -62,37 +64,7 @@ using Halvorn::PWCore::Element;
 using Halvorn::PWCore::Platte;
 namespace Types = Halvorn::PWCore::ElementTypeNumber;
 using Controller = DxfImportController;
-
-const std::string FixtureFolder = PW_DXF_FIXTURES;
-const std::string Panel160 = FixtureFolder + "panel-160x100.dxf";
-
-std::string PictureFolder()
-{
-    std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-    return std::string(PW_SCREENSHOT_DIR) + "/";
-}
-
-// The file chooser answers the path (none when empty) and counts its calls.
-class ChosenFile {
-public:
-    explicit ChosenFile(const std::string& path)
-    {
-        FileChooserHook = [this, path](const wxString&, const wxString& folder, const wxString&) {
-            ++asked;
-            startFolder = folder;
-            wxArrayString chosen;
-            if (!path.empty())
-                chosen.Add(wxString::FromUTF8(path));
-            return chosen;
-        };
-    }
-    ~ChosenFile() { FileChooserHook = nullptr; }
-    ChosenFile(const ChosenFile&) = delete;
-    ChosenFile& operator=(const ChosenFile&) = delete;
-
-    int asked = 0;
-    wxString startFolder;
-};
+using namespace ImportRuns;
 
 void Press(wxWindow* window, wxWindowID id)
 {
@@ -107,33 +79,6 @@ void Next(DxfImportWizard& wizard)
 {
     Press(&wizard, wxID_FORWARD);
     TestSupport::Settle();
-}
-
-// The steps of a modal run by the kind of dialog: the wizard, the outline
-// dialog; every other dialog (the hints among them) is ended with OK.
-struct ImportSteps {
-    std::function<void(DxfImportWizard&)> wizard;
-    std::function<void(hvnEditBorder&)> outline;
-};
-
-TestSupport::ModalRuns::Step Dispatch(const ImportSteps& steps)
-{
-    return [steps](wxDialog& dialog) {
-        if (auto* wizard = dynamic_cast<DxfImportWizard*>(&dialog); wizard != nullptr && steps.wizard) {
-            TestSupport::WaitForLayout(wizard->m_optionsPage);
-            steps.wizard(*wizard);
-        } else if (auto* outline = dynamic_cast<hvnEditBorder*>(&dialog); outline != nullptr && steps.outline) {
-            steps.outline(*outline);
-        }
-    };
-}
-
-std::vector<Element*> TopLevel(const Platte& panel)
-{
-    std::vector<Element*> elements;
-    for (Element* element = panel.GetFirstElement(); element != nullptr; element = element->GetNext())
-        elements.push_back(element);
-    return elements;
 }
 
 // Type and position of each element (group members too), the outline left
@@ -169,27 +114,6 @@ Halvorn::ElementTree::Node* HoleGroup(Halvorn::ElementTree& tree)
             return node;
     return nullptr;
 }
-
-hvnCanvasPlatte* SelectedCanvas(MainFrame& frame)
-{
-    const int page = frame.GetNotebook()->GetSelection();
-    return page == wxNOT_FOUND
-               ? nullptr
-               : dynamic_cast<hvnCanvasPlatte*>(frame.GetNotebook()->GetPage(static_cast<size_t>(page)));
-}
-
-// A drawing written by the test, removed at its end.
-class DrawingFile {
-public:
-    DrawingFile(const std::string& name, const std::string& text) : path(PictureFolder() + name)
-    {
-        std::ofstream(path) << text;
-    }
-    ~DrawingFile() { std::filesystem::remove(path); }
-    DrawingFile(const DrawingFile&) = delete;
-    DrawingFile& operator=(const DrawingFile&) = delete;
-    std::string path;
-};
 
 // The main window's import command on the fixture: a new document with the
 // drawing's outline and elements; the folder remembered; pictures of the
@@ -343,6 +267,50 @@ TEST(DxfImport, InnerContoursGoIntoTheOpenPanelAtTheClickAsOneUndoStep)
     EXPECT_EQ(TopLevel(*panel).size(), before);
 }
 
+// Whether every corner of the box (millimetres) lies in the canvas as its
+// view shows it: nothing of the drawing cut off.
+bool ShowsWhole(const Halvorn::UI::PathCanvas& canvas, const Halvorn::Rect<double, 0u>& box)
+{
+    const wxSize size = canvas.GetClientSize();
+    for (const Halvorn::Point<double, 0u>& corner :
+         {box.first, box.second, Halvorn::Point<double, 0u>(box.first.x, box.second.y),
+          Halvorn::Point<double, 0u>(box.second.x, box.first.y)}) {
+        const Halvorn::Point<double, 0u> pixel = canvas.GetTransformation().Apply(corner);
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x > size.x || pixel.y > size.y)
+            return false;
+    }
+    return true;
+}
+
+// Every page's preview is as wide as the others, so that the view handed
+// from page to page shows the whole drawing there too: a narrower preview
+// on the recognition page cut off the right of the panel, with no scroll
+// bar to reach it.
+TEST(DxfImport, EveryPageShowsTheWholeDrawing)
+{
+    TestSupport::ShownMainFrame frame;
+    const std::shared_ptr<Platte> panel = TestSupport::PanelWithHoles({});
+    frame->AddCanvasPage("open.plw", false, panel);
+    const Halvorn::Rect<double, 0u> drawing({0.0, 0.0}, {160.0, 100.0});
+    TestSupport::ModalRuns runs(Dispatch({[&](DxfImportWizard& wizard) {
+                                              const int width = wizard.m_optionsPage->m_canvas->GetClientSize().x;
+                                              EXPECT_TRUE(ShowsWhole(*wizard.m_optionsPage->m_canvas, drawing));
+                                              ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+                                              ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+                                              EXPECT_EQ(wizard.m_recognitionPage->m_canvas->GetClientSize().x, width);
+                                              EXPECT_TRUE(ShowsWhole(*wizard.m_recognitionPage->m_canvas, drawing));
+                                              ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+                                              ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_referencePage);
+                                              EXPECT_EQ(wizard.m_referencePage->m_canvas->GetClientSize().x, width);
+                                              EXPECT_TRUE(ShowsWhole(*wizard.m_referencePage->m_canvas, drawing));
+                                              ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_CANCEL)));
+                                          },
+                                          {}}));
+    Controller import(frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
+    import.Run(wxString::FromUTF8(Panel160));
+    EXPECT_EQ(runs.dialogs.size(), 1u);
+}
+
 // The outline dialog's import: the outline's shape and size in the dialog;
 // with the outline unticked the dialog and the open panel stay as they are.
 TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
@@ -402,8 +370,10 @@ TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
     }
 }
 
-// The unit of the file: inch recognised and marked, centimetre and no unit
-// told in a box.
+// The unit of the file: whatever unit its header names is recognised and
+// marked (inch by its name, a unit other than millimetre and inch as a
+// third entry), $INSUNITS over an imperial $MEASUREMENT; without a unit the
+// user is told in a box. The size shows the drawing's numbers in the unit.
 TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
 {
     const struct {
@@ -411,11 +381,15 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
         int selection;
         const char* label;
         bool box;
+        const char* size;
+        double millimetres; // per drawing unit
     } cases[] = {
-        {"unit-inch.dxf", 1, "'' (erkannt)", false},
-        {"unit-centimetre.dxf", wxNOT_FOUND, "", true},
-        {"unit-none.dxf", wxNOT_FOUND, "", true},
-        {"panel-160x100.dxf", 0, "mm (erkannt)", false},
+        {"unit-inch.dxf", 1, "Zoll (erkannt)", false, "4.00 Zoll x 2.00 Zoll", 25.4},
+        {"unit-centimetre.dxf", 2, "Zentimeter (erkannt)", false, "4.00 Zentimeter x 2.00 Zentimeter", 10.0},
+        {"unit-metre.dxf", 2, "Meter (erkannt)", false, "0.12 Meter x 0.08 Meter", 1000.0},
+        {"unit-millimetre-imperial.dxf", 0, "mm (erkannt)", false, "60.00 Millimeter x 35.00 Millimeter", 1.0},
+        {"unit-none.dxf", wxNOT_FOUND, "", true, "4.00 Millimeter x 2.00 Millimeter", 1.0},
+        {"panel-160x100.dxf", 0, "mm (erkannt)", false, "160.00 Millimeter x 100.00 Millimeter", 1.0},
     };
     for (const auto& c : cases) {
         TestSupport::ModalRuns runs;
@@ -423,9 +397,12 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(FixtureFolder + c.file))) << c.file;
         wxChoice& units = *import.Wizard()->m_optionsPage->m_optionsPanel->m_unitChoice;
         EXPECT_EQ(units.GetSelection(), c.selection) << c.file;
+        EXPECT_EQ(units.GetCount(), c.selection == 2 ? 3u : 2u) << c.file;
         if (c.selection != wxNOT_FOUND) {
-            EXPECT_EQ(units.GetString(static_cast<unsigned>(c.selection)), c.label) << c.file;
+            EXPECT_EQ(units.GetString(static_cast<unsigned>(c.selection)), wxString::FromUTF8(c.label)) << c.file;
         }
+        EXPECT_EQ(import.GetDrawingSizeText(), wxString::FromUTF8(c.size)) << c.file;
+        EXPECT_DOUBLE_EQ(import.Model().ComputeScale().Factor, c.millimetres) << c.file;
         ASSERT_EQ(runs.boxes.size(), c.box ? 1u : 0u) << c.file;
         if (c.box) {
             EXPECT_EQ(runs.boxes[0].message,

@@ -61,7 +61,11 @@ struct OptionsPanel : Frame {
 TEST_F(OptionsPanel, NewPanelShowsTheDefaults)
 {
     EXPECT_EQ(panel->m_unitChoice->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(panel->m_unitChoice->GetString(1), "''");
+    // Inch by its name, not as "''".
+    EXPECT_EQ(panel->m_unitChoice->GetCount(), 2u);
+    EXPECT_EQ(panel->m_unitChoice->GetString(0), "mm");
+    EXPECT_EQ(panel->m_unitChoice->GetString(1), GetUnitName(UnitInch, false));
+    EXPECT_EQ(panel->m_unitChoice->GetString(1), "Zoll");
     EXPECT_EQ(panel->m_scaleFirst->GetValue(), "1");
     EXPECT_EQ(panel->m_scaleSecond->GetValue(), "1");
     EXPECT_TRUE(panel->m_toOriginCheck->GetValue());

@@ -80,6 +80,7 @@ TEST(OutlineDialog, TheFormFollowsTheShape)
         EXPECT_FALSE(Shown(dialog, Bd::ImportDxf));
         EXPECT_FALSE(Shown(dialog, Bd::RefPointLabel));
         EXPECT_TRUE(Shown(dialog, Bd::GrindEdges));
+        EXPECT_TRUE(Shown(dialog, Bd::ExtraWork));
         // The work copy is the preview panel's outline.
         EXPECT_EQ(dialog.GetPreviewPanel()->GetBorder(), dialog.GetWorkElement());
         EXPECT_EQ(Work(dialog).EditedPanel, panel.panel);
@@ -88,12 +89,18 @@ TEST(OutlineDialog, TheFormFollowsTheShape)
         EXPECT_EQ(Work(dialog).Shape, 1);
         EXPECT_FALSE(Shown(dialog, Bd::CornerPanel));
         EXPECT_FALSE(Shown(dialog, Bd::GrindEdges));
+        // Without its one box the frame "Zusatzarbeiten" goes too, rather
+        // than stand empty and squeezed.
+        EXPECT_FALSE(Shown(dialog, Bd::ExtraWork));
         TestSupport::Choose(dialog, Bd::Shape, 2);
         EXPECT_TRUE(Shown(dialog, Bd::DxfFile));
         EXPECT_TRUE(Shown(dialog, Bd::ImportDxf));
         EXPECT_FALSE(Shown(dialog, Bd::RefPoint));
         EXPECT_FALSE(dialog.FindWindow(Bd::Width)->IsEnabled());
+        EXPECT_FALSE(Shown(dialog, Bd::ExtraWork));
         TestSupport::Choose(dialog, Bd::Shape, 0);
+        EXPECT_TRUE(Shown(dialog, Bd::GrindEdges));
+        EXPECT_TRUE(Shown(dialog, Bd::ExtraWork));
         TestSupport::Press(dialog, 5101);
     });
     GlobalSettings.AdminFlags = admin;

@@ -59,6 +59,23 @@ const Halvorn::SurfaceUnion* FirstContour(const hvnContour& file)
     return nullptr;
 }
 
+// A blank milled from an outline is one region that keeps most of the
+// contour's area: what a cutter leaves off it are corners and slits
+// narrower than the cutter. Several regions, or one with less than half
+// the area, are no blank of it: the engine gave up on the outline (as on a
+// coastline of thousands of short zigzag lines, where it left a few
+// cutter-sized bits), and the panel would show a speck where its size
+// says the whole contour.
+bool IsMilledBlankOf(const std::vector<Halvorn::SurfaceUnion>& milled, const Halvorn::SurfaceUnion& contour)
+{
+    if (milled.size() != 1)
+        return false;
+    const auto area = [](const Halvorn::SurfaceUnion& surface) {
+        return Halvorn::AsSurfaceBase(surface).Area(false, Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
+    };
+    return std::fabs(area(milled.front())) >= 0.5 * std::fabs(area(contour));
+}
+
 // 19-inch sizes: rack units and pitch units with their clearances, in mm.
 constexpr double RackUnit = 44.45;
 constexpr double PitchUnit = 5.08;
@@ -161,14 +178,19 @@ std::vector<Halvorn::SurfaceUnion> Border::ContourSurfaces(bool firstContour) co
     if (!DXFFile)
         return {};
     std::vector<Halvorn::SurfaceUnion> surfaces;
+    const Halvorn::SurfaceUnion* contour = FirstContour(*DXFFile);
     if (!firstContour)
         if (const DerivedContour* derived =
-                DXFFile->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners))
-            surfaces = derived->Surfaces;
-    // Until the file's milled shape exists, the blank is its first contour.
-    if (surfaces.empty())
-        if (const Halvorn::SurfaceUnion* contour = FirstContour(*DXFFile))
-            surfaces.push_back(*contour);
+                DXFFile->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners)) {
+            // Until the file's milled shape exists, and where it is none of
+            // the contour, the blank is its first contour.
+            if (contour && !derived->Surfaces.empty() && !derived->BlankOfOutline)
+                derived->BlankOfOutline = IsMilledBlankOf(derived->Surfaces, *contour);
+            if (!contour || derived->BlankOfOutline.value_or(true))
+                surfaces = derived->Surfaces;
+        }
+    if (surfaces.empty() && contour)
+        surfaces.push_back(*contour);
     return surfaces;
 }
 

@@ -208,6 +208,7 @@ DerivedContour& hvnContour::SetDerivedContour(const DerivedContourKey& key, std:
     if (!entry)
         entry = &derived_.emplace_back(DerivedContour{key, false, {}});
     entry->Surfaces = std::move(surfaces);
+    entry->BlankOfOutline.reset();
     return *entry;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 // What a derived contour was milled for.
@@ -36,6 +37,10 @@ struct DerivedContour {
     // it; else EmptyMillResult. Its lists are shared with whoever fetched
     // them.
     Halvorn::Mirel::MillShapeResult MillResult = EmptyMillResult();
+    // Whether Surfaces are a panel outline's blank of the file's first
+    // contour: worked out by the outline on first use, cleared whenever
+    // Surfaces are set anew.
+    mutable std::optional<bool> BlankOfOutline;
 
     // The result of an entry computed without asking for the engine's
     // result, or read from a panel file: -1, 0, 0 and no lists.

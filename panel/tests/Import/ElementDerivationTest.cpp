@@ -13,12 +13,14 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Platte.h"
 #include "Surfaces/CompositeSurface.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using namespace Halvorn;
@@ -250,6 +252,44 @@ TEST(ElementDerivation, CrossesAndOpenContours)
         }
     }
     HintHook = nullptr;
+}
+
+// What lies on an engraving layer (the program's own export draws its
+// engravings on "engraving" and a colour number) is never milled: the
+// closed stroke of an "O" gives no cut-out, and the engravings are one help
+// element, scaled as the rest; ignoring open contours leaves them out.
+TEST(ElementDerivation, EngravingsAreNeverMilled)
+{
+    DxfText drawing;
+    drawing.OnLayer("contour007").Polyline(Box(0, 0, 100, 60), true).Circle(70, 45, 3);
+    drawing.OnLayer("engraving254")
+        .Polyline({{31, 20}, {30, 21}, {30, 27}, {31, 28}, {33, 28}, {34, 27}, {34, 21}, {33, 20}}, true);
+    drawing.OnLayer("ENGRAVING003").Line(40, 20, 44, 28);
+    const struct {
+        std::int32_t openContours;
+        double scale;
+        int engravings;
+    } cases[] = {{0, 1.0, 1}, {0, 2.0, 1}, {1, 1.0, 0}};
+    for (const auto& c : cases) {
+        const Import run(drawing, [&](ImportOptions& o) {
+            o.OpenContours = c.openContours;
+            o.ScaleReal = c.scale;
+        });
+        std::map<ElementCategory, int> categories = run.Categories();
+        EXPECT_EQ(categories[1], 1) << c.scale; // the circle's hole
+        EXPECT_EQ(categories[5], 0) << c.scale; // no free contour of the letter
+        EXPECT_EQ(categories[6], c.engravings) << c.scale;
+        EXPECT_TRUE(run.model.Problems.empty());
+        ASSERT_EQ(run.OfType(ElementTypeNumber::HPGLGravur).size(), static_cast<std::size_t>(c.engravings));
+        if (c.engravings == 0)
+            continue;
+        const auto* help = static_cast<HPGLGravur*>(run.OfType(ElementTypeNumber::HPGLGravur).front());
+        EXPECT_NE(help->GetFlags() & ElementFlags::HelpElement, 0);
+        ASSERT_NE(help->File, nullptr);
+        EXPECT_EQ(help->File->Pens.at(0)->Paths.size(), 2u);
+        EXPECT_EQ(help->File->BoundsMin, (Point<long, 3u>(std::lround(30000 * c.scale), std::lround(20000 * c.scale))));
+        EXPECT_EQ(help->File->BoundsMax, (Point<long, 3u>(std::lround(44000 * c.scale), std::lround(28000 * c.scale))));
+    }
 }
 
 TEST(ElementDerivation, UnknownImportModeIsABug)

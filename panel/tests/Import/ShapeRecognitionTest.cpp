@@ -151,11 +151,15 @@ TEST_F(RecognitionFixture, ScaleAndOriginApply)
 
 TEST_F(RecognitionFixture, UnitsFromTheFile)
 {
+    // Any unit the file names is the drawing's: a centimetre drawing is read
+    // in centimetres, one in metres in metres.
     const struct {
         std::int32_t insunits;
         bool fromFile;
         std::int32_t unit;
-    } cases[] = {{4, true, 0}, {1, true, 1}, {5, false, 1}, {-1, false, 1}};
+        double millimetres; // per drawing unit, as the scale takes it
+    } cases[] = {
+        {4, true, 0, 1.0}, {1, true, 1, 25.4}, {5, true, 2, 10.0}, {6, true, 2, 1000.0}, {-1, false, 2, 1000.0}};
     // Each case starts from the unit the one before left.
     for (const auto& c : cases) {
         DxfText drawing(c.insunits);
@@ -163,6 +167,7 @@ TEST_F(RecognitionFixture, UnitsFromTheFile)
         Loaded(drawing);
         EXPECT_EQ(model.Options.DrawingUnitFromFile, c.fromFile) << c.insunits;
         EXPECT_EQ(model.Options.DrawingUnit, c.unit) << c.insunits;
+        EXPECT_DOUBLE_EQ(model.ComputeScale().Factor, c.millimetres) << c.insunits;
     }
 
     const DxfImportModel::LayerMap before = model.Layers;

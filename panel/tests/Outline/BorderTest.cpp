@@ -633,6 +633,36 @@ TEST_F(BorderFixture, ContourOutlineIsTheMilledShapeOfTheFileContour)
     ExpectBox(BoxOf(milled), 0, 0, 100, 50);
 }
 
+// A milled shape that falls apart or keeps less than half the contour's
+// area is none of the contour (the engine gave up on it): the outline is
+// the contour itself, as its size says; one region with most of the area
+// stays the outline.
+TEST_F(BorderFixture, AMilledShapeThatLostTheContourGivesWayToIt)
+{
+    using PanelTest::RectangleSurface;
+    const struct {
+        const char* kind;
+        std::vector<Halvorn::SurfaceUnion> milled;
+        double right, top;
+    } cases[] = {
+        {"bits", {RectangleSurface(0, 10, 3, 13), RectangleSurface(97, 30, 100, 33)}, 100, 50},
+        {"speck", {RectangleSurface(1, 44, 4, 47)}, 100, 50},
+        {"corners off", {RectangleSurface(0, 0, 99, 45)}, 99, 45},
+    };
+    for (const auto& c : cases) {
+        border.reset();
+        panel = std::make_shared<Platte>();
+        hvnContour& file = AddContourFile(RectangleSurface(0, 0, 100, 50));
+        file.SetDerivedContour({1000, 3000, 4, -1}, c.milled);
+        Border& outline = ContourOutline(file);
+        EXPECT_EQ(outline.Width, 100000) << c.kind;
+        EXPECT_EQ(outline.Height, 50000) << c.kind;
+        ASSERT_EQ(outline.GetSurfaces().size(), 1u) << c.kind;
+        ExpectBox(BoxOf(outline.GetSurfaces()), 0, 0, c.right, c.top);
+        ExpectBox(BoxOf(outline.GetOutline()), 0, 0, c.right, c.top);
+    }
+}
+
 TEST_F(BorderFixture, EdgeCacheKeyLooksOnlyAtTheShapesValues)
 {
     Border& ellipse = Outline([](Border& b) { b.Shape = BorderShape::Ellipse; });
