@@ -153,6 +153,7 @@ public:
     // Called with true by a canvas that receives the keyboard focus, with
     // false while a script editor has it.
     void SetAcceleratorsWanted(bool wanted) override;
+    bool RunPlainKeyShortcut(int keyCode, int flags) override;
     // The engraving shape tool 10152 shows (3 line, 4 rectangle, 5 ellipse).
     int GetEngravingShape() const { return engravingShape_; }
     // The script buttons of the scripts file by tool id (11400, 11401, ...).
