@@ -2,7 +2,7 @@
 // the modifier flags and the zoom characters.
 #include "CanvasWindow.h"
 
-#include "ui/KeyPresses.h"
+#include "ui/UserInput.h"
 
 #include <gtest/gtest.h>
 

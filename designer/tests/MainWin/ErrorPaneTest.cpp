@@ -10,7 +10,7 @@
 #include "Panel/Model/Element.h"
 
 #include "CheckedElement.h"
-#include "KeyPresses.h"
+#include "UserInput.h"
 
 #include "Other/LengthUnits.h"
 

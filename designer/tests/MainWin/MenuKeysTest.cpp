@@ -6,7 +6,7 @@
 
 #include "dlgOther/Common/CommandIds.h"
 
-#include "KeyPresses.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
