@@ -284,8 +284,9 @@ public:
     // queue.
     void RunPendingScripts();
     // The one-time question whether to order through the web shop from now
-    // on (never in administrator mode); with web-shop mode already on it is
-    // only marked as answered.
+    // on (never in administrator mode), shown beside the main window without
+    // stopping it; its choices are taken when it is closed. With web-shop
+    // mode already on it is only marked as answered.
     void OfferWebshopMode();
     // Opens the paste pad (once; an open one is raised) and runs the script
     // file in it; nothing for an empty path.
