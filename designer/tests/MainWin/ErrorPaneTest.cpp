@@ -66,6 +66,15 @@ TEST(ErrorPane, TheMessagesOfTheCurrentPanelShowThePaneHighestSeverityFirst)
     EXPECT_GE(pane.best_size.y, 80);
     EXPECT_EQ(pane.floating_size, wxSize(800, 80));
     EXPECT_EQ(frame->GetErrorList()->GetItemCount(), static_cast<int>(messages.size()));
+    // Every heading ("X[mm]", "Y[mm]") shows whole above its short numbers.
+    for (int column = 0; column < frame->GetErrorList()->GetColumnCount(); ++column) {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        frame->GetErrorList()->GetColumn(column, heading);
+        EXPECT_GE(frame->GetErrorList()->GetColumnWidth(column),
+                  frame->GetErrorList()->GetTextExtent(heading.GetText()).GetWidth() + 12)
+            << heading.GetText();
+    }
     EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(Cmd::ToggleErrorList));
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
     TestSupport::Settle();

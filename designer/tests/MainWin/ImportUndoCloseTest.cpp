@@ -7,6 +7,7 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Elements/EditBorder.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
 
@@ -59,7 +60,22 @@ TEST(ImportUndoClose, AnImportedPanelStaysModifiedAfterUndoAndClosingItAsks)
     };
     // The wizard goes on to its end; the outline's and the hole's dialogs
     // are confirmed as they come.
-    TestSupport::ModalRuns runs([](wxDialog& dialog) {
+    bool outlineShown = false;
+    TestSupport::ModalRuns runs([&outlineShown](wxDialog& dialog) {
+        if (auto* outline = dynamic_cast<hvnEditBorder*>(&dialog)) {
+            // The outline's dialog shows all of its boxes, "Kanten schleifen"
+            // among them, inside its window.
+            outlineShown = true;
+            TestSupport::Settle();
+            wxWindow* grind = outline->FindWindow(BorderDialogId::GrindEdges);
+            ASSERT_NE(grind, nullptr);
+            EXPECT_TRUE(grind->IsShownOnScreen());
+            const wxRect inside(outline->GetScreenPosition(), outline->GetClientSize());
+            EXPECT_TRUE(inside.Contains(grind->GetScreenRect())) << "the box lies outside the dialog";
+            EXPECT_TRUE(TestSupport::SaveWindowPicture(outline, std::string(PW_SCREENSHOT_DIR) +
+                                                                    "/dxf-import-outline-dialog.png"));
+            return;
+        }
         auto* wizard = dynamic_cast<DxfImportWizard*>(&dialog);
         if (wizard == nullptr)
             return;
@@ -71,6 +87,7 @@ TEST(ImportUndoClose, AnImportedPanelStaysModifiedAfterUndoAndClosingItAsks)
     frame->ProcessWindowEvent(import);
     TestSupport::Settle();
     FileChooserHook = nullptr;
+    EXPECT_TRUE(outlineShown);
     wxAuiNotebook& pages = *frame->GetNotebook();
     ASSERT_EQ(pages.GetPageCount(), 1u);
     auto* canvas = dynamic_cast<hvnCanvasPlatte*>(pages.GetPage(0));

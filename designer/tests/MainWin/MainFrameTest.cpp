@@ -67,8 +67,8 @@ TEST(MainFrame, TheFirstStartShowsThePaneTableMaximized)
         const wxAuiPaneInfo& properties = aui.GetPane("Properties");
         EXPECT_TRUE(properties.IsShown());
         EXPECT_EQ(properties.dock_direction, wxAUI_DOCK_LEFT);
-        EXPECT_EQ(properties.best_size, wxSize(200, 200));
-        EXPECT_EQ(properties.max_size, wxSize(200, 200));
+        EXPECT_EQ(properties.best_size, frame->FromDIP(wxSize(420, 200)));
+        EXPECT_EQ(properties.max_size, frame->FromDIP(wxSize(420, 200)));
         // The main toolbar first in the top row, the other two after it.
         int position = -1;
         for (const char* name : {"Toolbar", "ToolbarScript", "ToolbarSnap"}) {
