@@ -157,8 +157,10 @@ void MainFrame::SetAcceleratorsWanted(bool wanted)
 
 bool MainFrame::RunPlainKeyShortcut(int keyCode, int flags)
 {
+    // The canvas that got the key has the keyboard focus: the keys are
+    // the menus' whatever their labels show at this moment.
     wxMenuBar* bar = GetMenuBar();
-    if (bar == nullptr || !acceleratorLabels_)
+    if (bar == nullptr)
         return false;
     // Letters come with their capital's code whether Shift is held or not.
     const int key = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;

@@ -10,8 +10,8 @@
 #include "Support/Goof.h"
 #include "Support/IniFile.h"
 
-#include <wx/artprov.h>
 #include <wx/arrstr.h>
+#include <wx/artprov.h>
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>

@@ -12,8 +12,8 @@
 #include "Scripting/ScriptStop.h"
 
 #include <wx/button.h>
-#include <wx/textctrl.h>
 #include <wx/stc/stc.h>
+#include <wx/textctrl.h>
 
 namespace {
 

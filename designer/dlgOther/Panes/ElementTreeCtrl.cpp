@@ -33,11 +33,11 @@ bool ElementTreeCtrl::SetModel(ElementTreeDataModel* model, LengthUnit unit)
     const wxString y = _("Y") + " [" + abbreviation + "]";
     const int number = GetTextExtent("-1234.56").GetWidth();
     const int padding = FromDIP(24);
-    AppendColumn(new wxDataViewColumn(x, new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT),
-                                      2, std::max(GetTextExtent(x).GetWidth(), number) + padding, wxALIGN_RIGHT,
+    AppendColumn(new wxDataViewColumn(x, new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT), 2,
+                                      std::max(GetTextExtent(x).GetWidth(), number) + padding, wxALIGN_RIGHT,
                                       sortable));
-    AppendColumn(new wxDataViewColumn(y, new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT),
-                                      3, std::max(GetTextExtent(y).GetWidth(), number) + padding, wxALIGN_RIGHT,
+    AppendColumn(new wxDataViewColumn(y, new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT), 3,
+                                      std::max(GetTextExtent(y).GetWidth(), number) + padding, wxALIGN_RIGHT,
                                       sortable));
     FitElementColumn();
     return true;

@@ -88,10 +88,8 @@ TEST(CanvasKeyboard, PressedArrowsStepByTheGridOfTheirOwnAxis)
     panel.SelectAll(false);
     const Halvorn::PWCore::Element* hole = panel.GetFirstElement()->GetNext();
     const ArrowCase presses[] = {
-        {GDK_KEY_Up, GdkModifierType(0), {20000, 12000}},
-        {GDK_KEY_Right, GdkModifierType(0), {20500, 12000}},
-        {GDK_KEY_Down, GDK_SHIFT_MASK, {20500, 2000}},
-        {GDK_KEY_Left, GDK_SHIFT_MASK, {18000, 2000}},
+        {GDK_KEY_Up, GdkModifierType(0), {20000, 12000}}, {GDK_KEY_Right, GdkModifierType(0), {20500, 12000}},
+        {GDK_KEY_Down, GDK_SHIFT_MASK, {20500, 2000}},    {GDK_KEY_Left, GDK_SHIFT_MASK, {18000, 2000}},
         {GDK_KEY_Up, GDK_CONTROL_MASK, {18000, 2000}},
     };
     for (const ArrowCase& press : presses) {

@@ -23,15 +23,15 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <filesystem>
-#include <fstream>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
-#include <utility>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/anybutton.h>
@@ -223,7 +223,6 @@ public:
     }
     Language(const Language&) = delete;
     Language& operator=(const Language&) = delete;
-
 };
 
 // The wizard's button pressed as the toolkit reports a click on it.
@@ -285,8 +284,8 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
         for (std::size_t i = 0; i < panes.GetCount(); ++i)
             if (panes[i].IsShown())
                 shown.insert(panes[i].caption.utf8_string());
-        EXPECT_TRUE(TestSupport::SaveWindowPicture(
-            frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-language-" + name + ".png"));
+        EXPECT_TRUE(TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-language-" +
+                                                                    name + ".png"));
 
         FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
             wxArrayString chosen;

@@ -36,8 +36,8 @@ guint KeyValue(const PlainKeyShortcut& shortcut)
     }
     if (shortcut.keyCode >= WXK_F1 && shortcut.keyCode <= WXK_F12)
         return GDK_KEY_F1 + static_cast<guint>(shortcut.keyCode - WXK_F1);
-    const int letter = (shortcut.flags & wxACCEL_SHIFT) != 0 ? std::toupper(shortcut.keyCode)
-                                                              : std::tolower(shortcut.keyCode);
+    const int letter =
+        (shortcut.flags & wxACCEL_SHIFT) != 0 ? std::toupper(shortcut.keyCode) : std::tolower(shortcut.keyCode);
     return gdk_unicode_to_keyval(static_cast<guint32>(letter));
 }
 

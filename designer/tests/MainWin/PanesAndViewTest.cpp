@@ -175,8 +175,8 @@ TEST(PanesAndView, ThePropertyPaneShowsAPanelsLabelsAndValuesWhole)
             << row->GetLabel() << ": " << row->GetValueAsString();
     }
     EXPECT_GT(rows, 10);
-    EXPECT_TRUE(TestSupport::SaveWindowPicture(frame.get(),
-                                               std::string(PW_SCREENSHOT_DIR) + "/designer-property-pane.png"));
+    EXPECT_TRUE(
+        TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-property-pane.png"));
 }
 
 } // namespace

@@ -45,10 +45,10 @@ public:
                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
         const std::string r = root_.string();
-        Write("cups-files.conf", "ServerRoot " + r + "\nRequestRoot " + r + "/spool\nTempDir " + r +
-                                     "/tmp\nCacheDir " + r + "/cache\nStateDir " + r + "/run\nServerBin " + r +
-                                     "/serverbin\nErrorLog " + r + "/log/error_log\nAccessLog " + r +
-                                     "/log/access_log\nPageLog " + r + "/log/page_log\nSandboxing relaxed\n");
+        Write("cups-files.conf", "ServerRoot " + r + "\nRequestRoot " + r + "/spool\nTempDir " + r + "/tmp\nCacheDir " +
+                                     r + "/cache\nStateDir " + r + "/run\nServerBin " + r + "/serverbin\nErrorLog " +
+                                     r + "/log/error_log\nAccessLog " + r + "/log/access_log\nPageLog " + r +
+                                     "/log/page_log\nSandboxing relaxed\n");
         // The backend: the job's document into the file of its device.
         Write("serverbin/backend/pdffile",
               "#!/bin/sh\nif [ $# -eq 0 ]; then echo 'file pdffile \"Unknown\" \"PDF file\"'; exit 0; fi\n"

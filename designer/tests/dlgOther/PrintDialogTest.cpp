@@ -48,7 +48,7 @@ const PrinterPaper kA4{210000, 297000, 10000, 10000, 10000, 10000};
 
 class FakePrinters : public PrinterDirectory {
 public:
-    Listing listing{{"Office", "Workshop"}, false, 0};
+    Listing listing{{"Office", "Workshop"}, false, 0, {}};
     wxString defaultPrinter = "Workshop";
 
     Listing ListPrinters() override { return listing; }
@@ -406,8 +406,8 @@ TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
         const char* warning;
     };
     const Case cases[] = {
-        {{{}, false, 0}, "", "Kein Drucker vorhanden oder Fehler aufgetreten (Code 0)"},
-        {{{}, true, 1030}, "Aufruf von EnumPrinters (1) scheiterte mit Fehler 1030", ""},
+        {{{}, false, 0, {}}, "", "Kein Drucker vorhanden oder Fehler aufgetreten (Code 0)"},
+        {{{}, true, 1030, {}}, "Aufruf von EnumPrinters (1) scheiterte mit Fehler 1030", ""},
     };
     for (const Case& c : cases) {
         printers_->listing = c.listing;

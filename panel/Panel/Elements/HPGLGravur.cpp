@@ -17,9 +17,9 @@
 #include "Panel/Model/RecordFields.h"
 
 #include <algorithm>
-#include <span>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include <wx/intl.h>
 

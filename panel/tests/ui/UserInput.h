@@ -21,13 +21,24 @@ namespace TestSupport {
 // the window has no top-level window on the screen.
 inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0))
 {
-    window->SetFocus();
-    Settle();
     GtkWidget* top = gtk_widget_get_toplevel(window->GetHandle());
     GdkWindow* target = top != nullptr ? gtk_widget_get_window(top) : nullptr;
     if (target == nullptr)
         return;
     GdkDisplay* display = gdk_window_get_display(target);
+    // The window becomes the active one, as a window manager makes the
+    // window a person types into (another test's window on the same display
+    // may hold the server's focus), and the window gets the keyboard focus.
+    GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
+    focus->focus_change.window = GDK_WINDOW(g_object_ref(target));
+    focus->focus_change.send_event = TRUE;
+    focus->focus_change.in = TRUE;
+    if (GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display)))
+        gdk_event_set_device(focus, keyboard);
+    gtk_main_do_event(focus);
+    gdk_event_free(focus);
+    window->SetFocus();
+    Settle();
     guint16 hardware = 0;
     guint8 group = 0;
     GdkKeymapKey* keys = nullptr;
