@@ -3,6 +3,8 @@
 // in.
 #include "Canvas/CanvasPlatte.h"
 
+#include "dlgOther/Common/FileTypeExtension.h"
+
 #include "Canvas/CanvasHost.h"
 #include "Exchange/PlwxFile.h"
 #include "View3D/StartModelExport.h"
@@ -113,9 +115,13 @@ wxString hvnCanvasPlatte::ExportFileName(const wxString& chosen, int kind)
 bool hvnCanvasPlatte::Export()
 {
     const bool administrator = IsAdminMode();
-    wxFileDialog dialog(nullptr, _("Export"), view_->fileName.GetPath(wxPATH_GET_VOLUME), view_->fileName.GetName(),
-                        ExportFilter(administrator), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    // The name offered with the first type's extension, which follows the
+    // type the user chooses.
+    wxFileDialog dialog(nullptr, _("Export"), view_->fileName.GetPath(wxPATH_GET_VOLUME),
+                        view_->fileName.GetName() + ".dxf", ExportFilter(administrator),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
+    FollowFileTypeWithExtension(dialog, {"dxf", "svg", "pdf", "stp", "glb", "rawtiff"});
     if (dialog.ShowModal() != wxID_OK)
         return true;
     const int kind = dialog.GetFilterIndex();

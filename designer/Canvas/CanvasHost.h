@@ -60,6 +60,11 @@ public:
     virtual void SetAcceleratorsWanted(bool wanted) = 0;
     // The labels of the plain-key items with or without their keys.
     virtual void SetAcceleratorLabels(bool withKeys, bool refresh) = 0;
+    // A key pressed on the canvas without Ctrl and Alt (flags wxACCEL_SHIFT
+    // or 0): runs the command of the menu item that shows this key as its
+    // accelerator, as choosing the item does, and gives true; false when no
+    // item shows it or the item is disabled.
+    virtual bool RunPlainKeyShortcut(int keyCode, int flags) = 0;
 
     // --- Pages and titles -----------------------------------------------------
     // The window's title for the document name.

@@ -2,7 +2,8 @@
 // arrows that nudge the selection, "M" for typed coordinates, the keypad
 // for the origin (and the order positions in administrator mode), Enter,
 // Esc, "<" and ">", F5, Ctrl+Tab between documents and the administrator's
-// closing keys; and the loss of the focus.
+// closing keys; the keys the menus show without Ctrl or Alt; and the loss
+// of the focus.
 #include "Canvas/CanvasPlatte.h"
 
 #include "Canvas/CanvasHost.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 
+#include <wx/accel.h>
 #include <wx/event.h>
 
 namespace {
@@ -163,8 +165,15 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
         break;
     }
     const int digit = KeypadDigit(code);
-    if (digit < 0)
+    if (digit < 0) {
+        // The window's input method takes letters before the menus' own
+        // accelerators see them: the keys the menus show without Ctrl or
+        // Alt run their command from here.
+        if (!event.ControlDown() && !event.AltDown() && !event.MetaDown() && TheCanvasHost() != nullptr &&
+            TheCanvasHost()->RunPlainKeyShortcut(code, event.ShiftDown() ? wxACCEL_SHIFT : 0))
+            event.Skip(false);
         return;
+    }
     if (digit >= 1 && tool_ == OriginTool) {
         const Halvorn::PWCore::Element* outline = panel.GetFirstElement();
         if (outline == nullptr)

@@ -305,6 +305,13 @@ void hvnCanvasPlatte::OnSize(wxSizeEvent& event)
     SetVirtualSize(virtualSize);
     zoom_ = ComputeFitZoom(GetVirtualSize());
     ApplyViewScale();
+    // A panel shown whole stays whole in the new size (a window made
+    // larger or smaller, the error pane taking the bottom).
+    if (fitted_ && !refitting_ && client.GetWidth() > 0 && client.GetHeight() > 0) {
+        refitting_ = true;
+        ZoomToPanel();
+        refitting_ = false;
+    }
     RecalcAndRefresh();
     event.Skip();
 }

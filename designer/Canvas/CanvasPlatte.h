@@ -850,6 +850,11 @@ private:
     wxString toolName_;
     int productionHelperMode_ = 0;
     double zoom_ = 500.0;
+    // Whether the view shows the whole panel as the overview (ZoomToPanel)
+    // fitted it: a new size of the window then fits it again. Any other
+    // zoom ends it.
+    bool fitted_ = false;
+    bool refitting_ = false;
     double screenAspect_ = 1.0;
     wxPoint lastOrigin_;
     // The panel picture and the view it shows.

@@ -212,10 +212,12 @@ bool hvnCanvasPlatte::WriteDocumentFile()
 
 wxString hvnCanvasPlatte::AskSaveFileName()
 {
-    wxFileDialog dialog(
-        nullptr, _("Speichern unter"), untitled_ ? wxString() : view_->fileName.GetPath(),
-        untitled_ ? wxString() : view_->fileName.GetFullName(), _("Frontplatten (*.plw)|*.plw|Alle Dateien (*.*)|*"),
-        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR, wxDefaultPosition, wxDefaultSize, "filedlg");
+    // A document that has no file yet offers its page's name ("Unbenannt1.plw",
+    // an imported drawing's name), in the folder it came from, if any.
+    wxFileDialog dialog(nullptr, _("Speichern unter"), view_->fileName.GetPath(), view_->fileName.GetFullName(),
+                        _("Frontplatten (*.plw)|*.plw|Alle Dateien (*.*)|*"),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 

@@ -116,6 +116,7 @@ void hvnCanvasPlatte::ApplyScroll(int virtualWidth, int virtualHeight, bool scro
 void hvnCanvasPlatte::ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
                              const Halvorn::Point<long, 3u>& margin)
 {
+    fitted_ = false;
     Freeze();
     updatesSuppressed_ = true;
     wxSize window = GetClientSize();
@@ -158,6 +159,7 @@ void hvnCanvasPlatte::ZoomToPanel()
                                                std::lround(std::min(extents.first.y, extents.second.y) * 1000.0));
     const Halvorn::Point<long, 3u> size = panel.GetPanelSize(false);
     ZoomTo(corner, At(corner.x + size.x, corner.y + size.y), At(20, 20));
+    fitted_ = true;
 }
 
 void hvnCanvasPlatte::ZoomToPixelRect(const wxPoint& first, const wxPoint& second)
@@ -170,6 +172,7 @@ void hvnCanvasPlatte::ZoomAt(int x, int y, double factor, bool keepMousePoint)
 {
     if (!(factor > 0.0) || !std::isfinite(factor))
         return;
+    fitted_ = false;
     const wxSize client = GetClientSize();
     const double s = 1.0 / factor;
     const wxPoint extent(static_cast<int>(std::lround(client.GetWidth() * s)),
@@ -186,6 +189,7 @@ void hvnCanvasPlatte::SetZoomFactor(double zoom)
 {
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
+    fitted_ = false;
     Freeze();
     updatesSuppressed_ = true;
     zoom_ = zoom;
@@ -218,6 +222,7 @@ void hvnCanvasPlatte::ZoomOriginalSize()
 
 void hvnCanvasPlatte::ZoomToNaturalSize()
 {
+    fitted_ = false;
     ZoomOriginalSize();
 }
 

@@ -24,7 +24,9 @@ bool DxfImportController::LoadDxfFile(const wxString& path)
     try {
         model_.LoadFile(path);
     } catch (const Halvorn::IOError& error) {
-        wxLogError("%s", Halvorn::JoinTexts(error, "\n"));
+        // The words meant for the user, in the user's language, where the
+        // reader gave them; its own English texts otherwise.
+        wxLogError("%s", error.CustomerMessage().empty() ? Halvorn::JoinTexts(error, "\n") : error.CustomerMessage());
         return false;
     }
     wxChoice* units = optionsPanel_->m_unitChoice;

@@ -153,6 +153,7 @@ public:
     // Called with true by a canvas that receives the keyboard focus, with
     // false while a script editor has it.
     void SetAcceleratorsWanted(bool wanted) override;
+    bool RunPlainKeyShortcut(int keyCode, int flags) override;
     // The engraving shape tool 10152 shows (3 line, 4 rectangle, 5 ellipse).
     int GetEngravingShape() const { return engravingShape_; }
     // The script buttons of the scripts file by tool id (11400, 11401, ...).
@@ -283,8 +284,9 @@ public:
     // queue.
     void RunPendingScripts();
     // The one-time question whether to order through the web shop from now
-    // on (never in administrator mode); with web-shop mode already on it is
-    // only marked as answered.
+    // on (never in administrator mode), shown beside the main window without
+    // stopping it; its choices are taken when it is closed. With web-shop
+    // mode already on it is only marked as answered.
     void OfferWebshopMode();
     // Opens the paste pad (once; an open one is raised) and runs the script
     // file in it; nothing for an empty path.

@@ -31,6 +31,13 @@
 #include <wx/sysopt.h>
 #include <wx/textctrl.h>
 
+namespace {
+
+// The property pane's width at the first start, in pixels at 96 dpi.
+constexpr int PropertyPaneWidth = 420;
+
+} // namespace
+
 void MainFrame::CreateControls()
 {
     wxSystemOptions::SetOption("msw.remap", 0);
@@ -39,6 +46,10 @@ void MainFrame::CreateControls()
     if (SettingsStore != nullptr)
         LoadProgramOptions(*SettingsStore, presets_);
     aui_.SetManagedWindow(this);
+    // A docked pane may take half the window (the toolkit's default is a
+    // third): the property pane's labels and values fit side by side also
+    // in a window that is not maximized.
+    aui_.SetDockSizeConstraint(0.5, 0.5);
 
     CreateMenuBar();
     CreateToolbars();
@@ -146,8 +157,12 @@ void MainFrame::CreatePanes()
                                   .Layer(3)
                                   .Row(0)
                                   .Position(1)
-                                  .BestSize(200, 200)
-                                  .MaxSize(200, 200)
+                                  // Wide enough for the labels and values
+                                  // of a panel ("Weiß vollflächig
+                                  // unterdrucken", "Rechteckige
+                                  // Grundplatte") side by side.
+                                  .BestSize(FromDIP(wxSize(PropertyPaneWidth, 200)))
+                                  .MaxSize(FromDIP(wxSize(PropertyPaneWidth, 200)))
                                   .DestroyOnClose(false)
                                   .Resizable(true));
 

@@ -155,6 +155,36 @@ void MainFrame::SetAcceleratorsWanted(bool wanted)
     SetAcceleratorLabels(wanted, true);
 }
 
+bool MainFrame::RunPlainKeyShortcut(int keyCode, int flags)
+{
+    // The canvas that got the key has the keyboard focus: the keys are
+    // the menus' whatever their labels show at this moment.
+    wxMenuBar* bar = GetMenuBar();
+    if (bar == nullptr)
+        return false;
+    // Letters come with their capital's code whether Shift is held or not.
+    const int key = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
+    for (const PlainKeyShortcut& shortcut : plainKeys_) {
+        if (shortcut.keyCode != key || shortcut.flags != flags)
+            continue;
+        wxMenuItem* item = bar->FindItem(shortcut.id);
+        if (item == nullptr || !item->IsEnabled())
+            return false;
+        // As the menu does: a check item toggles, a radio item is chosen.
+        if (item->IsCheck())
+            item->Check(!item->IsChecked());
+        else if (item->IsRadio())
+            item->Check(true);
+        wxCommandEvent command(wxEVT_MENU, shortcut.id);
+        command.SetEventObject(this);
+        if (item->IsCheckable())
+            command.SetInt(item->IsChecked() ? 1 : 0);
+        ProcessWindowEvent(command);
+        return true;
+    }
+    return false;
+}
+
 void SetScriptEditorFocus(bool acceleratorsWanted)
 {
     if (TheMainFrame != nullptr)

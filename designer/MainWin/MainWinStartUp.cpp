@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/intl.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 void MainFrame::StartUpdateCheck()
@@ -37,6 +38,50 @@ void MainFrame::RunPendingScripts()
             EvalScriptFile(path);
 }
 
+namespace {
+
+// The model first, so that it outlives the view built on it.
+struct WebshopChoices {
+    explicit WebshopChoices(const Halvorn::WebshopAccess* webshop) : choices(webshop) {}
+    Change2ShopModel choices;
+};
+
+// The web-shop question as a window of its own beside the main window: the
+// program goes on while it is open (documents, the tool server's calls);
+// closing it takes the choices.
+class WebshopQuestion : private WebshopChoices, public Halvorn::PWGui::Change2ShopView {
+public:
+    WebshopQuestion(MainFrame* frame, const Halvorn::WebshopAccess* webshop)
+        : WebshopChoices(webshop), Change2ShopView(frame, &choices), frame_(frame)
+    {
+        Bind(wxEVT_CLOSE_WINDOW, &WebshopQuestion::OnCloseWindow, this);
+    }
+
+private:
+    void OnCloseWindow(wxCloseEvent&)
+    {
+        GlobalSettings.UseWebshop = choices.GetUseWebshop();
+        // Closing without a choice: not asked again.
+        if (!choices.GetAskAgain())
+            SetMessageSuppressed("changeToWebshop", true);
+        frame_->UpdateOrderCommandLabel();
+        Destroy();
+    }
+
+    MainFrame* frame_;
+};
+
+// Whether the question is open already.
+bool WebshopQuestionOpen()
+{
+    for (const wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<const WebshopQuestion*>(window) != nullptr && !window->IsBeingDeleted())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void MainFrame::OfferWebshopMode()
 {
     if (IsAdminMode())
@@ -45,18 +90,9 @@ void MainFrame::OfferWebshopMode()
         SetMessageSuppressed("changeToWebshop", true);
         return;
     }
-    if (IsMessageSuppressed("changeToWebshop"))
+    if (IsMessageSuppressed("changeToWebshop") || WebshopQuestionOpen())
         return;
-    Change2ShopModel model(&GetWebshop());
-    {
-        Halvorn::PWGui::Change2ShopView view(this, &model);
-        view.ShowModal();
-    }
-    GlobalSettings.UseWebshop = model.GetUseWebshop();
-    // Closing without a choice: not asked again.
-    if (!model.GetAskAgain())
-        SetMessageSuppressed("changeToWebshop", true);
-    UpdateOrderCommandLabel();
+    (new WebshopQuestion(this, &GetWebshop()))->Show();
 }
 
 void MainFrame::EvalScriptFile(const wxString& path)

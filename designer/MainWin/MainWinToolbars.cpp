@@ -11,6 +11,7 @@
 #include "Support/IniFile.h"
 
 #include <wx/arrstr.h>
+#include <wx/artprov.h>
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -143,8 +144,13 @@ void MainFrame::CreateScriptButtons()
             const wxString tooltip = scripts.GetTranslatedString(section, "Tooltip", wxString());
             const wxString script = scripts.GetString(section, "Script", wxString());
             const wxString requirements = scripts.GetString(section, "Requirements", wxString());
-            const wxBitmap image = LoadResourceBitmap(icon);
-            const wxBitmap disabled = LoadResourceBitmap(scripts.GetString(section, "Icon_D", wxString()));
+            // Both pictures may be left out: no icon shows the toolkit's
+            // missing image, no disabled one a greyed normal one; neither
+            // is an error.
+            const wxBitmap image =
+                icon.empty() ? wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR) : LoadResourceBitmap(icon);
+            const wxString disabledIcon = scripts.GetString(section, "Icon_D", wxString());
+            const wxBitmap disabled = disabledIcon.empty() ? wxNullBitmap : LoadResourceBitmap(disabledIcon);
             scriptButtons_.insert_or_assign(id, ScriptButton(script, requirements));
             scriptToolbar_->AddTool(id, wxString(), image, disabled, wxITEM_NORMAL, tooltip, wxString(), nullptr);
             Bind(wxEVT_MENU, &MainFrame::OnToolScriptClick, this, id);

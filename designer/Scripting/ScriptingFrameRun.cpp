@@ -13,6 +13,7 @@
 
 #include <wx/button.h>
 #include <wx/stc/stc.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -56,13 +57,21 @@ bool InsertsNoText(int code)
            code == WXK_WINDOWS_LEFT || code == WXK_WINDOWS_RIGHT || code == WXK_WINDOWS_MENU;
 }
 
+// The lines the pane holds: the control also counts the empty line after
+// the last line break.
+int HeldLines(wxTextCtrl& pane)
+{
+    const int lines = pane.GetNumberOfLines();
+    return lines > 0 && pane.GetValue().EndsWith("\n") ? lines - 1 : lines;
+}
+
 } // namespace
 
 void ScriptingFrame::Append(const wxString& text, const wxTextAttr& style)
 {
-    if (output_->GetNumberOfLines() > MaxOutputLines)
+    if (HeldLines(*output_) > MaxOutputLines)
         output_->Clear();
-    if (sideOutput_->GetNumberOfLines() > MaxSideOutputLines)
+    if (HeldLines(*sideOutput_) > MaxSideOutputLines)
         sideOutput_->Clear();
     for (wxTextCtrl* pane : {output_, sideOutput_}) {
         pane->SetDefaultStyle(style);

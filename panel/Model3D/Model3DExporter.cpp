@@ -14,6 +14,11 @@
 #include <wx/log.h>
 #include <wx/stream.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
 namespace Halvorn::PWCore {
 
 namespace {
@@ -33,6 +38,18 @@ wxString NotWrittenText(const wxString& fileName)
     return wxString::Format(wxGetTranslation(wxString::FromUTF8("Konnte Datei '%s' nicht schreiben")), fileName);
 }
 
+// Read and write for all, less the process's umask (read without changing
+// it, which another thread's new file could otherwise meet).
+void GiveNewFilePermissions(const wxString& path)
+{
+    mode_t mask = 022;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0)
+            mask = static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    ::chmod(path.utf8_str().data(), 0666 & ~mask);
+}
+
 // Writes the STEP file to a temporary file beside the target, renamed over
 // it only when the writer reports success.
 bool WriteStep(STEPControl_Writer& writer, const wxString& fileName)
@@ -47,6 +64,10 @@ bool WriteStep(STEPControl_Writer& writer, const wxString& fileName)
         const std::lock_guard lock(DefaultFileSystemMutex());
         status = writer.Write(temporary.utf8_str().data());
     }
+    // The temporary file is its owner's alone; the export gets what any
+    // new file gets.
+    if (status == IFSelect_RetDone)
+        GiveNewFilePermissions(temporary);
     if (status != IFSelect_RetDone || !wxRenameFile(temporary, fileName, true)) {
         wxRemoveFile(temporary);
         return false;

@@ -15,7 +15,7 @@ void Platte::AddUndo(std::unique_ptr<UndoStep> step)
     // A saved step of the redo list is destroyed with it: its serial number
     // then matches no step any more.
     redoList_.clear();
-    SetModified();
+    MarkModified();
 }
 
 void Platte::AfterHistoryMove()
@@ -28,7 +28,7 @@ void Platte::AfterHistoryMove()
             Notify(false);
         settings_.SpecialProcessings.SetModified(false);
     } else {
-        SetModified();
+        MarkModified();
     }
     UpdateExtents(false, false, Halvorn::Box());
     const ToolTable& tools = GetDefaultToolTable();

@@ -55,7 +55,7 @@ public:
     {
         std::size_t peek = cursor_;
         if (ReadNextToken(text_, peek).empty()) {
-            cursor_ = peek;
+            SkipCommas();
             return 0;
         }
         try {
@@ -71,6 +71,11 @@ public:
         while (at < text_.length() && (text_[at] == ' ' || text_[at] == ','))
             ++at;
         const bool quoted = at < text_.length() && text_[at] == '"';
+        std::size_t peek = cursor_;
+        if (!quoted && ReadNextToken(text_, peek).empty()) {
+            SkipCommas();
+            return wxString();
+        }
         wxString token = ReadNextToken(text_, cursor_);
         if (quoted && cursor_ < text_.length() && text_[cursor_] == '"')
             ++cursor_; // the closing quote
@@ -86,6 +91,14 @@ public:
     }
 
 private:
+    // Past the commas of values left out, not past blanks: the item's ';'
+    // follows its last value directly.
+    void SkipCommas()
+    {
+        while (cursor_ < text_.length() && text_[cursor_] == ',')
+            ++cursor_;
+    }
+
     const wxString& text_;
     std::size_t& cursor_;
 };

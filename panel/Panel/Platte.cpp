@@ -198,6 +198,12 @@ void Platte::Notify(bool modified) const
 
 bool Platte::SetModified()
 {
+    savedPosition_ = NoSavedState;
+    return MarkModified();
+}
+
+bool Platte::MarkModified()
+{
     const bool previous = modified_;
     modified_ = true;
     if (!previous)

@@ -419,8 +419,10 @@ public:
     void RemoveObserver(Closure<void, bool>* observer);
     // Whether the document differs from its saved state.
     bool IsModified() const { return modified_; }
-    // Sets the modified flag, telling the listeners when it was clear; gives
-    // the previous flag.
+    // Sets the modified flag for a change made outside the undo history,
+    // telling the listeners when it was clear; gives the previous flag. No
+    // undo or redo brings back the saved state after such a change: only
+    // the next save clears the flag.
     bool SetModified() override;
     // Clears the modified flag, telling the listeners when it was set. With
     // mark saved, the state after the current last undo step (or the empty
@@ -839,6 +841,9 @@ private:
     Halvorn::Point<long, 3u> windowSize_{10000, 10000};
     Halvorn::Box extents_;
     bool modified_ = false;
+    // Sets the flag for a step of the history, telling the listeners when
+    // it was clear; the saved position stays. Gives the previous flag.
+    bool MarkModified();
     // The serial number of the undo step that was last at the last save:
     // NoSavedStep for an empty history, NoSavedState when the saved state
     // can no longer be reached (its step was destroyed or merged away).

@@ -116,6 +116,15 @@ TEST(BevelProperties, ShapeChoiceAndItsDefaultDepth)
     fresh.SetPropertyText("Bevel/FrontDepth", "2");
     EXPECT_EQ(fresh.GetBevel()->GetFrontDepth(), 2000);
 
+    // No machining has no depth, whatever the side had: the dialog shows
+    // 0 and a later chamfer starts from the default again.
+    owner.SetPropertyInt("Bevel/FrontShape", 0);
+    EXPECT_EQ(bevel.GetFrontDepth(), 0);
+    owner.SetPropertyInt("BEVEL/REVSHAPE", 0);
+    EXPECT_EQ(bevel.GetBackDepth(), 0);
+    owner.SetPropertyInt("BEVEL/REVSHAPE", 45);
+    EXPECT_EQ(bevel.GetBackDepth(), 1270);
+
     // A code that is not offered selects nothing.
     bevel.SetBackShape(50);
     EXPECT_EQ(owner.GetProperty("Bevel/RevShape", true)->value, -1);

@@ -21,6 +21,7 @@
 #include "Panel/Platte.h"
 #include "UI/HelpController.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <wx/button.h>
@@ -33,6 +34,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -553,18 +555,41 @@ void hvnEditElementDlg::ValidateWorkElement()
     ShowFirstMessage(std::move(messages));
 }
 
+void hvnEditElementDlg::KeepMessageLineRoom(wxStaticText& line)
+{
+    if (messageLineRoomKept_)
+        return;
+    messageLineRoomKept_ = true;
+    // Two lines of room from the start, shown or hidden: the dialog keeps
+    // its size at the first message, and OK stays under the pointer.
+    wxClientDC dc(&line);
+    dc.SetFont(line.GetFont());
+    const int twoLines = dc.GetMultiLineTextExtent("Dummy\nDummy").GetHeight();
+    line.SetMinSize(wxSize(line.GetMinSize().GetWidth(), std::max(line.GetMinSize().GetHeight(), twoLines)));
+    if (wxSizer* sizer = GetSizer())
+        if (wxSizerItem* item = sizer->GetItem(&line, true))
+            item->SetFlag(item->GetFlag() | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
+}
+
 void hvnEditElementDlg::ShowFirstMessage(MessageList messages)
 {
     messages.SortByPrecedence();
     if (auto* line = dynamic_cast<wxStaticText*>(FindWindow(Id::MessageLine))) {
+        KeepMessageLineRoom(*line);
         const bool wasShown = line->IsShown();
         line->Show(!messages.empty());
         if (!messages.empty()) {
             line->SetLabel(messages.front().text);
+            // A long message wraps within the line's room instead of
+            // widening the dialog.
+            if (const int width = line->GetSize().GetWidth(); width > 0)
+                line->Wrap(width);
             line->SetForegroundColour(GetSeverityColour(messages.front()));
-            if (!wasShown || messages.front().GetSeverity() == 5) {
+            if (messages.front().GetSeverity() == 5) {
                 if (GetSizer() != nullptr)
                     GetSizer()->SetSizeHints(this);
+                Layout();
+            } else if (!wasShown) {
                 Layout();
             }
         }

@@ -87,6 +87,8 @@ struct RefPointRadio {
 inline constexpr RefPointRadio RefPointRadios[] = {{20401, 1}, {20402, 4},  {20403, 2},  {20404, 0},
                                                    {20405, 3}, {20408, 10}, {20409, 20}, {20410, 15}};
 
+class wxStaticText;
+
 class hvnEditElementDlg : public wxDialog {
 public:
     // Thaws the parent when it is frozen, clears the preview panel's
@@ -159,8 +161,9 @@ public:
     bool AreControlsLoaded() const { return controlsLoaded; }
 
     // Shows the most severe message in the message line in its severity's
-    // colour (hidden without messages); the preview is drawn while that
-    // severity is at most 4, OK is enabled unless it blocks.
+    // colour (hidden without messages, its two lines of room kept); the
+    // preview is drawn while that severity is at most 4, OK is enabled
+    // unless it blocks.
     void ShowFirstMessage(Halvorn::PWCore::MessageList messages);
     // The unit combo's text into the unit labels 20101, 20102, ...
     void UpdateUnitLabels();
@@ -219,8 +222,12 @@ private:
     void RadiosToRefPoint(Halvorn::PWCore::PropertyInfo& property);
     // The size label from the work element's box.
     void UpdateSizeLabel();
+    // Once: the message line keeps a height of two lines, also while it is
+    // hidden.
+    void KeepMessageLineRoom(wxStaticText& line);
 
     bool parentFrozen_ = false;
+    bool messageLineRoomKept_ = false;
     // A preview that raised an error is left blank; the error is logged
     // once per dialog.
     bool previewFailureLogged_ = false;

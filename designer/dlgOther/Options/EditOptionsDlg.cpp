@@ -354,7 +354,7 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
 
 void hvnEditOptionsDlg::OnLanguageSelected(wxCommandEvent& event)
 {
-    wxLogMessage("%s", T("Die Änderungen der Sprache ist erst nach einem Neustart des Platewrights wirksam."));
+    wxLogMessage("%s", T("Die Änderung der Sprache wird erst nach einem Neustart des Platewrights wirksam."));
     event.Skip();
 }
 

@@ -1,5 +1,11 @@
 #include "dlgOther/Options/OptionsElement.h"
 
+#include <wx/arrstr.h>
+#include <wx/filename.h>
+
+#include <iterator>
+
+#include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Support/Goof.h"
@@ -27,6 +33,31 @@ const std::array<const wchar_t*, 13> PanelOptionKeys = {
 const std::array<const wchar_t*, 10> GlobalOptionKeys = {
     L"Language",         L"MouseWheelMode", L"AntiAlias",       L"CheckUpdates", L"StandardView",
     L"ProductionHelper", L"UseWebshop",     L"UseWebshopLogin", L"ShopUser",     L"ShopPass"};
+
+namespace {
+
+// The languages the choice offers, in the order of their numbers: German,
+// the source language, and after it each language whose catalogues the
+// installation has, up to the first that it lacks (the number of a
+// language is its place in the list).
+wxString OfferedLanguages()
+{
+    static const wchar_t* const folders[] = {L"", L"en_US", L"fr", L"es", L"es_MX", L"zh_CN"};
+    const wxArrayString labels = wxSplit(GetPropertyDisplayName(L"LanguageList"), '\n', '\0');
+    wxString offered;
+    for (std::size_t i = 0; i < labels.size() && i < std::size(folders); ++i) {
+        if (i > 0) {
+            wxFileName folder = wxFileName::DirName(GlobalSettings.LocalePath);
+            folder.AppendDir(folders[i]);
+            if (!folder.DirExists())
+                break;
+        }
+        offered += (i > 0 ? "\n" : "") + labels[i];
+    }
+    return offered;
+}
+
+} // namespace
 
 namespace {
 
@@ -97,7 +128,7 @@ std::optional<PropertyInfo> TOptionsElement::GetProperty(const wxString& key, bo
     else if (IsKey(key, L"Units"))
         info = choice(L"Units", p.Units, L"UnitsList");
     else if (IsKey(key, L"Language"))
-        info = choice(L"Language", g.Language, L"LanguageList");
+        info = PropertyInfo(L"Language", PropertyKind::IndexChoice, g.Language, OfferedLanguages(), wxString());
     else if (IsKey(key, L"MouseWheelMode"))
         info = choice(L"MouseWheelMode", g.MouseWheelMode, L"MouseWheelList");
     else if (IsKey(key, L"AntiAlias"))

@@ -1,5 +1,7 @@
 #include "dlgOther/Panes/ElementTreeCtrl.h"
 
+#include <algorithm>
+
 #include "dlgOther/Panes/ElementTreeDataModel.h"
 
 #include <wx/intl.h>
@@ -24,14 +26,37 @@ bool ElementTreeCtrl::SetModel(ElementTreeDataModel* model, LengthUnit unit)
                                       0, wxCOL_WIDTH_AUTOSIZE, wxALIGN_CENTER, wxDATAVIEW_COL_RESIZABLE));
     AppendColumn(new wxDataViewColumn(_("Element"),
                                       new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_LEFT), 1,
-                                      wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT, sortable));
-    AppendColumn(new wxDataViewColumn(_("X") + " [" + abbreviation + "]",
-                                      new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT), 2,
-                                      wxCOL_WIDTH_AUTOSIZE, wxALIGN_RIGHT, sortable));
-    AppendColumn(new wxDataViewColumn(_("Y") + " [" + abbreviation + "]",
-                                      new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT), 3,
-                                      wxCOL_WIDTH_AUTOSIZE, wxALIGN_RIGHT, sortable));
+                                      FromDIP(120), wxALIGN_LEFT, sortable));
+    // Room for the heading and a coordinate such as "-1234.56", with the
+    // cell's padding.
+    const wxString x = _("X") + " [" + abbreviation + "]";
+    const wxString y = _("Y") + " [" + abbreviation + "]";
+    const int number = GetTextExtent("-1234.56").GetWidth();
+    const int padding = FromDIP(24);
+    AppendColumn(new wxDataViewColumn(x, new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT), 2,
+                                      std::max(GetTextExtent(x).GetWidth(), number) + padding, wxALIGN_RIGHT,
+                                      sortable));
+    AppendColumn(new wxDataViewColumn(y, new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT, wxALIGN_RIGHT), 3,
+                                      std::max(GetTextExtent(y).GetWidth(), number) + padding, wxALIGN_RIGHT,
+                                      sortable));
+    FitElementColumn();
     return true;
+}
+
+void ElementTreeCtrl::FitElementColumn()
+{
+    if (GetColumnCount() != 4)
+        return;
+    const int others = GetColumn(0)->GetWidth() + GetColumn(2)->GetWidth() + GetColumn(3)->GetWidth();
+    // The vertical scroll bar's room is kept free as well.
+    const int free = GetClientSize().GetWidth() - others - FromDIP(20);
+    GetColumn(1)->SetWidth(std::max(FromDIP(80), free));
+}
+
+void ElementTreeCtrl::OnSize(wxSizeEvent& event)
+{
+    FitElementColumn();
+    event.Skip();
 }
 
 void ElementTreeCtrl::OnSelectionChanged(wxDataViewEvent& event)
@@ -48,6 +73,7 @@ void ElementTreeCtrl::OnValueChanged(wxDataViewEvent& event)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(ElementTreeCtrl, wxDataViewCtrl)
+    EVT_SIZE(ElementTreeCtrl::OnSize)
     EVT_DATAVIEW_SELECTION_CHANGED(wxID_ANY, ElementTreeCtrl::OnSelectionChanged)
     EVT_DATAVIEW_ITEM_VALUE_CHANGED(wxID_ANY, ElementTreeCtrl::OnValueChanged)
 wxEND_EVENT_TABLE()

@@ -21,7 +21,9 @@ public:
     // Shows the model (the control keeps a reference of its own) and, when
     // that succeeds, makes the four columns anew: "✔", "Element", "X [<unit>]"
     // and "Y [<unit>]" with the unit's abbreviation (mm, '' or pt; the
-    // letters translated). Whether the model was taken.
+    // letters translated). The coordinate columns fit their heading and a
+    // coordinate; the element column takes the rest of the width, so that
+    // both coordinates stay in view. Whether the model was taken.
     bool SetModel(ElementTreeDataModel* model, LengthUnit unit);
 
     // Once per change of the selection.
@@ -31,6 +33,9 @@ public:
 
 private:
     void OnSelectionChanged(wxDataViewEvent& event);
+    void OnSize(wxSizeEvent& event);
+    // The element column's width from the control's width.
+    void FitElementColumn();
     void OnValueChanged(wxDataViewEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(ElementTreeCtrl);

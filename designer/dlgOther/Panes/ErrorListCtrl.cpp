@@ -1,5 +1,7 @@
 #include "dlgOther/Panes/ErrorListCtrl.h"
 
+#include <algorithm>
+
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
@@ -90,8 +92,13 @@ void ErrorListCtrl::SetMessages(MessageList& messages, LengthUnit unit, bool mes
         ++row;
     }
 
-    for (int column = 0; column < GetColumnCount(); ++column)
+    // Each column as wide as its widest text, its heading included.
+    for (int column = 0; column < GetColumnCount(); ++column) {
         SetColumnWidth(column, wxLIST_AUTOSIZE);
+        const int content = GetColumnWidth(column);
+        SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        SetColumnWidth(column, std::max(content, GetColumnWidth(column)));
+    }
 }
 
 void ErrorListCtrl::Clear()

@@ -131,8 +131,8 @@ void hvnPanelProperty::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    grid_ = new wxPropertyGrid(this, PropertyGridId, wxDefaultPosition, wxDefaultSize, wxPG_SPLITTER_AUTO_CENTER,
-                               "wxPropertyGrid");
+    // The splitter follows the labels (see the fill below), not the middle.
+    grid_ = new wxPropertyGrid(this, PropertyGridId, wxDefaultPosition, wxDefaultSize, 0, "wxPropertyGrid");
     sizer->Add(grid_, 1, wxEXPAND | wxALL, 0);
     grid_->Bind(wxEVT_SET_FOCUS, &hvnPanelProperty::OnSetFocus, this);
     grid_->Bind(wxEVT_KILL_FOCUS, &hvnPanelProperty::OnKillFocus, this);
@@ -181,6 +181,9 @@ void hvnPanelProperty::UpdateProperties()
         if (wxPGProperty* row = MakeRow(property))
             grid_->Append(row);
     }
+    // The label column as wide as its longest label: the values get the
+    // rest of the pane.
+    grid_->SetSplitterLeft(false);
     grid_->Thaw();
 
     if (!selected.empty())

@@ -230,6 +230,8 @@ void CPrintDialog::CreateControls()
     countRow->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(wxString::FromUTF8("Benötigte Seiten:"))), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
     pageCount_ = new wxStaticText(this, Id::PageCount, wxEmptyString);
+    // Room for the count from the start: a label made empty gets no width.
+    pageCount_->SetMinSize(pageCount_->GetTextExtent("00000"));
     countRow->Add(pageCount_, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
 
     top->Add(CreateOkCancelHelpButtons(this), 0, wxALIGN_RIGHT | wxALL, kBorder);
@@ -255,6 +257,7 @@ void CPrintDialog::RestoreFromWord(std::int32_t word)
         outlinesOnly_->SetValue(true);
     if (options->printToFile)
         printToFile_->SetValue(true);
+    printToFileChosen_ = options->printToFile;
     if (options->bitmap)
         bitmap_->SetValue(true);
     scale_->SetValue(options->scale);
@@ -267,10 +270,17 @@ bool CPrintDialog::updatePrinterList()
         const PrinterDirectory::Listing listing = ThePrinterDirectory().ListPrinters();
         wxLogger logger(listing.failed ? wxLOG_Error : wxLOG_Warning, "src/dlgOther/PrintDlg", 0, "updatePrinterList",
                         wxLOG_COMPONENT);
+        // The printing system's own words follow its number.
+        const wxString reason = listing.errorText.empty() ? wxString() : "\n" + listing.errorText;
         if (listing.failed) {
-            logger.Log(wxGetTranslation("Aufruf von EnumPrinters (1) scheiterte mit Fehler %i"), listing.errorCode);
+            logger.Log("%s", wxString::Format(wxGetTranslation("Aufruf von EnumPrinters (1) scheiterte mit Fehler %i"),
+                                              listing.errorCode) +
+                                 reason);
         } else if (listing.names.empty()) {
-            logger.Log(wxGetTranslation("Kein Drucker vorhanden oder Fehler aufgetreten (Code %i)"), listing.errorCode);
+            logger.Log("%s",
+                       wxString::Format(wxGetTranslation("Kein Drucker vorhanden oder Fehler aufgetreten (Code %i)"),
+                                        listing.errorCode) +
+                           reason);
         }
         if (listing.names.empty()) {
             hasPrinter_ = false;
@@ -342,6 +352,9 @@ void CPrintDialog::UpdatePageCount()
     const Halvorn::Point<long, 3u> size = panel_->GetPanelSize(false);
     pagesAcross_ = PrintLayout::SheetsFor(size.x, ScaleValue(), pageWidth_);
     pagesDown_ = PrintLayout::SheetsFor(size.y, ScaleValue(), pageHeight_);
+    // Shown before the preview is painted, which sets it again.
+    if (pageCount_ != nullptr)
+        pageCount_->SetLabel(wxString::Format("%lld", static_cast<long long>(SheetCount())));
     UpdateOkState();
 }
 
@@ -384,7 +397,7 @@ std::int32_t CPrintDialog::GetSettingsWord() const
     options.tiles = tiles_->GetValue();
     options.referencePoints = referencePoints_->GetValue();
     options.outlinesOnly = outlinesOnly_->GetValue();
-    options.printToFile = printToFile_->GetValue();
+    options.printToFile = hasPrinter_ ? printToFile_->GetValue() : printToFileChosen_;
     options.bitmap = bitmap_->GetValue();
     options.copies = copies_->GetValue();
     options.scale = scale_->GetValue();
@@ -440,6 +453,7 @@ void CPrintDialog::OnCopiesChanged(wxSpinEvent&)
 
 void CPrintDialog::OnPrintToFileChanged(wxCommandEvent&)
 {
+    printToFileChosen_ = printToFile_->GetValue();
     SharedPrintSettings().SetPrintToFile(printToFile_->GetValue());
 }
 

@@ -164,6 +164,9 @@ private:
 
     std::shared_ptr<Halvorn::PWCore::Platte> panel_;
     bool hasPrinter_ = false;
+    // The user's own choice of printing into a file, which the settings
+    // word keeps: without a printer the box is ticked for the one job only.
+    bool printToFileChosen_ = false;
     std::optional<PrinterPaper> paper_;
     std::int64_t pageWidth_ = 0;
     std::int64_t pageHeight_ = 0;

@@ -39,6 +39,8 @@ public:
             listing.names.push_back(dests[i].name != nullptr ? wxString::FromUTF8(dests[i].name) : wxString());
         if (count == 0 && !listing.failed)
             listing.errorCode = static_cast<int>(cupsLastError());
+        if (count == 0 && cupsLastErrorString() != nullptr)
+            listing.errorText = wxString::FromUTF8(cupsLastErrorString());
         cupsFreeDests(count, dests);
         return listing;
     }

@@ -32,6 +32,7 @@ public:
         std::vector<wxString> names; // in the system's order
         bool failed = false;         // the system could not be asked
         int errorCode = 0;           // the system's last error
+        wxString errorText;          // and its description, when it gave one
     };
     // The printers; failed with the error code when the listing failed.
     virtual Listing ListPrinters() = 0;

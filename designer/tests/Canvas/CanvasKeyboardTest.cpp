@@ -2,6 +2,8 @@
 // the modifier flags and the zoom characters.
 #include "CanvasWindow.h"
 
+#include "ui/UserInput.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,31 @@ TEST(CanvasKeyboard, ArrowsNudgeTheSelectionByGridSteps)
     canvas.OnKeyDown(ctrl);
     EXPECT_TRUE(ctrl.GetSkipped());
     EXPECT_EQ(hole->GetPosition(), Pt(22500, 10500));
+}
+
+struct ArrowCase {
+    guint key;
+    GdkModifierType modifiers;
+    Pt position;
+};
+
+TEST(CanvasKeyboard, PressedArrowsStepByTheGridOfTheirOwnAxis)
+{
+    CanvasWindow window(MakePanel({{20000, 10000}}));
+    Halvorn::PWCore::Platte& panel = window.Panel();
+    // A grid that is not square: a step taken from the other axis shows.
+    panel.GetSettings().GridSize = Pt{500, 2000};
+    panel.SelectAll(false);
+    const Halvorn::PWCore::Element* hole = panel.GetFirstElement()->GetNext();
+    const ArrowCase presses[] = {
+        {GDK_KEY_Up, GdkModifierType(0), {20000, 12000}}, {GDK_KEY_Right, GdkModifierType(0), {20500, 12000}},
+        {GDK_KEY_Down, GDK_SHIFT_MASK, {20500, 2000}},    {GDK_KEY_Left, GDK_SHIFT_MASK, {18000, 2000}},
+        {GDK_KEY_Up, GDK_CONTROL_MASK, {18000, 2000}},
+    };
+    for (const ArrowCase& press : presses) {
+        TestSupport::PressKey(&window.Canvas(), press.key, press.modifiers);
+        EXPECT_EQ(hole->GetPosition(), press.position) << gdk_keyval_name(press.key) << " " << press.modifiers;
+    }
 }
 
 TEST(CanvasKeyboard, ModifierFlagsFollowTheKeysAndTheFocus)

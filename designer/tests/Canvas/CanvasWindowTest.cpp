@@ -407,3 +407,42 @@ TEST(CanvasWindow, MacroPlacementEndsWithoutInsertingOrDrops)
 }
 
 } // namespace
+
+namespace {
+
+// The client pixel of the panel point.
+wxPoint ClientPixelOf(hvnCanvasPlatte& canvas, const Pt& point)
+{
+    const Pt p = canvas.GetPanel()->ToScreen(point);
+    return canvas.CalcScrolledPosition(wxPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
+}
+
+// A panel shown whole stays whole and fills the window again when the
+// window changes its size, smaller or larger; a view zoomed by hand keeps
+// its zoom.
+TEST(CanvasWindow, AWholePanelStaysInViewWhenTheWindowChangesItsSize)
+{
+    CanvasWindow window(MakePanel({{20000, 10000}}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    canvas.ZoomToPanel();
+    for (const wxSize& size : {wxSize(300, 500), wxSize(900, 250), wxSize(700, 600)}) {
+        window.Frame().SetClientSize(size);
+        CanvasWindow::Settle();
+        const wxRect client(canvas.GetClientSize());
+        const wxPoint lower = ClientPixelOf(canvas, {0, 0});
+        const wxPoint upper = ClientPixelOf(canvas, {100000, 50000});
+        EXPECT_TRUE(client.Contains(lower)) << size.x << " x " << size.y;
+        EXPECT_TRUE(client.Contains(upper)) << size.x << " x " << size.y;
+        // Fitted: the panel takes most of the width or of the height.
+        const double shown = std::max(double(std::abs(upper.x - lower.x)) / client.width,
+                                      double(std::abs(upper.y - lower.y)) / client.height);
+        EXPECT_GT(shown, 0.8) << size.x << " x " << size.y;
+    }
+    canvas.ZoomAt(100, 100, 2.0, false);
+    const double zoomed = canvas.GetZoomFactor();
+    window.Frame().SetClientSize(500, 400);
+    CanvasWindow::Settle();
+    EXPECT_DOUBLE_EQ(canvas.GetZoomFactor(), zoomed);
+}
+
+} // namespace

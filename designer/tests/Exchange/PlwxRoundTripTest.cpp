@@ -93,6 +93,7 @@ std::shared_ptr<Platte> PanelOfEveryType()
     panel->GetSettings().WireMode = false;
     panel->GetSettings().GridOn = true;
     panel->GetSettings().GridSize = {250, 1000};
+    panel->GetSettings().GridOffset = {120, 340};
     auto& hole = Add<Hole>(panel, 10000, 10000);
     hole.SetFlags(ElementFlags::HelpElement, ElementFlags::HelpElement);
     Add<RectHole>(panel, 20000, 10000);
@@ -182,7 +183,8 @@ TEST(PlwxRoundTrip, EveryWrittenTypeComesBackWithItsTexts)
     EXPECT_EQ(settings.SerialText, "ABC");
     EXPECT_FALSE(settings.WireMode);
     EXPECT_TRUE(settings.GridOn);
-    EXPECT_EQ(settings.GridSize.y, 1000);
+    EXPECT_EQ(settings.GridSize, (Halvorn::Point<long, 3u>{250, 1000}));
+    EXPECT_EQ(settings.GridOffset, (Halvorn::Point<long, 3u>{120, 340}));
 
     const std::string command = "xmllint --noout '" + (folder / "every.plwx").string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);

@@ -46,13 +46,18 @@ TEST(PlwxWriter, PanelOptionsLineHoldsTheOptionsInOrder)
     auto panel = std::make_shared<Platte>();
     panel->GetSettings().SerialText = "ABC";
     panel->GetSettings().WireMode = false;
+    // Every grid field its own value: a field written from its neighbour
+    // shows.
+    panel->GetSettings().GridSize = {250, 1000};
+    panel->GetSettings().GridOffset = {120, 340};
+    panel->GetSettings().GridMinDiff = 6;
     ASSERT_TRUE(WritePlwxFile(ToWx(folder / "options.plwx"), {panel}));
     const std::vector<std::string> lines = SplitCrLfLines(ReadBytes(folder / "options.plwx"));
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[2], "  <Panel>");
     // The panel got the default outline only when read; written, it has none.
-    EXPECT_EQ(lines[3], "    <PanelOptions GridSizeX=\"500\" GridSizeY=\"500\" GridOffsX=\"0\" GridOffsY=\"0\" "
-                        "GridMinDiff=\"4\" GridOn=\"false\" GridView=\"false\" ViewOrg=\"true\" WireMode=\"false\" "
+    EXPECT_EQ(lines[3], "    <PanelOptions GridSizeX=\"250\" GridSizeY=\"1000\" GridOffsX=\"120\" GridOffsY=\"340\" "
+                        "GridMinDiff=\"6\" GridOn=\"false\" GridView=\"false\" ViewOrg=\"true\" WireMode=\"false\" "
                         "CheckEngrave=\"false\" CrossWire=\"true\" Units=\"0\" SNr=\"ABC\" />");
     EXPECT_EQ(lines[4], "  </Panel>");
     EXPECT_EQ(lines[5], "</plw>");

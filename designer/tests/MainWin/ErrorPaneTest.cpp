@@ -10,6 +10,9 @@
 #include "Panel/Model/Element.h"
 
 #include "CheckedElement.h"
+#include "UserInput.h"
+
+#include "Other/LengthUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,15 @@ TEST(ErrorPane, TheMessagesOfTheCurrentPanelShowThePaneHighestSeverityFirst)
     EXPECT_GE(pane.best_size.y, 80);
     EXPECT_EQ(pane.floating_size, wxSize(800, 80));
     EXPECT_EQ(frame->GetErrorList()->GetItemCount(), static_cast<int>(messages.size()));
+    // Every heading ("X[mm]", "Y[mm]") shows whole above its short numbers.
+    for (int column = 0; column < frame->GetErrorList()->GetColumnCount(); ++column) {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        frame->GetErrorList()->GetColumn(column, heading);
+        EXPECT_GE(frame->GetErrorList()->GetColumnWidth(column),
+                  frame->GetErrorList()->GetTextExtent(heading.GetText()).GetWidth() + 12)
+            << heading.GetText();
+    }
     EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(Cmd::ToggleErrorList));
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
     TestSupport::Settle();
@@ -74,6 +86,44 @@ TEST(ErrorPane, TheMessagesOfTheCurrentPanelShowThePaneHighestSeverityFirst)
     off.SetInt(0);
     frame->ProcessWindowEvent(off);
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
+}
+
+// The texts of the error pane's rows in one column.
+std::vector<std::string> ColumnTexts(ErrorListCtrl& list, int column)
+{
+    std::vector<std::string> texts;
+    for (long row = 0; row < list.GetItemCount(); ++row)
+        texts.push_back(list.GetItemText(row, column).utf8_string());
+    return texts;
+}
+
+TEST(ErrorPane, ANudgedHoleShowsItsNewPlaceAndLeavesThePaneWhenClearOfTheEdge)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    // A hole 1 mm above the lower edge, too close to it; the grid steps
+    // 0.5 mm across and 2 mm up.
+    auto panel = TestSupport::PanelWithHoles({{20000, 1000}});
+    panel->GetSettings().GridSize = {500, 2000};
+    hvnCanvasPlatte* canvas = frame->AddCanvasPage("edge.plw", true, panel);
+    frame->UpdateErrorPane(canvas);
+    ErrorListCtrl& list = *frame->GetErrorList();
+    const auto shown = [](std::int32_t micrometres) {
+        return FormatLength(UnitMillimeter, micrometres, false).utf8_string();
+    };
+    ASSERT_EQ(ColumnTexts(list, 2), std::vector<std::string>{shown(1000)});
+    panel->SelectAll(false);
+
+    TestSupport::PressKey(canvas, GDK_KEY_Up);
+    EXPECT_EQ(ColumnTexts(list, 2), std::vector<std::string>{shown(3000)});
+    EXPECT_EQ(ColumnTexts(list, 1), std::vector<std::string>{shown(20000)});
+    EXPECT_TRUE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
+
+    TestSupport::PressKey(canvas, GDK_KEY_Up);
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
 }
 
 TEST(ErrorPane, APanelWithoutMessagesAndNoDocumentLeaveThePaneHidden)

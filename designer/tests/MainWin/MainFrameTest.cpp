@@ -13,6 +13,7 @@
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MessageSuppression.h"
+#include "dlgOther/Orders/Change2ShopView.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -66,8 +67,8 @@ TEST(MainFrame, TheFirstStartShowsThePaneTableMaximized)
         const wxAuiPaneInfo& properties = aui.GetPane("Properties");
         EXPECT_TRUE(properties.IsShown());
         EXPECT_EQ(properties.dock_direction, wxAUI_DOCK_LEFT);
-        EXPECT_EQ(properties.best_size, wxSize(200, 200));
-        EXPECT_EQ(properties.max_size, wxSize(200, 200));
+        EXPECT_EQ(properties.best_size, frame->FromDIP(wxSize(420, 200)));
+        EXPECT_EQ(properties.max_size, frame->FromDIP(wxSize(420, 200)));
         // The main toolbar first in the top row, the other two after it.
         int position = -1;
         for (const char* name : {"Toolbar", "ToolbarScript", "ToolbarSnap"}) {
@@ -253,9 +254,21 @@ TEST(MainFrame, AnErrorThatEndsTheEventLoopOffersModifiedPagesForSaving)
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"Die Aktion ist fehlgeschlagen."});
 }
 
+// The web-shop question on the screen, or null.
+wxDialog* ShownWebshopQuestion()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* question = dynamic_cast<Halvorn::PWGui::Change2ShopView*>(window);
+            question != nullptr && !question->IsBeingDeleted())
+            return question;
+    return nullptr;
+}
+
 // Outside administrator mode the question is asked while the web shop is
-// off; closed at once, it is marked answered and the web shop stays off.
-TEST(MainFrame, TheWebshopQuestionIsAskedOnceAndMarkedAnswered)
+// off, in a window beside the main window that stops nothing: the main
+// window takes commands while it is open. Closed with its button, it is
+// marked answered and the web shop stays off.
+TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
 {
     const bool previous = GlobalSettings.UseWebshop;
     const struct {
@@ -265,21 +278,45 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceAndMarkedAnswered)
         bool answered;
     } cases[] = {{0, true, false, true}, {0, false, true, true}, {1, true, false, false}, {1, false, false, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << c.webshop);
         const TestSettingsStore store;
         const AdminLevel admin(c.level);
         GlobalSettings.UseWebshop = c.webshop;
         const ShownMainFrame frame;
         const DialogAnswer none(wxID_CANCEL);
         frame->OfferWebshopMode();
-        EXPECT_TRUE(none.messages.empty());
-        EXPECT_EQ(none.dialogIds, c.asked ? std::vector<wxWindowID>{10000} : std::vector<wxWindowID>{})
-            << c.level << c.webshop;
-        EXPECT_EQ(IsMessageSuppressed("changeToWebshop"), c.answered) << c.level << c.webshop;
+        TestSupport::Settle();
+        EXPECT_TRUE(none.dialogIds.empty());
+        wxDialog* question = ShownWebshopQuestion();
+        EXPECT_EQ(question != nullptr, c.asked);
+        if (question != nullptr) {
+            EXPECT_TRUE(question->IsShown());
+            EXPECT_FALSE(question->IsModal());
+            EXPECT_FALSE(IsMessageSuppressed("changeToWebshop"));
+            // The program goes on: work queued for the event loop runs while
+            // the question waits.
+            bool ran = false;
+            wxTheApp->CallAfter([&ran] { ran = true; });
+            TestSupport::Settle();
+            EXPECT_TRUE(ran);
+            // Asked again while open, it stays one window.
+            frame->OfferWebshopMode();
+            wxWindow* close = question->FindWindow(wxID_CANCEL);
+            ASSERT_NE(close, nullptr);
+            wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
+            press.SetEventObject(close);
+            close->GetEventHandler()->ProcessEvent(press);
+            TestSupport::Settle();
+            EXPECT_EQ(ShownWebshopQuestion(), nullptr);
+        }
+        EXPECT_EQ(IsMessageSuppressed("changeToWebshop"), c.answered);
         EXPECT_EQ(GlobalSettings.UseWebshop, c.webshop);
         // Once answered, it is not asked again.
-        const DialogAnswer again(wxID_CANCEL);
         frame->OfferWebshopMode();
-        EXPECT_TRUE(again.dialogIds.empty());
+        EXPECT_EQ(ShownWebshopQuestion() != nullptr, !c.answered && c.asked);
+        if (wxWindow* open = ShownWebshopQuestion())
+            open->Destroy();
+        TestSupport::Settle();
     }
     GlobalSettings.UseWebshop = previous;
 }

@@ -8,12 +8,19 @@
 
 #include "Scripting/ScriptPastePad.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Panes/PanelProperty.h"
+
+#include "Panel/Elements/Border.h"
+#include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <wx/accel.h>
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
 using TestSupport::AddPage;
@@ -136,6 +143,40 @@ TEST(PanesAndView, TheHelpElementSwitchesKeepEachOtherConsistent)
     EXPECT_FALSE(settings.WireMode);
     Check(*frame.get(), Cmd::OutlineMode, true);
     EXPECT_TRUE(settings.WireMode);
+}
+
+} // namespace
+
+namespace {
+
+// At the first start's width the property pane shows a panel's labels and
+// values whole: each text fits its column.
+TEST(PanesAndView, ThePropertyPaneShowsAPanelsLabelsAndValuesWhole)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", false);
+    canvas->GetPanel()->SelectElement(canvas->GetPanel()->GetBorder(), false, true, false);
+    canvas->UpdatePropertyPane(true);
+    TestSupport::Settle();
+    wxPropertyGrid* grid = frame->GetPropertyPane()->GetGrid();
+    const int splitter = grid->GetSplitterPosition();
+    const int width = grid->GetClientSize().GetWidth();
+    int rows = 0;
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+        wxPGProperty* row = *it;
+        if (row->IsCategory())
+            continue;
+        ++rows;
+        const int indent = grid->GetMarginWidth() + 4;
+        EXPECT_LE(grid->GetTextExtent(row->GetLabel()).GetWidth() + indent, splitter) << row->GetLabel();
+        EXPECT_LE(grid->GetTextExtent(row->GetValueAsString()).GetWidth() + 6, width - splitter)
+            << row->GetLabel() << ": " << row->GetValueAsString();
+    }
+    EXPECT_GT(rows, 10);
+    EXPECT_TRUE(
+        TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-property-pane.png"));
 }
 
 } // namespace

@@ -155,6 +155,19 @@ TEST(Toolbars, TheScriptsFileGivesOneButtonPerSection)
     EXPECT_FALSE(frame->ProcessWindowEvent(other));
 }
 
+TEST(Toolbars, AButtonWithoutItsPicturesIsNoError)
+{
+    const ScriptsFile scripts("[Nur Text]\nTooltip=Ohne Bild\nScript=ohne.pwjs\n"
+                              "[Nur Bild]\nIcon=Images/Toolbar/ToolOpen.png\nScript=bild.pwjs\n");
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const PanelTest::LogRecorder log;
+    const ShownMainFrame frame;
+    EXPECT_EQ(frame->GetScriptButtons().size(), 2u);
+    EXPECT_EQ(frame->GetScriptToolbar()->GetToolCount(), 4);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
 TEST(Toolbars, AScriptsFileThatCannotBeReadIsReportedAndGivesNoButton)
 {
     const ScriptsFile scripts("[Unterbrochen\nScript=x.pwjs\n");

@@ -742,11 +742,22 @@ TEST_F(ScriptManager, TheOutputPanesAreBoundedAndClearedTogether)
     fs::create_directories(folders_->User());
     Open();
     frame_->SetConsoleInput("typed");
-    for (int i = 0; i < 1100; ++i)
-        frame_->AppendOutput(wxString::Format("%d", i));
-    EXPECT_LE(frame_->GetOutput()->GetNumberOfLines(), 1002);
-    EXPECT_LE(frame_->GetSideOutput()->GetNumberOfLines(), 102);
-    EXPECT_TRUE(frame_->GetOutput()->GetValue().EndsWith("1099\n"));
+    // A pane holding more lines than its bound is emptied before the next
+    // append: the output pane keeps 1001 lines, the side pane 101.
+    const struct {
+        wxTextCtrl* pane;
+        int held;
+    } panes[] = {{frame_->GetOutput(), 1001}, {frame_->GetSideOutput(), 101}};
+    for (const auto& pane : panes) {
+        frame_->GetOutput()->Clear();
+        frame_->GetSideOutput()->Clear();
+        for (int i = 0; i < pane.held; ++i)
+            frame_->AppendOutput(wxString::Format("%d", i));
+        EXPECT_TRUE(pane.pane->GetValue().StartsWith("0\n")) << pane.held;
+        EXPECT_TRUE(pane.pane->GetValue().EndsWith(wxString::Format("\n%d\n", pane.held - 1))) << pane.held;
+        frame_->AppendOutput("last");
+        EXPECT_EQ(pane.pane->GetValue(), "last\n") << pane.held;
+    }
     Click(Id::ClearOutput);
     EXPECT_TRUE(frame_->GetOutput()->IsEmpty());
     EXPECT_TRUE(frame_->GetSideOutput()->IsEmpty());

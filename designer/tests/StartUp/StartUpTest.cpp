@@ -50,13 +50,24 @@ std::string Joined(const std::vector<std::string>& texts)
     return joined;
 }
 
-// The questions of a first start (the one-time web-shop question), each
-// closed unanswered as it would be shown; their titles, joined.
+// The questions of a first start (the one-time web-shop question): the
+// modal ones, each closed unanswered as it would be shown, with their
+// titles; and those shown beside the main window.
 class FirstStartQuestions : public wxModalDialogHook {
 public:
     FirstStartQuestions() { Register(); }
     ~FirstStartQuestions() override { Unregister(); }
     std::vector<wxString> titles;
+
+    // The titles of the dialogs on the screen that wait for no modal loop.
+    static std::vector<wxString> Shown()
+    {
+        std::vector<wxString> shown;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsShown())
+                shown.push_back(dialog->GetTitle());
+        return shown;
+    }
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -139,7 +150,8 @@ void EnglishStart()
 {
     const FirstStartQuestions questions;
     Report("started", wxGetApp().StartUp({}) ? "yes" : "no");
-    Report("questions", Joined(questions.titles));
+    Report("questions", Joined(FirstStartQuestions::Shown()));
+    Report("modal", Joined(questions.titles));
     if (TheMainFrame == nullptr)
         return;
     wxMenuBar* bar = TheMainFrame->GetMenuBar();
@@ -231,8 +243,10 @@ TEST(StartUp, AnEnglishStartShowsTheWindowInEnglish)
     EXPECT_EQ(out["new"], "New|Ctrl+N");
     EXPECT_EQ(out["title"], "Platewright");
     EXPECT_EQ(out["caption"], "Measured values");
-    // A first start asks the one-time web-shop question, in English too.
+    // A first start asks the one-time web-shop question, in English too,
+    // beside the window: nothing waits for its answer.
     EXPECT_EQ(out["questions"], "Default for your orders");
+    EXPECT_EQ(out["modal"], "");
 }
 
 // The program itself in a German locale, with a home of its own.

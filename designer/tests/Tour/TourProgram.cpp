@@ -132,6 +132,15 @@ void StartProgram(Road& road)
         const QuestionsClosed closed;
         ASSERT_TRUE(wxTheApp->CallOnInit()) << "the program's start-up failed";
     }
+    // A question that waits beside the main window is closed the same way.
+    std::vector<wxDialog*> waiting;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsShown() && !dialog->IsModal())
+            waiting.push_back(dialog);
+    for (wxDialog* dialog : waiting) {
+        questions.push_back(dialog->GetTitle());
+        dialog->Close();
+    }
     road.frame = TheMainFrame;
     ASSERT_NE(road.frame, nullptr) << "the start-up showed no main window";
     ASSERT_TRUE(WaitFor([&] { return road.frame->IsShownOnScreen(); }));

@@ -16,6 +16,8 @@
 #include "WindowLayout.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/combobox.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -253,8 +255,42 @@ TEST_F(EditOptions, EveryLanguagePickShowsTheRestartNotice)
     const std::vector<wxString> notices = log.At(wxLOG_Message);
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(notices[0],
-              wxString::FromUTF8("Die Änderungen der Sprache ist erst nach einem Neustart des Platewrights wirksam."));
+              wxString::FromUTF8("Die Änderung der Sprache wird erst nach einem Neustart des Platewrights wirksam."));
     EXPECT_EQ(globals.Language, 0);
+}
+
+TEST_F(EditOptions, OnlyLanguagesWithCataloguesAreOffered)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pw-locales-" + std::to_string(getpid()));
+    const wxString previous = GlobalSettings.LocalePath;
+    GlobalSettings.LocalePath = wxString::FromUTF8((folder / "").string());
+    // German is the source: there always. Spanish without French stops the
+    // list, whose places are the languages' numbers.
+    const struct {
+        std::vector<const char*> catalogues;
+        std::vector<wxString> offered;
+    } cases[] = {
+        {{}, {"Deutsch"}},
+        {{"en_US", "fr"}, {"Deutsch", "English", wxString::FromUTF8("Français")}},
+        {{"en_US", "es"}, {"Deutsch", "English"}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const char* name : c.catalogues)
+            std::filesystem::create_directories(folder / name / "LC_MESSAGES");
+        std::vector<wxString> offered;
+        Run(nullptr, [&offered](wxDialog& dialog) {
+            auto& languages = TestSupport::ControlOf<wxComboBox>(dialog, OptionsDialogId::Language);
+            for (unsigned i = 0; i < languages.GetCount(); ++i)
+                offered.push_back(languages.GetString(i));
+            TestSupport::Press(dialog, wxID_CANCEL);
+        });
+        EXPECT_EQ(offered, c.offered) << c.catalogues.size();
+    }
+    std::filesystem::remove_all(folder);
+    GlobalSettings.LocalePath = previous;
 }
 
 TEST_F(EditOptions, OkTakesOverTheShownThreeDOptions)

@@ -184,6 +184,31 @@ TEST(RectHoleDialog, ValuesEnteredReachTheCutOut)
     EXPECT_EQ(panel.cutOut->AngleLeft, 10000);
 }
 
+TEST(RectHoleDialog, AMessageShowsWithoutMovingOk)
+{
+    CutOutPanel panel;
+    EditCutOut(panel, [](hvnEditRectHoleDlg& dialog) {
+        TestSupport::Settle();
+        wxWindow* ok = dialog.FindWindow(5100);
+        wxWindow* line = dialog.FindWindow(ElementDialogId::MessageLine);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(line, nullptr);
+        ASSERT_FALSE(line->IsShown());
+        const wxSize size = dialog.GetSize();
+        const wxPoint at = ok->GetScreenPosition();
+        // A corner radius larger than half the cut-out cannot be made.
+        TestSupport::EnterNumber(dialog, Rd::CornerR, 15);
+        TestSupport::Settle();
+        EXPECT_TRUE(line->IsShown());
+        EXPECT_EQ(dialog.GetSize(), size);
+        EXPECT_EQ(ok->GetScreenPosition(), at);
+        TestSupport::EnterNumber(dialog, Rd::CornerR, 0);
+        TestSupport::Settle();
+        EXPECT_FALSE(line->IsShown());
+        EXPECT_EQ(ok->GetScreenPosition(), at);
+    });
+}
+
 TEST(RectHoleDialog, TriangleRotationAndEdgeShapes)
 {
     CutOutPanel panel;

@@ -1,6 +1,7 @@
 // The print dialog on a fake printer list: the settings word, the layout of
 // a panel on the sheets, the preview, and prints into PDF files read back
 // with qpdf and poppler.
+#include "CupsServer.h"
 #include "ImportFixtures.h"
 #include "UiTestSupport.h"
 
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -44,7 +48,7 @@ const PrinterPaper kA4{210000, 297000, 10000, 10000, 10000, 10000};
 
 class FakePrinters : public PrinterDirectory {
 public:
-    Listing listing{{"Office", "Workshop"}, false, 0};
+    Listing listing{{"Office", "Workshop"}, false, 0, {}};
     wxString defaultPrinter = "Workshop";
 
     Listing ListPrinters() override { return listing; }
@@ -402,8 +406,8 @@ TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
         const char* warning;
     };
     const Case cases[] = {
-        {{{}, false, 0}, "", "Kein Drucker vorhanden oder Fehler aufgetreten (Code 0)"},
-        {{{}, true, 1030}, "Aufruf von EnumPrinters (1) scheiterte mit Fehler 1030", ""},
+        {{{}, false, 0, {}}, "", "Kein Drucker vorhanden oder Fehler aufgetreten (Code 0)"},
+        {{{}, true, 1030, {}}, "Aufruf von EnumPrinters (1) scheiterte mit Fehler 1030", ""},
     };
     for (const Case& c : cases) {
         printers_->listing = c.listing;
@@ -591,6 +595,109 @@ TEST_F(PrintDialogTest, PreviewPictures)
         horizontals += red(left + 3, y) && !red(left + 3, y - 1);
     EXPECT_EQ(verticals, 2);
     EXPECT_EQ(horizontals, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The print dialog on the program's own CUPS calls, against a printing
+// system of the test's own.
+class PrintCupsTest : public PrintDialogTest {
+protected:
+    void SetUp() override
+    {
+        PrintDialogTest::SetUp();
+        if (!TestSupport::CupsServer::Installed())
+            GTEST_SKIP() << "cupsd is not installed (Debian's cups-daemon): the real printing is not tried";
+        server_ = std::make_unique<TestSupport::CupsServer>();
+        ASSERT_TRUE(server_->Ready());
+        cupsSetServer(server_->Socket().c_str());
+        InstallPrinterDirectory(nullptr);
+    }
+    void TearDown() override
+    {
+        server_.reset();
+        cupsSetServer(nullptr);
+        PrintDialogTest::TearDown();
+    }
+
+    std::unique_ptr<TestSupport::CupsServer> server_;
+};
+
+TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
+{
+    {
+        PrintRun run([](CPrintDialog& dialog) {
+            EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetStringSelection(), "Test");
+            // The queue's A4 less its 10 mm margins.
+            EXPECT_EQ(dialog.GetPageWidth(), 190000);
+            EXPECT_EQ(dialog.GetPageHeight(), 277000);
+            EXPECT_FALSE(Get<wxCheckBox>(dialog, Id::PrintToFile)->GetValue());
+            Check(dialog, Get<wxCheckBox>(dialog, Id::OutlinesOnly), true);
+            Check(dialog, Get<wxCheckBox>(dialog, Id::ReferencePointsOrTiles, 1), true);
+            Check(dialog, Get<wxCheckBox>(dialog, Id::CutMarks), true);
+            EXPECT_EQ(Pages(dialog), "2");
+            Press(dialog, Id::Ok);
+        });
+        // 300 x 100 mm on 190 x 277 mm: two sheets side by side.
+        CPrintDialog dialog(PanelOf(300000, 100000), nullptr, 0);
+        dialog.ShowModal();
+    }
+    ASSERT_TRUE(server_->WaitForOutput(std::chrono::seconds(30)));
+    const std::string pdf = server_->Output();
+    ASSERT_EQ(PageCount(pdf), 2);
+    EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find(" pts (A4)"), std::string::npos);
+    // Pixels at 127 dpi of a point in mm from the printable area's corner.
+    const auto at = [](double x, double y) { return wxPoint(int((10 + x) * 5), int((10 + y) * 5)); };
+    const auto dark = [](const wxImage& image, wxPoint p) {
+        int darkest = 255;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                darkest = std::min<int>(darkest, image.GetRed(p.x + dx, p.y + dy));
+        return darkest < 200;
+    };
+    // Centred in the two sheets' 380 x 277 mm: the panel's left edge 40 mm
+    // in, its top 88.5 mm down, 100 mm high; its right edge on the second
+    // sheet 150 mm in. The outline alone: the inside stays white.
+    const wxImage first = Render(pdf, 1, 127);
+    const wxImage second = Render(pdf, 2, 127);
+    ASSERT_TRUE(first.IsOk() && second.IsOk());
+    EXPECT_TRUE(dark(first, at(40, 138.5)));
+    EXPECT_TRUE(dark(first, at(100, 88.5)));
+    EXPECT_TRUE(dark(first, at(100, 188.5)));
+    EXPECT_FALSE(dark(first, at(100, 138.5)));
+    EXPECT_FALSE(dark(first, at(100, 84)));
+    EXPECT_FALSE(dark(first, at(100, 193)));
+    EXPECT_TRUE(dark(second, at(150, 138.5)));
+    EXPECT_FALSE(dark(second, at(155, 138.5)));
+    // The cut marks along the inner edge only: the first sheet's right, the
+    // second sheet's left.
+    EXPECT_TRUE(dark(first, at(190, 272)) || dark(first, at(190, 5)));
+    EXPECT_TRUE(dark(second, at(0, 272)) || dark(second, at(0, 5)));
+    EXPECT_FALSE(dark(second, at(190, 272)) || dark(second, at(190, 5)));
+}
+
+TEST_F(PrintCupsTest, WithoutAServerTheErrorSaysWhyAndOnlyTheUsersChoiceIsKept)
+{
+    cupsSetServer((std::filesystem::path(server_->Socket()).parent_path() / "none.sock").c_str());
+    TestSupport::LogCapture log;
+    CPrintDialog dialog(PanelOf(300000, 100000), nullptr, 0);
+    wxLog::FlushActive();
+    ASSERT_EQ(log.errors.size(), 1u);
+    const wxString error = log.errors.front();
+    EXPECT_TRUE(error.StartsWith("Aufruf von EnumPrinters (1) scheiterte mit Fehler ")) << error;
+    // The number and then the printing system's own words.
+    EXPECT_GT(error.AfterFirst('\n').length(), 3u) << error;
+    // Ticked for this job only: the stored word keeps the box clear.
+    EXPECT_TRUE(Get<wxCheckBox>(dialog, Id::PrintToFile)->GetValue());
+    const std::optional<PrintLayout::PrintOptions> kept = PrintLayout::UnpackWord(dialog.GetSettingsWord());
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->printToFile);
+    // The count shows at once, and has room.
+    TestSupport::Settle();
+    EXPECT_EQ(Pages(dialog), "1");
+    EXPECT_GT(Get<wxStaticText>(dialog, Id::PageCount)->GetSize().GetWidth(), 0);
 }
 
 } // namespace

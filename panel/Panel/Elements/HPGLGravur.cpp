@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include <wx/intl.h>
 
@@ -348,9 +349,14 @@ std::optional<PropertyInfo> HPGLGravur::GetProperty(const wxString& key, bool in
                             wxString());
     } else if (IsKey(key, L"RefPoint")) {
         wxString labels = GetPropertyDisplayName("RefHPGLList");
+        // The cross is offered only with a pen that has one: the values
+        // and the labels stay in step.
+        std::span<const std::int32_t> values(RefPointValues);
         if (FirstCrossPen(File ? File->PenCount() : 0) >= 0)
             labels += "\n" + wxGetTranslation(L"Kreuz in Grafik");
-        info = MakeChoiceProperty(L"RefPoint", RefPoint, RefPointValues, labels, wxString());
+        else
+            values = values.first(values.size() - 1);
+        info = MakeChoiceProperty(L"RefPoint", RefPoint, values, labels, wxString());
     } else if (IsKey(key, L"RefPen")) {
         std::vector<std::int32_t> values;
         wxString labels;
@@ -412,6 +418,10 @@ bool HPGLGravur::SetProperty(const PropertyInfo& descriptor)
             Pens = File->PenSettings;
         cache_->MarkDirty();
     } else if (IsKey(key, L"RefPoint")) {
+        // A choice that selects nothing names no reference point: the
+        // element keeps its own.
+        if (std::find(std::begin(RefPointValues), std::end(RefPointValues), value) == std::end(RefPointValues))
+            return false;
         RefPoint = value;
         cache_->MarkDirty();
         if (value == RefPointKind::ClassSpecific) {

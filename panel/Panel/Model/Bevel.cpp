@@ -94,12 +94,14 @@ bool HasSurfaceWithHole(const Element& owner)
     return false;
 }
 
-// A new shape code: a chamfer (or none) chosen on a side without depth
-// gets the default depth of the unit.
+// A new shape code: no machining has no depth; a chamfer chosen on a side
+// without depth gets the default depth of the unit.
 void TakeShape(std::int32_t shape, std::int32_t& code, std::int32_t& depth, std::int32_t unit)
 {
     code = shape;
-    if (shape < 100 && depth == 0)
+    if (shape == 0)
+        depth = 0;
+    else if (shape < 100 && depth == 0)
         depth = unit == 1 ? DefaultInchDepth : DefaultDepth;
 }
 

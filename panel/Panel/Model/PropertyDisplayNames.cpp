@@ -18,7 +18,7 @@ struct LabelRow {
 };
 
 // clang-format off
-constexpr std::array<LabelRow, 131> LabelRows = {{
+constexpr std::array<LabelRow, 134> LabelRows = {{
     {L"19InchHeightUnits", L"Höheneinheiten (HE)", false},
     {L"19InchNames", L"19\"-Frontplatten\n19\"-Teilfrontplatten", false},
     {L"19InchSystem", L"19\"-System", false},
@@ -63,9 +63,11 @@ constexpr std::array<LabelRow, 131> LabelRows = {{
     {L"ElemEngraveType", L"globale Einstellung verwenden\nDieses Element immer auslegen\nDieses Element immer drucken", false},
     {L"ElemEngraving", L"Gravurart", false},
     {L"Elements", L"Elemente", false},
+    {L"EngraveRefCross", L"Bezugskreuz gravieren", false},
     {L"EngraveType", L"Gravuren nur fräsen\nGravuren auslegen\nGravuren drucken", false},
     {L"Engraving", L"Gravuren", false},
     {L"FHeight", L"Schrifthöhe", false},
+    {L"File", L"Datei", false},
     {L"Fill", L"Füllung", false},
     {L"Font", L"Schriftart", false},
     {L"ForceCutterDiam", L"Fräserdurchmesser erzwingen", false},
@@ -114,6 +116,7 @@ constexpr std::array<LabelRow, 131> LabelRows = {{
     {L"RefGroupList", L"Links unten\nLinks oben\nMitte\nRechts unten\nRechts oben\nvon Element", false},
     {L"RefHPGLList", L"Links unten\nLinks oben\nMitte\nRechts unten\nRechts oben\nvon Datei", false},
     {L"RefObjNo", L"Bezugselement", false},
+    {L"RefPen", L"Bezugsstift", false},
     {L"RefPoint", L"Bezugspunkt", false},
     {L"Remark", L"Bemerkung", false},
     {L"RevDepth", L"Hintere Tiefe", false},

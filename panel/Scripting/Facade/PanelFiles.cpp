@@ -44,6 +44,9 @@ std::unique_ptr<Element> LoadMacro(const wxString& path)
 {
     MacroFileList& files = GetMacroFiles();
     for (std::size_t i = 0; i < files.size(); ++i) {
+        // A database that could not be opened holds no macro.
+        if (!files[i].IsOpen())
+            continue;
         const std::shared_ptr<Frontpanel> current = RequireCurrentPanel();
         Halvorn::PWCore::Element* element = files[i].InsertMacroByPath(path, current->panel, std::nullopt, true);
         if (element != nullptr)

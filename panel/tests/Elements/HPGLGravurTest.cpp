@@ -299,6 +299,24 @@ TEST_F(HPGLGravurFixture, ReferenceCrossIsNotEngraved)
     EXPECT_EQ(g.GetFileOriginOffset(), MicroPoint(-3000, -4000));
 }
 
+TEST_F(HPGLGravurFixture, WithoutACrossPenTheCrossIsNotOfferedAndAnEmptyChoiceKeepsThePoint)
+{
+    HPGLGravur& g = Engraving(AddFile({{Line(0, 0, 10, 0)}}));
+    // As a file written with another drawing holds it.
+    g.RefPoint = RefPointKind::ClassSpecific;
+    const std::optional<PropertyInfo> shown = g.GetProperty("RefPoint", true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->values, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 10}));
+    EXPECT_EQ(shown->unitOrLabels.Freq('\n'), 5);
+    // The dialog's choice then selects nothing, and hands that back.
+    PropertyInfo nothing = *shown;
+    nothing.value = -1;
+    EXPECT_FALSE(g.SetProperty(nothing));
+    EXPECT_EQ(g.RefPoint, RefPointKind::ClassSpecific);
+    EXPECT_NO_THROW(g.Update());
+    EXPECT_EQ(g.GetFileOriginOffset(), MicroPoint(0, 0));
+}
+
 TEST_F(HPGLGravurFixture, ColourChangesKeepTheCachedSurfaces)
 {
     THPGLFile& file = AddFile({{Line(0, 0, 10, 0), Line(0, 1, 10, 1)}});

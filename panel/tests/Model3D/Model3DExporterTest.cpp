@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include <BRepBndLib.hxx>
 #include <STEPControl_Reader.hxx>
 
@@ -89,6 +93,21 @@ TEST_F(Model3DExporterTest, AStepFileReadsBackAsThePanelSolid)
     EXPECT_EQ(Solids::Count(shape, TopAbs_SOLID), 1);
     EXPECT_NEAR(Solids::Volume(shape), PanelVolume, PanelVolume * 0.001);
     EXPECT_NEAR(PanelVolume, 9764.16, 0.01);
+}
+
+TEST_F(Model3DExporterTest, BothFormatsGetThePermissionsOfAnyNewFile)
+{
+    // As every other export: what the umask leaves of read and write for
+    // all.
+    const mode_t mask = umask(027);
+    std::ofstream(Path("plain.txt").utf8_str().data()) << "x";
+    for (const auto& [name, format] : {std::pair{"mode.stp", ExportFormat::Step}, {"mode.glb", ExportFormat::Glb}}) {
+        ASSERT_EQ(Export(Path(name), format).code, 7) << name;
+        EXPECT_EQ(std::filesystem::status(Path(name).utf8_str().data()).permissions(),
+                  std::filesystem::status(Path("plain.txt").utf8_str().data()).permissions())
+            << name;
+    }
+    umask(mask);
 }
 
 TEST_F(Model3DExporterTest, AGlbFileHoldsTheMeshesOfThePanel)

@@ -162,7 +162,8 @@ TEST_F(PlacementText, TwoItemsOneStepAllSelected)
 
 TEST_F(PlacementText, TextOffTheGrammarPlacesNothing)
 {
-    for (const char* text : {"B 10,20,5", "X 10,20;", "R 1,2,3,4,5,6,7 ;", "B 1e30,0,5;", "B 10,20,x;"}) {
+    for (const char* text :
+         {"B 10,20,5", "X 10,20;", "R 1,2,3,4,5,6,7 ;", "B,10,10,4 ;", "R 50,25,20 ;", "B 1e30,0,5;", "B 10,20,x;"}) {
         SCOPED_TRACE(text);
         const auto [messages, valid] = panel->InsertFromText(text);
         EXPECT_FALSE(valid);

@@ -98,6 +98,29 @@ TEST_F(UndoHistory, NeverSavedPanelIsUnmodifiedAtTheStartOfItsHistory)
     EXPECT_FALSE(panel->IsModified());
 }
 
+TEST_F(UndoHistory, AChangeOutsideTheHistoryKeepsTheMarkUntilTheNextSave)
+{
+    // Content that came without an undo step (an imported drawing, a
+    // script's change) is not undone: undoing what followed it does not
+    // bring back the saved state, neither the empty start nor a save.
+    for (const bool savedFirst : {false, true}) {
+        SCOPED_TRACE(savedFirst);
+        if (savedFirst)
+            panel->ClearModified(true);
+        panel->SetModified();
+        panel->AddUndo(MoveStep(first));
+        panel->Undo();
+        EXPECT_TRUE(panel->IsModified());
+        panel->Redo();
+        panel->Undo();
+        EXPECT_TRUE(panel->IsModified());
+    }
+    panel->ClearModified(true);
+    panel->AddUndo(MoveStep(second));
+    panel->Undo();
+    EXPECT_FALSE(panel->IsModified());
+}
+
 TEST_F(UndoHistory, SavedStateLostWithTheRedoListStaysLost)
 {
     panel->AddUndo(MoveStep(first));

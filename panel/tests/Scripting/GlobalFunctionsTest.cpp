@@ -3,6 +3,8 @@
 // the configuration and the undo history of a panel.
 #include "ScriptPanels.h"
 
+#include "Macro/MacroDatabase.h"
+#include "Macro/MacroFileList.h"
 #include "Scripting/Engine/ScriptNames.h"
 #include "Scripting/Engine/ScriptStop.h"
 #include "Scripting/Facade/ElementWrapping.h"
@@ -167,6 +169,21 @@ TEST_F(GlobalFunctions, LoadMacroOfAPathNoDatabaseHolds)
 {
     EXPECT_EQ(Evaluate("try { LoadMacro('no/such/macro'); } catch (x) { x.message }"),
               "Macro not found: no/such/macro");
+}
+
+TEST_F(GlobalFunctions, LoadMacroWithoutPanelAndWithoutOpenDatabaseFindsNothing)
+{
+    // A database that could not be opened stays in the list, closed.
+    MacroFileList& files = GetMacroFiles();
+    const std::size_t listed = files.size();
+    files.Add(wxString::FromUTF8(OutputFile("no-such-folder/closed.pml")), true);
+    ASSERT_FALSE(files[files.size() - 1].IsOpen());
+    const std::shared_ptr<Scripting::Frontpanel> previous = Scripting::CurrentFrontpanel;
+    Scripting::CurrentFrontpanel = nullptr;
+    EXPECT_EQ(Evaluate("try { LoadMacro('a/b'); } catch (x) { x.message }"), "Macro not found: a/b");
+    Scripting::CurrentFrontpanel = previous;
+    while (files.size() > listed)
+        files.RemoveAt(files.size() - 1);
 }
 
 TEST_F(GlobalFunctions, TheListsOfTheConfiguration)

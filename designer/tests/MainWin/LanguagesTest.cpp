@@ -1,0 +1,326 @@
+// One language at a time: the main window with a panel and the DXF import
+// wizard, in German (the source texts) and in English (the program's
+// catalogues), each with a picture; no text they show belongs to the other
+// language, as the English catalogues and the toolkit's German one tell the
+// two apart. (The import tree's category names keep the language of their
+// first use in a process: the English picture shows them in German.)
+#include "MainFrameHarness.h"
+#include "dlgOther/ModalRuns.h"
+#include "dlgOther/WindowLayout.h"
+
+#include "Canvas/CanvasPlatte.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Import/DxfImportPages.h"
+#include "dlgOther/Import/DxfImportWizard.h"
+#include "dlgOther/Panes/PanelProperty.h"
+
+#include "Documents.h"
+
+#include "Panel/Model/Bevel.h"
+#include "Panel/Objects/FreeFormFiles.h"
+#include "Panel/Platte.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/anybutton.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/radiobox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+namespace {
+
+const std::string Drawing = std::string(PW_DXF_FIXTURES) + "panel-160x100.dxf";
+
+// A quoted text of a catalogue line, its escapes resolved.
+std::string Unquoted(const std::string& line)
+{
+    const std::size_t open = line.find('"');
+    const std::size_t close = line.rfind('"');
+    std::string text;
+    for (std::size_t i = open + 1; open != std::string::npos && i < close; ++i) {
+        if (line[i] == '\\' && i + 1 < close) {
+            const char next = line[++i];
+            text += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+        } else {
+            text += line[i];
+        }
+    }
+    return text;
+}
+
+// The German texts and their English ones of the design program's
+// catalogues, menu codes and accelerators left out.
+std::map<std::string, std::string> Catalogues()
+{
+    std::map<std::string, std::string> entries;
+    for (const char* domain : {"HalvornLib", "MirelEngine", "PWLib", "Platewright"}) {
+        std::ifstream in(std::string(PW_LOCALE_SOURCES) + "/" + domain + ".po");
+        std::string id, str, line;
+        std::string* into = nullptr;
+        const auto flush = [&] {
+            if (!id.empty() && !str.empty())
+                entries[wxStripMenuCodes(wxString::FromUTF8(id)).utf8_string()] =
+                    wxStripMenuCodes(wxString::FromUTF8(str)).utf8_string();
+            id.clear();
+            str.clear();
+            into = nullptr;
+        };
+        while (std::getline(in, line)) {
+            if (line.rfind("msgid ", 0) == 0) {
+                flush();
+                id = Unquoted(line);
+                into = &id;
+            } else if (line.rfind("msgstr", 0) == 0) {
+                str = Unquoted(line);
+                into = &str;
+            } else if (!line.empty() && line[0] == '"' && into != nullptr) {
+                *into += Unquoted(line);
+            } else if (line.rfind("msgid_plural", 0) == 0) {
+                into = nullptr;
+            }
+        }
+        flush();
+    }
+    return entries;
+}
+
+// The toolkit's German catalogue, its English source texts and their German
+// ones, as (German, English) pairs, menu codes left out.
+std::vector<std::pair<std::string, std::string>> ToolkitCatalogue()
+{
+    std::ifstream in("/usr/share/locale/de/LC_MESSAGES/wxstd-3.2.mo", std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const auto word = [&data](std::size_t at) {
+        std::uint32_t value = 0;
+        if (at + 4 <= data.size())
+            std::memcpy(&value, data.data() + at, 4);
+        return static_cast<std::size_t>(value);
+    };
+    if (data.size() < 20 || word(0) != 0x950412deu)
+        return pairs;
+    const std::size_t count = word(8), originals = word(12), translations = word(16);
+    const auto text = [&](std::size_t table, std::size_t i) {
+        const std::size_t length = word(table + 8 * i), offset = word(table + 8 * i + 4);
+        const std::string whole = offset + length <= data.size() ? data.substr(offset, length) : std::string();
+        return wxStripMenuCodes(wxString::FromUTF8(whole.substr(0, whole.find('\0')))).utf8_string();
+    };
+    for (std::size_t i = 0; i < count; ++i)
+        pairs.emplace_back(text(translations, i), text(originals, i));
+    return pairs;
+}
+
+// Every text the window and its children show, a line at a time.
+void CollectTexts(wxWindow* window, std::set<std::string>& texts)
+{
+    const auto add = [&texts](const wxString& text) {
+        for (const wxString& line : wxSplit(wxStripMenuCodes(text), '\n', '\0'))
+            if (!line.Strip(wxString::both).empty())
+                texts.insert(line.Strip(wxString::both).utf8_string());
+    };
+    if (!window->IsShown())
+        return;
+    if (window->IsTopLevel())
+        add(window->GetLabel());
+    if (auto* label = dynamic_cast<wxStaticText*>(window))
+        add(label->GetLabelText());
+    else if (auto* button = dynamic_cast<wxAnyButton*>(window))
+        add(button->GetLabelText());
+    else if (auto* check = dynamic_cast<wxCheckBox*>(window))
+        add(check->GetLabelText());
+    else if (auto* box = dynamic_cast<wxStaticBox*>(window))
+        add(box->GetLabelText());
+    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
+        for (unsigned i = 0; i < items->GetCount(); ++i)
+            add(items->GetString(i));
+    if (auto* list = dynamic_cast<wxListCtrl*>(window)) {
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem header;
+            header.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, header);
+            add(header.GetText());
+            for (long row = 0; row < list->GetItemCount(); ++row)
+                add(list->GetItemText(row, column));
+        }
+    }
+    if (auto* grid = dynamic_cast<wxPropertyGrid*>(window)) {
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+            add((*it)->GetLabel());
+            add((*it)->GetValueAsString());
+        }
+    }
+    if (auto* book = dynamic_cast<wxAuiNotebook*>(window))
+        for (std::size_t i = 0; i < book->GetPageCount(); ++i)
+            add(book->GetPageText(i));
+    if (auto* bar = dynamic_cast<wxAuiToolBar*>(window))
+        for (int i = 0; i < bar->GetToolCount(); ++i)
+            add(bar->FindToolByIndex(i)->GetShortHelp());
+    for (wxWindow* child : window->GetChildren())
+        CollectTexts(child, texts);
+}
+
+void CollectMenuTexts(wxMenu& menu, std::set<std::string>& texts)
+{
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        texts.insert(item->GetItemLabelText().utf8_string());
+        if (item->GetSubMenu() != nullptr)
+            CollectMenuTexts(*item->GetSubMenu(), texts);
+    }
+}
+
+// The program's catalogues (and the toolkit's) in the language for the
+// object's lifetime; German uses none.
+class Language {
+public:
+    explicit Language(bool english)
+    {
+        auto* translations = new wxTranslations;
+        translations->SetLanguage(english ? wxLANGUAGE_ENGLISH_US : wxLANGUAGE_GERMAN);
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(PW_LOCALES_DIR);
+        translations->AddStdCatalog();
+        if (english)
+            for (const char* domain : {"HalvornLib", "MirelEngine", "PWLib", "Platewright"})
+                translations->AddCatalog(domain, wxLANGUAGE_GERMAN);
+        // The test program has no translations of its own to keep.
+        wxTranslations::Set(translations);
+        // The C library's locale as the program's start sets it: GTK's own
+        // buttons follow it, and the texts kept once per language are kept
+        // by it; the edge shapes' labels built again.
+        std::setlocale(LC_ALL, english ? "en_US.UTF-8" : "de_DE.UTF-8");
+        wxSetEnv("LANGUAGE", english ? "en_US" : "de_DE");
+        Halvorn::PWCore::Bevel::ResetShapeChoiceLabels();
+    }
+    ~Language()
+    {
+        wxTranslations::Set(nullptr);
+        std::setlocale(LC_ALL, "C");
+        wxUnsetEnv("LANGUAGE");
+        Halvorn::PWCore::Bevel::ResetShapeChoiceLabels();
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+};
+
+// The wizard's button pressed as the toolkit reports a click on it.
+void Press(wxWindow& window, wxWindowID id)
+{
+    wxWindow* button = window.FindWindow(id);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    TestSupport::Settle();
+}
+
+TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
+{
+    // (German, English): the program's catalogues and the toolkit's, whose
+    // own buttons the wizard shows.
+    std::vector<std::pair<std::string, std::string>> catalogues;
+    for (const auto& entry : Catalogues())
+        catalogues.push_back(entry);
+    ASSERT_GT(catalogues.size(), 1000u);
+    const std::vector<std::pair<std::string, std::string>> toolkit = ToolkitCatalogue();
+    ASSERT_FALSE(toolkit.empty()) << "the toolkit's German catalogue (Debian's wx3.2-i18n) is not installed";
+    catalogues.insert(catalogues.end(), toolkit.begin(), toolkit.end());
+    std::set<std::string> german, english;
+    for (const auto& [source, translation] : catalogues) {
+        german.insert(source);
+        english.insert(translation);
+    }
+    for (const bool inEnglish : {false, true}) {
+        const std::string name = inEnglish ? "en" : "de";
+        SCOPED_TRACE(name);
+        // The other language's texts: those that differ in the two and are
+        // not also words of this one.
+        std::set<std::string> foreign;
+        for (const auto& [source, translation] : catalogues) {
+            if (source == translation || source.empty() || translation.empty())
+                continue;
+            const std::string& other = inEnglish ? source : translation;
+            if ((inEnglish ? english : german).count(other) == 0)
+                foreign.insert(other);
+        }
+        const Language language(inEnglish);
+        const TestSupport::TestSettingsStore store;
+        const TestSupport::AdminLevel admin(0);
+        TestSupport::ShownMainFrame frame;
+        hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "Sprache.plw", false);
+        canvas->GetPanel()->SelectElement(canvas->GetPanel()->GetBorder(), false, true, false);
+        canvas->UpdatePropertyPane(true);
+        frame->UpdateCommandStates();
+        TestSupport::Settle();
+        std::set<std::string> shown;
+        CollectTexts(frame.get(), shown);
+        for (std::size_t i = 0; i < frame->GetMenuBar()->GetMenuCount(); ++i) {
+            shown.insert(frame->GetMenuBar()->GetMenuLabelText(i).utf8_string());
+            CollectMenuTexts(*frame->GetMenuBar()->GetMenu(i), shown);
+        }
+        wxAuiPaneInfoArray& panes = frame->GetAuiManager().GetAllPanes();
+        for (std::size_t i = 0; i < panes.GetCount(); ++i)
+            if (panes[i].IsShown())
+                shown.insert(panes[i].caption.utf8_string());
+        EXPECT_TRUE(TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-language-" +
+                                                                    name + ".png"));
+
+        FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
+            wxArrayString chosen;
+            chosen.Add(wxString::FromUTF8(Drawing));
+            return chosen;
+        };
+        int page = 0;
+        TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+            auto* wizard = dynamic_cast<DxfImportWizard*>(&dialog);
+            if (wizard == nullptr)
+                return;
+            for (wxWizardPage* shownPage : {static_cast<wxWizardPage*>(wizard->m_optionsPage),
+                                            static_cast<wxWizardPage*>(wizard->m_recognitionPage)}) {
+                TestSupport::WaitForLayout(shownPage);
+                CollectTexts(wizard, shown);
+                EXPECT_TRUE(TestSupport::SaveWindowPicture(wizard, std::string(PW_SCREENSHOT_DIR) +
+                                                                       "/dxf-import-language-" + name + "-" +
+                                                                       std::to_string(++page) + ".png"));
+                if (shownPage == wizard->m_optionsPage)
+                    Press(*wizard, wxID_FORWARD);
+            }
+            Press(*wizard, wxID_CANCEL);
+        });
+        wxCommandEvent import(wxEVT_MENU, Cmd::Import);
+        frame->ProcessWindowEvent(import);
+        TestSupport::Settle();
+        FileChooserHook = nullptr;
+        EXPECT_EQ(page, 2);
+
+        std::vector<std::string> wrong;
+        for (const std::string& text : shown)
+            if (foreign.count(text) == 1)
+                wrong.push_back(text);
+        EXPECT_EQ(wrong, std::vector<std::string>{});
+    }
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// Keys pressed and mouse buttons clicked as a user does: GDK events handed
+// to the toolkit's own dispatch, keys at the top-level window (so that the
+// window's key handling, the focused widget's handlers, its input method
+// and the menu accelerators all see them in their real order), clicks at
+// the window under the pointer. Unlike the X server's test input they reach
+// only the window they are meant for, also while other tests use the same
+// display.
+#pragma once
+
+#include "UiTestSupport.h"
+
+#include <gtk/gtk.h>
+
+#include <wx/window.h>
+
+namespace TestSupport {
+
+// Gives the window the keyboard focus, then presses and releases the key
+// (a GDK key value: GDK_KEY_Up, GDK_KEY_g, or GDK_KEY_L with Shift) with the
+// modifiers held, and lets the window do what follows. Nothing happens when
+// the window has no top-level window on the screen.
+inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0))
+{
+    GtkWidget* top = gtk_widget_get_toplevel(window->GetHandle());
+    GdkWindow* target = top != nullptr ? gtk_widget_get_window(top) : nullptr;
+    if (target == nullptr)
+        return;
+    GdkDisplay* display = gdk_window_get_display(target);
+    // The window becomes the active one, as a window manager makes the
+    // window a person types into (another test's window on the same display
+    // may hold the server's focus), and the window gets the keyboard focus.
+    GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
+    focus->focus_change.window = GDK_WINDOW(g_object_ref(target));
+    focus->focus_change.send_event = TRUE;
+    focus->focus_change.in = TRUE;
+    if (GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display)))
+        gdk_event_set_device(focus, keyboard);
+    gtk_main_do_event(focus);
+    gdk_event_free(focus);
+    window->SetFocus();
+    Settle();
+    guint16 hardware = 0;
+    guint8 group = 0;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0) {
+        hardware = static_cast<guint16>(keys[0].keycode);
+        group = static_cast<guint8>(keys[0].group);
+    }
+    g_free(keys);
+    GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display));
+    for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(target));
+        event->key.send_event = TRUE;
+        event->key.time = GDK_CURRENT_TIME;
+        event->key.state = modifiers;
+        event->key.keyval = keyval;
+        event->key.hardware_keycode = hardware;
+        event->key.group = group;
+        if (keyboard != nullptr)
+            gdk_event_set_device(event, keyboard);
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+        Settle();
+    }
+}
+
+// Moves the pointer to the point of the window's client area and clicks the
+// left button there, then lets the window do what follows. Nothing happens
+// when the window is not on the screen.
+inline void ClickAt(wxWindow* window, const wxPoint& point)
+{
+    Settle();
+    GdkWindow* target = window->GTKGetDrawingWindow();
+    if (target == nullptr && window->GetHandle() != nullptr)
+        target = gtk_widget_get_window(window->GetHandle());
+    if (target == nullptr)
+        return;
+    GdkDisplay* display = gdk_window_get_display(target);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    gint originX = 0;
+    gint originY = 0;
+    gdk_window_get_origin(target, &originX, &originY);
+    const auto place = [&](GdkEvent* event, gdouble& x, gdouble& y, gdouble& rootX, gdouble& rootY) {
+        x = point.x;
+        y = point.y;
+        rootX = originX + point.x;
+        rootY = originY + point.y;
+        if (pointer != nullptr)
+            gdk_event_set_device(event, pointer);
+    };
+    GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
+    motion->motion.window = GDK_WINDOW(g_object_ref(target));
+    motion->motion.send_event = TRUE;
+    motion->motion.time = GDK_CURRENT_TIME;
+    place(motion, motion->motion.x, motion->motion.y, motion->motion.x_root, motion->motion.y_root);
+    gtk_main_do_event(motion);
+    gdk_event_free(motion);
+    Settle();
+    for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.window = GDK_WINDOW(g_object_ref(target));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.button = 1;
+        event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+        place(event, event->button.x, event->button.y, event->button.x_root, event->button.y_root);
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+        Settle();
+    }
+}
+
+} // namespace TestSupport
