@@ -126,9 +126,13 @@ protected:
         field.ChangeValue(name);
         TestSupport::SendFrom(field, wxEVT_TEXT);
     }
+    // The message line as a person reads it: a long message wraps within
+    // the line's room, each break where a blank was.
     static wxString MessageLine(wxDialog& dialog)
     {
-        return TestSupport::ControlOf<wxStaticText>(dialog, ElementDialogId::MessageLine).GetLabel();
+        wxString text = TestSupport::ControlOf<wxStaticText>(dialog, ElementDialogId::MessageLine).GetLabel();
+        text.Replace("\n", " ");
+        return text;
     }
     static bool OkEnabled(wxDialog& dialog) { return dialog.FindWindow(wxID_OK)->IsEnabled(); }
     // Names and files the macro in category 10 "Eigene".
