@@ -1,6 +1,6 @@
 #include "DesignerBench.h"
 
-#include "platewright.h"
+#include "App/platewright.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"

@@ -5,7 +5,7 @@
 // rubber-band updates per second over the kept picture. Needs a display
 // (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
 
 #include "Panel/Elements/Hole.h"

@@ -4,7 +4,7 @@
 // canvas's "times_library_read" shows what the canvas adds). The file holds
 // 5,000 holes on a panel of 400 x 250 mm. Needs a display (make bench under
 // Xvfb, or a desktop); without one it says so and measures nothing.
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
 
 #include "Panel/Elements/Hole.h"

@@ -2,9 +2,9 @@
 // 2,000 holes of which 500 are selected, as 50 selected groups of 10, on the
 // main window's one page; refreshes per second. Needs a display (make bench
 // under Xvfb, or a desktop); without one it says so and measures nothing.
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
-#include "MainWin.h"
+#include "MainWin/MainWin.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"

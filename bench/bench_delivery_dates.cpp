@@ -57,7 +57,7 @@ private:
     std::unique_ptr<Expr::Context> context_;
 };
 
-wxDateTime NextDay(const wxDateTime& shipDate)
+wxDateTime NextDay(const wxDateTime& shipDate, bool)
 {
     return shipDate + wxDateSpan::Day();
 }

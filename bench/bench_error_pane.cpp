@@ -2,9 +2,9 @@
 // that carry one message each, on the main window's one page; refreshes per
 // second. Needs a display (make bench under Xvfb, or a desktop); without one
 // it says so and measures nothing.
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
-#include "MainWin.h"
+#include "MainWin/MainWin.h"
 
 #include "Panel/Platte.h"
 

@@ -4,7 +4,7 @@
 // "times_panel_file" show what the exchange file costs on top). Neither
 // needs a display.
 #include "DesignerBench.h"
-#include "PlwxFile.h"
+#include "Exchange/PlwxFile.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"

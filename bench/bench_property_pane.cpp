@@ -4,7 +4,7 @@
 // measures nothing.
 #include "DesignerBench.h"
 
-#include "dlgOther/PanelProperty.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"

@@ -8,12 +8,12 @@
 // is printed at the end in a table with the ratio 500 / 50. Needs a display
 // (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
-#include "CanvasPlatte.h"
-#include "DeferredRelease.h"
+#include "Canvas/CanvasPlatte.h"
+#include "View3D/DeferredRelease.h"
 #include "DesignerBench.h"
-#include "MainWin.h"
+#include "MainWin/MainWin.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Model3D/Model3DExporter.h"
 #include "Panel/Elements/Border.h"

@@ -4,10 +4,10 @@
 // by batch), as seconds and as a ratio to the one-shot build of the same
 // panel measured in the same run. Needs a display (make bench under Xvfb,
 // or a desktop); without one it says so and measures nothing.
-#include "DeferredRelease.h"
+#include "View3D/DeferredRelease.h"
 #include "DesignerBench.h"
-#include "Display3DWin.h"
-#include "OCC3DFrame.h"
+#include "View3D/Display3DWin.h"
+#include "View3D/OCC3DFrame.h"
 
 #include "Model3D/Model3dBuilder.h"
 #include "Panel/Elements/Hole.h"

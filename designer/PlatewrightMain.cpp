@@ -1,6 +1,6 @@
 // The entry point of Platewright: the toolkit runs the one application
 // object, whose start-up opens the main window.
-#include "platewright.h"
+#include "App/platewright.h"
 
 #include <cstdlib>
 

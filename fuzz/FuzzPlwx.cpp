@@ -2,7 +2,7 @@
 // this process (in /dev/shm when there is one) and read by ReadPlwxFile,
 // then every panel's elements walked with their exported properties. A
 // refused file is an answer, not a finding.
-#include "PlwxFile.h"
+#include "Exchange/PlwxFile.h"
 
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"

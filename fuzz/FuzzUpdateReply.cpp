@@ -1,6 +1,6 @@
 // The update server's reply as the update check reads it: the body in any
 // encoding (read as the worker does) and the lines of the site.
-#include "dlgOther/UpdaterThread.h"
+#include "dlgOther/Orders/UpdaterThread.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "Macro/EditMacroCategoryDlg.h"
 
 #include "Macro/TransGrid.h"
-#include "dlgOther/DialogButtons.h"
-#include "dlgOther/SelectCategory.h"
+#include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/SelectCategory.h"
 
 #include "Macro/CategoryObject.h"
 #include "Macro/MacroDatabase.h"

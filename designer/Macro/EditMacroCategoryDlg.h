@@ -6,7 +6,7 @@
 // disabled while the record cannot be stored.
 #pragma once
 
-#include "dlgOther/EditElementDlg.h"
+#include "dlgOther/Elements/EditElementDlg.h"
 
 class hvnMacroItemData;
 class hvnSelectCategory;

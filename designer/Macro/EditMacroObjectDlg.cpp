@@ -4,11 +4,11 @@
 
 #include "Macro/MacroSideBar.h"
 #include "Macro/TransGrid.h"
-#include "dlgOther/DialogButtons.h"
-#include "dlgOther/DialogHost.h"
-#include "dlgOther/PreviewPanel.h"
-#include "dlgOther/RefPointBox.h"
-#include "dlgOther/SelectCategory.h"
+#include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Elements/RefPointBox.h"
+#include "dlgOther/Common/SelectCategory.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"

@@ -10,7 +10,7 @@
 // library.
 #pragma once
 
-#include "dlgOther/EditGroupDlg.h"
+#include "dlgOther/Elements/EditGroupDlg.h"
 
 #include <cstdint>
 #include <memory>

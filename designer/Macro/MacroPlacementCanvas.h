@@ -1,5 +1,5 @@
 // What the macro side bar needs of the canvas a macro element is dragged
-// onto: the canvas at the top of the program implements it.
+// onto: the document canvas (Canvas/) implements it.
 #pragma once
 
 #include <functional>

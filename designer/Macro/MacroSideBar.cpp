@@ -2,10 +2,10 @@
 #include "Macro/MacroSideBar.h"
 
 #include "Macro/MacroPreviewPanel.h"
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/ContextMenus.h"
-#include "dlgOther/MacroTreeItems.h"
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/ContextMenus.h"
+#include "dlgOther/Common/MacroTreeItems.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"

@@ -5,8 +5,8 @@
 #include "Macro/EditMacroCategoryDlg.h"
 #include "Macro/MacroPreviewPanel.h"
 #include "Macro/SelectedMacro.h"
-#include "dlgOther/MacroTreeItems.h"
-#include "dlgOther/SelectCategory.h"
+#include "dlgOther/Common/MacroTreeItems.h"
+#include "dlgOther/Common/SelectCategory.h"
 
 #include "Macro/CategoryObject.h"
 #include "Macro/MacroContainer.h"

@@ -7,7 +7,7 @@
 #include "Macro/MacroPlacementCanvas.h"
 #include "Macro/MacroPreviewPanel.h"
 #include "Macro/SelectedMacro.h"
-#include "dlgOther/MacroTreeItems.h"
+#include "dlgOther/Common/MacroTreeItems.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"

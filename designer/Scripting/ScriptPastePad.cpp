@@ -9,7 +9,7 @@
 #include "Scripting/Engine/ScriptStop.h"
 #include "Scripting/Globals/RunScriptText.h"
 
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>

@@ -9,8 +9,8 @@
 #include "Scripting/ScriptPastePad.h"
 #include "Scripting/ScriptingFrameIds.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "Scripting/Engine/ScriptEnv.h"
 #include "UI/HelpController.h"

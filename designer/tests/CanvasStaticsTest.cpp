@@ -1,6 +1,6 @@
-#include "CanvasEvents.h"
+#include "Canvas/CanvasEvents.h"
 #include "Display/CacheRefreshEvent.h"
-#include "OpenCanvasList.h"
+#include "Canvas/OpenCanvasList.h"
 
 #include <gtest/gtest.h>
 

@@ -165,9 +165,15 @@ bool EvalPLW(const wxString& path, wxString& text, wxString& message, bool accep
     }
     if (facts.blocking) {
         if (!acceptWithErrors) {
-            message = wxGetTranslation(
-                L"Die Frontplatte kann nicht zum den Warenkorb hinzugefügt werden, da sich auf ihr Elemente mit "
-                L"Fehlern befinden. Bitte beheben Sie die Fehler im Platewright und versuchen es erneut.");
+            // One message that names the file and what is wrong with it.
+            wxString errors;
+            for (const wxString& line : facts.blockingTexts)
+                errors += "\n- " + line;
+            message = wxString::Format(
+                wxGetTranslation(L"Die Frontplatte \"%s\" kann nicht in den Warenkorb gelegt werden, da sich auf ihr "
+                                 L"Elemente mit Fehlern befinden%s\n\nBitte beheben Sie die Fehler im Platewright und "
+                                 L"versuchen es erneut."),
+                wxFileName(path).GetFullName(), errors.empty() ? wxString(".") : ":" + errors);
             return false;
         }
         message = wxGetTranslation(L"Achtung: Auf der Frontplatte befinden sich Elemente mit Fehlern.");

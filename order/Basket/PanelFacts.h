@@ -33,6 +33,10 @@ struct PanelFacts {
     bool hasElements = false; // the load gave a first element
     bool hasOutline = false;  // the panel has an outline element
     bool blocking = false;    // the validation holds a blocking message
+    // The first blocking messages (at most kBlockingTextCount), each the
+    // element's name, ": " and the message's text.
+    std::vector<wxString> blockingTexts;
+    static constexpr std::size_t kBlockingTextCount = 3;
 
     // Outline, lengths in micrometres.
     std::int32_t width = 0;

@@ -100,6 +100,14 @@ PanelFacts ReadPanelFileFacts(const wxString& path)
     for (Element* element = panel->GetFirstElement(); element; element = element->GetNext())
         messages.Append(element->Validate(tools, true, false));
     facts.blocking = HasBlockingMessages(messages);
+    for (const ElementMessage& message : messages) {
+        if (facts.blockingTexts.size() == PanelFacts::kBlockingTextCount)
+            break;
+        if (!message.IsBlocking())
+            continue;
+        const wxString name = message.GetDisplayName();
+        facts.blockingTexts.push_back(name.empty() ? message.text : name + ": " + message.text);
+    }
 
     const Border* outline = panel->GetBorder();
     facts.hasOutline = outline != nullptr;

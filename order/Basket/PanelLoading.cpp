@@ -44,8 +44,12 @@ void SetPanelLoadReporter(PanelLoadReporter* reporter)
     chosenReporter = reporter;
 }
 
-Article* LoadFrontpanel(Expr::Context& context, const wxString& path)
+Article* LoadFrontpanel(Expr::Context& context, const wxString& path, bool* reported)
 {
+    bool told = false;
+    if (reported == nullptr)
+        reported = &told;
+    *reported = false;
     const wxString caption = wxGetTranslation(L"Frontplatte öffnen");
     wxString text;
     wxString message;
@@ -59,10 +63,13 @@ Article* LoadFrontpanel(Expr::Context& context, const wxString& path)
             article->panelFileTime = wxFileName(path).GetModificationTime();
             return article;
         }
-        if (!evaluated && !message.empty())
+        if (!evaluated && !message.empty()) {
             Reporter().ShowMessage(message, caption);
+            *reported = true;
+        }
     } catch (const Expr::Exn& error) {
         Reporter().ShowError(error);
+        *reported = true;
     }
     return nullptr;
 }

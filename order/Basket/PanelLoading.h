@@ -35,5 +35,6 @@ void SetPanelLoadReporter(PanelLoadReporter* reporter);
 // (also when the panel library cannot read the file); an interpreter error
 // while evaluating the panel or reading and evaluating the text goes to the
 // error report; a text that yields no article gives null silently. A
-// warning of an accepted panel is not shown.
-Article* LoadFrontpanel(Expr::Context& context, const wxString& path);
+// warning of an accepted panel is not shown. reported, when given, says
+// whether the user was told why.
+Article* LoadFrontpanel(Expr::Context& context, const wxString& path, bool* reported = nullptr);

@@ -1,5 +1,7 @@
 #include "Basket/ProfileProtection.h"
 
+#include "Basket/ProfileStoreKey.h"
+
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/intl.h>
 #include <wx/strconv.h>
 
 namespace {
@@ -102,14 +105,33 @@ void UserProfile::Pack(Expr::Context& context)
 {
     if (has_key && !key_decrypted)
         return;
-    const std::string text = Expr::ToUtf8(Expr::WriteToString(ToInitExpr(context))->text);
     if (!has_key) {
+        keystring.clear();
+        if (const std::optional<Key> storeKey = ProfileStoreKey()) {
+            // Enciphered under the store's key with an IV of its own; the
+            // empty key text tells it from a profile with a password.
+            const std::string text = Expr::ToUtf8(Expr::WriteToString(ToInitExpr(context))->text);
+            const Cipher_BF fresh;
+            std::copy(fresh.GetIV(), fresh.GetIV() + iv.size(), iv.begin());
+            const std::vector<std::uint8_t> cipherText = Run(*storeKey, iv, Bytes(text), true);
+            initstring = Base64FromBytes(cipherText.data(), static_cast<unsigned>(cipherText.size()));
+            ivstring = Base64FromBytes(iv.data(), static_cast<unsigned>(iv.size()));
+            return;
+        }
+        // Without the store nothing can be kept secret: the bank details are
+        // not kept at all.
+        UserProfile open = *this;
+        open.DD_iban.clear();
+        open.DD_bic.clear();
+        open.DD_accountNo.clear();
+        open.DD_bankCode.clear();
+        const std::string text = Expr::ToUtf8(Expr::WriteToString(open.ToInitExpr(context))->text);
         initstring =
             Base64FromBytes(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<unsigned>(text.size()));
-        keystring.clear();
         ivstring.clear();
         return;
     }
+    const std::string text = Expr::ToUtf8(Expr::WriteToString(ToInitExpr(context))->text);
     const std::vector<std::uint8_t> cipherText = Run(key, iv, Bytes(text), true);
     initstring = Base64FromBytes(cipherText.data(), static_cast<unsigned>(cipherText.size()));
     key = RunKey(key, iv, key, true);
@@ -131,8 +153,17 @@ bool UserProfile::Unpack(Expr::Context& context, const wxString& password)
     }
     std::vector<std::uint8_t> bytes(initstring.length() + 1);
     bytes.resize(static_cast<std::size_t>(Base64ToBytes(initstring, bytes.data(), static_cast<int>(bytes.size()))));
-    if (has_key)
+    if (has_key) {
         bytes = Run(key, iv, bytes, false);
+    } else if (!ivstring.empty()) {
+        const std::optional<Key> storeKey = ProfileStoreKey();
+        if (!storeKey)
+            throw Expr::EvalError(Expr::ToUtf16(wxString::Format(
+                _("Das Profil \"%s\" ist mit einem Schlüssel aus dem Schlüsselbund des Systems verschlüsselt, der "
+                  "nicht erreichbar ist."),
+                profileName)));
+        bytes = Run(*storeKey, iv, bytes, false);
+    }
     const wxString text = TextFromUtf8OrLatin1(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 
     Object* datum = context.ReadFromString(text);

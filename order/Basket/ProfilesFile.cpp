@@ -1,6 +1,7 @@
 #include "Basket/ProfilesFile.h"
 
 #include "Articles/Paths.h"
+#include "Basket/ProfileStoreKey.h"
 #include "Basket/UserProfile.h"
 
 #include "Interpreter/Core/Builtins.h"
@@ -116,6 +117,23 @@ void ReportLoadFailure(const wxString& message)
         wxMessageBox(text, title, wxOK | wxICON_WARNING, nullptr);
 }
 
+// A profile stored in the open form of earlier versions is enciphered under
+// the store's key; one whose stored text does not read stays as it is.
+void Encipher(Expr::Context& context, UserProfile& profile)
+{
+    UserProfile copy = profile;
+    try {
+        if (copy.Unpack(context, wxString())) {
+            copy.Pack(context);
+            profile.initstring = copy.initstring;
+            profile.ivstring = copy.ivstring;
+            profile.iv = copy.iv;
+        }
+    } catch (const Expr::Exn&) {
+        // Left in the form it was read in.
+    }
+}
+
 UserProfile* CurrentProfile(Expr::Context& context)
 {
     return AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
@@ -181,6 +199,11 @@ Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxStr
             if (!DecodeExactly(profile->keystring, profile->key) || !DecodeExactly(profile->ivstring, profile->iv))
                 throw ProfileError(broken);
             profile->key_enc = profile->key;
+        } else if (!profile->ivstring.empty() && !DecodeExactly(profile->ivstring, profile->iv)) {
+            // Without a key only an IV of 8 bytes marks a text enciphered
+            // under the credential store's key; earlier versions read past
+            // any other.
+            profile->ivstring.clear();
         }
         if (profile->initstring.empty())
             throw ProfileError(broken);
@@ -224,6 +247,8 @@ bool WriteProfilesFile(Expr::Context& context, const wxString& path)
             continue;
         if (profile->initstring.empty())
             profile->Pack(context);
+        else if (!profile->has_key && profile->ivstring.empty() && ProfileStoreKey())
+            Encipher(context, *profile);
         text += u"(";
         text += Expr::WriteToString(Expr::NewString(Expr::ToUtf16(profile->profileName)))->text;
         for (const wxString* stored : {&profile->keystring, &profile->ivstring, &profile->initstring})

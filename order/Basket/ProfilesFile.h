@@ -8,6 +8,11 @@
 //   PLATEWRIGHT-ORDER-PROFILES-FILE-1
 //   ("name" "keytext" "ivtext" "inittext" t)
 //
+// A profile with a password has its key text; one without has none, and
+// then an IV text when its init text is enciphered under the key of the
+// credential store (ProfileStoreKey.h), or none when it is only Base64 (the
+// form of earlier versions, still read, and the form without the store).
+//
 // It is written for the user alone (0600) and replaced only once the new
 // contents are complete.
 #pragma once
@@ -61,8 +66,9 @@ void SetProfileLoadReporter(ProfileLoadReporter reporter);
 void LoadProfiles(Expr::Context& context);
 
 // Writes the file (empty path: the user file) from STORED-PROFILES, packing
-// the unpacked ones first, marking the entries of the current profile's
-// name. A failure is logged and leaves the old file; then false.
+// the unpacked ones first and enciphering those of the open form when the
+// store's key is there, marking the entries of the current profile's name.
+// A failure is logged and leaves the old file; then false.
 bool WriteProfilesFile(Expr::Context& context, const wxString& path = wxString());
 
 // Packs the profile and copies it into the first stored entry of its name,

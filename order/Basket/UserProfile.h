@@ -79,8 +79,10 @@ public:
 
     // The stored form (Basket/ProfileProtection.cpp). Pack fills initstring
     // (Base64 of the printed init expression, enciphered with the key when
-    // there is one), keystring and ivstring; an open key is enciphered
-    // (closed) by it, a closed one leaves everything as it is.
+    // there is one, else with the credential store's key and a fresh IV,
+    // else open and without the bank details), keystring and ivstring; an
+    // open key is enciphered (closed) by it, a closed one leaves everything
+    // as it is.
     void Pack(Expr::Context& context);
     // Fills the fields from initstring and empties the three texts; true at
     // once when initstring is empty. False for a wrong password, with
@@ -88,7 +90,9 @@ public:
     // evaluated: (QUOTE x) gives x, strings, numbers, T and NIL stand for
     // themselves; anything else, and a text that is no (USER-PROFILE ...)
     // list, throws Expr::EvalError "UserProfile::Unpack(): not an init
-    // expression: %S". The keyword reader's errors pass on.
+    // expression: %S"; one enciphered under the credential store's key when
+    // the store cannot be reached throws Expr::EvalError naming the profile.
+    // The keyword reader's errors pass on.
     bool Unpack(Expr::Context& context, const wxString& password);
     // Whether the password opens the profile's key; true without a key.
     bool CheckPassword(const wxString& password) const;

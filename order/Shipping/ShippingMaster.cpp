@@ -264,14 +264,19 @@ bool ShippingMaster::RequeryOnline()
 }
 
 wxDateTime ShippingMaster::GetArrivalDate(const wxDateTime& shipDate, double orderAmount, wxString& errorText,
-                                          bool saturdayDelivery)
+                                          bool saturdayDelivery, bool latest)
 {
+    // A collection takes no transit: the order is there the day it is made.
+    if (service_ == "PICKUP")
+        return shipDate;
     if (shipper_.empty() || shipper_ == "KUR")
         return shipDate + wxDateSpan::Day();
     // An installation without an arrival service gives the arrival by the
-    // tables' delivery days of the service.
+    // tables' delivery days of the service: its shortest transit for the
+    // earliest arrival, its longest for the latest.
     if (HoldsNil(context_, u"ONLINE-QUERY-ARRIVAL-TIME")) {
-        const int days = daysFrom_ > 0 ? daysFrom_ : daysTo_;
+        const int shortest = daysFrom_ > 0 ? daysFrom_ : daysTo_;
+        const int days = latest ? std::max(shortest, daysTo_) : shortest;
         if (days > 0)
             return shipDate + wxDateSpan::Days(days);
         errorText = wxGetTranslation(L"Für diese Versandart ist kein Liefertermin bekannt.");

@@ -74,14 +74,17 @@ public:
     // ONLINE-QUERY-SHIPPING holds NIL, where the table cost stands (0 with
     // free shipping). A failed query is logged and gives false.
     bool RequeryOnline();
-    // The arrival date for the delivery calendar: the ship date plus a day
-    // for no shipper or "KUR"; while ONLINE-QUERY-ARRIVAL-TIME holds NIL
-    // (no arrival service) the ship date plus the delivery days of the
-    // tables (the first of them, else the last); else the online service's
-    // answer. Halvorn::Error (an empty message, errorText for the customer)
-    // when there is no date: no delivery days, or an answer that is no date.
+    // The arrival date for the delivery calendar: the ship date itself for
+    // "PICKUP" (collected at the works the day it is ready); the ship date
+    // plus a day for no shipper or "KUR"; while ONLINE-QUERY-ARRIVAL-TIME
+    // holds NIL (no arrival service) the ship date plus the delivery days of
+    // the tables, the shortest (the first of them, else the last) or with
+    // latest the longest (the last of them, else the first); else the online
+    // service's answer. Halvorn::Error (an empty message, errorText for the
+    // customer) when there is no date: no delivery days, or an answer that
+    // is no date.
     wxDateTime GetArrivalDate(const wxDateTime& shipDate, double orderAmount, wxString& errorText,
-                              bool saturdayDelivery);
+                              bool saturdayDelivery, bool latest = false);
 
     void SetMethodOverride(const wxString& method) { methodOverride_ = method; }
 

@@ -16,6 +16,23 @@ DialogPrompts::DialogPrompts()
           if (dialog.ShowModal() == wxID_OK)
               dialog.GetPaths(paths);
           return paths;
+      }),
+      askChoice([](const wxString& message, const wxString& caption, const wxString& yes, const wxString& no,
+                   const wxString& cancel) {
+          wxMessageDialog dialog(nullptr, message, caption,
+                                 wxYES_NO | (cancel.empty() ? 0 : wxCANCEL) | wxICON_QUESTION | wxCENTRE);
+          if (cancel.empty())
+              dialog.SetYesNoLabels(yes, no);
+          else
+              dialog.SetYesNoCancelLabels(yes, no, cancel);
+          switch (dialog.ShowModal()) {
+          case wxID_YES:
+              return int(wxYES);
+          case wxID_NO:
+              return int(wxNO);
+          default:
+              return int(wxCANCEL);
+          }
       })
 {
 }

@@ -20,8 +20,15 @@ struct DialogPrompts {
     // the style (wxFD_OPEN or wxFD_SAVE and their flags); the chosen paths,
     // none when it was cancelled.
     std::function<wxArrayString(const wxString& message, const wxString& wildcard, long style)> chooseFiles;
+    // Asks the question without parent with a button of each label: the
+    // first gives wxYES, the second wxNO, the third (none when it is empty)
+    // wxCANCEL, as does closing the box.
+    std::function<int(const wxString& message, const wxString& caption, const wxString& yes, const wxString& no,
+                      const wxString& cancel)>
+        askChoice;
 
-    // The toolkit's modal loop, wxMessageBox and wxFileDialog.
+    // The toolkit's modal loop, wxMessageBox, wxFileDialog and a
+    // wxMessageDialog with the labels.
     DialogPrompts();
 };
 

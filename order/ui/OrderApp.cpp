@@ -265,7 +265,8 @@ bool OrderApp::OpenOrderWindow()
     OrderForm* form = factory(nullptr, 10000, title_, wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
     if (form == nullptr)
         return false;
-    form->GetFrame()->Fit();
+    // The form has its place and size from its last run, fitted to the
+    // screen; its content scrolls where the window is smaller.
     form->GetFrame()->Show();
     SetMainWin(form);
 
@@ -292,6 +293,7 @@ bool OrderApp::OpenOrderWindow()
     }
 
     form->UpdateShippingTypes();
+    form->ReopenKeptBasket();
     if (messaging_ != nullptr)
         messaging_->ProcessCmdLine(arguments_);
     return true;

@@ -109,11 +109,20 @@ public:
     static bool ConfirmArchivePath(wxString& path);
     // Writes the encrypted archive to a temporary file and uploads it.
     void UploadOrder(bool isOrder);
+    // Whether the last upload started was an order (else a quotation request).
+    bool IsUploadAnOrder() const { return uploadIsOrder_; }
     // Opens the progress dialog and starts the upload of an existing archive.
     void StartUploadWithProgress(const wxString& archivePath, bool isOrder);
     // Ends the current upload and releases everything it held.
     void FinishUpload();
+    // The server took the upload. A reference number completes an order:
+    // the customer may save the basket before it is emptied; a quotation
+    // request keeps the basket. Any other reply cannot be read: the order may
+    // have arrived, so the box says so with the reply's first line and the
+    // basket stays.
     void OnUploadDone(wxCommandEvent& event);
+    // The upload failed: the box says that nothing was placed and offers to
+    // save the order as an order file or the basket; the basket stays.
     void OnUploadFailed(wxCommandEvent& event);
     // Recomputes the promotion variables from the form's promotion code.
     void CheckPromotionCode();
@@ -164,6 +173,8 @@ private:
     UploadDlg* uploadDialog_ = nullptr;
     std::unique_ptr<wxString> uploadReply_;
     wxString uploadFile_;
+    // Whether the running upload is an order (else a quotation request).
+    bool uploadIsOrder_ = true;
     std::unique_ptr<InstanceIPC> messaging_;
     OrderCommandLine commandLine_;
     std::unique_ptr<wxTimer> basketTimer_;

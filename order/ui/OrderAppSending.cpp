@@ -3,6 +3,7 @@
 // promotion code of the order form.
 #include "ui/OrderApp.h"
 
+#include "ui/DialogPrompts.h"
 #include "ui/ExprErrorDialog.h"
 #include "ui/OrderForm.h"
 #include "ui/UploadDlg.h"
@@ -146,6 +147,7 @@ void OrderApp::UploadOrder(bool isOrder)
 void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder)
 {
     uploadReply_ = std::make_unique<wxString>();
+    uploadIsOrder_ = isOrder;
     uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder);
     uploadThread_ = StartUpload(archivePath, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
@@ -184,15 +186,40 @@ void OrderApp::ClearBasket()
         mainWin_->RefreshBasketViews();
 }
 
-void OrderApp::OnUploadDone(wxCommandEvent& event)
+void OrderApp::OnUploadDone(wxCommandEvent&)
 {
     const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
+    const bool isOrder = uploadIsOrder_;
     if (!IsReferenceNumber(reply)) {
-        event.SetString(wxGetTranslation(wxString::FromUTF8(
-                            "Es wurde vom Server eine fehlerhafte Referenznummer übermittelt.\nBitte setzen Sie sich "
-                            "mit uns in Verbindung, um den Status ihres Auftrages zu prüfen.\n\nÜbermittelte Daten:")) +
-                        (reply.empty() ? wxString(" --") : reply));
-        OnUploadFailed(event);
+        // The server took the upload but its answer is no reference number:
+        // the order may well have arrived, and sending it again could place
+        // it twice.
+        FinishUpload();
+        const wxString firstLine = reply.BeforeFirst('\n').Trim().Left(200);
+        const wxString text =
+            isOrder ? TranslatedText(
+                          "Die Antwort des Servers auf Ihren Auftrag konnte nicht gelesen werden. Ihr Auftrag ist "
+                          "möglicherweise trotzdem angekommen: bitte schicken Sie ihn nicht noch einmal ab, sondern "
+                          "setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen. Der Warenkorb bleibt "
+                          "erhalten.\n\nErste Zeile der Antwort: %s")
+                    : TranslatedText(
+                          "Die Antwort des Servers auf Ihre Angebotsanforderung konnte nicht gelesen werden. Sie ist "
+                          "möglicherweise trotzdem angekommen: bitte setzen Sie sich mit uns in Verbindung, bevor Sie "
+                          "sie noch einmal anfordern. Der Warenkorb bleibt erhalten.\n\nErste Zeile der Antwort: %s");
+        wxMessageBox(wxString::Format(text, firstLine.empty() ? "--" : firstLine),
+                     wxGetTranslation(wxString::FromUTF8("Antwort des Servers unklar")), wxOK | wxICON_WARNING,
+                     nullptr);
+        return;
+    }
+    if (!isOrder) {
+        // A quotation is no order: the basket stays for ordering it later.
+        wxMessageBox(wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                          "Ihre Angebotsanforderung wurde erfolgreich übermittelt.\nReferenznummer: "
+                                          "%s\n\nSie erhalten unser Angebot in Kürze. Der Warenkorb bleibt "
+                                          "erhalten.")),
+                                      reply),
+                     _("Angebot angefordert"), wxOK | wxICON_INFORMATION, nullptr);
+        FinishUpload();
         return;
     }
     const int answer = wxMessageBox(
@@ -215,20 +242,50 @@ void OrderApp::OnUploadDone(wxCommandEvent& event)
 void OrderApp::OnUploadFailed(wxCommandEvent& event)
 {
     FinishUpload();
-    const wxString detail = event.GetString().empty() ? wxString(".") : ".\n\n[" + event.GetString() + "]";
+    const bool isOrder = uploadIsOrder_;
+    // The transfer's own words are English: a sentence of the program's
+    // language says what they are.
+    const wxString detail = event.GetString().empty()
+                                ? wxString(".")
+                                : ".\n\n" + wxGetTranslation(wxString::FromUTF8("Die Übertragung meldete:")) + "\n[" +
+                                      event.GetString() + "]";
     const int id = event.GetId();
     const wxString hint = id == kUploadHostUnknown || id == kUploadNoConnection
                               ? wxGetTranslation(wxString::FromUTF8(
                                     "\n\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "
                                     "diesen im Einstellungen-Dialog eintragen."))
                               : wxString();
-    wxMessageDialog dialog(
-        nullptr,
-        wxString::Format(wxGetTranslation(wxString::FromUTF8("Die Übermittlung Ihres Auftrags ist fehlgeschlagen%s%s")),
-                         detail, hint),
-        _("Upload fehlgeschlagen"), wxOK | wxCENTRE);
-    dialog.ShowModal();
+    const wxString failed = isOrder
+                                ? TranslatedText("Die Übermittlung Ihres Auftrags ist fehlgeschlagen%s%s")
+                                : TranslatedText("Die Übermittlung Ihrer Angebotsanforderung ist fehlgeschlagen%s%s");
+    const wxString notPlaced =
+        isOrder
+            ? TranslatedText(
+                  "Ihr Auftrag wurde nicht aufgegeben. Sie können ihn als Bestelldatei speichern und uns zum "
+                  "Beispiel per E-Mail senden, oder den Warenkorb speichern und den Auftrag später noch einmal "
+                  "abschicken.")
+            : TranslatedText(
+                  "Ihre Angebotsanforderung wurde nicht übermittelt. Sie können sie als Datei speichern und uns zum "
+                  "Beispiel per E-Mail senden, oder den Warenkorb speichern und das Angebot später noch einmal "
+                  "anfordern.");
+    wxMessageDialog dialog(nullptr, wxString::Format(failed, detail, hint) + "\n\n" + notPlaced,
+                           _("Upload fehlgeschlagen"), wxYES_NO | wxCANCEL | wxICON_ERROR | wxCENTRE);
+    dialog.SetYesNoCancelLabels(_("Als Bestelldatei speichern..."), _("Warenkorb speichern"),
+                                wxGetTranslation(wxString::FromUTF8("Schließen")));
     event.SetString(wxString());
+    switch (dialog.ShowModal()) {
+    case wxID_YES: {
+        wxString path;
+        SaveOrder(path, true, true, isOrder);
+        break;
+    }
+    case wxID_NO:
+        if (mainWin_ != nullptr)
+            mainWin_->SaveCurrentBasket();
+        break;
+    default:
+        break;
+    }
 }
 
 void OrderApp::CheckPromotionCode()

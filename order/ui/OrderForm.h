@@ -35,6 +35,9 @@ public:
     // Loads the basket file or adds the panel file that a command-line
     // argument names; false when nothing was added or loaded (by default).
     virtual bool ProcessCmdLineFile(const wxString& argument) { return false; }
+    // Puts back the basket kept when the program last closed with positions
+    // in it, before the command line adds to it (nothing by default).
+    virtual void ReopenKeptBasket() {}
     // Refreshes the basket, search-result and order views and the summaries.
     virtual void RefreshBasketViews() = 0;
     // Updates the shipping-method choices for the current profile and site.

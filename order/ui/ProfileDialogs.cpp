@@ -155,12 +155,12 @@ void ProfileDlg_ChangePass::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    oldLabel = AddLabel(this, sizer, "Altes Passwort:");
+    oldLabel = AddLabel(this, sizer, "Altes Paßwort:");
     oldPassword = AddField(this, sizer, ID_OLD, wxTE_PASSWORD);
     sizer->Add(new wxStaticLine(this, wxID_STATIC), 0, wxGROW | wxALL, 5);
-    AddLabel(this, sizer, "Neues Passwort (oder leer um Paßwortschutz\ndieses Profils aufzuheben):");
+    AddLabel(this, sizer, "Neues Paßwort (oder leer, um den Paßwortschutz\ndieses Profils aufzuheben):");
     newPassword = AddField(this, sizer, ID_NEW, wxTE_PASSWORD);
-    AddLabel(this, sizer, "Passwort wiederholen:");
+    AddLabel(this, sizer, "Paßwort wiederholen:");
     repeat = AddField(this, sizer, ID_REPEAT, wxTE_PASSWORD);
     AddButtonRow(this, sizer, 5, 5, 0);
 }

@@ -405,6 +405,23 @@ void ShippingTables::SetDestination(const wxString& country, const wxString& pos
     selectedCarrier_ = nullptr;
 }
 
+bool ShippingTables::PlacesPostcode(const wxString& country, const wxString& postcode) const
+{
+    const std::int32_t number = PostalCodeNumber(country, postcode);
+    bool anyTable = false;
+    for (const ShippingCarrier& carrier : carriers_) {
+        for (const ZoneTable& table : carrier.zoneTables) {
+            if (table.country != country)
+                continue;
+            anyTable = true;
+            for (const PostalRange& row : table.rows)
+                if (number >= 0 && row.from <= number && number <= row.to)
+                    return true;
+        }
+    }
+    return !anyTable;
+}
+
 int ShippingTables::List(wxArrayString* out, bool titles, bool onCustomerAccount)
 {
     listed_.clear();

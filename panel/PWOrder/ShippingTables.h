@@ -140,6 +140,11 @@ public:
     ShippingQuote QuoteSelected(std::int32_t weight, const wxString& paymentCode, std::int32_t orderValue,
                                 bool onCustomerAccount) const;
 
+    // Whether the postcode is one of the country: true when no carrier has
+    // a zone table of the country's own (its postcodes are not told apart),
+    // else when a row of one of those tables holds the postcode's number.
+    bool PlacesPostcode(const wxString& country, const wxString& postcode) const;
+
     const std::vector<ShippingCarrier>& Carriers() const { return carriers_; }
     const wxString& DestinationCountry() const { return country_; }
     std::int32_t DestinationNumber() const { return number_; }

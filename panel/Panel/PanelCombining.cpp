@@ -1,12 +1,17 @@
-// Combining milled elements by their geometry: overlapping elements of equal
+// Combining milled elements by their geometry: the elements that can take
+// part, by side and depth, and their outlines; overlapping elements of equal
 // machining into new free contours, or the through cuts into the panel
 // outline. The elements that went into a result stay as help elements, and
 // the whole operation is undone in one step.
+#include "Panel/PanelCombining.h"
+
 #include "Geometry/LinearizeOptions.h"
 #include "Geometry/PolylineArea.h"
 #include "IO/ToolTable.h"
 #include "Offset/MatchShape.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Elements/Hole.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
@@ -135,7 +140,50 @@ long RoundAway(double value)
     return std::lround(value);
 }
 
+// Whether the element can take part in combining (see GroupByDepth).
+bool TakesPart(const Element& element, bool throughOnly)
+{
+    const std::uint32_t type = element.GetType();
+    if (throughOnly ? element.GetDepth() != -1
+                    : !(type == ElementTypeNumber::Hole || type == ElementTypeNumber::RectHole ||
+                        type == ElementTypeNumber::Plane || type == ElementTypeNumber::DHole ||
+                        type == ElementTypeNumber::SlotCircle || type == ElementTypeNumber::DXFContour))
+        return false;
+    if ((element.GetFlags() & ElementFlags::HelpElement) || !element.GetMessages(3).empty())
+        return false;
+    const auto* hole = dynamic_cast<const Hole*>(&element);
+    return !hole || (hole->Countersunk == 0 && hole->Thread == 0);
+}
+
 } // namespace
+
+DepthGroups GroupByDepth(const std::vector<Element*>& elements, bool throughOnly)
+{
+    DepthGroups groups;
+    for (Element* element : elements) {
+        if (const auto* group = dynamic_cast<const Group*>(element)) {
+            std::vector<Element*> members;
+            group->ForEachDirectMember([&members](Element& member) { members.push_back(&member); });
+            for (auto& [key, list] : GroupByDepth(members, throughOnly))
+                groups.emplace(key, std::move(list));
+            continue;
+        }
+        if (!TakesPart(*element, throughOnly))
+            continue;
+        const std::int32_t depth = element->GetDepth();
+        const std::int32_t side = (element->GetFlags() & ElementFlags::ReverseSide) && depth != -1 ? 1 : 0;
+        groups[{side, depth}].push_back(element);
+    }
+    return groups;
+}
+
+bool CanCombine(const std::vector<Element*>& elements, std::int32_t mode)
+{
+    const DepthGroups groups = GroupByDepth(elements, mode == 1);
+    if (mode == 1)
+        return !groups.empty();
+    return std::any_of(groups.begin(), groups.end(), [](const auto& entry) { return entry.second.size() >= 2; });
+}
 
 std::vector<Halvorn::TaggedOutline> CollectElementOutlines(const std::vector<Element*>& elements,
                                                            std::int32_t orientationMode)

@@ -4,6 +4,7 @@
 #include "Panel/Platte.h"
 
 #include "Other/Hooks.h"
+#include "Panel/DerivedContourFiles.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/UndoStep.h"

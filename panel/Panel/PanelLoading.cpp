@@ -12,6 +12,7 @@
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/Contour.h"
+#include "Panel/PanelRecords.h"
 #include "Support/RandomNumbers.h"
 
 #include <cstdlib>

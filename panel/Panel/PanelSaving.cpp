@@ -4,11 +4,11 @@
 
 #include "Other/SystemInformation.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Model/SaveError.h"
+#include "Panel/PanelRecords.h"
 #include "Panel/ProgramVersion.h"
 #include "Support/FileReplacement.h"
 #include "Support/Goof.h"
@@ -54,28 +54,6 @@ std::vector<std::uint32_t> CollectSpecialColors(const Platte& panel)
             if (IsSpecialColor(colour))
                 colours.insert(colour);
     return std::vector<std::uint32_t>(colours.begin(), colours.end());
-}
-
-std::vector<Element*> CollectSelectedElements(const std::vector<Element*>& elements)
-{
-    std::vector<Element*> collected;
-    for (Element* e : elements) {
-        if (const auto* group = dynamic_cast<const Group*>(e)) {
-            const std::vector<Element*> leaves = group->GetLeafMembers();
-            collected.insert(collected.end(), leaves.begin(), leaves.end());
-        } else {
-            collected.push_back(e);
-        }
-    }
-    return collected;
-}
-
-bool ListHasElementType(const std::vector<Element*>& elements, const std::vector<std::uint32_t>& types, bool skipHelp)
-{
-    return std::any_of(elements.begin(), elements.end(), [&](const Element* e) {
-        return !(skipHelp && (e->GetFlags() & ElementFlags::HelpElement)) &&
-               std::find(types.begin(), types.end(), e->GetType()) != types.end();
-    });
 }
 
 void WriteSysinfo(const Platte&, TCodeWrite& writer)

@@ -358,52 +358,6 @@ std::optional<PropertyList> Platte::GetSelectionProperties() const
     return list;
 }
 
-namespace {
-
-bool TakesPart(const Element& element, bool throughOnly)
-{
-    const std::uint32_t type = element.GetType();
-    if (throughOnly ? element.GetDepth() != -1
-                    : !(type == ElementTypeNumber::Hole || type == ElementTypeNumber::RectHole ||
-                        type == ElementTypeNumber::Plane || type == ElementTypeNumber::DHole ||
-                        type == ElementTypeNumber::SlotCircle || type == ElementTypeNumber::DXFContour))
-        return false;
-    if ((element.GetFlags() & ElementFlags::HelpElement) || !element.GetMessages(3).empty())
-        return false;
-    const auto* hole = dynamic_cast<const Hole*>(&element);
-    return !hole || (hole->Countersunk == 0 && hole->Thread == 0);
-}
-
-} // namespace
-
-DepthGroups GroupByDepth(const std::vector<Element*>& elements, bool throughOnly)
-{
-    DepthGroups groups;
-    for (Element* element : elements) {
-        if (const auto* group = dynamic_cast<const Group*>(element)) {
-            std::vector<Element*> members;
-            group->ForEachDirectMember([&members](Element& member) { members.push_back(&member); });
-            for (auto& [key, list] : GroupByDepth(members, throughOnly))
-                groups.emplace(key, std::move(list));
-            continue;
-        }
-        if (!TakesPart(*element, throughOnly))
-            continue;
-        const std::int32_t depth = element->GetDepth();
-        const std::int32_t side = (element->GetFlags() & ElementFlags::ReverseSide) && depth != -1 ? 1 : 0;
-        groups[{side, depth}].push_back(element);
-    }
-    return groups;
-}
-
-bool CanCombine(const std::vector<Element*>& elements, std::int32_t mode)
-{
-    const DepthGroups groups = GroupByDepth(elements, mode == 1);
-    if (mode == 1)
-        return !groups.empty();
-    return std::any_of(groups.begin(), groups.end(), [](const auto& entry) { return entry.second.size() >= 2; });
-}
-
 bool Platte::SelectInRect(const Position& first, const Position& second, bool withHelpElements)
 {
     const bool crossing = first.x > second.x;

@@ -9,9 +9,6 @@
 #include "Panel/PanelVisitors.h"
 #include "Panel/UndoStep.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 namespace Halvorn::PWCore {
 
 Platte::Platte() : hpglFiles_(this), contourFiles_(this), graphFiles_(this)
@@ -219,65 +216,9 @@ void Platte::ClearModified(bool markSaved)
     settings_.SpecialProcessings.SetModified(false);
 }
 
-std::shared_ptr<Platte> PanelOf(const Element& element)
-{
-    return std::dynamic_pointer_cast<Platte>(element.GetPanel());
-}
-
-std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, bool includeGroups)
-{
-    std::vector<Element*> elements;
-    if (!panel)
-        return elements;
-    Element* outline = panel->GetBorder();
-    for (Element* e = panel->GetFirstElement(); e; e = e->GetNext()) {
-        if (e == outline)
-            continue;
-        const auto* group = dynamic_cast<const Group*>(e);
-        if (!group || includeGroups)
-            elements.push_back(e);
-        if (group) {
-            const std::vector<Element*> members = group->GetAllMembers(includeGroups);
-            elements.insert(elements.end(), members.begin(), members.end());
-        }
-    }
-    if (outline && includeOutline)
-        elements.insert(elements.begin(), outline);
-    return elements;
-}
-
-std::vector<Element*> GetElementList(const Platte* panel, bool includeOutline, bool includeGroups)
-{
-    return CollectElements(panel, includeOutline, includeGroups);
-}
-
 std::vector<Element*> Platte::FindElementsById(const std::vector<std::uint32_t>& ids) const
 {
     return FindElementsByIds(this, ids);
-}
-
-std::vector<Element*> FindElementsByIds(const Platte* panel, const std::vector<std::uint32_t>& ids)
-{
-    std::vector<Element*> found;
-    if (!panel)
-        return found;
-    const std::vector<Element*> elements = CollectElements(panel, true, true);
-    if (ids.size() == 1) {
-        const auto match =
-            std::find_if(elements.begin(), elements.end(), [&](Element* e) { return e->GetId() == ids.front(); });
-        if (match != elements.end())
-            found.push_back(*match);
-        return found;
-    }
-    // Many ids are looked up in an index of the first element of each id.
-    std::unordered_map<std::uint32_t, Element*> byId;
-    byId.reserve(elements.size());
-    for (Element* element : elements)
-        byId.emplace(element->GetId(), element);
-    for (std::uint32_t id : ids)
-        if (const auto match = byId.find(id); match != byId.end())
-            found.push_back(match->second);
-    return found;
 }
 
 } // namespace Halvorn::PWCore

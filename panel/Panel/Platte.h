@@ -12,7 +12,9 @@
 #include "Geometry/Rect.h"
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
+#include "Panel/DerivedContourFiles.h"
 #include "Panel/ElementTemplates.h"
+#include "Panel/LastAction.h"
 #include "Panel/Model/ElementMessage.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/ErrorReference.h"
@@ -21,13 +23,15 @@
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Objects/HPGLFile.h"
+#include "Panel/PanelCombining.h"
+#include "Panel/PanelElementLists.h"
 #include "Panel/PanelOverride.h"
+#include "Panel/PanelRecords.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -42,7 +46,6 @@ namespace Halvorn {
 class Display2D;
 class Drafter2dBase;
 struct Marker;
-struct TaggedOutline;
 } // namespace Halvorn
 
 namespace Halvorn::PWCore {
@@ -54,7 +57,6 @@ class DXFContour;
 class Element;
 class Group;
 class TCodeRead;
-class TCodeWrite;
 class ToolTable;
 class TPreis;
 class UndoStep;
@@ -62,18 +64,6 @@ class PropertyInfo;
 struct WeighingImage;
 struct MaterialAreaAndWeight;
 struct PrintRaster;
-
-// The last action that Platte::RepeatLastAction can repeat: kind 0 none, 1
-// an insertion (value the element type, point the next insertion point), 2
-// a move (value the copy flag, point the offset), 3 a rotation (value the
-// angle, flag the copy flag, point the centre).
-struct LastAction {
-    std::int32_t Kind = 0;
-    std::int32_t Value = 0;
-    std::int32_t Flag = 0;
-    Halvorn::Point<long, 3u> Point;
-    Halvorn::Point<long, 3u> PreviousInsertion;
-};
 
 class Platte : public ElementPanel, public ScreenMapping, public std::enable_shared_from_this<Platte> {
 public:
@@ -888,73 +878,5 @@ private:
     std::int32_t fineEngravingCount_ = 0;
     bool correctedTextEngravings_ = false;
 };
-
-// The document the element lies on; null when it has none or its panel no
-// longer exists.
-std::shared_ptr<Platte> PanelOf(const Element& element);
-
-// The panel's elements in list order, group members expanded at every depth;
-// a group precedes its members only with includeGroups; the outline comes
-// first, and only with includeOutline. Empty without panel.
-std::vector<Element*> CollectElements(const Platte* panel, bool includeOutline, bool includeGroups);
-// The same list.
-std::vector<Element*> GetElementList(const Platte* panel, bool includeOutline, bool includeGroups);
-
-// Reads records until an element record was read: file records go to the
-// panel's collections, element records to CreateElementFromRecord. An
-// unset unit system (-1) becomes 0. Throws TLoadError 10 when no record
-// header can be read and for an element placed more than 2^30 micrometres
-// (about a kilometre) from the origin on either axis.
-std::unique_ptr<Element> ReadElement(Platte& panel, TCodeRead& reader);
-// The entry "Sysinfo" of the file's archive with the system description.
-// Throws Halvorn::IOError when the entry cannot be started.
-void WriteSysinfo(const Platte& panel, TCodeWrite& writer);
-// The distinct special colours (bit 27 set, bit 31 clear) the panel's
-// outline and elements (group members included) use, ascending.
-std::vector<std::uint32_t> CollectSpecialColors(const Platte& panel);
-// The elements with each group replaced by its leaf members.
-std::vector<Element*> CollectSelectedElements(const std::vector<Element*>& elements);
-// Whether an element of the list has one of the types; with skipHelp help
-// elements do not count.
-bool ListHasElementType(const std::vector<Element*>& elements, const std::vector<std::uint32_t>& types, bool skipHelp);
-// A scrambled, uncompressed memory image of the elements (none when
-// null): count, no block, with files the records of the files in
-// use, then the records with the record flag clear when recordFlagClear.
-std::vector<std::uint8_t> SaveElementsToMemory(const std::vector<Element*>* elements, Platte& panel,
-                                               bool recordFlagClear, bool withFiles);
-
-// The name of the derived contour file of the ordinal: the file-name part
-// (after the last '/' or '\\') followed by "#" and the ordinal before the
-// extension ("C:\\dxf\\front.dxf", 1 gives "C:\\dxf\\front#1.dxf").
-wxString DerivedContourFileName(const wxString& name, std::int32_t ordinal);
-// The file id plus the ordinal, wrapping around in 32 bits (2147483647 + 1
-// gives 2147483648, stored as -2147483648 by a signed reader).
-std::uint32_t DerivedContourFileId(std::uint32_t fileId, std::int32_t ordinal);
-
-// The elements that can be combined, by (side, depth): side 1 for an
-// element on the reverse side that is not machined through, else 0; depth
-// the machining depth (-1 through). An element takes part with throughOnly
-// when it goes through, else when it is a hole, cut-out, pocket, D-hole,
-// curved slot or free contour; never a help element, one with a message of
-// severity 3 or more, or a hole with countersink or thread. Elements in
-// list order; a group's members (sorted the same way, nested groups
-// included) add only the keys the map does not hold yet.
-using DepthGroups = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<Element*>>;
-DepthGroups GroupByDepth(const std::vector<Element*>& elements, bool throughOnly);
-// Mode 1: whether any element goes through; mode 0: whether two or more
-// elements share a side and depth.
-bool CanCombine(const std::vector<Element*>& elements, std::int32_t mode);
-
-// The closed outlines of the elements' bounded surfaces in panel
-// millimetres, tagged with the element's id: orientation mode 0 turns outer
-// outlines counter-clockwise and holes clockwise, mode 1 outer outlines
-// clockwise and leaves holes out; tracks give none.
-std::vector<Halvorn::TaggedOutline> CollectElementOutlines(const std::vector<Element*>& elements,
-                                                           std::int32_t orientationMode);
-
-// For each id in order, the first element of the panel with that id (the
-// outline, groups and group members included); unknown ids are skipped.
-// Empty without panel.
-std::vector<Element*> FindElementsByIds(const Platte* panel, const std::vector<std::uint32_t>& ids);
 
 } // namespace Halvorn::PWCore

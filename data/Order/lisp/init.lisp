@@ -225,9 +225,11 @@
 ; the transfer's reason and the basket stays.
 (defvar upload-url "https://orders.invalid/upload")
 
-; The terms and conditions the overview page shows in the browser; a
-; placeholder for an installation that has its own.
-(defvar agb-url "https://shop.invalid/agb")
+; The address of the terms and conditions that the overview page shows in
+; the browser. NIL shows the terms shipped with the help pages
+; ("plw_order_terms.htm"); an installation whose terms are on its web site
+; puts their address here.
+(defvar agb-url nil)
 
 ; The days on which nothing is made or shipped, besides the weekends.
 (defvar holidays
@@ -286,7 +288,8 @@
 ; The forms of the order form's summary labels, each yielding a string. The
 ; window takes them when it is built.
 (defvar update-basket1-amount '(format "%C" (basket-goods-sum)))
-(defvar update-basket-summary '(format (gettext "%d Artikel im Warenkorb") (basket-positions)))
+(defvar update-basket-summary
+  '(format (ngettext "%d Artikel im Warenkorb" "%d Artikel im Warenkorb" (basket-positions)) (basket-positions)))
 (defvar update-basket2-amount '(format "%C" (basket-goods-sum)))
 (defvar update-manuf-costs '(format "%C" (basket-surcharge-sum)))
 (defvar update-vat-string

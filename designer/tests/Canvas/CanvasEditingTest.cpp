@@ -8,8 +8,8 @@
 #include "MainWin/DialogAnswer.h"
 
 #include "Other/SpinCtrlDbl.h"
-#include "dlgOther/EditKoordDlg.h"
-#include "dlgOther/SelectTypeDlg.h"
+#include "dlgOther/Tools/EditKoordDlg.h"
+#include "dlgOther/Tools/SelectTypeDlg.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DHole.h"

@@ -2,7 +2,7 @@
 // the screen's aspect, the step of the grid marks, the rubber band's
 // constraints, the rectangle of a resize grip, the measuring hint and the
 // cursor slots.
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
 #include "Support/Goof.h"
 

@@ -2,7 +2,7 @@
 // its paint read back from DrawPanel on a bitmap, and the pictures' pixels.
 #pragma once
 
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"

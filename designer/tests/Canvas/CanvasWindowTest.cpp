@@ -4,7 +4,7 @@
 // marker, and what the destructor leaves behind. Pictures of grid, grips
 // and snap marker go to the build folder's screenshots.
 #include "CanvasWindow.h"
-#include "OpenCanvasList.h"
+#include "Canvas/OpenCanvasList.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
@@ -12,7 +12,7 @@
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 #include "Scripting/ScriptHost.h"
-#include "dlgOther/PanelProperty.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include <gtest/gtest.h>
 

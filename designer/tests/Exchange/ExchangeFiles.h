@@ -2,7 +2,7 @@
 // bytes, and panels to write.
 #pragma once
 
-#include "PlwxFile.h"
+#include "Exchange/PlwxFile.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"

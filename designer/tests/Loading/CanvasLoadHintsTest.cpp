@@ -1,6 +1,6 @@
 // The hints after loading, with the real panel (the canvas statics' tests
 // use a stand-in of it, so these run in an executable of their own).
-#include "CanvasLoadHints.h"
+#include "Canvas/CanvasLoadHints.h"
 
 #include "Other/Hooks.h"
 #include "Panel/Platte.h"

@@ -6,7 +6,7 @@
 #include "Macro/EditMacroCategoryDlg.h"
 
 #include "Macro/TransGrid.h"
-#include "dlgOther/SelectCategory.h"
+#include "dlgOther/Common/SelectCategory.h"
 
 #include "ElementDialogSteps.h"
 #include "ModalRuns.h"

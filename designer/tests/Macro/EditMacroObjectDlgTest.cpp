@@ -8,7 +8,7 @@
 // (dialog-macro-element.png).
 #include "Macro/EditMacroObjectDlg.h"
 
-#include "dlgOther/SelectCategory.h"
+#include "dlgOther/Common/SelectCategory.h"
 
 #include "ElementDialogSteps.h"
 #include "LogRecorder.h"

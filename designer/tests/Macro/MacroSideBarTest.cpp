@@ -7,7 +7,7 @@
 
 #include "Macro/ChosenMacro.h"
 #include "Macro/SelectedMacro.h"
-#include "dlgOther/SelectCategory.h"
+#include "dlgOther/Common/SelectCategory.h"
 
 #include "ElementDialogSteps.h"
 #include "FileChooserSpy.h"

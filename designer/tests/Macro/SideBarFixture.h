@@ -5,7 +5,7 @@
 
 #include "Macro/MacroPreviewPanel.h"
 #include "Macro/MacroSideBar.h"
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Support/MacroLibraries.h"
 #include "UiTestSupport.h"

@@ -4,9 +4,9 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Panel/PanelDisplayManager.h"
 

@@ -5,10 +5,10 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/ModalRuns.h"
-#include "dlgOther/PlanePresetView.h"
+#include "dlgOther/Tools/PlanePresetView.h"
 
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"

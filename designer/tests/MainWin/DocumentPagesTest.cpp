@@ -5,11 +5,11 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
-#include "OpenCanvasList.h"
+#include "Canvas/CanvasPlatte.h"
+#include "Canvas/OpenCanvasList.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/PanelProperty.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include "Panel/PanelDisplayManager.h"
 #include "Support/Goof.h"

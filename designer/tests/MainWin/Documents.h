@@ -3,8 +3,8 @@
 // pages made for panels the way the new-document command makes them.
 #pragma once
 
-#include "CanvasPlatte.h"
-#include "MainWin.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"

@@ -3,8 +3,8 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/ErrorListCtrl.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/Model/Element.h"

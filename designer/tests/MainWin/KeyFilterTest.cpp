@@ -1,10 +1,10 @@
 // The administrator's keys on the main window: taken only in administrator
 // mode, with the focus in the main window and outside the property pane.
-#include "KeyFilter.h"
+#include "App/KeyFilter.h"
 
 #include "MainFrameHarness.h"
 
-#include "dlgOther/PanelProperty.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/PLWUpdaterDlg.h"
-#include "dlgOther/UpdaterThread.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Orders/PLWUpdaterDlg.h"
+#include "dlgOther/Orders/UpdaterThread.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -4,7 +4,7 @@
 // asked to open.
 #pragma once
 
-#include "MainWin.h"
+#include "MainWin/MainWin.h"
 
 #include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
@@ -66,7 +66,7 @@ public:
     {
         frame_->LoadRememberedFolders();
         frame_->Show();
-        TheMainFrame = frame_;
+        frame_->BecomeTheMainFrame();
         Settle();
     }
     ~ShownMainFrame()

@@ -6,13 +6,13 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
-#include "PdfLibraryCheck.h"
-#include "StepExports.h"
-#include "platewright.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/PdfLibraryCheck.h"
+#include "View3D/StepExports.h"
+#include "App/platewright.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/MessageSuppression.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/MessageSuppression.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"

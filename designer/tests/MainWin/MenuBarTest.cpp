@@ -2,8 +2,8 @@
 // and the plain-key shortcut list.
 #include "MainFrameHarness.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/MenuLabels.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/MenuLabels.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
-#include "dlgOther/DialogHost.h"
-#include "dlgOther/OrderDataPane.h"
+#include "Canvas/CanvasPlatte.h"
+#include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/Panes/OrderDataPane.h"
 
 #include "IO/Orders/OrderInfo.h"
 #include "Other/GlobalSettings.h"

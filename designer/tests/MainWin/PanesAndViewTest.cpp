@@ -4,10 +4,10 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
 #include "Scripting/ScriptPastePad.h"
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include <gtest/gtest.h>
 

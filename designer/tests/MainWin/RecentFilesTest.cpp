@@ -2,9 +2,9 @@
 // submenu's labels and the main window that keeps all three in step.
 #include "MainFrameHarness.h"
 
-#include "RecentFiles.h"
+#include "MainWin/RecentFiles.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include <gtest/gtest.h>
 

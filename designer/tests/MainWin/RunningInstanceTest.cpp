@@ -6,12 +6,12 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
-#include "MainFrameInterface.h"
-#include "OpenRequest.h"
-#include "StatusBar.h"
-#include "StatusHint.h"
-#include "platewright.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainFrameInterface.h"
+#include "MainWin/OpenRequest.h"
+#include "MainWin/StatusBar.h"
+#include "Canvas/StatusHint.h"
+#include "App/platewright.h"
 
 #include "IO/Orders/OrderInfo.h"
 #include "Messaging/InstanceIPC.h"

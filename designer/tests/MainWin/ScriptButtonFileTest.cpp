@@ -2,7 +2,7 @@
 // above 1 MiB.
 #include "Documents.h"
 
-#include "ScriptButtonFile.h"
+#include "MainWin/ScriptButtonFile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "MainFrameHarness.h"
 
 #include "Scripting/ScriptPastePad.h"
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
-#include "OpenCanvasList.h"
+#include "Canvas/CanvasPlatte.h"
+#include "Canvas/OpenCanvasList.h"
 
 #include "Scripting/ScriptHost.h"
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Support/Goof.h"
 

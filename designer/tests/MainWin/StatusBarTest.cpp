@@ -4,9 +4,9 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "StatusBar.h"
+#include "MainWin/StatusBar.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Panel/Platte.h"
 

@@ -5,10 +5,10 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
-#include "TiledViewGrid.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/TiledViewGrid.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include <gtest/gtest.h>
 

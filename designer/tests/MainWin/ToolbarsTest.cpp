@@ -6,11 +6,11 @@
 #include "MainFrameHarness.h"
 #include "MainWinConfiguration.h"
 
-#include "CanvasPlatte.h"
-#include "ScriptButton.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/ScriptButton.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "LogRecorder.h"
 

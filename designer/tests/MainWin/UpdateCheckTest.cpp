@@ -2,9 +2,9 @@
 // GET over HTTPS with the program's header) against a fake server on
 // 127.0.0.1, the price date applied on the user-interface thread, and the
 // notice with its versions, its buttons and its box.
-#include "dlgOther/AddressOpener.h"
-#include "dlgOther/PLWUpdaterDlg.h"
-#include "dlgOther/UpdaterThread.h"
+#include "dlgOther/Common/AddressOpener.h"
+#include "dlgOther/Orders/PLWUpdaterDlg.h"
+#include "dlgOther/Orders/UpdaterThread.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"

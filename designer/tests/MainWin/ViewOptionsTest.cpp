@@ -3,9 +3,9 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "GridSpacing.h"
+#include "MainWin/GridSpacing.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Panel/Model/ElementFlags.h"
 

@@ -6,10 +6,10 @@
 #include "Documents.h"
 #include "MainFrameHarness.h"
 
-#include "WebshopEvents.h"
+#include "MainWin/WebshopEvents.h"
 
-#include "dlgOther/AddressOpener.h"
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/AddressOpener.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"

@@ -1,8 +1,8 @@
 // The price window over a canvas on the test display: the canvas prices its
 // panel, the window shows the sheet until it is closed, and a picture of it
 // is kept in the build folder for a person to look at.
-#include "CanvasPlatte.h"
-#include "PriceFrame.h"
+#include "Canvas/CanvasPlatte.h"
+#include "Price/PriceFrame.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"

@@ -6,7 +6,7 @@
 #include "MainWin/Documents.h"
 #include "MainWin/MainFrameHarness.h"
 
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 #include "Panel/Platte.h"
 #include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/ScriptHooks.h"

@@ -1,6 +1,6 @@
 // The reports of errors that escape the start-up or an event handler, by
 // administrator mode and kind of error.
-#include "FailureReports.h"
+#include "App/FailureReports.h"
 
 #include "Support/Goof.h"
 

@@ -2,9 +2,9 @@
 // the windows name, each a real picture; the loader in a data folder whose
 // path holds "%"; the tool cursors, also from an archive without cursor
 // images; the program's icon.
-#include "ToolCursors.h"
+#include "Canvas/ToolCursors.h"
 
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "Other/GlobalSettings.h"
 

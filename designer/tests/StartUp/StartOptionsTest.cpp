@@ -1,6 +1,6 @@
 // The option scan of the command line and the usage text, without a
 // process of their own.
-#include "StartOptions.h"
+#include "App/StartOptions.h"
 
 #include <gtest/gtest.h>
 

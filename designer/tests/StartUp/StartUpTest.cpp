@@ -2,9 +2,9 @@
 // usage text of the program itself, a second instance that hands its
 // arguments to the first and ends without a window, a script engine that
 // cannot start because its start-up script is missing.
-#include "MainFrameInterface.h"
-#include "MainWin.h"
-#include "platewright.h"
+#include "MainWin/MainFrameInterface.h"
+#include "MainWin/MainWin.h"
+#include "App/platewright.h"
 
 #include "Messaging/InstanceIPC.h"
 #include "Scripting/Engine/ScriptEngine.h"

@@ -7,7 +7,7 @@
 // makes the user's macro library), removed at the end.
 #pragma once
 
-#include "platewright.h"
+#include "App/platewright.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // leaves out.
 #include "Tour.h"
 
-#include "MainWin.h"
+#include "MainWin/MainWin.h"
 #include "TourCommands.h"
 
-#include "dlgOther/OciCanvas.h"
+#include "dlgOther/View3D/OciCanvas.h"
 
 #include "dlgOther/ViewerWindow.h"
 

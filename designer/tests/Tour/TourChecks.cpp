@@ -5,15 +5,15 @@
 #include "Tour.h"
 #include "TourCommands.h"
 
-#include "Display3DWin.h"
-#include "MainWin.h"
-#include "OCC3DFrame.h"
-#include "PriceFrame.h"
+#include "View3D/Display3DWin.h"
+#include "MainWin/MainWin.h"
+#include "View3D/OCC3DFrame.h"
+#include "Price/PriceFrame.h"
 
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/ElementDialogSteps.h"
-#include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/OciCanvas.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
+#include "dlgOther/View3D/OciCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TourCommands.h"
 
-#include "CanvasPlatte.h"
-#include "MainWin.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
 
 #include "Panel/Platte.h"
 

@@ -8,11 +8,11 @@
 #include "PanelMeasures.h"
 #include "TourCommands.h"
 
-#include "CanvasPlatte.h"
-#include "MainWin.h"
-#include "StepExports.h"
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/PdfExportDlg.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
+#include "View3D/StepExports.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Printing/PdfExportDlg.h"
 
 #include "Panel/Platte.h"
 

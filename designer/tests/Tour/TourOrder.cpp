@@ -12,10 +12,10 @@
 #include "Tour.h"
 #include "TourCommands.h"
 
-#include "CanvasPlatte.h"
-#include "MainWin.h"
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/EditOptionsDlg.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Options/EditOptionsDlg.h"
 
 #include "Messaging/InstanceIPC.h"
 #include "Other/GlobalSettings.h"

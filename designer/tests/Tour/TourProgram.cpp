@@ -2,9 +2,9 @@
 
 #include "TourCommands.h"
 
-#include "MainWin.h"
+#include "MainWin/MainWin.h"
 #include "Scripting/McpServer.h"
-#include "platewright.h"
+#include "App/platewright.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -5,9 +5,9 @@
 #include "Tour.h"
 #include "TourCommands.h"
 
-#include "CanvasPlatte.h"
-#include "MainWin.h"
-#include "RecentFiles.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
+#include "MainWin/RecentFiles.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"

@@ -12,11 +12,11 @@
 #include "TourCommands.h"
 #include "TourProgram.h"
 
-#include "CanvasPlatte.h"
-#include "MainWin.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
 #include "Scripting/ScriptingFrame.h"
 #include "Scripting/ScriptingFrameIds.h"
-#include "dlgOther/CommandIds.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"

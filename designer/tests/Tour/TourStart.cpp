@@ -5,10 +5,10 @@
 #include "TourCommands.h"
 #include "TourProgram.h"
 
-#include "CanvasPlatte.h"
-#include "MainWin.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
 
-#include "dlgOther/EditBorder.h"
+#include "dlgOther/Elements/EditBorder.h"
 #include "dlgOther/ElementDialogSteps.h"
 
 #include "Panel/Elements/Border.h"

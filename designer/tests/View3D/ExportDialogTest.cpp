@@ -1,8 +1,8 @@
 // The 3D export dialog under Xvfb: a successful GLB export that shows
 // nothing, two exports side by side, a result ready at the first tick, and
 // a cancelled export that writes nothing.
-#include "DeferredRelease.h"
-#include "StepExports.h"
+#include "View3D/DeferredRelease.h"
+#include "View3D/StepExports.h"
 
 #include "Other/Hooks.h"
 #include "Panel/Elements/Border.h"

@@ -3,9 +3,9 @@
 // views and projection tools, the display options of one window or of
 // all, refreshing after a change, a builder's error, and closing during a
 // build. Pictures "view3d-*.png" in the build folder's screenshots.
-#include "DeferredRelease.h"
-#include "Display3DWin.h"
-#include "OCC3DFrame.h"
+#include "View3D/DeferredRelease.h"
+#include "View3D/Display3DWin.h"
+#include "View3D/OCC3DFrame.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
@@ -14,7 +14,7 @@
 #include "Panel/Elements/Plane.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
-#include "dlgOther/DisplayOptions3DPanel.h"
+#include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
 #include "../dlgOther/ModalRuns.h"
 #include "../dlgOther/ViewerWindow.h"

@@ -3,9 +3,9 @@
 // box of the same axis, the hidden distribute section for one element, the
 // references, Cancel keeping the remembered values, and the panel's undo
 // steps; a picture of it.
-#include "dlgOther/AlignDistributeDlg.h"
+#include "dlgOther/Tools/AlignDistributeDlg.h"
 
-#include "dlgOther/AlignElement.h"
+#include "dlgOther/Tools/AlignElement.h"
 
 #include "Canvas/CanvasWindow.h"
 #include "ElementDialogSteps.h"

@@ -1,9 +1,9 @@
 // The bolt and D-hole dialogs on real elements: what their tables show and
 // hide as the user changes the shape or the system, and a bolt the
 // catalogue lacks, whose preview says so instead of failing.
-#include "dlgOther/EditBoltDlg.h"
-#include "dlgOther/EditDHoleDlg.h"
-#include "dlgOther/PreviewPanel.h"
+#include "dlgOther/Elements/EditBoltDlg.h"
+#include "dlgOther/Elements/EditDHoleDlg.h"
+#include "dlgOther/Elements/PreviewPanel.h"
 
 #include "BoltCatalogue.h"
 #include "ElementDialogSteps.h"

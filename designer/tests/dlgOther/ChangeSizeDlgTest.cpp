@@ -2,13 +2,13 @@
 // the rectangle kept at the anchor's point, the kept aspect, the anchor
 // surviving a cancelled opening, and the canvas's panel resize with its one
 // undo step; a picture of the dialog.
-#include "dlgOther/ChangeSizeDlg.h"
+#include "dlgOther/Tools/ChangeSizeDlg.h"
 
 #include "Canvas/CanvasWindow.h"
 #include "ElementDialogSteps.h"
 #include "ModalRuns.h"
 
-#include "dlgOther/ResourceBitmaps.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "Other/SpinCtrlDbl.h"
 

@@ -1,19 +1,19 @@
 // The windows of the folder are registered under their class names, for
 // creation by name.
-#include "dlgOther/DisplayOptions3D.h"
-#include "dlgOther/DisplayOptions3DPanel.h"
-#include "dlgOther/EditBoltDlg.h"
-#include "dlgOther/EditDHoleDlg.h"
-#include "dlgOther/EditHoleDlg.h"
-#include "dlgOther/ElementErrorDlg.h"
-#include "dlgOther/ElementTreePanel.h"
-#include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/MessageDlg.h"
-#include "dlgOther/PlatteViewPanel.h"
-#include "dlgOther/PreviewPanel.h"
-#include "dlgOther/PrintDlg.h"
-#include "dlgOther/PrintPreviewPanel.h"
-#include "dlgOther/ProgressDlg.h"
+#include "dlgOther/View3D/DisplayOptions3D.h"
+#include "dlgOther/View3D/DisplayOptions3DPanel.h"
+#include "dlgOther/Elements/EditBoltDlg.h"
+#include "dlgOther/Elements/EditDHoleDlg.h"
+#include "dlgOther/Elements/EditHoleDlg.h"
+#include "dlgOther/Panes/ElementErrorDlg.h"
+#include "dlgOther/Panes/ElementTreePanel.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
+#include "dlgOther/Common/MessageDlg.h"
+#include "dlgOther/Panes/PlatteViewPanel.h"
+#include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Printing/PrintDlg.h"
+#include "dlgOther/Printing/PrintPreviewPanel.h"
+#include "dlgOther/Common/ProgressDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "ModalRuns.h"
 #include "UiTestSupport.h"
 
-#include "dlgOther/InfoDlg.h"
-#include "dlgOther/PLWTestDlg.h"
-#include "dlgOther/PdfExportDlg.h"
-#include "dlgOther/QuickOpen.h"
+#include "dlgOther/Common/InfoDlg.h"
+#include "dlgOther/Common/PLWTestDlg.h"
+#include "dlgOther/Printing/PdfExportDlg.h"
+#include "dlgOther/Common/QuickOpen.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -3,9 +3,9 @@
 // controls, the colour swap and choice (the colour dialog answered by the
 // window's ChooseColour), the preview built once after the first paint; and
 // the 3D window's settings dialog around it, with a picture.
-#include "dlgOther/DisplayOptions3D.h"
-#include "dlgOther/DisplayOptions3DPanel.h"
-#include "dlgOther/OciCanvas.h"
+#include "dlgOther/View3D/DisplayOptions3D.h"
+#include "dlgOther/View3D/DisplayOptions3DPanel.h"
+#include "dlgOther/View3D/OciCanvas.h"
 
 #include "ModalRuns.h"
 #include "UiTestSupport.h"

@@ -2,10 +2,10 @@
 // defaults, signals and update timer, the two lists' rows and signals, and
 // the wizard's page size, page chain, tolerance message, reference-point
 // buttons, with pictures of the three pages.
-#include "dlgOther/DxfImportOptionsPanel.h"
-#include "dlgOther/DxfImportPages.h"
-#include "dlgOther/DxfImportWizard.h"
-#include "dlgOther/ImportLists.h"
+#include "dlgOther/Import/DxfImportOptionsPanel.h"
+#include "dlgOther/Import/DxfImportPages.h"
+#include "dlgOther/Import/DxfImportWizard.h"
+#include "dlgOther/Import/ImportLists.h"
 
 #include "UiTestSupport.h"
 #include "WindowLayout.h"

@@ -3,13 +3,13 @@
 // chamfers, no room), and the dialog opened from a cut-out's and a pocket's
 // dialog through the edit hook, values chosen, OK and Cancel pressed, with
 // its pictures (dialog-bevel-*.png in the screenshot folder).
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/BevelPreview.h"
-#include "dlgOther/EditBevelDlg.h"
-#include "dlgOther/EditPlaneDlg.h"
-#include "dlgOther/EditRectHoleDlg.h"
-#include "dlgOther/ElementDialogTable.h"
+#include "dlgOther/Elements/BevelPreview.h"
+#include "dlgOther/Elements/EditBevelDlg.h"
+#include "dlgOther/Elements/EditPlaneDlg.h"
+#include "dlgOther/Elements/EditRectHoleDlg.h"
+#include "dlgOther/Elements/ElementDialogTable.h"
 
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"

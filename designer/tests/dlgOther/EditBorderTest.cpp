@@ -3,10 +3,10 @@
 // unit labels, the work copy as the preview panel's outline, OK storing the
 // values, and a DXF outline imported from a drawing the test writes
 // (picture dialog-outline.png in the screenshot folder).
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/DxfImportWizard.h"
-#include "dlgOther/EditBorder.h"
+#include "dlgOther/Import/DxfImportWizard.h"
+#include "dlgOther/Elements/EditBorder.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"

@@ -4,9 +4,9 @@
 // screenshot folder), and the PDF export with its save dialog and message
 // box answered: the name completed with ".pdf", a target replaced only by
 // complete data, a folder in the way reported.
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/EditGraphItemDlg.h"
+#include "dlgOther/Elements/EditGraphItemDlg.h"
 
 #include "Panel/Elements/GraphItem.h"
 

@@ -3,9 +3,9 @@
 // its place, a corner radio leaving the member reference, and OK through
 // the edit hook with its picture (dialog-group.png in the screenshot
 // folder).
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/EditGroupDlg.h"
+#include "dlgOther/Elements/EditGroupDlg.h"
 
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"

@@ -11,7 +11,7 @@
 #include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
-#include "dlgOther/EditHPGLFilesDlg.h"
+#include "dlgOther/Options/EditHPGLFilesDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // open it on a real panel: the forms of the point following each other,
 // the rows shown by mode, the point and the angle given back, the one
 // undo step, and a picture of it.
-#include "dlgOther/EditKoordDlg.h"
+#include "dlgOther/Tools/EditKoordDlg.h"
 
 #include "Canvas/CanvasWindow.h"
 #include "ElementDialogSteps.h"

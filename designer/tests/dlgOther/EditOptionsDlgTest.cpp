@@ -2,12 +2,12 @@
 // and without a panel, Cancel, the unit chooser and "Einheiten:", the
 // web-shop fields and their reset command, "zur Vorgabe", the restart
 // notice, a 3D panel that fails, and pictures of the three pages.
-#include "dlgOther/EditOptionsDlg.h"
+#include "dlgOther/Options/EditOptionsDlg.h"
 
-#include "dlgOther/CommandIds.h"
-#include "dlgOther/DisplayOptions3D.h"
-#include "dlgOther/OptionsElement.h"
-#include "dlgOther/Win3DOptions.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/View3D/DisplayOptions3D.h"
+#include "dlgOther/Options/OptionsElement.h"
+#include "dlgOther/View3D/Win3DOptions.h"
 
 #include "ElementDialogSteps.h"
 #include "LogRecorder.h"

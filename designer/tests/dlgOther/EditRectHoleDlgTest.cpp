@@ -3,10 +3,10 @@
 // through the edit hook on a panel with its triangle, rotation and edge
 // shapes kept off the outline copies, values entered and OK pressed; and
 // its pictures (dialog-rect-hole-*.png in the screenshot folder).
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/EditRectHoleDlg.h"
-#include "dlgOther/RectHolePreview.h"
+#include "dlgOther/Elements/EditRectHoleDlg.h"
+#include "dlgOther/Elements/RectHolePreview.h"
 
 #include "Panel/Elements/RectHole.h"
 

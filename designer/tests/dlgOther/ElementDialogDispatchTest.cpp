@@ -3,11 +3,11 @@
 // loop), and the panel keeps or drops the change by its answer; library
 // elements and types without dialog; the canvas's macro element and
 // imported-files dialogs.
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
 #include "Macro/EditMacroObjectDlg.h"
-#include "dlgOther/EditHPGLFilesDlg.h"
-#include "dlgOther/EditHoleDlg.h"
+#include "dlgOther/Options/EditHPGLFilesDlg.h"
+#include "dlgOther/Elements/EditHoleDlg.h"
 
 #include "Panel/PanelDisplayManager.h"
 

@@ -4,9 +4,9 @@
 // display switches of the element's panel after a help element is stored,
 // the parent window frozen while the dialog lives, and a preview that fails
 // left blank with one warning.
-#include "dlgOther/EditElementDlg.h"
-#include "dlgOther/EditHoleDlg.h"
-#include "dlgOther/PreviewPanel.h"
+#include "dlgOther/Elements/EditElementDlg.h"
+#include "dlgOther/Elements/EditHoleDlg.h"
+#include "dlgOther/Elements/PreviewPanel.h"
 
 #include "Other/Hooks.h"
 #include "Panel/Elements/GraphItem.h"

@@ -3,10 +3,10 @@
 // place of the program's; and the panel of the dialog tests.
 #pragma once
 
-#include "DxfImportController.h"
+#include "DxfImport/DxfImportController.h"
 
-#include "dlgOther/DialogHost.h"
-#include "dlgOther/EditElementDlg.h"
+#include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/Elements/EditElementDlg.h"
 
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Border.h"

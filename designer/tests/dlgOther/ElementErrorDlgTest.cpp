@@ -2,9 +2,9 @@
 // each test run inside its modal loop): its texts and compact form, the
 // opened message pane, the frame around the selected message's elements
 // with its pulse (with a picture of it at its widest), and messages only.
-#include "dlgOther/ElementErrorDlg.h"
-#include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/PlatteViewPanel.h"
+#include "dlgOther/Panes/ElementErrorDlg.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
+#include "dlgOther/Panes/PlatteViewPanel.h"
 
 #include "Support/Goof.h"
 

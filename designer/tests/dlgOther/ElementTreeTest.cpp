@@ -2,9 +2,9 @@
 // small drawing (an outline, three equal holes, two others): the rows by
 // kind, the headers by unit, the text order of positions, ticks and the two
 // signals, a node of an unknown kind, and a picture.
-#include "dlgOther/ElementTreeCtrl.h"
-#include "dlgOther/ElementTreeDataModel.h"
-#include "dlgOther/ElementTreePanel.h"
+#include "dlgOther/Panes/ElementTreeCtrl.h"
+#include "dlgOther/Panes/ElementTreeDataModel.h"
+#include "dlgOther/Panes/ElementTreePanel.h"
 
 #include "Import/DxfImportModel.h"
 #include "Panel/Elements/ElementDescription.h"

@@ -7,12 +7,12 @@
 // entered, OK pressed, the element checked, with its picture
 // (dialog-text-engraving.png, dialog-engraved-shape.png,
 // dialog-hpgl-engraving.png in the screenshot folder).
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/EditGravItemDlg.h"
-#include "dlgOther/EditHPGLGravurDlg.h"
-#include "dlgOther/EditTextGravurDlg.h"
-#include "dlgOther/EngravingControls.h"
+#include "dlgOther/Elements/EditGravItemDlg.h"
+#include "dlgOther/Elements/EditHPGLGravurDlg.h"
+#include "dlgOther/Elements/EditTextGravurDlg.h"
+#include "dlgOther/Elements/EngravingControls.h"
 
 #include "Other/Hooks.h"
 #include "Panel/Elements/GravurItem.h"

@@ -1,7 +1,7 @@
 // The error list in a window of its own: headings by unit and mode, the
 // rows' texts and severity colours, a message whose element is gone, the
 // selection between rows and panel both ways, and the rows' tooltip.
-#include "dlgOther/ErrorListCtrl.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
 
 #include "Other/GlobalSettings.h"
 #include "Support/Goof.h"

@@ -2,10 +2,10 @@
 // "/Options/MsgNoShow/", the hint dialog run modally (answered in its own
 // modal loop) or made for a caller, the reset with its message box, and a
 // picture of the 3D view's greeting.
-#include "dlgOther/HintDialog.h"
-#include "dlgOther/HintTable.h"
-#include "dlgOther/MessageDlg.h"
-#include "dlgOther/MessageSuppression.h"
+#include "dlgOther/Common/HintDialog.h"
+#include "dlgOther/Common/HintTable.h"
+#include "dlgOther/Common/MessageDlg.h"
+#include "dlgOther/Common/MessageSuppression.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"

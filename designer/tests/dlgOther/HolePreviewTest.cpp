@@ -2,10 +2,10 @@
 // dimension labels for holes built here; a window too small to draw in; and
 // pictures of the drill-hole dialog with a through hole, a countersunk hole
 // and a threaded blind hole (dialog-hole-*.png in the screenshot folder).
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/EditHoleDlg.h"
-#include "dlgOther/HolePreview.h"
+#include "dlgOther/Elements/EditHoleDlg.h"
+#include "dlgOther/Elements/HolePreview.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementFlags.h"

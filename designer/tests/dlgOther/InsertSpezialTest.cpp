@@ -3,7 +3,7 @@
 // a question, the earlier system holes kept or removed by the choice, a
 // blocking pattern in the element error dialog, and files the INI reader
 // cannot read reported instead of ending the program; a picture of it.
-#include "dlgOther/InsertSpezial.h"
+#include "dlgOther/Tools/InsertSpezial.h"
 
 #include "ElementDialogSteps.h"
 #include "ModalRuns.h"

@@ -1,7 +1,7 @@
 // The coordinate option memory: the forms it derives from one point, the
 // writes of each key, the kept aspect, the sign of a typed length, and a
 // reference axis of 0.
-#include "dlgOther/KoordElement.h"
+#include "dlgOther/Tools/KoordElement.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/Model/PropertyInfo.h"

@@ -3,11 +3,11 @@
 // changes shape, unit, pocket switch and file, the values entered reaching
 // the element on OK, with their pictures (dialog-pocket-*.png,
 // dialog-slot.png, dialog-contour.png in the screenshot folder).
-#include "CanvasPlatte.h"
+#include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/EditDXFContourDlg.h"
-#include "dlgOther/EditPlaneDlg.h"
-#include "dlgOther/EditSlotCircleDlg.h"
+#include "dlgOther/Elements/EditDXFContourDlg.h"
+#include "dlgOther/Elements/EditPlaneDlg.h"
+#include "dlgOther/Elements/EditSlotCircleDlg.h"
 
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Plane.h"

@@ -2,7 +2,7 @@
 // of each choice relative to the origin, the field in inches, the choices
 // kept for the next opening also after Cancel, and the mirrored copy as
 // one undo step; a picture of it.
-#include "dlgOther/MirrorDlg.h"
+#include "dlgOther/Tools/MirrorDlg.h"
 
 #include "Canvas/CanvasWindow.h"
 #include "ElementDialogSteps.h"

@@ -1,7 +1,7 @@
 // The option window template: controls found by id at any depth, the error
 // of a missing or wrong control, the rules of each item operation, and the
 // colour swatch's enabled and disabled backgrounds.
-#include "dlgOther/AbstractWxWindow.h"
+#include "dlgOther/Common/AbstractWxWindow.h"
 
 #include "UiTestSupport.h"
 

@@ -4,7 +4,7 @@
 // password, and the start and close of the main window. The tests
 // OptionsSecretTest.* run against a real Secret Service (tests/RunWithKeyring.sh
 // of the panel library); outside it the session bus cannot be reached.
-#include "dlgOther/OptionsElement.h"
+#include "dlgOther/Options/OptionsElement.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/ShopCredentials.h"

@@ -4,9 +4,9 @@
 // unchanged entry that changes nothing, a change refused as a whole in the
 // element error dialog, the reselected row and the shortcuts switched off
 // while the grid has the focus (picture property-pane.png).
-#include "dlgOther/ElementErrorDlg.h"
-#include "dlgOther/ErrorListCtrl.h"
-#include "dlgOther/PanelProperty.h"
+#include "dlgOther/Panes/ElementErrorDlg.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include "Panel/Elements/RectHole.h"
 

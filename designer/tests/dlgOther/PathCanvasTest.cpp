@@ -2,9 +2,9 @@
 // fixed-size flags, mouse positions before and after a paint, the size
 // signal, and the wheel and middle-button gestures through the placement
 // model; pictures of a drawing at two zooms.
-#include "dlgOther/PathCanvas.h"
-#include "dlgOther/PlacementModel.h"
-#include "dlgOther/WheelGestureModel.h"
+#include "dlgOther/Import/PathCanvas.h"
+#include "dlgOther/Import/PlacementModel.h"
+#include "dlgOther/Import/WheelGestureModel.h"
 
 #include "Geometry/Deformation.h"
 #include "Paths/Path.h"

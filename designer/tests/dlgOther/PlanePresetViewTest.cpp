@@ -2,8 +2,8 @@
 // OK refused, no message below a 2 mm thickness and the blue warning at
 // it, the unit switch keeping the length, and the subscriptions ending
 // with the view; a picture of it.
-#include "dlgOther/PlanePresetPresenter.h"
-#include "dlgOther/PlanePresetView.h"
+#include "dlgOther/Tools/PlanePresetPresenter.h"
+#include "dlgOther/Tools/PlanePresetView.h"
 
 #include "ElementDialogSteps.h"
 #include "ModalRuns.h"

@@ -4,10 +4,10 @@
 #include "ImportFixtures.h"
 #include "UiTestSupport.h"
 
-#include "dlgOther/PrintDlg.h"
-#include "dlgOther/PrintLayout.h"
-#include "dlgOther/PrintPreviewPanel.h"
-#include "dlgOther/PrinterDirectory.h"
+#include "dlgOther/Printing/PrintDlg.h"
+#include "dlgOther/Printing/PrintLayout.h"
+#include "dlgOther/Printing/PrintPreviewPanel.h"
+#include "dlgOther/Printing/PrinterDirectory.h"
 
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Border.h"

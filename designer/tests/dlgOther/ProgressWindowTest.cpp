@@ -2,8 +2,8 @@
 // by administrator mode, the bars and their texts (with the values the bar
 // was given, as GTK saw them), the second bar, the cancel button and the
 // end.
-#include "dlgOther/ProgressDisplay.h"
-#include "dlgOther/ProgressDlg.h"
+#include "dlgOther/Common/ProgressDisplay.h"
+#include "dlgOther/Common/ProgressDlg.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"

@@ -1,6 +1,6 @@
 // Ruler scales: the automatic step by pixel density, the ticks of a range,
 // label texts, and the drawing's items, extents and label placement.
-#include "dlgOther/RulerScale.h"
+#include "dlgOther/Import/RulerScale.h"
 
 #include <gtest/gtest.h>
 

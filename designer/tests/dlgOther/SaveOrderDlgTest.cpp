@@ -1,7 +1,7 @@
 // The save-order dialog: the placeholder of the file label, the reason of
 // several lines handed back as typed, an empty reason accepted, and Escape
 // ending it like Cancel.
-#include "dlgOther/SaveOrderDlg.h"
+#include "dlgOther/Orders/SaveOrderDlg.h"
 
 #include "ModalRuns.h"
 

@@ -1,7 +1,7 @@
 // The category picker on copies of the shipped libraries: what it offers,
 // the choice by id and by text (two categories of one name), a click on a
 // label, the pointer's highlight, and the drop-down's size.
-#include "dlgOther/SelectCategory.h"
+#include "dlgOther/Common/SelectCategory.h"
 
 #include "Support/MacroLibraries.h"
 #include "UiTestSupport.h"

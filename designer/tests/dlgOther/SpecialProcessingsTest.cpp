@@ -2,8 +2,8 @@
 // columns, adding, editing (quantity 0 removes) and deleting on the first
 // selected row, the document's modified flag at close; the item dialog with
 // its choice, unit price and quantity; the conversions of quantities.
-#include "dlgOther/EditSpecialProcItemDlg.h"
-#include "dlgOther/EditSpecialProcessingsDlg.h"
+#include "dlgOther/Orders/EditSpecialProcItemDlg.h"
+#include "dlgOther/Orders/EditSpecialProcessingsDlg.h"
 
 #include "ModalRuns.h"
 

@@ -4,10 +4,10 @@
 #include "UiTestSupport.h"
 #include "WindowLayout.h"
 
-#include "dlgOther/ClientWindow.h"
-#include "dlgOther/TiledPanel.h"
-#include "dlgOther/TitleWindow.h"
-#include "dlgOther/TitledWindow.h"
+#include "dlgOther/Panes/ClientWindow.h"
+#include "dlgOther/Panes/TiledPanel.h"
+#include "dlgOther/Panes/TitleWindow.h"
+#include "dlgOther/Panes/TitledWindow.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"

@@ -1,6 +1,6 @@
 // The topic notifier: order, topics, unsubscribing, callbacks that change
 // the notifier while it notifies, empty callbacks.
-#include "dlgOther/TopicNotifier.h"
+#include "dlgOther/Common/TopicNotifier.h"
 
 #include <gtest/gtest.h>
 

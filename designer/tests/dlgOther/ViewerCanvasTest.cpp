@@ -2,7 +2,7 @@
 // the options it applies and reports, the background it shows, and the
 // navigator's mouse and key rules on a real view; a picture of the sample
 // box in the canvas's first camera.
-#include "dlgOther/OciCanvas.h"
+#include "dlgOther/View3D/OciCanvas.h"
 
 #include "ViewerWindow.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Model3D/ShapeScene.h"
-#include "dlgOther/OciCanvas.h"
+#include "dlgOther/View3D/OciCanvas.h"
 
 #include "UiTestSupport.h"
 

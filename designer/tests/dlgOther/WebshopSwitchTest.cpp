@@ -1,9 +1,9 @@
 // The web-shop switch: the model's choices and their invariants, the view's
 // boxes following the model, the clicks on the boxes, and the two links
 // (the shop's entry page with the token; the order help).
-#include "dlgOther/AddressOpener.h"
-#include "dlgOther/Change2ShopModel.h"
-#include "dlgOther/Change2ShopView.h"
+#include "dlgOther/Common/AddressOpener.h"
+#include "dlgOther/Orders/Change2ShopModel.h"
+#include "dlgOther/Orders/Change2ShopView.h"
 
 #include "ModalRuns.h"
 

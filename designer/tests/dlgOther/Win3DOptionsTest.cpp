@@ -1,7 +1,7 @@
 // The 3D display settings: loading from "/DisplayOptions3D/" without a range
 // check, saving with the validation in memory afterwards, and the handler
 // behind ApplyDisplayOptions3D.
-#include "dlgOther/Win3DOptions.h"
+#include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -132,6 +132,25 @@ Object* Gettext(Context& context)
     return NewString(ToUtf16(wxGetTranslation(ToWxString(static_cast<StringObject*>(s)->text))));
 }
 
+Object* Ngettext(Context& context)
+{
+    Object* s = context.GetVar(u"S");
+    Object* p = context.GetVar(u"P");
+    Object* n = context.GetVar(u"N");
+    if (!Is(s, kStringType) || !Is(p, kStringType))
+        throw EvalError(FormatToString(u"NGETTEXT expects two strings as arguments, not %S and %S.", {s, p}));
+    if (!Is(n, kIntegerType))
+        throw EvalError(FormatToString(u"NGETTEXT expects an integer as third argument, not %S.", {n}));
+    const std::int32_t count = static_cast<Integer*>(n)->value;
+    const wxString singular = ToWxString(static_cast<StringObject*>(s)->text);
+    const wxString plural = ToWxString(static_cast<StringObject*>(p)->text);
+    // Without a locale the texts are the source language's, German: one
+    // form for 1, the other for any other count.
+    if (wxGetLocale() == nullptr)
+        return count == 1 ? s : p;
+    return NewString(ToUtf16(wxGetTranslation(singular, plural, static_cast<unsigned>(count < 0 ? -count : count))));
+}
+
 Object* Getwd(Context&)
 {
     return NewString(ToUtf16(wxGetCwd()));
@@ -218,6 +237,7 @@ void RegisterSystemBuiltins(BuiltinTable& table)
     table.AddNative(u"DIRNAME", u"(p)", Dirname);
     table.AddNative(u"FILE-LENGTH", u"(f)", FileLength);
     table.AddNative(u"GETTEXT", u"(s)", Gettext);
+    table.AddNative(u"NGETTEXT", u"(s p n)", Ngettext);
 }
 
 } // namespace Expr

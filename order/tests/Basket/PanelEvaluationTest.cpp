@@ -231,13 +231,17 @@ TEST_F(PanelEvaluationTest, Failures)
         EXPECT_EQ(e.message, "Platewright konnte Platte nicht öffnen: " + none + ":\n" + r.reason);
     }
 
+    // The refusal names the file and the first errors the validation gave.
     PanelFacts errors = FrontA();
     errors.blocking = true;
+    errors.blockingTexts = {"Bohrung: Werkzeug fehlt", "Ausschnitt: zu nah am Rand"};
     Evaluation e = Evaluate(errors, path, false);
     EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.message, "Die Frontplatte kann nicht zum den Warenkorb hinzugefügt werden, da sich auf ihr "
-                         "Elemente mit Fehlern befinden. Bitte beheben Sie die Fehler im Platewright und versuchen "
-                         "es erneut.");
+    EXPECT_EQ(e.message, "Die Frontplatte \"Front A.plw\""
+                         " kann nicht in den Warenkorb gelegt werden, da sich auf ihr Elemente mit Fehlern "
+                         "befinden:\n- Bohrung: Werkzeug fehlt\n- Ausschnitt: zu nah am Rand\n\nBitte beheben Sie "
+                         "die Fehler im Platewright und versuchen es erneut.");
+    errors.blockingTexts.clear();
     e = Evaluate(errors, path, true);
     EXPECT_TRUE(e.ok);
     EXPECT_EQ(e.message, "Achtung: Auf der Frontplatte befinden sich Elemente mit Fehlern.");

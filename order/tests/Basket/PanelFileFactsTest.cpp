@@ -209,7 +209,12 @@ TEST_F(PanelFileFactsTest, ElementWithErrorRefusesThePanelUnlessAccepted)
     wxString text;
     wxString message;
     EXPECT_FALSE(EvalPLW(path, text, message, false));
-    EXPECT_TRUE(message.StartsWith("Die Frontplatte kann nicht zum den Warenkorb hinzugefügt werden")) << message;
+    // One message naming the file and the hole that cannot be milled.
+    EXPECT_TRUE(message.StartsWith("Die Frontplatte \"errors.plw\" kann nicht in den Warenkorb gelegt werden"))
+        << message;
+    const PanelFacts facts = PanelSource::Read(path);
+    ASSERT_EQ(facts.blockingTexts.size(), 1u);
+    EXPECT_TRUE(message.Contains("\n- " + facts.blockingTexts[0] + "\n")) << message;
     EXPECT_TRUE(EvalPLW(path, text, message, true));
     EXPECT_EQ(message, "Achtung: Auf der Frontplatte befinden sich Elemente mit Fehlern.");
     EXPECT_TRUE(text.Contains(" parameter (plw-price-integer value ")) << text;

@@ -51,9 +51,9 @@ protected:
     std::string path = folder.Write("Front A.plw", "panel");
 };
 
-const char* const kRefusal = "Die Frontplatte kann nicht zum den Warenkorb hinzugefügt werden, da sich auf ihr "
-                             "Elemente mit Fehlern befinden. Bitte beheben Sie die Fehler im Platewright und "
-                             "versuchen es erneut.";
+const char* const kRefusal = "Die Frontplatte \"Front A.plw\" kann nicht in den Warenkorb gelegt werden, da sich "
+                             "auf ihr Elemente mit Fehlern befinden.\n\nBitte beheben Sie die Fehler im Platewright "
+                             "und versuchen es erneut.";
 
 TEST_F(PanelLoadingTest, LoadedPanelCarriesItsFileTime)
 {

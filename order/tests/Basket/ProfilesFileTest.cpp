@@ -3,12 +3,14 @@
 // its errors, the recovery at start-up, writing, storing, name proposals,
 // ADD-PROFILE and the diagnostic comparison.
 #include "Basket/ProfileProtection.h"
+#include "Basket/ProfileStoreKey.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 
 #include "Articles/Paths.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
+#include "Interpreter/Syntax/Printer.h"
 #include "Interpreter/Text/Text.h"
 #include "PWOrder/Crypto.h"
 
@@ -19,9 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +59,10 @@ protected:
 
     ProfilesFileTest()
     {
+        // Without a credential store, unless the run brings a real one.
+        if (std::getenv("PW_SECRET_SERVICE") == nullptr)
+            setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+        ForgetProfileStoreKey();
         InitCrypto();
         in.Run("(defvar available-payments '((cc) (be))) (defvar available-credit-cards '((visa)))"
                "(defvar site 'durnat) (defvar stored-profiles nil)"
@@ -79,7 +88,102 @@ protected:
     }
 
     UserProfile* Stored(int index) { return AsUserProfile(GetStoredProfile(context, index)); }
+
+    // A profile without a password that pays by direct debit.
+    UserProfile* Debit(const wxString& name)
+    {
+        UserProfile* profile = NewUserProfile(context, name);
+        profile->billingAddr.street = "Hauptstr. 1";
+        profile->paymentType = context.Intern(u"BE");
+        profile->DD_holder = "Jo Doe";
+        profile->DD_iban = "DE89370400440532013000";
+        profile->DD_bic = "COBADEFFXXX";
+        return profile;
+    }
 };
+
+// The init text decoded from Base64, as anyone can read it.
+std::string Decoded(const wxString& text)
+{
+    std::vector<std::uint8_t> bytes(text.length() + 1);
+    const int count = Base64ToBytes(text, bytes.data(), static_cast<int>(bytes.size()));
+    return count > 0 ? std::string(bytes.begin(), bytes.begin() + count) : std::string();
+}
+
+TEST_F(ProfilesFileTest, WithoutTheCredentialStoreAProfileWithoutPasswordKeepsNoBankDetails)
+{
+    ASSERT_FALSE(ProfileStoreKey().has_value());
+    UserProfile* profile = Debit("Werkstatt");
+    EXPECT_TRUE(ProfileLosesBankDetails(*profile));
+    profile->Pack(context);
+    EXPECT_TRUE(profile->ivstring.empty());
+    const std::string stored = Decoded(profile->initstring);
+    EXPECT_NE(stored.find("Hauptstr. 1"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("Jo Doe"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("370400440532013000"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("COBADEFF"), std::string::npos) << stored;
+    // With a password the bank details are kept, enciphered.
+    UserProfile* locked = Debit("Labor");
+    locked->SetPassword("pw");
+    EXPECT_FALSE(ProfileLosesBankDetails(*locked));
+    locked->Pack(context);
+    ASSERT_TRUE(locked->Unpack(context, "pw"));
+    EXPECT_EQ(locked->DD_iban, "DE89370400440532013000");
+}
+
+// Against the real Secret Service; skipped outside tests/RunWithKeyring.sh.
+class ProfileStoreSecretTest : public ProfilesFileTest {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("PW_SECRET_SERVICE") == nullptr)
+            GTEST_SKIP() << "runs against a Secret Service in order_basket_secret_service_tests";
+    }
+};
+
+TEST_F(ProfileStoreSecretTest, AProfileWithoutPasswordIsEncipheredUnderTheStoresKey)
+{
+    const std::optional<UserProfile::Key> key = ProfileStoreKey();
+    ASSERT_TRUE(key.has_value());
+    // The key stays the store's: a new run finds the same one.
+    ForgetProfileStoreKey();
+    EXPECT_EQ(ProfileStoreKey(), key);
+
+    UserProfile* profile = Debit("Werkstatt");
+    EXPECT_FALSE(ProfileLosesBankDetails(*profile));
+    StoreProfile(context, *profile);
+    // An entry of the open form that earlier versions wrote is enciphered
+    // when the file is written again.
+    UserProfile* earlier = NewUserProfile(context, "Alt");
+    earlier->billingAddr.street = "Altweg 2";
+    const std::string open = Expr::ToUtf8(Expr::WriteToString(earlier->ToInitExpr(context))->text);
+    folder.Write("profiles", kHeader + "(\"Alt\" \"\" \"\" \"" + Base64(open) + "\" nil)\n");
+    int current = 0;
+    Expr::Object* old = ReadProfilesFile(context, current);
+    context.SetGlobalValue(context.Intern(u"STORED-PROFILES"), Expr::NewCons(Stored(0), old));
+    ASSERT_TRUE(WriteProfilesFile(context));
+
+    const std::string file = Read(Profiles());
+    std::string readable = file;
+    for (std::size_t at = file.find('"'); at != std::string::npos; at = file.find('"', at + 1)) {
+        const std::size_t end = file.find('"', at + 1);
+        if (end == std::string::npos)
+            break;
+        readable += "\n" + Decoded(wxString::FromUTF8(file.substr(at + 1, end - at - 1)));
+        at = end;
+    }
+    EXPECT_EQ(readable.find("370400440532013000"), std::string::npos) << file;
+    EXPECT_EQ(readable.find("Hauptstr"), std::string::npos) << file;
+    EXPECT_EQ(readable.find("Altweg"), std::string::npos) << file;
+
+    // Read back, both open with the store's key.
+    context.SetGlobalValue(context.Intern(u"STORED-PROFILES"), ReadProfilesFile(context, current));
+    ASSERT_TRUE(Stored(0)->Unpack(context, ""));
+    EXPECT_EQ(Stored(0)->DD_iban, "DE89370400440532013000");
+    EXPECT_EQ(Stored(0)->billingAddr.street, "Hauptstr. 1");
+    ASSERT_TRUE(Stored(1)->Unpack(context, ""));
+    EXPECT_EQ(Stored(1)->billingAddr.street, "Altweg 2");
+}
 
 TEST_F(ProfilesFileTest, KeysFromPasswords)
 {

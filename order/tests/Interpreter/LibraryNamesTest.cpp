@@ -56,11 +56,14 @@ INSTANTIATE_TEST_SUITE_P(CopyAndMemory, LibraryNamesTest, ::testing::Values(
     NameCase{u"RESUME-GC", "NIL"}, NameCase{u"COPY", "(O)"}, NameCase{u"DUMP-GCPROS", "NIL"},
     NameCase{u"ALLOC-STATS", "NIL"}));
 
-INSTANTIATE_TEST_SUITE_P(System, LibraryNamesTest, ::testing::Values(
-    NameCase{u"TYPE-OF", "(O)"}, NameCase{u"IDENTITY", "(O)"}, NameCase{u"ATOMP", "(O)"},
-    NameCase{u"DESCRIBE", "(O)"}, NameCase{u"SET", nullptr}, NameCase{u"ERROR", "(EMSG)"}, NameCase{u"GETWD", "NIL"},
-    NameCase{u"CHDIR", "(D)"}, NameCase{u"TIME", "NIL"}, NameCase{u"CLOCK", nullptr}, NameCase{u"EXIT", "NIL"},
-    NameCase{u"BASENAME", "(P)"}, NameCase{u"DIRNAME", "(P)"}, NameCase{u"FILE-LENGTH", "(F)"},
-    NameCase{u"GETTEXT", "(S)"}));
+INSTANTIATE_TEST_SUITE_P(System, LibraryNamesTest,
+                         ::testing::Values(NameCase{u"TYPE-OF", "(O)"}, NameCase{u"IDENTITY", "(O)"},
+                                           NameCase{u"ATOMP", "(O)"}, NameCase{u"DESCRIBE", "(O)"},
+                                           NameCase{u"SET", nullptr}, NameCase{u"ERROR", "(EMSG)"},
+                                           NameCase{u"GETWD", "NIL"}, NameCase{u"CHDIR", "(D)"},
+                                           NameCase{u"TIME", "NIL"}, NameCase{u"CLOCK", nullptr},
+                                           NameCase{u"EXIT", "NIL"}, NameCase{u"BASENAME", "(P)"},
+                                           NameCase{u"DIRNAME", "(P)"}, NameCase{u"FILE-LENGTH", "(F)"},
+                                           NameCase{u"GETTEXT", "(S)"}, NameCase{u"NGETTEXT", "(S P N)"}));
 
 } // namespace

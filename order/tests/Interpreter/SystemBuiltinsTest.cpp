@@ -48,12 +48,20 @@ INSTANTIATE_TEST_SUITE_P(Assignment, SystemTest, ::testing::Values(
     // A constant's global value is replaced too; T is given back its own.
     SystemCase{"(list (set t 7) (symbol-value 't) (set t 't))", "(7 7 T)"}));
 
-INSTANTIATE_TEST_SUITE_P(Errors, SystemTest, ::testing::Values(
-    SystemCase{"(error \"Price missing for %S.\")", "error: Price missing for %S."},
-    SystemCase{"(error 5)", "error: ERROR expects an error message (string)."},
-    SystemCase{"(error)", "error: Argument list mismatch in calling function ERROR."},
-    SystemCase{"(defvar s \"Hallo\") (eq s (gettext s))", "T"},
-    SystemCase{"(gettext 'a)", "error: GETTEXT expects a string as argument, not A."}));
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SystemTest,
+    ::testing::Values(
+        SystemCase{"(error \"Price missing for %S.\")", "error: Price missing for %S."},
+        SystemCase{"(error 5)", "error: ERROR expects an error message (string)."},
+        SystemCase{"(error)", "error: Argument list mismatch in calling function ERROR."},
+        SystemCase{"(defvar s \"Hallo\") (eq s (gettext s))", "T"},
+        SystemCase{"(gettext 'a)", "error: GETTEXT expects a string as argument, not A."},
+        // The form by the count, without a catalogue the source language's.
+        SystemCase{"(list (ngettext \"%d Platte\" \"%d Platten\" 1) (ngettext \"%d Platte\" \"%d Platten\" 0)"
+                   " (ngettext \"%d Platte\" \"%d Platten\" 2))",
+                   "(\"%d Platte\" \"%d Platten\" \"%d Platten\")"},
+        SystemCase{"(ngettext \"a\" 'b 1)", "error: NGETTEXT expects two strings as arguments, not \"a\" and B."},
+        SystemCase{"(ngettext \"a\" \"b\" 1.5)", "error: NGETTEXT expects an integer as third argument, not 1.5."}));
 
 INSTANTIATE_TEST_SUITE_P(Paths, SystemTest, ::testing::Values(
     SystemCase{"(list (basename \"/a/b/c.txt\") (dirname \"/a/b/c.txt\"))", "(\"c.txt\" \"/a/b\")"},

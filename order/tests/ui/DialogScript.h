@@ -1,7 +1,7 @@
 // Answers for the main window's dialog sequences in the tests: each modal
 // run of a dialog is handed to the next step of a script (which fills the
 // real dialog's controls and gives the id it ends with), and every message
-// box is recorded and answered.
+// box and question is recorded and answered.
 #pragma once
 
 #include "ui/DialogPrompts.h"
@@ -37,6 +37,11 @@ public:
             messages.push_back((caption + ": " + message).utf8_string());
             return answer;
         };
+        prompts.askChoice = [this](const wxString& message, const wxString& caption, const wxString& yes,
+                                   const wxString& no, const wxString& cancel) {
+            messages.push_back((caption + ": " + message + " [" + yes + "|" + no + "|" + cancel + "]").utf8_string());
+            return answer;
+        };
     }
     ~DialogScript() { EXPECT_TRUE(steps.empty()) << steps.size() << " dialog runs did not come"; }
 
@@ -58,8 +63,8 @@ public:
     DialogPrompts prompts;
     std::deque<Step> steps;
     std::vector<wxDialog*> dialogs;    // the dialogs run, valid only while their sequence runs
-    std::vector<std::string> messages; // "caption: message" of each box, UTF-8
-    int answer = wxOK;                 // what each message box gives
+    std::vector<std::string> messages; // "caption: message" of each box ("[yes|no|cancel]" after a question), UTF-8
+    int answer = wxOK;                 // what each message box and question gives
 };
 
 } // namespace TestSupport

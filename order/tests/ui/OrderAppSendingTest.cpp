@@ -140,11 +140,11 @@ void Sending()
     Upload(server, reply, "cancel", "4711", GTK_RESPONSE_CANCEL);
     // Transfer failures: the proxy hint only where no connection was made.
     Eval("(set upload-url \"https://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()) + "/upload\")");
-    Upload(server, reply, "refused", "4711", GTK_RESPONSE_OK);
+    Upload(server, reply, "refused", "4711", GTK_RESPONSE_CANCEL);
     Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
     const TestSupport::TestCertificates otherAuthority;
     ServiceSettings.CAFile = wxString::FromUTF8(otherAuthority.Authority());
-    Upload(server, reply, "untrusted", "4711", GTK_RESPONSE_OK);
+    Upload(server, reply, "untrusted", "4711", GTK_RESPONSE_CANCEL);
     ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
 
     // The archive names: "order.plx2" exists; the question only for it.
@@ -192,9 +192,12 @@ void Sending()
 }
 const bool kSending = TestSupport::RegisterChild("OrderSending", Sending);
 
-const char* const kFailed = "Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\n\n[Es wurde vom Server eine "
-                            "fehlerhafte Referenznummer übermittelt.\nBitte setzen Sie sich mit uns in Verbindung, um "
-                            "den Status ihres Auftrages zu prüfen.\n\nÜbermittelte Daten:";
+// The box of a reply that is no reference number: the order may have
+// arrived.
+const char* const kUnreadable = "Die Antwort des Servers auf Ihren Auftrag konnte nicht gelesen werden. Ihr Auftrag "
+                                "ist möglicherweise trotzdem angekommen: bitte schicken Sie ihn nicht noch einmal ab, "
+                                "sondern setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen. Der "
+                                "Warenkorb bleibt erhalten.\n\nErste Zeile der Antwort: ";
 
 // A text as a child reports it: line breaks as "\\n".
 std::string Reported(const std::string& text)
@@ -234,10 +237,10 @@ TEST_F(OrderAppSendingTest, AReferenceNumberCompletesTheOrder)
 TEST_F(OrderAppSendingTest, AReplyThatIsNoReferenceNumberKeepsTheBasket)
 {
     const ChildOutput& out = Output();
-    EXPECT_EQ(out["long-shown"], Reported(std::string(kFailed) + "0000000047110]")) << out.raw;
+    EXPECT_EQ(out["long-shown"], Reported(std::string(kUnreadable) + "0000000047110")) << out.raw;
     EXPECT_EQ(out["long-basket"], "2");
     EXPECT_EQ(out["long-calls"], "");
-    EXPECT_EQ(out["empty-shown"], Reported(std::string(kFailed) + " --]"));
+    EXPECT_EQ(out["empty-shown"], Reported(std::string(kUnreadable) + "--"));
 }
 
 TEST_F(OrderAppSendingTest, TheBasketStaysUnlessItWasSavedOrTheUserSaidNo)
@@ -254,12 +257,18 @@ TEST_F(OrderAppSendingTest, TransferFailuresHintAtTheProxyOnlyWithoutAConnection
     const ChildOutput& out = Output();
     const std::string hint = "\\n\\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "
                              "diesen im Einstellungen-Dialog eintragen.";
+    // The transfer's own English words come after a sentence that says what
+    // they are; the box ends saying that the order was not placed.
+    const std::string start = "Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\nDie Übertragung meldete:\\n[";
+    const std::string notPlaced = "\\n\\nIhr Auftrag wurde nicht aufgegeben. Sie können ihn als Bestelldatei "
+                                  "speichern und uns zum Beispiel per E-Mail senden, oder den Warenkorb speichern und "
+                                  "den Auftrag später noch einmal abschicken.";
     const std::string refused = out["refused-shown"];
-    EXPECT_TRUE(refused.starts_with("Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\n[")) << refused;
-    EXPECT_TRUE(refused.ends_with("]" + hint)) << refused;
+    EXPECT_TRUE(refused.starts_with(start)) << refused;
+    EXPECT_TRUE(refused.ends_with("]" + hint + notPlaced)) << refused;
     const std::string untrusted = out["untrusted-shown"];
-    EXPECT_TRUE(untrusted.starts_with("Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\n[")) << untrusted;
-    EXPECT_TRUE(untrusted.ends_with("]")) << untrusted;
+    EXPECT_TRUE(untrusted.starts_with(start)) << untrusted;
+    EXPECT_TRUE(untrusted.ends_with("]" + notPlaced)) << untrusted;
     EXPECT_EQ(out["refused-basket"], "2");
     EXPECT_EQ(out["untrusted-basket"], "2");
 }

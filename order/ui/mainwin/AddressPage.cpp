@@ -86,28 +86,7 @@ const BlockIds kBlockIds[MainWin::kAddressBlockCount] = {
     {{10117, 10091, 10100, 10067, 10109, 10067, 10068, 10105, 10122, 10125, 10126, 0, 0}, 10076, 10101},
 };
 
-// The text of a string object; empty for anything else.
-wxString TextOf(Expr::Object* o)
-{
-    if (o == nullptr || !Expr::Is(o, Expr::kStringType))
-        return wxString();
-    return Expr::ToWxString(static_cast<Expr::StringObject*>(o)->text);
-}
-
 } // namespace
-
-std::vector<IdAndName> IdNameList(Expr::Object* list)
-{
-    std::vector<IdAndName> entries;
-    if (list == nullptr || !Expr::Is(list, Expr::kVectorType))
-        return entries;
-    for (Expr::Object* element : static_cast<Expr::Vector*>(list)->slots) {
-        if (!Expr::IsCons(element) || !Expr::IsCons(Expr::Cdr(element)))
-            continue;
-        entries.push_back({TextOf(Expr::Car(element)), TextOf(Expr::Car(Expr::Cdr(element)))});
-    }
-    return entries;
-}
 
 wxPanel* MainWin::CreateAddressGrid(wxWindow* parent, int block, wxWindowID panelId)
 {

@@ -2,6 +2,7 @@
 // and the manufacturing speed; and the recheck of promotion and shipping
 // cost that follows every change of the basket.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/ManufacturingSpeed.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/OrderApp.h"
@@ -25,11 +26,6 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
-
-std::int32_t ManufacturingDaysOfChoice(int position)
-{
-    return position >= 0 && position <= 2 ? 5 - 2 * position : 999;
-}
 
 void MainWin::CreateBasketPage(wxPanel* page)
 {

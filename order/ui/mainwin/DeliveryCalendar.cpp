@@ -2,6 +2,8 @@
 // date, one or two month calendars that only display, and the message that
 // replaces them from the delivery-time limit on. The dates come from
 // DeliverySchedule; this file shows them.
+#include "ui/mainwin/CustomerMaterial.h"
+#include "ui/mainwin/DeliveryLimit.h"
 #include "ui/mainwin/DeliverySchedule.h"
 #include "ui/mainwin/MainWin.h"
 
@@ -49,15 +51,6 @@ void LogUnknownSite(Expr::Context& context)
 }
 
 } // namespace
-
-wxString DeliveryLimitText(Expr::Object* limit)
-{
-    const wxString format = wxGetTranslation(wxString::FromUTF8(
-        "Da Ihre Bestellung ein Volumen von %C überschreitet, kann keine verbindliche Lieferzeit angegeben werden. "
-        "Für die genaue Lieferzeit dieser Bestellung schauen Sie bitte in Ihre Auftragsbestätigung oder setzen Sie "
-        "sich mit uns in Verbindung."));
-    return Expr::ToWxString(Expr::FormatToString(Expr::ToUtf16(format), {limit})->text);
-}
 
 namespace {
 
@@ -148,11 +141,11 @@ void MainWin::UpdateCalendar()
     const wxCursor previous = GetCursor();
     SetCursor(wxCursor(wxCURSOR_WAIT));
     ShippingMaster* shipping = wxGetApp().GetShippingMaster();
-    const ArrivalRule arrival = [&](const wxDateTime& shipDate) {
+    const ArrivalRule arrival = [&](const wxDateTime& shipDate, bool latest) {
         if (shipping == nullptr)
             return shipDate + wxDateSpan::Day();
         wxString message;
-        return shipping->GetArrivalDate(shipDate, static_cast<double>(goods) / 10000.0, message, false);
+        return shipping->GetArrivalDate(shipDate, static_cast<double>(goods) / 10000.0, message, false, latest);
     };
     const ArrivalDates dates = ArrivalDatesOf(plan, nonWorking, arrival);
     SetCursor(previous);

@@ -146,10 +146,10 @@ ArrivalDates ArrivalDatesOf(const ManufacturingPlan& plan, const NonWorkingDayTe
 {
     ArrivalDates dates;
     try {
-        dates.earliest = NextWorkingDay(arrival(plan.endMinimum), nonWorking);
-        dates.latest = plan.endMinimum.IsSameDate(plan.endMaximum)
-                           ? dates.earliest
-                           : NextWorkingDay(arrival(plan.endMaximum), nonWorking);
+        // A transit of one to two days spans two days even after one day of
+        // manufacturing.
+        dates.earliest = NextWorkingDay(arrival(plan.endMinimum, false), nonWorking);
+        dates.latest = NextWorkingDay(arrival(plan.endMaximum, true), nonWorking);
         dates.known = true;
     } catch (...) {
         // Any failure of the arrival query leaves the dates unknown; the

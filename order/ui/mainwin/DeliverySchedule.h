@@ -25,8 +25,9 @@ enum class ProductionSite {
 
 // True for a day on which nothing is made or shipped.
 using NonWorkingDayTest = std::function<bool(const wxDateTime&)>;
-// The arrival date of a parcel shipped on that day; may throw.
-using ArrivalRule = std::function<wxDateTime(const wxDateTime& shipDate)>;
+// The arrival date of a parcel shipped on that day, with the shipping's
+// shortest transit or (latest) its longest; may throw.
+using ArrivalRule = std::function<wxDateTime(const wxDateTime& shipDate, bool latest)>;
 
 // The site's clock at the moment now, from UTC by the site's own rule:
 // DURNAT UTC+1, UTC+2 from the last Sunday of March 01:00 UTC to the last
@@ -69,9 +70,11 @@ struct ManufacturingPlan {
 ManufacturingPlan PlanManufacturing(const wxDateTime& now, ProductionSite site, int speed, bool customerMaterial,
                                     std::int64_t goodsValue, const NonWorkingDayTest& nonWorking);
 
-// The arrival dates of the plan, each moved on to a working day; the
-// latest is the earliest when both ends of manufacturing are one day.
-// known is false when the arrival rule or the test threw anything.
+// The arrival dates of the plan, each moved on to a working day: the
+// earliest from the shortest manufacturing with the shortest transit, the
+// latest from the longest manufacturing with the longest transit (also when
+// both ends of manufacturing are one day). known is false when the arrival
+// rule or the test threw anything.
 struct ArrivalDates {
     bool known = false;
     wxDateTime earliest;

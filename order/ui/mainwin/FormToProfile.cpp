@@ -2,6 +2,7 @@
 // changed it. Texts are stored escaped, except the profile's name, the card
 // number (its digits only), the card's check number and the shipping
 // method's code.
+#include "ui/mainwin/DigitsOnly.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "Shipping/OrderValues.h"
@@ -57,15 +58,6 @@ wxString TextOf(const wxTextCtrl* text)
 }
 
 } // namespace
-
-wxString DigitsOnly(const wxString& text)
-{
-    wxString digits;
-    for (const wxUniChar c : text)
-        if (c >= '0' && c <= '9')
-            digits += c;
-    return digits;
-}
 
 void MainWin::ToProfile(UserProfile& profile)
 {

@@ -11,14 +11,19 @@
 #include "ui/OrderApp.h"
 #include "ui/validation/FieldRules.h"
 
+#include "Articles/Article.h"
+#include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
 #include "Basket/UserProfile.h"
 #include "Shipping/ShippingMaster.h"
+
+#include "PWOrder/ShippingTables.h"
 
 #include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
+#include "Interpreter/Text/XmlEscape.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -29,6 +34,8 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <optional>
 
 namespace {
 
@@ -75,6 +82,23 @@ private:
     const ValidationColours& colours_;
     bool any_ = false;
 };
+
+// The names of the basket's invalid articles, in basket order, separated
+// by commas; empty when every article is valid.
+wxString InvalidArticleNames(Expr::Context& context)
+{
+    wxString names;
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    if (!basket)
+        return names;
+    for (const ArticlesEntry& entry : basket->Entries()) {
+        if (entry.article == nullptr || entry.article->valid)
+            continue;
+        const wxString name = entry.article->nameDe.empty() ? entry.article->id : entry.article->nameDe;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
 
 bool HasRegions(Expr::Context& context, const wxString& country)
 {
@@ -145,6 +169,16 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(b.lastname.empty(), "Nachname fehlt in der Rechnungsadresse", atBilling(billing.texts[kLastname]));
     rows.Check(b.street.empty(), "Straße fehlt in der Rechnungsadresse", atBilling(billing.texts[kStreet]));
     rows.Check(b.postcode.empty(), "Postleitzahl fehlt in der Rechnungsadresse", atBilling(billing.texts[kPostcode]));
+    // A postcode the country's zone tables do not know is named at once: it
+    // would only take the parcel services out of the shipping choice.
+    const ShippingMaster* master = wxGetApp().GetShippingMaster();
+    const auto placed = [&](const ProfileAddress& address) {
+        return address.postcode.empty() || master == nullptr ||
+               master->Tables().PlacesPostcode(address.country,
+                                               Expr::ToWxString(UnescapeXml(Expr::ToUtf16(address.postcode))));
+    };
+    rows.Check(!placed(b), "Postleitzahl der Rechnungsadresse gibt es im gewählten Land nicht",
+               atBilling(billing.texts[kPostcode]));
     rows.Check(b.city.empty(), "Ort fehlt in der Rechnungsadresse", atBilling(billing.texts[kCity]));
     rows.Check(HasRegions(context, b.country) && b.region.empty(), "Region fehlt in der Rechnungsadresse",
                atBilling(billing.region));
@@ -155,14 +189,23 @@ bool MainWin::ValidateInputs(CheckResult& result)
     const AddressControls& shipping = addressBlocks_[1];
     const auto atShipping = [&](wxWindow* control) { return Place{2, 1, control}; };
     const ProfileAddress& s = p.shippingAddr;
-    rows.Check(s.firstname.empty(), "Vorname fehlt in der Lieferadresse", atShipping(shipping.texts[kFirstname]));
-    rows.Check(s.lastname.empty(), "Nachname fehlt in der Lieferadresse", atShipping(shipping.texts[kLastname]));
-    rows.Check(s.street.empty(), "Straße fehlt in der Lieferadresse", atShipping(shipping.texts[kStreet]));
-    rows.Check(s.postcode.empty(), "Postleitzahl fehlt in der Lieferadresse", atShipping(shipping.texts[kPostcode]));
-    rows.Check(s.city.empty(), "Ort fehlt in der Lieferadresse", atShipping(shipping.texts[kCity]));
-    rows.Check(HasRegions(context, s.country) && s.region.empty(), "Region fehlt in der Lieferadresse",
+    // A shipping address that copies the billing address has the billing
+    // address's problems, which are reported there, where they are mended.
+    const bool ownShipping = !p.shippingUseBillingAddr;
+    rows.Check(ownShipping && s.firstname.empty(), "Vorname fehlt in der Lieferadresse",
+               atShipping(shipping.texts[kFirstname]));
+    rows.Check(ownShipping && s.lastname.empty(), "Nachname fehlt in der Lieferadresse",
+               atShipping(shipping.texts[kLastname]));
+    rows.Check(ownShipping && s.street.empty(), "Straße fehlt in der Lieferadresse",
+               atShipping(shipping.texts[kStreet]));
+    rows.Check(ownShipping && s.postcode.empty(), "Postleitzahl fehlt in der Lieferadresse",
+               atShipping(shipping.texts[kPostcode]));
+    rows.Check(ownShipping && !placed(s), "Postleitzahl der Lieferadresse gibt es im gewählten Land nicht",
+               atShipping(shipping.texts[kPostcode]));
+    rows.Check(ownShipping && s.city.empty(), "Ort fehlt in der Lieferadresse", atShipping(shipping.texts[kCity]));
+    rows.Check(ownShipping && HasRegions(context, s.country) && s.region.empty(), "Region fehlt in der Lieferadresse",
                atShipping(shipping.region));
-    rows.Check(s.country.empty(), "Land fehlt in der Lieferadresse", atShipping(shipping.country));
+    rows.Check(ownShipping && s.country.empty(), "Land fehlt in der Lieferadresse", atShipping(shipping.country));
 
     // The method as the payment choice shows it, not as the profile holds it.
     const auto atPayment = [](wxWindow* control) { return Place{3, 0, control}; };
@@ -207,13 +250,16 @@ bool MainWin::ValidateInputs(CheckResult& result)
     if (discount != nullptr && Expr::Is(discount, Expr::kStringType))
         rows.Check(true, Expr::ToWxString(static_cast<Expr::StringObject*>(discount)->text),
                    Place{4, 0, promotionCodeField_});
-    rows.Check(!IsValidEmailAddress(s.email), "E-Mail-Adresse in Lieferadresse", atShipping(shipping.texts[kEmail]));
-    rows.Check(!IsValidEmailAddress(b.email), "E-Mail-Adresse in Rechnungsadresse", atBilling(billing.texts[kEmail]));
-    const ShippingMaster* master = wxGetApp().GetShippingMaster();
+    rows.Check(ownShipping && !IsValidEmailAddress(s.email), "E-Mail-Adresse in der Lieferadresse ist ungültig",
+               atShipping(shipping.texts[kEmail]));
+    rows.Check(!b.email.empty() && !IsValidEmailAddress(b.email), "E-Mail-Adresse in der Rechnungsadresse ist ungültig",
+               atBilling(billing.texts[kEmail]));
     rows.Check((master != nullptr && !master->IsPriceOk()) || p.shippingMethod.empty(), "Versandart auswählen",
                Place{4, 0, shippingMethodChoice_});
     rows.Check(GetBasketEntryCounter(context) == 0, "Keine Artikel im Warenkorb.", Place{1, 0, nullptr});
-    rows.Check(!BasketArticlesValid(context), "Ungültige Artikel im Warenkorb.", Place{1, 0, nullptr});
+    const wxString invalid = InvalidArticleNames(context);
+    rows.Check(!invalid.empty(), wxString::Format(TranslatedText("Ungültige Artikel im Warenkorb: %s"), invalid),
+               Place{1, 0, nullptr});
     rows.Check(p.paymentType == context.Intern(u"CA") && p.shippingMethod != "PICKUP",
                "Bezahlart \"Bar bei Abholung\" nur möglich bei Versandart \"Selbstabholung\"",
                atPayment(payment_.method));
@@ -257,8 +303,12 @@ void MainWin::UpdateSendControls()
         termsPanel_->Refresh();
     }
     if (whatIsMissingButton_ != nullptr) {
+        // Whenever sending is not possible, the button says why.
         whatIsMissingButton_->SetBackgroundColour(colours_.highlightBackground);
         whatIsMissingButton_->SetForegroundColour(colours_.highlightText);
-        whatIsMissingButton_->Hide();
+        if (whatIsMissingButton_->IsShown() == ready) {
+            whatIsMissingButton_->Show(!ready);
+            whatIsMissingButton_->GetParent()->Layout();
+        }
     }
 }

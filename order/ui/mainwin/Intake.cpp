@@ -1,10 +1,13 @@
 // How panel files and basket files reach the basket: the command line, a
 // second start, the design program and files dropped on the window.
+#include "ui/mainwin/CustomerMaterial.h"
+#include "ui/mainwin/FileNameExtension.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "Articles/Article.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
+#include "Basket/KeptBasket.h"
 #include "Basket/PanelLoading.h"
 
 #include "Interpreter/Core/Application.h"
@@ -12,21 +15,14 @@
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
 
+#include "ui/DialogPrompts.h"
+
 #include <optional>
 
 #include <wx/dnd.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-
-wxString FileNameExtension(const wxString& path)
-{
-    // The toolkit sees no extension in a name such as ".plw"; the file kind
-    // is the text after the last dot all the same.
-    const wxString name = wxFileName(path).GetFullName();
-    const int dot = name.Find('.', true);
-    return dot == wxNOT_FOUND ? wxString() : name.Mid(static_cast<std::size_t>(dot) + 1);
-}
 
 bool MainWin::ProcessCmdLineFile(const wxString& argument)
 {
@@ -43,10 +39,14 @@ bool MainWin::AddPLWFile(const wxString& path)
 {
     Expr::Context& context = *GetExprContext();
     const wxString fullPath = wxFileName(path).GetFullPath();
-    Article* panel = wxFileName::FileExists(fullPath) ? LoadFrontpanel(context, fullPath) : nullptr;
+    // A panel that was refused has said why in a box of its own; a second
+    // box would only repeat it.
+    bool reported = false;
+    Article* panel = wxFileName::FileExists(fullPath) ? LoadFrontpanel(context, fullPath, &reported) : nullptr;
     std::optional<ArticlesList> basket = panel != nullptr ? GetBasketList(context) : std::nullopt;
     if (!basket) {
-        wxLogError(_("Konnte Frontplatte nicht aus Datei '%s' laden."), fullPath);
+        if (!reported)
+            wxLogError(_("Konnte Frontplatte nicht aus Datei '%s' laden."), fullPath);
         return false;
     }
     AddArticleEntry(*basket, panel, 1);
@@ -59,16 +59,45 @@ bool MainWin::AddPLWFile(const wxString& path)
 bool MainWin::LoadBasketFile(const wxString& path)
 {
     Expr::Context& context = *GetExprContext();
+    // The basket before the load; a failed or refused load puts it back.
+    Expr::Object* before = context.FindValue(u"BASKET");
+    const std::optional<ArticlesList> kept = GetBasketList(context);
+    const bool hadPositions = kept && !kept->Entries().empty();
+    const auto restore = [&] {
+        context.SetGlobalValue(context.Intern(u"BASKET"), before != nullptr ? before : Expr::NIL);
+    };
+
     const bool exists = wxFileName::FileExists(path);
     // An old project file is imported; one that does not import is tried as
     // a basket file.
     const bool imported = exists && FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path);
     if (!imported && (!exists || !LoadBasketFromFile(context, path, 2))) {
-        ResetBasket(context);
-        wxLogError(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path);
-        // The views must not go on showing the basket that was dropped.
+        restore();
+        wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
+                             TranslatedText("Der Warenkorb bleibt, wie er war."));
         UpdateBasketViews();
         return false;
+    }
+    if (hadPositions) {
+        const int answer = prompts_.askChoice(
+            wxString::Format(TranslatedText("Der Warenkorb enthält schon Positionen. Soll der Warenkorb aus \"%s\" "
+                                            "ihn ersetzen, oder sollen seine Positionen hinzugefügt werden?"),
+                             path),
+            TranslatedText("Warenkorb laden"), TranslatedText("Ersetzen"), TranslatedText("Hinzufügen"),
+            TranslatedText("Abbrechen"));
+        if (answer == wxCANCEL) {
+            restore();
+            UpdateBasketViews();
+            return false;
+        }
+        if (answer == wxNO) {
+            const std::optional<ArticlesList> loaded = GetBasketList(context);
+            ArticlesList basket = *kept;
+            if (loaded)
+                for (const ArticlesEntry& entry : loaded->Entries())
+                    AddArticleEntry(basket, entry.article, entry.quantity);
+            restore();
+        }
     }
     UpdatePromotion(true);
     UpdateShippingTypes();
@@ -76,26 +105,31 @@ bool MainWin::LoadBasketFile(const wxString& path)
     return true;
 }
 
-void MainWin::OnDropFiles(wxDropFilesEvent& event)
-{
-    const wxString* files = event.GetFiles();
-    for (int i = 0; i < event.GetNumberOfFiles(); ++i)
-        AddPLWFile(files[i]);
-}
-
-bool BasketHasCustomerMaterial()
+void MainWin::ReopenKeptBasket()
 {
     Expr::Context& context = *GetExprContext();
-    const std::optional<ArticlesList> basket = GetBasketList(context);
-    if (!basket)
-        return false;
-    for (Expr::Object* cell = Expr::Cdr(basket->List()); Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
-        Expr::Object* position = Expr::Car(cell);
-        if (!Expr::IsCons(position))
-            throw Expr::EvalError(u"Malformed basket article entry list.");
-        const Article* article = AsArticle(Expr::Car(Expr::Cdr(position)));
-        if (article != nullptr && article->customerMaterial == "true")
-            return true;
+    if (!HasKeptBasket(context))
+        return;
+    if (!RestoreKeptBasket(context)) {
+        wxLogWarning(TranslatedText("Der beim letzten Beenden aufbewahrte Warenkorb konnte nicht gelesen werden; die "
+                                    "Datei \"%s\" bleibt erhalten."),
+                     KeptBasketPath(context));
+        return;
     }
-    return false;
+    UpdatePromotion(true);
+    UpdateShippingTypes();
+    UpdateBasketViews();
+}
+
+void MainWin::OnDropFiles(wxDropFilesEvent& event)
+{
+    // A dropped basket goes into the basket as one named on the command line
+    // does; every other file is taken for a panel file.
+    const wxString* files = event.GetFiles();
+    for (int i = 0; i < event.GetNumberOfFiles(); ++i) {
+        if (FileNameExtension(files[i]).Lower() == "pwb")
+            LoadBasketFile(files[i]);
+        else
+            AddPLWFile(files[i]);
+    }
 }

@@ -10,13 +10,17 @@
 
 #include "ui/OrderForm.h"
 #include "ui/ProfileActions.h"
+#include "ui/mainwin/AddressControls.h"
+#include "ui/mainwin/CheckResult.h"
+#include "ui/mainwin/IdNameList.h"
+#include "ui/mainwin/MainWinIds.h"
+#include "ui/mainwin/PaymentControls.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include <wx/colour.h>
 #include <wx/datetime.h>
 #include <wx/frame.h>
 #include <wx/string.h>
@@ -47,185 +51,10 @@ class wxStaticBitmap;
 class wxStaticLine;
 class wxStaticText;
 
-// An entry of the scripts' country and region lists.
-struct IdAndName {
-    wxString id;
-    wxString name;
-};
-
-// What the check of the form found: the report (header and one line per
-// problem), the main page and the inner page of "Adressen" of the first
-// problem (-1 for none) and the first control a problem names.
-struct CheckResult {
-    wxString report;
-    std::int32_t page = -1;
-    std::int32_t subPage = -1;
-    wxWindow* control = nullptr;
-};
-
-// The colours of the check: fields as they normally are and highlighted.
-struct ValidationColours {
-    wxColour normalBackground;
-    wxColour normalText;
-    wxColour highlightBackground;
-    wxColour highlightText;
-};
-
-class MainWin : public wxFrame, public OrderForm, public ProfileForm {
+class MainWin : public wxFrame, public OrderForm, public ProfileForm, public MainWinIds, public AddressLayout {
 public:
-    // Window ids of the frame and of the controls the window itself makes.
-    enum : wxWindowID {
-        kFrameId = 10000,
-        kConsoleButtonId = 10002,
-        kDecrypterButtonId = 10003,
-        kNotebookId = 10004,
-        kBasketPageId = 10006,
-        kPaymentPageId = 10007,
-        kOverviewPageId = 10009,
-        kSaveBasketButtonId = 10011,
-        kAddressPageId = 10024,
-        kShippingPageId = 10025,
-        kSearchResultViewId = 10027,
-        kSmallBasketViewId = 10028,
-        kBasketViewId = 10030,
-        kClearBasketButtonId = 10032,
-        kSettingsButtonId = 10064,
-        kLoadBasketButtonId = 10065,
-        kSpeedChoiceId = 10090,
-        kOrderViewId = 10093,
-        kAddPanelsButtonId = 10097,
-        kHelpButtonId = 10098,
-        kExitButtonId = 10099,
-        kForwardButtonId = 10102,
-        kBackButtonId = 10103,
-        kContentPanelId = 10120,
-        kSearchPageId = 10121,
-        kDebugSaveButtonId = 10133,
-        kConvertDbButtonId = 10144,
-        kAddressScrollId = 10040,
-        kShippingAddressPageId = 10069,
-        kBillingPageId = 10111,
-        kAddressNotebookId = 10112,
-        kShipToBillingBoxId = 10113,
-        kShippingFieldsId = 10114,
-        kTechFieldsId = 10124,
-        kTechPageId = 10150,
-        kTechToShippingBoxId = 10151,
-        kBillingCountryId = 10049,
-        kShippingCountryId = 10017,
-        kTechCountryId = 10076,
-        kPaymentChoiceId = 10072,
-        kCardPanelId = 10077,
-        kCardGridId = 10118,
-        kCardNoteId = 10152,
-        kPaymentNoteId = 10024,
-        kDebitPanelId = 10081,
-        kCardIssuerId = 10078,
-        kCardHolderId = 10079,
-        kCardNumberId = 10080,
-        kCardCheckId = 10057,
-        kCardMonthId = 10082,
-        kCardYearId = 10083,
-        kCardAddressBoxId = 10058,
-        kCardStreetId = 10059,
-        kCardPostcodeId = 10060,
-        kCardCityId = 10061,
-        kCardCountryId = 10062,
-        kCardRegionId = 10063,
-        kDebitHolderId = 10084,
-        kIbanId = 10154,
-        kBicId = 10153,
-        kSecondCalendarId = 10005,
-        kRemarksId = 10041,
-        kShippingMethodChoiceId = 10074,
-        kShippingAccountBoxId = 10075,
-        kTaxExemptBoxId = 10085,
-        kTaxExemptExplainId = 10086,
-        kShippingAccountNumberId = 10092,
-        kPromotionCodeId = 10110,
-        kInsuranceBoxId = 10115,
-        kShippingAccountPanelId = 10117,
-        kCustomerOrderNoId = 10119,
-        kSignatureBoxId = 10123,
-        kProfileChoiceId = 10070,
-        kProfileManagementId = 10071,
-        kPaymentProfileChoiceId = 10088,
-        kPaymentProfileManagementId = 10089,
-        kTermsBoxId = 10073,
-        kPrintOverviewId = 10094,
-        kSaveOrderFileId = 10095,
-        kSendOrderId = 10096,
-        kShowTermsId = 10106,
-        kTermsPanelId = 10141,
-        kQuotationFileId = 10142,
-        kWhatIsMissingId = 10143,
-        kRequestQuotationId = 10155,
-        kSubsubcategoryFilterId = 10018,
-        kCategoryFilterId = 10019,
-        kVendorFilterId = 10020,
-        kSubcategoryFilterId = 10021,
-        kFullTextId = 10022,
-        kListArticlesId = 10023,
-        kRememberedSearchId = 10037,
-        kRememberSearchId = 10038,
-    };
-
-    // The text fields of an address block, in the order of the profile's
-    // address; the shipping address and the technical contact have no web
-    // address and no tax number.
-    enum AddressField : int {
-        kFirstname,
-        kLastname,
-        kCompany,
-        kDept,
-        kStreet,
-        kPostcode,
-        kCity,
-        kPhone,
-        kFax,
-        kMobile,
-        kEmail,
-        kUrl,
-        kTaxno,
-        kAddressFieldCount,
-    };
-    // The address blocks: billing address, shipping address, technical
-    // contact.
-    static constexpr int kAddressBlockCount = 3;
-    // The card holder's address on the payment page: street, postcode and
-    // city, country and region, with the same country list.
-    static constexpr int kCardBlock = 3;
-    static constexpr int kCountryBlockCount = 4;
-    struct AddressControls {
-        std::array<wxTextCtrl*, kAddressFieldCount> texts{};
-        wxChoice* country = nullptr;
-        wxChoice* region = nullptr;
-    };
-
-    // The controls of the page "Zahlungsweise" (the card holder's address
-    // is the card block of the address controls).
-    struct PaymentControls {
-        wxChoice* method = nullptr;
-        wxBoxSizer* box = nullptr;
-        wxPanel* cardPanel = nullptr;
-        wxPanel* cardGrid = nullptr;
-        wxStaticText* cardNote = nullptr;
-        wxPanel* invoiceNote = nullptr;
-        wxStaticText* invoiceText = nullptr;
-        wxPanel* prepaymentNote = nullptr;
-        wxPanel* debitPanel = nullptr;
-        wxStaticText* mandate = nullptr;
-        wxChoice* issuer = nullptr;
-        wxTextCtrl* holder = nullptr;
-        wxTextCtrl* number = nullptr;
-        wxTextCtrl* check = nullptr;
-        wxChoice* month = nullptr;
-        wxChoice* year = nullptr;
-        wxCheckBox* sameAsBilling = nullptr;
-        wxTextCtrl* debitHolder = nullptr;
-        wxTextCtrl* iban = nullptr;
-        wxTextCtrl* bic = nullptr;
-    };
+    using AddressControls = ::AddressControls;
+    using PaymentControls = ::PaymentControls;
 
     // The article views whose embedded widgets UpdateValues refreshes.
     enum ViewBits : int {
@@ -252,13 +81,17 @@ public:
     // The content panel, the tool row, the notebook and its six pages, then
     // the finishing stage.
     void CreateControls();
+    // Keeps the window on the display it opens on: no larger than the
+    // display's client area and moved onto it (a maximised window stays).
+    void FitToDisplay();
     // The picture of the resource archive: "Logo" is the shop logo of the
     // location and language, any other name the member of that path. An
     // invalid bitmap when the archive has no such picture.
     wxBitmap GetBitmapResource(const wxString& name);
 
     // Fills the form: the four article views, the labels (twice, around the
-    // shipping types). Interpreter errors of the labels are shown here.
+    // shipping types), then lets the content scroll over all it holds.
+    // Interpreter errors of the labels are shown here.
     void InitForm() override;
     // Evaluates the nine summary labels, then the embedded widgets of the
     // views in the bit set (search results, small basket, basket, order),
@@ -275,15 +108,26 @@ public:
     // extension in any case; anything else is passed over. Whether a file
     // was added or loaded.
     bool ProcessCmdLineFile(const wxString& argument) override;
-    // Adds the panel file as a basket position of count 1 and refreshes;
-    // logs "Konnte Frontplatte nicht aus Datei '%s' laden." (the full path)
-    // and changes nothing when the file is missing or no panel comes of it.
+    // Adds the panel file as a basket position of count 1 and refreshes.
+    // Changes nothing when the file is missing or no panel comes of it: a
+    // refused panel has its one box saying why (LoadFrontpanel), any other
+    // failure logs "Konnte Frontplatte nicht aus Datei '%s' laden." (the full
+    // path).
     bool AddPLWFile(const wxString& path);
-    // Replaces BASKET by the basket file (or the import of an old project
-    // file, "pwp") and refreshes. On failure BASKET is emptied, the basket views show
-    // the empty basket and "Konnte Warenkorb nicht aus Datei "%s" lesen."
-    // (the path as given) is logged; false.
+    // Loads the basket file (or the import of an old project file, "pwp")
+    // and refreshes. Over a basket with positions it asks first: the loaded
+    // basket replaces it, or its positions are added, or (cancelled) nothing
+    // changes. A file that cannot be read changes nothing and logs "Konnte
+    // Warenkorb nicht aus Datei "%s" lesen." (the path as given) with the
+    // note that the basket stays. Whether the basket was loaded.
     bool LoadBasketFile(const wxString& path);
+    // The basket kept at the last close goes back into BASKET, with the
+    // intake refresh; one that cannot be read is left where it is, with a
+    // warning naming it.
+    void ReopenKeptBasket() override;
+    // A dropped basket file is loaded as LoadBasketFile does, any other file
+    // added as a panel file, in the order of the drop.
+    void OnDropFiles(wxDropFilesEvent& event);
 
     // --- Search page ---------------------------------------------------------
 
@@ -429,6 +273,8 @@ public:
     // section "ShippingTypes" and stored back; a code no longer offered is
     // cleared (an empty list changes neither). Sets the own-account box from
     // the profile and hides the signature and insurance boxes at DURNAT.
+    // The choice is as wide as its longest method; a postcode the tables do
+    // not place shows the note why no parcel service is offered.
     void UpdateShippingTypes() override;
     // Stores the code of the selected method (the first without a
     // selection, nothing without methods) into the profile, recomputes the
@@ -495,8 +341,11 @@ public:
     void InitValidationColours() override;
     // Gives every field the check can highlight its normal colours.
     void ResetFieldColours();
-    // Checks the current profile, the payment choice, the promotion result,
-    // the shipping page's account number and the basket in a fixed order:
+    // Checks the current profile (a postcode the country's zone tables do
+    // not know included; a shipping address that copies the billing address
+    // is checked there), the payment choice, the promotion result, the
+    // shipping page's account number and the basket (naming its invalid
+    // articles) in a fixed order:
     // "* " and the message and "\n" appended to the report for each
     // problem, the first problem's page and control kept, every named
     // control highlighted. True when nothing was found. Interpreter errors
@@ -509,16 +358,18 @@ public:
     bool CheckInputs(bool showReport);
     // The send buttons enabled and light green only with valid inputs and
     // the terms ticked; the terms panel highlighted while unticked; "Was
-    // fehlt noch?" hidden.
+    // fehlt noch?" shown whenever sending is not possible.
     void UpdateSendControls();
     bool AreInputsValid() const { return inputsValid_; }
-    // The terms box checks without report, "Was fehlt noch?" with it.
+    // The terms box checks without report; "Was fehlt noch?" with it, and
+    // with every input complete says that the terms are to be accepted.
     void OnTermsToggled(wxCommandEvent& event);
     void OnWhatIsMissing(wxCommandEvent& event);
 
     // --- Overview page -------------------------------------------------------
 
-    // Opens AGB-URL in the browser when it holds a text.
+    // Opens AGB-URL in the browser when it holds a text, else the terms
+    // shipped with the help pages (topic "plw_Order_Terms").
     void OnShowTerms(wxCommandEvent& event);
     // After the checks: the order written to a file of the customer's
     // choice, then the question whether to save the basket before it is
@@ -530,8 +381,13 @@ public:
     void OnRequestQuotation(wxCommandEvent& event);
     // The hidden "Gronk": a quotation request written to a file.
     void OnWriteQuotationFile(wxCommandEvent& event);
-    // Prints the page the order view shows (see PrintableOverview) under
-    // the header of OverviewPrintHeader, after the print dialog.
+    // What is printed: the page the order view shows (see PrintableOverview)
+    // with the billing and shipping address, the payment method and the
+    // delivery date (or the note of the delivery limit) as the form shows
+    // them (see WithOverviewDetails).
+    wxString PrintedOverview() const;
+    // Prints PrintedOverview under the header of OverviewPrintHeader, after
+    // the print dialog.
     void OnPrintOverview(wxCommandEvent& event);
     // The overview page's send buttons: online order, order file, quotation.
     wxButton* GetSendButton(int index) const { return sendButtons_[index]; }
@@ -582,10 +438,12 @@ public:
     void OnPreviousPage(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // After the profile question (a cancel vetoes), the basket is kept for
+    // the next start (asking whether to close all the same when it cannot
+    // be), the window state and the profiles file are stored.
     void OnClose(wxCloseEvent& event);
     // The always hidden "Debug Save" button: does nothing.
     void OnDebugSave(wxCommandEvent& event);
-    void OnDropFiles(wxDropFilesEvent& event);
     void OnClearBasket(wxCommandEvent& event);
     void OnManufacturingSpeed(wxCommandEvent& event);
     // The expert tools: the interpreter console (opened once, raised
@@ -603,6 +461,7 @@ public:
     // --- Controls, for the window's own parts and its tests ------------------
 
     wxNotebook* GetNotebook() const { return notebook_; }
+    wxScrolledWindow* GetContentPanel() const { return contentPanel_; }
     wxBoxSizer* GetToolRow() const { return toolRow_; }
     wxStaticBitmap* GetLogo() const { return logo_; }
     ArticlesView* GetSearchResultView() const { return searchResultView_; }
@@ -627,6 +486,7 @@ public:
     const PaymentControls& GetPaymentControls() const { return payment_; }
     // The shipping page's controls.
     wxChoice* GetShippingMethodChoice() const { return shippingMethodChoice_; }
+    wxStaticText* GetShippingNote() const { return shippingNote_; }
     wxCheckBox* GetShippingAccountBox() const { return shippingAccountBox_; }
     wxStaticText* GetShippingAccountCaption() const { return shippingAccountCaption_; }
     // The account number, a label inside its sunken panel.
@@ -745,6 +605,9 @@ private:
     wxButton* clearBasketButton_ = nullptr;
     wxChoice* speedChoice_ = nullptr;
     wxChoice* shippingMethodChoice_ = nullptr;
+    // Why the tables offer no parcel service for the address; hidden while
+    // they do.
+    wxStaticText* shippingNote_ = nullptr;
     wxCheckBox* shippingAccountBox_ = nullptr;
     wxStaticText* shippingAccountCaption_ = nullptr;
     wxStaticText* shippingAccountNumber_ = nullptr;
@@ -791,51 +654,3 @@ private:
 
 // Registers the main window as the order form that start-up creates.
 void RegisterMainWin();
-
-// The shop logo's member of the resource archive: the overseas shop's at a
-// location whose setting begins with "US", else the makers' shop logo of
-// the language code ("DE", "EN", "FR", "ES").
-wxString LogoImagePath(const wxString& site, const wxString& language);
-
-// The extension of the path's file name: the text after the last dot of
-// its last component (".plw" gives "plw"), empty without a dot.
-wxString FileNameExtension(const wxString& path);
-
-// Whether a position of BASKET holds a panel of customer material (its
-// article's customer-material text is exactly "true"). Raises the
-// interpreter error "Malformed basket article entry list." for a position
-// that is not a list.
-bool BasketHasCustomerMaterial();
-
-// The entries of a vector of (id name) lists; anything that is not a
-// vector gives none, and an element that is not such a list is left out.
-std::vector<IdAndName> IdNameList(Expr::Object* list);
-
-// The SEPA direct-debit mandate for one collection, with the creditor's
-// identifier, name and postal address put in as they are.
-wxString SepaMandateText(const wxString& creditorId, const wxString& creditorName, const wxString& creditorAddress);
-
-// The decimal digits of the text in their order; everything else dropped.
-wxString DigitsOnly(const wxString& text);
-
-// The order view's page as it is printed: every "&euro;" written as "€"
-// and every anchor of plain text, "<a href=" up to the next "</a>" without
-// another tag between, replaced by "<!-- a href removed -->"; anchors in
-// capitals or with a tag in their text stay.
-wxString PrintableOverview(const wxString& page);
-
-// The header of every printed page: "@TITLE@" at the left, "Seite
-// @PAGENUM@ von @PAGESCNT@" (the words translated) at the right, a rule
-// below.
-wxString OverviewPrintHeader();
-// The note that takes the place of the delivery dates from the limit on,
-// with the limit written as a currency amount. Interpreter errors of the
-// formatting pass on.
-wxString DeliveryLimitText(Expr::Object* limit);
-
-// The help topic of the notebook page (-1 for none selected).
-wxString HelpTopicOfPage(int page);
-
-// The manufacturing days of the speed choice's position: 5, 3 and 1 for
-// the first three, 999 for any other (none selected included).
-std::int32_t ManufacturingDaysOfChoice(int position);

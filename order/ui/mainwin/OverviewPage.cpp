@@ -2,6 +2,7 @@
 // three ways an order leaves the program (an order file, an online order,
 // a request for a quotation), each after the checks of the form and of the
 // basket's panel files.
+#include "ui/mainwin/BrowserLaunch.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/ArticlesView.h"
@@ -14,6 +15,8 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
+
+#include "UI/HelpController.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -93,16 +96,28 @@ void MainWin::OnTermsToggled(wxCommandEvent&)
 
 void MainWin::OnWhatIsMissing(wxCommandEvent&)
 {
-    CheckInputs(true);
+    // The report names the inputs; with every input complete, only the
+    // terms can be missing.
+    if (CheckInputs(true) && termsBox_ != nullptr && !termsBox_->GetValue())
+        prompts_.messageBox(TranslatedText("Bitte erkennen Sie die Allgemeinen Geschäftsbedingungen an: das Kästchen "
+                                           "neben \"AGB anzeigen\"."),
+                            TranslatedText("Was fehlt noch?"), wxOK | wxICON_INFORMATION);
 }
 
 void MainWin::OnShowTerms(wxCommandEvent&)
 {
     Expr::Object* address = GetExprContext()->FindValue(u"AGB-URL");
-    if (address == nullptr || !Expr::Is(address, Expr::kStringType))
+    const wxString text = address != nullptr && Expr::Is(address, Expr::kStringType)
+                              ? Expr::ToWxString(static_cast<Expr::StringObject*>(address)->text)
+                              : wxString();
+    // Without an address of the installation's own the terms shipped with
+    // the help pages are shown.
+    if (text.empty()) {
+        if (GlobalHelpController != nullptr)
+            GlobalHelpController->OpenContext("plw_Order_Terms");
         return;
-    const wxBusyCursor busy;
-    wxLaunchDefaultBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(address)->text));
+    }
+    LaunchBrowser(text);
 }
 
 void MainWin::OnSaveOrderFile(wxCommandEvent&)

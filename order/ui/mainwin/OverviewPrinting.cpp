@@ -1,30 +1,48 @@
 // Printing the order overview: the page the order view shows, with the euro
-// written out and the links taken away, under a header with the title and
-// the page numbers.
+// written out and the links taken away, the addresses, the payment and the
+// delivery date below it, under a header with the title and the page
+// numbers.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/OverviewPrintText.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/DialogPrompts.h"
 
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/html/htmprint.h>
 #include <wx/regex.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
-wxString PrintableOverview(const wxString& page)
+namespace {
+
+// The lines of an address block as the form shows it.
+std::vector<wxString> AddressLines(const MainWin::AddressControls& block)
 {
-    wxString text = page;
-    text.Replace("&euro;", wxString(wxUniChar(0x20AC)));
-    // Only an anchor of plain text matches: one whose text holds another
-    // tag, or written in capitals, is printed as it is.
-    static const wxRegEx anchor("<a href=[^<]*</a>", wxRE_EXTENDED);
-    anchor.ReplaceAll(&text, "<!-- a href removed -->");
-    return text;
+    const auto text = [&](int field) {
+        return block.texts[field] != nullptr ? block.texts[field]->GetValue() : wxString();
+    };
+    return {text(MainWin::kCompany),
+            text(MainWin::kFirstname) + " " + text(MainWin::kLastname),
+            text(MainWin::kDept),
+            text(MainWin::kStreet),
+            text(MainWin::kPostcode) + " " + text(MainWin::kCity),
+            block.country != nullptr ? block.country->GetStringSelection() : wxString()};
 }
 
-wxString OverviewPrintHeader()
+} // namespace
+
+wxString MainWin::PrintedOverview() const
 {
-    return wxString::Format("<table width=\"100%%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" rules=none>"
-                            "<td align=left>@TITLE@</td><td align=right>%s @PAGENUM@ %s @PAGESCNT@</td> </table><hr>",
-                            TranslatedText("Seite"), TranslatedText("von"));
+    PrintedOrderDetails details;
+    details.billing = AddressLines(addressBlocks_[0]);
+    details.shipping = shipToBillingBox_->GetValue() ? details.billing : AddressLines(addressBlocks_[1]);
+    details.payment = payment_.method->GetStringSelection();
+    details.delivery = deliveryLimitNote_->IsShown() ? deliveryLimitNote_->GetLabel() : deliveryDateLabel_->GetLabel();
+    return WithOverviewDetails(PrintableOverview(orderView_->GetPageText()), details);
 }
 
 void MainWin::OnPrintOverview(wxCommandEvent&)
@@ -34,5 +52,5 @@ void MainWin::OnPrintOverview(wxCommandEvent&)
     printing.SetHeader(OverviewPrintHeader(), wxPAGE_ALL);
     // The print dialog comes first; a cancelled or failed print is not
     // reported.
-    printing.PrintText(PrintableOverview(orderView_->GetPageText()), wxString());
+    printing.PrintText(PrintedOverview(), wxString());
 }

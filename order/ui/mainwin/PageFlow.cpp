@@ -1,10 +1,14 @@
 // The walk through the pages: the work done on every change of page, the
 // page buttons, help by page, and the window's activation, exit and close.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/PageHelp.h"
 
 #include "ui/ArticlesView.h"
+#include "ui/DialogPrompts.h"
 #include "ui/OrderApp.h"
 
+#include "Basket/KeptBasket.h"
+#include "Basket/ProfileStoreKey.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 
@@ -17,20 +21,9 @@
 #include "UI/HelpController.h"
 
 #include <wx/checkbox.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
-
-wxString HelpTopicOfPage(int page)
-{
-    static const char* const topics[MainWin::kPageCount] = {
-        "plw_Order_OrderTransaction_SearchItems",      "plw_Order_OrderTransaction_ShoppingCart",
-        "plw_Order_OrderTransaction_AdressesProfiles", "plw_Order_OrderTransaction_PaymentMethod",
-        "plw_Order_OrderTransaction_ShippingMethods",  "plw_Order_OrderTransaction_SendOrder",
-    };
-    if (page < 0 || page >= MainWin::kPageCount)
-        return "plw_Order_OrderTransaction_Start";
-    return topics[page];
-}
 
 void MainWin::OnPageChanged(wxBookCtrlEvent& event)
 {
@@ -137,9 +130,33 @@ void MainWin::OnClose(wxCloseEvent& event)
             event.Veto();
         return;
     }
+    // A basket that was not sent is kept for the next start: closing the
+    // window must never lose it.
+    Expr::Context& context = *GetExprContext();
+    if (!KeepBasket(context) &&
+        prompts_.messageBox(wxString::Format(TranslatedText("Der Warenkorb konnte nicht für den nächsten Start in "
+                                                            "\"%s\" aufbewahrt werden. Trotzdem beenden?"),
+                                             KeptBasketPath(context)),
+                            TranslatedText("Programm beenden"), wxYES_NO | wxICON_WARNING) != wxYES &&
+        event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    // Without the credential store a profile without password keeps no bank
+    // details: the customer is told before they go.
+    bool losing = false;
+    for (Expr::Object* cell = context.FindValue(u"STORED-PROFILES"); Expr::IsCons(cell); cell = Expr::Cdr(cell))
+        if (const UserProfile* stored = AsUserProfile(Expr::Car(cell)))
+            losing = losing || ProfileLosesBankDetails(*stored);
+    if (losing)
+        prompts_.messageBox(TranslatedText("Die Bankverbindung (IBAN, BIC) wird in Profilen ohne Paßwort nicht "
+                                           "gespeichert, weil der Schlüsselbund des Systems, mit dessen Schlüssel sie "
+                                           "verschlüsselt würde, nicht erreichbar ist. Schützen Sie das Profil mit "
+                                           "einem Paßwort, damit sie gespeichert wird."),
+                            TranslatedText("Profil speichern"), wxOK | wxICON_INFORMATION);
     // The frame goes once this handler has returned, so its state is taken
     // now. A profiles file that cannot be written is logged by the writer.
     event.Skip();
     SaveWindowState(this, "Order-Main", nullptr);
-    WriteProfilesFile(*GetExprContext());
+    WriteProfilesFile(context);
 }

@@ -4,6 +4,7 @@
 // for invoice and for prepayment, the account and the mandate text for
 // direct debit.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/SepaMandate.h"
 
 #include "Shipping/OrderValues.h"
 #include "ui/DialogPrompts.h"
@@ -66,20 +67,6 @@ void FillChoice(wxChoice* choice, std::u16string_view function, int index)
 
 } // namespace
 
-wxString SepaMandateText(const wxString& creditorId, const wxString& creditorName, const wxString& creditorAddress)
-{
-    return TranslatedText("SEPA-Lastschriftmandat") + "\n\n" + TranslatedText("Gläubiger-Identifikationsnummer: ") +
-           creditorId + "\n" +
-           TranslatedText("Mandatsreferenz: Ihre Bestellnummer, die Sie mit der Auftragsbestätigung erhalten.") +
-           "\n\n" + TranslatedText("Ich ermächtige ") + creditorName + ", " + creditorAddress +
-           TranslatedText(", eine einmalige Zahlung von meinem Konto mittels Lastschrift einzuziehen. Zugleich weise "
-                          "ich mein Kreditinstitut an, die von ") +
-           creditorName + TranslatedText(" auf mein Konto gezogene Lastschrift einzulösen.") + "\n\n" +
-           TranslatedText("Hinweis: Ich kann innerhalb von acht Wochen, beginnend mit dem Belastungsdatum, die "
-                          "Erstattung des belasteten Betrages verlangen. Es gelten dabei die mit meinem "
-                          "Kreditinstitut vereinbarten Bedingungen.");
-}
-
 void MainWin::CreatePaymentPage(wxPanel* page)
 {
     const int border = FromDIP(5);
@@ -136,7 +123,7 @@ wxPanel* MainWin::CreateCardPanel(wxWindow* parent)
     column->Add(payment_.cardGrid, 0, wxEXPAND);
     payment_.cardNote = new wxStaticText(
         panel, kCardNoteId,
-        TranslatedText("* Benötigte Angaben. Die Angaben werden verschlüsselt abgespeichert und übermittelt.\n"
+        TranslatedText("* Benötigte Angaben. Die Angaben werden verschlüsselt übermittelt.\n"
                        "Kreditkartendaten werden nicht im Profil gespeichert und müssen bei jeder Bestellung erneut "
                        "eingegeben werden."));
     column->Add(payment_.cardNote, 0, wxALL, border);
@@ -213,9 +200,11 @@ wxPanel* MainWin::CreateDebitPanel(wxWindow* parent)
     row(0, "Kontoinhaber:", payment_.debitHolder, kDebitHolderId);
     row(1, "IBAN:", payment_.iban, kIbanId);
     row(2, "BIC (SWIFT-Code):", payment_.bic, kBicId);
-    cells->Add(new wxStaticText(panel, wxID_STATIC,
-                                TranslatedText("Alle Daten werden verschlüsselt abgespeichert und übermittelt.")),
-               wxGBPosition(5, 0), wxGBSpan(1, 2), wxALL, border);
+    cells->Add(
+        new wxStaticText(panel, wxID_STATIC,
+                         TranslatedText("Die Bankverbindung wird verschlüsselt übermittelt und nur verschlüsselt "
+                                        "gespeichert.")),
+        wxGBPosition(5, 0), wxGBSpan(1, 2), wxALL, border);
     payment_.mandate = new wxStaticText(panel, wxID_STATIC,
                                         SepaMandateText(OrderSettings.SepaCreditorId, OrderSettings.SepaCreditorName,
                                                         OrderSettings.SepaCreditorAddress));

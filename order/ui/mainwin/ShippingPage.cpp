@@ -4,8 +4,10 @@
 // overseas site and the remarks. The page computes nothing itself: the
 // shipping master offers the methods and prices them, the start-up scripts
 // give the values its labels show.
+#include "ui/mainwin/BrowserLaunch.h"
 #include "ui/mainwin/MainWin.h"
 
+#include "ui/DialogPrompts.h"
 #include "ui/OrderApp.h"
 #include "ui/ShippingAccountDlg.h"
 #include "ui/UpdatableTextLabel.h"
@@ -18,8 +20,13 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
+#include "Interpreter/Text/XmlEscape.h"
+
+#include "PWOrder/ShippingTables.h"
 
 #include "Support/IniFile.h"
+
+#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -60,7 +67,8 @@ void MainWin::CreateShippingPage(wxPanel* page)
     auto* methodRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(methodRow, 0, wxEXPAND | wxALL, border);
     methodRow->Add(text(_("Versand mit:")), 0, centred, border);
-    shippingMethodChoice_ = new wxChoice(page, kShippingMethodChoiceId, wxDefaultPosition, FromDIP(wxSize(100, -1)));
+    shippingMethodChoice_ = new wxChoice(page, kShippingMethodChoiceId);
+    shippingMethodChoice_->SetMinSize(FromDIP(wxSize(100, -1)));
     methodRow->Add(shippingMethodChoice_, 0, centred, border);
     methodRow->Add(text(wxGetTranslation(wxString::FromUTF8("Versandkosten (geschätzt):"))), 0, centred, border);
     labels_[7] = new Updatable_TextLabel(page, wxID_STATIC, "xy");
@@ -68,6 +76,9 @@ void MainWin::CreateShippingPage(wxPanel* page)
     methodRow->Add(text(_("Gewicht:")), 0, centred, border);
     labels_[8] = new Updatable_TextLabel(page, wxID_STATIC, "xy");
     methodRow->Add(labels_[8], 0, centred, border);
+    shippingNote_ = text(wxString());
+    shippingNote_->Hide();
+    column->Add(shippingNote_, 0, wxLEFT | wxRIGHT, border);
 
     auto* accountRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(accountRow, 0, wxEXPAND | wxALL, border);
@@ -159,6 +170,21 @@ void MainWin::UpdateShippingTypes()
     const wxArrayString& codes = shipping->GetServiceNames();
     for (std::size_t i = 0; i < names.size(); ++i)
         shippingMethodChoice_->Append(names[i], new wxStringClientData(i < codes.size() ? codes[i] : wxString()));
+    // The choice is as wide as its longest method.
+    shippingMethodChoice_->InvalidateBestSize();
+    shippingMethodChoice_->SetMinSize(wxSize(std::max(FromDIP(100), shippingMethodChoice_->GetBestSize().x), -1));
+
+    // A method the tables leave out for the address says why.
+    const ProfileAddress& destination = profile->shippingUseBillingAddr ? profile->billingAddr : profile->shippingAddr;
+    const wxString postcode = Expr::ToWxString(UnescapeXml(Expr::ToUtf16(destination.postcode)));
+    const bool refused = !postcode.empty() && !shipping->Tables().PlacesPostcode(destination.country, postcode);
+    shippingNote_->SetLabel(
+        refused ? wxString::Format(TranslatedText("Paketversand wird nicht angeboten: die Postleitzahl \"%s\" der "
+                                                  "Lieferadresse gibt es im gewählten Land nicht."),
+                                   postcode)
+                : wxString());
+    shippingNote_->Show(refused);
+    pages_[4]->Layout();
 
     shippingAccountBox_->SetValue(profile->shippingCustIdEnabled);
     shippingAccountCaption_->Enable(profile->shippingCustIdEnabled);
@@ -285,8 +311,7 @@ void MainWin::OnTaxExemptExplain(wxCommandEvent&)
     Expr::Object* url = GetExprContext()->FindValue(u"TAX-EXEMPT-URL");
     if (url == nullptr || !Expr::Is(url, Expr::kStringType))
         return;
-    const wxBusyCursor busy;
-    wxLaunchDefaultBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text));
+    LaunchBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text));
 }
 
 wxString MainWin::GetRemarks() const

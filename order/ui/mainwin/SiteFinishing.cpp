@@ -3,6 +3,7 @@
 // changes (SITE: DURNAT the home site, KESWALD the overseas one), then
 // fonts, tooltips, colours and wraps. It runs once; a later change of SITE
 // does not reach these controls.
+#include "ui/mainwin/DeliveryLimit.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/DialogPrompts.h"

@@ -1,6 +1,7 @@
 // The expert tools of the tool row (console, archive decrypter, article
 // database conversion), the logo's link to the web shop and the actions
 // that the article views hand to the window.
+#include "ui/mainwin/BrowserLaunch.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/ArchiveToolDialogs.h"
@@ -43,6 +44,6 @@ void MainWin::OnArticleAction(ArticleActionEvent& event)
 void MainWin::OnLogoClick(wxMouseEvent& event)
 {
     // The ordering program holds no web-shop login: the token is empty.
-    wxLaunchDefaultBrowser(ShopAddress(GlobalSettings.ShopURL, wxString()));
+    LaunchBrowser(ShopAddress(GlobalSettings.ShopURL, wxString()));
     event.Skip();
 }

@@ -243,6 +243,22 @@ TEST_F(ShippingTablesTest, ListsTheServicesOfTheDestination)
     EXPECT_EQ(Strings(titles), (std::vector<std::string>{"Paket Standard", "Express"}));
 }
 
+// A postcode is one of its country when the country's own zone tables
+// hold it; a country without tables of its own takes any.
+TEST_F(ShippingTablesTest, PlacesAPostcodeByTheZoneTablesOfItsCountry)
+{
+    const struct {
+        const char* country;
+        const char* postcode;
+        bool placed;
+    } cases[] = {
+        {"DE", "10115", true},  {"DE", "ABCDE", false}, {"DE", "", false},
+        {"DE", "00500", false}, {"AT", "ABCD", true},   {"CH", "8000", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tables.PlacesPostcode(c.country, c.postcode), c.placed) << c.country << " " << c.postcode;
+}
+
 TEST_F(ShippingTablesTest, QuotesTheSelectedService)
 {
     const struct {

@@ -128,10 +128,13 @@ void DeliveryCalendar()
     window->GetNotebook()->SetSelection(3);
     window->GetNotebook()->SetSelection(4);
     Report("below-limit", Area(window));
-    Report("below-label", wxDateTime(12, wxDateTime::Feb, 2026).Format("%x").utf8_string());
+    // Collected at the works: the day manufacturing ends, no day of transit.
+    Report("below-label", wxDateTime(11, wxDateTime::Feb, 2026).Format("%x").utf8_string());
+    Report("collected", Calendar(window->GetCalendar(0)));
 
     // The parcel service as shipped, without an arrival service: its
-    // delivery day from the tables, the day after the end of manufacturing.
+    // delivery days from the tables, one to two days after the end of
+    // manufacturing (zone 1).
     UserProfile& profile = *AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
     profile.shippingAddr.lastname = "Berg";
     profile.shippingAddr.postcode = "10115";
@@ -141,7 +144,8 @@ void DeliveryCalendar()
     wxGetApp().GetShippingMaster()->UpdateIfChanged(true);
     Report("shipper", wxGetApp().GetShippingMaster()->GetShipper().utf8_string());
     window->UpdateCalendar();
-    Report("offline", Label(window));
+    Report("offline", Label(window) == Expected(12, wxDateTime::Feb) ? "the next day" : Label(window));
+    Report("offline-span", Calendar(window->GetCalendar(0)));
 
     // An arrival service that does not answer: no date, today's month.
     Eval("(set online-query-arrival-time \"http://127.0.0.1:9/arrival\")");
@@ -171,7 +175,9 @@ TEST(DeliveryCalendarTest, ShowsTheArrivalSpanAtTheSiteClockAndTheLimitMessage)
     // At 4999.99 the 15 days of manufacturing end in one month.
     EXPECT_EQ(out["below-limit"], "no message caption first no second '" + out["below-label"] + "'");
     EXPECT_EQ(out["shipper"], "DPSTD");
-    EXPECT_EQ(out["offline"], out["below-label"]);
+    EXPECT_EQ(out["collected"], "2026-02 selected 11: 1h 7h 8h 11 14h 15h 21h 22h 28h");
+    EXPECT_EQ(out["offline"], "the next day");
+    EXPECT_EQ(out["offline-span"], "2026-02 selected 12: 1h 7h 8h 12 13 14h 15h 21h 22h 28h");
     EXPECT_EQ(out["failed"],
               "kein Liefertermin bekannt 2026-01 selected 22: 1h 3h 4h 10h 11h 17h 18h 24h 25h 31h hidden");
     for (const char* key : {"picture", "limit-picture"}) {

@@ -70,7 +70,7 @@ NonWorkingDayTest Weekends(std::set<std::string> holidays = {})
 }
 
 // The courier: the next day.
-wxDateTime NextDay(const wxDateTime& shipDate)
+wxDateTime NextDay(const wxDateTime& shipDate, bool)
 {
     return shipDate + wxDateSpan::Day();
 }
@@ -338,18 +338,48 @@ TEST(DeliveryScheduleTest, AFailingArrivalQueryLeavesTheDatesUnknown)
     const ManufacturingPlan plan =
         PlanManufacturing(Utc(2026, 1, 15, 8, 0), ProductionSite::kDurnat, 0, false, 15000000, nonWorking);
     int asked = 0;
-    const ArrivalRule second = [&](const wxDateTime& shipDate) {
+    const ArrivalRule second = [&](const wxDateTime& shipDate, bool latest) {
         if (++asked == 2)
             throw std::runtime_error("no answer");
-        return NextDay(shipDate);
+        return NextDay(shipDate, latest);
     };
     EXPECT_FALSE(ArrivalDatesOf(plan, nonWorking, second).known);
-    // One day of manufacturing asks once.
-    const ManufacturingPlan express =
-        PlanManufacturing(Utc(2026, 1, 15, 8, 0), ProductionSite::kDurnat, 2, false, 0, nonWorking);
-    asked = 0;
-    EXPECT_TRUE(ArrivalDatesOf(express, nonWorking, second).known);
-    EXPECT_EQ(asked, 1);
+}
+
+// The transit's span reaches the dates: the earliest arrival takes the
+// shortest transit after the shortest manufacturing, the latest the longest
+// after the longest, also when manufacturing takes one day; a collection
+// (no transit) arrives the day manufacturing ends.
+TEST(DeliveryScheduleTest, TheLatestArrivalTakesTheLongestTransit)
+{
+    const NonWorkingDayTest nonWorking = Weekends();
+    struct TransitCase {
+        const char* what;
+        int speed;
+        int shortest;
+        int longest;
+        const char* earliest;
+        const char* latest;
+    };
+    // Thursday 15 January 2026, 09:00 site time: standard speed ends on
+    // Wednesday 21st (5 days) or Monday 26th (8 days), express on the 15th.
+    const TransitCase cases[] = {
+        {"parcel zone 2, standard", 0, 2, 3, "Fri 2026-01-23", "Thu 2026-01-29"},
+        {"parcel zone 1, express", 2, 1, 2, "Fri 2026-01-16", "Mon 2026-01-19"},
+        {"collection, express", 2, 0, 0, "Thu 2026-01-15", "Thu 2026-01-15"},
+    };
+    const LocalZone local("Europe/Istanbul");
+    for (const TransitCase& c : cases) {
+        const ManufacturingPlan plan =
+            PlanManufacturing(Utc(2026, 1, 15, 8, 0), ProductionSite::kDurnat, c.speed, false, 0, nonWorking);
+        const ArrivalRule transit = [&](const wxDateTime& shipDate, bool latest) {
+            return shipDate + wxDateSpan::Days(latest ? c.longest : c.shortest);
+        };
+        const ArrivalDates arrival = ArrivalDatesOf(plan, nonWorking, transit);
+        ASSERT_TRUE(arrival.known) << c.what;
+        EXPECT_EQ(Day(arrival.earliest), c.earliest) << c.what;
+        EXPECT_EQ(Day(arrival.latest), c.latest) << c.what;
+    }
 }
 
 struct CalendarCase {

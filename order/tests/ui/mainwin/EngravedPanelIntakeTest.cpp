@@ -211,7 +211,8 @@ TEST(EngravedPanelIntakeTest, APanelTheInstallationCannotReadIsToldAndTheProgram
                               ":\\nDie Vorlagendatei für Schriftarten konnte nicht gefunden werden. Bitte installieren "
                               "Sie den Platewright neu. ")
         << out.raw;
-    EXPECT_EQ(out["errors"], "Konnte Frontplatte nicht aus Datei '" + front + "' laden.");
+    // One box: the refusal names the file and why; no second one repeats it.
+    EXPECT_EQ(out["errors"], "");
     EXPECT_EQ(out["positions"], "plain:1");
     EXPECT_EQ(out["after"], "T");
     std::printf("main window after an unreadable panel: %s\n", out["picture"].c_str());

@@ -13,6 +13,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -171,10 +172,68 @@ void BasketAndAccount()
     MainWinTest::Tick(window->GetTermsBox(), false);
     Report("unticked", sendState());
     Report("missing-after", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    // Only the terms are missing: the button says so.
+    script.messages.clear();
+    TestSupport::ClickButton(window, MainWin::kWhatIsMissingId);
+    Report("what-is-missing", script.messages.empty() ? std::string("nothing said") : script.messages.front());
     MainWinTest::Tick(window->GetTermsBox(), true);
     Report("ticked", sendState());
+    Report("missing-ticked", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
 }
 const bool kBasketAndAccount = TestSupport::RegisterChild("CheckBasketAndAccount", BasketAndAccount);
+
+// At the home site: a postcode that the country's zone tables do not know,
+// marked at its field, named in the report and, on the shipping page, given
+// as the reason why no parcel service is offered; an e-mail address that is
+// wrong, said so; the problems of a shipping address that copies the
+// billing address named once, at the billing address.
+void PostcodeAndCopiedAddress()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Eval("(set basket '(1))");
+    UserProfile& p = Current();
+    ProfileAddress address = Reno();
+    address.country = "DE";
+    address.region = "";
+    address.postcode = "ABCDE";
+    address.email = "jo-at-example.com";
+    p.billingAddr = p.shippingAddr = address;
+    p.shippingUseBillingAddr = true;
+    p.shippingMethod = "PICKUP";
+    SelectPayment(window, u"PP");
+    window->FromProfile(p);
+    window->UpdatePromotion(true);
+    Report("copied", Outcome(window));
+    Report("postcode-field", Highlighted(window->GetAddressBlock(0).texts[MainWin::kPostcode]));
+    Report("sub-page", std::to_string(window->GetCheckResult().subPage));
+    window->ChangePage(4);
+    Report("note",
+           window->GetShippingNote()->IsShown() ? window->GetShippingNote()->GetLabel().utf8_string() : "hidden");
+    // Mended: the note goes.
+    p.billingAddr.postcode = p.shippingAddr.postcode = "10115";
+    window->FromProfile(p);
+    window->UpdateShippingTypes();
+    Report("mended-note", window->GetShippingNote()->IsShown() ? "shown" : "hidden");
+}
+const bool kPostcodeAndCopiedAddress =
+    TestSupport::RegisterChild("CheckPostcodeAndCopiedAddress", PostcodeAndCopiedAddress);
+
+TEST(InputCheckTest, APostcodeTheCountryDoesNotKnowIsNamedAndACopiedAddressCheckedOnce)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("CheckPostcodeAndCopiedAddress");
+    ASSERT_EQ(out["copied"], "invalid 2 10047 Bitte überprüfen Sie folgende Eingaben:\\n\\n"
+                             "* Postleitzahl der Rechnungsadresse gibt es im gewählten Land nicht\\n"
+                             "* E-Mail-Adresse in der Rechnungsadresse ist ungültig\\n")
+        << out.raw;
+    EXPECT_EQ(out["postcode-field"], "highlighted");
+    EXPECT_EQ(out["sub-page"], "0");
+    EXPECT_EQ(out["note"], "Paketversand wird nicht angeboten: die Postleitzahl \"ABCDE\" der Lieferadresse gibt es "
+                           "im gewählten Land nicht.");
+    EXPECT_EQ(out["mended-note"], "hidden");
+}
 
 TEST(InputCheckTest, OverseasCardRowsInOrderWithTheirFields)
 {
@@ -202,8 +261,13 @@ TEST(InputCheckTest, ChangeTurnsToTheBasketAndTheAccountNumber)
                              "* Paketdienst-Kontonr. fehlt\\n")
         << out.raw;
     EXPECT_EQ(out["turned"], "invalid 1 10092");
-    EXPECT_EQ(out["missing-before"], "hidden"); // the checks before hid it
-    EXPECT_EQ(out["missing-after"], "hidden");
+    // Whenever sending is not possible "Was fehlt noch?" is there to say why.
+    EXPECT_EQ(out["missing-before"], "shown");
+    EXPECT_EQ(out["missing-after"], "shown");
+    EXPECT_EQ(out["what-is-missing"],
+              "Was fehlt noch?: Bitte erkennen Sie die Allgemeinen Geschäftsbedingungen an: das "
+              "Kästchen neben \"AGB anzeigen\".");
+    EXPECT_EQ(out["missing-ticked"], "hidden");
     EXPECT_EQ(out["unticked"], "off off off valid");
     EXPECT_EQ(out["ticked"], "on-green on-green on-green valid");
     const std::string rest = "* IBAN fehlt bei Bankeinzug\\n* IBAN hat kein gültiges Format\\n"

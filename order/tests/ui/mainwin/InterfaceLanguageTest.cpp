@@ -31,6 +31,11 @@ void Language()
     Report("clear",
            dynamic_cast<wxButton*>(window->FindWindow(MainWin::kClearBasketButtonId))->GetLabel().utf8_string());
     Report("line", window->GetSummaryLabels()[1]->GetLabel().utf8_string());
+    MainWinTest::Eval("(articles-add basket (article \"A1\") 1)");
+    window->UpdateBasketViews();
+    Report("line-one", window->GetSummaryLabels()[1]->GetLabel().utf8_string());
+    MainWinTest::Eval("(set basket (articles-clear))");
+    window->UpdateBasketViews();
     Report("speeds", MainWinTest::ChoiceEntries(window->GetSpeedChoice()));
     Report("date", wxDateTime(12, wxDateTime::Feb, 2026).Format("%x").utf8_string());
     Report("symbol", MainWinTest::Eval("language"));
@@ -78,6 +83,7 @@ TEST_P(InterfaceLanguageTest, LabelsDatesAndButtonsFollowTheChosenLanguage)
             << out.raw;
         EXPECT_EQ(out["clear"], "Empty basket");
         EXPECT_EQ(out["line"], "0 items in the basket");
+        EXPECT_EQ(out["line-one"], "1 item in the basket");
         EXPECT_EQ(out["speeds"], "Standard (5-8 working days),Rush (3 working days),Express (1 working day)");
         EXPECT_EQ(out["date"], "02/12/2026");
         EXPECT_EQ(out["symbol"], "ENGLISH");
@@ -88,6 +94,7 @@ TEST_P(InterfaceLanguageTest, LabelsDatesAndButtonsFollowTheChosenLanguage)
             << out.raw;
         EXPECT_EQ(out["clear"], "Warenkorb leeren");
         EXPECT_EQ(out["line"], "0 Artikel im Warenkorb");
+        EXPECT_EQ(out["line-one"], "1 Artikel im Warenkorb");
         EXPECT_EQ(out["speeds"], "Standard (5-8 AT),Eil (3 AT),Express (1 AT)");
         EXPECT_EQ(out["date"], "12.02.2026");
         EXPECT_EQ(out["symbol"], "DEUTSCH");

@@ -3,6 +3,8 @@
 // dropped files; "--eval=" forms; and the basket page's speed choice and
 // emptying the basket.
 #include "MainWinHarness.h"
+#include "ui/mainwin/CustomerMaterial.h"
+#include "ui/mainwin/FileNameExtension.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/UpdatableTextLabel.h"
@@ -13,6 +15,7 @@
 #include "Basket/Basket.h"
 #include "Basket/PanelFacts.h"
 
+#include "DialogScript.h"
 #include "LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@ using MainWinTest::Eval;
 using MainWinTest::Installation;
 using MainWinTest::Positions;
 using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
 using TestSupport::Report;
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -101,12 +105,15 @@ void Intake()
     Eval("(set basket (list 0))");
     commandLine.ProcessCmdLine("a.plw");
     Report("not-a-basket", deliver("k.pwb"));
-    Report("basket-after", Eval("basket"));
     // An old project file is passed over on a command line and imported by
     // the basket loading (one that holds no order lines gives an empty
     // basket).
     commandLine.ProcessCmdLine("a.plw");
     Report("project-from-command-line", deliver("old.pwp"));
+    // Over a basket with positions the import asks; replacing it empties it.
+    DialogScript script;
+    script.answer = wxYES;
+    window->SetPrompts(script.prompts);
     const bool projectLoaded = window->LoadBasketFile("old.pwp");
     Report("project-loaded",
            std::string(projectLoaded ? "true " : "false ") + Positions() + " | " + Joined(log->Errors()));
@@ -146,14 +153,99 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
         {"dropped", "a:1 b:1 own:1 c:1"},
         {"customer-after", "yes"},
         {"malformed", "error: Malformed basket article entry list."},
-        {"not-a-basket", " | Konnte Warenkorb nicht aus Datei \"k.pwb\" lesen."},
-        {"basket-after", "(0)"},
-        {"project-from-command-line", "a:1 | "},
+        // A file that is no basket changes nothing.
+        {"not-a-basket", "a:1 | Konnte Warenkorb nicht aus Datei \"k.pwb\" lesen.\\nDer Warenkorb bleibt, wie er war."},
+        {"project-from-command-line", "a:1 a:1 | "},
         {"project-loaded", "true  | "},
         {"view-after", "empty"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(out[c.key], c.expected) << c.key;
+}
+
+// A basket file loaded over a basket with positions, through the load
+// button: one that cannot be read leaves the basket and the three basket
+// views as they were; a good one asks whether it replaces the basket or
+// adds its positions, and a cancel changes nothing. A dropped basket file
+// lands in the basket.
+void BasketOverAFullBasket()
+{
+    const wxString folder = WorkAtHome();
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Expr::Context& context = MainWinTest::AppContext();
+    window->AddPLWFile(folder + "c.plw");
+    window->AddPLWFile(folder + "d.plw");
+    SaveBasketToFile(context, folder + "cd.pwb");
+
+    DialogScript script;
+    wxString chosen;
+    script.prompts.chooseFiles = [&](const wxString&, const wxString&, long) {
+        wxArrayString paths;
+        paths.Add(chosen);
+        return paths;
+    };
+    window->SetPrompts(script.prompts);
+    // The panels each basket view lists, by their first letters.
+    const auto rows = [&] {
+        std::string shown;
+        for (ArticlesView* view : {window->GetSmallBasketView(), window->GetBasketView(), window->GetOrderView()}) {
+            std::string listed;
+            for (const char* name : {"a.plw", "b.plw", "c.plw", "d.plw"})
+                if (view->ToText().Contains(name))
+                    listed += name[0];
+            shown += (shown.empty() ? "" : " ") + (listed.empty() ? std::string("-") : listed);
+        }
+        return shown;
+    };
+    struct Case {
+        const char* key;
+        const char* file;
+        int answer; // to the question replace (yes), add (no) or cancel
+    };
+    for (const Case& c : {Case{"broken", "kaputt.pwb", wxYES}, Case{"cancelled", "cd.pwb", wxCANCEL},
+                          Case{"added", "cd.pwb", wxNO}, Case{"replaced", "cd.pwb", wxYES}}) {
+        ResetBasket(context);
+        window->AddPLWFile(folder + "a.plw");
+        window->AddPLWFile(folder + "b.plw");
+        script.messages.clear();
+        script.answer = c.answer;
+        chosen = folder + c.file;
+        PanelTest::LogRecorder log;
+        TestSupport::ClickButton(window, MainWin::kLoadBasketButtonId);
+        Report(c.key, Positions() + " | " + rows() + " | " + Joined(script.messages) + " | " + Joined(log.Errors()));
+    }
+
+    ResetBasket(context);
+    window->UpdateBasketViews();
+    auto* files = new wxString[1]{folder + "cd.pwb"};
+    wxDropFilesEvent drop(wxEVT_DROP_FILES, 1, files);
+    window->GetEventHandler()->ProcessEvent(drop);
+    Report("dropped", Positions() + " | " + rows());
+}
+const bool kBasketOverAFullBasket = TestSupport::RegisterChild("MainWinBasketOverAFullBasket", BasketOverAFullBasket);
+
+TEST(MainWinIntakeTest, ABasketFileChangesAFullBasketOnlyAsTheUserSays)
+{
+    Installation installation;
+    for (const char* name : {"a.plw", "b.plw", "c.plw", "d.plw"})
+        installation.program.Write(std::string("home/") + name, "panel\n");
+    installation.program.Write("home/kaputt.pwb", "kaputt\n");
+    const ChildOutput out = installation.Run("MainWinBasketOverAFullBasket");
+    const std::string home = installation.program.Path() + "home/";
+    const std::string question = "Warenkorb laden: Der Warenkorb enthält schon Positionen. Soll der Warenkorb aus \"" +
+                                 home +
+                                 "cd.pwb\" ihn ersetzen, oder sollen seine Positionen hinzugefügt werden? "
+                                 "[Ersetzen|Hinzufügen|Abbrechen]";
+    ASSERT_EQ(out["broken"], "a:1 b:1 | ab ab ab |  | Konnte Warenkorb nicht aus Datei \"" + home +
+                                 "kaputt.pwb\" lesen.\\nDer Warenkorb bleibt, wie er war.")
+        << out.raw;
+    EXPECT_EQ(out["cancelled"], "a:1 b:1 | ab ab ab | " + question + " | ");
+    EXPECT_EQ(out["added"], "a:1 b:1 c:1 d:1 | abcd abcd abcd | " + question + " | ");
+    EXPECT_EQ(out["replaced"], "c:1 d:1 | cd cd cd | " + question + " | ");
+    EXPECT_EQ(out["dropped"], "c:1 d:1 | cd cd cd");
 }
 
 // The speed choice and emptying the basket, answered No and then Yes.

@@ -4,6 +4,8 @@
 // closing with the profile question.
 #include "DialogScript.h"
 #include "MainWinHarness.h"
+#include "ui/mainwin/PageHelp.h"
+#include "ui/mainwin/ShopLogo.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/CheckReportDlg.h"
@@ -14,6 +16,7 @@
 #include "Basket/UserProfile.h"
 #include "Interpreter/Core/Heap.h"
 #include "Other/GlobalSettings.h"
+#include "PWOrder/Crypto.h"
 #include "ui/ProfileDialogs.h"
 
 #include "LogRecorder.h"
@@ -22,6 +25,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <gtk/gtk.h>
 
@@ -38,6 +42,7 @@ namespace {
 using MainWinTest::Eval;
 using MainWinTest::Installation;
 using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
 using TestSupport::Report;
 
 // Counts the regenerations of the small-basket and order views.
@@ -344,6 +349,75 @@ TEST(MainWinTest, ClosingAsksAboutChangedDataAndStoresOnlyWhenItGoesOn)
     EXPECT_EQ(out["named-yes"], "Ge\xC3\xA4nderte Profildaten speichern? | closing written");
     EXPECT_EQ(out["stored"], "yes");
     EXPECT_EQ(out["state"], "stored");
+}
+
+// The customer's direct debit, saved on closing as a profile without a
+// password: no text of the profiles file, as it is or decoded from Base64,
+// holds the IBAN or the BIC. Without the desktop's credential store (the
+// tests' children have none) they are not kept at all, and the customer is
+// told so.
+void ProfileWithoutPassword()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    DialogScript script;
+    script.answer = wxYES;
+    script.Then<ProfileDlg_SaveAs>([](ProfileDlg_SaveAs& dialog) {
+        dialog.name->SetValue("Werkstatt");
+        return int(wxID_OK);
+    });
+    window->SetPrompts(script.prompts);
+    MainWinTest::FillCompleteProfile(window);
+    const MainWin::PaymentControls& payment = window->GetPaymentControls();
+    for (unsigned entry = 0; entry < payment.method->GetCount(); ++entry)
+        if (payment.method->GetString(entry).Contains("Bankeinzug"))
+            MainWinTest::Choose(payment.method, static_cast<int>(entry));
+    payment.debitHolder->SetValue("Jo Doe");
+    payment.iban->SetValue("DE89 3704 0044 0532 0130 00");
+    payment.bic->SetValue("COBADEFFXXX");
+    window->ChangePage(4);
+    Report("in-form", MainWinTest::Current()->DD_iban + " " + MainWinTest::Current()->DD_bic);
+
+    TestSupport::ClickButton(window, MainWin::kExitButtonId);
+    std::string messages;
+    for (const std::string& message : script.messages)
+        messages += message.substr(0, message.find(':')) + "|";
+    Report("boxes", messages);
+    std::ifstream in(UserFilePath(MainWinTest::AppContext(), "profiles").utf8_string());
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Every quoted text of the file as it is and decoded.
+    std::string readable = file;
+    for (std::size_t at = file.find('"'); at != std::string::npos; at = file.find('"', at + 1)) {
+        const std::size_t end = file.find('"', at + 1);
+        if (end == std::string::npos)
+            break;
+        const wxString text = wxString::FromUTF8(file.substr(at + 1, end - at - 1));
+        std::vector<std::uint8_t> bytes(text.length() + 1);
+        const int count = Base64ToBytes(text, bytes.data(), static_cast<int>(bytes.size()));
+        if (count > 0)
+            readable += "\n" + std::string(bytes.begin(), bytes.begin() + count);
+        at = end;
+    }
+    Report("stored", file.find("\"Werkstatt\"") != std::string::npos ? "Werkstatt" : "no profile");
+    Report("readable-iban", readable.find("370400440532013000") != std::string::npos ? "found" : "none");
+    Report("readable-bic", readable.find("COBADEFF") != std::string::npos ? "found" : "none");
+    Report("readable-address", readable.find("Hauptstr") != std::string::npos ? "found" : "none");
+}
+const bool kProfileWithoutPassword =
+    TestSupport::RegisterChild("MainWinProfileWithoutPassword", ProfileWithoutPassword);
+
+TEST(MainWinTest, AProfileWithoutPasswordKeepsNoReadableBankDetails)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("MainWinProfileWithoutPassword");
+    ASSERT_EQ(out["in-form"], "DE89370400440532013000 COBADEFFXXX") << out.raw;
+    EXPECT_EQ(out["boxes"], "Eingegebene Daten speichern|Profil speichern|");
+    EXPECT_EQ(out["stored"], "Werkstatt");
+    EXPECT_EQ(out["readable-iban"], "none");
+    EXPECT_EQ(out["readable-bic"], "none");
+    // The address is there, as the profile is.
+    EXPECT_EQ(out["readable-address"], "found");
 }
 
 // Switching to a profile protected by a password asks for it; a cancelled

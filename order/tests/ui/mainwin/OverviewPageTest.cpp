@@ -8,8 +8,11 @@
 #include "DesignProgram.h"
 #include "DialogScript.h"
 #include "FakeServer.h"
+#include "LogRecorder.h"
 
 #include "ui/ArticlesView.h"
+
+#include "Basket/KeptBasket.h"
 
 #include "Other/ServiceSettings.h"
 
@@ -181,10 +184,11 @@ void SendingOnline()
     Report("quotation-no", Boxes(script) + " " + sent());
     script.answer = wxYES;
     {
-        const auto answer = AnswerReply(shown, GTK_RESPONSE_CANCEL);
+        const auto answer = AnswerReply(shown, GTK_RESPONSE_OK);
         Press(window, MainWin::kRequestQuotationId);
     }
     Report("quotation-yes", Boxes(script) + " " + sent() + " | " + Positions());
+    Report("quotation-reply", shown);
     MainWinTest::EndTheTestsDesignProgram();
 }
 const bool kSendingOnline = TestSupport::RegisterChild("OverviewSendingOnline", SendingOnline);
@@ -206,9 +210,148 @@ TEST(OverviewPageTest, OrdersAndQuotationsAreSentAfterTheChecksAndAYes)
     EXPECT_EQ(out["order"], "Warenkorb aktualisieren|Bestätigen: Bestellung jetzt abschicken? sent [0]");
     EXPECT_EQ(out["order-reply"], "Ihr Auftrag wurde erfolgreich übermittelt. |  | page 1");
     EXPECT_EQ(out["quotation-no"], "Bestätigen: Angebot jetzt anfordern? sent [0]");
+    // A quotation is no order: it is called a quotation, and the basket stays.
     EXPECT_EQ(out["quotation-yes"], "Bestätigen: Angebot jetzt anfordern? sent [0 1] | a:1");
+    EXPECT_EQ(out["quotation-reply"], "Ihre Angebotsanforderung wurde erfolgreich übermittelt.\\nReferenznummer: "
+                                      "4711\\n\\nSie erhalten unser Angebot in Kürze. Der Warenkorb bleibt erhalten.");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
     std::printf("overview ready to send: %s\n", out["picture"].c_str());
+}
+
+// An order whose answer cannot be read, then one the server does not take:
+// each box says what became of the order, offers in the second case to save
+// it, and the basket stays; closed with the window's exit button, the
+// basket is kept for the next start.
+void FailedSend()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    static wxEvtHandler nowhere;
+    wxGetApp().GetBasketTimer()->SetOwner(&nowhere);
+    const TestSupport::TestCertificates certificates;
+    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
+                                   [](const TestSupport::RecordedRequest&) {
+                                       return TestSupport::CannedReply{200, "<!DOCTYPE html>\n<html>Danke</html>"};
+                                   });
+    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+    Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
+    DialogScript script;
+    script.answer = wxYES;
+    window->SetPrompts(script.prompts);
+    MainWinTest::FillCompleteProfile(window);
+    const wxString home = wxGetCwd() + "/";
+    window->AddPLWFile(home + "a.plw");
+    window->AddPLWFile(home + "b.plw");
+    window->GetNotebook()->ChangeSelection(5);
+    MainWinTest::Tick(window->GetTermsBox(), true);
+
+    std::string shown;
+    {
+        const auto answer = AnswerReply(shown, GTK_RESPONSE_OK);
+        Press(window, MainWin::kSendOrderId);
+    }
+    Report("unreadable", shown + " | " + Positions());
+
+    Eval("(set upload-url \"https://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()) + "/upload\")");
+    std::string buttons;
+    {
+        const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
+            shown = MainWinTest::MessageText(dialog);
+            for (int response : {GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_CANCEL}) {
+                GtkWidget* button = gtk_dialog_get_widget_for_response(dialog, response);
+                const gchar* label = button != nullptr ? gtk_button_get_label(GTK_BUTTON(button)) : nullptr;
+                buttons += std::string(buttons.empty() ? "" : "|") + (label != nullptr ? label : "-");
+            }
+            return TestSupport::ClickResponse(dialog, GTK_RESPONSE_CANCEL);
+        });
+        Press(window, MainWin::kSendOrderId);
+    }
+    Report("failed", shown + " | " + Positions());
+    Report("failed-buttons", buttons);
+
+    // Closed without keeping the form as a profile.
+    script.answer = wxNO;
+    TestSupport::ClickButton(window, MainWin::kExitButtonId);
+    Report("closing", wxPendingDelete.Member(window) ? "closing" : "open");
+    Report("kept", std::filesystem::exists(KeptBasketPath(MainWinTest::AppContext()).utf8_string()) ? "kept" : "none");
+}
+const bool kFailedSend = TestSupport::RegisterChild("OverviewFailedSend", FailedSend);
+
+// The next start: the basket of the last run in the basket and its views.
+void Restarted()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    std::string views;
+    for (ArticlesView* view : {window->GetSmallBasketView(), window->GetBasketView(), window->GetOrderView()})
+        views += view->ToText().Contains("a.plw") && view->ToText().Contains("b.plw") ? "ab " : "- ";
+    Report("restarted", Positions() + " | " + views);
+    MainWinTest::SavePicture(window, "picture", "basket-kept");
+}
+const bool kRestarted = TestSupport::RegisterChild("OverviewRestarted", Restarted);
+
+TEST(OverviewPageTest, AnOrderThatWasNotPlacedKeepsItsBasketAcrossARestart)
+{
+    Installation installation;
+    for (const char* name : {"a.plw", "b.plw"})
+        installation.program.Write(std::string("home/") + name, "panel\n");
+    const ChildOutput out = installation.Run("OverviewFailedSend");
+    ASSERT_FALSE(out.Has("stuck")) << out["stuck"];
+    // The server took the upload, but its answer is no reference number:
+    // the order may have arrived.
+    ASSERT_EQ(out["unreadable"], "Die Antwort des Servers auf Ihren Auftrag konnte nicht gelesen werden. Ihr Auftrag "
+                                 "ist möglicherweise trotzdem angekommen: bitte schicken Sie ihn nicht noch einmal ab, "
+                                 "sondern setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen. Der "
+                                 "Warenkorb bleibt erhalten.\\n\\nErste Zeile der Antwort: <!DOCTYPE html> | a:1 b:1")
+        << out.raw;
+    const std::string failed = out["failed"];
+    EXPECT_TRUE(failed.starts_with("Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\nDie Übertragung "
+                                   "meldete:\\n["))
+        << failed;
+    EXPECT_NE(failed.find("]\\n\\nWenn Sie einen HTTP-Proxy"), std::string::npos) << failed;
+    EXPECT_TRUE(failed.ends_with("Ihr Auftrag wurde nicht aufgegeben. Sie können ihn als Bestelldatei speichern und "
+                                 "uns zum Beispiel per E-Mail senden, oder den Warenkorb speichern und den Auftrag "
+                                 "später noch einmal abschicken. | a:1 b:1"))
+        << failed;
+    EXPECT_EQ(out["failed-buttons"], "Als Bestelldatei speichern...|Warenkorb speichern|Schließen");
+    EXPECT_EQ(out["closing"], "closing");
+    EXPECT_EQ(out["kept"], "kept");
+
+    const ChildOutput again = installation.Run("OverviewRestarted");
+    EXPECT_EQ(again["restarted"], "a:1 b:1 | ab ab ab ") << again.raw;
+    std::printf("basket kept across a restart: %s\n", again["picture"].c_str());
+}
+
+// A browser that cannot be started: the error says so in the program's
+// language first, the toolkit's English words after it.
+void TermsWithoutBrowser()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Eval("(set agb-url \"https://shop.example/agb\")");
+    PanelTest::LogRecorder log;
+    TestSupport::ClickButton(window, MainWin::kShowTermsId);
+    Report("error", log.Errors().empty() ? std::string("none") : log.Errors().front());
+}
+const bool kTermsWithoutBrowser = TestSupport::RegisterChild("OverviewTermsWithoutBrowser", TermsWithoutBrowser);
+
+TEST(OverviewPageTest, ABrowserThatDoesNotStartIsToldInTheProgramsLanguage)
+{
+    Installation installation;
+    // No browser to be found: an empty folder is all the path holds.
+    installation.program.Write("bin/none", "");
+    const ChildOutput out =
+        installation.Run("OverviewTermsWithoutBrowser", {"PATH=" + installation.program.Path() + "bin", "BROWSER="});
+    EXPECT_TRUE(out["error"].starts_with("Die Adresse \"https://shop.example/agb\" konnte nicht im Browser geöffnet "
+                                         "werden."))
+        << out.raw;
 }
 
 // Answers the file dialog of the order file with the name in the folder;
@@ -278,7 +421,7 @@ void OrderFile()
         views += view->GetPageText().Contains("a.plw") ? "a " : "- ";
     Report("views", views);
 
-    // The terms of the shipped scripts in the browser.
+    // The terms: the shipped scripts name no address of their own.
     TestSupport::ClickButton(window, MainWin::kShowTermsId);
     const std::string opened = home + "/opened";
     MainWinTest::WaitFor([&] { return std::filesystem::exists(opened); });
@@ -301,7 +444,8 @@ TEST(OverviewPageTest, TheOrderFileAsksWhetherTheBasketIsSavedBeforeItIsEmptied)
     EXPECT_EQ(out["yes-unsaved"], saved + "auftrag2" + question + " written | a:1 | page 1");
     EXPECT_EQ(out["no"], saved + "auftrag3" + question + " written |  | page 1");
     EXPECT_EQ(out["views"], "- - - ");
-    EXPECT_EQ(out["terms"], "https://shop.invalid/agb");
+    // The terms shipped beside the help pages, in the program's language.
+    EXPECT_EQ(out["terms"], installation.program.Path() + "Help/de/plw_order_terms.htm");
 }
 
 } // namespace

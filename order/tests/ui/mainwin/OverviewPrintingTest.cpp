@@ -1,12 +1,15 @@
 // Printing the order overview: the text that goes to the printer, and the
 // print button whose print dialog the user cancels.
 #include "MainWinHarness.h"
+#include "ui/mainwin/OverviewPrintText.h"
 
 #include "LogRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
+
+#include <wx/stattext.h>
 
 namespace {
 
@@ -40,6 +43,49 @@ TEST(OverviewPrintingTest, TheHeaderHoldsTheTitleAndThePageNumbers)
     EXPECT_EQ(OverviewPrintHeader(),
               "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" rules=none>"
               "<td align=left>@TITLE@</td><td align=right>Seite @PAGENUM@ von @PAGESCNT@</td> </table><hr>");
+}
+
+TEST(OverviewPrintingTest, TheDetailsComeBeforeTheEndOfThePage)
+{
+    PrintedOrderDetails details;
+    details.billing = {
+        wxString::FromUTF8("Müller & Söhne"), "Jo Doe", "", "Hauptstr. 1", "10115 Berlin", "Deutschland"};
+    details.shipping = {"", "Ann <Lager>", "", "Hafen 2", "20095 Hamburg", "Deutschland"};
+    details.payment = "Vorkasse";
+    details.delivery = "12.02.2026";
+    const std::string details_html =
+        "<hr><table width=\"100%\" border=\"0\"><tr><td valign=top><b>Rechnungsadresse</b><br>Müller &amp; "
+        "Söhne<br>Jo Doe<br>Hauptstr. 1<br>10115 Berlin<br>Deutschland</td><td valign=top><b>Lieferadresse</b><br>Ann "
+        "&lt;Lager&gt;<br>Hafen 2<br>20095 Hamburg<br>Deutschland</td></tr></table><p><b>Zahlungsweise:</b> "
+        "Vorkasse<br><b>Voraussichtliches Lieferdatum:</b> 12.02.2026</p>";
+    EXPECT_EQ(WithOverviewDetails("<html><body>Bestellung</BODY></html>", details).utf8_string(),
+              "<html><body>Bestellung" + details_html + "</BODY></html>");
+    EXPECT_EQ(WithOverviewDetails("Bestellung", details).utf8_string(), "Bestellung" + details_html);
+}
+
+// What the print button prints of a filled form.
+void PrintedForm()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    MainWinTest::FillCompleteProfile(window);
+    window->UpdateCalendar();
+    const wxString printed = window->PrintedOverview();
+    std::string found;
+    for (const char* part : {"Hauptstr. 1", "10115 Berlin", "Vorkasse", "Voraussichtliches Lieferdatum:"})
+        found += std::string(printed.Contains(wxString::FromUTF8(part)) ? "" : "missing ") + part + "|";
+    Report("found", found);
+    Report("delivery", printed.Contains(window->GetDeliveryDateLabel()->GetLabel()) ? "the date shown" : "another");
+}
+const bool kPrintedForm = TestSupport::RegisterChild("OverviewPrintedForm", PrintedForm);
+
+TEST(OverviewPrintingTest, ThePrintHoldsTheAddressesThePaymentAndTheDeliveryDate)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("OverviewPrintedForm");
+    EXPECT_EQ(out["found"], "Hauptstr. 1|10115 Berlin|Vorkasse|Voraussichtliches Lieferdatum:|") << out.raw;
+    EXPECT_EQ(out["delivery"], "the date shown");
 }
 
 void PrintCancelled()

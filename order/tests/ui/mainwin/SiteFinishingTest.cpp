@@ -102,7 +102,7 @@ void Finishing()
 const bool kFinishing = TestSupport::RegisterChild("SiteFinishing", Finishing);
 
 const char* const kCardNote =
-    "* Benötigte Angaben. Die Angaben werden verschlüsselt abgespeichert und übermittelt. Kreditkartendaten "
+    "* Benötigte Angaben. Die Angaben werden verschlüsselt übermittelt. Kreditkartendaten "
     "werden nicht im Profil gespeichert und müssen bei jeder Bestellung erneut eingegeben werden.";
 const char* const kInvoiceNote =
     "Hinweis: Die Zahlungsweise 'Rechnung' ist nur für Firmen, Institute oder ab der dritten Bestellung zulässig.";

@@ -1,0 +1,281 @@
+#include "App/platewright.h"
+
+#include "App/FailureReports.h"
+#include "App/KeyFilter.h"
+#include "MainWin/MainFrameInterface.h"
+#include "MainWin/MainWin.h"
+#include "Price/PriceFrame.h"
+#include "App/StartOptions.h"
+#include "View3D/StepExports.h"
+#include "dlgOther/Common/ProgramVersion.h"
+
+#include "View3D/Display3DWin.h"
+#include "MainWin/ProgramDialogHost.h"
+#include "Scripting/InstallScriptHooks.h"
+#include "Scripting/McpServer.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/HintDialog.h"
+#include "dlgOther/Common/ProgressDisplay.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
+#include "dlgOther/View3D/Win3DOptions.h"
+
+#include "DynaPdfWrapper/PdfRasterizer.h"
+#include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
+#include "Other/Hooks.h"
+#include "Other/InstallationFolders.h"
+#include "Other/Language.h"
+#include "Other/MirelChains.h"
+#include "Panel/ProgramVersion.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Support/Goof.h"
+#include "UI/ConfigurationFailureBox.h"
+#include "UI/HelpController.h"
+
+#include <cstdio>
+
+#include <wx/config.h>
+#include <wx/datetime.h>
+#include <wx/debugrpt.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_inet.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/splash.h>
+
+wxIMPLEMENT_APP_NO_MAIN(PlatewrightApp);
+
+namespace {
+
+void AddImageHandler(wxImageHandler* handler)
+{
+    if (wxImage::FindHandler(handler->GetName()) == nullptr)
+        wxImage::AddHandler(handler);
+    else
+        delete handler;
+}
+
+template <typename Handler>
+void AddFileSystemHandler()
+{
+    static bool added = false;
+    if (!added) {
+        wxFileSystem::AddHandler(new Handler);
+        added = true;
+    }
+}
+
+// The panel library's boxes: its errors, its messages and the configuration
+// files it cannot read.
+void InstallLibraryBoxes()
+{
+    InstallConfigurationFailureBox();
+    InstallProgramDialogHost();
+    ErrorBoxHook = [](const wxString& text) { wxMessageBox(text, "Error", wxOK | wxICON_ERROR, nullptr); };
+    MessageBoxHook = [](const wxString& text, const wxString& caption, long style) {
+        wxMessageBox(text, caption, style, nullptr);
+    };
+}
+
+// The splash image of the production site: the site's own for "US" and
+// "CN", else the home site's in the interface language.
+wxString SplashImageName()
+{
+    if (GlobalSettings.Country == "US")
+        return "Splash_US.png";
+    if (GlobalSettings.Country == "CN")
+        return "Splash_CN.png";
+    return "Splash_DE_" + GlobalSettings.LanguageCode + ".png";
+}
+
+} // namespace
+
+hvnMainFrameInterface& MainFrameInterface()
+{
+    static hvnMainFrameInterface handler;
+    return handler;
+}
+
+PlatewrightApp::PlatewrightApp() = default;
+
+PlatewrightApp::~PlatewrightApp() = default;
+
+void PlatewrightApp::OnActivateApp(wxActivateEvent& event)
+{
+    event.Skip();
+}
+
+bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
+{
+    InstallLibraryBoxes();
+
+    const StartOptions options = ScanStartOptions(commandLine);
+    arguments_ = options.arguments;
+    if (options.hasConfigFolder)
+        ConfigFolderOverride = options.configFolder;
+
+    SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(0);
+    Halvorn::PWCore::LoadDisplayOptions3D();
+    Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
+
+    InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
+    if (GlobalLocale != nullptr)
+        for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
+            GlobalLocale->AddCatalog(catalog);
+    InitLocale();
+
+    if (IsHelpRequested(commandLine)) {
+        const std::string usage = NarrowUsageText(IsAdminMode());
+        std::fwrite(usage.data(), 1, usage.size(), stdout);
+        std::fflush(stdout);
+        ReleaseGlobals();
+        return false;
+    }
+
+    SetAppName(_("Platewright"));
+
+    {
+        const wxLogNull quiet;
+        messaging_ = std::make_unique<InstanceIPC>("Platewright", DesignServiceName, &MainFrameInterface());
+    }
+    if (messaging_->IsAnotherRunning()) {
+        messaging_->ProcessCmdLine(arguments_);
+        ReleaseGlobals();
+        return false;
+    }
+
+    AddFileSystemHandler<wxArchiveFSHandler>();
+    AddImageHandler(new wxJPEGHandler);
+    AddImageHandler(new wxPNGHandler);
+
+    splash_ =
+        new wxSplashScreen(LoadResourceBitmap(SplashImageName()), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000,
+                           nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    wxYield();
+
+    AddImageHandler(new wxXPMHandler);
+    AddImageHandler(new wxGIFHandler);
+
+    mainFrame_ = new MainFrame(nullptr, WinId::MainFrame, wxString(), wxDefaultPosition, wxSize(900, 600),
+                               wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    mainFrame_->LoadRememberedFolders();
+    mainFrame_->Show();
+    mainFrame_->BecomeTheMainFrame();
+    SetTopWindow(mainFrame_);
+
+    ThePriceFrame =
+        new hvnPriceFrame(mainFrame_, WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
+                          wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    Yield(true);
+
+    messaging_->ProcessCmdLine(std::vector<wxString>(arguments_));
+
+    AddFileSystemHandler<wxInternetFSHandler>();
+    mainFrame_->StartUpdateCheck();
+    if (GlobalSettings.UseWebshop)
+        mainFrame_->GetWebshop().Advance();
+    CreateHelpController();
+    HintHook = ShowHintDialog;
+    InstallProgressHandlers();
+    ProgramVersionText = ProgramVersionWithPlatform();
+
+    InstallScriptHooks();
+    try {
+        Scripting::InitScriptEngine();
+    } catch (const Scripting::ScriptError& error) {
+        throw Halvorn::RuntimeError(
+            wxString::Format("Couldn't initialize scripting:\n%s\n", Halvorn::JoinTexts(error, "\n")),
+            _(wxString::FromUTF8("Die Scripting-Engine konnte nicht initialisiert werden. Bitte installieren Sie den "
+                                 "Platewright neu.")));
+    }
+
+    mainFrame_->RunPendingScripts();
+    mainFrame_->OfferWebshopMode();
+    return true;
+}
+
+bool PlatewrightApp::OnInit()
+{
+    std::vector<wxString> commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine.push_back(argv[i]);
+    try {
+        if (StartUp(commandLine))
+            return true;
+    } catch (...) {
+        wxLogError("%s", InitFailureReport(std::current_exception(), IsAdminMode()));
+        ReleaseGlobals();
+    }
+    return false;
+}
+
+int PlatewrightApp::OnRun()
+{
+    return wxApp::OnRun();
+}
+
+void PlatewrightApp::ReleaseGlobals()
+{
+    JoinStepExportWorkers();
+    // No page tile may be rendered into a toolkit that goes.
+    Halvorn::ShutdownPdfRasterizer();
+    DestroyHelpController();
+    delete SettingsStore;
+    SettingsStore = nullptr;
+    delete GlobalLocale;
+    GlobalLocale = nullptr;
+    messaging_.reset();
+    Scripting::MCP::StopMcpServer();
+    Scripting::ShutdownScriptEngine();
+    Scripting::ShutdownEngineLibrary();
+    Halvorn::PWCore::ReleaseFigureRegistry();
+}
+
+int PlatewrightApp::OnExit()
+{
+    ReleaseGlobals();
+    return wxApp::OnExit();
+}
+
+bool PlatewrightApp::OnExceptionInMainLoop()
+{
+    const std::exception_ptr error = std::current_exception();
+    // The documents are offered for saving before the program ends.
+    if (TheMainFrame != nullptr) {
+        try {
+            TheMainFrame->CloseAllDocuments(nullptr);
+        } catch (...) {
+            wxLogError("%s", MainLoopFailureReport(std::current_exception(), IsAdminMode()));
+        }
+    }
+    wxLogError("%s", MainLoopFailureReport(error, IsAdminMode()));
+    return false;
+}
+
+void PlatewrightApp::OnFatalException()
+{
+    const wxDateTime now = wxDateTime::Now();
+    wxDebugReportCompress report;
+    report.AddAll(wxDebugReport::Context_Exception);
+    wxDebugReportPreviewStd preview;
+    if (!preview.Show(report))
+        return;
+    if (!report.Process())
+        return;
+    wxCopyFile(report.GetCompressedFileName(), GlobalSettings.UserDataPath + CrashReportName(now), true);
+}
+
+int PlatewrightApp::FilterEvent(wxEvent& event)
+{
+    return FilterAdminKeys(event);
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(PlatewrightApp, wxApp)
+    EVT_ACTIVATE_APP(PlatewrightApp::OnActivateApp)
+wxEND_EVENT_TABLE()

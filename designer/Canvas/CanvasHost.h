@@ -1,0 +1,98 @@
+// What a document canvas asks of the window around it: the status bar, the
+// panes it refreshes, the command states, the pages and the order position
+// commands. The main window implements it and installs itself at its start;
+// without one (a canvas on its own, as in the tests) nothing is installed,
+// and the canvas does without.
+#pragma once
+
+#include "Geometry/Point.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/string.h>
+
+class ErrorListCtrl;
+class hvnAuftragsdaten;
+class hvnCanvasPlatte;
+class wxAuiManager;
+class wxColour;
+class wxMenu;
+class wxWindow;
+
+namespace Halvorn::PWCore {
+class Platte;
+}
+
+class CanvasHost {
+public:
+    virtual ~CanvasHost() = default;
+
+    // The window itself: the parent of the canvas's exports, the receiver of
+    // the commands the canvas queues, and whether it is being destroyed.
+    virtual wxWindow* HostWindow() = 0;
+
+    // --- Status bar and panes -------------------------------------------------
+    // The text in the status bar's field; nothing without that field.
+    virtual void ShowStatusText(const wxString& text, int field) = 0;
+    // The text in the status bar's hint field in the colour; an "&" shows as
+    // itself. Nothing without a status bar.
+    virtual void ShowStatusHint(const wxString& text, const wxColour& colour) = 0;
+    // Refreshes the message pane for the canvas (see the main window).
+    virtual void UpdateErrorPane(hvnCanvasPlatte* canvas) = 0;
+    // The message list of the message pane, or null.
+    virtual ErrorListCtrl* GetErrorList() const = 0;
+    // The order-data pane, or null.
+    virtual hvnAuftragsdaten* GetOrderDataPane() const = 0;
+    // The measured pair of points (micrometres) in the measure-values pane.
+    virtual void UpdateMeasureValues(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
+                                     std::int32_t units) = 0;
+    // The docking manager of the panes (the measure values, the macro side
+    // bar).
+    virtual wxAuiManager& GetAuiManager() = 0;
+    // The element context menu the window made, or null.
+    virtual wxMenu* GetElementContextMenu() const = 0;
+
+    // --- Command states and keys ---------------------------------------------
+    // Sets every command's state from the selected page.
+    virtual void UpdateCommandStates() = 0;
+    // A canvas got the keyboard focus (true).
+    virtual void SetAcceleratorsWanted(bool wanted) = 0;
+    // The labels of the plain-key items with or without their keys.
+    virtual void SetAcceleratorLabels(bool withKeys, bool refresh) = 0;
+
+    // --- Pages and titles -----------------------------------------------------
+    // The window's title for the document name.
+    virtual void SetFrameTitle(const wxString& documentName) = 0;
+    // The page's tab text from its canvas's display name.
+    virtual void UpdatePageTitle(wxWindow* page) = 0;
+    // Puts the path at the front of the recent files.
+    virtual void AddRecentFile(const wxString& path) = 0;
+    // A new selected page for the panel under the name; the canvas.
+    virtual hvnCanvasPlatte* AddCanvasPage(const wxString& name, bool untitled,
+                                           const std::shared_ptr<Halvorn::PWCore::Platte>& panel) = 0;
+    // Closes the page without asking.
+    virtual void ClosePage(wxWindow* page) = 0;
+    // The canvas of the selected page, or null; and its setting.
+    virtual hvnCanvasPlatte* GetSelectedCanvas() const = 0;
+    virtual void SetSelectedCanvas(hvnCanvasPlatte* canvas) = 0;
+    // The next and the previous page.
+    virtual void SelectNextPage() = 0;
+    virtual void SelectPreviousPage() = 0;
+
+    // --- Orders and imports ---------------------------------------------------
+    // The revision of the order position that no open document shows.
+    virtual int FindFreeRevision(int orderNumber, int position, int revision) const = 0;
+    // Opens the line of the held order.
+    virtual void OpenOrderPosition(int line, int testLevel, int revision) = 0;
+    // The position keys 1 to 10 of the held order.
+    virtual void OpenPositionByKey(int n) = 0;
+    // The DXF import of a free contour into the current panel at the point
+    // (micrometres).
+    virtual void ImportFreeContour(const Halvorn::Point<long, 3u>& point) = 0;
+};
+
+// The installed window, or null.
+CanvasHost* TheCanvasHost();
+// Installs the window (null uninstalls it).
+void InstallCanvasHost(CanvasHost* host);

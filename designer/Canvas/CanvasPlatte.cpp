@@ -1,0 +1,391 @@
+// The canvas itself: its construction and destruction, the program-wide
+// current canvas and list of canvases, the focus and the close.
+#include "Canvas/CanvasPlatte.h"
+
+#include "Canvas/CanvasEvents.h"
+#include "Canvas/CanvasHost.h"
+#include "Canvas/OpenCanvasList.h"
+
+#include "dlgOther/Panes/ErrorListCtrl.h"
+#include "dlgOther/Panes/PanelProperty.h"
+#include "dlgOther/Common/SelectElementDlg.h"
+
+#include "Display/CacheRefreshEvent.h"
+#include "Display/Display2D.h"
+#include "Display/DrawAreaScreen.h"
+#include "Display/GripList.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/GravurItem.h"
+#include "Panel/Elements/Group.h"
+#include "Panel/Elements/HPGLGravur.h"
+#include "Panel/Elements/TextGravur.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
+
+#include <algorithm>
+
+#include <wx/dataobj.h>
+#include <wx/dnd.h>
+
+#include <wx/settings.h>
+#include <wx/weakref.h>
+
+hvnCanvasPlatte* CurrentCanvas = nullptr;
+
+namespace {
+
+hvnCanvasPlatte*& PropertyCanvas()
+{
+    static hvnCanvasPlatte* canvas = nullptr;
+    return canvas;
+}
+
+} // namespace
+
+hvnCanvasPlatte* PropertyPaneCanvas()
+{
+    return PropertyCanvas();
+}
+
+void PostPanelChanged()
+{
+    if (PropertyCanvas() != nullptr)
+        wxQueueEvent(PropertyCanvas(), new wxCommandEvent(hvnEVT_PROPERTY_CHANGED, -1));
+}
+
+namespace {
+
+// The canvas's drop target: text dragged over it shows a move, a drop
+// takes nothing.
+class hvnCanvasDropTarget : public wxDropTarget {
+public:
+    hvnCanvasDropTarget() : wxDropTarget(new wxTextDataObject) {}
+    wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override { return wxDragMove; }
+    wxDragResult OnData(wxCoord, wxCoord, wxDragResult) override { return wxDragNone; }
+};
+
+} // namespace
+
+void FnUpdateOnModif::Call(bool)
+{
+    if (TheCanvasHost() == nullptr)
+        return;
+    TheCanvasHost()->SetFrameTitle(canvas_->GetDisplayName());
+    TheCanvasHost()->UpdatePageTitle(canvas_);
+}
+
+const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas)
+{
+    return canvas.GetView()->panel.get();
+}
+
+hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
+                                 std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view)
+    : wxScrolledWindow(parent, wxID_ANY, pos, size, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER, "panel"),
+      view_(std::move(view)), screenArea_(std::make_unique<TDrawAreaCTX>()), observer_(this)
+{
+    // The view's tile caches, kept alive by the view the canvas holds.
+    screenArea_->SetBitmapCaches(std::shared_ptr<PageBitmapCaches>(view_, &view_->bitmapCaches));
+    screenArea_->SetWindow(this);
+    display2D_ = std::make_unique<Halvorn::Display2D>(*screenArea_, this, &view_->bitmapCaches);
+    SetBackgroundColour(*wxWHITE);
+    Halvorn::PWCore::Platte& panel = *view_->panel;
+    panel.EditHook = ShowElementDialog;
+    panel.AddObserver(&observer_);
+    OpenCanvases().Add(this);
+    CurrentCanvas = this;
+    SetDropTarget(new hvnCanvasDropTarget);
+    SetMinSize(wxSize(50, 50));
+    // A screen height of 0 (no display) keeps the aspect 1.
+    const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    if (screenHeight > 0)
+        screenAspect_ = static_cast<double>(wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) / screenHeight;
+    SetVirtualSize(-1, -1);
+    ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
+    SetScrollbars(5, 5, 0, 0, 0, 0);
+    productionHelperMode_ = GlobalSettings.ProductionHelper;
+    view_->Add({display2D_.get(), false});
+
+    Bind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &hvnCanvasPlatte::OnKillFocus, this);
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        wxFocusEvent focus(wxEVT_NULL);
+        OnSetFocus(focus);
+        event.Skip();
+    });
+    // The paint covers everything: no erasing before it.
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_CONTEXT_MENU, &hvnCanvasPlatte::OnContextMenu, this);
+    Bind(wxEVT_KEY_DOWN, &hvnCanvasPlatte::OnKeyDown, this);
+    Bind(wxEVT_KEY_UP, &hvnCanvasPlatte::OnKeyUp, this);
+    Bind(wxEVT_CHAR, &hvnCanvasPlatte::OnChar, this);
+    Bind(wxEVT_SIZE, &hvnCanvasPlatte::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &hvnCanvasPlatte::OnCloseWindow, this);
+    Bind(hvnEVT_FOCUS_CANVAS, &hvnCanvasPlatte::OnDeferredFocus, this);
+    Bind(hvnEVT_PROPERTY_CHANGED, &hvnCanvasPlatte::OnDeferredPanelChanged, this);
+    Bind(hvnEVT_CACHE_REFRESH, &hvnCanvasPlatte::OnTilesReady, this);
+    for (const wxEventTypeTag<wxMouseEvent>& type :
+         {wxEVT_LEFT_DOWN,     wxEVT_LEFT_UP,      wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,
+          wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN,   wxEVT_RIGHT_UP,     wxEVT_RIGHT_DCLICK, wxEVT_AUX1_DOWN,
+          wxEVT_AUX1_UP,       wxEVT_AUX1_DCLICK,  wxEVT_AUX2_DOWN,    wxEVT_AUX2_UP,      wxEVT_AUX2_DCLICK,
+          wxEVT_MOTION,        wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW, wxEVT_MOUSEWHEEL,   wxEVT_MAGNIFY})
+        Bind(type, &hvnCanvasPlatte::OnMouseEvent, this);
+    UpdatePropertyPane(true);
+    SetScriptFrontpanel(view_->panel, view_->documentName, this);
+}
+
+hvnCanvasPlatte::~hvnCanvasPlatte()
+{
+    // The window's own destruction may still move the focus: the handlers
+    // must not reach the members then.
+    Unbind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
+    Unbind(wxEVT_KILL_FOCUS, &hvnCanvasPlatte::OnKillFocus, this);
+    // A pending choice ends cancelled, and the picker lets go of this canvas:
+    // its buttons and list must not reach the freed window.
+    if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
+        choiceActive_ = false;
+        highlighted_ = -1;
+        TheSelectElementDlg->Hide();
+        TheSelectElementDlg->SetChooser(nullptr);
+    }
+    // Nothing may keep pointing at the freed window.
+    ForgetScriptCanvas(this);
+    if (PropertyCanvas() == this)
+        PropertyCanvas() = nullptr;
+    // The panel is shared (scripts, 3D views) and may outlive the canvas.
+    view_->panel->RemoveObserver(&observer_);
+    grips_.reset();
+    OpenCanvases().Remove(this);
+    view_->Remove({display2D_.get(), false});
+    if (CurrentCanvas == this)
+        CurrentCanvas = nullptr;
+    if (TheCanvasHost() != nullptr && TheCanvasHost()->GetSelectedCanvas() == this)
+        TheCanvasHost()->SetSelectedCanvas(nullptr);
+}
+
+std::shared_ptr<Halvorn::PWCore::Platte> hvnCanvasPlatte::GetPanel() const
+{
+    return view_->panel;
+}
+
+wxString hvnCanvasPlatte::GetFileName() const
+{
+    return view_->fileName.GetFullPath();
+}
+
+void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
+{
+    hasFocus_ = true;
+    CurrentCanvas = this;
+    SetScriptFrontpanel(view_->panel, view_->documentName, this);
+    if (TheCanvasHost() != nullptr)
+        TheCanvasHost()->SetAcceleratorsWanted(true);
+    event.Skip();
+}
+
+void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
+{
+    hasFocus_ = false;
+    if (TheCanvasHost() != nullptr)
+        TheCanvasHost()->SetAcceleratorLabels(false, false);
+    // The keys released elsewhere never reach the canvas.
+    ctrlHeld_ = false;
+    altHeld_ = false;
+    UpdateStatusText();
+    event.Skip();
+}
+
+void hvnCanvasPlatte::OnContextMenu(wxContextMenuEvent&)
+{
+    wxMenu* menu = TheCanvasHost() != nullptr ? TheCanvasHost()->GetElementContextMenu() : nullptr;
+    if (highlighted_ >= 0 || tool_ != SelectionTool || menu == nullptr)
+        return;
+    PopupMenu(menu);
+}
+
+void hvnCanvasPlatte::OnTilesReady(wxCommandEvent& event)
+{
+    event.Skip();
+    pictureValid_ = false;
+    Refresh(false);
+}
+
+void hvnCanvasPlatte::RequestDeferredFocus()
+{
+    wxQueueEvent(this, new wxCommandEvent(hvnEVT_FOCUS_CANVAS, -1));
+}
+
+void hvnCanvasPlatte::OnDeferredFocus(wxCommandEvent&)
+{
+    if (TheCanvasHost() != nullptr && TheCanvasHost()->GetSelectedCanvas() == this)
+        SetFocus();
+}
+
+void hvnCanvasPlatte::OnDeferredPanelChanged(wxCommandEvent&)
+{
+    PanelChanged(false);
+}
+
+void hvnCanvasPlatte::OnCloseWindow(wxCloseEvent& event)
+{
+    // The page goes through the main window, never by the toolkit's own
+    // close processing.
+    if (event.CanVeto())
+        event.Veto();
+    if (!AskSaveChanges(ClosingFile) || TheCanvasHost() == nullptr)
+        return;
+    // Closing the page destroys this canvas: not inside its own handler.
+    wxWeakRef<hvnCanvasPlatte> self(this);
+    TheCanvasHost()->HostWindow()->CallAfter([self] {
+        if (self && TheCanvasHost() != nullptr)
+            TheCanvasHost()->ClosePage(self.get());
+    });
+}
+
+void hvnCanvasPlatte::RecalcAndRefresh()
+{
+    const Halvorn::Point<long, 3u> origin = view_->panel->ToScreen({0, 0});
+    lastOrigin_ = wxPoint(static_cast<int>(origin.x), static_cast<int>(origin.y));
+    pictureValid_ = false;
+    UpdateSelectionFrame(false);
+    Refresh(false);
+}
+
+void hvnCanvasPlatte::PanelChanged(bool quiet)
+{
+    UpdatePropertyPane(true);
+    ApplyViewScale();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const Halvorn::Point<long, 3u> origin = panel->ToScreen({0, 0});
+    if (origin.x != lastOrigin_.x || origin.y != lastOrigin_.y || panel->GetSelectionCount() == 0) {
+        RecalcAndRefresh();
+    } else {
+        // Only around the old and the new selection: the panel picture is
+        // rebuilt, the window repainted there.
+        pictureValid_ = false;
+        const auto around = [this](const wxRect& frame) {
+            // The frame's corner and the grips lie outside the box.
+            wxRect box = frame;
+            if (box.width < 0) {
+                box.x += box.width;
+                box.width = -box.width;
+            }
+            if (box.height < 0) {
+                box.y += box.height;
+                box.height = -box.height;
+            }
+            RefreshVirtual(wxRect(box.x - 6, box.y - 6, box.width + 13, box.height + 13));
+        };
+        if (selectionFrameDrawn_)
+            around(secondBox_);
+        UpdateSelectionFrame(false);
+        around(secondBox_);
+    }
+    if (!quiet) {
+        UpdateStatusText();
+        if (TheCanvasHost() != nullptr)
+            TheCanvasHost()->UpdateCommandStates();
+    }
+    view_->RedrawActiveModels();
+    if (TheCanvasHost() != nullptr)
+        TheCanvasHost()->UpdateErrorPane(CurrentCanvas);
+}
+
+void hvnCanvasPlatte::OnSize(wxSizeEvent& event)
+{
+    wxSize virtualSize = GetVirtualSize();
+    const wxSize client = GetClientSize();
+    if (virtualSize.GetWidth() < client.GetWidth())
+        virtualSize.SetWidth(-1);
+    if (virtualSize.GetHeight() < client.GetHeight())
+        virtualSize.SetHeight(-1);
+    SetVirtualSize(virtualSize);
+    zoom_ = ComputeFitZoom(GetVirtualSize());
+    ApplyViewScale();
+    RecalcAndRefresh();
+    event.Skip();
+}
+
+void hvnCanvasPlatte::RefreshOriginMarker()
+{
+    const Halvorn::PWCore::Platte& panel = *view_->panel;
+    const Halvorn::Point<long, 3u> origin = panel.ToScreen(panel.GetSettings().Origin);
+    pictureValid_ = false;
+    RefreshVirtual(wxRect(static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, 21, 21));
+}
+
+void hvnCanvasPlatte::SetOrigin(const Halvorn::Point<long, 3u>& origin)
+{
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
+    const Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
+    const long dx = settings.Origin.x - origin.x;
+    const long dy = settings.Origin.y - origin.y;
+    RefreshOriginMarker();
+    panel->SetOrigin(origin);
+    const bool gridMoves = settings.GridView && ((settings.GridSize.x != 0 && dx % settings.GridSize.x != 0) ||
+                                                 (settings.GridSize.y != 0 && dy % settings.GridSize.y != 0));
+    if (gridMoves)
+        RecalcAndRefresh();
+    else
+        RefreshOriginMarker();
+    UpdatePropertyPane(true);
+    if (Halvorn::PWCore::Element* outline = panel->GetBorder())
+        outline->RebuildSurfaceCache();
+}
+
+void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
+{
+    if (updatesSuppressed_)
+        return;
+    if (ThePanelProperty != nullptr) {
+        PropertyCanvas() = this;
+        ThePanelProperty->Panel = view_->panel;
+        ThePanelProperty->ChangeHook = PostPanelChanged;
+        ThePanelProperty->Origin = view_->panel->GetSettings().Origin;
+        ThePanelProperty->UpdateProperties();
+    }
+    if (selectErrorRows && TheCanvasHost() != nullptr && TheCanvasHost()->GetErrorList() != nullptr)
+        TheCanvasHost()->GetErrorList()->SelectRowsOfElements(view_->panel->GetSelection());
+}
+
+void hvnCanvasPlatte::SetProductionHelperMode(int mode)
+{
+    if (mode == productionHelperMode_)
+        return;
+    productionHelperMode_ = mode;
+    pictureValid_ = false;
+    Refresh(false);
+}
+
+void hvnCanvasPlatte::SetOrderDataSelection(const wxString& selection)
+{
+    if (selection == orderDataSelection_)
+        return;
+    orderDataSelection_ = selection;
+    pictureValid_ = false;
+    Refresh(false);
+}
+
+void hvnCanvasPlatte::CollectEngravingColours(std::set<int>& colours, const Halvorn::PWCore::Element& element)
+{
+    namespace Types = Halvorn::PWCore::ElementTypeNumber;
+    const std::uint32_t type = element.GetType();
+    if (type != Types::Group && (element.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0)
+        return;
+    if (const auto* text = dynamic_cast<const Halvorn::PWCore::TextGravur*>(&element)) {
+        colours.insert(text->Color);
+    } else if (const auto* item = dynamic_cast<const Halvorn::PWCore::GravurItem*>(&element)) {
+        colours.insert(item->Color);
+    } else if (const auto* hpgl = dynamic_cast<const Halvorn::PWCore::HPGLGravur*>(&element)) {
+        const std::int32_t used = hpgl->UsedPenCount();
+        for (std::int32_t pen = 0; pen < used && pen < static_cast<std::int32_t>(hpgl->Pens.size()); ++pen)
+            colours.insert(hpgl->Pens[static_cast<std::size_t>(pen)].ColorNumber);
+    } else if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element)) {
+        for (const Halvorn::PWCore::Element* member : group->GetLeafMembers())
+            if (member != nullptr)
+                CollectEngravingColours(colours, *member);
+    }
+}

@@ -1,0 +1,81 @@
+// The controller's loading of the drawing, its unit and size text, and the
+// scaled paths the previews draw.
+#include "DxfImport/DxfImportController.h"
+
+#include "dlgOther/Import/DxfImportOptionsPanel.h"
+#include "dlgOther/Import/DxfImportPages.h"
+#include "dlgOther/Import/DxfImportWizard.h"
+
+#include "Other/LengthUnits.h"
+#include "Paths/PathTransformation.h"
+#include "Support/Goof.h"
+
+#include <cmath>
+
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+bool DxfImportController::LoadDxfFile(const wxString& path)
+{
+    try {
+        model_.LoadFile(path);
+    } catch (const Halvorn::IOError& error) {
+        wxLogError("%s", Halvorn::JoinTexts(error, "\n"));
+        return false;
+    }
+    wxChoice* units = optionsPanel_->m_unitChoice;
+    const int unit = model_.Options.DrawingUnit;
+    if (model_.Options.DrawingUnitFromFile && unit >= 0 && static_cast<unsigned>(unit) < units->GetCount()) {
+        units->SetString(static_cast<unsigned>(unit),
+                         units->GetString(static_cast<unsigned>(unit)) + " (" + wxGetTranslation(L"erkannt") + ")");
+        units->SetSelection(unit);
+    } else {
+        wxMessageBox(wxGetTranslation(L"Maßeinheit der DXF-Datei wurde nicht erkannt. Bitte wählen Sie manuell."),
+                     wxGetTranslation(L"Laden der DXF-Datei"), wxOK | wxCENTRE, nullptr);
+    }
+    return true;
+}
+
+wxString DxfImportController::GetDrawingSizeText() const
+{
+    const Halvorn::Rect<double, 0u> box = model_.GetLayerBounds();
+    const long long width = std::llround(box.Width() * 1000.0);
+    const long long height = std::llround(box.Height() * 1000.0);
+    if (width == 0 && height == 0)
+        return wxString();
+    const wxString unit = GetUnitName(model_.Options.DrawingUnit, false);
+    return wxString::Format("%0.2f ", static_cast<double>(width) / 1000.0) + unit + " x " +
+           wxString::Format("%0.2f ", static_cast<double>(height) / 1000.0) + unit;
+}
+
+void DxfImportController::OnUnitChoice(std::int32_t index)
+{
+    if (index == -1)
+        return;
+    const std::int32_t before = model_.Options.DrawingUnit;
+    model_.Options.DrawingUnit = index;
+    wizard_->m_optionsPage->m_sizeLabel->SetLabel(GetDrawingSizeText());
+    if (index != before)
+        optionsPanel_->StartUpdateTimer();
+}
+
+void DxfImportController::OnToOriginChanged(bool on)
+{
+    const bool before = model_.Options.MoveToOrigin;
+    model_.Options.MoveToOrigin = on;
+    wizard_->m_optionsPage->m_sizeLabel->SetLabel(GetDrawingSizeText());
+    if (on != before)
+        optionsPanel_->StartUpdateTimer();
+}
+
+std::vector<Halvorn::Path> DxfImportController::GetScaledDrawingPaths()
+{
+    const Halvorn::Transformation scaling = Halvorn::DxfImportModel::MakeScaling(model_.ComputeScale());
+    std::vector<Halvorn::Path> result;
+    for (const Halvorn::Path& path : model_.Layers[L"Layer0"])
+        result.push_back(Halvorn::TransformPathCopy(scaling, path));
+    return result;
+}

@@ -1,0 +1,166 @@
+// Leaving the options page: the recognition run under a progress dialog
+// that can be cancelled, its failures, and the lists and page order it
+// leaves behind.
+#include "DxfImport/DxfImportController.h"
+
+#include "dlgOther/Import/DxfImportOptionsPanel.h"
+#include "dlgOther/Import/DxfImportPages.h"
+#include "dlgOther/Import/DxfImportWizard.h"
+#include "dlgOther/Import/ImportLists.h"
+#include "dlgOther/Import/PathCanvas.h"
+
+#include "Other/Hooks.h"
+#include "Support/Goof.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+#include <boost/signals2/connection.hpp>
+
+namespace {
+
+// The progress dialog of one run, gone with the block that made it.
+class RunProgress {
+public:
+    RunProgress(wxWindow* parent, wxProgressDialog*& slot) : slot_(slot)
+    {
+        slot_ = new wxProgressDialog(wxGetTranslation(L"Import Fortschrittsanzeige"), wxGetTranslation(L"Starte..."),
+                                     100, parent, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_SMOOTH);
+    }
+    ~RunProgress()
+    {
+        delete slot_;
+        slot_ = nullptr;
+    }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+private:
+    wxProgressDialog*& slot_;
+};
+
+wxString FailureText(const wxString& reason)
+{
+    return wxGetTranslation(L"Der Import ist fehlgeschlagen.\n") + wxGetTranslation(L"Grund: ") + reason;
+}
+
+} // namespace
+
+bool DxfImportController::LeaveOptionsPage()
+{
+    OptionsPage* page = wizard_->m_optionsPage;
+    if (page->HasErrors()) {
+        page->ShowErrorList(true);
+        wxMessageBox(wxGetTranslation(L"Bitte beheben Sie zunächst die ungültigen Eingaben."), wxMessageBoxCaptionStr,
+                     wxOK | wxCENTRE, nullptr);
+        return false;
+    }
+    page->ShowErrorList(false);
+    const Halvorn::Transformation oldScaling = Halvorn::DxfImportModel::MakeScaling(model_.ComputeScale());
+    SyncScaleFields();
+    // Without a choice (an unrecognised unit the user did not pick) the
+    // model keeps its unit.
+    if (const int unit = optionsPanel_->m_unitChoice->GetSelection(); unit != wxNOT_FOUND)
+        model_.Options.DrawingUnit = unit;
+    const Halvorn::Transformation newScaling = Halvorn::DxfImportModel::MakeScaling(model_.ComputeScale());
+    // A drawing point stays where the options canvas showed it.
+    recognitionView_.SetTransformation(Halvorn::Transformation::Compose(
+        optionsView_.GetTransformation(),
+        Halvorn::Transformation::Compose(oldScaling, Halvorn::Transformation::Inverse(newScaling))));
+    RedrawPreviews(false);
+
+    try {
+        RunProgress progress(wizard_, progress_);
+        {
+            boost::signals2::scoped_connection reports = model_.Progress.ProgressSignal.connect(
+                [this](const wxString& message, int percent) { OnImportProgress(message, percent); });
+            model_.Run();
+            model_.Elements.GroupByDescription();
+        }
+        ReplaceTreeModel();
+        DrawChosenElements(recognitionCanvas_);
+        FillImportErrorList();
+        model_.Options.UseCrossReference = !model_.ReferenceCrosses.empty() && model_.Options.RecogniseCrosses;
+        ElementRecognitionPage* recognition = wizard_->m_recognitionPage;
+        ReferencePointPage* reference = wizard_->m_referencePage;
+        if (mode_ != OutlineOfDialog) {
+            const bool chained = mode_ == FreeContourIntoPanel || model_.Options.ImportMode == 2 ||
+                                 (model_.Options.ImportMode == 0 && model_.Options.UseCrossReference);
+            if (chained) {
+                recognition->SetNext(reference);
+                reference->SetPrev(recognition);
+            } else {
+                recognition->SetNext(nullptr);
+            }
+        }
+        FillReferenceCrossList();
+    } catch (const Halvorn::AbortError&) {
+        wxMessageBox(wxGetTranslation(L"Der Import wurde abgebrochen.\n"), wxGetTranslation(L"Abbruch"),
+                     wxOK | wxCENTRE, wizard_);
+        return false;
+    } catch (const Halvorn::Error& error) {
+        wxMessageBox(FailureText(Halvorn::JoinTexts(error, "\n")), wxGetTranslation(L"Fehler"), wxOK | wxICON_ERROR,
+                     wizard_);
+        return false;
+    } catch (const std::exception& error) {
+        wxMessageBox(FailureText(wxString(error.what(), wxConvLibc)), wxGetTranslation(L"Fehler"), wxOK | wxICON_ERROR,
+                     wizard_);
+        return false;
+    } catch (...) {
+        wxMessageBox(FailureText(wxGetTranslation(L"Unbekannter Fehler")), wxGetTranslation(L"Fehler"),
+                     wxOK | wxICON_ERROR, wizard_);
+        return false;
+    }
+    return true;
+}
+
+bool DxfImportController::OnImportProgress(const wxString& message, int percent)
+{
+    if (progress_ == nullptr)
+        return true;
+    if (progress_->WasCancelled()) {
+        model_.Progress.RequestAbort();
+    } else if (progress_->Update(std::clamp(percent, 0, 100), message)) {
+        return true;
+    }
+    progress_->Pulse(progress_->GetMessage() + " - " + wxGetTranslation(L"Abbruch, warte auf laufende Prozesse..."));
+    return false;
+}
+
+void DxfImportController::FillImportErrorList()
+{
+    errorList_->DeleteAllItems();
+    wxWindow* panel = wizard_->m_recognitionPage->m_errorPanel;
+    if (model_.Problems.empty()) {
+        errorList_->Hide();
+        panel->Layout();
+        return;
+    }
+    errorList_->Show();
+    for (const Halvorn::ImportProblem& problem : model_.Problems) {
+        wxVector<wxVariant> row;
+        row.push_back(wxVariant(Halvorn::JoinTexts(Halvorn::ProblemError(problem), "\n")));
+        errorList_->AppendItem(row);
+    }
+    panel->Layout();
+    ShowHintMessage(10014, false, wizard_);
+}
+
+void DxfImportController::FillReferenceCrossList()
+{
+    crossList_->DeleteAllItems();
+    if (model_.ReferenceCrosses.empty() || !model_.Options.RecogniseCrosses) {
+        crossList_->Hide();
+        referencePanel_->Layout();
+        return;
+    }
+    int number = 1;
+    for (const Halvorn::Point<double, 0u>& centre : model_.GetReferenceCrossPoints(true))
+        crossList_->AppendCross(number++, centre.x, centre.y);
+    crossList_->Show();
+    referencePanel_->Layout();
+}

@@ -1,0 +1,537 @@
+// The design program's one main window: a docking frame with the menu bar,
+// three toolbars, the panes (macro side bar, order data, element
+// properties, measure values, messages), the notebook of document pages (or
+// the tiled view of them) and the status bar. Every command enters through
+// its event table and is carried out on the current canvas or by a window of
+// its own; everything that asks to open something ends in CmdOpenFile. It
+// owns the web-shop client, the update check, the remembered folders of the
+// file dialogs and the queued start-up scripts, and it keeps its layout in
+// the settings store between runs.
+#pragma once
+
+#include "DxfImport/DxfImportHost.h"
+
+#include "MainWin/RecentFiles.h"
+#include "MainWin/ScriptButton.h"
+
+#include "dlgOther/Panes/TiledPanel.h"
+
+#include "Geometry/Point.h"
+#include "IO/Orders/Webshop.h"
+#include "Panel/Model/PanelSettings.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/aui/aui.h>
+#include <wx/bitmap.h>
+#include <wx/cursor.h>
+#include <wx/frame.h>
+
+class ErrorListCtrl;
+class hvnAuftragsdaten;
+class hvnCanvasPlatte;
+class hvnPanelProperty;
+class hvnSdbMacros;
+class hvnUpdaterThread;
+class NotebookEvtHandler;
+class QuickOpen;
+class StatusBar;
+class wxAuiNotebook;
+class wxAuiToolBar;
+class wxAuiToolBarEvent;
+class wxFlexGridSizer;
+class wxListEvent;
+class wxMenu;
+class wxMenuItem;
+class wxSplitterWindow;
+class wxStaticText;
+class wxTextCtrl;
+
+namespace Halvorn::PWCore {
+class Platte;
+}
+
+// A menu item whose accelerator has neither Ctrl nor Alt: a plain key that a
+// script editor needs for itself while it has the keyboard focus.
+struct PlainKeyShortcut {
+    int id = 0;
+    wxString label;      // as in the menu, with mnemonic and accelerator
+    wxString plainLabel; // mnemonic and accelerator stripped
+    int flags = 0;       // the accelerator's modifiers (wxACCEL_SHIFT at most)
+    int keyCode = 0;
+    int kind = 0; // the item's wxItemKind
+};
+
+class MainFrame : public wxFrame, public TiledPanelOwner, public DxfImportHost {
+public:
+    // The whole window: the frame, its controls, the stored layout; then
+    // the tool server (once per process). The start-up uses no parent, id
+    // 10096, an empty title, size 900 x 600 and the default frame style with
+    // wxWANTS_CHARS.
+    MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+              long style);
+    ~MainFrame() override;
+
+    // Creates the frame window named "frame", its controls and icon, and
+    // restores the stored window state of "Main" (maximized and visible
+    // when nothing is stored); the pane captions and toolbar sizes are set
+    // again after the restore.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                long style);
+    // Builds the menus, toolbars, panes, status bar and notebook in their
+    // fixed order.
+    void CreateControls();
+
+    // Makes this the program's main window (TheMainFrame) and the host of
+    // its canvases.
+    void BecomeTheMainFrame();
+
+    // --- Canvas host ------------------------------------------------------------
+    wxWindow* HostWindow() override { return this; }
+    // The status bar's field, when it has one of that number.
+    void ShowStatusText(const wxString& text, int field) override;
+    // The status bar's hint field (see SetStatusHint).
+    void ShowStatusHint(const wxString& text, const wxColour& colour) override;
+    wxMenu* GetElementContextMenu() const override;
+    // The DXF import wizard for a free contour at the point of the current
+    // panel.
+    void ImportFreeContour(const Halvorn::Point<long, 3u>& point) override;
+    // The remembered folder of slot 2.
+    wxString& DxfImportFolder() override;
+    // The canvas of the notebook's selected page; null without one.
+    hvnCanvasPlatte* SelectedDocument() const override;
+
+    // --- Menus ---------------------------------------------------------------
+    // Adds the administrator items (administrator mode) or removes the
+    // administrator-only ones, then removes the XML items without the
+    // exchange bit 0x02.
+    void SetupAdminMenuItems();
+    // Fills the plain-key list from the menu bar, depth first.
+    void CollectPlainKeyShortcuts();
+    void CollectSubmenuShortcuts(wxMenu* menu);
+    const std::vector<PlainKeyShortcut>& GetPlainKeyShortcuts() const { return plainKeys_; }
+    // Labels the ordering command by web-shop mode.
+    void UpdateOrderCommandLabel();
+
+    // --- Panes and state -------------------------------------------------------
+    // Shows the order-data pane when asked and in administrator mode, hides
+    // it otherwise.
+    void ShowOrderDataPane(bool show);
+    // Refreshes the message pane for the canvas; without one it empties the
+    // list, hides the pane and disables "Meldungsliste".
+    void UpdateErrorPane(hvnCanvasPlatte* canvas) override;
+    // Shows the measured pair of points in the measure-values pane in the
+    // display unit.
+    void UpdateMeasureValues(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
+                             std::int32_t units) override;
+    // "Platewright" (translated), in administrator mode " 6.6.2 b", then
+    // " [name]" for a document name.
+    void SetFrameTitle(const wxString& documentName) override;
+    // Gives the page of the window (a canvas) its display name as tab text;
+    // nothing for null or a window that is no page.
+    void UpdatePageTitle(wxWindow* page) override;
+
+    // --- Command states --------------------------------------------------------
+    // Sets every menu item, element context-menu item, toolbar tool and the
+    // status bar's unit and grid fields from the notebook's selected page,
+    // which it makes the current canvas (none without a selected page).
+    // Does nothing while it runs already or while the window is being
+    // destroyed.
+    void UpdateCommandStates() override;
+    // Whether a refresh of the command states runs.
+    bool IsRefreshingCommandStates() const { return refreshing_; }
+    // The labels of the plain-key items with (true) or without their
+    // accelerators; with refresh also the snap keys.
+    void SetAcceleratorLabels(bool withKeys, bool refresh) override;
+    // Shows the coordinate-input toolbar and maps the keys 1 to 4 to it
+    // while the current document places an element or sets its origin.
+    void UpdateSnapAccelerators(bool withKeys);
+    // Called with true by a canvas that receives the keyboard focus, with
+    // false while a script editor has it.
+    void SetAcceleratorsWanted(bool wanted) override;
+    // The engraving shape tool 10152 shows (3 line, 4 rectangle, 5 ellipse).
+    int GetEngravingShape() const { return engravingShape_; }
+    // The script buttons of the scripts file by tool id (11400, 11401, ...).
+    const std::map<int, ScriptButton>& GetScriptButtons() const { return scriptButtons_; }
+
+    // --- Remembered folders ---------------------------------------------------
+    // Reads every entry of the settings group "/Paths" into the map (slot:
+    // the number of the entry's name, 0 for a name without one).
+    void LoadRememberedFolders();
+    // Writes every remembered folder as "/Paths/<slot>".
+    void SaveRememberedFolders();
+    // The folders of the file dialogs by slot: 2 DXF drawings, 3 HPGL files,
+    // 4 graphics files; other slots are kept as they were read.
+    std::map<int, wxString>& RememberedFolders() { return folders_; }
+
+    // --- Conversions --------------------------------------------------------------
+    // Turns the drill holes and rectangular cut-outs of the current panel's
+    // selection (the members of selected groups included) into pockets of
+    // the depth in micrometres, as one undo step, and selects the pockets;
+    // the elements that cannot become pockets stay and are listed in the
+    // element error dialog. Nothing without a current canvas. Throws
+    // Halvorn::Bug "Still need to check if this is correct!" when the
+    // pockets cannot be selected.
+    void ConvertCutoutsToPockets(std::int32_t depth);
+    // Turns the pockets of the current panel's selection (the members of
+    // selected groups included) into through holes or cut-outs by their
+    // shape, as one undo step, and selects them. Nothing without a current
+    // canvas.
+    void ConvertPocketsToCutouts();
+
+    // --- Document pages ---------------------------------------------------------
+    // A new page for the panel under the name, selected and focused, zoomed
+    // to the whole panel; the canvas. Throws Halvorn::Bug "Panel is not
+    // supposed to be null." for an empty panel.
+    hvnCanvasPlatte* AddCanvasPage(const wxString& name, bool untitled,
+                                   const std::shared_ptr<Halvorn::PWCore::Platte>& panel) override;
+    // A new panel from the presets with its outline, after the outline's
+    // dialog; empty when the dialog was cancelled.
+    std::shared_ptr<Halvorn::PWCore::Platte> CreateNewPanel();
+    // A new page that loads the panel file or order reference; the canvas,
+    // or null when the load failed (it has told the user why) and the page
+    // is gone again.
+    virtual hvnCanvasPlatte* OpenDocument(const wxString& text, bool untitled);
+    // Closes the page without asking; the closed-page handling follows.
+    void ClosePage(wxWindow* page) override;
+    // Returns to the notebook, then offers every page but the one to keep
+    // for closing (each modified one asks whether to save) and closes those
+    // that agree; whether every page asked agreed.
+    bool CloseAllDocuments(hvnCanvasPlatte* keep);
+    // The canvas of the notebook's selected page, or null.
+    hvnCanvasPlatte* GetSelectedCanvas() const override { return selectedCanvas_; }
+    void SetSelectedCanvas(hvnCanvasPlatte* canvas) override { selectedCanvas_ = canvas; }
+    // The number the next "Unbenannt%d.plw" is made from, less one.
+    static int UntitledCount();
+
+    // The view options every new panel starts from: those of a new panel
+    // until the options dialog changes them.
+    Halvorn::PWCore::PanelSettings& NewPanelPresets() override { return presets_; }
+
+    // --- Document area ------------------------------------------------------------
+    // Shows every open document as a tile, newest first, with the active
+    // page's tile marked; nothing without documents or when it is shown.
+    void ShowTiledView();
+    // Back from the tiled view to the notebook; nothing in the notebook view.
+    void ApplyViewMode() override;
+    bool IsTiledViewShown() const { return tiledView_; }
+    hvnTiledPanel* GetTiledPanel() const { return tiledPanel_; }
+    void BeginBusyCursor() override;
+    void EndBusyCursor() override;
+    // Selects the page of the last canvas that shows the panel; nothing when
+    // none does.
+    void SelectPanelPage(const Halvorn::PWCore::Platte* panel) override;
+    // The next page (the first after the last), the previous page (the last
+    // before the first); nothing without pages.
+    void SelectNextPage() override;
+    void SelectPreviousPage() override;
+    // The revision, lowered while an open document shows that revision of
+    // the order position; may be 0 or below.
+    int FindFreeRevision(int orderNumber, int position, int revision) const override;
+
+    // --- Opening ---------------------------------------------------------------------
+    // Everything that asks to open something ends here, one argument at a
+    // time: the window commands "--tile-windows", "--close-open-files" and
+    // "--lower-window"; "--eval-file=<script>" (run in the paste pad, or
+    // before the event loop runs queued for RunPendingScripts); a whole
+    // order (every position of it), an order position or a panel file, each
+    // focused when a page shows it and otherwise opened through the queue of
+    // pending opens. A failed order retrieval is logged as an error and
+    // opens nothing. An empty text does nothing.
+    void CmdOpenFile(const wxString& text);
+    // Opens the line of the held order ("PLW:" with "T[<level>]" for a test
+    // order, the order number, "/" and the line, "#" and the revision when
+    // it is above 0).
+    void OpenOrderPosition(int line, int testLevel, int revision) override;
+    // Whether an open document shows the file (the same file, however it is
+    // spelled; a relative name counts from the working folder) and has
+    // unsaved changes.
+    bool IsOpenFileModified(const wxString& path) const;
+    // The open canvas that shows the file, or null.
+    hvnCanvasPlatte* FindCanvasOfFile(const wxString& path) const;
+    const std::deque<wxString>& GetPendingOpens() const { return pendingOpens_; }
+    // Each path of an open dialog, in order: a script (ending ".pwjs" in any
+    // case) runs in the paste pad, a DXF drawing (".dxf") goes to the DXF
+    // import, anything else to CmdOpenFile.
+    void OpenSelectedPaths(const wxArrayString& paths);
+    // Opens "PLW:" followed by the text with the order-data pane busy;
+    // nothing for an empty text.
+    void OpenOrderNumber(const wxString& text);
+    // The position keys (1 to 9, 10 for the keypad 0): position n x 10 of
+    // the held order, or the same position plus 100 when the current
+    // document shows position n x 10 (+ k x 100) and the order has the next
+    // one; nothing without held lines or without the position.
+    void OpenPositionByKey(int n) override;
+    // --- Recent files -------------------------------------------------------------
+    // Puts the path at the front of the recent files, stores them in
+    // "/RecentFiles/" and fills "&Erneut öffnen" again.
+    void AddRecentFile(const wxString& path) override;
+    const RecentFiles& GetRecentFiles() const { return recentFiles_; }
+    // Reads the recent files from the settings store and fills the submenu.
+    void LoadRecentFiles();
+    const std::vector<wxString>& GetPendingScripts() const { return pendingScripts_; }
+
+    // --- Start-up ---------------------------------------------------------------
+    // Starts the update check when it is switched on and administrator mode
+    // is off.
+    void StartUpdateCheck();
+    // Runs the queued scripts in the paste pad, in order, and empties the
+    // queue.
+    void RunPendingScripts();
+    // The one-time question whether to order through the web shop from now
+    // on (never in administrator mode); with web-shop mode already on it is
+    // only marked as answered.
+    void OfferWebshopMode();
+    // Opens the paste pad (once; an open one is raised) and runs the script
+    // file in it; nothing for an empty path.
+    void EvalScriptFile(const wxString& path);
+
+    // --- Closing ------------------------------------------------------------------
+    // Closes only when no script runs, every page agreed to close, the script
+    // manager agreed and no STEP/GLB export runs; only then stores the
+    // layout and the remembered folders.
+    void OnClose(wxCloseEvent& event);
+
+    // --- The handlers of the event table -------------------------------------------
+    // Window events.
+    void OnDropFiles(wxDropFilesEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    // Refreshes the command states, the current page's tab and the title.
+    void OnActivate(wxActivateEvent& event);
+    // Takes the check mark off "Meldungsliste" when the error pane closes.
+    void OnPaneClose(wxAuiManagerEvent& event);
+    void OnErrorListSelect(wxListEvent& event);
+
+    // Documents and files.
+    void OnFileNew(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnImportDxf(wxCommandEvent& event);
+    void OnCloseDocument(wxCommandEvent& event);
+    void OnCloseAll(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnExportXml(wxCommandEvent& event);
+    void OnOpenXml(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnPanelProperties(wxCommandEvent& event);
+    void OnCalculatePrice(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnQuickOpen(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+
+    // Editing.
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnRepeat(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnResizePanel(wxCommandEvent& event);
+    void OnFileCollection(wxCommandEvent& event);
+    void OnSpecialProcessings(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void OnScripting(wxCommandEvent& event);
+
+    // The selection.
+    void OnSelectByType(wxCommandEvent& event);
+    void OnMoveSelection(wxCommandEvent& event);
+    void OnResizeSelection(wxCommandEvent& event);
+    void OnRotateSelection(wxCommandEvent& event);
+    void OnMirrorSelection(wxCommandEvent& event);
+    void OnAlignDistribute(wxCommandEvent& event);
+    void OnAlignSelectionToGrid(wxCommandEvent& event);
+    void OnGroup(wxCommandEvent& event);
+    void OnUngroup(wxCommandEvent& event);
+    void OnUngroupAll(wxCommandEvent& event);
+    void OnCreateMacroElement(wxCommandEvent& event);
+    void OnCombineWithOutline(wxCommandEvent& event);
+    void OnCombineToNewElement(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnEditSelection(wxCommandEvent& event);
+    void OnCutoutToPocket(wxCommandEvent& event);
+    void OnPocketToCutout(wxCommandEvent& event);
+    void OnProductionPriority(wxCommandEvent& event);
+    void OnProductionFlag(wxCommandEvent& event);
+    void OnProductionHelperMode(wxCommandEvent& event);
+    void OnApplyUnitsToAll(wxCommandEvent& event);
+    void OnUnits(wxCommandEvent& event);
+
+    // The view.
+    void OnZoomOverview(wxCommandEvent& event);
+    void OnZoomNaturalSize(wxCommandEvent& event);
+    void OnShowReferencePoints(wxCommandEvent& event);
+    void OnOutlineMode(wxCommandEvent& event);
+    void OnShowHelpElements(wxCommandEvent& event);
+    void OnShowOnlyHelpElements(wxCommandEvent& event);
+    void OnAntiAlias(wxCommandEvent& event);
+    void OnEngravingCheck(wxCommandEvent& event);
+    void OnClearDxfPreviewCache(wxCommandEvent& event);
+    void OnRefreshWarnings(wxCommandEvent& event);
+    void OnSnapToGrid(wxCommandEvent& event);
+    void OnShowGrid(wxCommandEvent& event);
+    void OnHalveGrid(wxCommandEvent& event);
+    void OnDoubleGrid(wxCommandEvent& event);
+    void OnTogglePropertyPane(wxCommandEvent& event);
+    void OnToggleMacroPane(wxCommandEvent& event);
+    void OnToggleErrorList(wxCommandEvent& event);
+    void OnToggleOrderDataPane(wxCommandEvent& event);
+    void OnForceStandardView(wxCommandEvent& event);
+    void OnView3D(wxCommandEvent& event);
+    // The notebook, or the tiled view when the notebook is shown.
+    void OnToggleTiledView(wxCommandEvent& event);
+
+    // The element tools and the canvas tools: the element tool table puts
+    // the current canvas into insertion of its element type.
+    void OnToolSelect(wxCommandEvent& event);
+    void OnEngravingTool(wxCommandEvent& event);
+    void OnEngravingToolDropDown(wxAuiToolBarEvent& event);
+    void OnZoomTool(wxCommandEvent& event);
+    void OnMeasureTool(wxCommandEvent& event);
+    void OnOriginTool(wxCommandEvent& event);
+    void OnCoordinateInputMode(wxCommandEvent& event);
+    void InsertSystemHoles(wxCommandEvent& event);
+    void OnInsertSystemHoles(wxCommandEvent& event);
+
+    // Ordering and the web shop.
+    void OnStartOrdering(wxCommandEvent& event);
+    void OnOrderCurrentPanel(wxCommandEvent& event);
+    void OnOrderAllPanels(wxCommandEvent& event);
+    void OnWebshopProgress(wxCommandEvent& event);
+    void OnWebshopCleanup(wxCommandEvent& event);
+    void OnWebshopReset(wxCommandEvent& event);
+
+    // Help.
+    void OnHelp(wxCommandEvent& event);
+    void OnFaq(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnUpdateCheckResult(wxCommandEvent& event);
+
+    // --- Accessors ------------------------------------------------------------------
+    Halvorn::WebshopAccess& GetWebshop() { return webshop_; }
+    wxAuiManager& GetAuiManager() override { return aui_; }
+    wxAuiNotebook* GetNotebook() const { return notebook_; }
+    hvnAuftragsdaten* GetOrderDataPane() const override { return orderData_; }
+    // The caption of the order-data pane, the layout updated.
+    void SetOrderDataCaption(const wxString& caption);
+    hvnSdbMacros* GetMacroSideBar() const { return macros_; }
+    hvnPanelProperty* GetPropertyPane() const { return properties_; }
+    ErrorListCtrl* GetErrorList() const override { return errorList_; }
+    StatusBar* GetStatusBarOfFrame() const { return statusBar_; }
+    wxAuiToolBar* GetMainToolbar() const { return mainToolbar_; }
+    wxAuiToolBar* GetScriptToolbar() const { return scriptToolbar_; }
+    wxAuiToolBar* GetSnapToolbar() const { return snapToolbar_; }
+    wxMenu* GetEngravingShapeMenu() const { return engravingShapeMenu_; }
+    hvnUpdaterThread* GetUpdateThread() const { return updateThread_; }
+    bool HidesLoadProgressBar() const { return hideLoadProgressBar_; }
+
+protected:
+    // Two steps, for windows that derive from the main window: the members
+    // first, then Build with the constructor's arguments.
+    MainFrame();
+    void Build(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+               long style);
+
+private:
+    void CreateMenuBar();
+    void CreateToolbars();
+    // The buttons of the scripts file "Skripte" in the configuration folder.
+    void CreateScriptButtons();
+    void CreatePanes();
+    void CreateMeasurePane();
+    void LoadEngravingBitmaps();
+    void AddToolbarPane(wxAuiToolBar* toolbar, const wxString& name, int position);
+    void SetPaneCaptions(const wxString& measureCaption);
+    void CheckPdfLibrary();
+    // Destroys the direct item of the menu with the id (with its submenu);
+    // nothing when the menu has none.
+    static void RemoveMenuItem(wxMenu* menu, int id);
+    // The pending opens, front first, each as a new page.
+    void DrainPendingOpens();
+    // A whole order: every held line as its order position.
+    void OpenWholeOrder(int orderNumber, int testLevel);
+    // The canvas loaded from exactly the order reference, or null.
+    hvnCanvasPlatte* FindCanvasOfReference(const wxString& reference) const;
+    // Runs the script of the button: from the user's script folder, else
+    // the program's ("Das Skript konnte nicht gefunden werden: %s" when
+    // neither has it), at most 1 MiB read as UTF-8; then the current canvas
+    // is repainted.
+    void OnToolScriptClick(wxCommandEvent& event);
+
+    wxAuiManager aui_;
+
+    wxMenu* fileMenu_ = nullptr;
+    wxMenu* editMenu_ = nullptr;
+    wxMenu* selectionMenu_ = nullptr;
+    wxMenu* viewMenu_ = nullptr;
+    wxMenu* insertMenu_ = nullptr;
+    wxMenu* helpMenu_ = nullptr;
+    wxMenuItem* orderDataItem_ = nullptr;
+    wxAuiToolBar* mainToolbar_ = nullptr;
+    wxAuiToolBar* scriptToolbar_ = nullptr;
+    wxAuiToolBar* snapToolbar_ = nullptr;
+
+    hvnSdbMacros* macros_ = nullptr;
+    hvnAuftragsdaten* orderData_ = nullptr;
+    hvnPanelProperty* properties_ = nullptr;
+    wxSplitterWindow* measureSplitter_ = nullptr;
+    wxPanel* measurePanel_ = nullptr;
+    wxFlexGridSizer* measureGrid_ = nullptr;
+    // Distance, angle, DX and DY: label, value and unit of each.
+    wxStaticText* measureLabels_[4] = {};
+    wxTextCtrl* measureValues_[4] = {};
+    wxStaticText* measureUnits_[4] = {};
+    ErrorListCtrl* errorList_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
+
+    hvnCanvasPlatte* selectedCanvas_ = nullptr;
+    bool acceleratorLabels_ = true;
+    std::vector<PlainKeyShortcut> plainKeys_;
+
+    wxMenu* engravingShapeMenu_ = nullptr;
+    wxBitmap engravingBitmaps_[6]; // line, rectangle, ellipse; then their disabled forms
+    int engravingShape_ = 3;       // 3 line, 4 rectangle, 5 ellipse
+    std::map<int, ScriptButton> scriptButtons_;
+
+    Halvorn::PWCore::PanelSettings presets_{};
+    std::map<int, wxString> folders_;
+    wxAuiNotebook* notebook_ = nullptr;
+    NotebookEvtHandler* notebookHandler_ = nullptr;
+    bool tiledView_ = false;
+    hvnTiledPanel* tiledPanel_ = nullptr;
+    wxCursor rememberedCursor_;
+    hvnUpdaterThread* updateThread_ = nullptr;
+    int printOptions_ = 0;
+    // The quick-open dialog, made at its first use and kept.
+    QuickOpen* quickOpen_ = nullptr;
+    bool refreshing_ = false;
+    bool acceleratorsWanted_ = false;
+    bool hideLoadProgressBar_ = false;
+    std::vector<wxString> pendingScripts_;
+    std::deque<wxString> pendingOpens_;
+    Halvorn::WebshopAccess webshop_;
+    RecentFiles recentFiles_;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The program's main window; null until the start-up has shown it, and again
+// once it is destroyed.
+extern MainFrame* TheMainFrame;
+
+// A script editor got (false) or lost (true) the keyboard focus: the main
+// window's plain-key labels and snap keys follow; nothing without a main
+// window. The main window installs it as the script editors' focus handler.
+void SetScriptEditorFocus(bool acceleratorsWanted);
+
+// The element context menu of the document canvases, made by the main
+// window and deleted with it; null without a main window.
+extern wxMenu* ElementContextMenu;

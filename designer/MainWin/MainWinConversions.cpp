@@ -1,0 +1,94 @@
+// The conversions of the element context menu: drill holes and rectangular
+// cut-outs into pockets of a depth, pockets back into holes and cut-outs.
+#include "MainWin/MainWin.h"
+
+#include "Canvas/CanvasPlatte.h"
+
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Panes/ElementErrorDlg.h"
+#include "dlgOther/Tools/PlanePresetPresenter.h"
+#include "dlgOther/Tools/PlanePresetView.h"
+
+#include "Panel/Model/ElementMessage.h"
+#include "Panel/Model/ErrorReference.h"
+#include "Panel/Platte.h"
+#include "Support/Goof.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/intl.h>
+
+namespace {
+
+// A refused conversion as the message of its element.
+Halvorn::PWCore::ElementMessage MessageOf(const Halvorn::PWCore::ErrorReference& error)
+{
+    return {error.GetPanel(), error.GetElementIds(), Halvorn::PWCore::SubjectIsElement{}, &error.GetDef(),
+            error.GetText()};
+}
+
+} // namespace
+
+void MainFrame::ConvertCutoutsToPockets(std::int32_t depth)
+{
+    if (CurrentCanvas == nullptr)
+        return;
+    hvnCanvasPlatte* canvas = CurrentCanvas;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
+    const std::vector<Halvorn::PWCore::Element*> flattened =
+        Halvorn::PWCore::CollectSelectedElements(panel->GetSelection());
+    std::vector<Halvorn::PWCore::ErrorReference> refused;
+    const std::vector<Halvorn::PWCore::Element*> pockets = panel->ConvertHolesToPockets(flattened, depth, refused);
+    try {
+        panel->SetSelection(pockets);
+    } catch (...) {
+        throw Halvorn::Bug("Still need to check if this is correct!", wxString());
+    }
+    canvas->PanelChanged(false);
+    if (refused.empty())
+        return;
+    Halvorn::PWCore::MessageList messages;
+    for (const Halvorn::PWCore::ErrorReference& error : refused)
+        messages.push_back(MessageOf(error));
+    ElementErrorDlg dialog(
+        nullptr, WinId::ElementErrorDialog, wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),
+        wxDefaultPosition, wxDefaultSize,
+        wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
+    dialog.ShowErrors(messages, *panel, false, false);
+}
+
+void MainFrame::ConvertPocketsToCutouts()
+{
+    if (CurrentCanvas == nullptr)
+        return;
+    hvnCanvasPlatte* canvas = CurrentCanvas;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
+    const std::vector<Halvorn::PWCore::Element*> flattened =
+        Halvorn::PWCore::CollectSelectedElements(panel->GetSelection());
+    panel->SetSelection(panel->ConvertPocketsToHoles(flattened));
+    canvas->PanelChanged(false);
+}
+
+// The depth from the pocket depth dialog, in the panel's unit.
+void MainFrame::OnCutoutToPocket(wxCommandEvent&)
+{
+    if (CurrentCanvas == nullptr)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    Halvorn::PWGui::PlanePresetPresenter presenter(panel->GetThickness(), panel->GetSettings().Units);
+    std::int64_t depth = 0;
+    {
+        Halvorn::PWGui::PlanePresetView view(this, &presenter);
+        if (view.ShowModal() != wxID_OK)
+            return;
+        depth = presenter.GetDepthMicrons();
+    }
+    ConvertCutoutsToPockets(static_cast<std::int32_t>(depth));
+}
+
+void MainFrame::OnPocketToCutout(wxCommandEvent&)
+{
+    ConvertPocketsToCutouts();
+}

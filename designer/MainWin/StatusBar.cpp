@@ -1,0 +1,284 @@
+#include "MainWin/StatusBar.h"
+
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/MainWin.h"
+
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/ContextMenus.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
+
+#include "Other/LengthUnits.h"
+#include "Panel/Model/PanelSettings.h"
+#include "Panel/Platte.h"
+
+#include <array>
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+StatusBar* TheStatusBar = nullptr;
+
+namespace {
+
+struct GridPreset {
+    long spacing; // micrometres
+    LengthUnit unit;
+};
+
+constexpr std::array<GridPreset, 9> GridPresets{{
+    {250, UnitMillimeter},
+    {500, UnitMillimeter},
+    {1000, UnitMillimeter},
+    {2000, UnitMillimeter},
+    {2500, UnitMillimeter},
+    {254, UnitInch},
+    {635, UnitInch},
+    {1270, UnitInch},
+    {2540, UnitInch},
+}};
+
+void PopUpOnBar(StatusBar& bar, wxMenu& menu, const wxPoint& where)
+{
+    bar.PopupMenu(&menu, where);
+}
+
+} // namespace
+
+StatusBar::MenuOpener& StatusBar::Opener()
+{
+    static MenuOpener opener = &PopUpOnBar;
+    return opener;
+}
+
+StatusBar::StatusBar(wxFrame* parent, wxWindowID id) : wxStatusBar(parent, id, wxSTB_DEFAULT_STYLE, "statusBar")
+{
+    SetFieldsCount(5);
+    CreateGridMenu();
+    arrow_ = LoadResourceBitmap("Images/DropDownArrow.png");
+    const int arrowWidth = arrow_.IsOk() ? arrow_.GetWidth() : 0;
+
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    const auto width = [&dc](const char* text) { return dc.GetTextExtent(text).GetWidth(); };
+    // Measured, never shown: the grid template untranslated.
+    const int widths[5] = {
+        width("X(9999,99), Y(9999,99)") + 10,
+        width("mm") + arrowWidth + 10,
+        width("DX(9999,99), DY(9999,99)") + 10,
+        width("Gitter: Benutzer...") + arrowWidth + 10,
+        -1,
+    };
+    SetStatusWidths(5, widths);
+    hintPosition_ = widths[0] + widths[1] + widths[2] + widths[3] + 45;
+
+    unitsMenu_ = CreateUnitsMenu();
+
+    for (const int arrowId : {GridArrowId, UnitArrowId}) {
+        auto* arrow = new wxStaticBitmap(this, arrowId, arrow_, wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
+        arrow->Bind(wxEVT_MOTION, &StatusBar::OnMouseMotion, this);
+        arrow->Bind(wxEVT_LEFT_DOWN, &StatusBar::OnLeftDown, this);
+        arrow->Bind(wxEVT_ENTER_WINDOW, &StatusBar::OnArrowEnter, this);
+    }
+    PlaceArrows();
+
+    pointerOnArrow_ = false;
+    const int heightOfM = dc.GetTextExtent("M").GetHeight();
+    hint_ = new wxStaticText(this, wxID_ANY, wxString(), wxPoint(hintPosition_, (GetClientSize().y - heightOfM) / 2),
+                             wxDefaultSize, 0, "staticText");
+    hint_->Show();
+
+    Bind(wxEVT_MOTION, &StatusBar::OnMouseMotion, this);
+    Bind(wxEVT_LEFT_DOWN, &StatusBar::OnLeftDown, this);
+    Bind(wxEVT_LEAVE_WINDOW, &StatusBar::OnMouseLeave, this);
+    Bind(wxEVT_SIZE, &StatusBar::OnSize, this);
+}
+
+StatusBar::~StatusBar()
+{
+    delete gridMenu_;
+    delete unitsMenu_;
+}
+
+void StatusBar::CreateGridMenu()
+{
+    gridMenu_ = new wxMenu;
+    for (std::size_t n = 0; n < GridPresets.size(); ++n)
+        gridMenu_->AppendCheckItem(
+            GridPresetFirst + static_cast<int>(n),
+            FormatLength(GridPresets[n].unit, static_cast<std::int32_t>(GridPresets[n].spacing), true), wxString());
+    gridMenu_->AppendSeparator();
+    gridMenu_->AppendCheckItem(GridUser, _("Benutzer..."), wxString());
+    gridMenu_->AppendCheckItem(GridOff, _("Aus"), wxString());
+    gridMenu_->Bind(wxEVT_MENU, &StatusBar::OnGridMenu, this, GridPresetFirst, GridOff);
+}
+
+void StatusBar::PlaceArrows()
+{
+    wxWindow* gridArrow = FindWindow(GridArrowId);
+    wxWindow* unitArrow = FindWindow(UnitArrowId);
+    if (gridArrow == nullptr || unitArrow == nullptr)
+        return;
+    const wxSize arrowSize = arrow_.IsOk() ? arrow_.GetSize() : wxSize(0, 0);
+    wxRect field;
+    GetFieldRect(GridField, field);
+    const int y = arrow_.IsOk() ? field.y + (field.height - arrowSize.y) / 2 : field.y + field.height / 2;
+    gridArrow->Move(field.x + field.width - 1 - arrowSize.x, y);
+    GetFieldRect(UnitField, field);
+    unitArrow->Move(field.x + field.width - 1 - arrowSize.x, y);
+}
+
+void StatusBar::OnSize(wxSizeEvent&)
+{
+    PlaceArrows();
+}
+
+void StatusBar::HighlightField(int field)
+{
+    const int target = field == UnitField || field == GridField ? field : -1;
+    if (target == highlighted_)
+        return;
+    int styles[5];
+    for (int i = 0; i < 5; ++i)
+        styles[i] = i == target ? wxSB_RAISED : wxSB_NORMAL;
+    SetStatusStyles(5, styles);
+    highlighted_ = target;
+}
+
+void StatusBar::HitTest(wxMouseEvent& event)
+{
+    if (inactive_) {
+        HighlightField(-1);
+        return;
+    }
+    if (event.GetId() == GridArrowId) {
+        HighlightField(GridField);
+        return;
+    }
+    if (event.GetId() == UnitArrowId) {
+        HighlightField(UnitField);
+        return;
+    }
+    pointerOnArrow_ = false;
+    for (int i = 0; i < 5; ++i) {
+        wxRect field;
+        if (GetFieldRect(i, field) && field.Contains(event.GetPosition())) {
+            HighlightField(i);
+            return;
+        }
+    }
+}
+
+void StatusBar::OnMouseMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    HitTest(event);
+}
+
+void StatusBar::OnLeftDown(wxMouseEvent& event)
+{
+    if (inactive_)
+        return;
+    event.Skip();
+    HitTest(event);
+    pointerOnArrow_ = false;
+    ClickField(highlighted_);
+}
+
+void StatusBar::ClickField(int field)
+{
+    if (inactive_ || (field != GridField && field != UnitField))
+        return;
+    wxRect rect;
+    GetFieldRect(field, rect);
+    Opener()(*this, field == GridField ? *gridMenu_ : *unitsMenu_, rect.GetTopLeft());
+    HighlightField(-1);
+}
+
+void StatusBar::OnMouseLeave(wxMouseEvent&)
+{
+    // The pointer went onto an arrow: the highlight stays.
+    if (!pointerOnArrow_ && highlighted_ != -1) {
+        const int styles[5] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
+        SetStatusStyles(5, styles);
+        highlighted_ = -1;
+    }
+    pointerOnArrow_ = false;
+}
+
+void StatusBar::OnArrowEnter(wxMouseEvent& event)
+{
+    if (inactive_) {
+        HighlightField(-1);
+        return;
+    }
+    HighlightField(event.GetId() == GridArrowId ? GridField : UnitField);
+    event.Skip();
+    pointerOnArrow_ = true;
+}
+
+void StatusBar::OnGridMenu(wxCommandEvent& event)
+{
+    ApplyGridCommand(event.GetId());
+    event.Skip();
+}
+
+void StatusBar::ApplyGridCommand(int id)
+{
+    if (CurrentCanvas == nullptr)
+        return;
+    Halvorn::PWCore::PanelSettings& settings = CurrentCanvas->GetPanel()->GetSettings();
+    if (id >= GridPresetFirst && id < GridPresetFirst + static_cast<int>(GridPresets.size())) {
+        const long spacing = GridPresets[static_cast<std::size_t>(id - GridPresetFirst)].spacing;
+        settings.GridSize.x = spacing;
+        settings.GridSize.y = spacing;
+        settings.GridOffset.x = 0;
+        settings.GridOffset.y = 0;
+        settings.GridOn = true;
+        CurrentCanvas->RecalcAndRefresh();
+    } else if (id == GridOff) {
+        settings.GridOn = !settings.GridOn;
+    } else if (id == GridUser && TheMainFrame != nullptr) {
+        wxCommandEvent none;
+        TheMainFrame->OnOptions(none);
+    }
+    if (TheMainFrame != nullptr)
+        TheMainFrame->UpdateCommandStates();
+}
+
+void StatusBar::UpdateGridAndUnit(const Halvorn::PWCore::PanelSettings* settings)
+{
+    if (settings == nullptr) {
+        // Before the first document the fields stay empty.
+        if (!inactive_) {
+            SetStatusText(_("Gitter: "), GridField);
+            SetStatusText(wxString(), UnitField);
+        }
+        inactive_ = true;
+        return;
+    }
+    inactive_ = false;
+    int chosen = GridUser;
+    if (!settings->GridOn) {
+        chosen = GridOff;
+    } else if (settings->GridSize.x == settings->GridSize.y && settings->GridOffset.x == 0 &&
+               settings->GridOffset.y == 0) {
+        for (std::size_t n = 0; n < GridPresets.size(); ++n) {
+            if (GridPresets[n].spacing == settings->GridSize.x) {
+                chosen = GridPresetFirst + static_cast<int>(n);
+                break;
+            }
+        }
+    }
+    SetStatusText(_("Gitter: ") + wxMenuItem::GetLabelText(gridMenu_->GetLabel(chosen)), GridField);
+    for (int id = GridPresetFirst; id <= GridOff; ++id)
+        gridMenu_->Check(id, id == chosen);
+    SetStatusText(settings->Units == 0 ? wxString("mm") : wxString(" \""), UnitField);
+    if (settings->Units == 0)
+        unitsMenu_->Check(Cmd::UnitMillimetre, true);
+    else if (settings->Units == 1)
+        unitsMenu_->Check(Cmd::UnitInch, true);
+}

@@ -1,8 +1,0 @@
-#include "StartModelExport.h"
-
-#include "StepExports.h"
-
-void StartModelExport(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& path, bool step)
-{
-    Halvorn::PWCore::StepExportHelper::Launch(parent, std::move(panel), path, step);
-}

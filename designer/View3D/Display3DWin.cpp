@@ -1,0 +1,259 @@
+#include "View3D/Display3DWin.h"
+
+#include "View3D/DeferredRelease.h"
+#include "View3D/OCC3DFrame.h"
+
+#include "Other/Hooks.h"
+#include "Other/WindowState.h"
+#include "Panel/PanelDisplayManager.h"
+#include "Support/Goof.h"
+
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+namespace Halvorn::PWCore {
+
+wxDEFINE_EVENT(EVT_3DWIN_ANSWER, wxCommandEvent);
+wxDEFINE_EVENT(EVT_3DWIN_ERROR, wxCommandEvent);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Display3DWin, wxEvtHandler)
+    EVT_COMMAND(wxID_ANY, EVT_3DWIN_ANSWER, Display3DWin::OnAnswerEvent)
+    EVT_COMMAND(wxID_ANY, EVT_3DWIN_ERROR, Display3DWin::OnErrorEvent)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+const wxString& FailedBuildText()
+{
+    return wxGetTranslation(L"Während der Berechnung der 3D-Darstellung ist ein Fehler aufgetreten!");
+}
+
+constexpr long FrameStyle = wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX;
+
+} // namespace
+
+std::list<OpenView>& OpenViews()
+{
+    static std::list<OpenView> views;
+    return views;
+}
+
+void Display3DWinAnswer::Answer(BuildResult& result, const BuildProgress& progress)
+{
+    std::lock_guard lock(mutex_);
+    if (owner_ == nullptr)
+        return;
+    progress_ = progress;
+    result_.flags = result.flags;
+    result_.scene = result.scene;
+    result_.shape = result.shape;
+    result_.hints = std::move(result.hints);
+    result.hints.clear();
+    result_.uncut = result.uncut;
+    owner_->QueueEvent(new wxCommandEvent(EVT_3DWIN_ANSWER));
+}
+
+void Display3DWinAnswer::Detach()
+{
+    std::lock_guard lock(mutex_);
+    owner_ = nullptr;
+}
+
+void Display3DWinError::OnError(const wxString& message)
+{
+    std::lock_guard lock(mutex_);
+    if (owner_ == nullptr)
+        return;
+    auto* event = new wxCommandEvent(EVT_3DWIN_ERROR);
+    event->SetClientData(new wxString(message.Clone()));
+    owner_->QueueEvent(event);
+}
+
+void Display3DWinError::Detach()
+{
+    std::lock_guard lock(mutex_);
+    owner_ = nullptr;
+}
+
+Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName)
+    : context_(std::make_shared<ViewContext>(ViewContext{std::move(registry), nullptr}))
+{
+    frame_ =
+        new OCC3DFrame(parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500), FrameStyle);
+    answer_ = std::make_shared<Display3DWinAnswer>(this);
+    error_ = std::make_shared<Display3DWinError>(this);
+    builder_ = std::make_shared<Model3dBuilder>(answer_, error_, true);
+    firstAnswerPending_ = true;
+    RestoreWindowState(frame_, stateName, nullptr, false, false, wxSize(600, 500));
+    try {
+        frame_->SetViewContext(context_);
+    } catch (...) {
+        error_->Detach();
+        answer_->Detach();
+        DeferredRelease::HandOver(std::move(builder_));
+        DeferredRelease::StartLast();
+        frame_->Destroy();
+        frame_ = nullptr;
+        throw;
+    }
+    context_->builder = builder_.get();
+    context_->registry->Add({builder_.get(), false});
+}
+
+Display3DWin::~Display3DWin()
+{
+    if (error_)
+        error_->Detach();
+    if (answer_)
+        answer_->Detach();
+    if (builder_) {
+        DeferredRelease::HandOver(builder_);
+        error_.reset();
+        answer_.reset();
+        builder_.reset();
+        DeferredRelease::StartLast();
+    }
+    context_.reset();
+}
+
+void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
+                        const wxString& displayName)
+{
+    if (registry == nullptr)
+        return;
+    if (Display* existing = registry->FindModelBuilder()) {
+        registry->Redraw(*existing);
+        RaiseViews(registry->panel);
+        return;
+    }
+    std::shared_ptr<Display3DWin> view;
+    try {
+        view = std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1));
+    } catch (const Halvorn::Goof& goof) {
+        wxLogError("%s", goof.Message());
+        ShowMessageBox(FailedBuildText(), "Message", wxOK | wxCENTRE);
+        return;
+    }
+    wxSafeYield();
+    OpenViews().push_back({view.get(), view});
+    SetPanelTitle(registry->panel, displayName);
+    registry->Redraw(*view->builder_);
+    view->frame_->Show(true);
+    // The greeting with the mouse and keys, unless the user switched it off.
+    view->frame_->ShowQuickInfo(false);
+}
+
+void Display3DWin::SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name)
+{
+    for (const OpenView& open : OpenViews())
+        if (open.view->context_->registry->panel == panel && open.view->frame_->GetStatusBar() != nullptr)
+            open.view->frame_->GetStatusBar()->SetStatusText(" " + name, 1);
+}
+
+void Display3DWin::RaiseViews(const std::shared_ptr<Platte>& panel)
+{
+    try {
+        for (const OpenView& open : OpenViews())
+            if (open.view->context_->registry->panel == panel)
+                open.view->frame_->Raise();
+    } catch (...) {
+    }
+}
+
+void Display3DWin::ApplyOptionsToAll(const Win3DOptions& options)
+{
+    try {
+        for (const OpenView& open : OpenViews())
+            open.view->frame_->Canvas()->ApplyOptions(options, -1);
+    } catch (...) {
+    }
+}
+
+void Display3DWin::CloseView(const ViewContext& context, bool closeFrame)
+{
+    if (context.registry != nullptr && context.builder != nullptr)
+        context.registry->Remove({context.builder, false});
+    unsigned position = 1;
+    auto& views = OpenViews();
+    for (auto it = views.begin(); it != views.end(); ++it, ++position) {
+        if (!(*it->view->context_ == context))
+            continue;
+        OCC3DFrame* frame = it->view->frame_;
+        if (position <= 5)
+            SaveWindowState(frame, wxString::Format("3D-%u", position), nullptr);
+        if (closeFrame && !frame->IsBeingDeleted())
+            frame->Close(false);
+        views.erase(it);
+        return;
+    }
+}
+
+void Display3DWin::OnAnswerEvent(wxCommandEvent&)
+{
+    frame_->RemoveShapes();
+    try {
+        ShowAnswer();
+    } catch (...) {
+        // Whatever went wrong while showing, the program goes on: the view
+        // closes and the user is told.
+        wxLogError("Shape can not be rendered!");
+        frame_->Close(false);
+        ShowMessageBox(FailedBuildText(), "Message", wxOK | wxCENTRE);
+    }
+}
+
+void Display3DWin::ShowAnswer()
+{
+    if (!answer_)
+        return;
+    std::vector<std::int32_t> hints;
+    {
+        std::lock_guard lock(answer_->mutex_);
+        BuildResult& result = answer_->result_;
+        OciCanvas* canvas = frame_->Canvas();
+        const bool complete = (result.flags & AnswerFlags::AnswerComplete) != 0;
+        if (result.flags != AnswerFlags::AnswerComplete)
+            canvas->SetCursorMode(1);
+        if (wxStatusBar* status = frame_->GetStatusBar())
+            status->SetStatusText(complete
+                                      ? wxString()
+                                      : " " + wxString::Format(wxGetTranslation("%d von %d Elementen wurden erstellt."),
+                                                               static_cast<int>(answer_->progress_.done),
+                                                               static_cast<int>(answer_->progress_.total)),
+                                  0);
+        canvas->ShowScene(result.scene);
+        if (complete)
+            canvas->SetCursorMode(2);
+        if (firstAnswerPending_) {
+            frame_->SetFocus();
+            canvas->InitialView();
+            firstAnswerPending_ = false;
+        }
+        // Each hint once, though later events show the same result again.
+        if (complete) {
+            hints.assign(result.hints.begin(), result.hints.end());
+            result.hints.clear();
+        }
+    }
+    // The hints are modal: shown without the answer's lock, so that answers
+    // arriving meanwhile neither block the builder nor this thread.
+    for (std::int32_t hint : hints)
+        ShowHintMessage(hint, false, nullptr);
+}
+
+void Display3DWin::OnErrorEvent(wxCommandEvent& event)
+{
+    std::unique_ptr<wxString> message(static_cast<wxString*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (message != nullptr)
+        ShowMessageBox(*message, "Message", wxOK | wxCENTRE);
+    frame_->Close(false);
+}
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,121 @@
+// The 3D views of the open panels: each view's controller ties its window
+// to a progressive model builder registered (inactive) in the panel view,
+// takes the builder's answers and errors over to the GUI thread and shows
+// them. The program-wide list of open views lives here.
+#pragma once
+
+#include "Model3D/BuildAnswers.h"
+#include "Model3D/Model3dBuilder.h"
+#include "dlgOther/View3D/Win3DOptions.h"
+
+#include <list>
+#include <memory>
+#include <mutex>
+
+#include <wx/event.h>
+
+namespace Halvorn::PWCore {
+
+class OCC3DFrame;
+class PanelDisplayManager;
+class Platte;
+class Display3DWin;
+
+// What a controller shares with its window: the panel view and the view's
+// builder (not owned).
+struct ViewContext {
+    std::shared_ptr<PanelDisplayManager> registry;
+    Model3dBuilder* builder = nullptr;
+    friend bool operator==(const ViewContext&, const ViewContext&) = default;
+};
+
+// The builder's answers, kept until the GUI thread shows them: only the last
+// one.
+class Display3DWinAnswer : public VirtualAnswer {
+public:
+    explicit Display3DWinAnswer(Display3DWin* owner) : owner_(owner) {}
+    // Keeps the progress and the result (its hints taken over) and queues an
+    // answer event to the owner; nothing once detached.
+    void Answer(BuildResult& result, const BuildProgress& progress) override;
+    void Detach();
+
+private:
+    friend class Display3DWin;
+    Display3DWin* owner_;
+    std::mutex mutex_;
+    BuildProgress progress_;
+    BuildResult result_;
+};
+
+// The builder's failures, queued to the owner as error events.
+class Display3DWinError : public VirtualOnError {
+public:
+    explicit Display3DWinError(Display3DWin* owner) : owner_(owner) {}
+    void OnError(const wxString& message) override;
+    void Detach();
+
+private:
+    Display3DWin* owner_;
+    std::mutex mutex_;
+};
+
+wxDECLARE_EVENT(EVT_3DWIN_ANSWER, wxCommandEvent);
+wxDECLARE_EVENT(EVT_3DWIN_ERROR, wxCommandEvent);
+
+class Display3DWin : public wxEvtHandler {
+public:
+    // Makes the window (hidden, its state restored under the name, 600 × 500
+    // when none is stored), the builder, sets the window up and registers
+    // the builder inactive in the panel view. Throws when the window's
+    // viewer cannot start (the window is destroyed then).
+    Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName);
+    // Detaches the callbacks and hands the builder to DeferredRelease.
+    ~Display3DWin() override;
+
+    // The "3D-Ansicht" command: rebuilds and raises the panel view's 3D view
+    // when it has one; otherwise opens one ("3D-%zu" of the open views plus
+    // 1), titles it with the display name, mints the panel into its builder
+    // and shows it. A viewer that cannot start is logged and boxed; no view
+    // is left behind then.
+    static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
+                     const wxString& displayName);
+    // Status field 1 of every view of the panel: " " and the name.
+    static void SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name);
+    // Raises every view of the panel.
+    static void RaiseViews(const std::shared_ptr<Platte>& panel);
+    // Applies the options to every view's canvas, without refitting.
+    static void ApplyOptionsToAll(const Win3DOptions& options);
+    // The builder leaves the panel view; the view's window state is saved
+    // under "3D-<position>" for positions 1 to 5, the window closed when
+    // asked (and not being deleted), and the view dropped.
+    static void CloseView(const ViewContext& context, bool closeFrame);
+
+    OCC3DFrame* Frame() const { return frame_; }
+    const std::shared_ptr<ViewContext>& Context() const { return context_; }
+
+    void OnAnswerEvent(wxCommandEvent& event);
+    void OnErrorEvent(wxCommandEvent& event);
+
+private:
+    void ShowAnswer();
+
+    std::shared_ptr<ViewContext> context_;
+    OCC3DFrame* frame_ = nullptr;
+    std::shared_ptr<Display3DWinAnswer> answer_;
+    std::shared_ptr<Display3DWinError> error_;
+    std::shared_ptr<Model3dBuilder> builder_;
+    bool firstAnswerPending_ = true;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// One open view and its owner.
+struct OpenView {
+    Display3DWin* view;
+    std::shared_ptr<Display3DWin> owner;
+};
+
+// The open 3D views in the order of opening; GUI thread only.
+std::list<OpenView>& OpenViews();
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,364 @@
+#include "View3D/OCC3DFrame.h"
+
+#include "View3D/Display3DWin.h"
+
+#include "Panel/PanelDisplayManager.h"
+#include "Support/Goof.h"
+#include "UI/HelpController.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/ContextMenus.h"
+#include "dlgOther/View3D/DisplayOptions3DPanel.h"
+#include "dlgOther/Common/HintDialog.h"
+#include "dlgOther/Common/MessageDlg.h"
+#include "dlgOther/Common/MessageSuppression.h"
+#include "dlgOther/Common/ResourceBitmaps.h"
+
+#include <Graphic3d_Camera.hxx>
+
+#include <wx/checkbox.h>
+#include <wx/statusbr.h>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+namespace Tool {
+constexpr int Bar = 10141;
+constexpr int Refresh = 10331;
+constexpr int Right = 10301;
+constexpr int Left = 10302;
+constexpr int Upper = 10303;
+constexpr int Lower = 10304;
+constexpr int Front = 10305;
+constexpr int Rear = 10306;
+constexpr int Initial = 10307;
+constexpr int Parallel = 10308;
+constexpr int Perspective = 10309;
+constexpr int Settings = 10311;
+} // namespace Tool
+
+constexpr int QuickInfoHint = 10011;
+const char* const HelpTopic = "plw_Tools_Assistance_3Dview";
+
+struct ToolRow {
+    int id; // 0: a separator
+    const wchar_t* tip;
+    const char* image;
+    wxItemKind kind;
+};
+
+const ToolRow ToolRows[] = {
+    {Tool::Refresh, L"Ansicht aktualisieren", "Refresh", wxITEM_NORMAL},
+    {0, nullptr, nullptr, wxITEM_NORMAL},
+    {Tool::Front, L"Vorderseite", "Frontside", wxITEM_NORMAL},
+    {Tool::Rear, L"Rückseite", "Rearside", wxITEM_NORMAL},
+    {Tool::Left, L"Stirnseite links", "Leftside", wxITEM_NORMAL},
+    {Tool::Right, L"Stirnseite rechts", "Rightside", wxITEM_NORMAL},
+    {Tool::Upper, L"Stirnseite oben", "Upperside", wxITEM_NORMAL},
+    {Tool::Lower, L"Stirnseite unten", "Lowerside", wxITEM_NORMAL},
+    {Tool::Initial, L"Initialansicht erzwingen", "InitialView", wxITEM_NORMAL},
+    {0, nullptr, nullptr, wxITEM_NORMAL},
+    {Tool::Parallel, L"Parallelperspektive", "ParallelView", wxITEM_CHECK},
+    {Tool::Perspective, L"Fluchtpunktperspektive", "CentralView", wxITEM_CHECK},
+    {0, nullptr, nullptr, wxITEM_NORMAL},
+    {Cmd::HelpMenu3D, L"Hilfe", "Help", wxITEM_NORMAL},
+    {0, nullptr, nullptr, wxITEM_NORMAL},
+    {Tool::Settings, L"Anzeigeoptionen", "BGColor", wxITEM_NORMAL},
+    {0, nullptr, nullptr, wxITEM_NORMAL},
+};
+
+// The standard view of a tool: 1 right, 2 left, 3 top, 4 bottom end, 5
+// front, 6 rear.
+int StandardViewOf(int tool)
+{
+    switch (tool) {
+    case Tool::Right:
+        return 1;
+    case Tool::Left:
+        return 2;
+    case Tool::Upper:
+        return 3;
+    case Tool::Lower:
+        return 4;
+    case Tool::Front:
+        return 5;
+    default:
+        return 6;
+    }
+}
+
+} // namespace
+
+wxIMPLEMENT_CLASS(OCC3DFrame, wxFrame);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(OCC3DFrame, wxFrame)
+    EVT_MENU(Tool::Refresh, OCC3DFrame::OnRefresh)
+    EVT_MENU_RANGE(Tool::Right, Tool::Rear, OCC3DFrame::OnStandardView)
+    EVT_MENU(Tool::Initial, OCC3DFrame::OnInitialView)
+    EVT_MENU(Tool::Parallel, OCC3DFrame::OnProjection)
+    EVT_MENU(Tool::Perspective, OCC3DFrame::OnProjection)
+    EVT_MENU(Cmd::HelpMenu3D, OCC3DFrame::OnHelpMenu)
+    EVT_MENU(Cmd::Help3D, OCC3DFrame::OnHelp)
+    EVT_MENU(Cmd::ShortInfo3D, OCC3DFrame::OnQuickInfo)
+    EVT_MENU(Cmd::Faq, OCC3DFrame::OnFaq)
+    EVT_MENU(Tool::Settings, OCC3DFrame::OnSettings)
+    EVT_KEY_DOWN(OCC3DFrame::OnKeyDown)
+    EVT_MOUSE_EVENTS(OCC3DFrame::OnMouse)
+    EVT_CLOSE(OCC3DFrame::OnClose)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+OCC3DFrame::OCC3DFrame() : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT))
+{
+}
+
+OCC3DFrame::OCC3DFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                       long style)
+    : OCC3DFrame()
+{
+    Create(parent, id, title, pos, size, style);
+}
+
+OCC3DFrame::~OCC3DFrame()
+{
+    manager_->UnInit();
+    if (context_ != nullptr) {
+        const ViewContext context = *context_;
+        Display3DWin::CloseView(context, false);
+    }
+    delete helpMenu_;
+    delete manager_;
+    context_.reset();
+    if (hint_ != nullptr)
+        hint_->Destroy();
+}
+
+bool OCC3DFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                        long style)
+{
+    wxFrame::Create(parent, id, title, pos, size, style, "frame");
+    SetIcon(GetAppIcon("Platewright"));
+    CreateControls();
+    Centre(wxBOTH);
+    return true;
+}
+
+void OCC3DFrame::CreateControls()
+{
+    manager_->SetManagedWindow(this);
+    toolbar_ = new wxAuiToolBar(this, Tool::Bar, wxDefaultPosition, wxDefaultSize, 0);
+    toolbar_->SetMargins(0, 0, -1, -1);
+    for (const ToolRow& row : ToolRows) {
+        if (row.id == 0)
+            toolbar_->AddSeparator();
+        else
+            toolbar_->AddTool(row.id, wxString(),
+                              LoadResourceBitmap(wxString("Images/Toolbar/3D/") + row.image + ".png"), wxNullBitmap,
+                              row.kind, wxGetTranslation(row.tip), wxString(), nullptr);
+    }
+    toolbar_->Realize();
+    manager_->AddPane(toolbar_, wxAuiPaneInfo()
+                                    .Name("Pane1")
+                                    .ToolbarPane()
+                                    .Layer(10)
+                                    .Top()
+                                    .TopDockable(true)
+                                    .BottomDockable(false)
+                                    .LeftDockable(false)
+                                    .RightDockable(false)
+                                    .CaptionVisible(false)
+                                    .CloseButton(false)
+                                    .DestroyOnClose(false)
+                                    .Resizable(false)
+                                    .Floatable(false)
+                                    .Movable(false)
+                                    .Gripper(true));
+
+    canvas_ = new OciCanvas(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel");
+    manager_->AddPane(canvas_, wxAuiPaneInfo()
+                                   .Name("Pane2")
+                                   .CentrePane()
+                                   .BestSize(520, 400)
+                                   .MinSize(400, 300)
+                                   .CaptionVisible(false)
+                                   .CloseButton(false)
+                                   .DestroyOnClose(false)
+                                   .Resizable(true)
+                                   .Floatable(false)
+                                   .Movable(false));
+
+    statusBar_ = new wxStatusBar(this, 10004, wxSTB_SIZEGRIP, "statusBar");
+    statusBar_->SetFieldsCount(2);
+    SetStatusBar(statusBar_);
+    manager_->Update();
+    helpMenu_ = Create3DHelpMenu();
+}
+
+void OCC3DFrame::SetViewContext(std::shared_ptr<ViewContext> context)
+{
+    context_ = std::move(context);
+    try {
+        canvas_->InitViewer();
+        canvas_->ApplyOptions(GlobalWin3DOptions, -1);
+        Show();
+        UpdateProjectionTools();
+    } catch (...) {
+        DestroyChildren();
+        canvas_ = nullptr;
+        toolbar_ = nullptr;
+        statusBar_ = nullptr;
+        throw Halvorn::Error("Model3dWindow: Error in initialization");
+    }
+}
+
+void OCC3DFrame::RemoveShapes()
+{
+    if (canvas_ != nullptr)
+        canvas_->RemoveShapes();
+}
+
+void OCC3DFrame::UpdateViewer()
+{
+    if (canvas_ != nullptr)
+        canvas_->UpdateViewer();
+}
+
+void OCC3DFrame::UpdateProjectionTools()
+{
+    if (canvas_ == nullptr || toolbar_ == nullptr)
+        return;
+    const std::int32_t projection = canvas_->GetOptions().projectionMode;
+    toolbar_->ToggleTool(Tool::Parallel, projection == 0);
+    toolbar_->ToggleTool(Tool::Perspective, projection == 1);
+    toolbar_->Refresh();
+}
+
+void OCC3DFrame::RefreshModel()
+{
+    if (canvas_ != nullptr)
+        canvas_->SetCursorMode(1);
+    if (context_ != nullptr && context_->registry != nullptr && context_->builder != nullptr)
+        context_->registry->Redraw(*context_->builder);
+}
+
+void OCC3DFrame::ShowQuickInfo(bool force)
+{
+    auto replace = [this](hvnMessageDlg* hint) {
+        if (hint_ != nullptr)
+            hint_->Destroy();
+        hint_ = hint;
+    };
+    replace(CreateHintDialog(QuickInfoHint, false, HelpTopic, this));
+    if (hint_ == nullptr && force) {
+        EnableHint(QuickInfoHint);
+        replace(CreateHintDialog(QuickInfoHint, false, HelpTopic, this));
+        if (hint_ != nullptr && hint_->GetCheckBox() != nullptr)
+            hint_->GetCheckBox()->SetValue(true);
+    }
+    if (hint_ != nullptr) {
+        hint_->Move(GetPosition() + wxPoint(100, 100));
+        hint_->Show();
+    }
+}
+
+void OCC3DFrame::OnRefresh(wxCommandEvent&)
+{
+    RefreshModel();
+}
+
+void OCC3DFrame::OnStandardView(wxCommandEvent& event)
+{
+    if (canvas_ != nullptr && !canvas_->View().IsNull())
+        Halvorn::ViewNavigator::SetStandardView(canvas_->View(), StandardViewOf(event.GetId()));
+}
+
+void OCC3DFrame::OnInitialView(wxCommandEvent&)
+{
+    if (canvas_ != nullptr)
+        canvas_->InitialView();
+}
+
+void OCC3DFrame::OnProjection(wxCommandEvent& event)
+{
+    if (canvas_ != nullptr)
+        canvas_->SetProjection(event.GetId() == Tool::Parallel ? Graphic3d_Camera::Projection_Orthographic
+                                                               : Graphic3d_Camera::Projection_Perspective);
+    UpdateProjectionTools();
+}
+
+void OCC3DFrame::OnHelpMenu(wxCommandEvent&)
+{
+    if (helpMenu_ != nullptr)
+        PopupMenu(helpMenu_);
+}
+
+void OCC3DFrame::OnHelp(wxCommandEvent&)
+{
+    if (GlobalHelpController != nullptr)
+        GlobalHelpController->OpenContext(HelpTopic);
+}
+
+void OCC3DFrame::OnFaq(wxCommandEvent& event)
+{
+    // The main window answers it: command events stop at a top-level
+    // window, so the frame hands it over.
+    if (wxWindow* parent = GetParent())
+        parent->GetEventHandler()->ProcessEvent(event);
+}
+
+void OCC3DFrame::OnQuickInfo(wxCommandEvent&)
+{
+    ShowQuickInfo(true);
+}
+
+void OCC3DFrame::OnSettings(wxCommandEvent&)
+{
+    if (canvas_ == nullptr)
+        return;
+    DisplayOptions3DPanel* dialog = nullptr;
+    try {
+        dialog =
+            new DisplayOptions3DPanel(this, 18500, wxGetTranslation("Einstellungen 3D-Ansicht"), wxDefaultPosition,
+                                      wxSize(400, 500), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        dialog->Options()->SetValues(canvas_->GetOptions());
+        if (dialog->ShowModal() == wxID_OK) {
+            const Win3DOptions values = dialog->Options()->GetValues();
+            if (dialog->Options()->GetCheck(Options3DId::AsDefault)) {
+                GlobalWin3DOptions = values;
+                SaveDisplayOptions3D();
+                Display3DWin::ApplyOptionsToAll(values);
+            }
+            canvas_->ApplyOptions(values, -1);
+            UpdateProjectionTools();
+        }
+    } catch (...) {
+        // The command ends here, without a message.
+    }
+    if (dialog != nullptr)
+        dialog->Destroy();
+}
+
+void OCC3DFrame::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_F5)
+        RefreshModel();
+    else if (canvas_ != nullptr && canvas_->Navigator() != nullptr)
+        canvas_->Navigator()->OnKey(event);
+    UpdateProjectionTools();
+    event.Skip();
+}
+
+void OCC3DFrame::OnMouse(wxMouseEvent& event)
+{
+    if (canvas_ != nullptr && canvas_->Navigator() != nullptr)
+        canvas_->Navigator()->OnMouse(event);
+    event.Skip();
+}
+
+void OCC3DFrame::OnClose(wxCloseEvent&)
+{
+    Destroy();
+}
+
+} // namespace Halvorn::PWCore

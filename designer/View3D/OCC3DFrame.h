@@ -1,0 +1,85 @@
+// The window that shows the 3D model of one panel: a toolbar (refresh, the
+// six standard views, the initial view, the two projections, help and the
+// display options), the 3D canvas and a status bar of two fields (progress,
+// the panel's name). Its controller fills the canvas with the builder's
+// scenes; the window turns the camera, rebuilds the model on F5 and edits
+// its own display options.
+#pragma once
+
+#include "dlgOther/View3D/OciCanvas.h"
+
+#include <memory>
+
+#include <wx/aui/aui.h>
+#include <wx/aui/auibar.h>
+#include <wx/frame.h>
+
+class hvnMessageDlg;
+class wxStatusBar;
+
+namespace Halvorn::PWCore {
+
+struct ViewContext;
+
+class OCC3DFrame : public wxFrame {
+public:
+    OCC3DFrame();
+    OCC3DFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+               long style);
+    // Takes the view off its panel view and the list of open views (saving
+    // its window state there).
+    ~OCC3DFrame() override;
+
+    // Creates the hidden window with its icon and controls, centred.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                long style);
+    void CreateControls();
+
+    // Keeps the context, sets up the canvas's viewer with GlobalWin3DOptions
+    // and shows the window. A failure destroys the children and throws
+    // Halvorn::Error "Model3dWindow: Error in initialization".
+    void SetViewContext(std::shared_ptr<ViewContext> context);
+
+    // The canvas drops every presentation.
+    void RemoveShapes();
+    // The canvas updates and redraws its viewer.
+    void UpdateViewer();
+    // The two projection tools mirror the canvas's camera.
+    void UpdateProjectionTools();
+    // The busy cursor, and the panel minted again into the view's builder.
+    void RefreshModel();
+    // The quick-info hint 10011 beside the window; with force also after the
+    // user switched it off (its box then shown ticked).
+    void ShowQuickInfo(bool force);
+
+    OciCanvas* Canvas() const { return canvas_; }
+    wxAuiToolBar* ToolBar() const { return toolbar_; }
+    hvnMessageDlg* QuickInfo() const { return hint_; }
+
+private:
+    void OnRefresh(wxCommandEvent& event);
+    void OnStandardView(wxCommandEvent& event);
+    void OnInitialView(wxCommandEvent& event);
+    void OnProjection(wxCommandEvent& event);
+    void OnHelpMenu(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnQuickInfo(wxCommandEvent& event);
+    void OnFaq(wxCommandEvent& event);
+    void OnSettings(wxCommandEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    hvnMessageDlg* hint_ = nullptr;
+    std::shared_ptr<ViewContext> context_;
+    wxAuiManager* manager_ = nullptr;
+    wxAuiToolBar* toolbar_ = nullptr;
+    OciCanvas* canvas_ = nullptr;
+    wxMenu* helpMenu_ = nullptr;
+    wxStatusBar* statusBar_ = nullptr;
+
+    wxDECLARE_CLASS(OCC3DFrame);
+    wxDECLARE_EVENT_TABLE();
+};
+
+} // namespace Halvorn::PWCore

@@ -1,0 +1,8 @@
+#include "View3D/StartModelExport.h"
+
+#include "View3D/StepExports.h"
+
+void StartModelExport(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& path, bool step)
+{
+    Halvorn::PWCore::StepExportHelper::Launch(parent, std::move(panel), path, step);
+}

@@ -1,0 +1,6 @@
+#include "dlgOther/Common/ProgramVersion.h"
+
+wxString ProgramVersionWithPlatform()
+{
+    return wxString(ProgramVersion) + "+" + PW_BUILD_PLATFORM;
+}

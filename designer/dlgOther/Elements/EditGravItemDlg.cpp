@@ -1,0 +1,236 @@
+// The engraved shape dialog: its controls, layout and tables.
+#include "dlgOther/Elements/EditGravItemDlg.h"
+
+#include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Elements/EngravingControls.h"
+#include "dlgOther/Elements/PreviewPanel.h"
+
+#include "Other/SpinCtrlDbl.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace Gv = GravItemDialogId;
+namespace Id = ElementDialogId;
+namespace Ec = EngravingControlId;
+
+wxIMPLEMENT_DYNAMIC_CLASS(hvnEditGravItemDlg, hvnEditElementDlg);
+
+namespace {
+
+const PropertyControlRow PropertyControls[] = {
+    {Gv::Shape, L"Shape"},
+    {Gv::Fill, L"Fill"},
+    {Gv::Width, L"Width"},
+    {Gv::Height, L"Height"},
+    {Gv::Length, L"Length"},
+    {Gv::CornerR, L"CornerR"},
+    {Gv::Angle, L"Angle"},
+    {Gv::Color, L"Color"},
+    {Gv::LineWidth, L"LineWidth"},
+    {Gv::LineWidthTool, L"LineWTool"},
+    {Id::Tool, L"Tool"},
+    {Id::AutoTool, L"AutoTool"},
+    {Ec::MillAfterwards, L"MillAfterwards"},
+    {Ec::ReverseSide, L"ReverseSide"},
+    {Gv::HelpElement, L"HelpElement"},
+    {Gv::EngraveMode, L"ElemEngraving"},
+    {-1, nullptr},
+};
+
+const DependencyRow Dependencies[] = {
+    {{Id::AutoTool, Id::Tool, Gv::LineWidthTool, Gv::LineWidth, Ec::MillAfterwards, -1}},
+    {{Id::Tool, Gv::LineWidth, Ec::MillAfterwards, -1}},
+    {{Gv::LineWidthTool, Id::Tool, Id::AutoTool, Gv::LineWidth, Ec::MillAfterwards, -1}},
+    {{Gv::LineWidth, Id::Tool, Ec::MillAfterwards, -1}},
+    {{Gv::Shape, Id::AllControls, -1}},
+    {{Id::Unit, Id::AllControls, -1}},
+    {{-1}},
+};
+
+// The size rows follow their properties; on uncoated material a disabled
+// "Nach der Oberflächenveredelung fräsen" is hidden too.
+const VisibilityRow CoatedVisibility[] = {
+    {{Gv::Fill, Gv::Width, -1}},           {{Gv::Length, Gv::Length, -1}},       {{Gv::LengthLabel, Gv::Length, -1}},
+    {{Gv::Width, Gv::Width, -1}},          {{Gv::WidthLabel, Gv::Width, -1}},    {{Gv::Height, Gv::Height, -1}},
+    {{Gv::HeightLabel, Gv::Height, -1}},   {{Gv::HeightUnit, Gv::Height, -1}},   {{Gv::CornerR, Gv::CornerR, -1}},
+    {{Gv::CornerRLabel, Gv::CornerR, -1}}, {{Gv::CornerRUnit, Gv::CornerR, -1}}, {{-1}},
+};
+
+const VisibilityRow UncoatedVisibility[] = {
+    {{Gv::Fill, Gv::Width, -1}},
+    {{Gv::Length, Gv::Length, -1}},
+    {{Gv::LengthLabel, Gv::Length, -1}},
+    {{Gv::Width, Gv::Width, -1}},
+    {{Gv::WidthLabel, Gv::Width, -1}},
+    {{Gv::Height, Gv::Height, -1}},
+    {{Gv::HeightLabel, Gv::Height, -1}},
+    {{Gv::HeightUnit, Gv::Height, -1}},
+    {{Gv::CornerR, Gv::CornerR, -1}},
+    {{Gv::CornerRLabel, Gv::CornerR, -1}},
+    {{Gv::CornerRUnit, Gv::CornerR, -1}},
+    {{Ec::MillAfterwards, Ec::MillAfterwards, -1}},
+    {{-1}},
+};
+
+wxString T(const wchar_t* text)
+{
+    return wxGetTranslation(text);
+}
+
+wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
+{
+    return new wxStaticText(parent, id, text);
+}
+
+wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, int width, double minimum = 0, double maximum = 1000000,
+                           double step = -1)
+{
+    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition,
+                             parent->ConvertDialogToPixels(wxSize(width, -1)), wxTE_PROCESS_ENTER, minimum, maximum, 0,
+                             step, 2, "wxSpinCtrlDbl");
+}
+
+wxComboBox* Choice(wxWindow* parent, int id)
+{
+    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY);
+}
+
+} // namespace
+
+hvnEditGravItemDlg::hvnEditGravItemDlg()
+{
+    Init();
+}
+
+hvnEditGravItemDlg::hvnEditGravItemDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                       const wxPoint& position, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, position, size, style);
+}
+
+bool hvnEditGravItemDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+                                const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    hvnEditElementDlg::Create(parent, id, caption, position, size, style, "dialogBox");
+    CreateControls();
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    // A message of two lines never changes the layout.
+    if (wxWindow* line = FindWindow(Id::MessageLine))
+        line->SetMinSize(line->GetSize());
+    return true;
+}
+
+void hvnEditGravItemDlg::CreateControls()
+{
+    const int border = ConvertDialogToPixels(wxSize(3, 0)).x;
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(columns, 1, wxGROW | wxALL, 0);
+
+    auto* grid = new wxFlexGridSizer(14, 2, 0, 0);
+    grid->AddGrowableCol(1);
+    columns->Add(grid, 0, wxALIGN_TOP | wxALL, 0);
+    const auto cell = [&](std::initializer_list<wxWindow*> windows) {
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        for (wxWindow* window : windows)
+            sizer->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        grid->Add(sizer, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 0);
+    };
+    const auto label = [&](wxWindow* window) {
+        if (window == nullptr)
+            grid->AddSpacer(1);
+        else
+            grid->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    };
+    wxArrayString units;
+    units.Add(T(L"Millimeter"));
+    units.Add(T(L"Zoll"));
+
+    label(Label(this, T(L"&Typ:")));
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(Choice(this, Gv::Shape), 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        auto* fill = new wxCheckBox(this, Gv::Fill, T(L"Fl\u00e4che f\u00fcllen"));
+        fill->SetValue(false);
+        row->Add(fill, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        grid->Add(row, 0, wxGROW | wxALL, 0);
+    }
+    {
+        // The length of a line and the width of the other shapes share a
+        // row: only one of them is shown.
+        auto* labels = new wxBoxSizer(wxHORIZONTAL);
+        wxStaticText* lengthLabel = Label(this, T(L"L\u00e4nge:"), Gv::LengthLabel);
+        lengthLabel->Hide();
+        labels->Add(lengthLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        labels->Add(Label(this, T(L"&Breite:"), Gv::WidthLabel), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        grid->Add(labels, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+        wxSpinCtrlDbl* length = NumberField(this, Gv::Length, 46);
+        length->Hide();
+        cell({NumberField(this, Gv::Width, 35), length,
+              new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY)});
+    }
+    label(Label(this, T(L"H&\u00f6he:"), Gv::HeightLabel));
+    cell({NumberField(this, Gv::Height, 35), Label(this, units[0], Gv::HeightUnit)});
+    label(Label(this, T(L"&Eckenradius:"), Gv::CornerRLabel));
+    cell({NumberField(this, Gv::CornerR, 35), Label(this, units[0], Gv::CornerRUnit)});
+    label(Label(this, T(L"Dreh&winkel:")));
+    cell({NumberField(this, Gv::Angle, 35, -360, 360, 15), Label(this, T(L"Grad"), Gv::AngleUnit)});
+    label(Label(this, T(L"&Linienbreite:"), Gv::LineWidthLabel));
+    cell({NumberField(this, Gv::LineWidth, 35), Label(this, units[0], Gv::LineWidthUnit)});
+    label(nullptr);
+    auto* lineTool = new wxCheckBox(this, Gv::LineWidthTool, T(L"Werkzeugdurchmesser"));
+    lineTool->SetValue(false);
+    cell({lineTool});
+    label(Label(this, T(L"Ausleg&farbe:")));
+    grid->Add(Choice(this, Gv::Color), 1, wxGROW | wxALL, border);
+    label(Label(this, T(L"Werk&zeug:")));
+    grid->Add(Choice(this, Id::Tool), 1, wxGROW | wxALL, border);
+    label(nullptr);
+    auto* autoTool = new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen"));
+    autoTool->SetValue(false);
+    cell({autoTool});
+    label(nullptr);
+    cell({CreateMillAfterwardsBox(this)});
+    label(nullptr);
+    cell({CreateReverseSideBox(this)});
+    label(nullptr);
+    cell({CreateHelpElementBox(this, Gv::HelpElement)});
+    label(CreateEngraveModeLabel(this));
+    grid->Add(Choice(this, Gv::EngraveMode), 1, wxGROW | wxALL, border);
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    columns->Add(right, 1, wxGROW | wxALL, border);
+    right->Add(Label(this, T(L"Vorschau:")), 0, wxALIGN_LEFT | wxALL, border);
+    const wxSize previewSize = ConvertDialogToPixels(wxSize(150, 150));
+    auto* preview = new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, previewSize, wxSUNKEN_BORDER, "panel");
+    preview->SetBackgroundColour(*wxWHITE);
+    preview->SetMinSize(previewSize);
+    right->Add(preview, 1, wxSHAPED | wxALIGN_CENTER_HORIZONTAL | wxALL, border);
+
+    top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, border);
+    top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxALL, border);
+}
+
+const PropertyControlRow* hvnEditGravItemDlg::GetPropertyControlTable() const
+{
+    return PropertyControls;
+}
+
+const DependencyRow* hvnEditGravItemDlg::GetDependencyTable() const
+{
+    return Dependencies;
+}
+
+const VisibilityRow* hvnEditGravItemDlg::GetVisibilityTable() const
+{
+    return EditedPanelHasCoating(element) ? CoatedVisibility : UncoatedVisibility;
+}

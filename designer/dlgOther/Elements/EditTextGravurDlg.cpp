@@ -1,0 +1,219 @@
+// The text engraving dialog: its controls, layout and tables.
+#include "dlgOther/Elements/EditTextGravurDlg.h"
+
+#include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Elements/EngravingControls.h"
+#include "dlgOther/Elements/PreviewPanel.h"
+
+#include "Other/SpinCtrlDbl.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace Tg = TextGravurDialogId;
+namespace Id = ElementDialogId;
+namespace Ec = EngravingControlId;
+
+wxIMPLEMENT_DYNAMIC_CLASS(hvnEditTextGravurDlg, hvnEditElementDlg);
+
+namespace {
+
+const PropertyControlRow PropertyControls[] = {
+    {Tg::Text, L"Text"},
+    {Tg::FontSize, L"FHeight"},
+    {Tg::SerialInfo, L"SerialInfo"},
+    {Tg::XScale, L"X-Scale"},
+    {Tg::LineDist, L"LineDist"},
+    {Tg::Slant, L"Slant"},
+    {Tg::Font, L"Font"},
+    {Tg::Color, L"Color"},
+    {Tg::Align, L"Align"},
+    {Tg::VAlign, L"VAlign"},
+    {Tg::Angle, L"Angle"},
+    {Id::Tool, L"Tool"},
+    {Id::AutoTool, L"AutoTool"},
+    {Ec::MillAfterwards, L"MillAfterwards"},
+    {Ec::ReverseSide, L"ReverseSide"},
+    {Tg::HelpElement, L"HelpElement"},
+    {Tg::EngraveMode, L"ElemEngraving"},
+    {-1, nullptr},
+};
+
+const DependencyRow Dependencies[] = {
+    {{Id::AutoTool, Id::Tool, -1}},
+    {{Id::Unit, Tg::FontSize, -1}},
+    {{Tg::FontSize, Ec::MillAfterwards, -1}},
+    {{Id::Tool, Tg::FontSize, Ec::MillAfterwards, -1}},
+    {{-1}},
+};
+
+const VisibilityRow CoatedVisibility[] = {
+    {{Tg::SerialInfo, Tg::SerialInfo, -1}},
+    {{Tg::SerialLabel, Tg::SerialInfo, -1}},
+    {{-1}},
+};
+
+const VisibilityRow UncoatedVisibility[] = {
+    {{Ec::MillAfterwards, Ec::MillAfterwards, -1}},
+    {{Tg::SerialInfo, Tg::SerialInfo, -1}},
+    {{Tg::SerialLabel, Tg::SerialInfo, -1}},
+    {{-1}},
+};
+
+wxString T(const wchar_t* text)
+{
+    return wxGetTranslation(text);
+}
+
+wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
+{
+    return new wxStaticText(parent, id, text);
+}
+
+wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum, double maximum, double step)
+{
+    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(35, -1)),
+                             wxTE_PROCESS_ENTER, minimum, maximum, 0, step, 2);
+}
+
+wxComboBox* Choice(wxWindow* parent, int id, const wxSize& size = wxDefaultSize)
+{
+    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, size, wxArrayString(), wxCB_READONLY);
+}
+
+} // namespace
+
+hvnEditTextGravurDlg::hvnEditTextGravurDlg()
+{
+    Init();
+}
+
+hvnEditTextGravurDlg::hvnEditTextGravurDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                           const wxPoint& position, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, position, size, style);
+}
+
+bool hvnEditTextGravurDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+                                  const wxSize& size, long style)
+{
+    previewWindow_ = nullptr;
+    fontSize_ = nullptr;
+    serialRow_ = nullptr;
+    serialField_ = nullptr;
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    hvnEditElementDlg::Create(parent, id, caption, position, size, style, "dialogBox");
+    CreateControls();
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    if (serialField_ != nullptr) {
+        serialField_->Show();
+        serialField_->Enable();
+        serialField_->SetEditable(true);
+        serialField_->SetHint("\\%d");
+    }
+    return true;
+}
+
+void hvnEditTextGravurDlg::CreateControls()
+{
+    const int border = ConvertDialogToPixels(wxSize(3, 0)).x;
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    top->Add(Label(this, T(L"Vorschau:")), 0, wxLEFT | wxRIGHT | wxTOP, ConvertDialogToPixels(wxSize(6, 0)).x);
+    previewWindow_ = new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition,
+                                         wxSize(-1, ConvertDialogToPixels(wxSize(0, 80)).y), wxSUNKEN_BORDER, "panel");
+    previewWindow_->SetBackgroundColour(*wxWHITE);
+    auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
+    previewRow->AddStretchSpacer();
+    previewRow->AddStretchSpacer();
+    previewWindow_->SetSizer(previewRow);
+    previewWindow_->SetMinSize(ConvertDialogToPixels(wxSize(80, 80)));
+    top->Add(previewWindow_, 1, wxGROW | wxALL, border);
+
+    top->Add(Label(this, T(L"&Text:")), 0, wxLEFT | wxRIGHT | wxTOP, border);
+    top->Add(new wxTextCtrl(this, Tg::Text, wxString(), wxDefaultPosition,
+                            wxSize(-1, ConvertDialogToPixels(wxSize(0, 60)).y), wxTE_MULTILINE),
+             0, wxGROW | wxALL, border);
+
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(columns, 0, wxGROW | wxALL, 0);
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    columns->Add(left, 0, wxALIGN_TOP | wxALL, 0);
+    auto* leftGrid = new wxFlexGridSizer(0, 2, 0, 0);
+    left->Add(leftGrid, 0, wxALL, 0);
+    const auto row = [&](wxFlexGridSizer* grid, wxWindow* label, std::initializer_list<wxWindow*> windows) {
+        grid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        auto* cell = new wxBoxSizer(wxHORIZONTAL);
+        for (wxWindow* window : windows)
+            cell->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+        return cell;
+    };
+    fontSize_ = NumberField(this, Tg::FontSize, 0, 1000000, -1);
+    wxArrayString units;
+    units.Add(T(L"Millimeter"));
+    units.Add(T(L"Zoll"));
+    units.Add(T(L"Punkt"));
+    row(leftGrid, Label(this, T(L"Schrift&gr\u00f6\u00dfe:")),
+        {fontSize_, new wxComboBox(this, Id::Unit, units[2], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY)});
+    serialField_ = new wxTextCtrl(this, Tg::SerialInfo, wxString(), wxDefaultPosition,
+                                  wxSize(ConvertDialogToPixels(wxSize(86, 0)).x, -1));
+    serialRow_ = row(leftGrid, Label(this, T(L"Seriennummer:"), Tg::SerialLabel), {serialField_});
+    row(leftGrid, Label(this, T(L"&X-Dehnung:")), {NumberField(this, Tg::XScale, -1000000, 1000000, -1)});
+    row(leftGrid, Label(this, T(L"Dreh&winkel:")),
+        {NumberField(this, Tg::Angle, -360, 360, 15), Label(this, T(L"Grad"), Tg::AngleUnit)});
+    row(leftGrid, Label(this, T(L"Zeilena&bstand:")),
+        {NumberField(this, Tg::LineDist, -1000, 1000, -1), Label(this, T(L"* Schriftgr\u00f6\u00dfe"))});
+    row(leftGrid, Label(this, T(L"Schr\u00e4&gstellung:")),
+        {NumberField(this, Tg::Slant, -1000, 1000, 5), Label(this, "%")});
+    left->Add(CreateMillAfterwardsBox(this), 0, wxALL, border);
+    left->Add(CreateReverseSideBox(this), 0, wxALL, border);
+    left->Add(CreateHelpElementBox(this, Tg::HelpElement), 0, wxALL, border);
+
+    columns->AddSpacer(border);
+
+    auto* rightGrid = new wxFlexGridSizer(0, 2, 0, 0);
+    rightGrid->AddGrowableCol(1);
+    columns->Add(rightGrid, 1, wxALIGN_TOP | wxALL, 0);
+    const auto choiceRow = [&](wxWindow* label, wxWindow* control) {
+        if (label != nullptr)
+            rightGrid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        else
+            rightGrid->AddSpacer(1);
+        rightGrid->Add(control, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, border);
+    };
+    choiceRow(Label(this, T(L"Zeichen&satz:")), Choice(this, Tg::Font));
+    choiceRow(Label(this, T(L"Ausleg&farbe:")), Choice(this, Tg::Color));
+    choiceRow(Label(this, T(L"horizontale Aus&richtung:")), Choice(this, Tg::Align));
+    choiceRow(Label(this, T(L"vertikale Ausrichtung:")), Choice(this, Tg::VAlign));
+    choiceRow(Label(this, T(L"Werk&zeug:")), Choice(this, Id::Tool));
+    choiceRow(nullptr, new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen")));
+    choiceRow(CreateEngraveModeLabel(this),
+              Choice(this, Tg::EngraveMode, wxSize(ConvertDialogToPixels(wxSize(110, 0)).x, -1)));
+
+    top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, border);
+    top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxALL, border);
+}
+
+const PropertyControlRow* hvnEditTextGravurDlg::GetPropertyControlTable() const
+{
+    return PropertyControls;
+}
+
+const DependencyRow* hvnEditTextGravurDlg::GetDependencyTable() const
+{
+    return Dependencies;
+}
+
+const VisibilityRow* hvnEditTextGravurDlg::GetVisibilityTable() const
+{
+    return EditedPanelHasCoating(element) ? CoatedVisibility : UncoatedVisibility;
+}

@@ -1,0 +1,80 @@
+#include "dlgOther/Import/DxfImportWizard.h"
+
+#include "UI/HelpController.h"
+#include "dlgOther/Import/DxfImportPages.h"
+#include "dlgOther/Panes/ElementTreePanel.h"
+
+#include <cmath>
+
+#include <wx/display.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+
+wxBEGIN_EVENT_TABLE(DxfImportWizard, wxWizard) EVT_INIT_DIALOG(DxfImportWizard::OnInitDialog)
+    EVT_WIZARD_PAGE_SHOWN(wxID_ANY, DxfImportWizard::OnPageShown)
+        EVT_WIZARD_FINISHED(wxID_ANY, DxfImportWizard::OnFinished) EVT_WIZARD_HELP(wxID_ANY, DxfImportWizard::OnHelp)
+            wxEND_EVENT_TABLE()
+
+                wxSize DxfImportWizard::PageSizeFor(const wxSize& clientArea)
+{
+    const int height = static_cast<int>(std::lround(clientArea.y * 0.8));
+    const int width = std::min(static_cast<int>(std::lround(clientArea.x * 0.8)), static_cast<int>(height * 1.6));
+    return wxSize(width, height);
+}
+
+DxfImportWizard::DxfImportWizard(wxWindow* parent, Halvorn::ImportOptions& options, const LengthUnit* displayUnit)
+{
+    SetExtraStyle(wxWIZARD_EX_HELPBUTTON);
+    Create(parent, wxID_ANY, wxGetTranslation(L"DXF-Importassistent"), wxNullBitmap, wxDefaultPosition,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+
+    int index = parent != nullptr ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+    if (index == wxNOT_FOUND)
+        index = 0;
+    SetPageSize(PageSizeFor(wxDisplay(static_cast<unsigned>(index)).GetClientArea().GetSize()));
+
+    m_optionsPage = new OptionsPage(this, options, displayUnit);
+    m_recognitionPage = new ElementRecognitionPage(this);
+    m_optionsPage->SetNext(m_recognitionPage);
+    m_recognitionPage->SetPrev(m_optionsPage);
+    m_referencePage = new ReferencePointPage(this);
+
+    GetPageAreaSizer()->Add(m_optionsPage, 0, 0, 0);
+    GetPageAreaSizer()->Add(m_recognitionPage, 0, 0, 0);
+    GetPageAreaSizer()->Add(m_referencePage, 0, 0, 0);
+}
+
+DxfImportWizard::~DxfImportWizard() = default;
+
+bool DxfImportWizard::Run()
+{
+    return RunWizard(m_optionsPage);
+}
+
+void DxfImportWizard::OnInitDialog(wxInitDialogEvent& event)
+{
+    InitDialogSignal();
+    event.Skip();
+}
+
+void DxfImportWizard::OnPageShown(wxWizardEvent& event)
+{
+    PageShownSignal(event.GetPage());
+    if (event.GetPage() == m_recognitionPage)
+        m_recognitionPage->m_splitter->SetSashPosition(-m_recognitionPage->m_elementTreePanel->GetBestSize().x, true);
+    else if (event.GetPage() == m_referencePage)
+        m_referencePage->m_splitter->SetSashPosition(-m_referencePage->m_referencePanel->GetBestSize().x, true);
+}
+
+void DxfImportWizard::OnFinished(wxWizardEvent&)
+{
+    FinishedSignal();
+}
+
+void DxfImportWizard::OnHelp(wxWizardEvent& event)
+{
+    if (GlobalHelpController != nullptr)
+        GlobalHelpController->OpenContext(HelpTopic);
+    event.Skip();
+}

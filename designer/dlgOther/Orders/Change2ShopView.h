@@ -1,0 +1,54 @@
+// The web-shop switch as the user sees it: the form with its texts (the
+// sentences of the catalogue keys "REMARK0001" ... "REMARK0006" around the
+// two links), the two boxes bound to the model and showing its state, the
+// web-shop link opening the shop's entry page with the access token, the
+// help link the help topic "plw_order". It ends with the cancel code; the
+// caller reads the choices from the model.
+#pragma once
+
+#include "dlgOther/Orders/Change2ShopModel.h"
+#include "dlgOther/Orders/Change2Webshop.h"
+
+class wxMouseEvent;
+
+namespace Halvorn::PWGui {
+
+class Change2ShopView : public Change2Webshop {
+public:
+    // Only for the class information: no model, not usable.
+    Change2ShopView() = default;
+    // The dialog (id 10000, 400 x 300) over the parent, bound to the model,
+    // which must outlive it.
+    Change2ShopView(wxWindow* parent, Change2ShopModel* model);
+    // Drops the model's topic "update".
+    ~Change2ShopView() override;
+
+    // The boxes from the model: ticks, and the ask-again box's availability.
+    void UpdateFromModel();
+    // The shop's entry page ("https://" and "ShopURL" with the token) in
+    // the browser.
+    void OpenWebshop();
+    // The help topic "plw_order".
+    void OpenOrderHelp();
+
+    wxCheckBox* GetUseWebshopBox() const { return useWebshop_; }
+    wxCheckBox* GetAskAgainBox() const { return askAgain_; }
+    wxStaticText* GetShopLink() const { return shopLink_; }
+    wxStaticText* GetHelpLink() const { return helpLink_; }
+
+private:
+    void SetTexts();
+    void OnUseWebshop(wxCommandEvent& event);
+    void OnAskAgain(wxCommandEvent& event);
+    void OnClose(wxCommandEvent& event);
+    void OnHelpLink(wxMouseEvent& event);
+    void OnShopLink(wxMouseEvent& event);
+
+    Change2ShopModel* model_ = nullptr;
+    TopicNotifier::Subscription subscription_;
+
+    wxDECLARE_DYNAMIC_CLASS(Change2ShopView);
+    wxDECLARE_EVENT_TABLE();
+};
+
+} // namespace Halvorn::PWGui

@@ -1,0 +1,262 @@
+// The property pane: its grid, the rows of the descriptors, and a changed
+// row tried and applied on the selection.
+#include "dlgOther/Panes/PanelProperty.h"
+
+#include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/Panes/ElementErrorDlg.h"
+
+#include "Other/Hooks.h"
+#include "Other/TextLists.h"
+#include "Panel/Model/ElementMessage.h"
+#include "Panel/Model/ElementProperties.h"
+#include "Panel/Platte.h"
+
+#include <set>
+#include <vector>
+
+#include <wx/intl.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+#include <wx/sizer.h>
+
+using Halvorn::PWCore::PropertyInfo;
+namespace Kind = Halvorn::PWCore::PropertyKind;
+
+hvnPanelProperty* ThePanelProperty = nullptr;
+
+namespace {
+
+constexpr int ElementErrorDialogId = 10238;
+
+// A line break shown in a one-line cell.
+wxString EscapeLineBreaks(wxString text)
+{
+    text.Replace("\n", "\\n");
+    return text;
+}
+
+std::vector<wxString> ChoiceLabels(const PropertyInfo& property)
+{
+    std::vector<wxString> labels;
+    SplitString(property.unitOrLabels, labels, '\n');
+    return labels;
+}
+
+// The grid row of the descriptor; null for a choice without labels.
+wxPGProperty* MakeRow(const PropertyInfo& property)
+{
+    const wxString label = Halvorn::PWCore::GetPropertyDisplayName(Halvorn::PWCore::GetPropertyBaseName(property.key));
+    wxPGProperty* row = nullptr;
+    switch (property.kind) {
+    case Kind::BooleanValue: {
+        wxPGChoices choices;
+        choices.Add(wxGetTranslation(L"Ja"), 1);
+        choices.Add(wxGetTranslation(L"Nein"), 0);
+        row = new wxEnumProperty(label, property.key, choices, property.GetInt());
+        break;
+    }
+    case Kind::TextValue:
+        return new wxLongStringProperty(label, property.key, EscapeLineBreaks(property.GetText(true)));
+    case Kind::IndexChoice:
+    case Kind::ValueChoice: {
+        const std::vector<wxString> labels = ChoiceLabels(property);
+        if (labels.empty())
+            return nullptr;
+        wxPGChoices choices;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            int value = static_cast<int>(i);
+            if (property.kind == Kind::ValueChoice)
+                value = i < property.values.size() ? property.values[i] : -1;
+            choices.Add(labels[i], value);
+        }
+        row = new wxEnumProperty(label, property.key, choices, property.GetInt());
+        break;
+    }
+    default:
+        return new wxStringProperty(label, property.key, property.GetText(true));
+    }
+    // Differing values, or a choice without entry: no entry shown.
+    if (!property.hasValue || (property.kind != Kind::BooleanValue && property.value < 0))
+        row->SetValueToUnspecified();
+    return row;
+}
+
+// Sets the flag while it lives, then gives it its former value back.
+class HintsSuppressedScope {
+public:
+    HintsSuppressedScope() : before_(SuppressHints) { SuppressHints = true; }
+    ~HintsSuppressedScope() { SuppressHints = before_; }
+    HintsSuppressedScope(const HintsSuppressedScope&) = delete;
+    HintsSuppressedScope& operator=(const HintsSuppressedScope&) = delete;
+
+private:
+    bool before_;
+};
+
+bool IsInside(const wxWindow* window, const wxWindow* container)
+{
+    for (const wxWindow* w = window; w != nullptr; w = w->GetParent())
+        if (w == container)
+            return true;
+    return false;
+}
+
+} // namespace
+
+wxIMPLEMENT_CLASS(hvnPanelProperty, wxPanel);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(hvnPanelProperty, wxPanel)
+    EVT_PG_CHANGED(PropertyGridId, hvnPanelProperty::OnPropertyChanged)
+    EVT_SET_FOCUS(hvnPanelProperty::OnSetFocus)
+    EVT_KILL_FOCUS(hvnPanelProperty::OnKillFocus)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+hvnPanelProperty::hvnPanelProperty(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                                   const wxString& name)
+    : wxPanel(parent, id, pos, size, style, name)
+{
+    ThePanelProperty = this;
+    CreateControls();
+}
+
+hvnPanelProperty::~hvnPanelProperty()
+{
+    if (ThePanelProperty == this)
+        ThePanelProperty = nullptr;
+}
+
+void hvnPanelProperty::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    grid_ = new wxPropertyGrid(this, PropertyGridId, wxDefaultPosition, wxDefaultSize, wxPG_SPLITTER_AUTO_CENTER,
+                               "wxPropertyGrid");
+    sizer->Add(grid_, 1, wxEXPAND | wxALL, 0);
+    grid_->Bind(wxEVT_SET_FOCUS, &hvnPanelProperty::OnSetFocus, this);
+    grid_->Bind(wxEVT_KILL_FOCUS, &hvnPanelProperty::OnKillFocus, this);
+    // Up and Down move between the rows, also while an editor is open.
+    grid_->AddActionTrigger(wxPG_ACTION_PREV_PROPERTY, WXK_UP);
+    grid_->AddActionTrigger(wxPG_ACTION_NEXT_PROPERTY, WXK_DOWN);
+    grid_->DedicateKey(WXK_UP);
+    grid_->DedicateKey(WXK_DOWN);
+    properties_.reset();
+}
+
+void hvnPanelProperty::UpdateProperties()
+{
+    updating_ = true;
+    wxString selected;
+    if (properties_ && grid_->GetSelection() != nullptr)
+        selected = grid_->GetSelection()->GetName();
+    grid_->Clear();
+    properties_.reset();
+    if (!Panel) {
+        updating_ = false;
+        return;
+    }
+    std::optional<Halvorn::PWCore::PropertyList> list = Panel->GetSelectionProperties();
+    if (!list) {
+        updating_ = false;
+        return;
+    }
+    properties_ = std::make_unique<Halvorn::PWCore::PropertyList>(std::move(*list));
+
+    grid_->Freeze();
+    std::set<wxString> categories;
+    for (PropertyInfo& property : *properties_) {
+        const wxString base = Halvorn::PWCore::GetPropertyBaseName(property.key);
+        if (base == "X")
+            property.SetInt(property.GetInt() - static_cast<std::int32_t>(Origin.x));
+        else if (base == "Y")
+            property.SetInt(property.GetInt() - static_cast<std::int32_t>(Origin.y));
+        if (property.key.Contains("/")) {
+            const wxString category = Halvorn::PWCore::GetPropertyGroupName(property.key);
+            if (categories.insert(category).second)
+                grid_->Append(new wxPropertyCategory(Halvorn::PWCore::GetPropertyDisplayName(category), category));
+            else
+                grid_->SetCurrentCategory(category);
+        }
+        if (wxPGProperty* row = MakeRow(property))
+            grid_->Append(row);
+    }
+    grid_->Thaw();
+
+    if (!selected.empty())
+        if (wxPGProperty* row = grid_->GetPropertyByName(selected))
+            grid_->SelectProperty(row, IsInside(wxWindow::FindFocus(), this));
+    updating_ = false;
+}
+
+void hvnPanelProperty::OnPropertyChanged(wxPropertyGridEvent& event)
+{
+    if (updating_ || !properties_ || properties_->empty())
+        return;
+    ApplyPropertyChange(event.GetPropertyName(), event.GetValue());
+}
+
+void hvnPanelProperty::ApplyPropertyChange(const wxString& name, const wxVariant& value)
+{
+    if (updating_ || !properties_ || !Panel)
+        return;
+    const PropertyInfo* stored = properties_->Find(name);
+    if (stored == nullptr)
+        return;
+    PropertyInfo work = *stored;
+    if (work.kind == Kind::IndexChoice || work.kind == Kind::ValueChoice) {
+        PropertyInfo chosen = work;
+        chosen.SetInt(static_cast<std::int32_t>(value.GetLong()));
+        if (chosen.GetInt() == work.GetInt() && work.hasValue)
+            return;
+        work.SetInt(chosen.GetInt());
+        work.hasValue = true;
+    } else {
+        wxString text = work.kind == Kind::BooleanValue ? wxString::Format("%ld", value.GetLong()) : value.GetString();
+        const wxString shown = work.GetText(true);
+        // A long text is shown with its line breaks as "\n".
+        if (work.hasValue && (text == shown || text == EscapeLineBreaks(shown)))
+            return;
+        text.Replace("\\n", "\n");
+        work.SetText(text);
+    }
+    const wxString base = Halvorn::PWCore::GetPropertyBaseName(work.key);
+    if (base == "X")
+        work.SetInt(work.GetInt() + static_cast<std::int32_t>(Origin.x));
+    else if (base == "Y")
+        work.SetInt(work.GetInt() + static_cast<std::int32_t>(Origin.y));
+
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = Panel;
+    Halvorn::PWCore::MessageList messages;
+    {
+        HintsSuppressedScope quiet;
+        messages = panel->TrySelectionProperty(work);
+    }
+    if (Halvorn::PWCore::HasBlockingMessages(messages)) {
+        ElementErrorDlg dialog(this, ElementErrorDialogId,
+                               wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),
+                               wxDefaultPosition, wxDefaultSize,
+                               wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX |
+                                   wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
+        messages.RemoveMinor();
+        messages.SortByPrecedence();
+        dialog.ShowErrors(messages, *panel, true, false);
+        return;
+    }
+    if (!panel->SetSelectionProperty(work))
+        return;
+    if (ChangeHook != nullptr)
+        ChangeHook();
+    TheDialogHost().RefreshErrorPane();
+}
+
+void hvnPanelProperty::OnSetFocus(wxFocusEvent& event)
+{
+    TheDialogHost().SetAcceleratorsWanted(false);
+    event.Skip();
+}
+
+void hvnPanelProperty::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+}

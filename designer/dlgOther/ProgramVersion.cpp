@@ -1,6 +1,0 @@
-#include "dlgOther/ProgramVersion.h"
-
-wxString ProgramVersionWithPlatform()
-{
-    return wxString(ProgramVersion) + "+" + PW_BUILD_PLATFORM;
-}

@@ -1,0 +1,293 @@
+#include "dlgOther/View3D/OciCanvas.h"
+
+#include "Model3D/ColoredPresentations.h"
+#include "Other/Hooks.h"
+#include "Support/Goof.h"
+
+#include <Graphic3d_RenderingParams.hxx>
+#include <Standard_Failure.hxx>
+#include <V3d_DirectionalLight.hxx>
+#include <Xw_Window.hxx>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <wx/dcclient.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+namespace Halvorn {
+
+wxDEFINE_EVENT(EVT_OCICANVAS_RESIZE, wxCommandEvent);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(OciCanvas, wxWindow)
+    EVT_PAINT(OciCanvas::OnPaint)
+    EVT_SIZE(OciCanvas::OnSize)
+    EVT_COMMAND(wxID_ANY, EVT_OCICANVAS_RESIZE, OciCanvas::OnResize)
+    EVT_SET_FOCUS(OciCanvas::OnFocus)
+    EVT_KILL_FOCUS(OciCanvas::OnFocus)
+    EVT_MOUSE_EVENTS(OciCanvas::OnMouse)
+    EVT_KEY_DOWN(OciCanvas::OnKeyDown)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+Quantity_Color ColourOf(std::uint32_t packed)
+{
+    return Quantity_Color((packed & 0xff) / 255.0, (packed >> 8 & 0xff) / 255.0, (packed >> 16 & 0xff) / 255.0,
+                          Quantity_TOC_sRGB);
+}
+
+// The X11 window of the canvas, made native and realised.
+Window NativeWindow(wxWindow& canvas)
+{
+    GtkWidget* widget = canvas.GetHandle();
+    if (widget == nullptr)
+        throw Halvorn::Failure("OciCanvas: the canvas has no native window");
+    gtk_widget_realize(widget);
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (window == nullptr || !GDK_IS_X11_WINDOW(window))
+        throw Halvorn::Failure("OciCanvas: the canvas is not an X11 window");
+    gdk_window_ensure_native(window);
+    return gdk_x11_window_get_xid(window);
+}
+
+Display* NativeDisplay(wxWindow& canvas)
+{
+    GdkDisplay* display = gtk_widget_get_display(canvas.GetHandle());
+    if (display == nullptr || !GDK_IS_X11_DISPLAY(display))
+        throw Halvorn::Failure("OciCanvas: the display is not an X11 display");
+    return gdk_x11_display_get_xdisplay(display);
+}
+
+} // namespace
+
+OciCanvas::OciCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                     const wxString& name, bool initViewer)
+    : wxWindow(parent, id, pos, size, style, name), colour1_(static_cast<std::uint32_t>(wxBLACK->GetRGBA())),
+      colour2_(static_cast<std::uint32_t>(wxBLACK->GetRGBA()))
+{
+    // OpenCASCADE paints the whole window.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (initViewer)
+        InitViewer();
+}
+
+OciCanvas::~OciCanvas()
+{
+    navigator_.reset();
+    view_.Nullify();
+    viewer_.Nullify();
+    driver_.Nullify();
+    displayConnection_.Nullify();
+    shown_.clear();
+    context_.Nullify();
+}
+
+void OciCanvas::InitViewer()
+{
+    const Window window = NativeWindow(*this);
+    displayConnection_ = new Aspect_DisplayConnection(reinterpret_cast<Aspect_XDisplay*>(NativeDisplay(*this)));
+    driver_ = new OpenGl_GraphicDriver(displayConnection_, true);
+    viewer_ = new V3d_Viewer(driver_);
+    viewer_->SetDefaultViewSize(1000.0);
+    opencascade::handle<Xw_Window> xwindow = new Xw_Window(displayConnection_, window);
+    view_ = new V3d_View(viewer_, V3d_ORTHOGRAPHIC);
+    view_->SetWindow(xwindow);
+    navigator_ = std::make_shared<ViewNavigator>(this);
+    if (!xwindow->IsMapped())
+        xwindow->Map();
+    SetupLights();
+    view_->MustBeResized();
+    view_->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_Color(static_cast<Quantity_NameOfColor>(131)), 0.08,
+                           V3d_ZBUFFER);
+    context_ = new AIS_InteractiveContext(viewer_);
+    context_->SetDisplayMode(AIS_Shaded, true);
+    // The scenes come meshed from the model builder's worker; the GUI thread
+    // never meshes them again.
+    context_->DefaultDrawer()->SetAutoTriangulation(false);
+    view_->ChangeRenderingParams().NbMsaaSamples = 4;
+    shown_.clear();
+}
+
+void OciCanvas::SetupLights()
+{
+    struct Light {
+        V3d_TypeOfOrientation direction;
+        double intensity;
+        double smoothAngle;
+    };
+    static const Light lights[] = {
+        {V3d_Yneg, 0.135, 1.1780972},
+        {V3d_YposZneg, 0.2, 1.5707964},
+        {V3d_XnegYnegZpos, 0.135, 1.5707964},
+    };
+    for (const Light& light : lights) {
+        opencascade::handle<V3d_DirectionalLight> directional =
+            new V3d_DirectionalLight(light.direction, Quantity_Color(static_cast<Quantity_NameOfColor>(508)), true);
+        directional->SetIntensity(light.intensity);
+        directional->SetSmoothAngle(light.smoothAngle);
+        viewer_->SetLightOn(directional);
+    }
+}
+
+bool OciCanvas::SetBackground(const Halvorn::PWCore::Win3DOptions& options)
+{
+    if (view_.IsNull())
+        return false;
+    colour1_ = options.windowFGColor;
+    colour2_ = options.windowBGColor;
+    gradient_ = options.windowGradient;
+    if (gradient_ >= 1 && gradient_ <= 8) {
+        view_->SetBgGradientColors(ColourOf(colour1_), ColourOf(colour2_),
+                                   static_cast<Aspect_GradientFillMethod>(gradient_), false);
+    } else {
+        view_->SetBgGradientStyle(Aspect_GradientFillMethod_None, false);
+        view_->SetBackgroundColor(ColourOf(colour1_));
+    }
+    return true;
+}
+
+bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float fitMargin)
+{
+    if (view_.IsNull())
+        return false;
+    SetBackground(options);
+    view_->Camera()->SetProjectionType(options.projectionMode == 1 ? Graphic3d_Camera::Projection_Perspective
+                                                                   : Graphic3d_Camera::Projection_Orthographic);
+    view_->ChangeRenderingParams().NbMsaaSamples = options.antiAlias3D;
+    if (fitMargin >= 0)
+        view_->FitAll(fitMargin, true);
+    context_->UpdateCurrentViewer();
+    view_->Redraw();
+    return true;
+}
+
+Halvorn::PWCore::Win3DOptions OciCanvas::GetOptions() const
+{
+    if (view_.IsNull())
+        return Halvorn::PWCore::DefaultWin3DOptions;
+    return {colour1_, colour2_, gradient_, view_->RenderingParams().NbMsaaSamples,
+            static_cast<std::int32_t>(view_->Camera()->ProjectionType())};
+}
+
+bool OciCanvas::SetProjection(Graphic3d_Camera::Projection projection)
+{
+    if (view_.IsNull())
+        return false;
+    view_->Camera()->SetProjectionType(projection);
+    context_->UpdateCurrentViewer();
+    view_->Redraw();
+    return true;
+}
+
+void OciCanvas::SetCursorMode(int flags)
+{
+    if (flags & 1)
+        SetCursor(wxCursor(wxCURSOR_ARROWWAIT));
+    else if (flags & 2)
+        SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void OciCanvas::RemoveShapes()
+{
+    if (!context_.IsNull())
+        for (const opencascade::handle<AIS_InteractiveObject>& object : shown_)
+            context_->Remove(object, false);
+    shown_.clear();
+}
+
+void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene)
+{
+    if (context_.IsNull() || scene == nullptr)
+        return;
+    for (const Halvorn::PWCore::ShapeScene::Presentation& presentation : scene->presentations) {
+        shown_.push_back(presentation);
+        context_->SetDisplayMode(presentation, 3, false);
+        context_->Display(presentation, false);
+    }
+    for (const opencascade::handle<AIS_ColoredShape>& coloured : Halvorn::PWCore::ColoredPresentations(*scene)) {
+        shown_.push_back(coloured);
+        context_->SetDisplayMode(coloured, AIS_Shaded, false);
+        context_->Display(coloured, false);
+    }
+    UpdateViewer();
+}
+
+void OciCanvas::UpdateViewer()
+{
+    if (view_.IsNull())
+        return;
+    context_->UpdateCurrentViewer();
+    view_->Redraw();
+}
+
+void OciCanvas::InitialView()
+{
+    if (navigator_ != nullptr)
+        navigator_->InitialView();
+}
+
+void OciCanvas::ReportDrawFailure()
+{
+    if (drawFailureShown_) {
+        wxLogWarning("ocicanvas onpaint failed!");
+        return;
+    }
+    drawFailureShown_ = true;
+    ShowMessageBox("ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
+}
+
+void OciCanvas::OnPaint(wxPaintEvent& event)
+{
+    wxPaintDC dc(this);
+    try {
+        if (!view_.IsNull())
+            view_->Redraw();
+    } catch (...) {
+        ReportDrawFailure();
+    }
+    event.Skip();
+}
+
+void OciCanvas::OnSize(wxSizeEvent& event)
+{
+    try {
+        if (!view_.IsNull()) {
+            wxCommandEvent resize(EVT_OCICANVAS_RESIZE, 0);
+            wxPostEvent(this, resize);
+        }
+    } catch (...) {
+        ReportDrawFailure();
+    }
+    event.Skip();
+}
+
+void OciCanvas::OnResize(wxCommandEvent& event)
+{
+    if (!view_.IsNull()) {
+        view_->MustBeResized();
+        view_->Invalidate();
+    }
+    event.Skip();
+}
+
+void OciCanvas::OnFocus(wxFocusEvent&)
+{
+}
+
+void OciCanvas::OnMouse(wxMouseEvent& event)
+{
+    event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    event.Skip();
+}
+
+void OciCanvas::OnKeyDown(wxKeyEvent& event)
+{
+    event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    event.Skip();
+}
+
+} // namespace Halvorn

@@ -1,0 +1,112 @@
+// The window in which OpenCASCADE draws a 3D scene: it owns the viewing
+// chain (display connection, OpenGL driver, viewer, view, interactive
+// context), shows the presentations of a ShapeScene, applies the 3D display
+// options and carries the camera navigation. Mouse and key events travel on
+// to the parent window, which hands them to the navigator.
+#pragma once
+
+#include "Model3D/ShapeScene.h"
+#include "dlgOther/View3D/ViewNavigator.h"
+#include "dlgOther/View3D/Win3DOptions.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_InteractiveObject.hxx>
+#include <Aspect_DisplayConnection.hxx>
+#include <OpenGl_GraphicDriver.hxx>
+#include <V3d_View.hxx>
+#include <V3d_Viewer.hxx>
+
+#include <memory>
+#include <vector>
+
+#include <wx/window.h>
+
+namespace Halvorn {
+
+class OciCanvas : public wxWindow {
+public:
+    // Creates the window with a black background and no gradient; with
+    // initViewer the viewing chain at once (see InitViewer).
+    OciCanvas(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+              const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "panel",
+              bool initViewer = false);
+    ~OciCanvas() override;
+
+    // Builds the viewing chain on the canvas's X11 window (made native and
+    // realised first): orthographic view with 4 MSAA samples, the lights,
+    // the axis triedron, shaded display; a new navigator. Again, replaces
+    // every member. Throws Halvorn::Failure when the window is not an X11
+    // window, and OpenCASCADE's errors when the GL driver cannot start.
+    void InitViewer();
+    // Switches on the three directional head lights.
+    void SetupLights();
+
+    // Keeps and shows the background colours and gradient of the record:
+    // colour 1 alone without a gradient (or with one outside 1-8), else the
+    // gradient from colour 1 to colour 2. False without a view.
+    bool SetBackground(const Halvorn::PWCore::Win3DOptions& options);
+    // Applies a whole record: background, projection (anything but 1
+    // orthographic), anti-aliasing samples; fits the scene with the margin
+    // when it is 0 or more; redraws. False without a view.
+    bool ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float fitMargin);
+    // The options shown: the background kept, the view's samples and
+    // projection; the built-in defaults without a view.
+    Halvorn::PWCore::Win3DOptions GetOptions() const;
+    // Sets the camera's projection type and redraws; false without a view.
+    bool SetProjection(Graphic3d_Camera::Projection projection);
+    // Flag 1 (which wins): the arrow with hourglass; flag 2: the arrow;
+    // neither: the cursor stays.
+    void SetCursorMode(int flags);
+
+    // Takes every shown presentation out of the context, without a redraw.
+    void RemoveShapes();
+    // Adds the scene's textured presentations (display mode 3) and its
+    // coloured look groups (shaded), then updates and redraws once.
+    void ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene);
+    // Updates the context's viewer and redraws the view.
+    void UpdateViewer();
+    // The navigator's first camera, when there is a navigator.
+    void InitialView();
+
+    // The chain's members; empty before InitViewer.
+    const opencascade::handle<V3d_View>& View() const { return view_; }
+    const opencascade::handle<AIS_InteractiveContext>& Context() const { return context_; }
+    const std::shared_ptr<ViewNavigator>& Navigator() const { return navigator_; }
+    // Tells of a failed paint or size handler: the first time in a box
+    // ("ocicanvas onpaint failed!", captioned "Message"), later only in the
+    // log, so that closing the box (which repaints) cannot bring it back.
+    void ReportDrawFailure();
+
+    // The presentations shown, in display order.
+    const std::vector<opencascade::handle<AIS_InteractiveObject>>& Shown() const { return shown_; }
+
+protected:
+    wxSize DoGetBestClientSize() const override { return wxSize(400, 280); }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnResize(wxCommandEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    opencascade::handle<AIS_InteractiveContext> context_;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> shown_;
+    opencascade::handle<Aspect_DisplayConnection> displayConnection_;
+    opencascade::handle<OpenGl_GraphicDriver> driver_;
+    opencascade::handle<V3d_Viewer> viewer_;
+    opencascade::handle<V3d_View> view_;
+    std::shared_ptr<ViewNavigator> navigator_;
+    std::uint32_t colour1_;
+    std::uint32_t colour2_;
+    std::int32_t gradient_ = 0;
+    bool drawFailureShown_ = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The canvas's own resize event, posted by its size handler.
+wxDECLARE_EVENT(EVT_OCICANVAS_RESIZE, wxCommandEvent);
+
+} // namespace Halvorn

@@ -1,0 +1,116 @@
+// The order window's size: a stored size larger than the screen is fitted
+// to it; at 1000 x 650 every control of every page can be scrolled to; the
+// window reopens where it was closed.
+#include "MainWinHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/display.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+
+namespace {
+
+using MainWinTest::Installation;
+using TestSupport::ChildOutput;
+using TestSupport::Report;
+
+std::string RectText(const wxRect& rect)
+{
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+           std::to_string(rect.height);
+}
+
+// The shown controls below the window that cannot be reached: outside the
+// area the content panel scrolls over, or (with a page) cut off by the page
+// that holds them. Each as its class and label.
+void Unreachable(wxWindow* window, wxScrolledWindow* content, wxWindow* page, std::string& cut)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        const wxRect screen = child->GetScreenRect();
+        const wxPoint inContent = content->CalcUnscrolledPosition(content->ScreenToClient(screen.GetPosition()));
+        const wxRect virtualArea(wxPoint(0, 0), content->GetVirtualSize());
+        bool reached = virtualArea.Contains(wxRect(inContent, screen.GetSize()));
+        if (page != nullptr)
+            reached = reached && wxRect(wxPoint(0, 0), page->GetClientSize())
+                                     .Contains(wxRect(page->ScreenToClient(screen.GetPosition()), screen.GetSize()));
+        if (!reached)
+            cut += wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " '" +
+                   child->GetLabel().utf8_string() + "'; ";
+        // The article views scroll their own pages.
+        if (dynamic_cast<wxScrolledWindow*>(child) == nullptr &&
+            wxString(child->GetClassInfo()->GetClassName()) != "ArticlesView")
+            Unreachable(child, content, page, cut);
+    }
+}
+
+void SmallWindow()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    const int index = wxDisplay::GetFromWindow(window);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    Report("fitted", area.Contains(window->GetRect()) ? std::string("inside") : RectText(window->GetRect()));
+
+    window->SetSize(wxRect(60, 40, 1000, 650));
+    MainWinTest::WaitFor([&] { return window->GetSize() == wxSize(1000, 650); });
+    wxScrolledWindow* content = window->GetContentPanel();
+    for (int page = 0; page < MainWin::kPageCount; ++page) {
+        window->GetNotebook()->ChangeSelection(static_cast<std::size_t>(page));
+        // GTK gives a page that comes to the front its size a moment later.
+        wxWindow* shown = window->GetPage(page);
+        MainWinTest::WaitFor([&] {
+            const wxSize room = window->GetNotebook()->GetClientSize();
+            return shown->GetSize().x <= room.x && shown->GetSize().y <= room.y;
+        });
+        std::string cut;
+        Unreachable(window->GetPage(page), content, window->GetPage(page), cut);
+        Report("page-" + std::to_string(page), cut.empty() ? std::string("reachable") : cut);
+        MainWinTest::SavePicture(window, "picture-" + std::to_string(page), "small-page-" + std::to_string(page));
+    }
+    // The tool row's last button, too.
+    std::string cut;
+    Unreachable(content, content, nullptr, cut);
+    Report("content", cut.empty() ? std::string("reachable") : cut);
+    Report("scrolls", content->GetVirtualSize().x > content->GetClientSize().x ||
+                              content->GetVirtualSize().y > content->GetClientSize().y
+                          ? "scrolls"
+                          : "fits");
+    TestSupport::ClickButton(window, MainWin::kExitButtonId);
+}
+const bool kSmallWindow = TestSupport::RegisterChild("MainWinSmallWindow", SmallWindow);
+
+void Reopened()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Report("reopened", RectText(window->GetRect()));
+}
+const bool kReopened = TestSupport::RegisterChild("MainWinReopened", Reopened);
+
+TEST(WindowSizeTest, TheWindowFitsTheScreenScrollsWhenSmallAndReopensWhereItWas)
+{
+    Installation installation;
+    installation.program.Write("home/.Platewright/Platewright.conf",
+                               "[GlobalOptions]\nLanguage=0\n[WindowState/Order-Main]\nX=300\nY=200\nWidth=2400\n"
+                               "Height=1600\nMaximized=0\nVisible=1\n");
+    // As the program starts: with scroll bars that stay (OrderMain.cpp).
+    const ChildOutput out = installation.Run("MainWinSmallWindow", {"GTK_OVERLAY_SCROLLING=0"});
+    ASSERT_EQ(out["fitted"], "inside") << out.raw;
+    for (int page = 0; page < MainWin::kPageCount; ++page) {
+        const std::string key = "page-" + std::to_string(page);
+        EXPECT_EQ(out[key], "reachable") << key;
+        std::printf("order window at 1000 x 650, page %d: %s\n", page, out["picture-" + std::to_string(page)].c_str());
+    }
+    EXPECT_EQ(out["content"], "reachable");
+    EXPECT_EQ(out["scrolls"], "scrolls");
+    EXPECT_EQ(installation.Run("MainWinReopened")["reopened"], "60,40 1000x650");
+}
+
+} // namespace
