@@ -205,15 +205,15 @@ TEST(McpRunnerTest, ARealClientCallsToolsOnTheRealExecutor)
         << replies["throws"];
     EXPECT_NE(replies["throws"].find("\"errorCode\":\"tool_error\""), std::string::npos);
     EXPECT_NE(replies["throws"].find("\"isError\":true"), std::string::npos);
-    EXPECT_NE(replies["errs"].find("\"structuredContent\":{\"errorCode\":\"tool_error\",\"details\":\"E | D\"},"
-                                   "\"isError\":true"),
+    EXPECT_NE(replies["errs"].find("\"structuredContent\":{\"success\":false,\"errorCode\":\"tool_error\","
+                                   "\"error\":\"E\",\"details\":\"D\"},\"isError\":true"),
               std::string::npos)
         << replies["errs"];
     EXPECT_EQ(replies["build"],
               CallReply("{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"x y\"}", false));
     EXPECT_EQ(replies["boom"], "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"content\":[{\"type\":\"text\",\"text\":"
-                               "\"Error: boom\"}],\"structuredContent\":{\"errorCode\":\"handler_exception\","
-                               "\"details\":\"boom\"},\"isError\":true}}");
+                               "\"Error: boom\"}],\"structuredContent\":{\"success\":false,\"errorCode\":"
+                               "\"handler_exception\",\"error\":\"Error: boom\",\"details\":\"boom\"},\"isError\":true}}");
     EXPECT_NE(replies["typed"].find("\"details\":\"schema path: #/properties/n; keyword: type; document path: #/n\""),
               std::string::npos)
         << replies["typed"];
