@@ -2,6 +2,7 @@
 
 #include "Scripting/McpRequestGuard.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -101,6 +102,22 @@ bool SendAll(ByteChannel& channel, const char* data, std::size_t size)
 
 ssize_t SocketChannel::Receive(char* data, std::size_t size)
 {
+    if (deadline_) {
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - Clock::now()).count();
+            if (left <= 0) {
+                errno = ETIMEDOUT;
+                return -1;
+            }
+            pollfd ready{socket_, POLLIN, 0};
+            const int polled = poll(&ready, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+            if (polled > 0)
+                break;
+            if (polled < 0 && errno != EINTR)
+                return -1;
+        }
+    }
     return recv(socket_, data, size, 0);
 }
 

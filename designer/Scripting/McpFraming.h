@@ -4,7 +4,9 @@
 // only the "Content-Length" header.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -24,12 +26,19 @@ public:
 // A connected socket (not owned); sends never raise SIGPIPE.
 class SocketChannel : public ByteChannel {
 public:
+    using Clock = std::chrono::steady_clock;
+
     explicit SocketChannel(int socket) : socket_(socket) {}
+    // Receives as recv(2) does; once the deadline (when set) has passed
+    // without a byte, -1 with errno ETIMEDOUT.
     ssize_t Receive(char* data, std::size_t size) override;
     ssize_t Send(const char* data, std::size_t size) override;
+    // The time by which the next receive must have a byte; none: no limit.
+    void SetDeadline(std::optional<Clock::time_point> deadline) { deadline_ = deadline; }
 
 private:
     int socket_;
+    std::optional<Clock::time_point> deadline_;
 };
 
 // Bytes in memory to receive, and what is sent appended to Sent.
