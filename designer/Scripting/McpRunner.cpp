@@ -1,6 +1,7 @@
 #include "Scripting/McpRunner.h"
 
 #include "Scripting/McpDiagnostics.h"
+#include "Scripting/ModalDialogWatch.h"
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptHost.h"
 
@@ -12,6 +13,7 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/StateScript.h"
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 
@@ -112,10 +114,34 @@ void FocusActiveCanvas()
     canvas->GetEventHandler()->ProcessEvent(focus);
 }
 
+CallResult DialogOpen()
+{
+    CallResult result;
+    result.isError = true;
+    result.errorCode = DialogOpenCode;
+    result.text = DialogOpenText;
+    return result;
+}
+
+// Takes the call out of the queue; false when it has left it already (it
+// runs, or has run).
+bool Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise)
+{
+    const std::lock_guard<std::mutex> lock(Queue().mutex);
+    for (auto it = Queue().calls.begin(); it != Queue().calls.end(); ++it)
+        if (it->promise == promise) {
+            Queue().calls.erase(it);
+            return true;
+        }
+    return false;
+}
+
+// The main loop, no script running, no modal dialog open (also none of
+// the native ones, which run without an event loop of the toolkit).
 bool MayRunNow()
 {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    return loop != nullptr && loop->IsMain() && !IsScriptRunning();
+    return loop != nullptr && loop->IsMain() && !IsScriptRunning() && !IsModalDialogOpen();
 }
 
 void RunNextCall();
@@ -177,6 +203,13 @@ CallResult ExecuteJsOnUiThread(const std::string& script)
         Queue().calls.push_back({script, promise});
         wxTheApp->CallAfter(&RunNextCall);
     }
+    // A call that has waited its time while a modal dialog holds the
+    // user-interface thread is taken back and answered; once it runs, its
+    // end is waited for.
+    const auto queued = std::chrono::steady_clock::now();
+    while (result.wait_for(DialogCheckInterval) != std::future_status::ready)
+        if (std::chrono::steady_clock::now() - queued >= DialogWaitLimit && IsModalDialogOpen() && Withdraw(promise))
+            return DialogOpen();
     try {
         return result.get();
     } catch (const std::future_error&) {
