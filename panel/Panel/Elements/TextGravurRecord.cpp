@@ -70,6 +70,29 @@ std::size_t Utf8Size(wxUniChar c)
 
 constexpr std::size_t MaxLines = static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
 
+// The lines of a text parted by line feeds as the property "Text" parts
+// them (a last empty line dropped), against the record's limits.
+void CheckLines(const wxString& text)
+{
+    std::size_t lines = 0;
+    std::size_t bytes = 0;
+    bool open = false;
+    for (const auto c : text) {
+        if (c == '\n') {
+            if (++lines > MaxLines)
+                TooManyLines();
+            bytes = 0;
+            open = false;
+        } else {
+            open = true;
+            if ((bytes += Utf8Size(c)) > MaxFieldText)
+                LineTooLong();
+        }
+    }
+    if (open && lines + 1 > MaxLines)
+        TooManyLines();
+}
+
 } // namespace
 
 void TextGravur::CheckLinesFitRecord(const std::vector<wxString>& texts)
@@ -86,23 +109,7 @@ void TextGravur::CheckLinesFitRecord(const std::vector<wxString>& texts)
 
 void TextGravur::CheckTextFitsRecord(const wxString& text)
 {
-    std::size_t lines = 0;
-    std::size_t bytes = 0;
-    bool open = false;
-    for (const wxUniChar c : text) {
-        if (c == '\n') {
-            if (++lines > MaxLines)
-                TooManyLines();
-            bytes = 0;
-            open = false;
-        } else {
-            open = true;
-            if ((bytes += Utf8Size(c)) > MaxFieldText)
-                LineTooLong();
-        }
-    }
-    if (open && lines + 1 > MaxLines)
-        TooManyLines();
+    CheckLines(text);
 }
 
 std::uint32_t TextGravur::DoGetSaveSize(std::uint8_t) const
