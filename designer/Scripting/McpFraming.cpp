@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -126,6 +127,16 @@ ssize_t SocketChannel::Send(const char* data, std::size_t size)
     return send(socket_, data, size, MSG_NOSIGNAL);
 }
 
+ssize_t DescriptorChannel::Receive(char* data, std::size_t size)
+{
+    return read(descriptor_, data, size);
+}
+
+ssize_t DescriptorChannel::Send(const char* data, std::size_t size)
+{
+    return write(descriptor_, data, size);
+}
+
 ssize_t MemoryChannel::Receive(char* data, std::size_t size)
 {
     const std::size_t count = std::min(size, input_.size() - position_);
@@ -184,6 +195,15 @@ bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& bro
 bool WriteMessage(ByteChannel& channel, const std::string& body)
 {
     const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    return SendAll(channel, header.data(), header.size()) && SendAll(channel, body.data(), body.size());
+}
+
+bool WriteClientMessage(ByteChannel& channel, const std::string& body, const std::string& token)
+{
+    std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    if (!token.empty())
+        header += "X-Platewright-Token: " + token + "\r\n";
+    header += "\r\n";
     return SendAll(channel, header.data(), header.size()) && SendAll(channel, body.data(), body.size());
 }
 

@@ -41,6 +41,19 @@ private:
     std::optional<Clock::time_point> deadline_;
 };
 
+// A file descriptor (not owned) read and written as it is: standard input
+// and output of the stdio entry. Writes into a closed pipe give -1 with
+// EPIPE where SIGPIPE is ignored.
+class DescriptorChannel : public ByteChannel {
+public:
+    explicit DescriptorChannel(int descriptor) : descriptor_(descriptor) {}
+    ssize_t Receive(char* data, std::size_t size) override;
+    ssize_t Send(const char* data, std::size_t size) override;
+
+private:
+    int descriptor_;
+};
+
 // Bytes in memory to receive, and what is sent appended to Sent.
 class MemoryChannel : public ByteChannel {
 public:
@@ -75,5 +88,10 @@ bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& bro
 // Sends "Content-Length: «n»\r\n\r\n", then the body; whether every byte
 // went out.
 bool WriteMessage(ByteChannel& channel, const std::string& body);
+
+// A client's frame: "Content-Length: «n»\r\n", "X-Platewright-Token:
+// «token»\r\n" (when the token is not empty), "\r\n", then the body;
+// whether every byte went out.
+bool WriteClientMessage(ByteChannel& channel, const std::string& body, const std::string& token);
 
 } // namespace Scripting::MCP
