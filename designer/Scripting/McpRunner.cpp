@@ -1,7 +1,6 @@
 #include "Scripting/McpRunner.h"
 
 #include "Scripting/McpDiagnostics.h"
-#include "Scripting/ModalDialogWatch.h"
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptHost.h"
 
@@ -13,6 +12,7 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/StateScript.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -22,6 +22,8 @@
 #include <wx/thread.h>
 #include <wx/timer.h>
 #include <wx/window.h>
+
+#include <glib.h>
 
 namespace Scripting::MCP {
 
@@ -136,12 +138,22 @@ bool Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise)
     return false;
 }
 
-// The main loop, no script running, no modal dialog open (also none of
-// the native ones, which run without an event loop of the toolkit).
+// Whether the queued calls are held back by a modal dialog (or another loop
+// nested in the main one), as the user-interface thread last found; read by
+// the waiting connection threads.
+std::atomic<bool> heldByDialog{false};
+
+// The main loop itself, not a loop nested in it, and no script running. A
+// modal dialog runs a loop of its own: the toolkit's, or for a native one
+// (a message box, a file dialog) GTK's, in which the main loop still counts
+// as the toolkit's active one but GLib dispatches a level deeper.
 bool MayRunNow()
 {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    return loop != nullptr && loop->IsMain() && !IsScriptRunning() && !IsModalDialogOpen();
+    const bool nested = loop == nullptr || !loop->IsMain() || g_main_depth() > 1;
+    const bool scriptRuns = IsScriptRunning();
+    heldByDialog = nested && !scriptRuns;
+    return !nested && !scriptRuns;
 }
 
 void RunNextCall();
@@ -208,7 +220,7 @@ CallResult ExecuteJsOnUiThread(const std::string& script)
     // end is waited for.
     const auto queued = std::chrono::steady_clock::now();
     while (result.wait_for(DialogCheckInterval) != std::future_status::ready)
-        if (std::chrono::steady_clock::now() - queued >= DialogWaitLimit && IsModalDialogOpen() && Withdraw(promise))
+        if (std::chrono::steady_clock::now() - queued >= DialogWaitLimit && heldByDialog && Withdraw(promise))
             return DialogOpen();
     try {
         return result.get();

@@ -5,7 +5,6 @@
 #include "Scripting/McpPeerCheck.h"
 #include "Scripting/McpRequestGuard.h"
 #include "Scripting/McpRunner.h"
-#include "Scripting/ModalDialogWatch.h"
 
 #include "Scripting/ToolScripts/StateScript.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
@@ -219,8 +218,6 @@ void StartMcpServerInThread()
 {
     if (!setOptions.enabled || started.exchange(true))
         return;
-    // Tool calls wait for the modal dialogs opened from now on.
-    WatchModalDialogs();
     try {
         // The thread takes the options as they are now.
         serverThread = new std::thread([chosen = setOptions] { RunServer(chosen); });
