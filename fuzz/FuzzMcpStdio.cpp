@@ -19,12 +19,12 @@ namespace {
 constexpr std::size_t Limit = 4096;
 
 // Bytes in memory, at most a few of them at each read.
-class PieceChannel : public Scripting::MCP::ByteChannel {
+class ChunkChannel : public Scripting::MCP::ByteChannel {
 public:
-    PieceChannel(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
+    ChunkChannel(std::string bytes, std::size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
     ssize_t Receive(char* data, std::size_t size) override
     {
-        const std::size_t count = std::min({size, piece_, bytes_.size() - position_});
+        const std::size_t count = std::min({size, chunk_, bytes_.size() - position_});
         std::memcpy(data, bytes_.data() + position_, count);
         position_ += count;
         return static_cast<ssize_t>(count);
@@ -33,7 +33,7 @@ public:
 
 private:
     std::string bytes_;
-    std::size_t piece_;
+    std::size_t chunk_;
     std::size_t position_ = 0;
 };
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    PieceChannel input(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 1 + data[0] % 64 * 1024);
+    ChunkChannel input(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 1 + std::size_t{data[0]});
     Scripting::MCP::LineReader reader(Limit);
     std::string line;
     for (;;) {
