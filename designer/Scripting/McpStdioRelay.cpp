@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
@@ -224,12 +225,16 @@ private:
         pid_t child = StartProgram(options_.program);
         if (child < 0)
             return false;
-        const auto end = std::chrono::steady_clock::now() + options_.startTimeout;
+        auto end = std::chrono::steady_clock::now() + options_.startTimeout;
         while (std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            // A start that hands over to a running instance ends at once.
-            if (child > 0 && waitpid(child, nullptr, WNOHANG) == child)
+            // A start that hands over to a running instance ends at once,
+            // one that cannot start too: a few seconds more for the
+            // instance's server, then no longer.
+            if (child > 0 && waitpid(child, nullptr, WNOHANG) == child) {
                 child = 0;
+                end = std::min(end, std::chrono::steady_clock::now() + std::chrono::seconds(5));
+            }
             if (Connect())
                 return true;
         }

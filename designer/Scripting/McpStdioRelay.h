@@ -28,7 +28,9 @@ struct McpStdioOptions {
     // The design program, started without arguments when none answers;
     // empty: none is started.
     std::string program;
-    // How long a started program may take until its server answers.
+    // How long a started program may take until its server answers (at
+    // most five seconds once the started process has ended, as a start
+    // that hands over to a running instance does).
     std::chrono::milliseconds startTimeout = std::chrono::seconds(50);
 };
 
