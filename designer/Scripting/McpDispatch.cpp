@@ -78,7 +78,8 @@ std::string ShapeResult(const std::string& id, const ToolDef& tool, const CallRe
     std::string structured;
     for (const std::string* candidate : {&result.structuredContent, &result.text}) {
         rapidjson::Document parsed;
-        if (!candidate->empty() && ParseJsonText(candidate->c_str(), parsed) && (parsed.IsObject() || parsed.IsArray())) {
+        if (!candidate->empty() && ParseJsonText(candidate->c_str(), parsed) &&
+            (parsed.IsObject() || parsed.IsArray())) {
             structured = WriteAsciiJson(parsed);
             break;
         }

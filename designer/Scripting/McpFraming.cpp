@@ -105,8 +105,7 @@ ssize_t SocketChannel::Receive(char* data, std::size_t size)
 {
     if (deadline_) {
         for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - Clock::now()).count();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - Clock::now()).count();
             if (left <= 0) {
                 errno = ETIMEDOUT;
                 return -1;

@@ -56,8 +56,7 @@ std::shared_ptr<Server> MakeServer(bool allowBatch, bool withState)
     // A failing tool with the reply schema the catalogue publishes, its text
     // the arguments.
     tools.push_back(HandlerTool("published", [](const std::string& a) { return Text(true, a, "P", ""); }));
-    tools.back().outputSchema =
-        MakeOutputSchema(std::string("{\"type\":\"object\",\"required\":[\"created\"]}"), true);
+    tools.back().outputSchema = MakeOutputSchema(std::string("{\"type\":\"object\",\"required\":[\"created\"]}"), true);
     CompileToolSchemas(tools, nullptr);
     StateProvider state;
     if (withState)
@@ -81,8 +80,8 @@ std::string Call(const std::string& id, const std::string& text, const std::stri
 // The structured content of a failed call that printed no error object.
 std::string ErrorData(const std::string& code, const std::string& error, const std::string& details)
 {
-    return "{\"success\":false,\"errorCode\":\"" + code + "\",\"error\":\"" + error + "\",\"details\":\"" +
-           details + "\"}";
+    return "{\"success\":false,\"errorCode\":\"" + code + "\",\"error\":\"" + error + "\",\"details\":\"" + details +
+           "\"}";
 }
 
 std::string ToolsCall(const std::string& name, const std::string& arguments)
@@ -131,11 +130,10 @@ TEST(McpDispatchTest, BodiesGiveTheirReplies)
               ErrorData("input_schema_violation", "Error: input does not match schema",
                         "schema path: #/properties/n; keyword: type; document path: #/n"),
               true)},
-        {ToolsCall("echo", "null"),
-         Call("1", "Error: input does not match schema",
-              ErrorData("input_schema_violation", "Error: input does not match schema",
-                        "schema path: #; keyword: type; document path: #"),
-              true)},
+        {ToolsCall("echo", "null"), Call("1", "Error: input does not match schema",
+                                         ErrorData("input_schema_violation", "Error: input does not match schema",
+                                                   "schema path: #; keyword: type; document path: #"),
+                                         true)},
         {ToolsCall("empty", "{}"), Call("1", "OK", "", false)},
         {ToolsCall("truth", "{}"), Call("1", "true", "", false)},
         {ToolsCall("fails", "[1,2]"), Call("1", "[1,2]", ErrorData("tool_error", "[1,2]", "[1,2]"), true)},
@@ -161,8 +159,7 @@ TEST(McpDispatchTest, BodiesGiveTheirReplies)
     EXPECT_EQ(server->CallTool("1", "fails", long200),
               Call("1", long200, ErrorData("tool_error", long200, long200), true));
     EXPECT_EQ(server->CallTool("1", "fails", long201),
-              Call("1", long201.substr(0, 197) + "...",
-                   ErrorData("tool_error", long201, long201), true));
+              Call("1", long201.substr(0, 197) + "...", ErrorData("tool_error", long201, long201), true));
     EXPECT_EQ(server->CallTool("1", "echo", "{\"n\":"),
               Call("1", "Error: invalid arguments JSON",
                    ErrorData("invalid_arguments_json", "Error: invalid arguments JSON",
@@ -175,7 +172,8 @@ TEST(McpDispatchTest, AFailedCallCarriesItsPrintedErrorObjectWhereItsReplySchema
     const auto server = MakeServer(false, false);
     const std::string hint(200, 'h');
     const std::string printed = "{\"success\":false,\"errorCode\":\"ELEMENT_NOT_FOUND\",\"error\":\"No 'x'\","
-                                "\"lookupKey\":\"x\",\"invalidValue\":[1],\"hint\":\"" + hint + "\"}";
+                                "\"lookupKey\":\"x\",\"invalidValue\":[1],\"hint\":\"" +
+                                hint + "\"}";
     const std::string shown = EscapeJson(printed.substr(0, 197)) + "...";
     const struct {
         std::string name;
@@ -202,12 +200,14 @@ TEST(McpDispatchTest, AFailedCallCarriesItsPrintedErrorObjectWhereItsReplySchema
          "{\"success\":false,\"errorCode\":\"P\",\"error\":\"E\",\"details\":\"D\"}"},
         {"error an object", "published", "{\"error\":{\"m\":1}}",
          ErrorData("P", "{\\\"error\\\":{\\\"m\\\":1}}", "{\\\"error\\\":{\\\"m\\\":1}}")},
-        {"no JSON", "published", "JS Execution failed.", ErrorData("P", "JS Execution failed.", "JS Execution failed.")},
+        {"no JSON", "published", "JS Execution failed.",
+         ErrorData("P", "JS Execution failed.", "JS Execution failed.")},
     };
     for (const auto& c : cases) {
         const std::string reply = server->CallTool("1", c.tool, c.printed);
         EXPECT_NE(reply.find(",\"structuredContent\":" + c.structured + ",\"isError\":true}}"), std::string::npos)
-            << c.name << "\n" << reply;
+            << c.name << "\n"
+            << reply;
     }
     EXPECT_EQ(server->CallTool("1", "published", printed), Call("1", shown, printed, true));
 }

@@ -12,8 +12,8 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/PanelToolEntries.h"
-#include "Scripting/Tools/ToolGuides.h"
 #include "Scripting/Tools/ToolCatalogue.h"
+#include "Scripting/Tools/ToolGuides.h"
 
 #include <gtest/gtest.h>
 

@@ -219,9 +219,10 @@ TEST(McpRunnerTest, ARealClientCallsToolsOnTheRealExecutor)
         << replies["errs"];
     EXPECT_EQ(replies["build"],
               CallReply("{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"x y\"}", false));
-    EXPECT_EQ(replies["boom"], "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"content\":[{\"type\":\"text\",\"text\":"
-                               "\"Error: boom\"}],\"structuredContent\":{\"success\":false,\"errorCode\":"
-                               "\"handler_exception\",\"error\":\"Error: boom\",\"details\":\"boom\"},\"isError\":true}}");
+    EXPECT_EQ(replies["boom"],
+              "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"content\":[{\"type\":\"text\",\"text\":"
+              "\"Error: boom\"}],\"structuredContent\":{\"success\":false,\"errorCode\":"
+              "\"handler_exception\",\"error\":\"Error: boom\",\"details\":\"boom\"},\"isError\":true}}");
     EXPECT_NE(replies["typed"].find("\"details\":\"schema path: #/properties/n; keyword: type; document path: #/n\""),
               std::string::npos)
         << replies["typed"];

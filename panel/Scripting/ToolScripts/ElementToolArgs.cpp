@@ -111,8 +111,8 @@ bool CheckEngravingText(const rapidjson::Value& arguments, const char* name, std
     if (member == arguments.MemberEnd() || !member->value.IsString() ||
         member->value.GetStringLength() <= MaxToolTextBytes)
         return true;
-    error = std::string("INVALID_PARAMETER:") + name + " must hold at most " + std::to_string(MaxToolTextBytes) +
-            " bytes";
+    error =
+        std::string("INVALID_PARAMETER:") + name + " must hold at most " + std::to_string(MaxToolTextBytes) + " bytes";
     return false;
 }
 
