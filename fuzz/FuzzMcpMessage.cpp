@@ -6,7 +6,8 @@
 // program's catalogue with the program's script builder (the translation
 // and the wrapper) and a batch_operations tool with the batch handler, so
 // that arguments reach the translation and the batches. Every input ends
-// where its connection would.
+// where its connection would. Every reply must be ASCII on one line, as a
+// line-based transport needs it.
 #include "Scripting/McpDispatch.h"
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpServer.h"
@@ -17,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -75,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string body;
     while (Scripting::MCP::ReadMessage(channel, body, Token)) {
         const std::string reply = server->HandleMessage(body);
+        for (const char c : reply)
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r')
+                std::abort();
         if (!reply.empty())
             Scripting::MCP::WriteMessage(channel, reply);
     }

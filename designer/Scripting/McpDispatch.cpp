@@ -12,10 +12,18 @@ namespace Scripting::MCP {
 
 namespace {
 
+// A tools/call result with isError: the text, and the error object as
+// structured content.
+std::string ToolError(const std::string& id, const std::string& text, const std::string& errorObject)
+{
+    return MakeToolCallResult(id, text, errorObject, true);
+}
+
+// A tool error of the dispatcher itself, the text also the error's message.
 std::string ToolError(const std::string& id, const std::string& errorCode, const std::string& details,
                       const std::string& text)
 {
-    return MakeToolCallResult(id, text, MakeErrorData(errorCode, details), true);
+    return ToolError(id, text, MakeErrorData(errorCode, text, details));
 }
 
 std::string MemberString(const rapidjson::Value& object, const char* name)
@@ -30,21 +38,51 @@ bool HasString(const rapidjson::Value& object, const char* name)
     return member != object.MemberEnd() && member->value.IsString();
 }
 
-std::string ShapeResult(const std::string& id, const CallResult& result)
+// The error object that a failed call printed, as the structured content of
+// its reply: "success" false, the error code when it printed none, then the
+// printed members in their order. Nothing when the text is no object with a
+// string "error", or when the tool's reply schema does not take the object.
+std::optional<std::string> PrintedErrorObject(const ToolDef& tool, const std::string& text,
+                                              const std::string& errorCode)
+{
+    rapidjson::Document printed;
+    if (!ParseJsonText(text.c_str(), printed) || !printed.IsObject() || !HasString(printed, "error"))
+        return std::nullopt;
+    rapidjson::Document error(rapidjson::kObjectType);
+    rapidjson::Document::AllocatorType& allocator = error.GetAllocator();
+    error.AddMember("success", false, allocator);
+    const bool coded = HasString(printed, "errorCode");
+    if (!coded)
+        error.AddMember("errorCode", rapidjson::Value(errorCode.c_str(), allocator), allocator);
+    for (const auto& member : printed.GetObject())
+        if (member.name != "success" && (coded || member.name != "errorCode"))
+            error.AddMember(rapidjson::Value(member.name, allocator), rapidjson::Value(member.value, allocator),
+                            allocator);
+    if (tool.compiledOutputSchema && FindSchemaViolation(*tool.compiledOutputSchema, error))
+        return std::nullopt;
+    return WriteAsciiJson(error);
+}
+
+std::string ShapeResult(const std::string& id, const ToolDef& tool, const CallResult& result)
 {
     if (result.isError) {
         const std::string errorCode = result.errorCode.empty() ? std::string("tool_error") : result.errorCode;
         const std::string details = result.details.empty() ? result.text : result.details;
-        std::string text = result.text.empty() ? "Error: " + errorCode : result.text;
-        if (text.size() > 200)
-            text = text.substr(0, 197) + "...";
-        return ToolError(id, errorCode, details, text);
+        const std::string text = result.text.empty() ? "Error: " + errorCode : result.text;
+        std::optional<std::string> errorObject = PrintedErrorObject(tool, text, errorCode);
+        if (!errorObject)
+            errorObject = MakeErrorData(errorCode, text, details);
+        return ToolError(id, text.size() > 200 ? text.substr(0, 197) + "..." : text, *errorObject);
     }
-    std::string structured = result.structuredContent;
-    if (structured.empty() && !result.text.empty()) {
+    // Structured content is written again in ASCII on one line.
+    std::string structured;
+    for (const std::string* candidate : {&result.structuredContent, &result.text}) {
         rapidjson::Document parsed;
-        if (ParseJsonText(result.text.c_str(), parsed) && (parsed.IsObject() || parsed.IsArray()))
-            structured = result.text;
+        if (!candidate->empty() && ParseJsonText(candidate->c_str(), parsed) &&
+            (parsed.IsObject() || parsed.IsArray())) {
+            structured = WriteAsciiJson(parsed);
+            break;
+        }
     }
     const std::string text = !structured.empty() ? structured : !result.text.empty() ? result.text : "OK";
     return MakeToolCallResult(id, text, structured, false);
@@ -55,7 +93,7 @@ std::string ShapeResult(const std::string& id, const CallResult& result)
 Server::Server(std::vector<ToolDef> tools, ScriptExecutor executor, StateProvider stateProvider, bool allowBatch,
                std::size_t maxBatchSize)
     : tools_(std::move(tools)), executor_(std::move(executor)), stateProvider_(std::move(stateProvider)),
-      allowBatch_(allowBatch), maxBatchSize_(maxBatchSize)
+      allowBatch_(allowBatch), maxBatchSize_(maxBatchSize), toolsArray_(MakeToolsArray(tools_))
 {
 }
 
@@ -74,7 +112,7 @@ std::string GetRequestIdJson(const rapidjson::Value& request)
     const auto id = request.FindMember("id");
     if (id == request.MemberEnd())
         return "null";
-    return WriteJson(id->value);
+    return WriteAsciiJson(id->value);
 }
 
 std::string Server::HandleMessage(const std::string& body) const
@@ -142,7 +180,9 @@ std::string Server::HandleRequest(const std::string& text) const
     if (method == "initialize")
         return MakeInitializeResult(id);
     if (method == "tools/list")
-        return MakeToolsListResult(id, tools_);
+        return MakeToolsListResult(id, toolsArray_);
+    if (method == "ping")
+        return MakeEmptyResult(id);
     if (method == "tools/call") {
         if (!hasParams)
             return MakeErrorResponse(id, -32602, "Missing params");
@@ -198,7 +238,7 @@ std::string Server::CallTool(const std::string& id, const std::string& name, con
     } catch (...) {
         return ToolError(id, "handler_exception", "unknown exception", "Error: unknown exception in handler");
     }
-    return ShapeResult(id, result);
+    return ShapeResult(id, *tool, result);
 }
 
 std::string Server::MakeResourceReadResult(const std::string& id, const std::string& uri) const

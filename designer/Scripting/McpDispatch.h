@@ -1,5 +1,5 @@
 // The tool server's JSON-RPC layer: one message body in, the reply text out
-// (or none for a notification), for the methods "initialize",
+// (or none for a notification), for the methods "initialize", "ping",
 // "tools/list", "tools/call", "resources/list" and "resources/read".
 // Stateless between messages; the server is made once and only read
 // afterwards, so several connection threads share it without a lock.
@@ -45,7 +45,11 @@ public:
     std::string HandleRequest(const std::string& request) const;
     // The reply to "tools/call" of the tool with the argument JSON text:
     // the arguments checked against the tool's compiled input schema, its
-    // handler called, its result shaped into the reply.
+    // handler called, its result shaped into the reply. A failed call's
+    // structured content is the error object it printed when the tool's
+    // reply schema takes that, else {"success":false,"errorCode",
+    // "error","details"}; a successful call's is its JSON object or array
+    // written again in ASCII.
     std::string CallTool(const std::string& id, const std::string& name, const std::string& arguments) const;
     // The reply to "resources/read" of the uri.
     std::string MakeResourceReadResult(const std::string& id, const std::string& uri) const;
@@ -65,10 +69,12 @@ private:
     StateProvider stateProvider_;
     bool allowBatch_;
     std::size_t maxBatchSize_;
+    // The tools of the tools/list reply, written once.
+    std::string toolsArray_;
 };
 
-// The request's "id" member written as compact JSON; "null" when the
-// request is no object or has no "id".
+// The request's "id" member written as compact JSON in ASCII
+// (WriteAsciiJson); "null" when the request is no object or has no "id".
 std::string GetRequestIdJson(const rapidjson::Value& request);
 
 } // namespace Scripting::MCP

@@ -2,7 +2,9 @@
 
 #include "Scripting/McpRequestGuard.h"
 
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -101,12 +103,37 @@ bool SendAll(ByteChannel& channel, const char* data, std::size_t size)
 
 ssize_t SocketChannel::Receive(char* data, std::size_t size)
 {
+    if (deadline_) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - Clock::now()).count();
+            if (left <= 0) {
+                errno = ETIMEDOUT;
+                return -1;
+            }
+            pollfd ready{socket_, POLLIN, 0};
+            const int polled = poll(&ready, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+            if (polled > 0)
+                break;
+            if (polled < 0 && errno != EINTR)
+                return -1;
+        }
+    }
     return recv(socket_, data, size, 0);
 }
 
 ssize_t SocketChannel::Send(const char* data, std::size_t size)
 {
     return send(socket_, data, size, MSG_NOSIGNAL);
+}
+
+ssize_t DescriptorChannel::Receive(char* data, std::size_t size)
+{
+    return read(descriptor_, data, size);
+}
+
+ssize_t DescriptorChannel::Send(const char* data, std::size_t size)
+{
+    return write(descriptor_, data, size);
 }
 
 ssize_t MemoryChannel::Receive(char* data, std::size_t size)
@@ -167,6 +194,15 @@ bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& bro
 bool WriteMessage(ByteChannel& channel, const std::string& body)
 {
     const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    return SendAll(channel, header.data(), header.size()) && SendAll(channel, body.data(), body.size());
+}
+
+bool WriteClientMessage(ByteChannel& channel, const std::string& body, const std::string& token)
+{
+    std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    if (!token.empty())
+        header += "X-Platewright-Token: " + token + "\r\n";
+    header += "\r\n";
     return SendAll(channel, header.data(), header.size()) && SendAll(channel, body.data(), body.size());
 }
 

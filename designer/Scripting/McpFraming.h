@@ -4,7 +4,9 @@
 // only the "Content-Length" header.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -24,12 +26,32 @@ public:
 // A connected socket (not owned); sends never raise SIGPIPE.
 class SocketChannel : public ByteChannel {
 public:
+    using Clock = std::chrono::steady_clock;
+
     explicit SocketChannel(int socket) : socket_(socket) {}
+    // Receives as recv(2) does; once the deadline (when set) has passed
+    // without a byte, -1 with errno ETIMEDOUT.
+    ssize_t Receive(char* data, std::size_t size) override;
+    ssize_t Send(const char* data, std::size_t size) override;
+    // The time by which the next receive must have a byte; none: no limit.
+    void SetDeadline(std::optional<Clock::time_point> deadline) { deadline_ = deadline; }
+
+private:
+    int socket_;
+    std::optional<Clock::time_point> deadline_;
+};
+
+// A file descriptor (not owned) read and written as it is: standard input
+// and output of the stdio entry. Writes into a closed pipe give -1 with
+// EPIPE where SIGPIPE is ignored.
+class DescriptorChannel : public ByteChannel {
+public:
+    explicit DescriptorChannel(int descriptor) : descriptor_(descriptor) {}
     ssize_t Receive(char* data, std::size_t size) override;
     ssize_t Send(const char* data, std::size_t size) override;
 
 private:
-    int socket_;
+    int descriptor_;
 };
 
 // Bytes in memory to receive, and what is sent appended to Sent.
@@ -66,5 +88,10 @@ bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& bro
 // Sends "Content-Length: «n»\r\n\r\n", then the body; whether every byte
 // went out.
 bool WriteMessage(ByteChannel& channel, const std::string& body);
+
+// A client's frame: "Content-Length: «n»\r\n", "X-Platewright-Token:
+// «token»\r\n" (when the token is not empty), "\r\n", then the body;
+// whether every byte went out.
+bool WriteClientMessage(ByteChannel& channel, const std::string& body, const std::string& token);
 
 } // namespace Scripting::MCP

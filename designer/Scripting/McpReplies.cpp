@@ -1,6 +1,7 @@
 #include "Scripting/McpReplies.h"
 
 #include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/McpJson.h"
 
 #include <array>
 
@@ -16,6 +17,18 @@ std::string Head(const std::string& id)
 const char* Bool(bool value)
 {
     return value ? "true" : "false";
+}
+
+std::string PublishedSchema(const std::string& text)
+{
+    if (text.empty())
+        return "{}";
+    rapidjson::Document schema;
+    if (ParseJsonText(text.c_str(), schema))
+        return WriteAsciiJson(schema);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string("{}") : text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -82,28 +95,38 @@ std::string MakeInitializeResult(const std::string& id)
            "\",\"description\":\"" + ServerDescription + "\"},\"instructions\":\"" + InitializeInstructions() + "\"}}";
 }
 
-std::string MakeToolsListResult(const std::string& id, const std::vector<ToolDef>& tools)
+std::string MakeToolsArray(const std::vector<ToolDef>& tools)
 {
-    std::string reply = Head(id) + ",\"result\":{\"tools\":[";
+    std::string array = "[";
     bool first = true;
     for (const ToolDef& tool : tools) {
         if (!first)
-            reply += ',';
+            array += ',';
         first = false;
-        reply += "{\"name\":\"" + EscapeJson(tool.name) + "\"";
+        array += "{\"name\":\"" + EscapeJson(tool.name) + "\"";
         if (!tool.title.empty())
-            reply += ",\"title\":\"" + EscapeJson(tool.title) + "\"";
-        reply += ",\"description\":\"" + EscapeJson(tool.description) + "\"";
-        reply += ",\"inputSchema\":" + (tool.inputSchema.empty() ? std::string("{}") : tool.inputSchema);
+            array += ",\"title\":\"" + EscapeJson(tool.title) + "\"";
+        array += ",\"description\":\"" + EscapeJson(tool.description) + "\"";
+        array += ",\"inputSchema\":" + PublishedSchema(tool.inputSchema);
         if (!tool.outputSchema.empty())
-            reply += ",\"outputSchema\":" + tool.outputSchema;
+            array += ",\"outputSchema\":" + PublishedSchema(tool.outputSchema);
         const ToolAnnotations& hints = tool.annotations;
-        reply += std::string(",\"annotations\":{\"readOnlyHint\":") + Bool(hints.readOnlyHint) +
+        array += std::string(",\"annotations\":{\"readOnlyHint\":") + Bool(hints.readOnlyHint) +
                  ",\"destructiveHint\":" + Bool(hints.destructiveHint) +
                  ",\"idempotentHint\":" + Bool(hints.idempotentHint) +
                  ",\"openWorldHint\":" + Bool(hints.openWorldHint) + "}}";
     }
-    return reply + "]}}";
+    return array + "]";
+}
+
+std::string MakeToolsListResult(const std::string& id, const std::string& toolsArray)
+{
+    return Head(id) + ",\"result\":{\"tools\":" + toolsArray + "}}";
+}
+
+std::string MakeEmptyResult(const std::string& id)
+{
+    return Head(id) + ",\"result\":{}}";
 }
 
 std::string MakeToolCallResult(const std::string& id, const std::string& text, const std::string& structured,
@@ -116,9 +139,10 @@ std::string MakeToolCallResult(const std::string& id, const std::string& text, c
     return reply + ",\"isError\":" + Bool(isError) + "}}";
 }
 
-std::string MakeErrorData(const std::string& errorCode, const std::string& details)
+std::string MakeErrorData(const std::string& errorCode, const std::string& error, const std::string& details)
 {
-    return "{\"errorCode\":\"" + EscapeJson(errorCode) + "\",\"details\":\"" + EscapeJson(details) + "\"}";
+    return "{\"success\":false,\"errorCode\":\"" + EscapeJson(errorCode) + "\",\"error\":\"" + EscapeJson(error) +
+           "\",\"details\":\"" + EscapeJson(details) + "\"}";
 }
 
 std::string MakeResourcesListResult(const std::string& id, bool hasStateProvider)

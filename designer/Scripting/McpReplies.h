@@ -1,7 +1,8 @@
 // The JSON-RPC replies of the tool server, joined from fixed pieces: no
 // blanks or line breaks between tokens, members in a fixed order, every
 // text inside a JSON string escaped (EscapeJson), ids, schema texts and
-// structured content inserted as they are.
+// structured content inserted as the caller wrote them (WriteAsciiJson), so
+// that every reply is ASCII on one line.
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
@@ -30,18 +31,29 @@ std::string MakeErrorResponse(const std::string& id, std::int32_t code, const st
 // and the instructions.
 std::string MakeInitializeResult(const std::string& id);
 
-// The tools/list result with one object per tool in list order: name, title
-// (when not empty), description, input schema ({} when empty), output schema
-// (when not empty) and the four hints.
-std::string MakeToolsListResult(const std::string& id, const std::vector<ToolDef>& tools);
+// The "tools" array of the tools/list result, one object per tool in list
+// order: name, title (when not empty), description, input schema ({} when
+// empty), output schema (when not empty) and the four hints. The schema
+// texts are written again on one line in ASCII (WriteAsciiJson), without
+// the line feeds the catalogue keeps around them; a text that is no JSON
+// goes in without its surrounding white space.
+std::string MakeToolsArray(const std::vector<ToolDef>& tools);
+
+// The tools/list result around the "tools" array of MakeToolsArray.
+std::string MakeToolsListResult(const std::string& id, const std::string& toolsArray);
+
+// The empty result {} that answers "ping".
+std::string MakeEmptyResult(const std::string& id);
 
 // The tools/call result: one text content, the structured content when not
 // empty, and isError.
 std::string MakeToolCallResult(const std::string& id, const std::string& text, const std::string& structured,
                                bool isError);
 
-// {"errorCode":"«code»","details":"«details»"}.
-std::string MakeErrorData(const std::string& errorCode, const std::string& details);
+// {"success":false,"errorCode":"«code»","error":"«error»","details":"«details»"}:
+// the structured content of a failed call that printed no error object of
+// its own, as the error branch of every reply schema takes it.
+std::string MakeErrorData(const std::string& errorCode, const std::string& error, const std::string& details);
 
 // The resources/list result: the state resource when there is a state
 // provider, else an empty list.

@@ -12,6 +12,8 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/StateScript.h"
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
 
@@ -20,6 +22,8 @@
 #include <wx/thread.h>
 #include <wx/timer.h>
 #include <wx/window.h>
+
+#include <glib.h>
 
 namespace Scripting::MCP {
 
@@ -112,10 +116,44 @@ void FocusActiveCanvas()
     canvas->GetEventHandler()->ProcessEvent(focus);
 }
 
+CallResult DialogOpen()
+{
+    CallResult result;
+    result.isError = true;
+    result.errorCode = DialogOpenCode;
+    result.text = DialogOpenText;
+    return result;
+}
+
+// Takes the call out of the queue; false when it has left it already (it
+// runs, or has run).
+bool Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise)
+{
+    const std::lock_guard<std::mutex> lock(Queue().mutex);
+    for (auto it = Queue().calls.begin(); it != Queue().calls.end(); ++it)
+        if (it->promise == promise) {
+            Queue().calls.erase(it);
+            return true;
+        }
+    return false;
+}
+
+// Whether the queued calls are held back by a modal dialog (or another loop
+// nested in the main one), as the user-interface thread last found; read by
+// the waiting connection threads.
+std::atomic<bool> heldByDialog{false};
+
+// The main loop itself, not a loop nested in it, and no script running. A
+// modal dialog runs a loop of its own: the toolkit's, or for a native one
+// (a message box, a file dialog) GTK's, in which the main loop still counts
+// as the toolkit's active one but GLib dispatches a level deeper.
 bool MayRunNow()
 {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    return loop != nullptr && loop->IsMain() && !IsScriptRunning();
+    const bool nested = loop == nullptr || !loop->IsMain() || g_main_depth() > 1;
+    const bool scriptRuns = IsScriptRunning();
+    heldByDialog = nested && !scriptRuns;
+    return !nested && !scriptRuns;
 }
 
 void RunNextCall();
@@ -177,6 +215,13 @@ CallResult ExecuteJsOnUiThread(const std::string& script)
         Queue().calls.push_back({script, promise});
         wxTheApp->CallAfter(&RunNextCall);
     }
+    // A call that has waited its time while a modal dialog holds the
+    // user-interface thread is taken back and answered; once it runs, its
+    // end is waited for.
+    const auto queued = std::chrono::steady_clock::now();
+    while (result.wait_for(DialogCheckInterval) != std::future_status::ready)
+        if (std::chrono::steady_clock::now() - queued >= DialogWaitLimit && heldByDialog && Withdraw(promise))
+            return DialogOpen();
     try {
         return result.get();
     } catch (const std::future_error&) {

@@ -3,11 +3,13 @@
 // queued scripts one at a time, in arrival order, from the application's
 // main loop only (never in a modal dialog's loop) and never while another
 // script runs, reads what each printed, refreshes the document windows and
-// fulfils the call's promise.
+// fulfils the call's promise. A call never runs while a modal dialog is
+// open, and is answered instead when one keeps it waiting too long.
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -18,10 +20,24 @@ namespace Scripting::MCP {
 // The text of every call answered while or after the program shuts down.
 inline constexpr const char* ShuttingDownText = "Program is shutting down.";
 
-// Runs the script on the user-interface thread and gives its result; waits
-// without a time-out. Called on a connection thread only. Once the calls
-// are closed (CloseToolCalls), or without an application object, gives
-// isError and ShuttingDownText at once.
+// The error code and text of a call that waited its time while a modal
+// dialog was open, and never ran.
+inline constexpr const char* DialogOpenCode = "DIALOG_OPEN";
+inline constexpr const char* DialogOpenText =
+    "Platewright is waiting for a dialog to be closed, so the call was not run. Ask the user to close the dialog "
+    "in Platewright, then call again.";
+// How long a call may wait to run while a modal dialog is open, and how
+// often that is looked at.
+inline constexpr std::chrono::seconds DialogWaitLimit{30};
+inline constexpr std::chrono::milliseconds DialogCheckInterval{250};
+
+// Runs the script on the user-interface thread and gives its result. Called
+// on a connection thread only. A call still waiting to run 30 s after it
+// came, while a modal dialog is open, is taken out of the queue and gives
+// isError with DialogOpenCode and DialogOpenText (it never runs); once it
+// runs, its end is waited for without a time-out. Once the calls are closed
+// (CloseToolCalls), or without an application object, gives isError and
+// ShuttingDownText at once.
 CallResult ExecuteJsOnUiThread(const std::string& script);
 
 // Runs the script (UTF-8) on the user-interface thread, the engine's own

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -44,15 +45,26 @@ McpServerOptions setOptions;
 // that an exit without a stop does not end the process in std::terminate.
 std::thread* serverThread = nullptr;
 
+using Clock = std::chrono::steady_clock;
+
+// An open connection: whether it is handling a message, and since when it
+// has waited for the next one.
+struct Connection {
+    bool busy = false;
+    Clock::time_point idleSince;
+};
+
 // What StopMcpServer has to reach: the listening sockets, the open
-// connections and the files, under one lock.
+// connections and the files, under one lock; and how long a connection may
+// wait for its next message.
 struct ServerState {
     std::mutex mutex;
     bool stopping = false;
     std::set<int> listeners;
-    std::set<int> connections;
+    std::map<int, Connection> connections;
     std::vector<std::string> files;
     std::string token;
+    std::chrono::milliseconds idleTimeout = IdleTimeout;
 };
 
 ServerState& State()
@@ -118,16 +130,56 @@ bool RetryLater(int error)
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
-// Registers a new connection; false (the socket is to be closed) when the
-// server stops or serves the most connections already.
+// Registers a new connection; when the most connections are open already,
+// the one that has waited longest for its next message is shut down for it
+// (and forgotten, so that its message in arrival is never handled). False
+// (the socket is to be closed) when the server stops or every connection
+// is handling a message.
 bool AddConnection(int socket)
 {
     ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.stopping || static_cast<int>(state.connections.size()) >= MaxConnections)
+    if (state.stopping)
         return false;
-    state.connections.insert(socket);
+    if (static_cast<int>(state.connections.size()) >= MaxConnections) {
+        auto longest = state.connections.end();
+        for (auto it = state.connections.begin(); it != state.connections.end(); ++it)
+            if (!it->second.busy &&
+                (longest == state.connections.end() || it->second.idleSince < longest->second.idleSince))
+                longest = it;
+        if (longest == state.connections.end())
+            return false;
+        shutdown(longest->first, SHUT_RDWR);
+        state.connections.erase(longest);
+    }
+    state.connections[socket] = Connection{false, Clock::now()};
     return true;
+}
+
+// Marks the connection as handling the message it has read; false when it
+// was shut down for a newer one meanwhile, and the message is to be
+// dropped.
+bool BeginMessage(int socket)
+{
+    ServerState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    const auto it = state.connections.find(socket);
+    if (it == state.connections.end())
+        return false;
+    it->second.busy = true;
+    return true;
+}
+
+// Marks the connection as waiting for its next message from now on; the
+// time by which that must begin to arrive.
+Clock::time_point EndMessage(int socket)
+{
+    ServerState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    const Clock::time_point now = Clock::now();
+    if (const auto it = state.connections.find(socket); it != state.connections.end())
+        it->second = Connection{false, now};
+    return now + state.idleTimeout;
 }
 
 void EndConnection(int socket)
@@ -208,6 +260,10 @@ void RunServer(const McpServerOptions& options)
         const std::string folder = options.folder.empty() ? GlobalSettings.UserDataPath.utf8_string() : options.folder;
         std::uint16_t port = options.port;
         PortFromEnvironment(port);
+        {
+            const std::lock_guard<std::mutex> lock(State().mutex);
+            State().idleTimeout = options.idleTimeout;
+        }
         server->runTcp(ServerHost, port, folder + PortFileName);
     } catch (...) {
         // A catalogue that does not build, or memory running out, ends the
@@ -313,10 +369,12 @@ void ServeClient(const Server& server, int socket)
         SocketChannel channel(socket);
         const std::string token = ServerToken();
         std::string body;
-        while (ReadMessage(channel, body, token)) {
+        channel.SetDeadline(EndMessage(socket));
+        while (ReadMessage(channel, body, token) && BeginMessage(socket)) {
             const std::string reply = server.HandleMessage(body);
             if (!reply.empty() && !WriteMessage(channel, reply))
                 break;
+            channel.SetDeadline(EndMessage(socket));
         }
     } catch (...) {
         // Memory running out, or anything else, ends this connection only.
@@ -334,7 +392,7 @@ void StopMcpServer()
         // shutdown wakes a blocked accept or receive; close alone does not.
         for (int listener : state.listeners)
             shutdown(listener, SHUT_RDWR);
-        for (int connection : state.connections)
+        for (const auto& [connection, unused] : state.connections)
             shutdown(connection, SHUT_RDWR);
         files.swap(state.files);
     }

@@ -5,11 +5,15 @@
 // into "mcp_port" in the user's data folder; beside it "mcp_token" (mode
 // 0600, new at every start) holds the token a browser-borne request must
 // carry. Connections of other users are closed at once, at most eight are
-// served at a time.
+// open at a time: a connection that has waited five minutes for its next
+// message since its last reply is closed, and a new client finding all eight taken takes the
+// place of the one that has waited longest (none while all eight are
+// handling a message).
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +28,7 @@ inline constexpr const char* ServerHost = "127.0.0.1";
 inline constexpr std::uint16_t ServerPort = 5757;
 inline constexpr int ListenBacklog = 8;
 inline constexpr int MaxConnections = 8;
+inline constexpr std::chrono::milliseconds IdleTimeout = std::chrono::minutes(5);
 inline constexpr const char* PortFileName = "mcp_port";
 inline constexpr const char* TokenFileName = "mcp_token";
 
@@ -36,6 +41,8 @@ struct McpServerOptions {
     // The folder of the port and token files, ending in "/"; empty: the
     // user's data folder.
     std::string folder;
+    // How long a connection may wait for its next message.
+    std::chrono::milliseconds idleTimeout = IdleTimeout;
     // Builds the tool list (its schemas compiled after); empty:
     // BuildToolDefs.
     std::function<std::vector<ToolDef>(const ScriptExecutor&, const ScriptBuilder&)> buildTools;
@@ -76,8 +83,10 @@ std::string BuildToolScript(const std::string& toolName, const std::string& argu
 
 // Serves one connection (the socket is closed at the end): reads one
 // framed message after the other, hands each to the server and sends the
-// reply, until the peer closes, a frame cannot be read or refused, or a
-// send fails.
+// reply, until the peer closes, a frame cannot be read or refused, a send
+// fails, the next message has not arrived whole within the idle time after
+// the last reply (or the start), or the connection was shut down for a
+// newer one.
 void ServeClient(const Server& server, int socket);
 
 } // namespace Scripting::MCP

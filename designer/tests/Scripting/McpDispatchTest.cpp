@@ -3,6 +3,7 @@
 #include "Scripting/McpDispatch.h"
 #include "Scripting/McpReplies.h"
 
+#include "Scripting/ToolScripts/EscapeJson.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ std::shared_ptr<Server> MakeServer(bool allowBatch, bool withState)
         "{\"type\":\"object\",\"properties\":{\"n\":{\"type\":\"number\"}},\"additionalProperties\":false}"));
     tools.back().title = "Echo";
     tools.back().description = "say \"it\"";
+    tools.push_back(HandlerTool("say", [](const std::string& arguments) { return Text(false, arguments); }));
     tools.push_back(HandlerTool("empty", [](const std::string&) { return Text(false, ""); }));
     tools.push_back(HandlerTool("truth", [](const std::string&) { return Text(false, "true"); }));
     tools.push_back(HandlerTool("fails", [](const std::string& a) { return Text(true, a, "", ""); }));
@@ -51,6 +53,10 @@ std::shared_ptr<Server> MakeServer(bool allowBatch, bool withState)
     tools.push_back(HandlerTool("throws", [](const std::string&) -> CallResult { throw std::runtime_error("boom"); }));
     tools.push_back(HandlerTool("throws_int", [](const std::string&) -> CallResult { throw 5; }));
     tools.push_back(HandlerTool("nohandler", nullptr));
+    // A failing tool with the reply schema the catalogue publishes, its text
+    // the arguments.
+    tools.push_back(HandlerTool("published", [](const std::string& a) { return Text(true, a, "P", ""); }));
+    tools.back().outputSchema = MakeOutputSchema(std::string("{\"type\":\"object\",\"required\":[\"created\"]}"), true);
     CompileToolSchemas(tools, nullptr);
     StateProvider state;
     if (withState)
@@ -69,6 +75,13 @@ std::string Call(const std::string& id, const std::string& text, const std::stri
     return "{\"jsonrpc\":\"2.0\",\"id\":" + id + ",\"result\":{\"content\":[{\"type\":\"text\",\"text\":\"" + text +
            "\"}]" + (structured.empty() ? std::string() : ",\"structuredContent\":" + structured) +
            ",\"isError\":" + (isError ? "true" : "false") + "}}";
+}
+
+// The structured content of a failed call that printed no error object.
+std::string ErrorData(const std::string& code, const std::string& error, const std::string& details)
+{
+    return "{\"success\":false,\"errorCode\":\"" + code + "\",\"error\":\"" + error + "\",\"details\":\"" + details +
+           "\"}";
 }
 
 std::string ToolsCall(const std::string& name, const std::string& arguments)
@@ -114,26 +127,25 @@ TEST(McpDispatchTest, BodiesGiveTheirReplies)
         {ToolsCall("echo", "{\"n\": 2}"), Call("1", "{\\\"n\\\":2}", "{\"n\":2}", false)},
         {ToolsCall("echo", "{\"n\":\"x\"}"),
          Call("1", "Error: input does not match schema",
-              "{\"errorCode\":\"input_schema_violation\",\"details\":\"schema path: #/properties/n; keyword: type; "
-              "document path: #/n\"}",
+              ErrorData("input_schema_violation", "Error: input does not match schema",
+                        "schema path: #/properties/n; keyword: type; document path: #/n"),
               true)},
-        {ToolsCall("echo", "null"),
-         Call("1", "Error: input does not match schema",
-              "{\"errorCode\":\"input_schema_violation\",\"details\":\"schema path: #; keyword: type; document "
-              "path: #\"}",
-              true)},
+        {ToolsCall("echo", "null"), Call("1", "Error: input does not match schema",
+                                         ErrorData("input_schema_violation", "Error: input does not match schema",
+                                                   "schema path: #; keyword: type; document path: #"),
+                                         true)},
         {ToolsCall("empty", "{}"), Call("1", "OK", "", false)},
         {ToolsCall("truth", "{}"), Call("1", "true", "", false)},
-        {ToolsCall("fails", "[1,2]"), Call("1", "[1,2]", "{\"errorCode\":\"tool_error\",\"details\":\"[1,2]\"}", true)},
+        {ToolsCall("fails", "[1,2]"), Call("1", "[1,2]", ErrorData("tool_error", "[1,2]", "[1,2]"), true)},
         {ToolsCall("fails", "\"" + long200 + "\""),
          Call("1", "\\\"" + long200.substr(0, 196) + "...",
-              "{\"errorCode\":\"tool_error\",\"details\":\"\\\"" + long200 + "\\\"\"}", true)},
-        {ToolsCall("coded", "{}"), Call("1", "Error: K", "{\"errorCode\":\"K\",\"details\":\"D\"}", true)},
+              ErrorData("tool_error", "\\\"" + long200 + "\\\"", "\\\"" + long200 + "\\\""), true)},
+        {ToolsCall("coded", "{}"), Call("1", "Error: K", ErrorData("K", "Error: K", "D"), true)},
         {ToolsCall("throws", "{}"),
-         Call("1", "Error: boom", "{\"errorCode\":\"handler_exception\",\"details\":\"boom\"}", true)},
+         Call("1", "Error: boom", ErrorData("handler_exception", "Error: boom", "boom"), true)},
         {ToolsCall("throws_int", "{}"),
          Call("1", "Error: unknown exception in handler",
-              "{\"errorCode\":\"handler_exception\",\"details\":\"unknown exception\"}", true)},
+              ErrorData("handler_exception", "Error: unknown exception in handler", "unknown exception"), true)},
         {"{\"id\":1,\"method\":\"resources/read\",\"params\":{\"uri\":\"plw://x\"}}",
          Error("1", -32602, "Unknown resource uri: plw://x")},
         {"{\"id\":1,\"method\":\"resources/read\",\"params\":{}}", Error("1", -32602, "Missing uri")},
@@ -145,15 +157,92 @@ TEST(McpDispatchTest, BodiesGiveTheirReplies)
         EXPECT_EQ(server->HandleMessage(c.body), c.reply) << c.body.substr(0, 100);
     // 200 bytes stay whole, 201 are cut to 197 and "...".
     EXPECT_EQ(server->CallTool("1", "fails", long200),
-              Call("1", long200, "{\"errorCode\":\"tool_error\",\"details\":\"" + long200 + "\"}", true));
+              Call("1", long200, ErrorData("tool_error", long200, long200), true));
     EXPECT_EQ(server->CallTool("1", "fails", long201),
-              Call("1", long201.substr(0, 197) + "...",
-                   "{\"errorCode\":\"tool_error\",\"details\":\"" + long201 + "\"}", true));
+              Call("1", long201.substr(0, 197) + "...", ErrorData("tool_error", long201, long201), true));
     EXPECT_EQ(server->CallTool("1", "echo", "{\"n\":"),
               Call("1", "Error: invalid arguments JSON",
-                   "{\"errorCode\":\"invalid_arguments_json\",\"details\":\"Invalid arguments JSON: parse error at "
-                   "offset 5\"}",
+                   ErrorData("invalid_arguments_json", "Error: invalid arguments JSON",
+                             "Invalid arguments JSON: parse error at offset 5"),
                    true));
+}
+
+TEST(McpDispatchTest, AFailedCallCarriesItsPrintedErrorObjectWhereItsReplySchemaTakesIt)
+{
+    const auto server = MakeServer(false, false);
+    const std::string hint(200, 'h');
+    const std::string printed = "{\"success\":false,\"errorCode\":\"ELEMENT_NOT_FOUND\",\"error\":\"No 'x'\","
+                                "\"lookupKey\":\"x\",\"invalidValue\":[1],\"hint\":\"" +
+                                hint + "\"}";
+    const std::string shown = EscapeJson(printed.substr(0, 197)) + "...";
+    const struct {
+        std::string name;
+        std::string tool;
+        std::string printed;
+        std::string structured;
+    } cases[] = {
+        // Every member in full, though the text is cut at 200 bytes.
+        {"whole object", "published", printed, printed},
+        {"without a schema", "fails", printed, printed},
+        {"success put first", "published", "{\"errorCode\":\"E\",\"error\":\"M\",\"success\":false}",
+         "{\"success\":false,\"errorCode\":\"E\",\"error\":\"M\"}"},
+        {"success made false", "published", "{\"success\":true,\"errorCode\":\"E\",\"error\":\"M\"}",
+         "{\"success\":false,\"errorCode\":\"E\",\"error\":\"M\"}"},
+        {"non-ASCII written as escapes", "published",
+         "{\"success\":false,\"errorCode\":\"E\",\"error\":\"\xC3\xA9\\n\"}",
+         "{\"success\":false,\"errorCode\":\"E\",\"error\":\"\\u00E9\\n\"}"},
+        // What the reply schema refuses, or no error object, gives the
+        // object of the code, the text and the details.
+        {"hint not a text", "published", "{\"success\":false,\"errorCode\":\"E\",\"error\":\"M\",\"hint\":5}",
+         ErrorData("P", "{\\\"success\\\":false,\\\"errorCode\\\":\\\"E\\\",\\\"error\\\":\\\"M\\\",\\\"hint\\\":5}",
+                   "{\\\"success\\\":false,\\\"errorCode\\\":\\\"E\\\",\\\"error\\\":\\\"M\\\",\\\"hint\\\":5}")},
+        {"error code of the call", "published", "{\"error\":\"E\",\"details\":\"D\"}",
+         "{\"success\":false,\"errorCode\":\"P\",\"error\":\"E\",\"details\":\"D\"}"},
+        {"error an object", "published", "{\"error\":{\"m\":1}}",
+         ErrorData("P", "{\\\"error\\\":{\\\"m\\\":1}}", "{\\\"error\\\":{\\\"m\\\":1}}")},
+        {"no JSON", "published", "JS Execution failed.",
+         ErrorData("P", "JS Execution failed.", "JS Execution failed.")},
+    };
+    for (const auto& c : cases) {
+        const std::string reply = server->CallTool("1", c.tool, c.printed);
+        EXPECT_NE(reply.find(",\"structuredContent\":" + c.structured + ",\"isError\":true}}"), std::string::npos)
+            << c.name << "\n"
+            << reply;
+    }
+    EXPECT_EQ(server->CallTool("1", "published", printed), Call("1", shown, printed, true));
+}
+
+TEST(McpDispatchTest, RepliesAreAsciiOnOneLine)
+{
+    const auto server = MakeServer(false, true);
+    const struct {
+        std::string id;
+        std::string echoed;
+    } ids[] = {
+        {"\"\xFF\xFE\"", "\"\\uFFFD\\uFFFD\""},
+        {"\"\xC3\xA9\"", "\"\\u00E9\""},
+        // Beyond the first plane as a surrogate pair, which the client's own
+        // id compares equal to.
+        {"\"\xF0\x9F\x98\x80\"", "\"\\uD83D\\uDE00\""},
+        {"{\"\xC3\xA9\":[\"\xFF\"]}", "{\"\\u00E9\":[\"\\uFFFD\"]}"},
+        {"-3", "-3"},
+    };
+    for (const auto& c : ids)
+        EXPECT_EQ(server->HandleMessage("{\"id\":" + c.id + ",\"method\":\"ping\"}"),
+                  "{\"jsonrpc\":\"2.0\",\"id\":" + c.echoed + ",\"result\":{}}")
+            << c.echoed;
+    // Structured content written again: no line feed between tokens, no
+    // byte beyond ASCII.
+    EXPECT_EQ(server->CallTool("1", "say", "{ \"s\" :\n \"\xC3\xA9\" }"),
+              Call("1", "{\\\"s\\\":\\\"\\\\u00E9\\\"}", "{\"s\":\"\\u00E9\"}", false));
+    for (const std::string& body :
+         {std::string("{\"id\":1,\"method\":\"tools/list\"}"), std::string("{\"id\":1,\"method\":\"initialize\"}"),
+          std::string("{\"id\":1,\"method\":\"resources/read\",\"params\":{\"uri\":\"plw://state\"}}")}) {
+        const std::string reply = server->HandleMessage(body);
+        EXPECT_EQ(reply.find_first_of("\r\n"), std::string::npos) << body;
+        for (const char c : reply)
+            ASSERT_LT(static_cast<unsigned char>(c), 0x80) << body;
+    }
 }
 
 TEST(McpDispatchTest, TheFixedReplies)

@@ -13,9 +13,11 @@
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/PanelToolEntries.h"
 #include "Scripting/Tools/ToolCatalogue.h"
+#include "Scripting/Tools/ToolGuides.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -299,6 +301,9 @@ TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
         rules = client.Ask(ToolCall(3, "get_usage_rules")).value_or("");
     });
     Scripting::ClearCurrentFrontpanel();
+    // One line in ASCII, as a line-based transport needs it.
+    EXPECT_EQ(list.find_first_of("\r\n"), std::string::npos);
+    EXPECT_TRUE(std::all_of(list.begin(), list.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     const auto listed = Parsed(list);
     const auto& tools = listed["result"]["tools"];
     const auto rows = Scripting::MCP::ToolCatalogueRows();
@@ -314,7 +319,10 @@ TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
     EXPECT_FALSE(scaled["result"]["isError"].GetBool()) << scale;
     EXPECT_STREQ(scaled["result"]["structuredContent"]["created"]["type"].GetString(), "HpglEngraving");
     const auto ruled = Parsed(rules);
-    EXPECT_EQ(std::string(ruled["result"]["content"][0]["text"].GetString()).size(), 2495u);
+    // The rules as written, on one line in ASCII.
+    const auto shown = Parsed(ruled["result"]["content"][0]["text"].GetString());
+    EXPECT_TRUE(shown == Parsed(Scripting::MCP::GetUsageRules("{}").text));
+    EXPECT_TRUE(shown == ruled["result"]["structuredContent"]);
 }
 
 } // namespace

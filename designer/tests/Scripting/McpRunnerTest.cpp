@@ -1,11 +1,14 @@
 // Tool scripts run on the user-interface thread with the program's engine:
 // what a run's printed text makes of the result, the refresh after a run,
 // and tool calls of real clients that wait for the main loop, for a modal
-// dialog and for a running script.
+// dialog and for a running script, and are answered when a modal dialog
+// keeps them waiting too long.
 #include "McpTestServer.h"
 
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
+
+#include "GuiTestSupport.h"
 
 #include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Globals/RunScriptText.h"
@@ -22,6 +25,9 @@
 
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -151,6 +157,8 @@ std::vector<ToolDef> TestCatalogue(const Scripting::MCP::ScriptExecutor& executo
         {"mark_a", {"Print('A');", ""}},
         {"mark_b", {"Print('B');", ""}},
         {"slow", {"var t = Date.now(); while (Date.now() - t < 300) {} Print('slow');", ""}},
+        {"mark", {"var markedByCall = 1; Print('marked');", ""}},
+        {"probe", {"Print(typeof markedByCall);", ""}},
     };
     const Scripting::MCP::ScriptBuilder builder = [](const std::string& name, const std::string&, std::string& error) {
         const auto& [script, buildError] = scripts.at(name);
@@ -205,15 +213,16 @@ TEST(McpRunnerTest, ARealClientCallsToolsOnTheRealExecutor)
         << replies["throws"];
     EXPECT_NE(replies["throws"].find("\"errorCode\":\"tool_error\""), std::string::npos);
     EXPECT_NE(replies["throws"].find("\"isError\":true"), std::string::npos);
-    EXPECT_NE(replies["errs"].find("\"structuredContent\":{\"errorCode\":\"tool_error\",\"details\":\"E | D\"},"
-                                   "\"isError\":true"),
+    EXPECT_NE(replies["errs"].find("\"structuredContent\":{\"success\":false,\"errorCode\":\"tool_error\","
+                                   "\"error\":\"E\",\"details\":\"D\"},\"isError\":true"),
               std::string::npos)
         << replies["errs"];
     EXPECT_EQ(replies["build"],
               CallReply("{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"x y\"}", false));
-    EXPECT_EQ(replies["boom"], "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"content\":[{\"type\":\"text\",\"text\":"
-                               "\"Error: boom\"}],\"structuredContent\":{\"errorCode\":\"handler_exception\","
-                               "\"details\":\"boom\"},\"isError\":true}}");
+    EXPECT_EQ(replies["boom"],
+              "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"content\":[{\"type\":\"text\",\"text\":"
+              "\"Error: boom\"}],\"structuredContent\":{\"success\":false,\"errorCode\":"
+              "\"handler_exception\",\"error\":\"Error: boom\",\"details\":\"boom\"},\"isError\":true}}");
     EXPECT_NE(replies["typed"].find("\"details\":\"schema path: #/properties/n; keyword: type; document path: #/n\""),
               std::string::npos)
         << replies["typed"];
@@ -308,6 +317,80 @@ TEST(McpRunnerTest, ACallWaitsForAModalDialogAndForARunningScript)
         if (!modal)
             EXPECT_EQ(padOutput, "pad");
     }
+}
+
+// A call made while a modal dialog that the test shows is open: its error
+// comes within 35 s and its script never runs; with the dialog closed, the
+// next calls run. showModal shows the dialog until its argument is true.
+void ExpectAnswerWhileDialogIsOpen(const std::function<void(const std::function<bool()>&)>& showModal)
+{
+    const TestServer server(TestCatalogue);
+    std::atomic<bool> done{false};
+    std::string during;
+    std::chrono::steady_clock::duration waited{};
+    std::string after;
+    RunMainLoopWhile([&] {
+        std::promise<void> shown;
+        wxTheApp->CallAfter([&] {
+            std::thread([&] {
+                Client client(server.Port(), std::chrono::seconds(60));
+                const auto start = std::chrono::steady_clock::now();
+                during = client.Ask(ToolCall(1, "mark")).value_or("(closed)");
+                waited = std::chrono::steady_clock::now() - start;
+                done = true;
+            }).detach();
+            showModal([&done] { return done.load(); });
+            shown.set_value();
+        });
+        shown.get_future().wait();
+        // A moment for the withdrawn call to run, if it were still queued.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Client client(server.Port());
+        for (const char* name : {"probe", "mark", "probe"})
+            after += client.Ask(ToolCall(2, name)).value_or("");
+    });
+    EXPECT_LT(waited, std::chrono::seconds(35));
+    EXPECT_GE(waited, Scripting::MCP::DialogWaitLimit);
+    EXPECT_NE(during.find("\"isError\":true"), std::string::npos) << during;
+    EXPECT_NE(during.find("\"errorCode\":\"DIALOG_OPEN\",\"error\":\"Platewright is waiting for a dialog to be "
+                          "closed, so the call was not run."),
+              std::string::npos)
+        << during;
+    // The withdrawn mark never ran; the one after the dialog did.
+    const std::string undefinedFirst = "\"text\":\"undefined\"";
+    const std::string numberLater = "\"text\":\"number\"";
+    EXPECT_LT(after.find(undefinedFirst), after.find("\"text\":\"marked\"")) << after;
+    EXPECT_LT(after.find("\"text\":\"marked\""), after.find(numberLater)) << after;
+}
+
+TEST(McpRunnerDialogTest, ACallWaitingOnTheToolkitsModalDialogIsAnsweredAndNeverRuns)
+{
+    ExpectAnswerWhileDialogIsOpen([](const std::function<bool()>& done) {
+        wxDialog dialog(nullptr, wxID_ANY, "hold");
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (done())
+                dialog.EndModal(wxID_OK);
+        });
+        poll.Start(100);
+        dialog.ShowModal();
+    });
+}
+
+// A native message box runs GTK's own loop, where the toolkit's main loop
+// still counts as the active one.
+TEST(McpRunnerDialogTest, ACallWaitingOnANativeMessageBoxIsAnsweredAndNeverRuns)
+{
+    ExpectAnswerWhileDialogIsOpen([](const std::function<bool()>& done) {
+        wxMessageDialog box(nullptr, "hold", "hold", wxOK);
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (GtkDialog* shown = TestSupport::ShownMessageDialog(); shown != nullptr && done())
+                TestSupport::ClickResponse(shown, GTK_RESPONSE_OK);
+        });
+        poll.Start(100);
+        box.ShowModal();
+    });
 }
 
 } // namespace

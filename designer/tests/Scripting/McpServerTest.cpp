@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 
 #include <future>
@@ -176,7 +179,40 @@ TEST(McpServerSecurityTest, BrowserBorneFramesNeedTheToken)
     }
 }
 
-TEST(McpServerSecurityTest, ANinthConnectionIsClosed)
+// A tool "hold" whose handler counts its calls and waits until the test
+// lets it go; "nap" takes two seconds.
+struct Holds {
+    std::atomic<int> entered{0};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
+std::vector<ToolDef> HoldCatalogue(Holds& holds)
+{
+    ToolDef hold;
+    hold.name = "hold";
+    hold.handler = [&holds](const std::string&) {
+        ++holds.entered;
+        holds.released.wait();
+        return CallResult{};
+    };
+    ToolDef nap;
+    nap.name = "nap";
+    nap.handler = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return CallResult{};
+    };
+    return {hold, nap};
+}
+
+// Whether the server has closed the connection by now, without waiting.
+bool ClosedNow(int socket)
+{
+    pollfd ready{socket, POLLIN, 0};
+    return poll(&ready, 1, 0) == 1;
+}
+
+TEST(McpServerConnectionsTest, ANewClientTakesThePlaceOfTheLongestIdle)
 {
     const TestServer server;
     std::vector<std::unique_ptr<Client>> clients;
@@ -184,14 +220,60 @@ TEST(McpServerSecurityTest, ANinthConnectionIsClosed)
         clients.push_back(std::make_unique<Client>(server.Port()));
         ASSERT_TRUE(clients.back()->Ask(ListRequest)) << i;
     }
+    // The first asks again: the second has now waited longest.
+    ASSERT_TRUE(clients[0]->Ask(ListRequest));
+    Client ninth(server.Port());
+    const auto reply = ninth.Ask(ListRequest);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
+    EXPECT_TRUE(clients[1]->ClosedByServer());
+    for (int i : {0, 2, 7})
+        EXPECT_TRUE(clients[static_cast<std::size_t>(i)]->Ask(ListRequest)) << i;
+}
+
+TEST(McpServerConnectionsTest, EightConnectionsHandlingCallsKeepANinthOut)
+{
+    Holds holds;
+    const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
+        clients.push_back(std::make_unique<Client>(server.Port()));
+        clients.back()->Send(ToolCall(i, "hold"));
+    }
+    ASSERT_TRUE(WaitFor([&holds] { return holds.entered == Scripting::MCP::MaxConnections; }));
     Client ninth(server.Port());
     EXPECT_TRUE(ninth.ClosedByServer());
-    clients.front()->Close();
-    // Once one ends, the next is served.
-    EXPECT_TRUE(WaitFor([&server] {
-        Client next(server.Port());
-        return next.Ask(ListRequest).has_value();
-    }));
+    holds.release.set_value();
+    for (const auto& client : clients)
+        EXPECT_TRUE(client->Receive());
+}
+
+TEST(McpServerConnectionsTest, AConnectionIdleForItsTimeIsClosedOneHandlingACallIsNot)
+{
+    Holds holds;
+    const auto idle = std::chrono::milliseconds(1000);
+    const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); }, 0, true, idle);
+    Client silent(server.Port());
+    Client napping(server.Port());
+    const auto start = std::chrono::steady_clock::now();
+    napping.Send(ToolCall(1, "nap"));
+    // Two seconds for the call, not a close after one.
+    EXPECT_TRUE(napping.Receive());
+    EXPECT_TRUE(silent.ClosedByServer());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, idle);
+    // From its reply on the napping connection waits, and is closed in turn.
+    EXPECT_FALSE(ClosedNow(napping.Socket()));
+    EXPECT_TRUE(napping.ClosedByServer());
+}
+
+TEST(McpServerConnectionsTest, AReplyIsAsciiWhateverTheId)
+{
+    const TestServer server;
+    Client client(server.Port());
+    const auto reply = client.Ask("{\"jsonrpc\":\"2.0\",\"id\":\"\xFF\xFE\",\"method\":\"ping\"}");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(*reply, "{\"jsonrpc\":\"2.0\",\"id\":\"\\uFFFD\\uFFFD\",\"result\":{}}");
+    EXPECT_TRUE(std::all_of(reply->begin(), reply->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 
 TEST(McpServerSecurityTest, ClientsGoneBeforeTheReplyEndOnlyTheirConnection)

@@ -68,17 +68,20 @@ inline bool WaitFor(const std::function<bool()>& condition, std::chrono::millise
     return true;
 }
 
-// Starts the process's server with the catalogue (empty: the program's)
-// and the port (0: any); Port() reads the port file.
+// Starts the process's server with the catalogue (empty: the program's),
+// the port (0: any) and the idle time of its connections; Port() reads the
+// port file.
 class TestServer {
 public:
     explicit TestServer(std::function<std::vector<Scripting::MCP::ToolDef>(const Scripting::MCP::ScriptExecutor&,
                                                                            const Scripting::MCP::ScriptBuilder&)>
                             catalogue = {},
-                        std::uint16_t port = 0, bool waitForPort = true)
+                        std::uint16_t port = 0, bool waitForPort = true,
+                        std::chrono::milliseconds idleTimeout = Scripting::MCP::IdleTimeout)
     {
         Scripting::MCP::McpServerOptions options;
         options.port = port;
+        options.idleTimeout = idleTimeout;
         options.folder = folder_.Slashed();
         options.buildTools = std::move(catalogue);
         Scripting::MCP::SetMcpServerOptions(options);
@@ -100,10 +103,11 @@ private:
     Folder folder_;
 };
 
-// One client connection to the port.
+// One client connection to the port, waiting at most the time for each
+// byte of a reply.
 class Client {
 public:
-    explicit Client(std::uint16_t port)
+    explicit Client(std::uint16_t port, std::chrono::seconds replyTimeout = std::chrono::seconds(20))
     {
         socket_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -111,7 +115,7 @@ public:
         address.sin_port = htons(port);
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         connected_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        timeval timeout{20, 0};
+        timeval timeout{static_cast<time_t>(replyTimeout.count()), 0};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         const int on = 1;
         setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -121,6 +125,7 @@ public:
     Client& operator=(const Client&) = delete;
 
     bool Connected() const { return connected_; }
+    int Socket() const { return socket_; }
 
     void SendRaw(const std::string& bytes) { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     void Send(const std::string& body)
@@ -129,7 +134,7 @@ public:
     }
 
     // The next reply's body; nothing when the server closed the connection
-    // (or nothing came within 20 s).
+    // (or nothing came in time).
     std::optional<std::string> Receive()
     {
         std::string header;

@@ -110,6 +110,7 @@ const FontInfo* TextGravur::UpdateFont()
 
 void TextGravur::SetLines(const std::vector<wxString>& texts)
 {
+    CheckLinesFitRecord(texts);
     Lines.clear();
     for (const wxString& text : texts)
         Lines.push_back(TextLine{text, 0, 0});

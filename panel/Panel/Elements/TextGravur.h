@@ -48,8 +48,21 @@ public:
     // empty" for a record without font object, Halvorn::NotAvailableError
     // for an empty font list. The bound record.
     const FontInfo* UpdateFont();
-    // One line per text, offsets and widths 0.
+    // One line per text, offsets and widths 0; lines that do not fit the
+    // record are refused first, as CheckLinesFitRecord says, and the old
+    // lines stay.
     void SetLines(const std::vector<wxString>& texts);
+
+    // The record's limits, checked before anything is laid out: throws
+    // Halvorn::ValueError "A line of a text engraving is longer than a record
+    // can hold" for a line of more than 32766 bytes in UTF-8, "A text
+    // engraving is larger than a record can hold" for more than 32767 lines;
+    // returns for lines that fit.
+    static void CheckLinesFitRecord(const std::vector<wxString>& texts);
+    // The same for a text whose lines are parted by line feeds, as the
+    // property "Text" parts them (a last empty line dropped), without
+    // copying it.
+    static void CheckTextFitsRecord(const wxString& text);
     // The line texts.
     std::vector<wxString> GetLines() const;
     // The number of UTF-16 units of all line texts.

@@ -51,7 +51,66 @@ std::string UpToZero(const std::vector<char>& bytes)
     return std::string(bytes.data(), n);
 }
 
+// The bytes of the character in UTF-8.
+std::size_t Utf8Size(wxUniChar c)
+{
+    const wxUniChar::value_type value = c.GetValue();
+    return value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
+}
+
+[[noreturn]] void LineTooLong()
+{
+    throw Halvorn::ValueError(L"A line of a text engraving is longer than a record can hold");
+}
+
+[[noreturn]] void TooManyLines()
+{
+    throw Halvorn::ValueError(L"A text engraving is larger than a record can hold");
+}
+
+constexpr std::size_t MaxLines = static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
+
+// The lines of a text parted by line feeds as the property "Text" parts
+// them (a last empty line dropped), against the record's limits.
+void CheckLines(const wxString& text)
+{
+    std::size_t lines = 0;
+    std::size_t bytes = 0;
+    bool open = false;
+    for (const auto c : text) {
+        if (c == '\n') {
+            if (++lines > MaxLines)
+                TooManyLines();
+            bytes = 0;
+            open = false;
+        } else {
+            open = true;
+            if ((bytes += Utf8Size(c)) > MaxFieldText)
+                LineTooLong();
+        }
+    }
+    if (open && lines + 1 > MaxLines)
+        TooManyLines();
+}
+
 } // namespace
+
+void TextGravur::CheckLinesFitRecord(const std::vector<wxString>& texts)
+{
+    if (texts.size() > MaxLines)
+        TooManyLines();
+    for (const wxString& text : texts) {
+        std::size_t bytes = 0;
+        for (const wxUniChar c : text)
+            if ((bytes += Utf8Size(c)) > MaxFieldText)
+                LineTooLong();
+    }
+}
+
+void TextGravur::CheckTextFitsRecord(const wxString& text)
+{
+    CheckLines(text);
+}
 
 std::uint32_t TextGravur::DoGetSaveSize(std::uint8_t) const
 {

@@ -10,6 +10,7 @@ namespace Scripting {
 TextEngraving::TextEngraving(const wxString& name_, const wxString& text)
     : Element(ScriptElementType::TextEngraving, name_)
 {
+    Halvorn::PWCore::TextGravur::CheckTextFitsRecord(text);
     TakeNewElement(std::make_unique<Halvorn::PWCore::TextGravur>(PanelForNewElement()));
     SetText(text);
     SetIntProperty(*element, "VAlign", 0);
@@ -66,6 +67,7 @@ std::int32_t TextEngraving::VAlignment() const
 
 void TextEngraving::SetText(const wxString& text)
 {
+    Halvorn::PWCore::TextGravur::CheckTextFitsRecord(text);
     SetTextProperty(*element, "Text", text);
 }
 

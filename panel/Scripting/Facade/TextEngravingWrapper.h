@@ -11,7 +11,8 @@ namespace Scripting {
 class TextEngraving : public Element {
 public:
     // A new text engraving for the current script panel: "Text", "VAlign"
-    // 0, then ApplyName.
+    // 0, then ApplyName. A text that does not fit the element's record is
+    // refused before anything is made (TextGravur::CheckTextFitsRecord).
     TextEngraving(const wxString& name, const wxString& text);
     explicit TextEngraving(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
@@ -29,6 +30,8 @@ public:
     // "VAlign" 0 or 1; another value logs "TextEngraving::Alignment():
     // Unsupported EngravingVAlignment <v>" and gives 1.
     std::int32_t VAlignment() const;
+    // Refuses a text that does not fit the record before anything is laid
+    // out (TextGravur::CheckTextFitsRecord).
     void SetText(const wxString& text);
     // A font id, display name or part of a file name (ResolveFontName).
     void SetFont(const wxString& font);

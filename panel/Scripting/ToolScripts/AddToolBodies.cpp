@@ -55,8 +55,10 @@ std::string StringOr(const Args& a, const char* key, std::string_view fallback)
     return value != nullptr && value->IsString() ? std::string(value->GetString()) : std::string(fallback);
 }
 
-void AddText(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddText(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
 {
+    if (!CheckEngravingText(a, "text", error))
+        return;
     const std::string alignment = StringOr(a, "alignment", "left");
     const std::string vAlignment = StringOr(a, "vAlignment", "baseline");
     s << "var e=new TextEngraving(\"txt_" << tag << "\"," << StringArgLiteral(a, "text", "") << ");\n";

@@ -105,4 +105,15 @@ void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& argume
               "get_presets({category:\"press_nut_types\"}) to list valid IDs.'); }\n";
 }
 
+bool CheckEngravingText(const rapidjson::Value& arguments, const char* name, std::string& error)
+{
+    const auto member = arguments.FindMember(name);
+    if (member == arguments.MemberEnd() || !member->value.IsString() ||
+        member->value.GetStringLength() <= MaxToolTextBytes)
+        return true;
+    error =
+        std::string("INVALID_PARAMETER:") + name + " must hold at most " + std::to_string(MaxToolTextBytes) + " bytes";
+    return false;
+}
+
 } // namespace Scripting::MCP

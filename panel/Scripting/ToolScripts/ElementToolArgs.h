@@ -1,8 +1,8 @@
 // What the element tools read of a call's arguments at translation time:
 // members that count only with one JSON type, the hundredfold scale of an
 // imported or drawn file, the published reference point written as the
-// model's code, and the check that a file argument names a regular file
-// that can be read in one go. Pure functions of the arguments (and, for the
+// model's code, the check that a file argument names a regular file
+// that can be read in one go, and the check of a text's size. Pure functions of the arguments (and, for the
 // file, of the file system); they may run on several connection threads at
 // once.
 #pragma once
@@ -42,6 +42,18 @@ std::optional<std::int32_t> PublishedRefPoint(const rapidjson::Value& arguments,
 // "INVALID_PARAMETER:<name> must name a regular file of at most 256 MiB".
 // Only the file's status is read, so a FIFO or a device never blocks.
 bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::string& error);
+
+// The most bytes of text that one tool call engraves: one line of a text
+// engraving's record. Laying a text out takes time and memory with every
+// character, and a text the size of a message would hold the program for
+// hours and take gigabytes; one of this size, seconds and tens of MB.
+inline constexpr std::size_t MaxToolTextBytes = 32766;
+
+// True when the member is no string or a string of at most
+// MaxToolTextBytes bytes; else false and the error text
+// "INVALID_PARAMETER:<name> must hold at most 32766 bytes", so that the text
+// is refused before it is written into a script.
+bool CheckEngravingText(const rapidjson::Value& arguments, const char* name, std::string& error);
 
 // The script lines that read the member "shape" (the fallback when it is
 // no string) into _shapeKey beside the map _dholeShapeMap of the D-hole

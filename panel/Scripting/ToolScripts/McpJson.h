@@ -25,4 +25,12 @@ bool ParseJsonText(const char* text, rapidjson::Document& document, std::size_t*
 // The value written as compact JSON (RapidJSON's writer).
 std::string WriteJson(const rapidjson::Value& value);
 
+// The value written as compact JSON in ASCII only (RapidJSON's writer, every
+// character beyond ASCII as \uXXXX, beyond the first plane as a surrogate
+// pair); a string (key or value) that is no valid UTF-8 is written through
+// EscapeJson instead, its faulty bytes as \uFFFD. What the tool server
+// sends of texts it did not write itself (ids, structured content, schemas)
+// goes through here, so that every reply is ASCII on a single line.
+std::string WriteAsciiJson(const rapidjson::Value& value);
+
 } // namespace Scripting::MCP

@@ -199,6 +199,8 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
                 "scalingX"},
                "IsTextEngraving"))
         return;
+    if (!CheckEngravingText(a, "text", error))
+        return;
     if (HasString(a, "text")) {
         s << "e.SetText(" << StringArgLiteral(a, "text", "") << ");";
         Changed(s, "text");

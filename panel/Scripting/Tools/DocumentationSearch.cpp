@@ -117,11 +117,10 @@ CallResult SearchDocumentation(const std::string& arguments)
         maxResults = std::clamp(value->GetInt(), 1, 10);
 
     const std::vector<DocSearchResult> hits = QueryDocumentation(*database, query, language, maxResults);
+    // Without hits too the reply is the object the tool's reply schema
+    // describes, with no results.
     CallResult result;
-    if (hits.empty())
-        result.text = "No documentation found for query: " + query + "\n\nTry different keywords or check spelling.";
-    else
-        result.text = HitsJson(query, hits);
+    result.text = HitsJson(query, hits);
     return result;
 }
 

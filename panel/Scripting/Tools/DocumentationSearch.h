@@ -17,9 +17,9 @@ std::string DocDatabasePath();
 // and the file cannot be installed, the DOC_DB_NOT_FOUND reply (isError
 // clear) whatever the arguments; then "Invalid search arguments" for no
 // JSON object and "Search query is required" for a missing, non-text or
-// empty query (isError set); no hits give the plain text "No documentation
-// found for query: " with the query and a hint; hits the compact JSON
-// {query, result_count, results}.
+// empty query (isError set); otherwise the compact JSON {query,
+// result_count, results}, without hits {"query":…,"result_count":0,
+// "results":[]}.
 CallResult SearchDocumentation(const std::string& arguments);
 
 } // namespace Scripting::MCP

@@ -511,8 +511,57 @@ TEST_F(TextGravurFixture, WriterRefusesLinesTheLengthFieldCannotHold)
 {
     TextGravur& t = Text({wxString(L'A', 32766)});
     EXPECT_NO_THROW(RecordPart(t));
-    t.SetLines({wxString(L'A', 32767)});
+    // Lines that would not fit never reach the element.
+    t.Lines.push_back(TextLine{wxString(L'A', 32767), 0, 0});
     EXPECT_THROW(RecordPart(t), Halvorn::ValueError);
+}
+
+// The record's limits are checked when a text is set, before anything is
+// laid out: its lines count in UTF-8 bytes, the property's last empty line
+// does not count, and a refused text leaves the old lines.
+TEST_F(TextGravurFixture, TextsBeyondTheRecordAreRefusedBeforeTheyAreTaken)
+{
+    const auto repeated = [](const wxString& part, int times) {
+        wxString text;
+        for (int i = 0; i < times; ++i)
+            text += part;
+        return text;
+    };
+    const std::string line = "A line of a text engraving is longer than a record can hold";
+    const std::string lines = "A text engraving is larger than a record can hold";
+    const struct {
+        std::string name;
+        wxString text;
+        std::string refusal;
+    } cases[] = {
+        {"32766 bytes", wxString(L'A', 32766), ""},
+        {"32767 bytes", wxString(L'A', 32767), line},
+        {"32766 bytes in 10922 characters", wxString(L'\u20AC', 10922), ""},
+        {"32767 bytes in 10923 characters", wxString(L'\u20AC', 10922) + "A", line},
+        {"a long second line", "x\n" + wxString(L'A', 32767) + "\n", line},
+        {"32767 lines and a line feed", repeated("a\n", 32767), ""},
+        {"32768 lines", repeated("a\n", 32767) + "a", lines},
+        {"32768 empty lines", repeated("\n", 32768), lines},
+    };
+    for (const auto& c : cases) {
+        TextGravur& t = Text({L"old"});
+        PropertyInfo info = *t.GetProperty(L"Text", true);
+        info.text = c.text;
+        std::string refused;
+        try {
+            TextGravur::CheckTextFitsRecord(c.text);
+        } catch (const Halvorn::ValueError& error) {
+            refused = error.Message().utf8_string();
+        }
+        EXPECT_EQ(refused, c.refusal) << c.name;
+        if (c.refusal.empty()) {
+            EXPECT_NO_THROW(t.SetProperty(info)) << c.name;
+            EXPECT_NO_THROW(RecordPart(t)) << c.name;
+        } else {
+            EXPECT_THROW(t.SetProperty(info), Halvorn::ValueError) << c.name;
+            EXPECT_EQ(t.GetLines(), std::vector<wxString>{L"old"}) << c.name;
+        }
+    }
 }
 
 TEST_F(TextGravurFixture, LegacyHeightsAreConvertedOnce)

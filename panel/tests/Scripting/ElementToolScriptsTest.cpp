@@ -203,6 +203,14 @@ TEST(AddToolScripts, FileToolsScaleAndReferencePoints)
     EXPECT_LT(cavity.script.find("e.SetAngle(10);"), cavity.script.find("e.SetDepth(1.5);"));
 }
 
+std::string Repeated(const std::string& part, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
 TEST(AddToolScripts, RefusedArguments)
 {
     const TempFile pipe;
@@ -239,6 +247,13 @@ TEST(AddToolScripts, RefusedArguments)
         {"add_dxf_contour", R"({"dxfPath":"/no/such/file.dxf"})",
          "INVALID_PARAMETER:dxfPath must name a regular file of at most 256 MiB"},
         {"update_text", R"({"element":"a","color":3,"size":2})", "unknown properties: color"},
+        // A text is measured in bytes of UTF-8, its line feeds among them.
+        {"add_text", R"({"x":1,"y":1,"text":")" + std::string(32767, 'W') + "\"}",
+         "INVALID_PARAMETER:text must hold at most 32766 bytes"},
+        {"add_text", R"({"x":1,"y":1,"text":")" + Repeated("\xC3\xA9", 16383) + "W\"}",
+         "INVALID_PARAMETER:text must hold at most 32766 bytes"},
+        {"update_text", R"({"element":"a","text":")" + Repeated("a\\n", 16384) + "\"}",
+         "INVALID_PARAMETER:text must hold at most 32766 bytes"},
         {"update_drillhole", R"({"element":"a","threading":"Metric-M3","countersink":"DIN74A-M3"})",
          "INCOMPATIBLE_OPTIONS:threading and countersink are mutually exclusive on a single drill hole. Pass only one "
          "of: threading, countersink, countersinkParams."},
@@ -297,9 +312,12 @@ TEST(AddToolScripts, RefusedArguments)
     };
     for (const auto& c : cases) {
         const Translation t = Translate(c.tool, c.arguments);
-        EXPECT_EQ(t.error, c.error) << c.tool << " " << c.arguments;
-        EXPECT_EQ(t.script, "") << c.tool << " " << c.arguments;
+        EXPECT_EQ(t.error, c.error) << c.tool << " " << c.arguments.substr(0, 200);
+        EXPECT_EQ(t.script, "") << c.tool << " " << c.arguments.substr(0, 200);
     }
+    // The longest text a call may engrave.
+    EXPECT_EQ(Translate("add_text", R"({"x":1,"y":1,"text":")" + Repeated("\xC3\xA9", 16383) + "\"}").error, "");
+    EXPECT_EQ(Translate("update_text", R"({"element":"a","text":")" + std::string(32766, 'W') + "\"}").error, "");
 }
 
 TEST(UpdateToolScripts, ChangesFollowTheToolsOrder)

@@ -82,6 +82,34 @@ TEST_F(EngravingScripts, ScriptsMakeTextEngravings)
               "TextEngraving: called with wrong arguments");
 }
 
+// A text the element's record cannot hold is refused before it is laid
+// out: a line counts in UTF-8 bytes, not in the script's UTF-16 units (a
+// character beyond the first plane is two units and four bytes).
+TEST_F(EngravingScripts, TextsBeyondTheRecordAreRefused)
+{
+    const std::string refusal = "A line of a text engraving is longer than a record can hold";
+    const std::string wide = "String.fromCodePoint(0x1F600).repeat(8191)";
+    const struct {
+        std::string text;
+        std::string result;
+    } cases[] = {
+        // Blanks, which are quickly laid out.
+        {"' '.repeat(32766)", "32766"},
+        {"' '.repeat(32767)", refusal},
+        {wide + " + 'AB'", "16384"},
+        {wide + " + 'ABC'", refusal},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Evaluate("try { new TextEngraving('t', " + c.text + ").Text().length } catch (x) { x.message }"),
+                  c.result)
+            << c.text;
+        EXPECT_EQ(Evaluate("var t = new TextEngraving('t', 'old'); try { t.SetText(" + c.text +
+                           "); t.Text().length } catch (x) { x.message + ' ' + t.Text() }"),
+                  c.result == refusal ? refusal + " old" : c.result)
+            << c.text;
+    }
+}
+
 TEST_F(EngravingScripts, PrintGraphicScalesAndReferencePoint)
 {
     const wxString picture = Picture();

@@ -488,12 +488,10 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
         {"[1]", true, "Invalid search arguments"},
         {R"({"query":""})", true, "Search query is required"},
         {R"({"query":5})", true, "Search query is required"},
-        {R"({"query":"?!"})", false,
-         "No documentation found for query: ?!\n\nTry different keywords or check spelling."},
-        {R"({"query":"   "})", false,
-         "No documentation found for query:    \n\nTry different keywords or check spelling."},
-        {R"({"query":"Zahnrad"})", false,
-         "No documentation found for query: Zahnrad\n\nTry different keywords or check spelling."},
+        // Without hits the reply is still the object of the reply schema.
+        {R"({"query":"?!"})", false, R"({"query":"?!","result_count":0,"results":[]})"},
+        {R"({"query":"   "})", false, R"({"query":"   ","result_count":0,"results":[]})"},
+        {R"({"query":"Zahn\"rad"})", false, R"({"query":"Zahn\"rad","result_count":0,"results":[]})"},
     };
     for (const auto& r : replies) {
         const CallResult result = SearchDocumentation(r.arguments);

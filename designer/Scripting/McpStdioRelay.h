@@ -1,0 +1,46 @@
+// The stdio entry of the tool server: what an assistant starts as its MCP
+// server. It reads one JSON-RPC message per line from its input and hands
+// each to the design program of the same user, framed as the tool server
+// reads them, over 127.0.0.1 to the port of "mcp_port" with the token of
+// "mcp_token" (both files this user's own in the user's data folder, the
+// server's end checked to be this user's too), and writes every reply as
+// one line to its output, nothing else. When no design program answers it
+// starts one and waits for its port. A connection that ends is made anew
+// for the next message; requests it left without reply are answered with
+// an error.
+#pragma once
+
+#include "Scripting/McpFraming.h"
+
+#include <chrono>
+#include <string>
+
+namespace Scripting::MCP {
+
+// The error texts of the replies the entry gives itself.
+inline constexpr const char* NotReachedText = "Platewright is not running and could not be started.";
+inline constexpr const char* ConnectionEndedText = "The connection to Platewright ended before its reply.";
+inline constexpr const char* TooLongText = "The message is longer than 16777216 bytes.";
+
+struct McpStdioOptions {
+    // The folder of "mcp_port" and "mcp_token", ending in "/".
+    std::string folder;
+    // The design program, started without arguments when none answers;
+    // empty: none is started.
+    std::string program;
+    // How long a started program may take until its server answers (at
+    // most five seconds once the started process has ended, as a start
+    // that hands over to a running instance does).
+    std::chrono::milliseconds startTimeout = std::chrono::seconds(50);
+};
+
+// Relays between the input and output and the design program until the
+// input has ended and the requests sent have their replies (0), or the
+// output can no longer be written (1). A message
+// that cannot be handed on (no program answers) is answered, when it is a
+// request, with -32603 and NotReachedText; a line longer than the largest
+// frame with -32600, TooLongText and id null; a request whose connection
+// ended before its reply with -32603 and ConnectionEndedText.
+int RunMcpStdio(ByteChannel& input, ByteChannel& output, const McpStdioOptions& options);
+
+} // namespace Scripting::MCP

@@ -1,0 +1,154 @@
+// The stdio entry between lines of its own and a tool server of the test
+// over a real loopback socket: one reply per line and nothing else, the
+// refusals it answers itself, the port file it trusts, and a connection
+// that the server closed made anew.
+#include "McpTestServer.h"
+
+#include "Scripting/McpFraming.h"
+#include "Scripting/McpStdioLines.h"
+#include "Scripting/McpStdioRelay.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <future>
+#include <vector>
+
+namespace {
+
+using namespace McpTest;
+using Scripting::MCP::CallResult;
+using Scripting::MCP::ToolDef;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', begin)) {
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    EXPECT_EQ(begin, text.size()) << "a last line without its line feed";
+    return lines;
+}
+
+// Runs the entry on the input, with the port and token files of the folder,
+// and gives its exit status and output.
+std::pair<int, std::string> Relay(const std::string& input, const std::string& folder)
+{
+    Scripting::MCP::MemoryChannel in(input);
+    Scripting::MCP::MemoryChannel out("");
+    Scripting::MCP::McpStdioOptions options;
+    options.folder = folder;
+    const int status = Scripting::MCP::RunMcpStdio(in, out, options);
+    return {status, out.Sent};
+}
+
+std::string Error(const std::string& id, int code, const std::string& message)
+{
+    return "{\"jsonrpc\":\"2.0\",\"id\":" + id + ",\"error\":{\"code\":" + std::to_string(code) + ",\"message\":\"" +
+           message + "\"}}";
+}
+
+TEST(McpStdioTest, EveryRequestGetsOneLineInItsOrder)
+{
+    const TestServer server;
+    const std::string input = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}\n"
+                              "\n"
+                              "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\r\n"
+                              "{\"jsonrpc\":\"2.0\",\"id\":\"\xC3\xA9\",\"method\":\"tools/list\"}\r\n" +
+                              std::string(Scripting::MCP::MaxBodyBytes + 1, ' ') + "\n" +
+                              "not json\n"
+                              "{\"jsonrpc\":\"2.0\",\"id\":3,\"method\":\"ping\"}";
+    const auto [status, output] = Relay(input, server.Files().Slashed());
+    EXPECT_EQ(status, 0);
+    const std::vector<std::string> lines = Lines(output);
+    ASSERT_EQ(lines.size(), 5u) << output.substr(0, 300);
+    EXPECT_EQ(lines[0], "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{}}");
+    EXPECT_EQ(lines[1].rfind("{\"jsonrpc\":\"2.0\",\"id\":\"\\u00E9\",\"result\":{\"tools\":[", 0), 0u);
+    EXPECT_EQ(lines[2], Error("null", -32600, Scripting::MCP::TooLongText));
+    EXPECT_EQ(lines[3], Error("null", -32700, "Parse error"));
+    EXPECT_EQ(lines[4], "{\"jsonrpc\":\"2.0\",\"id\":3,\"result\":{}}");
+}
+
+TEST(McpStdioTest, WithoutAServerItAnswersRequestsItselfAndTrustsOnlyTheUsersOwnPortFile)
+{
+    const TestServer server;
+    const std::string port = ReadText(server.PortFile());
+    const auto write = [](const fs::path& path, const std::string& text) { std::ofstream(path) << text; };
+    const struct {
+        std::string name;
+        std::function<void(const fs::path&)> prepare;
+        bool reached;
+    } cases[] = {
+        {"the server's port", [&](const fs::path& f) { write(f / "mcp_port", port); }, true},
+        {"no port file", [](const fs::path&) {}, false},
+        {"a link to the port file", [&](const fs::path& f) { fs::create_symlink(server.PortFile(), f / "mcp_port"); },
+         false},
+        {"no number", [&](const fs::path& f) { write(f / "mcp_port", "x" + port); }, false},
+        {"a port nobody listens on", [&](const fs::path& f) { write(f / "mcp_port", "1\n"); }, false},
+    };
+    for (const auto& c : cases) {
+        const Folder folder;
+        c.prepare(folder.Path());
+        const auto [status, output] =
+            Relay("{\"id\":[7],\"method\":\"ping\"}\n{\"method\":\"notifications/initialized\"}\n", folder.Slashed());
+        EXPECT_EQ(status, 0) << c.name;
+        EXPECT_EQ(output, (c.reached ? std::string("{\"jsonrpc\":\"2.0\",\"id\":[7],\"result\":{}}")
+                                     : Error("[7]", -32603, Scripting::MCP::NotReachedText)) +
+                              "\n")
+            << c.name;
+    }
+}
+
+// A tool "hold" that waits until the test lets it go.
+std::vector<ToolDef> HoldCatalogue(std::shared_future<void> released)
+{
+    ToolDef hold;
+    hold.name = "hold";
+    hold.handler = [released](const std::string&) {
+        released.wait();
+        return CallResult{};
+    };
+    return {hold};
+}
+
+TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError)
+{
+    std::promise<void> release;
+    const auto idle = std::chrono::milliseconds(300);
+    auto server = std::make_unique<TestServer>(
+        [released = release.get_future().share()](auto&, auto&) { return HoldCatalogue(released); }, 0, true, idle);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    Scripting::MCP::DescriptorChannel in(pipe[0]);
+    Scripting::MCP::MemoryChannel out("");
+    Scripting::MCP::McpStdioOptions options;
+    options.folder = server->Files().Slashed();
+    auto relay = std::async(std::launch::async, [&] { return Scripting::MCP::RunMcpStdio(in, out, options); });
+    const auto send = [&pipe](const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(write(pipe[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
+    send("{\"id\":1,\"method\":\"ping\"}");
+    // The server closes the idle connection; the next message opens another.
+    std::this_thread::sleep_for(idle * 3);
+    send("{\"id\":2,\"method\":\"ping\"}");
+    send(ToolCall(3, "hold"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The server goes while the call waits.
+    server.reset();
+    release.set_value();
+    close(pipe[1]);
+    EXPECT_EQ(relay.get(), 0);
+    close(pipe[0]);
+    EXPECT_EQ(Lines(out.Sent), (std::vector<std::string>{
+                                   "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{}}",
+                                   "{\"jsonrpc\":\"2.0\",\"id\":2,\"result\":{}}",
+                                   Error("3", -32603, Scripting::MCP::ConnectionEndedText),
+                               }));
+}
+
+} // namespace
