@@ -52,6 +52,9 @@ wxString UsageText(bool admin)
     text << "\n";
     text << tr("Skriptausführung\n")
          << tr("     --eval-file=<Skript>  Öffnet <Skript> im Scripting PastePad und führt es aus\n") << "\n";
+    text << tr("Werkzeugserver für KI-Assistenten\n")
+         << tr("     --mcp-stdio           Verbindet Standardein- und -ausgabe mit dem Werkzeugserver\n")
+         << tr("                           (startet Platewright, wenn keiner läuft)\n") << "\n";
     if (admin) {
         text << tr("Dateien und Aufträge\n")
              << tr("     Platewright kann sowohl einzelne .plw-Dateien als auch komplette Aufträge laden\n")

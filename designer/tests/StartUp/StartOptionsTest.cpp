@@ -68,6 +68,8 @@ TEST(StartOptions, TheUsageTextHasTheAdministratorsPartsOnlyForThem)
     EXPECT_TRUE(
         admin.EndsWith(wxString::FromUTF8("     #Revision             Öffnet eine spezifische Dateirevision\n\n")));
     EXPECT_EQ(admin.Find(wxString::FromUTF8("Alle übrigen")), wxNOT_FOUND);
+    for (const wxString& text : {user, admin})
+        EXPECT_NE(text.Find("\n     --mcp-stdio "), wxNOT_FOUND) << text;
 }
 
 } // namespace
