@@ -6,6 +6,7 @@
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 #include "Support/ImageConversion.h"
+#include "Support/ImageHandlers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,8 +241,7 @@ std::optional<wxFileName> ImageRenderer::RenderImageToFile(const wxString& folde
     const std::optional<RenderedImage> raster = RenderImage(image, Placement(), clip, compose);
     if (!raster)
         return std::nullopt;
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
+    UseImageHandler(wxBITMAP_TYPE_PNG);
     const wxImage png = RgbaToWxImage(raster->pixels.data(), raster->width, raster->height);
     bool saved = false;
     {

@@ -2,6 +2,7 @@
 
 #include "Support/BitmapToWxImage.h"
 #include "Support/Goof.h"
+#include "Support/ImageHandlers.h"
 
 #include <mutex>
 
@@ -12,11 +13,7 @@ namespace Halvorn {
 
 std::vector<std::uint8_t> RasterToPng(const RenderedImage& raster)
 {
-    static std::once_flag handler;
-    std::call_once(handler, [] {
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-    });
+    UseImageHandler(wxBITMAP_TYPE_PNG);
     const wxImage image = BitmapToWxImage(raster.width, raster.height, raster.pixels);
     wxMemoryOutputStream out;
     if (!image.SaveFile(out, wxBITMAP_TYPE_PNG))

@@ -5,6 +5,7 @@
 
 #include "Display/ColourMixing.h"
 #include "Display/DisplayColours.h"
+#include "Support/ImageHandlers.h"
 
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -44,12 +45,7 @@ const PWCore::DecorationImageMap* PatternOf(const PWCore::ElementDecoration& dec
 // The images that decode, by resolution.
 TDrawArea::PatternImages DecodedPatterns(const PWCore::DecorationImageMap& patterns)
 {
-    static const bool pngHandler = [] {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        return true;
-    }();
-    (void)pngHandler;
+    UseImageHandler(wxBITMAP_TYPE_PNG);
     TDrawArea::PatternImages images;
     for (const auto& [resolution, bytes] : patterns) {
         if (!bytes)

@@ -14,6 +14,7 @@
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/SurfaceTransformation.h"
+#include "Support/ImageHandlers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,12 +314,7 @@ void Border::LoadMaterialTextures()
     if (key == textureKey_ || texture.empty())
         return;
     textures_.clear();
-    static const bool pngHandler = [] {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        return true;
-    }();
-    (void)pngHandler;
+    UseImageHandler(wxBITMAP_TYPE_PNG);
 
     wxString folder = GlobalSettings.DataPath;
     if (!folder.empty() && !folder.EndsWith("/"))

@@ -1,6 +1,7 @@
 #include "Panel/Objects/GraphicsImages.h"
 
 #include "Support/Goof.h"
+#include "Support/ImageHandlers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -148,16 +149,8 @@ Tiff OpenTiff(TiffMemory& memory, std::int32_t index)
 
 void UseImageHandlers()
 {
-    static const bool added = [] {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-            wxImage::AddHandler(new wxJPEGHandler);
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP))
-            wxImage::AddHandler(new wxBMPHandler);
-        return true;
-    }();
-    (void)added;
+    for (const wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_BMP})
+        UseImageHandler(type);
 }
 
 bool LoadWxImage(const std::vector<std::uint8_t>& bytes, Kind kind, wxImage& image)

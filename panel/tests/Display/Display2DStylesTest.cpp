@@ -7,6 +7,7 @@
 #include "RecordingArea.h"
 
 #include "Surfaces/TrackSurface.h"
+#include "Support/ImageHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +109,7 @@ TEST(Display2DStyles, ApplyStyleZeroesTheLineWidthOnlyForAFill)
 TEST(Display2DStyles, PatternsOnlyInDrawingTypesZeroAndSix)
 {
     // A grey 4 x 4 image as PNG bytes, and bytes that are no image.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
+    Halvorn::UseImageHandler(wxBITMAP_TYPE_PNG);
     wxImage grey(4, 4);
     grey.SetRGB(wxRect(0, 0, 4, 4), 128, 128, 128);
     wxMemoryOutputStream out;

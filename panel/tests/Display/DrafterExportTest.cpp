@@ -8,6 +8,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
+#include "Support/ImageHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,7 @@ TEST(DrafterExportTest, NaturalPdfShowsTheHoleWhiteOnThePanelColour)
     ASSERT_EQ(RunCommand("qpdf --check '" + pdf + "' > /dev/null"), 0);
     // 72 dpi: one pixel per point, about 283 x 142 pixels for 100 x 50 mm.
     ASSERT_EQ(RunCommand("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + (folder / "natural").string() + "'"), 0);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
+    Halvorn::UseImageHandler(wxBITMAP_TYPE_PNG);
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile((folder / "natural.png").string(), wxBITMAP_TYPE_PNG));
     ASSERT_GE(picture.GetWidth(), 283);

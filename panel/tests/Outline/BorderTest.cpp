@@ -30,6 +30,7 @@
 #include "Surfaces/Surface.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceVar.h"
+#include "Support/ImageHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,7 @@ void UseConfiguration()
 {
     static const bool done = [] {
         wxInitialize();
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
+        Halvorn::UseImageHandler(wxBITMAP_TYPE_PNG);
         static const PanelTest::ProcessFolder made("pw-border-");
         if (made.path().empty())
             return false;

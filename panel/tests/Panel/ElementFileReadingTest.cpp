@@ -7,6 +7,7 @@
 #include "Panel/Platte.h"
 
 #include "EngravingPanel.h"
+#include "Support/ImageHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,7 @@ struct PictureFolder {
     PictureFolder() : path(fs::temp_directory_path() / ("pw-read-property-" + std::to_string(getpid())))
     {
         fs::create_directories(path);
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
+        Halvorn::UseImageHandler(wxBITMAP_TYPE_PNG);
         wxImage image(30, 10);
         image.SetRGB(wxRect(0, 0, 30, 10), 200, 0, 0);
         picture = wxString::FromUTF8((path / "mark.png").string());

@@ -9,6 +9,7 @@
 #include "Drawing/PdfPageWriter.h"
 #include "DynaPdfWrapper/PdfRasterizer.h"
 #include "Panel/Model/ElementDecoration.h"
+#include "Support/ImageHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ public:
         static char name[] = "panel_display_tests";
         static char* argv[] = {name, nullptr};
         ASSERT_TRUE(wxEntryStart(argc, argv) && wxTheApp->CallOnInit()) << "no display for the toolkit";
-        wxImage::AddHandler(new wxPNGHandler);
+        Halvorn::UseImageHandler(wxBITMAP_TYPE_PNG);
     }
 };
 
