@@ -28,6 +28,21 @@ if(PLATEWRIGHT_SANITIZE)
   target_link_options(pw_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
+# The project's libraries are shared in the sanitized test build: linked
+# statically, each of the fifty-odd test programs carried its own copy of
+# every library below it with the sanitizers' check records, 13 GB in all,
+# and a fresh clone's test build no longer fitted on every CI machine. The
+# programs themselves, the benchmarks and the fuzz targets stay static.
+option(PLATEWRIGHT_SHARED_LIBRARIES "Build the project's libraries as shared libraries"
+  ${PLATEWRIGHT_SANITIZE})
+set(PW_LIBRARY_TYPE STATIC)
+if(PLATEWRIGHT_SHARED_LIBRARIES)
+  set(PW_LIBRARY_TYPE SHARED)
+  # Every source position-independent, the programs' too, so that a layer's
+  # precompiled header serves its libraries and its programs alike.
+  target_compile_options(pw_options INTERFACE -fPIC)
+endif()
+
 # The fuzz build: every library instrumented for libFuzzer's coverage, the
 # targets themselves link the fuzzer (fuzz/CMakeLists.txt).
 if(PLATEWRIGHT_FUZZ)
@@ -36,9 +51,10 @@ if(PLATEWRIGHT_FUZZ)
   target_link_options(pw_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# pw_folder_library(<target> <folder> [USES <target>...]): the static library
-# of every .cpp below the folder (a path relative to the current source
-# directory, "Panel/Elements" say), on the libraries it uses. Its headers are
+# pw_folder_library(<target> <folder> [USES <target>...]): the library
+# (static, or shared with PLATEWRIGHT_SHARED_LIBRARIES) of every .cpp below
+# the folder (a path relative to the current source directory,
+# "Panel/Elements" say), on the libraries it uses. Its headers are
 # reached by that path ("Panel/Elements/...") through an include root that
 # holds only that folder, so its code sees its own headers and those of the
 # libraries it uses, and no others. Folders inside it that are libraries of
@@ -88,7 +104,7 @@ function(pw_folder_library target folder)
   # A folder of headers only is an interface library.
   set(scope PUBLIC)
   if(sources)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${PW_LIBRARY_TYPE} ${sources})
   else()
     add_library(${target} INTERFACE)
     set(scope INTERFACE)
