@@ -5,7 +5,7 @@
 // are refused with a box and change no document; the program's own export
 // of a text engraving comes back without a cut-out in its letters. Pictures
 // of the pages where a person would look.
-#include "ButtonClicks.h"
+#include "UserInput.h"
 #include "Documents.h"
 #include "DxfImportSteps.h"
 #include "MainFrameHarness.h"

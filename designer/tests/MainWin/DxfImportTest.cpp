@@ -4,7 +4,7 @@
 // outline of the outline dialog; the unit recognition, the scale fields,
 // the recognition run with its failures and cancellation, the page order,
 // the previews' fitting, frames and error marks.
-#include "ButtonClicks.h"
+#include "UserInput.h"
 #include "Documents.h"
 #include "DxfImportSteps.h"
 #include "MainFrameHarness.h"

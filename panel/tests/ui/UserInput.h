@@ -66,6 +66,64 @@ inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers =
     }
 }
 
+namespace Detail {
+
+// Sends a left click at (x, y) of the GDK window, in its own coordinates:
+// the pointer entering it first where asked, then moved there, the button
+// pressed and released, each event dispatched and followed by what the
+// window does.
+inline void ClickInGdkWindow(GdkWindow* target, double x, double y, bool enterFirst)
+{
+    GdkDisplay* display = gdk_window_get_display(target);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    gint originX = 0;
+    gint originY = 0;
+    gdk_window_get_origin(target, &originX, &originY);
+    const auto send = [&](GdkEventType type) {
+        GdkEvent* event = gdk_event_new(type);
+        if (type == GDK_ENTER_NOTIFY) {
+            event->crossing.window = GDK_WINDOW(g_object_ref(target));
+            event->crossing.send_event = TRUE;
+            event->crossing.time = GDK_CURRENT_TIME;
+            event->crossing.x = x;
+            event->crossing.y = y;
+            event->crossing.x_root = originX + x;
+            event->crossing.y_root = originY + y;
+            event->crossing.mode = GDK_CROSSING_NORMAL;
+            event->crossing.detail = GDK_NOTIFY_ANCESTOR;
+        } else if (type == GDK_MOTION_NOTIFY) {
+            event->motion.window = GDK_WINDOW(g_object_ref(target));
+            event->motion.send_event = TRUE;
+            event->motion.time = GDK_CURRENT_TIME;
+            event->motion.x = x;
+            event->motion.y = y;
+            event->motion.x_root = originX + x;
+            event->motion.y_root = originY + y;
+        } else {
+            event->button.window = GDK_WINDOW(g_object_ref(target));
+            event->button.send_event = TRUE;
+            event->button.time = GDK_CURRENT_TIME;
+            event->button.button = 1;
+            event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+            event->button.x = x;
+            event->button.y = y;
+            event->button.x_root = originX + x;
+            event->button.y_root = originY + y;
+        }
+        if (pointer != nullptr)
+            gdk_event_set_device(event, pointer);
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+        Settle();
+    };
+    if (enterFirst)
+        send(GDK_ENTER_NOTIFY);
+    for (const GdkEventType type : {GDK_MOTION_NOTIFY, GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+        send(type);
+}
+
+} // namespace Detail
+
 // Moves the pointer to the point of the window's client area and clicks the
 // left button there, then lets the window do what follows. Nothing happens
 // when the window is not on the screen.
@@ -77,39 +135,23 @@ inline void ClickAt(wxWindow* window, const wxPoint& point)
         target = gtk_widget_get_window(window->GetHandle());
     if (target == nullptr)
         return;
-    GdkDisplay* display = gdk_window_get_display(target);
-    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
-    gint originX = 0;
-    gint originY = 0;
-    gdk_window_get_origin(target, &originX, &originY);
-    const auto place = [&](GdkEvent* event, gdouble& x, gdouble& y, gdouble& rootX, gdouble& rootY) {
-        x = point.x;
-        y = point.y;
-        rootX = originX + point.x;
-        rootY = originY + point.y;
-        if (pointer != nullptr)
-            gdk_event_set_device(event, pointer);
-    };
-    GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
-    motion->motion.window = GDK_WINDOW(g_object_ref(target));
-    motion->motion.send_event = TRUE;
-    motion->motion.time = GDK_CURRENT_TIME;
-    place(motion, motion->motion.x, motion->motion.y, motion->motion.x_root, motion->motion.y_root);
-    gtk_main_do_event(motion);
-    gdk_event_free(motion);
+    Detail::ClickInGdkWindow(target, point.x, point.y, false);
+}
+
+// Clicks the button (any window whose GTK widget is a GtkButton) in its
+// middle as a user does, the pointer entering it first so that GTK's button
+// takes the click, and lets the window do what follows; false when it is no
+// button on the screen.
+inline bool ClickOn(wxWindow* button)
+{
     Settle();
-    for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-        GdkEvent* event = gdk_event_new(type);
-        event->button.window = GDK_WINDOW(g_object_ref(target));
-        event->button.send_event = TRUE;
-        event->button.time = GDK_CURRENT_TIME;
-        event->button.button = 1;
-        event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
-        place(event, event->button.x, event->button.y, event->button.x_root, event->button.y_root);
-        gtk_main_do_event(event);
-        gdk_event_free(event);
-        Settle();
-    }
+    if (button == nullptr || !button->IsShownOnScreen() || !GTK_IS_BUTTON(button->GetHandle()))
+        return false;
+    GdkWindow* target = gtk_button_get_event_window(GTK_BUTTON(button->GetHandle()));
+    if (target == nullptr)
+        return false;
+    Detail::ClickInGdkWindow(target, gdk_window_get_width(target) / 2.0, gdk_window_get_height(target) / 2.0, true);
+    return true;
 }
 
 } // namespace TestSupport
