@@ -23,8 +23,15 @@ namespace {
 TEST(SpecialProcessingCatalog, SectionsWithShortNamesAreTheEntries)
 {
     PanelTest::UseConfiguration();
-    const SpecialProcessingCatalog& catalog = SpecialProcessing::GetCatalog();
-    EXPECT_EQ(&catalog, &SpecialProcessing::GetCatalog());
+    // The program's catalogue is read once per process, from whichever
+    // configuration came first: the entries are checked on a copy of the
+    // test configuration's file.
+    EXPECT_EQ(&SpecialProcessing::GetCatalog(), &SpecialProcessing::GetCatalog());
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pw-special-entries";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "SpecialProcessing.ini", std::ios::binary) << PanelTest::SpecialProcessingFile;
+    const SpecialProcessingCatalog catalog = SpecialProcessingCatalog::Load(wxString::FromUTF8(folder.string()));
+    std::filesystem::remove_all(folder);
     ASSERT_EQ(catalog.GetEntries().size(), 2u);
     EXPECT_EQ(catalog.Find("LONGER"), nullptr);
     EXPECT_EQ(catalog.Find("EDG"), nullptr);
