@@ -2,7 +2,8 @@
 // model benchmark: the "3D-Ansicht" command until the complete model is
 // shown in its window (the progressive build with its answers shown batch
 // by batch), as seconds and as a ratio to the one-shot build of the same
-// panel measured in the same run. Needs a display (make bench under Xvfb,
+// panel measured in the same run, and the seconds until the first picture
+// is shown (first_picture_seconds). Needs a display (make bench under Xvfb,
 // or a desktop); without one it says so and measures nothing.
 #include "View3D/DeferredRelease.h"
 #include "DesignerBench.h"
@@ -89,8 +90,10 @@ void BM_View3DCommandToCompleteModel(benchmark::State& state)
     auto registry = PanelDisplayManager::Create(HolePanel(), wxString());
     const double oneShot = OneShotSeconds(registry->panel);
     double seconds = 0;
+    double firstPicture = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        firstPicture = 0;
         Display3DWin::Open(registry, parent, "bench.plw");
         if (OpenViews().empty()) {
             state.SkipWithError("the 3D view did not open");
@@ -100,7 +103,11 @@ void BM_View3DCommandToCompleteModel(benchmark::State& state)
         while (frame->Canvas()->Shown().empty() || !frame->GetStatusBar()->GetStatusText(0).empty()) {
             wxTheApp->ProcessPendingEvents();
             wxYield();
+            if (firstPicture == 0 && !frame->Canvas()->Shown().empty())
+                firstPicture = std::chrono::duration<double>(Clock::now() - start).count();
         }
+        if (firstPicture == 0)
+            firstPicture = std::chrono::duration<double>(Clock::now() - start).count();
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.PauseTiming();
         frame->Close(true);
@@ -111,6 +118,7 @@ void BM_View3DCommandToCompleteModel(benchmark::State& state)
     state.counters["seconds"] = seconds;
     state.counters["one_shot_seconds"] = oneShot;
     state.counters["ratio_to_one_shot"] = seconds / oneShot;
+    state.counters["first_picture_seconds"] = firstPicture;
     parent->Destroy();
     wxYield();
 }
