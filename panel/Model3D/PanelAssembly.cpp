@@ -136,7 +136,9 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
     BRepBuilderAPI_MakeFace faceMaker(outlineFace);
 
     std::list<SimpleHole> holes;
-    std::list<std::list<ContourBox>> acceptedBoxes;
+    // Cells of about a 256th of the outline's diagonal: a few per hole of
+    // a usual size.
+    AcceptedContours acceptedBoxes(std::max(outlineBox.Diagonal() / 256, 0.1));
     std::list<MintingObject> acceptedElements;
     for (auto element = elements.begin(); element != elements.end();) {
         if (!IsSimpleHoleCandidate(*element)) {
@@ -180,7 +182,7 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
             hole.image.symbolScene = ShapeScene::Placed(*scene, symbolPlacement.mirror, symbolPlacement.rotation,
                                                         symbolPlacement.translation);
         }
-        acceptedBoxes.push_back(boxes);
+        acceptedBoxes.Add(boxes);
         acceptedElements.push_back(*element);
         hole.element = &acceptedElements.back();
         holes.push_back(std::move(hole));
