@@ -3,11 +3,13 @@
 #include "Model3D/SurfaceWires.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <IntTools_CommonPrt.hxx>
@@ -35,6 +37,14 @@ std::vector<TopoDS_Edge> EdgeList(const TopoDS_Shape& shape)
     for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next())
         edges.push_back(TopoDS::Edge(explorer.Current()));
     return edges;
+}
+
+std::vector<Bnd_Box> EdgeBoxes(const std::vector<TopoDS_Edge>& edges)
+{
+    std::vector<Bnd_Box> boxes(edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        BRepBndLib::Add(edges[i], boxes[i], false);
+    return boxes;
 }
 
 bool Meet(const TopoDS_Edge& a, const TopoDS_Edge& b)
@@ -136,11 +146,17 @@ int ClassifyContour(const TopoDS_Shape& container, const TopoDS_Shape& testWire,
 bool AreContoursApart(const TopoDS_Shape& a, const TopoDS_Shape& b, double clearance)
 {
     const std::vector<TopoDS_Edge> edgesA = EdgeList(a), edgesB = EdgeList(b);
-    for (const TopoDS_Edge& ea : edgesA)
-        for (const TopoDS_Edge& eb : edgesB)
-            if (Meet(ea, eb))
+    // Edges whose boxes (their tolerances included) keep apart cannot meet,
+    // nor come nearer than their boxes.
+    const std::vector<Bnd_Box> boxesA = EdgeBoxes(edgesA), boxesB = EdgeBoxes(edgesB);
+    bool near = false;
+    for (std::size_t i = 0; i < edgesA.size(); ++i)
+        for (std::size_t j = 0; j < edgesB.size(); ++j) {
+            if (!boxesA[i].IsOut(boxesB[j]) && Meet(edgesA[i], edgesB[j]))
                 return false;
-    if (clearance == 0)
+            near = near || boxesA[i].Distance(boxesB[j]) <= clearance;
+        }
+    if (clearance == 0 || !near)
         return true;
     const BRepExtrema_DistShapeShape distance(a, b, Extrema_ExtFlag_MINMAX, Extrema_ExtAlgo_Grad);
     return distance.IsDone() && clearance < distance.Value();

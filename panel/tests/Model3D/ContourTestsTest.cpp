@@ -79,6 +79,12 @@ TEST(ContourTestsTest, ContoursApartByCrossingAndClearance)
     EXPECT_FALSE(AreContoursApart(outline, Circle({2.5, 25}, 2.5), 0));
     EXPECT_FALSE(AreContoursApart(outline, Circle({2.5005, 25}, 2.5), 0.001));
     EXPECT_TRUE(AreContoursApart(outline, Circle({2.5005, 25}, 2.5), 0));
+    EXPECT_TRUE(AreContoursApart(outline, Circle({2.5012, 25}, 2.5), 0.001));
+    // Slanted edges whose boxes take the circle in: the distance decides.
+    const TopoDS_Wire diamond = Polygon({{50, 0}, {100, 25}, {50, 50}, {0, 25}});
+    EXPECT_TRUE(AreContoursApart(diamond, Circle({50, 25}, 2), 1));
+    EXPECT_FALSE(AreContoursApart(diamond, Circle({50, 25}, 2), 25));
+    EXPECT_FALSE(AreContoursApart(diamond, Circle({73, 13}, 2), 0.5));
 }
 
 TEST(ContourTestsTest, SimpleHoleVerdicts)
