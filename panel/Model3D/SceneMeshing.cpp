@@ -31,6 +31,9 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     parameters.Deflection = deflection;
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
+    // The same mesh, a face's check of its wires against each other (the
+    // square of its holes) on all cores.
+    parameters.InParallel = true;
     BRepMesh_IncrementalMesh mesher(shape, parameters);
 }
 
