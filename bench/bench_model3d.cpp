@@ -159,7 +159,10 @@ double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t ho
     return Seconds(start);
 }
 
-enum class Floor { Prism, GeneralCut };
+enum class Floor {
+    Prism,
+    GeneralCut
+};
 
 void Export(benchmark::State& state, const Grid& grid, std::int32_t holeDepth, bool chamfer, Floor kind)
 {

@@ -6,8 +6,8 @@
 // seconds until the first picture is shown (first_picture_seconds). Needs a
 // display (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
-#include "View3D/DeferredRelease.h"
 #include "DesignerBench.h"
+#include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
 #include "View3D/OCC3DFrame.h"
 

@@ -21,7 +21,7 @@ namespace {
 struct MeshJob {
     TopoDS_Shape shape;
     double deflection = 0;
-    // Jobs of one round share no face or edge.
+    // Jobs of one round share no face, edge or vertex.
     int round = 0;
 };
 
@@ -68,13 +68,14 @@ void MeshScene(const ShapeScene& scene)
         if (!presentation.IsNull())
             add(presentation->Shape());
 
-    // A job comes after every earlier job that meshes one of its faces or
-    // edges: the first mesh of an edge sets its nodes for the later ones.
+    // A job comes after every earlier job that meshes one of its faces,
+    // edges or vertices: the first mesh of an edge sets its nodes for the
+    // later ones.
     std::unordered_map<const TopoDS_TShape*, int> lastRound;
     int rounds = 0;
     for (MeshJob& job : jobs) {
         std::vector<const TopoDS_TShape*> parts;
-        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE})
+        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
             for (TopExp_Explorer explorer(job.shape, kind); explorer.More(); explorer.Next())
                 parts.push_back(explorer.Current().TShape().get());
         int round = 0;

@@ -14,10 +14,10 @@ namespace Halvorn::PWCore {
 // the edges the same. The triangles of a face are made by OpenCASCADE's
 // Delabella triangulation, which takes a plane face of many holes in a
 // fraction of the time of the default one; a face it leaves without mesh
-// is meshed by the default one. Shapes that share no face or edge are
-// meshed side by side, those that do in the order given, and a face's check
-// of its wires against each other runs on all cores. Null shapes are left
-// out.
+// is meshed by the default one. Shapes that share no face, edge or vertex
+// are meshed side by side, those that do in the order given, and a face's
+// check of its wires against each other runs on all cores. Null shapes are
+// left out.
 void MeshScene(const ShapeScene& scene);
 
 } // namespace Halvorn::PWCore

@@ -107,7 +107,10 @@ TEST(ContourTestsTest, SimpleHoleVerdicts)
         {"crossing the first", Circle({56, 25}, 2), first, 0},
         {"beside the first", Rectangle(54.5, 29.5, 60, 35), first, 1},
         {"touching the first", Circle({57, 25}, 2), first, 0},
-        {"in a ring of two", Circle({20, 12}, 1), {{ContourBox(Circle({20, 12}, 8))}, {ContourBox(Circle({20, 12}, 3))}}, 0},
+        {"in a ring of two",
+         Circle({20, 12}, 1),
+         {{ContourBox(Circle({20, 12}, 8))}, {ContourBox(Circle({20, 12}, 3))}},
+         0},
         {"beside a frame", Rectangle(30, 5, 33, 8), {{ContourBox(Rectangle(3, 4, 97, 46))}, {}}, 0},
         {"far from two", Circle({80, 40}, 1), {{ContourBox(Circle({10, 10}, 2))}, first.front()}, 1},
     };

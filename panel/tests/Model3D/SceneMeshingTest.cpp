@@ -73,10 +73,8 @@ TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
     MintingObject outline = Outline(100, 50, 2000);
     outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
     std::list<MintingObject> elements{Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25}),
-                                      Pocket({30, 15}, 20, 10, 2, 1000),
-                                      Pocket({50, 15}, 20, 10, 2, 1200),
-                                      Object(Solids::CirclePath({0, 0}, 1.5), 1500, {40, 21}),
-                                      Hole({99.2, 40}, 1.5)};
+                                      Pocket({30, 15}, 20, 10, 2, 1000), Pocket({50, 15}, 20, 10, 2, 1200),
+                                      Object(Solids::CirclePath({0, 0}, 1.5), 1500, {40, 21}), Hole({99.2, 40}, 1.5)};
     for (int column = 0; column < 12; ++column)
         elements.push_back(Hole({8.0 + 7 * column, 40}, 1.2));
     PanelAssembly assembly;
