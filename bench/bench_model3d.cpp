@@ -1,9 +1,17 @@
 // The one-shot 3D model and STEP export of a 250 x 120 x 2 mm panel: with
 // 500 drill holes of 3 mm (simple holes of the plate), with 500 blind holes
-// of 3 mm, 1 mm deep (one batch of cuts), and with the 500 drill holes and
-// a 0.5 mm chamfer on the outline's front edge. Each reports its seconds and
-// its ratio to the bare floor measured in the same run: one face with 500
-// inner wires, one prism, one STEP write.
+// of 3 mm, 1 mm deep, and with the 500 drill holes and a 0.5 mm chamfer on
+// the outline's front edge; and the STEP export of 500 and of 5,000 drill
+// holes on a 1000 x 400 mm panel. Each run measures its floor right before
+// the project's build and reports both times and their ratio:
+// - the drill holes, the chamfer and the STEP export: the bare prism, one
+//   face with the holes as inner wires, one prism, one STEP write;
+// - the blind holes: the box less the 500 short cylinders in one general
+//   BRepAlgoAPI_Cut with all tools as a list, single-threaded, one STEP
+//   write.
+// The STEP export also reports what the project adds per hole
+// (added_ms_per_hole), which stays flat when the export grows linearly.
+// Run with --benchmark_repetitions=5 for medians on a loaded machine.
 #include "Curves/Circle.h"
 #include "Model3D/Model3DExporter.h"
 #include "Model3D/Model3dBuilder.h"
@@ -13,11 +21,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <STEPControl_Writer.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <gp_Circ.hxx>
 
 #include <chrono>
@@ -35,23 +47,39 @@ using namespace Halvorn::PWCore;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Centre = Halvorn::Point<double, 0u>;
+
+constexpr double holeRadius = 1.5;
+constexpr double thickness = 2.0;
+
+// A panel of holes on a grid.
+struct Grid {
+    double width;
+    double height;
+    int columns;
+    int rows;
+    double dx;
+    double dy;
+};
+
+// 25 columns of 20 rows, 10 mm by 6 mm apart.
+constexpr Grid smallPanel{250, 120, 25, 20, 10, 6};
 
 std::string Target()
 {
     return (std::filesystem::temp_directory_path() / "pw-bench-model3d.stp").string();
 }
 
-// The hole centres: 25 columns of 20 rows, 10 mm by 6 mm apart.
-std::vector<Halvorn::Point<double, 0u>> HoleCentres()
+std::vector<Centre> HoleCentres(const Grid& grid)
 {
-    std::vector<Halvorn::Point<double, 0u>> centres;
-    for (int column = 0; column < 25; ++column)
-        for (int row = 0; row < 20; ++row)
-            centres.push_back({5.0 + 10 * column, 3.0 + 6 * row});
+    std::vector<Centre> centres;
+    for (int column = 0; column < grid.columns; ++column)
+        for (int row = 0; row < grid.rows; ++row)
+            centres.push_back({grid.dx / 2 + grid.dx * column, grid.dy / 2 + grid.dy * row});
     return centres;
 }
 
-MintingObject Object(const Halvorn::Path& path, std::int32_t depth, const Halvorn::Point<double, 0u>& at)
+MintingObject Object(const Halvorn::Path& path, std::int32_t depth, const Centre& at)
 {
     MintingObject object;
     object.drawInfo.shape.depth = depth;
@@ -65,72 +93,114 @@ double Seconds(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// One face with the 500 holes as inner wires, its prism, its STEP file.
-double BareFloor()
+void WriteStep(const TopoDS_Shape& shape)
 {
-    static const double seconds = [] {
-        const auto start = Clock::now();
-        BRepBuilderAPI_MakeFace face(gp_Pln(gp::XOY()), 0, 250, 0, 120);
-        for (const auto& centre : HoleCentres()) {
-            const gp_Circ circle(gp_Ax2(gp_Pnt(centre.x, centre.y, 0), -gp::DZ()), 1.5);
-            face.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire());
-        }
-        const TopoDS_Shape plate = BRepPrimAPI_MakePrism(face.Face(), gp_Vec(0, 0, -2)).Shape();
-        STEPControl_Writer writer;
-        writer.Transfer(plate, STEPControl_AsIs);
-        writer.Write(Target().c_str());
-        return Seconds(start);
-    }();
-    return seconds;
+    STEPControl_Writer writer;
+    writer.Transfer(shape, STEPControl_AsIs);
+    writer.Write(Target().c_str());
 }
 
-void Export(benchmark::State& state, std::int32_t holeDepth, bool chamfer)
+// One face with the holes as inner wires, its prism, its STEP file.
+double PrismFloor(const Grid& grid)
 {
-    wxInitializer initializer;
-    MintingObject outline = Object(Halvorn::Path(Halvorn::Rect<double, 0u>({0, 0}, {250, 120})), 2000, {0, 0});
+    const auto start = Clock::now();
+    BRepBuilderAPI_MakeFace face(gp_Pln(gp::XOY()), 0, grid.width, 0, grid.height);
+    for (const Centre& centre : HoleCentres(grid)) {
+        const gp_Circ circle(gp_Ax2(gp_Pnt(centre.x, centre.y, 0), -gp::DZ()), holeRadius);
+        face.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire());
+    }
+    WriteStep(BRepPrimAPI_MakePrism(face.Face(), gp_Vec(0, 0, -thickness)).Shape());
+    return Seconds(start);
+}
+
+// The box less the short cylinders in one general cut with all tools as a
+// list, single-threaded, and its STEP file.
+double GeneralCutFloor(const Grid& grid, double depth)
+{
+    const auto start = Clock::now();
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, -thickness), grid.width, grid.height, thickness).Shape());
+    for (const Centre& centre : HoleCentres(grid))
+        tools.Append(
+            BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(centre.x, centre.y, -depth), gp::DZ()), holeRadius, depth).Shape());
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetRunParallel(false);
+    cut.Build();
+    WriteStep(cut.Shape());
+    return Seconds(start);
+}
+
+// The project's one-shot build and STEP export of the panel.
+double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t holeDepth, bool chamfer)
+{
+    MintingObject outline =
+        Object(Halvorn::Path(Halvorn::Rect<double, 0u>({0, 0}, {grid.width, grid.height})), 2000, {0, 0});
     outline.drawInfo.displayFlags.layer = 1;
     if (chamfer)
         outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, std::numbers::pi / 4);
     std::vector<MintingObject> holes;
-    for (const auto& centre : HoleCentres())
-        holes.push_back(
-            Object(Halvorn::Path(Halvorn::Circle({0, 0}, {1.5, 0}, Halvorn::Direction::Positive)), holeDepth, centre));
-    const double floor = BareFloor();
-    double seconds = 0;
+    for (const Centre& centre : HoleCentres(grid))
+        holes.push_back(Object(Halvorn::Path(Halvorn::Circle({0, 0}, {holeRadius, 0}, Halvorn::Direction::Positive)),
+                               holeDepth, centre));
+    const auto start = Clock::now();
+    auto answer = std::make_shared<Model3DExporter::ExportAnswer>(wxString(Target()), ExportFormat::Step, false);
+    std::future<ExportResult> future = answer->GetFuture();
+    {
+        Model3dBuilder builder(answer, answer, false);
+        builder.Put(outline, {});
+        for (const MintingObject& hole : holes)
+            builder.Create(hole);
+        builder.Finalize();
+        if (future.get().code < 0)
+            state.SkipWithError("the export failed");
+    }
+    return Seconds(start);
+}
+
+enum class Floor {
+    Prism,
+    GeneralCut
+};
+
+void Export(benchmark::State& state, const Grid& grid, std::int32_t holeDepth, bool chamfer, Floor kind)
+{
+    wxInitializer initializer;
+    double seconds = 0, floor = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        auto answer = std::make_shared<Model3DExporter::ExportAnswer>(wxString(Target()), ExportFormat::Step, false);
-        std::future<ExportResult> future = answer->GetFuture();
-        {
-            Model3dBuilder builder(answer, answer, false);
-            builder.Put(outline, {});
-            for (const MintingObject& hole : holes)
-                builder.Create(hole);
-            builder.Finalize();
-            if (future.get().code < 0)
-                state.SkipWithError("the export failed");
-        }
-        seconds = Seconds(start);
+        floor = kind == Floor::Prism ? PrismFloor(grid) : GeneralCutFloor(grid, holeDepth / 1000.0);
+        seconds = ProjectSeconds(state, grid, holeDepth, chamfer);
     }
     state.counters["seconds"] = seconds;
-    state.counters["ratio_to_floor"] = seconds / floor;
     state.counters["floor_seconds"] = floor;
+    state.counters["ratio_to_floor"] = seconds / floor;
+    const double holes = static_cast<double>(grid.columns) * grid.rows;
+    state.counters["added_ms_per_hole"] = (seconds - floor) * 1000 / holes;
     std::filesystem::remove(Target());
 }
 
 void DrillHoles(benchmark::State& state)
 {
-    Export(state, -1, false);
+    Export(state, smallPanel, -1, false, Floor::Prism);
 }
 
 void BlindHoles(benchmark::State& state)
 {
-    Export(state, 1000, false);
+    Export(state, smallPanel, 1000, false, Floor::GeneralCut);
 }
 
 void DrillHolesAndChamferedOutline(benchmark::State& state)
 {
-    Export(state, -1, true);
+    Export(state, smallPanel, -1, true, Floor::Prism);
+}
+
+// 1000 x 400 mm with 500 or 5,000 drill holes on a grid of 10 rows or of
+// 50, 100 columns apart as far as the holes allow.
+void StepExportOfDrillHoles(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0)) / 100;
+    Export(state, {1000, 400, 100, rows, 10, 400.0 / rows}, -1, false, Floor::Prism);
 }
 
 } // namespace
@@ -138,3 +208,4 @@ void DrillHolesAndChamferedOutline(benchmark::State& state)
 BENCHMARK(DrillHoles)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BlindHoles)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DrillHolesAndChamferedOutline)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(StepExportOfDrillHoles)->Arg(500)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,11 +1,13 @@
 // The 3D view of a 250 x 120 x 2 mm panel with 500 drill holes of the
-// model benchmark: the "3D-Ansicht" command until the complete model is
-// shown in its window (the progressive build with its answers shown batch
-// by batch), as seconds and as a ratio to the one-shot build of the same
-// panel measured in the same run. Needs a display (make bench under Xvfb,
-// or a desktop); without one it says so and measures nothing.
-#include "View3D/DeferredRelease.h"
+// model benchmark, and of a 1000 x 400 mm panel of 5,000: the "3D-Ansicht"
+// command until the complete model is shown in its window (the progressive
+// build with its answers shown batch by batch), as seconds and as a ratio
+// to the one-shot build of the same panel measured in the same run, and the
+// seconds until the first picture is shown (first_picture_seconds). Needs a
+// display (make bench under Xvfb, or a desktop); without one it says so and
+// measures nothing.
 #include "DesignerBench.h"
+#include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
 #include "View3D/OCC3DFrame.h"
 
@@ -31,14 +33,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// 25 columns of 20 rows, 10 mm by 6 mm apart.
-std::shared_ptr<Platte> HolePanel()
+// A panel of width x height micrometres with drill holes on a grid of the
+// columns and rows, dx by dy apart.
+std::shared_ptr<Platte> HolePanel(int width, int height, int columns, int rows, int dx, int dy)
 {
-    auto panel = DesignerBench::PanelWithOutline(250000, 120000);
-    for (int column = 0; column < 25; ++column)
-        for (int row = 0; row < 20; ++row) {
+    auto panel = DesignerBench::PanelWithOutline(width, height);
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row) {
             Element* hole = panel->AppendElement(std::make_unique<Hole>(panel));
-            hole->SetPosition({5000 + 10000 * column, 3000 + 6000 * row});
+            hole->SetPosition({dx / 2 + dx * column, dy / 2 + dy * row});
             hole->Update();
         }
     panel->UpdateExtents(Halvorn::Box());
@@ -78,7 +81,7 @@ double OneShotSeconds(const std::shared_ptr<Platte>& panel)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_View3DCommandToCompleteModel(benchmark::State& state)
+void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
 {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("needs a display");
@@ -86,11 +89,13 @@ void BM_View3DCommandToCompleteModel(benchmark::State& state)
     }
     auto* parent = new wxFrame(nullptr, wxID_ANY, "bench");
     parent->Show();
-    auto registry = PanelDisplayManager::Create(HolePanel(), wxString());
+    auto registry = PanelDisplayManager::Create(panel, wxString());
     const double oneShot = OneShotSeconds(registry->panel);
     double seconds = 0;
+    double firstPicture = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        firstPicture = 0;
         Display3DWin::Open(registry, parent, "bench.plw");
         if (OpenViews().empty()) {
             state.SkipWithError("the 3D view did not open");
@@ -100,7 +105,11 @@ void BM_View3DCommandToCompleteModel(benchmark::State& state)
         while (frame->Canvas()->Shown().empty() || !frame->GetStatusBar()->GetStatusText(0).empty()) {
             wxTheApp->ProcessPendingEvents();
             wxYield();
+            if (firstPicture == 0 && !frame->Canvas()->Shown().empty())
+                firstPicture = std::chrono::duration<double>(Clock::now() - start).count();
         }
+        if (firstPicture == 0)
+            firstPicture = std::chrono::duration<double>(Clock::now() - start).count();
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.PauseTiming();
         frame->Close(true);
@@ -111,11 +120,26 @@ void BM_View3DCommandToCompleteModel(benchmark::State& state)
     state.counters["seconds"] = seconds;
     state.counters["one_shot_seconds"] = oneShot;
     state.counters["ratio_to_one_shot"] = seconds / oneShot;
+    state.counters["first_picture_seconds"] = firstPicture;
     parent->Destroy();
     wxYield();
 }
 
+// 25 columns of 20 rows, 10 mm by 6 mm apart.
+void BM_View3DCommandToCompleteModel(benchmark::State& state)
+{
+    MeasureView(state, HolePanel(250000, 120000, 25, 20, 10000, 6000));
+}
+
+// The panel of 5,000 elements: 1000 x 400 mm, 100 columns of 50 rows, 10 mm
+// by 8 mm apart.
+void BM_View3DOf5000Holes(benchmark::State& state)
+{
+    MeasureView(state, HolePanel(1000000, 400000, 100, 50, 10000, 8000));
+}
+
 BENCHMARK(BM_View3DCommandToCompleteModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_View3DOf5000Holes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -91,9 +91,16 @@ Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWind
     builder_ = std::make_shared<Model3dBuilder>(answer_, error_, true);
     firstAnswerPending_ = true;
     RestoreWindowState(frame_, stateName, nullptr, false, false, wxSize(600, 500));
+    context_->builder = builder_.get();
+    context_->registry->Add({builder_.get(), false});
+}
+
+void Display3DWin::StartViewer()
+{
     try {
         frame_->SetViewContext(context_);
     } catch (...) {
+        context_->registry->Remove({builder_.get(), false});
         error_->Detach();
         answer_->Detach();
         DeferredRelease::HandOver(std::move(builder_));
@@ -102,8 +109,6 @@ Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWind
         frame_ = nullptr;
         throw;
     }
-    context_->builder = builder_.get();
-    context_->registry->Add({builder_.get(), false});
 }
 
 Display3DWin::~Display3DWin()
@@ -132,9 +137,12 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         RaiseViews(registry->panel);
         return;
     }
-    std::shared_ptr<Display3DWin> view;
+    std::shared_ptr<Display3DWin> view =
+        std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1));
+    // The builder's worker builds the model while the viewer starts.
+    registry->Redraw(*view->builder_);
     try {
-        view = std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1));
+        view->StartViewer();
     } catch (const Halvorn::Goof& goof) {
         wxLogError("%s", goof.Message());
         ShowMessageBox(FailedBuildText(), "Message", wxOK | wxCENTRE);
@@ -143,7 +151,6 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
     wxSafeYield();
     OpenViews().push_back({view.get(), view});
     SetPanelTitle(registry->panel, displayName);
-    registry->Redraw(*view->builder_);
     view->frame_->Show(true);
     // The greeting with the mouse and keys, unless the user switched it off.
     view->frame_->ShowQuickInfo(false);
@@ -227,7 +234,8 @@ void Display3DWin::ShowAnswer()
                                                                static_cast<int>(answer_->progress_.done),
                                                                static_cast<int>(answer_->progress_.total)),
                                   0);
-        canvas->ShowScene(result.scene);
+        // The first picture is drawn once, from the initial camera.
+        canvas->ShowScene(result.scene, !firstAnswerPending_);
         if (complete)
             canvas->SetCursorMode(2);
         if (firstAnswerPending_) {

@@ -65,18 +65,22 @@ wxDECLARE_EVENT(EVT_3DWIN_ERROR, wxCommandEvent);
 class Display3DWin : public wxEvtHandler {
 public:
     // Makes the window (hidden, its state restored under the name, 600 × 500
-    // when none is stored), the builder, sets the window up and registers
-    // the builder inactive in the panel view. Throws when the window's
-    // viewer cannot start (the window is destroyed then).
+    // when none is stored), the builder, and registers the builder inactive
+    // in the panel view; StartViewer sets the window up.
     Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName);
+    // Starts the window's viewer and shows the window. Throws when the
+    // viewer cannot start: the builder has then left the panel view and its
+    // answers, and the window is destroyed.
+    void StartViewer();
     // Detaches the callbacks and hands the builder to DeferredRelease.
     ~Display3DWin() override;
 
     // The "3D-Ansicht" command: rebuilds and raises the panel view's 3D view
     // when it has one; otherwise opens one ("3D-%zu" of the open views plus
-    // 1), titles it with the display name, mints the panel into its builder
-    // and shows it. A viewer that cannot start is logged and boxed; no view
-    // is left behind then.
+    // 1), mints the panel into its builder, so that the model is built while
+    // the viewer starts, titles it with the display name and shows it. A
+    // viewer that cannot start is logged and boxed; no view is left behind
+    // then.
     static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
                      const wxString& displayName);
     // Status field 1 of every view of the panel: " " and the name.

@@ -9,7 +9,11 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
 
+#include <cstdint>
+#include <deque>
 #include <list>
+#include <unordered_map>
+#include <vector>
 
 namespace Halvorn::PWCore {
 
@@ -64,5 +68,33 @@ inline constexpr int Outside = 2;
 // takes the general path).
 int CheckSimpleHole(const ContourBox& hole, double clearance, const ContourBox& outline,
                     const std::list<std::list<ContourBox>>& accepted);
+
+// The contours of the holes accepted so far, found by their extents on a
+// grid of square cells, so that a hole is compared only with the contours
+// near it.
+class AcceptedContours {
+public:
+    // Cells of the given side length (mm, above 0).
+    explicit AcceptedContours(double cell);
+    // Takes the hole's contours over, after those added before.
+    void Add(const std::list<ContourBox>& boxes);
+    // Every contour added whose extent meets the extent (touching counts),
+    // in the order of adding; perhaps some more.
+    std::vector<const ContourBox*> Near(const Halvorn::Box& extent) const;
+
+private:
+    std::vector<std::int64_t> CellsOf(const Halvorn::Box& extent) const;
+
+    double cell_;
+    std::deque<ContourBox> boxes_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+    // Contours too large for the grid, compared with every hole.
+    std::vector<std::size_t> large_;
+};
+
+// CheckSimpleHole against the accepted contours of the grid: the same
+// verdict, for the cost of the contours near the hole.
+int CheckSimpleHole(const ContourBox& hole, double clearance, const ContourBox& outline,
+                    const AcceptedContours& accepted);
 
 } // namespace Halvorn::PWCore

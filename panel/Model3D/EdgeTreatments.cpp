@@ -39,12 +39,14 @@ TreatedShape Fallback(const TopoDS_Shape& solid, const std::list<TopoDS_Shape>& 
     return {solid, {MkFace(ParallelContour(edges, face, std::fabs(width)), true)}};
 }
 
-// The maker's shape when it is done and valid, reported to the image.
+// The maker's shape when it is done and valid, reported to the image. The
+// faces are checked side by side: a plate's face of many holes costs the
+// square of its wires.
 template <class Maker>
 bool Accept(Maker& maker, ImagePtr image, TopoDS_Shape& result)
 {
     maker.Build();
-    if (!maker.IsDone() || !BRepCheck_Analyzer(maker.Shape(), true).IsValid())
+    if (!maker.IsDone() || !BRepCheck_Analyzer(maker.Shape(), true, true).IsValid())
         return false;
     if (image)
         image->UpdateImg(maker);

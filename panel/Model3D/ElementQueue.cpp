@@ -9,12 +9,15 @@
 #include "Support/Goof.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Solid.hxx>
 
 #include <chrono>
+#include <exception>
+#include <vector>
 
 namespace Halvorn::PWCore {
 
@@ -50,21 +53,38 @@ void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries)
 {
     TopoDS_Shape work = solid;
     std::list<Image> images;
-    TopTools_ListOfShape cutters;
     for (const QueuedElement& entry : entries) {
         images.push_back(entry.image);
-        Image& image = images.back();
         if (beforeCut)
-            beforeCut(image);
-        if (image.shape.IsNull())
-            continue;
-        const TopoDS_Shape placed =
-            PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
-        if (placed.ShapeType() == TopAbs_SOLID) {
-            cutters.Append(placed);
+            beforeCut(images.back());
+    }
+
+    // Each cutter is placed and healed on its own: the bodies share no
+    // shapes, so they are placed side by side, and taken in queue order.
+    std::vector<Image*> unplaced;
+    for (Image& image : images)
+        if (!image.shape.IsNull())
+            unplaced.push_back(&image);
+    std::vector<TopoDS_Shape> placed(unplaced.size());
+    std::vector<std::exception_ptr> failures(unplaced.size());
+    OSD_Parallel::For(0, static_cast<int>(unplaced.size()), [&](int index) {
+        try {
+            Image& image = *unplaced[static_cast<std::size_t>(index)];
+            placed[static_cast<std::size_t>(index)] =
+                PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
+        } catch (...) {
+            failures[static_cast<std::size_t>(index)] = std::current_exception();
+        }
+    });
+    TopTools_ListOfShape cutters;
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        if (failures[index])
+            std::rethrow_exception(failures[index]);
+        if (placed[index].ShapeType() == TopAbs_SOLID) {
+            cutters.Append(placed[index]);
             continue;
         }
-        for (TopExp_Explorer explorer(placed, TopAbs_SOLID); explorer.More(); explorer.Next())
+        for (TopExp_Explorer explorer(placed[index], TopAbs_SOLID); explorer.More(); explorer.Next())
             cutters.Append(TopoDS::Solid(explorer.Current()));
     }
 
@@ -77,6 +97,10 @@ void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries)
         // The faces of the solid are shown while later batches are cut: the
         // cut copies what it changes instead of changing them.
         cut.SetNonDestructive(true);
+        // The same result on all cores, the tools sorted out by their
+        // oriented boxes.
+        cut.SetRunParallel(true);
+        cut.SetUseOBB(true);
         cut.Build();
         if (!cut.IsDone() || cut.HasErrors())
             throw Halvorn::Error("The cut of the elements failed");

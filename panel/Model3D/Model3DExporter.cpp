@@ -1,6 +1,7 @@
 #include "Model3D/Model3DExporter.h"
 
 #include "Model3D/GlbDocument.h"
+#include "Model3D/PlaneCurves.h"
 #include "Panel/Platte.h"
 #include "Support/FileReplacement.h"
 
@@ -130,6 +131,7 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
     if (format_ != ExportFormat::Glb) {
         if (!shape || shape->IsNull())
             return Failed(NoDataText());
+        StorePlaneCurves(*shape);
         STEPControl_Writer writer;
         writer.Transfer(*shape, STEPControl_AsIs, true);
         if (!WriteStep(writer, fileName_))

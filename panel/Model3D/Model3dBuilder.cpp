@@ -5,12 +5,11 @@
 #include "Model3D/BuilderState.h"
 #include "Model3D/EdgeTextures.h"
 #include "Model3D/ElementPlacement.h"
+#include "Model3D/SceneMeshing.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceTransformation.h"
 
-#include <Prs3d_Drawer.hxx>
 #include <Standard_Failure.hxx>
-#include <StdPrs_ToolTriangulatedShape.hxx>
 
 #include <algorithm>
 #include <chrono>
@@ -79,20 +78,6 @@ std::list<MintingObject> CopyQueuedObjects(const std::list<BuildQueueEntry>& que
         if (entry.tag == 0)
             objects.push_back(entry.object);
     return objects;
-}
-
-// Meshes the scene's shapes as the viewer would, so that the viewer never
-// meshes faces that the worker goes on cutting.
-void Tessellate(const ShapeScene& scene)
-{
-    const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
-    for (const auto& [look, shapes] : scene.shapesByLook)
-        for (const TopoDS_Shape& shape : shapes)
-            if (!shape.IsNull())
-                StdPrs_ToolTriangulatedShape::Tessellate(shape, drawer);
-    for (const ShapeScene::Presentation& presentation : scene.presentations)
-        if (!presentation.IsNull() && !presentation->Shape().IsNull())
-            StdPrs_ToolTriangulatedShape::Tessellate(presentation->Shape(), drawer);
 }
 
 } // namespace
@@ -316,8 +301,10 @@ void Model3dBuilder::DeliverAnswer(BuilderState& state, std::uint32_t flags)
     BuildProgress progress;
     progress.done = static_cast<std::uint32_t>(assembly.faceImage.elements.size());
     progress.total = progress.done + assembly.uncutElements + static_cast<std::uint32_t>(assembly.elementQueue.size());
+    // Meshed here as the viewer would, so that the viewer never meshes faces
+    // that the worker goes on cutting.
     if (state.progressive && result.scene)
-        Tessellate(*result.scene);
+        MeshScene(*result.scene);
     if (state.answer)
         state.answer->Answer(result, progress);
 }

@@ -19,11 +19,13 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <exception>
 #include <variant>
 #include <vector>
 
@@ -84,6 +86,33 @@ void TakeHoleWalls(std::list<TopoDS_Shape>& walls, std::list<SimpleHole>& holes)
     }
 }
 
+// The contours of a simple hole candidate, placed by its rotation and
+// translation, healed, as boxes of reversed wires.
+std::list<ContourBox> PlacedContours(const std::list<TopoDS_Wire>& wires, const ElementPlacement& placement)
+{
+    std::list<ContourBox> boxes;
+    for (const TopoDS_Wire& wire : wires) {
+        const TopoDS_Shape placed = PlaceShape(wire, gp_Trsf(), placement.rotation, placement.translation, nullptr);
+        ContourBox box(TopoDS::Wire(placed));
+        box.wire.Reverse();
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// A compound of one prism through the thickness per contour.
+TopoDS_Compound HolePrisms(const std::list<ContourBox>& boxes, double thickness)
+{
+    BRep_Builder builder;
+    TopoDS_Compound prisms;
+    builder.MakeCompound(prisms);
+    for (const ContourBox& box : boxes) {
+        const TopoDS_Face face = BRepBuilderAPI_MakeFace(TopoDS::Wire(box.wire), false).Face();
+        builder.Add(prisms, BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, -thickness), false, true).Shape());
+    }
+    return prisms;
+}
+
 void AddSceneShapes(BRep_Builder& builder, TopoDS_Compound& compound, const ShapeScene& scene)
 {
     for (const auto& [look, shapes] : scene.shapesByLook)
@@ -136,24 +165,54 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
     BRepBuilderAPI_MakeFace faceMaker(outlineFace);
 
     std::list<SimpleHole> holes;
-    std::list<std::list<ContourBox>> acceptedBoxes;
+    // Cells of about a 256th of the outline's diagonal: a few per hole of
+    // a usual size.
+    AcceptedContours acceptedBoxes(std::max(outlineBox.Diagonal() / 256, 0.1));
     std::list<MintingObject> acceptedElements;
+    // The candidates' contours, made one after the other, placed and healed
+    // side by side: their wires share no shapes. A failure passes where the
+    // candidate's turn comes.
+    std::vector<std::list<TopoDS_Wire>> candidateWires;
+    std::vector<ElementPlacement> candidatePlacements;
+    std::vector<std::exception_ptr> candidateFailures;
+    for (const MintingObject& element : elements) {
+        if (!IsSimpleHoleCandidate(element))
+            continue;
+        candidateWires.emplace_back();
+        candidatePlacements.push_back(PlacementOf(element, 0.0));
+        candidateFailures.emplace_back();
+        try {
+            if (!element.drawInfo.shape.surfaces.empty())
+                candidateWires.back() =
+                    MkWires(element.drawInfo.shape.surfaces.front(), WireOrientations::CounterClockwise);
+        } catch (...) {
+            candidateFailures.back() = std::current_exception();
+        }
+    }
+    std::vector<std::list<ContourBox>> candidateBoxes(candidateWires.size());
+    OSD_Parallel::For(0, static_cast<int>(candidateWires.size()), [&](int index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (candidateFailures[at])
+            return;
+        try {
+            candidateBoxes[at] = PlacedContours(candidateWires[at], candidatePlacements[at]);
+        } catch (...) {
+            candidateFailures[at] = std::current_exception();
+        }
+    });
+
+    std::size_t candidate = 0;
     for (auto element = elements.begin(); element != elements.end();) {
         if (!IsSimpleHoleCandidate(*element)) {
             ++element;
             continue;
         }
-        const ElementPlacement placement = PlacementOf(*element, 0.0);
-        std::list<ContourBox> boxes;
+        const std::size_t at = candidate++;
+        if (candidateFailures[at])
+            std::rethrow_exception(candidateFailures[at]);
+        const ElementPlacement& placement = candidatePlacements[at];
+        std::list<ContourBox> boxes = std::move(candidateBoxes[at]);
         if (!element->drawInfo.shape.surfaces.empty()) {
-            for (const TopoDS_Wire& wire :
-                 MkWires(element->drawInfo.shape.surfaces.front(), WireOrientations::CounterClockwise)) {
-                const TopoDS_Shape placed =
-                    PlaceShape(wire, gp_Trsf(), placement.rotation, placement.translation, nullptr);
-                ContourBox box(TopoDS::Wire(placed));
-                box.wire.Reverse();
-                boxes.push_back(box);
-            }
             const int verdict = CheckSimpleHole(boxes.front(), clearance, outlineBox, acceptedBoxes);
             if (verdict == SimpleHoleVerdict::General) {
                 ++element;
@@ -163,15 +222,8 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
                 boxes.clear();
         }
         SimpleHole hole{nullptr, boxes, {}};
-        BRep_Builder builder;
-        TopoDS_Compound prisms;
-        builder.MakeCompound(prisms);
-        for (const ContourBox& box : boxes) {
+        for (const ContourBox& box : boxes)
             faceMaker.Add(TopoDS::Wire(box.wire));
-            const TopoDS_Face face = BRepBuilderAPI_MakeFace(TopoDS::Wire(box.wire), false).Face();
-            builder.Add(prisms, BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, -thickness), false, true).Shape());
-        }
-        hole.image.shape = prisms;
         SetPlacement(hole.image, placement);
         if (const ShapeScene* scene = SymbolSceneOf(*element)) {
             const ElementPlacement symbolPlacement =
@@ -180,12 +232,30 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
             hole.image.symbolScene = ShapeScene::Placed(*scene, symbolPlacement.mirror, symbolPlacement.rotation,
                                                         symbolPlacement.translation);
         }
-        acceptedBoxes.push_back(boxes);
+        acceptedBoxes.Add(boxes);
         acceptedElements.push_back(*element);
         hole.element = &acceptedElements.back();
         holes.push_back(std::move(hole));
         element = elements.erase(element);
     }
+
+    // Each hole's image is the prism of its contours, made side by side
+    // before the plate's: the holes share no shapes.
+    std::vector<SimpleHole*> accepted;
+    for (SimpleHole& hole : holes)
+        accepted.push_back(&hole);
+    std::vector<std::exception_ptr> prismFailures(accepted.size());
+    OSD_Parallel::For(0, static_cast<int>(accepted.size()), [&](int index) {
+        const auto at = static_cast<std::size_t>(index);
+        try {
+            accepted[at]->image.shape = HolePrisms(accepted[at]->boxes, thickness);
+        } catch (...) {
+            prismFailures[at] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : prismFailures)
+        if (failure)
+            std::rethrow_exception(failure);
 
     try {
         Image plate = MakePrismBody(faceMaker.Face(), thickness, EdgeKind(), EdgeKind(), true);

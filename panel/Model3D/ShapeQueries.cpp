@@ -5,6 +5,7 @@
 
 #include <ShapeAnalysis.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shell.hxx>
@@ -44,10 +45,13 @@ std::list<TopoDS_Shape> FaceOccurrences(const TopoDS_Shape& face, const TopoDS_S
 
 std::list<TopoDS_Shape> FacesNotIn(const std::list<TopoDS_Shape>& faces, const TopoDS_Shape& shape)
 {
+    // Looked up by shape, so that a solid of many faces against as many
+    // known faces costs no comparison of each with each.
+    TopTools_MapOfShape known;
+    for (const TopoDS_Shape& face : faces)
+        known.Add(face);
     std::list<TopoDS_Shape> result = FacesOf(shape);
-    result.remove_if([&](const TopoDS_Shape& f) {
-        return std::any_of(faces.begin(), faces.end(), [&](const TopoDS_Shape& g) { return g.IsSame(f); });
-    });
+    result.remove_if([&](const TopoDS_Shape& f) { return known.Contains(f); });
     return result;
 }
 

@@ -199,7 +199,7 @@ void OciCanvas::RemoveShapes()
     shown_.clear();
 }
 
-void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene)
+void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw)
 {
     if (context_.IsNull() || scene == nullptr)
         return;
@@ -213,15 +213,16 @@ void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& sc
         context_->SetDisplayMode(coloured, AIS_Shaded, false);
         context_->Display(coloured, false);
     }
-    UpdateViewer();
+    if (redraw)
+        UpdateViewer();
 }
 
 void OciCanvas::UpdateViewer()
 {
     if (view_.IsNull())
         return;
+    // The viewer redraws each of its views, this one included.
     context_->UpdateCurrentViewer();
-    view_->Redraw();
 }
 
 void OciCanvas::InitialView()

@@ -233,6 +233,7 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
     auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1");
+    view->StartViewer();
     OpenViews().push_back({view.get(), view});
     Display3DWin* controller = view.get();
     view.reset();

@@ -79,6 +79,12 @@ TEST(ContourTestsTest, ContoursApartByCrossingAndClearance)
     EXPECT_FALSE(AreContoursApart(outline, Circle({2.5, 25}, 2.5), 0));
     EXPECT_FALSE(AreContoursApart(outline, Circle({2.5005, 25}, 2.5), 0.001));
     EXPECT_TRUE(AreContoursApart(outline, Circle({2.5005, 25}, 2.5), 0));
+    EXPECT_TRUE(AreContoursApart(outline, Circle({2.5012, 25}, 2.5), 0.001));
+    // Slanted edges whose boxes take the circle in: the distance decides.
+    const TopoDS_Wire diamond = Polygon({{50, 0}, {100, 25}, {50, 50}, {0, 25}});
+    EXPECT_TRUE(AreContoursApart(diamond, Circle({50, 25}, 2), 1));
+    EXPECT_FALSE(AreContoursApart(diamond, Circle({50, 25}, 2), 25));
+    EXPECT_FALSE(AreContoursApart(diamond, Circle({73, 13}, 2), 0.5));
 }
 
 TEST(ContourTestsTest, SimpleHoleVerdicts)
@@ -100,7 +106,23 @@ TEST(ContourTestsTest, SimpleHoleVerdicts)
         {"nested in the first", Circle({50, 25}, 2), first, 0},
         {"crossing the first", Circle({56, 25}, 2), first, 0},
         {"beside the first", Rectangle(54.5, 29.5, 60, 35), first, 1},
+        {"touching the first", Circle({57, 25}, 2), first, 0},
+        {"in a ring of two",
+         Circle({20, 12}, 1),
+         {{ContourBox(Circle({20, 12}, 8))}, {ContourBox(Circle({20, 12}, 3))}},
+         0},
+        {"beside a frame", Rectangle(30, 5, 33, 8), {{ContourBox(Rectangle(3, 4, 97, 46))}, {}}, 0},
+        {"far from two", Circle({80, 40}, 1), {{ContourBox(Circle({10, 10}, 2))}, first.front()}, 1},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(CheckSimpleHole(ContourBox(c.hole), 0.001, outline, c.accepted), c.verdict) << c.name;
+        // The grid gives the same verdict with cells smaller than a hole,
+        // larger than the panel, and so small that a contour overflows them.
+        for (const double cell : {0.7, 500.0, 0.004}) {
+            AcceptedContours grid(cell);
+            for (const std::list<ContourBox>& boxes : c.accepted)
+                grid.Add(boxes);
+            EXPECT_EQ(CheckSimpleHole(ContourBox(c.hole), 0.001, outline, grid), c.verdict) << c.name << ", " << cell;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // the batches and what a failing cut leaves.
 #include "Model3D/PanelAssembly.h"
 #include "Model3D/ShapeQueries.h"
+#include "Model3D/ShapeRepair.h"
 #include "Surfaces/CompositeSurface.h"
 
 #include "PanelObjects.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 
@@ -247,4 +249,48 @@ TEST(PanelAssemblyTest, TheExportCompoundHoldsTheSolidAndThePlacedSymbols)
     assembly.faceImage.elements.push_back(element);
     EXPECT_EQ(Solids::Count(assembly.MakeExportCompound(), TopAbs_SOLID), 3);
     EXPECT_NEAR(Solids::Volume(assembly.MakeExportCompound()), 10002, 1e-6);
+}
+
+TEST(PanelAssemblyTest, OneBatchGivesTheSolidOfCuttersPlacedOneByOneAndCutOnOneCore)
+{
+    // A blind hole over the panel's edge, two pockets touching along a side,
+    // a blind hole meeting a pocket, a chamfered outline meeting a hole, and
+    // a rear-side pocket.
+    MintingObject rear = Pocket({75, 12}, 12, 6, 1, 700);
+    rear.drawInfo.displayFlags.side = 1;
+    MintingObject outline = Outline(100, 50, 2000);
+    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
+    const std::list<MintingObject> elements{Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25}),
+                                            Pocket({30, 15}, 20, 10, 2, 1000),
+                                            Pocket({50, 15}, 20, 10, 2, 1200),
+                                            Object(Solids::CirclePath({0, 0}, 1.5), 1500, {40, 21}),
+                                            Hole({99.2, 40}, 1.5),
+                                            rear};
+    PanelAssembly assembly;
+    assembly.Assemble(outline, Styles(), elements);
+    ASSERT_EQ(assembly.elementQueue.size(), elements.size());
+
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(assembly.solid);
+    for (const QueuedElement& entry : assembly.elementQueue) {
+        Image image = entry.image;
+        const TopoDS_Shape placed =
+            PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
+        for (TopExp_Explorer explorer(placed, TopAbs_SOLID); explorer.More(); explorer.Next())
+            tools.Append(explorer.Current());
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetNonDestructive(true);
+    cut.Build();
+    ASSERT_TRUE(cut.IsDone());
+
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    EXPECT_EQ(assembly.uncutElements, 0u);
+    EXPECT_NEAR(Solids::Volume(assembly.solid), Solids::Volume(cut.Shape()), 1e-9);
+    EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_FACE), Solids::Count(cut.Shape(), TopAbs_FACE));
+    EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_EDGE), Solids::Count(cut.Shape(), TopAbs_EDGE));
+    EXPECT_TRUE(Solids::Valid(assembly.solid));
+    EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
 }

@@ -1,0 +1,100 @@
+#include "Model3D/SceneMeshing.h"
+
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <OSD_Parallel.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+struct MeshJob {
+    TopoDS_Shape shape;
+    double deflection = 0;
+    // Jobs of one round share no face, edge or vertex.
+    int round = 0;
+};
+
+void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools_MeshAlgoType algorithm)
+{
+    IMeshTools_Parameters parameters;
+    parameters.Deflection = deflection;
+    parameters.Angle = angle;
+    parameters.MeshAlgo = algorithm;
+    // The same mesh, a face's check of its wires against each other (the
+    // square of its holes) on all cores.
+    parameters.InParallel = true;
+    BRepMesh_IncrementalMesh mesher(shape, parameters);
+}
+
+void RunJob(const MeshJob& job, double angle)
+{
+    if (BRepTools::Triangulation(job.shape, job.deflection, true))
+        return;
+    Mesh(job.shape, job.deflection, angle, IMeshTools_MeshAlgoType_Delabella);
+    for (TopExp_Explorer faces(job.shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        TopLoc_Location location;
+        if (BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), location).IsNull())
+            Mesh(faces.Current(), job.deflection, angle, IMeshTools_MeshAlgoType_Watson);
+    }
+}
+
+} // namespace
+
+void MeshScene(const ShapeScene& scene)
+{
+    // The deflections one after the other with one drawer, as the viewer's
+    // meshing takes them (a shape without a box takes the one before).
+    const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
+    std::vector<MeshJob> jobs;
+    const auto add = [&](const TopoDS_Shape& shape) {
+        if (!shape.IsNull())
+            jobs.push_back({shape, StdPrs_ToolTriangulatedShape::GetDeflection(shape, drawer), 0});
+    };
+    for (const auto& [look, shapes] : scene.shapesByLook)
+        for (const TopoDS_Shape& shape : shapes)
+            add(shape);
+    for (const ShapeScene::Presentation& presentation : scene.presentations)
+        if (!presentation.IsNull())
+            add(presentation->Shape());
+
+    // A job comes after every earlier job that meshes one of its faces,
+    // edges or vertices: the first mesh of an edge sets its nodes for the
+    // later ones.
+    std::unordered_map<const TopoDS_TShape*, int> lastRound;
+    int rounds = 0;
+    for (MeshJob& job : jobs) {
+        std::vector<const TopoDS_TShape*> parts;
+        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+            for (TopExp_Explorer explorer(job.shape, kind); explorer.More(); explorer.Next())
+                parts.push_back(explorer.Current().TShape().get());
+        int round = 0;
+        for (const TopoDS_TShape* part : parts)
+            if (const auto found = lastRound.find(part); found != lastRound.end())
+                round = std::max(round, found->second + 1);
+        job.round = round;
+        for (const TopoDS_TShape* part : parts)
+            lastRound[part] = round;
+        rounds = std::max(rounds, round + 1);
+    }
+
+    const double angle = drawer->DeviationAngle();
+    std::vector<std::vector<const MeshJob*>> byRound(static_cast<std::size_t>(rounds));
+    for (const MeshJob& job : jobs)
+        byRound[static_cast<std::size_t>(job.round)].push_back(&job);
+    for (const std::vector<const MeshJob*>& round : byRound)
+        OSD_Parallel::For(0, static_cast<int>(round.size()),
+                          [&](int index) { RunJob(*round[static_cast<std::size_t>(index)], angle); });
+}
+
+} // namespace Halvorn::PWCore

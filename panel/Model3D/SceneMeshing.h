@@ -1,0 +1,23 @@
+// The meshes of a scene's shapes, made on the builder's worker before the
+// viewer shows them: the viewer's own deflection (a 250th of each shape's
+// box, Prs3d_Drawer's defaults) and angle, on all cores.
+#pragma once
+
+#include "Model3D/ShapeScene.h"
+
+namespace Halvorn::PWCore {
+
+// Meshes every shape of the scene that lacks a mesh of its deflection,
+// plain shapes first (looks in order), then the presentations' shapes, as
+// StdPrs_ToolTriangulatedShape::Tessellate would one after the other: each
+// with the deflection of its own box and the drawer's angle, the nodes on
+// the edges the same. The triangles of a face are made by OpenCASCADE's
+// Delabella triangulation, which takes a plane face of many holes in a
+// fraction of the time of the default one; a face it leaves without mesh
+// is meshed by the default one. Shapes that share no face, edge or vertex
+// are meshed side by side, those that do in the order given, and a face's
+// check of its wires against each other runs on all cores. Null shapes are
+// left out.
+void MeshScene(const ShapeScene& scene);
+
+} // namespace Halvorn::PWCore

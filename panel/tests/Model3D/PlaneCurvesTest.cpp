@@ -1,0 +1,87 @@
+// The stored curves on plane faces: the STEP file of a panel is the same
+// with them as without, byte for byte but for the time stamp of its header.
+#include "Model3D/PanelAssembly.h"
+#include "Model3D/PlaneCurves.h"
+
+#include "PanelObjects.h"
+#include "Solids.h"
+
+#include <gtest/gtest.h>
+
+#include <BRep_Tool.hxx>
+#include <STEPControl_Writer.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <wx/init.h>
+
+using namespace Halvorn::PWCore;
+using namespace PanelObjects;
+
+namespace {
+
+// The STEP file of the shape without the lines that differ from write to
+// write: the FILE_NAME line with the time of writing and the product's name,
+// which counts the writes of the process.
+std::string StepText(const TopoDS_Shape& shape)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "pw-plane-curves.stp").string();
+    STEPControl_Writer writer;
+    writer.Transfer(shape, STEPControl_AsIs, true);
+    EXPECT_EQ(writer.Write(path.c_str()), IFSelect_RetDone);
+    std::ifstream in(path);
+    std::ostringstream text;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("FILE_NAME", 0) != 0 && line.find("STEP translator") == std::string::npos)
+            text << line << '\n';
+    std::filesystem::remove(path);
+    return text.str();
+}
+
+int CurvesLeftToCompute(const TopoDS_Shape& shape)
+{
+    int count = 0;
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
+        for (TopExp_Explorer edges(faces.Current(), TopAbs_EDGE); edges.More(); edges.Next()) {
+            double first = 0, last = 0;
+            bool stored = false;
+            BRep_Tool::CurveOnSurface(TopoDS::Edge(edges.Current()), TopoDS::Face(faces.Current()), first, last,
+                                      &stored);
+            count += stored ? 0 : 1;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST(PlaneCurvesTest, TheStepFileStaysTheSameByteForByte)
+{
+    wxInitializer initializer;
+    // Through holes of the plate, a blind hole over the panel's edge, two
+    // pockets touching along a side, a pocket from the rear.
+    MintingObject rear = Pocket({75, 12}, 12, 6, 1, 700);
+    rear.drawInfo.displayFlags.side = 1;
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), {},
+                      {Hole({20, 35}, 2.5), Hole({80, 38}, 1.5), Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25}),
+                       Pocket({30, 15}, 20, 10, 2, 1000), Pocket({50, 15}, 20, 10, 2, 1200), rear});
+    ASSERT_TRUE(assembly.CutNextBatch(-1));
+    ASSERT_EQ(assembly.uncutElements, 0u);
+    const TopoDS_Shape shape = assembly.MakeExportCompound();
+    const double volume = Solids::Volume(shape);
+    const int faces = Solids::Count(shape, TopAbs_FACE);
+    ASSERT_GT(CurvesLeftToCompute(shape), 0);
+
+    const std::string before = StepText(shape);
+    StorePlaneCurves(shape);
+    EXPECT_EQ(CurvesLeftToCompute(shape), 0);
+    EXPECT_EQ(StepText(shape), before);
+    EXPECT_NEAR(Solids::Volume(shape), volume, 1e-9);
+    EXPECT_EQ(Solids::Count(shape, TopAbs_FACE), faces);
+    EXPECT_TRUE(Solids::Valid(shape));
+}

@@ -1,0 +1,108 @@
+// The scene's meshes made side by side with the Delabella triangulation
+// against the viewer's own meshing, face by face, on a panel where they
+// could part: holes beside a chamfered outline, a blind hole over the
+// panel's edge, two pockets touching along a side, a blind hole in a pocket.
+#include "Model3D/PanelAssembly.h"
+#include "Model3D/SceneMeshing.h"
+
+#include "PanelObjects.h"
+#include "Solids.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+using namespace PanelObjects;
+
+namespace {
+
+struct FaceMesh {
+    int nodes = 0;
+    int triangles = 0;
+    double area = 0;
+};
+
+FaceMesh MeshOf(const TopoDS_Shape& face)
+{
+    TopLoc_Location location;
+    const opencascade::handle<Poly_Triangulation> mesh = BRep_Tool::Triangulation(TopoDS::Face(face), location);
+    FaceMesh result;
+    if (mesh.IsNull())
+        return result;
+    result.nodes = mesh->NbNodes();
+    result.triangles = mesh->NbTriangles();
+    for (int index = 1; index <= mesh->NbTriangles(); ++index) {
+        int a = 0, b = 0, c = 0;
+        mesh->Triangle(index).Get(a, b, c);
+        const gp_Vec ab(mesh->Node(a), mesh->Node(b)), ac(mesh->Node(a), mesh->Node(c));
+        result.area += ab.Crossed(ac).Magnitude() / 2;
+    }
+    return result;
+}
+
+// The faces of the solid as the builder's scene holds them: the front in a
+// presentation, every other face plain.
+ShapeScene SceneOf(const TopoDS_Shape& solid, std::vector<TopoDS_Shape>& faces)
+{
+    ShapeScene scene;
+    for (TopExp_Explorer explorer(solid, TopAbs_FACE); explorer.More(); explorer.Next()) {
+        faces.push_back(explorer.Current());
+        if (faces.size() == 1)
+            scene.AddTextured({}, explorer.Current(), {});
+        else
+            scene.AddPlain(explorer.Current(), {0.5, 200, 200, 200, 255});
+    }
+    return scene;
+}
+
+} // namespace
+
+TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
+{
+    MintingObject outline = Outline(100, 50, 2000);
+    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
+    std::list<MintingObject> elements{Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25}),
+                                      Pocket({30, 15}, 20, 10, 2, 1000), Pocket({50, 15}, 20, 10, 2, 1200),
+                                      Object(Solids::CirclePath({0, 0}, 1.5), 1500, {40, 21}), Hole({99.2, 40}, 1.5)};
+    for (int column = 0; column < 12; ++column)
+        elements.push_back(Hole({8.0 + 7 * column, 40}, 1.2));
+    PanelAssembly assembly;
+    assembly.Assemble(outline, {}, elements);
+    ASSERT_TRUE(assembly.CutNextBatch(-1));
+    const TopoDS_Shape viewers = assembly.solid;
+    const TopoDS_Shape ours = BRepBuilderAPI_Copy(viewers).Shape();
+
+    std::vector<TopoDS_Shape> viewerFaces, ourFaces;
+    const ShapeScene viewerScene = SceneOf(viewers, viewerFaces);
+    const ShapeScene ourScene = SceneOf(ours, ourFaces);
+    // The viewer's meshing: plain shapes first, then the presentations.
+    const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
+    for (const auto& [look, shapes] : viewerScene.shapesByLook)
+        for (const TopoDS_Shape& shape : shapes)
+            StdPrs_ToolTriangulatedShape::Tessellate(shape, drawer);
+    for (const ShapeScene::Presentation& presentation : viewerScene.presentations)
+        StdPrs_ToolTriangulatedShape::Tessellate(presentation->Shape(), drawer);
+    MeshScene(ourScene);
+
+    ASSERT_EQ(viewerFaces.size(), ourFaces.size());
+    for (std::size_t index = 0; index < ourFaces.size(); ++index) {
+        const FaceMesh expected = MeshOf(viewerFaces[index]), actual = MeshOf(ourFaces[index]);
+        const std::string name = "face " + std::to_string(index);
+        ASSERT_GT(actual.triangles, 0) << name;
+        EXPECT_EQ(actual.nodes, expected.nodes) << name;
+        EXPECT_NEAR(actual.area, expected.area, 1e-9 * std::max(1.0, expected.area)) << name;
+        // Covered whole, short of the chords of curved faces.
+        EXPECT_NEAR(actual.area, Solids::Area(ourFaces[index]), 1e-2 * Solids::Area(ourFaces[index])) << name;
+    }
+}
