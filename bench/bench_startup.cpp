@@ -1,7 +1,7 @@
 // The start of the design program to its shown main window, against the
 // start of the ordering program to its own and against the floor, a bare
 // toolkit program whose main window has the design program's shape
-// (bench_bare_frame.cpp), in one run: each program is started as a process
+// (startup_bare_frame.cpp), in one run: each program is started as a process
 // with a home of its own and timed until it serves its messaging service (the
 // bare program a socket of its own), which all set up right after showing
 // their main window; then the process is ended. The ratios are the design
