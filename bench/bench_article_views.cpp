@@ -2,7 +2,8 @@
 // label and a button, on the display in DISPLAY (skipped without one): the
 // page as the user has it refreshed unchanged, and refreshed after one row's
 // count changed. The first build of the page, which makes every control, is
-// reported beside them (first_build_ms).
+// reported beside them (first_build_ms) and timed on its own in a new view
+// each time, until the page is drawn.
 #include "ui/ArticlesView.h"
 #include "ui/OrderApp.h"
 
@@ -108,5 +109,40 @@ void BM_RefreshBasketViewOneCountChanged(benchmark::State& state)
     RefreshBasketView(state, true);
 }
 BENCHMARK(BM_RefreshBasketViewOneCountChanged)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// First builds of the basket page, each in a new view in a shown frame,
+// until the page with its controls is drawn.
+void BM_FirstBuildBasketView(benchmark::State& state)
+{
+    if (!StartToolkit()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    std::u16string in, out, err;
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
+    Expr::Context cx(&input, &output, &error, Expr::HostBuiltins());
+    SetExprContext(&cx);
+    DefineBasket(cx);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(800, 600));
+        auto* view = new ArticlesView(frame, &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-B-GENHEADER"),
+                                      cx.Intern(u"VIEW-B-FORMATENTRY"), cx.Intern(u"VIEW-B-GENFOOTER"),
+                                      cx.Intern(u"VIEW-B-GC-LIFEBELT-HOOK"), 10030);
+        frame->Show();
+        frame->Update();
+        state.ResumeTiming();
+        view->UpdateView();
+        view->Update();
+        benchmark::DoNotOptimize(view->GetChildren().size());
+        state.PauseTiming();
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+    SetExprContext(nullptr);
+}
+BENCHMARK(BM_FirstBuildBasketView)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/ArticleWidgetCell.h"
 
+#include <wx/scrolwin.h>
 #include <wx/window.h>
 
 ArticleWidgetCell::ArticleWidgetCell(wxWindow* control, const wxString& key, const wxString& params)
@@ -17,4 +18,15 @@ wxWindow* ArticleWidgetCell::Release()
     // was never created in its place, whose destruction is deleting it.
     m_Wnd = new wxWindow();
     return control;
+}
+
+void ArticleWidgetCell::PlaceControl()
+{
+    if (released_)
+        return;
+    auto* page = wxDynamicCast(m_Wnd->GetParent(), wxScrolledWindow);
+    if (page == nullptr)
+        return;
+    const wxPoint at = page->CalcScrolledPosition(GetAbsPos());
+    m_Wnd->SetSize(at.x, at.y, m_Width, m_Height);
 }

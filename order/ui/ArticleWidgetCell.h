@@ -20,6 +20,10 @@ public:
     // The cell's control, which the cell no longer destroys; null once given
     // up.
     wxWindow* Release();
+    // Moves and sizes the control to the cell's place in the laid out page,
+    // as drawing the cell does, seen from the view's scroll position;
+    // nothing once the control was given up.
+    void PlaceControl();
 
 private:
     wxString key_;

@@ -75,7 +75,7 @@ void ArticlesView::UpdateView()
         resettables_.clear();
         // The controls of a page whose refresh failed belong to that page;
         // SetPage below destroys them with it.
-        pendingWidgets_.clear();
+        madeWidgets_.clear();
 
         Freeze();
         frozen = true;
@@ -85,22 +85,23 @@ void ArticlesView::UpdateView()
         KeepPageWidgets();
         SetPage(pageText_);
         DestroyKeptWidgets();
+        // New controls are made shown while the view is frozen: hiding a
+        // control among many costs the toolkit a pass over all of them. They
+        // are put where the layout placed their cells before anything is
+        // drawn.
+        PlaceControls();
+        madeWidgets_.clear();
         if (Expr::Context* cx = GetExprContext())
             for (Updatable_TextLabel* label : labels_)
                 label->UpdateValue(*cx);
         frozen = false;
         Thaw();
-
-        // New controls are shown once the page is laid out; controls taken
-        // over move with the layout as the page is drawn.
-        if (!pendingWidgets_.empty()) {
-            wxSafeYield();
-            for (wxWindow* widget : pendingWidgets_)
-                widget->Show();
-            pendingWidgets_.clear();
-        }
     } catch (const Expr::Exn& error) {
         DestroyKeptWidgets();
+        // Controls made for a page that was never laid out are not shown.
+        for (wxWindow* widget : madeWidgets_)
+            widget->Hide();
+        madeWidgets_.clear();
         if (frozen)
             Thaw();
         updating = false;
@@ -234,9 +235,26 @@ void ArticlesView::SetResettable(std::size_t index, Resettable* control)
     resettables_[index] = control;
 }
 
-void ArticlesView::AddPendingWidget(wxWindow* widget)
+void ArticlesView::AddMadeWidget(wxWindow* widget)
 {
-    pendingWidgets_.push_back(widget);
+    madeWidgets_.push_back(widget);
+}
+
+void ArticlesView::PlaceControls()
+{
+    std::vector<wxHtmlCell*> cells;
+    if (wxHtmlCell* root = GetInternalRepresentation())
+        cells.push_back(root);
+    while (!cells.empty()) {
+        wxHtmlCell* cell = cells.back();
+        cells.pop_back();
+        if (cell->GetNext() != nullptr)
+            cells.push_back(cell->GetNext());
+        if (cell->GetFirstChild() != nullptr)
+            cells.push_back(cell->GetFirstChild());
+        if (auto* widget = dynamic_cast<ArticleWidgetCell*>(cell))
+            widget->PlaceControl();
+    }
 }
 
 void ArticlesView::OnLinkClicked(wxHtmlLinkEvent& event)
@@ -545,12 +563,8 @@ public:
         wxWindow* widget = MakeWidget(*cx, view, settings, key, text, made);
         if (widget == nullptr)
             return false;
-        // A new control waits hidden for the page's layout; one taken over
-        // is shown where it was and moves with the layout.
-        if (made) {
-            widget->Hide();
-            view->AddPendingWidget(widget);
-        }
+        if (made)
+            view->AddMadeWidget(widget);
         m_WParser->GetContainer()->InsertCell(new ArticleWidgetCell(widget, key, text));
         return false;
     }

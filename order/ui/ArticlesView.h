@@ -56,8 +56,9 @@ public:
     // Registers a control under a reset index, replacing an earlier one; the
     // table grows as needed.
     void SetResettable(std::size_t index, Resettable* control);
-    // A control made while the page is laid out; shown after the layout.
-    void AddPendingWidget(wxWindow* widget);
+    // A control made while the page is laid out; hidden again if the page
+    // fails before it is laid out.
+    void AddMadeWidget(wxWindow* widget);
     // While a page is laid out, a control of the page before that the new
     // page takes over: the one made for the same parameter text, else the
     // first one left in page order made for the same key (the type and the
@@ -76,7 +77,6 @@ public:
     // The HTML text of the last page handed to the toolkit.
     const wxString& GetPageText() const { return pageText_; }
     const std::vector<Updatable_TextLabel*>& GetLabels() const { return labels_; }
-    const std::vector<wxWindow*>& GetPendingWidgets() const { return pendingWidgets_; }
     const std::vector<Resettable*>& GetResettables() const { return resettables_; }
     // True while a refresh of any view runs.
     static bool IsUpdating();
@@ -103,6 +103,8 @@ private:
     void KeepPageWidgets();
     // Destroys the kept controls that no new cell took over.
     void DestroyKeptWidgets();
+    // Puts every control of the page where the layout placed its cell.
+    void PlaceControls();
     void AddHookText(Expr::Symbol* hook, const char16_t* error);
     void OnLinkClicked(wxHtmlLinkEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -116,7 +118,7 @@ private:
     Expr::Context* context_;
     std::vector<Updatable_TextLabel*> labels_;
     wxString pageText_;
-    std::vector<wxWindow*> pendingWidgets_;
+    std::vector<wxWindow*> madeWidgets_;
     bool sourceViewEnabled_ = false;
     std::vector<Resettable*> resettables_;
     std::vector<KeptWidget> kept_;

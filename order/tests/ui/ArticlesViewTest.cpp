@@ -176,6 +176,9 @@ TEST(ArticlesViewTest, HookErrorsArePoppedUpAndTheNextRefreshWorks)
         {"", "APPLY: symbol VIEW-T-FORMATENTRY not bound to a function."},
         {std::string(entry) + "(defun view-t-genheader () \"<widget type=spinctrl min-value='(+ 1 2)'>\")",
          "Not a number: (+ 1 2)"},
+        {std::string(entry) +
+             "(defun view-t-genheader () \"<widget type=button text=Weg><widget type=spinctrl max-value='x'>\")",
+         "Not a number: X"},
     };
     for (const auto& c : cases) {
         TestSupport::Interpreter lisp;
@@ -185,6 +188,9 @@ TEST(ArticlesViewTest, HookErrorsArePoppedUpAndTheNextRefreshWorks)
         EXPECT_NE(shown.find(c.message), std::string::npos) << c.hooks << "\n" << shown;
         EXPECT_FALSE(ArticlesView::IsUpdating());
         EXPECT_TRUE(view->GetLabels().empty());
+        // A control made before the error is not left shown on the page.
+        for (wxWindow* child : view->GetChildren())
+            EXPECT_FALSE(child->IsShown()) << c.hooks << " " << child->GetName();
         // Mended, the next refresh lays the page out.
         lisp.Run(std::string(entry) + "(defun view-t-genheader () \"\") (defun view-t-genfooter () \"\")");
         EXPECT_EQ(ErrorShownBy([&] { view->UpdateView(); }), "") << c.hooks;
@@ -224,7 +230,6 @@ TEST(ArticlesViewTest, SpinWidgetsTakeTheirDefaultsAndResetSlots)
     EXPECT_EQ(decimal[1]->GetValue(), 1.0);
     for (auto* control : view.View()->GetChildren())
         EXPECT_TRUE(control->IsShown()) << control->GetName();
-    EXPECT_TRUE(view->GetPendingWidgets().empty());
 
     // Only index 3 is held; the huge index is logged and left out.
     ASSERT_EQ(view->GetResettables().size(), 4u);
@@ -316,20 +321,26 @@ TEST(ArticlesViewTest, EvalLinksQueueTheirExpressionOnTheView)
     EXPECT_EQ(recorder.values, (std::vector<std::string>{"NIL", "NIL"}));
 }
 
-// What the view shows, control by control in page order: class, place,
-// size and visibility, values, texts and the action; then the reset slots
-// and the lifebelt.
-std::vector<std::string> PageShown(TestSupport::Interpreter& lisp, ArticlesView* view)
+// What the view holds as it is, control by control in page order: class,
+// place, size and visibility, values, texts and the action; then the reset
+// slots and the lifebelt.
+std::vector<std::string> PageAsItIs(TestSupport::Interpreter& lisp, ArticlesView* view)
 {
-    view->Refresh();
-    view->Update();
-    TestSupport::Settle();
     std::vector<std::string> shown;
+    // Every cell of the page, depth first: a container's cells before its
+    // next sibling.
     std::vector<wxWindow*> order;
-    for (const wxHtmlCell* cell = view->GetInternalRepresentation()->GetFirstTerminal(); cell != nullptr;
-         cell = cell->GetNext())
+    std::vector<const wxHtmlCell*> cells{view->GetInternalRepresentation()};
+    while (!cells.empty()) {
+        const wxHtmlCell* cell = cells.back();
+        cells.pop_back();
+        if (cell->GetNext() != nullptr)
+            cells.push_back(cell->GetNext());
+        if (cell->GetFirstChild() != nullptr)
+            cells.push_back(cell->GetFirstChild());
         if (const auto* widget = dynamic_cast<const ArticleWidgetCell*>(cell))
             order.push_back(widget->GetControl());
+    }
     for (wxWindow* control : order) {
         std::string line = wxString(control->GetClassInfo()->GetClassName()).utf8_string();
         const wxRect place = control->GetRect();
@@ -354,6 +365,53 @@ std::vector<std::string> PageShown(TestSupport::Interpreter& lisp, ArticlesView*
     shown.push_back("lifebelt " + lisp.Run("view-t-gc-lifebelt-hook"));
     shown.push_back("children " + std::to_string(view->GetChildren().size()));
     return shown;
+}
+
+// What the view shows once it is drawn (see PageAsItIs).
+std::vector<std::string> PageShown(TestSupport::Interpreter& lisp, ArticlesView* view)
+{
+    view->Refresh();
+    view->Update();
+    TestSupport::Settle();
+    return PageAsItIs(lisp, view);
+}
+
+// A page built or refreshed has its controls shown in their places before
+// it is ever drawn: drawing moves, sizes and shows none of them. A first
+// page, one that lost a row, one that gained rows and scrolls, and one
+// refreshed while scrolled down.
+TEST(ArticlesViewTest, ABuiltPageHasItsControlsInPlaceBeforeItIsDrawn)
+{
+    TestSupport::Interpreter lisp;
+    lisp.Run("(defun view-t-formatentry (id a n)"
+             "  (format \"<p>%s <widget type='spinctrl' min-value='%d' max-value='90' initial-value-expr='%d'"
+             " action-expr='(set-count %d value)'> <widget type='textlabel' align='right' initial-value-expr='\\\"%d,50\\\"'>"
+             " <widget type='button' text='Weg %s' action-expr='(remove %d)'></p>\""
+             "   a id n id (* n 3) a id))");
+    std::string many = "(set basket '(20";
+    for (int i = 1; i <= 20; ++i)
+        many += " (" + std::to_string(i) + " R" + std::to_string(i) + " " + std::to_string(i + 30) + ")";
+    many += "))";
+    const struct {
+        std::string basket;
+        int scrolledTo;
+    } steps[] = {
+        {"(set basket '(3 (1 A 12) (2 B 23) (3 C 34)))", 0},
+        {"(set basket '(3 (1 A 12) (3 C 34)))", 0},
+        {many, 0},
+        {many, 7},
+    };
+    ViewFixture view(lisp);
+    for (const auto& step : steps) {
+        lisp.Run(step.basket);
+        if (step.scrolledTo > 0) {
+            view->Scroll(0, step.scrolledTo);
+            TestSupport::Settle();
+        }
+        view->UpdateView();
+        const std::vector<std::string> built = PageAsItIs(lisp, view.View());
+        EXPECT_EQ(built, PageShown(lisp, view.View())) << step.basket << " at " << step.scrolledTo;
+    }
 }
 
 // A refreshed page shows what a page made anew shows, the controls of rows
