@@ -412,6 +412,7 @@ TEST(ArticlesViewTest, ABuiltPageHasItsControlsInPlaceBeforeItIsDrawn)
         const std::vector<std::string> built = PageAsItIs(lisp, view.View());
         EXPECT_EQ(built, PageShown(lisp, view.View())) << step.basket << " at " << step.scrolledTo;
     }
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(view.View(), "ArticlesViewRefreshedScrolled.png"));
 }
 
 // A refreshed page shows what a page made anew shows, the controls of rows
