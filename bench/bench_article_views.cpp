@@ -1,5 +1,9 @@
 // Refreshing a basket view of 200 entries, each row with a count control, a
-// label and a button, on the display in DISPLAY (skipped without one).
+// label and a button, on the display in DISPLAY (skipped without one): the
+// page as the user has it refreshed unchanged, and refreshed after one row's
+// count changed. The first build of the page, which makes every control, is
+// reported beside them (first_build_ms) and timed on its own in a new view
+// each time, until the page is drawn.
 #include "ui/ArticlesView.h"
 #include "ui/OrderApp.h"
 
@@ -15,6 +19,7 @@
 
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/stopwatch.h>
 
 namespace {
 
@@ -35,16 +40,9 @@ bool StartToolkit()
     return started;
 }
 
-void BM_RefreshBasketView(benchmark::State& state)
+// The basket of 200 entries and its hooks in the context.
+void DefineBasket(Expr::Context& cx)
 {
-    if (!StartToolkit()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    std::u16string in, out, err;
-    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
-    Expr::Context cx(&input, &output, &error, Expr::HostBuiltins());
-    SetExprContext(&cx);
     std::string basket = "(defvar basket '(200";
     for (int i = 1; i <= 200; ++i)
         basket += " (" + std::to_string(i) + " \"Knopf " + std::to_string(i) + "\" " + std::to_string(i % 7 + 1) + ")";
@@ -55,19 +53,42 @@ void BM_RefreshBasketView(benchmark::State& state)
         "(defun view-b-formatentry (id a n)"
         "  (format \"<tr><td>%s</td><td><widget type='spinctrl' initial-value-expr='%d' max-value='999'"
         " action-expr='(set-count %d value)'></td><td><widget type='textlabel' initial-value-expr='\\\"1,00\\\"'>"
-        "</td><td><widget type='button' text='Entfernen' action-expr='(remove %d)'></td></tr>\" a n id id))";
+        "</td><td><widget type='button' text='Entfernen' action-expr='(remove %d)'></td></tr>\" a n id id))"
+        // The count of the hundredth entry between 5 and 6.
+        "(defun toggle-count () (let ((e (nth 100 basket))) (setcar (cdr (cdr e)) (if (= (nth 2 e) 5) 6 5))))";
     for (const std::string& text : {basket, hooks}) {
         std::u16string source = Expr::FromUtf8(text);
         Expr::Stream stream(source, Expr::Stream::kInput);
         for (Expr::Object* form = cx.Read(stream); form != cx.EofObject(); form = cx.Read(stream))
             cx.eval(form);
     }
+}
+
+// Refreshes of the view; with changeOne, the count of one entry changes
+// before each.
+void RefreshBasketView(benchmark::State& state, bool changeOne)
+{
+    if (!StartToolkit()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    std::u16string in, out, err;
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
+    Expr::Context cx(&input, &output, &error, Expr::HostBuiltins());
+    SetExprContext(&cx);
+    DefineBasket(cx);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(800, 600));
     auto* view = new ArticlesView(frame, &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-B-GENHEADER"),
                                   cx.Intern(u"VIEW-B-FORMATENTRY"), cx.Intern(u"VIEW-B-GENFOOTER"),
                                   cx.Intern(u"VIEW-B-GC-LIFEBELT-HOOK"), 10030);
     frame->Show();
+    const wxStopWatch first;
+    view->UpdateView();
+    state.counters["first_build_ms"] = static_cast<double>(first.Time());
+    Expr::Object* toggle = cx.ReadFromString("(toggle-count)");
     for (auto _ : state) {
+        if (changeOne)
+            cx.eval(toggle);
         view->UpdateView();
         benchmark::DoNotOptimize(view->GetPageText().size());
     }
@@ -76,6 +97,52 @@ void BM_RefreshBasketView(benchmark::State& state)
     wxTheApp->ProcessIdle();
     SetExprContext(nullptr);
 }
-BENCHMARK(BM_RefreshBasketView)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshBasketView(benchmark::State& state)
+{
+    RefreshBasketView(state, false);
+}
+BENCHMARK(BM_RefreshBasketView)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_RefreshBasketViewOneCountChanged(benchmark::State& state)
+{
+    RefreshBasketView(state, true);
+}
+BENCHMARK(BM_RefreshBasketViewOneCountChanged)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// First builds of the basket page, each in a new view in a shown frame,
+// until the page with its controls is drawn.
+void BM_FirstBuildBasketView(benchmark::State& state)
+{
+    if (!StartToolkit()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    std::u16string in, out, err;
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
+    Expr::Context cx(&input, &output, &error, Expr::HostBuiltins());
+    SetExprContext(&cx);
+    DefineBasket(cx);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(800, 600));
+        auto* view = new ArticlesView(frame, &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-B-GENHEADER"),
+                                      cx.Intern(u"VIEW-B-FORMATENTRY"), cx.Intern(u"VIEW-B-GENFOOTER"),
+                                      cx.Intern(u"VIEW-B-GC-LIFEBELT-HOOK"), 10030);
+        frame->Show();
+        frame->Update();
+        state.ResumeTiming();
+        view->UpdateView();
+        view->Update();
+        benchmark::DoNotOptimize(view->GetChildren().size());
+        state.PauseTiming();
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+    SetExprContext(nullptr);
+}
+BENCHMARK(BM_FirstBuildBasketView)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

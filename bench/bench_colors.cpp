@@ -1,5 +1,6 @@
-// Looking up a special colour by its number in a RAL database of 2,000 rows,
-// which every lookup reads anew.
+// Looking up a special colour by its number in a RAL database of 2,000 rows:
+// the first lookup reads the file, the others use what it read while the
+// file is unchanged.
 #include "IO/ColorDatabases.h"
 #include "Other/GlobalSettings.h"
 

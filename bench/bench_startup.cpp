@@ -1,9 +1,12 @@
 // The start of the design program to its shown main window, against the
-// start of the ordering program to its own, in one run: each program is
-// started as a process with a home of its own and timed until it serves its
-// messaging service, which both set up right after showing their main
-// window; then the process is ended. The ratio is the design program's time
-// over the ordering program's. Needs a display (make bench under Xvfb, or a
+// start of the ordering program to its own and against the floor, a bare
+// toolkit program whose main window has the design program's shape
+// (startup_bare_frame.cpp), in one run: each program is started as a process
+// with a home of its own and timed until it serves its messaging service (the
+// bare program a socket of its own), which all set up right after showing
+// their main window; then the process is ended. The ratios are the design
+// program's time over the ordering program's (ratio) and over the bare
+// frame's (ratio_to_bare). Needs a display (make bench under Xvfb, or a
 // desktop).
 #include <benchmark/benchmark.h>
 
@@ -99,25 +102,32 @@ void BM_StartToMainWindow(benchmark::State& state)
     }
     const Home designHome("design");
     const Home orderHome("order");
+    const Home bareHome("bare");
     // The first starts make the settings and user folders.
     TimeToService(PW_DESIGN_PROGRAM, designHome, "Platewright.ipc");
     TimeToService(PW_ORDER_PROGRAM, orderHome, "Platewright.Order.ipc");
+    TimeToService(PW_BARE_FRAME_PROGRAM, bareHome, "BareFrame.ipc");
     double design = 0;
     double order = 0;
+    double bare = 0;
     for (auto _ : state) {
         const double designSeconds = TimeToService(PW_DESIGN_PROGRAM, designHome, "Platewright.ipc");
         const double orderSeconds = TimeToService(PW_ORDER_PROGRAM, orderHome, "Platewright.Order.ipc");
-        if (designSeconds < 0 || orderSeconds < 0) {
+        const double bareSeconds = TimeToService(PW_BARE_FRAME_PROGRAM, bareHome, "BareFrame.ipc");
+        if (designSeconds < 0 || orderSeconds < 0 || bareSeconds < 0) {
             state.SkipWithError("a program did not show its main window");
             return;
         }
         state.SetIterationTime(designSeconds);
         design += designSeconds;
         order += orderSeconds;
+        bare += bareSeconds;
     }
     state.counters["design_ms"] = benchmark::Counter(1000 * design, benchmark::Counter::kAvgIterations);
     state.counters["order_ms"] = benchmark::Counter(1000 * order, benchmark::Counter::kAvgIterations);
+    state.counters["bare_ms"] = benchmark::Counter(1000 * bare, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = design / order;
+    state.counters["ratio_to_bare"] = design / bare;
 }
 BENCHMARK(BM_StartToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,17 +1,19 @@
 // The steps a person waits for, on a panel file of 500 drill holes against
 // the same steps on one of 50: opening the file, the check whose messages
-// the error pane lists, the price, a redraw of the canvas and the STEP
-// export. Both files are 250 x 160 mm of 2 mm anodised aluminium with 3 mm
-// drill holes on a grid, made as the drill-hole tool places them and
-// written once by the canvas's save into a temporary folder. Each step runs
-// on the main window, as its command does; the median of the runs of each
-// is printed at the end in a table with the ratio 500 / 50. Needs a display
+// the error pane lists, the price, a redraw of the canvas, saving and the
+// STEP export; all but the export also on a large panel of 5,000 holes.
+// The files of 50 and 500 holes are 250 x 160 mm, the one of 5,000 holes
+// 1000 x 400 mm, of 2 mm anodised aluminium with 3 mm drill holes on a grid,
+// made as the drill-hole tool places them and written once by the canvas's
+// save into a temporary folder. Each step runs on the main window, as its
+// command does; the median of the runs of each is printed at the end in a
+// table with the ratio 500 / 50. Needs a display
 // (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
 #include "Canvas/CanvasPlatte.h"
-#include "View3D/DeferredRelease.h"
 #include "DesignerBench.h"
 #include "MainWin/MainWin.h"
+#include "View3D/DeferredRelease.h"
 
 #include "dlgOther/Common/CommandIds.h"
 
@@ -19,6 +21,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelDisplayManager.h"
+#include "Panel/PanelElementLists.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
 
@@ -50,9 +53,12 @@ constexpr int panelWidth = 250000;
 constexpr int panelHeight = 160000;
 constexpr int fewHoles = 50;
 constexpr int manyHoles = 500;
+constexpr int largeHoles = 5000;
+constexpr int largeWidth = 1000000;
+constexpr int largeHeight = 400000;
 
 // The steps in the order of the table.
-const char* const stepNames[] = {"open", "validate", "price", "redraw", "export STEP"};
+const char* const stepNames[] = {"open", "validate", "price", "redraw", "save", "export STEP"};
 
 // The seconds of every run, by step and hole count.
 std::map<std::string, std::map<int, std::vector<double>>> samples;
@@ -109,12 +115,12 @@ private:
 // A new panel of the size, 2 mm thick, in the first material and colour of
 // the shipped list (anodised aluminium, natural), as the new-panel command
 // makes it once its outline dialog is confirmed.
-std::shared_ptr<Platte> NewPanel()
+std::shared_ptr<Platte> NewPanel(int width, int height)
 {
     auto panel = std::make_shared<Platte>();
     auto outline = std::make_unique<Border>(panel);
-    outline->Width = panelWidth;
-    outline->Height = panelHeight;
+    outline->Width = width;
+    outline->Height = height;
     outline->Thickness = 2000;
     outline->Material = 1;
     outline->MatColor = 1;
@@ -127,18 +133,22 @@ std::shared_ptr<Platte> NewPanel()
 // The panel file of the hole count, written by the canvas's save at its
 // first use: 3 mm drill holes (the tool's default), placed as a click with
 // the drill-hole tool places them, on a grid of 25 columns (fewer for
-// fewer holes) spread over the panel with 8 mm to every edge.
+// fewer holes; 100 on the large panel) spread over the panel with 8 mm to
+// every edge.
 const wxString& PanelFile(Session& session, int holes)
 {
     static std::map<int, wxString> files;
     if (auto found = files.find(holes); found != files.end())
         return found->second;
-    const std::shared_ptr<Platte> panel = NewPanel();
-    const int columns = std::min(holes, 25);
+    const bool large = holes > manyHoles;
+    const int width = large ? largeWidth : panelWidth;
+    const int height = large ? largeHeight : panelHeight;
+    const std::shared_ptr<Platte> panel = NewPanel(width, height);
+    const int columns = large ? 100 : std::min(holes, 25);
     const int rows = (holes + columns - 1) / columns;
     const int margin = 8000;
-    const int stepX = (panelWidth - 2 * margin) / std::max(columns - 1, 1);
-    const int stepY = (panelHeight - 2 * margin) / std::max(rows - 1, 1);
+    const int stepX = (width - 2 * margin) / std::max(columns - 1, 1);
+    const int stepY = (height - 2 * margin) / std::max(rows - 1, 1);
     for (int i = 0; i < holes; ++i)
         panel->CreateElement(ElementTypeNumber::Hole, 0,
                              {margin + (i % columns) * stepX, margin + (i / columns) * stepY}, false);
@@ -184,8 +194,11 @@ void OnOpenedPanel(benchmark::State& state, const std::function<void(Session&, h
     if (!HasDisplay(state))
         return;
     Session session;
-    if (hvnCanvasPlatte* canvas = OpenPanel(state, session))
+    if (hvnCanvasPlatte* canvas = OpenPanel(state, session)) {
+        state.counters["elements"] =
+            static_cast<double>(CollectElements(canvas->GetPanel().get(), false, false).size());
         measure(session, *canvas);
+    }
 }
 
 // Times the step once per iteration, with untimed preparation and tidying
@@ -306,6 +319,15 @@ void BM_Redraw(benchmark::State& state)
     });
 }
 
+// "Speichern" of the opened document into its file.
+void BM_Save(benchmark::State& state)
+{
+    OnOpenedPanel(state, [&](Session&, hvnCanvasPlatte& canvas) {
+        Measure(
+            state, "save", [] {}, [&] { return canvas.Save(false); }, [] {});
+    });
+}
+
 // The STEP export of the opened document: the exporter the export's dialog
 // runs (the 3D model built on the builder's worker and written), until its
 // result is there; the dialog's 100 ms polling is left out.
@@ -322,10 +344,41 @@ void BM_ExportStep(benchmark::State& state)
     });
 }
 
-BENCHMARK(BM_Open)->Arg(fewHoles)->Arg(manyHoles)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Validate)->Arg(fewHoles)->Arg(manyHoles)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Price)->Arg(fewHoles)->Arg(manyHoles)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redraw)->Arg(fewHoles)->Arg(manyHoles)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)
+    ->Arg(fewHoles)
+    ->Arg(manyHoles)
+    ->Arg(largeHoles)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Validate)
+    ->Arg(fewHoles)
+    ->Arg(manyHoles)
+    ->Arg(largeHoles)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Price)
+    ->Arg(fewHoles)
+    ->Arg(manyHoles)
+    ->Arg(largeHoles)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)
+    ->Arg(fewHoles)
+    ->Arg(manyHoles)
+    ->Arg(largeHoles)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)
+    ->Arg(fewHoles)
+    ->Arg(manyHoles)
+    ->Arg(largeHoles)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportStep)->Arg(fewHoles)->Arg(manyHoles)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double> values)
@@ -340,14 +393,17 @@ void PrintTable()
 {
     if (samples.empty())
         return;
-    std::printf("\n%-12s %14s %14s %14s\n", "step", "50 holes (ms)", "500 holes (ms)", "ratio 500/50");
+    std::printf("\n%-12s %14s %14s %14s %16s\n", "step", "50 holes (ms)", "500 holes (ms)", "ratio 500/50",
+                "5,000 holes (ms)");
     for (const char* step : stepNames) {
         const auto found = samples.find(step);
         if (found == samples.end() || found->second[fewHoles].empty() || found->second[manyHoles].empty())
             continue;
         const double few = Median(found->second[fewHoles]) * 1000;
         const double many = Median(found->second[manyHoles]) * 1000;
-        std::printf("%-12s %14.2f %14.2f %14.1f\n", step, few, many, many / few);
+        const std::vector<double>& large = found->second[largeHoles];
+        std::printf("%-12s %14.2f %14.2f %14.1f %16s\n", step, few, many, many / few,
+                    large.empty() ? "-" : std::to_string(static_cast<int>(Median(large) * 1000 + 0.5)).c_str());
     }
 }
 

@@ -26,6 +26,7 @@ void MainFrame::UpdateErrorPane(hvnCanvasPlatte* canvas)
     } else {
         errorList_->DeleteAllItems();
     }
+    const wxAuiPaneInfo before = pane;
     pane.Show(shown);
     if (shown) {
         // A pane the user made taller keeps its height.
@@ -34,7 +35,11 @@ void MainFrame::UpdateErrorPane(hvnCanvasPlatte* canvas)
     } else {
         pane.MinSize(-1, -1);
     }
-    aui_.Update();
+    // The layout is worked out anew only when the pane changed: with many
+    // messages the list is refreshed after every change of the panel.
+    if (pane.IsShown() != before.IsShown() || pane.best_size != before.best_size ||
+        pane.floating_size != before.floating_size || pane.min_size != before.min_size)
+        aui_.Update();
     if (wxMenuBar* bar = GetMenuBar(); bar != nullptr && bar->FindItem(Cmd::ToggleErrorList) != nullptr) {
         bar->Enable(Cmd::ToggleErrorList, canvas != nullptr);
         bar->Check(Cmd::ToggleErrorList, shown);

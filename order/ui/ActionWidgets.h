@@ -57,6 +57,10 @@ public:
     void SetResetValue(std::int32_t value) { resetValue_ = value; }
     std::int32_t GetResetValue() const { return resetValue_; }
     void Reset() override;
+    // Shows what a control made with the range and the initial value (within
+    // the range) shows: the range, the initial value as value, default and
+    // reset value, and its text. What is so already stays untouched.
+    void Restart(std::int32_t minimum, std::int32_t maximum, std::int32_t initial);
 
 private:
     void OnValueChanged(wxSpinEvent& event);
@@ -77,6 +81,10 @@ public:
     void SetResetValue(double value) { resetValue_ = value; }
     double GetResetValue() const { return resetValue_; }
     void Reset() override;
+    // Whether the control shows what one made with the range and the
+    // initial value shows: that range, the initial value as value, default
+    // and reset value, and the initial value's text.
+    bool ShowsAsMade(double minimum, double maximum, double initial) const;
 
 private:
     void OnValueChanged(wxSpinEvent& event);

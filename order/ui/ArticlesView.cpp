@@ -2,6 +2,7 @@
 
 #include "ui/ActionWidgets.h"
 #include "ui/ArticleActionEvent.h"
+#include "ui/ArticleWidgetCell.h"
 #include "ui/ExprErrorDialog.h"
 #include "ui/OrderApp.h"
 #include "ui/OrderForm.h"
@@ -41,10 +42,9 @@ wxIMPLEMENT_CLASS(ArticlesView, wxHtmlWindow);
 wxBEGIN_EVENT_TABLE(ArticlesView, wxHtmlWindow) EVT_HTML_LINK_CLICKED(wxID_ANY, ArticlesView::OnLinkClicked)
     EVT_KEY_DOWN(ArticlesView::OnKeyDown) EVT_RIGHT_DOWN(ArticlesView::OnRightDown) wxEND_EVENT_TABLE()
 
-        ArticlesView::ArticlesView(wxWindow* parent, Expr::Context* context, Expr::Symbol* listSymbol,
-                                   Expr::Symbol* headerHook, Expr::Symbol* entryHook, Expr::Symbol* footerHook,
-                                   Expr::Symbol* lifebelt, wxWindowID id, const wxPoint& position, const wxSize& size,
-                                   long style, const wxString& name)
+ArticlesView::ArticlesView(wxWindow* parent, Expr::Context* context, Expr::Symbol* listSymbol, Expr::Symbol* headerHook,
+                           Expr::Symbol* entryHook, Expr::Symbol* footerHook, Expr::Symbol* lifebelt, wxWindowID id,
+                           const wxPoint& position, const wxSize& size, long style, const wxString& name)
     : wxHtmlWindow(parent, id, position, size, style, name), listSymbol_(listSymbol), headerHook_(headerHook),
       entryHook_(entryHook), footerHook_(footerHook), lifebelt_(lifebelt), context_(context)
 {
@@ -53,6 +53,7 @@ wxBEGIN_EVENT_TABLE(ArticlesView, wxHtmlWindow) EVT_HTML_LINK_CLICKED(wxID_ANY, 
 
 ArticlesView::~ArticlesView()
 {
+    DestroyKeptWidgets();
     context_->SetGlobalValue(lifebelt_, Expr::NIL);
 }
 
@@ -74,25 +75,33 @@ void ArticlesView::UpdateView()
         resettables_.clear();
         // The controls of a page whose refresh failed belong to that page;
         // SetPage below destroys them with it.
-        pendingWidgets_.clear();
+        madeWidgets_.clear();
 
         Freeze();
         frozen = true;
         AddHeader();
         AddEntries();
         AddFooter();
+        KeepPageWidgets();
         SetPage(pageText_);
+        DestroyKeptWidgets();
+        // New controls are made shown while the view is frozen: hiding a
+        // control among many costs the toolkit a pass over all of them. They
+        // are put where the layout placed their cells before anything is
+        // drawn.
+        PlaceControls();
+        madeWidgets_.clear();
         if (Expr::Context* cx = GetExprContext())
             for (Updatable_TextLabel* label : labels_)
                 label->UpdateValue(*cx);
         frozen = false;
         Thaw();
-
-        wxSafeYield();
-        for (wxWindow* widget : pendingWidgets_)
-            widget->Show();
-        pendingWidgets_.clear();
     } catch (const Expr::Exn& error) {
+        DestroyKeptWidgets();
+        // Controls made for a page that was never laid out are not shown.
+        for (wxWindow* widget : madeWidgets_)
+            widget->Hide();
+        madeWidgets_.clear();
         if (frozen)
             Thaw();
         updating = false;
@@ -100,6 +109,63 @@ void ArticlesView::UpdateView()
         return;
     }
     updating = false;
+}
+
+void ArticlesView::KeepPageWidgets()
+{
+    DestroyKeptWidgets();
+    std::vector<wxHtmlCell*> cells;
+    if (wxHtmlCell* root = GetInternalRepresentation())
+        cells.push_back(root);
+    // Depth first in page order: a container's children before its next
+    // sibling.
+    while (!cells.empty()) {
+        wxHtmlCell* cell = cells.back();
+        cells.pop_back();
+        if (cell->GetNext() != nullptr)
+            cells.push_back(cell->GetNext());
+        if (cell->GetFirstChild() != nullptr)
+            cells.push_back(cell->GetFirstChild());
+        auto* widget = dynamic_cast<ArticleWidgetCell*>(cell);
+        if (widget == nullptr)
+            continue;
+        wxWindow* control = widget->Release();
+        if (control == nullptr)
+            continue;
+        keptByParams_[widget->GetParams()].push_back(kept_.size());
+        keptByKey_[widget->GetKey()].push_back(kept_.size());
+        kept_.push_back({widget->GetKey(), widget->GetParams(), control});
+    }
+}
+
+wxWindow* ArticlesView::TakeKeptWidget(const wxString& key, const wxString& params)
+{
+    for (auto* places : {&keptByParams_, &keptByKey_}) {
+        const auto found = places->find(places == &keptByParams_ ? params : key);
+        if (found == places->end())
+            continue;
+        std::deque<std::size_t>& order = found->second;
+        while (!order.empty()) {
+            KeptWidget& kept = kept_[order.front()];
+            order.pop_front();
+            if (kept.control != nullptr && kept.key == key) {
+                wxWindow* control = kept.control;
+                kept.control = nullptr;
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ArticlesView::DestroyKeptWidgets()
+{
+    for (KeptWidget& kept : kept_)
+        if (kept.control != nullptr)
+            kept.control->Destroy();
+    kept_.clear();
+    keptByParams_.clear();
+    keptByKey_.clear();
 }
 
 void ArticlesView::AddHookText(Expr::Symbol* hook, const char16_t* error)
@@ -169,9 +235,26 @@ void ArticlesView::SetResettable(std::size_t index, Resettable* control)
     resettables_[index] = control;
 }
 
-void ArticlesView::AddPendingWidget(wxWindow* widget)
+void ArticlesView::AddMadeWidget(wxWindow* widget)
 {
-    pendingWidgets_.push_back(widget);
+    madeWidgets_.push_back(widget);
+}
+
+void ArticlesView::PlaceControls()
+{
+    std::vector<wxHtmlCell*> cells;
+    if (wxHtmlCell* root = GetInternalRepresentation())
+        cells.push_back(root);
+    while (!cells.empty()) {
+        wxHtmlCell* cell = cells.back();
+        cells.pop_back();
+        if (cell->GetNext() != nullptr)
+            cells.push_back(cell->GetNext());
+        if (cell->GetFirstChild() != nullptr)
+            cells.push_back(cell->GetFirstChild());
+        if (auto* widget = dynamic_cast<ArticleWidgetCell*>(cell))
+            widget->PlaceControl();
+    }
 }
 
 void ArticlesView::OnLinkClicked(wxHtmlLinkEvent& event)
@@ -315,12 +398,39 @@ wxWindow* MainWindow()
     return form != nullptr ? form->GetFrame() : nullptr;
 }
 
-// Makes the control of the settings on the view; null for an unknown type.
-wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings& s)
+// The settings a control keeps for good: every parameter but the values
+// that a control taken over is given anew.
+wxString KeyOf(const std::vector<std::pair<wxString, wxString>>& params)
 {
+    wxString key;
+    for (const auto& [name, value] : params) {
+        if (name == "INITIAL-VALUE-EXPR" || name == "MIN-VALUE" || name == "MAX-VALUE" || name == "ACTION-EXPR" ||
+            name == "UPDATE-VALUE-EXPR" || name == "RESET-INDEX")
+            continue;
+        key << name << '=' << value << '\n';
+    }
+    return key;
+}
+
+// The control of the settings on the view, a control of the page before
+// taken over where one of the key is left and it can show the settings as a
+// new one would; null for an unknown type. Sets made to whether it is new.
+wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings& s, const wxString& key,
+                     const wxString& params, bool& made)
+{
+    made = false;
     const wxString type = s.type.Upper();
     auto orDefault = [](Expr::Object* o, Expr::Object* fallback) {
         return o == nullptr || o == Expr::NIL ? fallback : o;
+    };
+    // A control of the key taken over, as the class asked for; one of another
+    // class is destroyed.
+    const auto take = [&]<class Control>(Control*) -> Control* {
+        wxWindow* kept = view->TakeKeptWidget(key, params);
+        auto* control = dynamic_cast<Control*>(kept);
+        if (kept != nullptr && control == nullptr)
+            kept->Destroy();
+        return control;
     };
     if (type == "SPINCTRL" || type == "SPINCTRLDBL") {
         Expr::Object* zero = Expr::NewInteger(0);
@@ -336,7 +446,16 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             const std::int32_t low = cx.tolong(minimum);
             const std::int32_t high = cx.tolong(maximum);
             view->AddToLifebelt(s.action);
-            control = whole = new Action_SpinCtrl(view, -1, wxSP_ARROW_KEYS, low, high, start);
+            // A control shows a start within its range as a new one does.
+            if (low <= start && start <= high)
+                whole = take(static_cast<Action_SpinCtrl*>(nullptr));
+            if (whole != nullptr) {
+                whole->Restart(low, high, start);
+            } else {
+                whole = new Action_SpinCtrl(view, -1, wxSP_ARROW_KEYS, low, high, start);
+                made = true;
+            }
+            control = whole;
             whole->SetActionData(s.action, MainWindow());
         } else {
             const double start = cx.todouble(initial);
@@ -344,7 +463,18 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             const double high = cx.todouble(maximum);
             view->AddToLifebelt(s.action);
             const int digits = s.digits < -1 || s.digits > 20 ? -1 : static_cast<int>(s.digits);
-            control = decimal = new Action_SpinCtrlDbl(view, -1, 0, low, high, start, s.step, digits);
+            // Taken over only as it is: a decimal value shown anew is read
+            // back from its text.
+            decimal = take(static_cast<Action_SpinCtrlDbl*>(nullptr));
+            if (decimal != nullptr && !decimal->ShowsAsMade(low, high, start)) {
+                decimal->Destroy();
+                decimal = nullptr;
+            }
+            if (decimal == nullptr) {
+                decimal = new Action_SpinCtrlDbl(view, -1, 0, low, high, start, s.step, digits);
+                made = true;
+            }
+            control = decimal;
             decimal->SetActionData(s.action, MainWindow());
         }
         if (s.hasResetIndex)
@@ -353,37 +483,57 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
         return control;
     }
     if (type == "TEXTLABEL") {
-        auto* label = new Updatable_TextLabel(view, -1, "XXXXXXXXX", wxDefaultPosition, wxDefaultSize,
-                                              s.align | wxST_NO_AUTORESIZE, "Updatable_TextLabel");
-        if (IsString(s.initial))
-            label->SetLabel(Expr::ToWxString(static_cast<Expr::StringObject*>(s.initial)->text));
-        if (s.background.IsOk())
-            label->SetBackgroundColour(s.background);
-        if (s.foreground.IsOk())
-            label->SetForegroundColour(s.foreground);
+        // Alignment and colours are in the key: a label taken over has them.
+        auto* label = take(static_cast<Updatable_TextLabel*>(nullptr));
+        const wxString text =
+            IsString(s.initial) ? Expr::ToWxString(static_cast<Expr::StringObject*>(s.initial)->text) : "XXXXXXXXX";
+        if (label != nullptr) {
+            if (label->GetLabel() != text)
+                label->SetLabel(text);
+        } else {
+            made = true;
+            label = new Updatable_TextLabel(view, -1, "XXXXXXXXX", wxDefaultPosition, wxDefaultSize,
+                                            s.align | wxST_NO_AUTORESIZE, "Updatable_TextLabel");
+            if (IsString(s.initial))
+                label->SetLabel(text);
+            if (s.background.IsOk())
+                label->SetBackgroundColour(s.background);
+            if (s.foreground.IsOk())
+                label->SetForegroundColour(s.foreground);
+        }
         label->SetValueExpr(s.labelExpression);
         view->AddUpdatableLabel(label);
         return label;
     }
     if (type == "BITMAPBUTTON") {
         view->AddToLifebelt(s.action);
-        auto* button = new Action_BitmapButton(view, -1, s.bitmap, wxBU_AUTODRAW);
+        // The bitmap and the tooltip are in the key.
+        auto* button = take(static_cast<Action_BitmapButton*>(nullptr));
+        if (button == nullptr) {
+            made = true;
+            button = new Action_BitmapButton(view, -1, s.bitmap, wxBU_AUTODRAW);
+            if (!s.tooltip.empty())
+                button->SetToolTip(s.tooltip);
+        }
         button->SetActionData(s.action, MainWindow());
-        if (!s.tooltip.empty())
-            button->SetToolTip(s.tooltip);
         return button;
     }
     if (type == "BUTTON") {
         view->AddToLifebelt(s.action);
-        auto* button = new Action_Button(view, -1, s.text, wxBU_EXACTFIT);
+        // The text, font, size and tooltip are in the key.
+        auto* button = take(static_cast<Action_Button*>(nullptr));
+        if (button == nullptr) {
+            made = true;
+            button = new Action_Button(view, -1, s.text, wxBU_EXACTFIT);
+            if (s.fontSize > 0 && s.fontSize < 1000)
+                button->SetFont(wxFont(static_cast<int>(s.fontSize), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                                       wxFONTWEIGHT_NORMAL));
+            if (s.width > 0 && s.height > 0 && s.width < 100000 && s.height < 100000)
+                button->SetSize(static_cast<int>(s.width), static_cast<int>(s.height));
+            if (!s.tooltip.empty())
+                button->SetToolTip(s.tooltip);
+        }
         button->SetActionData(s.action, MainWindow());
-        if (s.fontSize > 0 && s.fontSize < 1000)
-            button->SetFont(
-                wxFont(static_cast<int>(s.fontSize), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-        if (s.width > 0 && s.height > 0 && s.width < 100000 && s.height < 100000)
-            button->SetSize(static_cast<int>(s.width), static_cast<int>(s.height));
-        if (!s.tooltip.empty())
-            button->SetToolTip(s.tooltip);
         return button;
     }
     wxLogError("ArticlesView tag handler: Unrecognized widget type %s", s.type);
@@ -404,14 +554,18 @@ public:
             return false;
         }
         WidgetSettings settings;
-        for (const auto& [name, value] : ParseWidgetParams(tag.GetAllParams()))
+        const wxString text = tag.GetAllParams();
+        const auto params = ParseWidgetParams(text);
+        for (const auto& [name, value] : params)
             ApplyParam(*cx, settings, name, value);
-        wxWindow* widget = MakeWidget(*cx, view, settings);
+        const wxString key = KeyOf(params);
+        bool made = false;
+        wxWindow* widget = MakeWidget(*cx, view, settings, key, text, made);
         if (widget == nullptr)
             return false;
-        widget->Hide();
-        m_WParser->GetContainer()->InsertCell(new wxHtmlWidgetCell(widget, 0));
-        view->AddPendingWidget(widget);
+        if (made)
+            view->AddMadeWidget(widget);
+        m_WParser->GetContainer()->InsertCell(new ArticleWidgetCell(widget, key, text));
         return false;
     }
 };

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/html/htmlwin.h>
@@ -35,8 +37,11 @@ public:
     ~ArticlesView() override;
 
     // Rebuilds the page from the hooks and the list and shows its controls.
-    // Returns at once while any view rebuilds; an interpreter error is shown
-    // in the error dialog and leaves the page without labels and reset slots.
+    // The controls of the page before are taken over where the new page has
+    // a control of the same kind (TakeKeptWidget), so that rows that stay
+    // keep theirs. Returns at once while any view rebuilds; an interpreter
+    // error is shown in the error dialog and leaves the page without labels
+    // and reset slots.
     void UpdateView();
     // Lets every label of the page show its expression's value anew.
     void UpdateLabels(Expr::Context& context);
@@ -51,8 +56,16 @@ public:
     // Registers a control under a reset index, replacing an earlier one; the
     // table grows as needed.
     void SetResettable(std::size_t index, Resettable* control);
-    // A control made while the page is laid out; shown after the layout.
-    void AddPendingWidget(wxWindow* widget);
+    // A control made while the page is laid out; hidden again if the page
+    // fails before it is laid out.
+    void AddMadeWidget(wxWindow* widget);
+    // While a page is laid out, a control of the page before that the new
+    // page takes over: the one made for the same parameter text, else the
+    // first one left in page order made for the same key (the type and the
+    // settings a control keeps for good, see ArticleWidgetCell.h); null when
+    // there is none. The controls left once the page is laid out are
+    // destroyed.
+    wxWindow* TakeKeptWidget(const wxString& key, const wxString& params);
 
     // F8 and right clicks open the page's HTML source while this is on.
     void EnableSourceView(bool enable) { sourceViewEnabled_ = enable; }
@@ -64,7 +77,6 @@ public:
     // The HTML text of the last page handed to the toolkit.
     const wxString& GetPageText() const { return pageText_; }
     const std::vector<Updatable_TextLabel*>& GetLabels() const { return labels_; }
-    const std::vector<wxWindow*>& GetPendingWidgets() const { return pendingWidgets_; }
     const std::vector<Resettable*>& GetResettables() const { return resettables_; }
     // True while a refresh of any view runs.
     static bool IsUpdating();
@@ -79,6 +91,20 @@ protected:
     wxSize DoGetBestSize() const override { return wxSize(-1, -1); }
 
 private:
+    // A control of the page before, with what it was made for.
+    struct KeptWidget {
+        wxString key;
+        wxString params;
+        wxWindow* control;
+    };
+
+    // Takes the controls out of the page's cells, in page order, so that
+    // replacing the page does not destroy them.
+    void KeepPageWidgets();
+    // Destroys the kept controls that no new cell took over.
+    void DestroyKeptWidgets();
+    // Puts every control of the page where the layout placed its cell.
+    void PlaceControls();
     void AddHookText(Expr::Symbol* hook, const char16_t* error);
     void OnLinkClicked(wxHtmlLinkEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -92,9 +118,13 @@ private:
     Expr::Context* context_;
     std::vector<Updatable_TextLabel*> labels_;
     wxString pageText_;
-    std::vector<wxWindow*> pendingWidgets_;
+    std::vector<wxWindow*> madeWidgets_;
     bool sourceViewEnabled_ = false;
     std::vector<Resettable*> resettables_;
+    std::vector<KeptWidget> kept_;
+    // Per parameter text and per key the places in kept_ in page order.
+    std::unordered_map<wxString, std::deque<std::size_t>> keptByParams_;
+    std::unordered_map<wxString, std::deque<std::size_t>> keptByKey_;
 
     wxDECLARE_CLASS(ArticlesView);
     wxDECLARE_EVENT_TABLE();

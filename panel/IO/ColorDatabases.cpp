@@ -1,10 +1,13 @@
 #include "IO/ColorDatabases.h"
 
+#include "IO/AvailableColorCache.h"
 #include "IO/SpecialColorNames.h"
 #include "Other/GlobalSettings.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <wx/filename.h>
@@ -112,10 +115,12 @@ wxString ColorDatabasePaths::User(std::int32_t colorSystem) const
 
 namespace SpecialColors {
 
-SpecialColorSet loadColors(const ColorDatabasePaths&, const wxString& query, const wxString& databasePath,
-                           std::int32_t colorSystem)
+namespace {
+
+// The rows of the query as loadColors describes them, into the set; false
+// after logging a database error.
+bool ReadColors(const wxString& query, const wxString& databasePath, std::int32_t colorSystem, SpecialColorSet& colors)
 {
-    SpecialColorSet colors;
     wxSQLite3Database database;
     try {
         database.Open(databasePath, wxString(), WXSQLITE_OPEN_READONLY);
@@ -143,11 +148,39 @@ SpecialColorSet loadColors(const ColorDatabasePaths&, const wxString& query, con
         }
     } catch (const wxSQLite3Exception& e) {
         wxLogError(wxGetTranslation(L"Fehler beim Laden der Datenbank %s: %s"), databasePath, e.GetMessage());
+        CloseQuietly(database);
+        return false;
     } catch (const std::invalid_argument&) {
         CloseQuietly(database);
         throw;
     }
     CloseQuietly(database);
+    return true;
+}
+
+// The available colours of the system, kept while their file is unchanged,
+// each beside the RAL number of its name.
+std::shared_ptr<const AvailableColors> AvailableColorsOf(const ColorDatabasePaths& paths, std::int32_t colorSystem)
+{
+    const wxString path = paths.Available(colorSystem);
+    return CachedAvailableColors(path, [&](AvailableColors& available) {
+        const bool complete = ReadColors(SelectAll, path, colorSystem, available.colors);
+        available.byRal.reserve(available.colors.size());
+        for (const SpecialColor& color : available.colors)
+            available.byRal.emplace_back(RalNumberOf(color.name), &color);
+        std::stable_sort(available.byRal.begin(), available.byRal.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        return complete;
+    });
+}
+
+} // namespace
+
+SpecialColorSet loadColors(const ColorDatabasePaths&, const wxString& query, const wxString& databasePath,
+                           std::int32_t colorSystem)
+{
+    SpecialColorSet colors;
+    ReadColors(query, databasePath, colorSystem, colors);
     return colors;
 }
 
@@ -161,23 +194,26 @@ bool findColorByNumber(const ColorDatabasePaths& paths, std::int32_t number, Spe
     const std::int32_t colorSystem = GetColorSystem(number);
     if (!IsKnownSystem(colorSystem))
         return false;
-    const SpecialColorSet colors = loadColors(paths, SelectAll, paths.Available(colorSystem), colorSystem);
+    const std::shared_ptr<const AvailableColors> available = AvailableColorsOf(paths, colorSystem);
     if (colorSystem == ColorSystem::NCS_INFILL) {
-        for (const SpecialColor& candidate : colors) {
-            if (candidate.number == number) {
-                color = candidate;
-                return true;
-            }
-        }
-        return false;
+        // The set is ordered by number within the one system.
+        SpecialColor key;
+        key.number = number;
+        key.colorSystem = colorSystem;
+        const auto found = available->colors.find(key);
+        if (found == available->colors.end())
+            return false;
+        color = *found;
+        return true;
     }
     std::int32_t ral = 0;
     std::int32_t system = 0;
     std::int32_t coating = 0;
     DecodeRal(number, ral, system, coating);
-    for (const SpecialColor& candidate : colors) {
-        if (RalNumberOf(candidate.name) != ral)
-            continue;
+    const auto first = std::lower_bound(available->byRal.begin(), available->byRal.end(), ral,
+                                        [](const auto& entry, std::int32_t wanted) { return entry.first < wanted; });
+    for (auto at = first; at != available->byRal.end() && at->first == ral; ++at) {
+        const SpecialColor& candidate = *at->second;
         if (colorSystem == ColorSystem::RAL_POWDER && candidate.availability[static_cast<std::size_t>(coating)] != 1)
             continue;
         color = candidate;

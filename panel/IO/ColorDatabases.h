@@ -3,7 +3,8 @@
 // folder, only read) and one of the user's selected colours (in the user data
 // folder, created and written here). Each is an SQLite file with one table
 // colors, opened with an empty key for every operation and closed before the
-// operation returns. Statements are fixed texts; values enter only through
+// operation returns; the lookup by number keeps what it read of an available
+// database while that file is unchanged. Statements are fixed texts; values enter only through
 // bound parameters.
 //
 // Database errors are logged as errors (translated texts, with source file,
@@ -59,8 +60,9 @@ SpecialColorSet loadColors(const ColorDatabasePaths& paths, const wxString& quer
 // unknown system logs the failure of an empty path and gives an empty set.
 SpecialColorSet loadAvailableColors(const ColorDatabasePaths& paths, std::int32_t colorSystem);
 
-// The available colour that the number denotes, read anew from its system's
-// database: NCS by the exact number; RAL by the RAL number, for RAL_POWDER
+// The available colour that the number denotes, from its system's database
+// as last read (read anew once the file changed, see
+// IO/AvailableColorCache.h): NCS by the exact number; RAL by the RAL number, for RAL_POWDER
 // only a colour available with the number's coating (its description then
 // that coating's finish). The colour found goes to the out record with the
 // asked number and system; false (the record untouched) when there is none

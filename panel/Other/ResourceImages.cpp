@@ -2,8 +2,13 @@
 
 #include "Other/GlobalSettings.h"
 
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <wx/bitmap.h>
 #include <wx/filename.h>
@@ -11,6 +16,9 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/module.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 namespace {
 
@@ -39,10 +47,95 @@ wxString FileSystemLocation(const wxString& location)
     return location;
 }
 
+// What tells one state of a file from another.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since the epoch
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(const wxString& path, FileStamp& stamp)
+{
+    struct stat status {};
+    if (::stat(path.fn_str(), &status) != 0)
+        return false;
+    stamp = {status.st_dev, status.st_ino, status.st_size,
+             static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+    return true;
+}
+
+// The members of a local zip archive, all read at its first use: opening
+// each image through the file system walks the archive anew, which made the
+// start of a program with a few hundred images slow. Kept while the file is
+// unchanged and was older than the reading (time stamps lag behind the clock
+// by up to a scheduler tick, so a younger one is read again next time).
+struct ArchiveMembers {
+    FileStamp stamp;
+    bool trusted = false;
+    std::map<wxString, std::vector<char>> members; // by internal name
+};
+
+const ArchiveMembers* MembersOf(const wxString& archive)
+{
+    static std::map<wxString, ArchiveMembers> archives;
+    FileStamp stamp;
+    if (!StampOf(archive, stamp))
+        return nullptr;
+    const auto kept = archives.find(archive);
+    if (kept != archives.end() && kept->second.trusted && kept->second.stamp == stamp)
+        return &kept->second;
+    const std::int64_t readAt =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    ArchiveMembers read;
+    read.stamp = stamp;
+    read.trusted = stamp.modified < readAt - 100000000;
+    {
+        const wxLogNull quiet;
+        wxFFileInputStream file(archive);
+        if (!file.IsOk())
+            return nullptr;
+        wxZipInputStream zip(file);
+        for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
+            if (entry->IsDir())
+                continue;
+            wxMemoryOutputStream bytes;
+            zip.Read(bytes);
+            std::vector<char>& member = read.members[entry->GetInternalName()];
+            member.resize(bytes.GetLength());
+            bytes.CopyTo(member.data(), member.size());
+        }
+        if (zip.GetLastError() != wxSTREAM_EOF && zip.GetLastError() != wxSTREAM_NO_ERROR)
+            return nullptr;
+    }
+    FileStamp after;
+    if (!StampOf(archive, after) || !(after == stamp))
+        read.trusted = false;
+    return &(archives[archive] = std::move(read));
+}
+
 // The image of the location, or an invalid one; whether it could be opened.
 wxImage ReadImage(const wxString& location, bool& opened)
 {
     wxImage image;
+    // A member of a local archive from the archive's members read at once.
+    const std::size_t at = location.rfind("#zip:");
+    if (at != wxString::npos) {
+        const ArchiveMembers* archive = MembersOf(location.substr(0, at));
+        const auto member = archive != nullptr
+                                ? archive->members.find(wxZipEntry::GetInternalName(location.substr(at + 5)))
+                                : decltype(archive->members.end())();
+        if (archive != nullptr && member != archive->members.end()) {
+            opened = true;
+            wxMemoryInputStream stream(member->second.data(), member->second.size());
+            const wxLogNull quiet;
+            image.LoadFile(stream, TypeOf(location));
+            return image;
+        }
+    }
     wxFileSystem files;
     const std::unique_ptr<wxFSFile> file(files.OpenFile(FileSystemLocation(location), wxFS_READ | wxFS_SEEKABLE));
     opened = file != nullptr && file->GetStream() != nullptr;

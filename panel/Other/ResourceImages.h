@@ -1,7 +1,9 @@
 // Images loaded through the toolkit's virtual file system, above all from the
 // resource archive "rsc.bin" in the data folder ("rsc.bin#zip:<member>").
 // Archive locations need the toolkit's zip file system handler, and every
-// image format its image handler; the programs register both at start-up.
+// image format its image handler; the programs register both at start-up. A
+// member of a local archive is taken from the archive's members, all read at
+// the first use and read anew once the file changed.
 #pragma once
 
 #include <wx/string.h>

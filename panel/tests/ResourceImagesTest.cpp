@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <wx/bitmap.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/fs_zip.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -140,6 +142,39 @@ void ResourceImages()
     Report("imageBroken", LoadImageFile(folder + "rsc.bin#zip:missing.png").IsOk() ? "valid" : "invalid");
     Report("imageLog", recorder->errors);
 
+    // Members read from the archive at once are what the file system gives
+    // member by member, also after the archive was replaced in place by one of
+    // the same size (the same images differently coloured) and in folders.
+    const auto sameAsFileSystem = [&](const wxString& member) {
+        wxFileSystem files;
+        const std::unique_ptr<wxFSFile> file(files.OpenFile(
+            wxFileSystem::FileNameToURL(wxFileName(folder + "rsc.bin")) + "#zip:" + member, wxFS_READ | wxFS_SEEKABLE));
+        wxImage expected;
+        if (file != nullptr)
+            expected.LoadFile(*file->GetStream(), wxBITMAP_TYPE_PNG);
+        const wxImage read = LoadImageFile(folder + "rsc.bin#zip:" + member);
+        if (!expected.IsOk() || !read.IsOk())
+            return std::string("missing");
+        const bool same =
+            expected.GetSize() == read.GetSize() &&
+            std::equal(read.GetData(), read.GetData() + read.GetWidth() * read.GetHeight() * 3, expected.GetData());
+        return std::string(same ? "same " : "differs ") + std::to_string(read.GetRed(0, 0));
+    };
+    const auto colouredPng = [](int red) {
+        wxImage image(4, 3);
+        image.SetRGB(wxRect(0, 0, 4, 3), static_cast<unsigned char>(red), 20, 30);
+        wxMemoryOutputStream out;
+        image.SaveFile(out, wxBITMAP_TYPE_PNG);
+        std::string bytes(out.GetLength(), '\0');
+        out.CopyTo(bytes.data(), bytes.size());
+        return bytes;
+    };
+    WriteArchive(folder + "rsc.bin", {{"Images/deep/a.png", colouredPng(100)}, {"b.png", colouredPng(101)}});
+    std::string compared = sameAsFileSystem("Images/deep/a.png") + " " + sameAsFileSystem("b.png");
+    WriteArchive(folder + "rsc.bin", {{"Images/deep/a.png", colouredPng(200)}, {"b.png", colouredPng(201)}});
+    compared += " " + sameAsFileSystem("Images/deep/a.png") + " " + sameAsFileSystem("b.png");
+    Report("members", compared);
+
     // The screen fields with a graphical user interface; the same record again.
     const SystemDescription& description = GetOsDescription();
     Report("graResX", description.graResX);
@@ -158,11 +193,25 @@ TEST(ResourceImages, LoadFromTheArchiveAndCacheFailures)
     const ChildOutput out = TestSupport::RunChild("ResourceImages", {"PW_DATA_FOLDER=" + data.Path()});
     ASSERT_EQ(out.exitCode, 0) << out.raw;
     const std::pair<const char*, const char*> expected[] = {
-        {"tool", "16x8"},   {"typeFromData", "3x2"},  {"missing", "null"}, {"broken", "null"},
-        {"later", "null"},  {"laterAgain", "null"},   {"new", "5x5"},      {"toolAgain", "16x8"},
-        {"owned", "5x5"},   {"ownedMissing", "none"}, {"image", "5"},      {"imageBroken", "invalid"},
-        {"imageLog", ""},   {"graResX", "1280"},      {"graResY", "1024"}, {"same", "yes"},
-        {"percent", "7x3"}, {"percentPlain", "6x2"},
+        {"tool", "16x8"},
+        {"typeFromData", "3x2"},
+        {"missing", "null"},
+        {"broken", "null"},
+        {"later", "null"},
+        {"laterAgain", "null"},
+        {"new", "5x5"},
+        {"toolAgain", "16x8"},
+        {"owned", "5x5"},
+        {"ownedMissing", "none"},
+        {"image", "5"},
+        {"imageBroken", "invalid"},
+        {"imageLog", ""},
+        {"graResX", "1280"},
+        {"graResY", "1024"},
+        {"same", "yes"},
+        {"percent", "7x3"},
+        {"percentPlain", "6x2"},
+        {"members", "same 100 same 101 same 200 same 201"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(out[key], value) << key;

@@ -100,12 +100,26 @@
 (defun view-money (amount)
   (format "%C" (fixpoint amount)))
 
-; The price of the articles of the entry as money text; empty once the
-; entry has left the basket.
+; What stands in place of the price of an article that is no longer valid:
+; a panel whose file can no longer be read, or an article that is gone from
+; the catalogue. Such a row has no price, and the order cannot be sent.
+(defun view-invalid-text (a)
+  (if (article-get-parameter-value a 'frontpanel)
+      (gettext "Datei nicht lesbar")
+      (gettext "Ungültig")))
+
+; The price of n of the article as money text, or what is wrong with it.
+(defun view-price-text (a n)
+  (if (article-valid-p a)
+      (view-money (* (article-price a n) n))
+      (view-invalid-text a)))
+
+; The price of the articles of the entry as money text (or why there is
+; none); empty once the entry has left the basket.
 (defun view-entry-price (key)
   (let ((e (view-row-entry key)))
     (if e
-        (view-money (* (article-price (nth 1 e) (nth 2 e)) (nth 2 e)))
+        (view-price-text (nth 1 e) (nth 2 e))
         "")))
 
 ; The count of the entry as text; empty once it has left the basket.
@@ -170,7 +184,7 @@
   (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
                  "<td>" (view-text (query-article-name a)) "</td>"
                  "<td align=\"right\">" (format "%d" n) "</td>"
-                 "<td align=\"right\">" (view-text (view-money (* (article-price a n) n))) "</td><td></td></tr>"))
+                 "<td align=\"right\">" (view-text (view-price-text a n)) "</td><td></td></tr>"))
 
 (defun view-searchresult-genheader ()
   (view-rows-forget 'searchresult)

@@ -4,10 +4,17 @@
 // In full mode the rows and the panel's selection follow each other: the
 // elements of the selected rows can be selected on the panel, and the rows
 // of the panel's selected elements selected in the list.
+//
+// The list is virtual: it keeps each row's texts and draws only the rows in
+// view, so that a refresh costs the rows that changed, not the whole list.
 #pragma once
 
 #include "Other/LengthUnits.h"
 
+#include <array>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/listctrl.h>
@@ -22,7 +29,8 @@ class ErrorListCtrl : public wxListCtrl {
 public:
     // For the class registry: the window comes with Create.
     ErrorListCtrl() = default;
-    // A list in report style (added to the style), named "listCtrl".
+    // A virtual list in report style (both added to the style), named
+    // "listCtrl".
     ErrorListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                   const wxValidator& validator = wxDefaultValidator);
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -36,7 +44,8 @@ public:
     // that is no unit (no columns then), and in full mode
     // Halvorn::RuntimeError "Error in ErrorListCtrl: element pointer
     // missing" at the first message whose first element is gone (the rows
-    // before it stay).
+    // before it stay). A row whose texts and colour stay is not drawn anew;
+    // the selection is cleared.
     void SetMessages(Halvorn::PWCore::MessageList& messages, LengthUnit unit, bool messagesOnly);
     // Removes all rows and columns and forgets the list.
     void Clear();
@@ -59,7 +68,33 @@ public:
     // selection are not the user's.
     bool IsSelectingRows() const { return selectingRows_; }
 
+protected:
+    // The texts and the colour of the rows, as the virtual list asks for them.
+    wxString OnGetItemText(long item, long column) const override;
+    wxItemAttr* OnGetItemAttr(long item) const override;
+
 private:
+    // What one row shows, the widths of its texts in the list's font, and
+    // what they were made of.
+    struct Row {
+        std::array<wxString, 4> cells;
+        std::array<int, 4> widths{};
+        wxColour colour;
+        wxString source;     // the message's text
+        bool placed = false; // whether x and y hold the element's position
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    };
+
+    // The columns of the mode and unit, unless they are shown already.
+    void SetColumns(const wxString& abbreviation, bool messagesOnly);
+    // Sets the row count from the count shown before, draws the changed
+    // range of rows anew (none when the first lies past the last), and fits
+    // the columns to the widest text of each.
+    void ShowRows(std::size_t shown, std::size_t firstChanged, std::size_t lastChanged);
+    // The width of the text in the list's font.
+    int TextWidth(const wxString& text);
+
     // The tooltip is the text of the row under the mouse; none elsewhere.
     void OnMouseMotion(wxMouseEvent& event);
     // Sets or clears the selected state of every row: on for those whose
@@ -70,6 +105,17 @@ private:
     Halvorn::PWCore::MessageList* messages_ = nullptr;
     bool selectingRows_ = false;
     bool messagesOnly_ = true;
+    std::vector<Row> rows_;
+    LengthUnit unit_ = UnitMillimeter;
+    // The headings shown, to tell whether the columns must change.
+    std::vector<wxString> headings_;
+    // What fitting each column to its heading alone gives.
+    std::array<int, 4> headingWidths_{};
+    // The widths of texts measured, for the font they were measured in.
+    std::unordered_map<wxString, int> widths_;
+    wxFont measuredFont_;
+    // One attribute per row colour, handed to the list as it draws.
+    mutable std::map<wxUint32, wxItemAttr> attributes_;
 
     wxDECLARE_DYNAMIC_CLASS(ErrorListCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -8,15 +8,18 @@
 
 #include "MessagePanel.h"
 #include "UiTestSupport.h"
+#include "UserInput.h"
 #include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/sizer.h>
 
 using Halvorn::PWCore::Element;
 using Halvorn::PWCore::MessageList;
@@ -60,6 +63,28 @@ struct ErrorList : testing::Test, TestSupport::MessagePanel {
         for (long row = 0; row < list->GetItemCount(); ++row)
             if (list->GetItemState(row, wxLIST_STATE_SELECTED) != 0)
                 rows.push_back(row);
+        return rows;
+    }
+
+    // The left button clicked on the middle of the row, as a user clicks.
+    void ClickRow(long row)
+    {
+        wxRect rect;
+        ASSERT_TRUE(list->GetItemRect(row, rect));
+        wxWindow* rows = RowsWindow();
+        ASSERT_NE(rows, nullptr);
+        TestSupport::ClickAt(
+            rows, rows->ScreenToClient(list->ClientToScreen(rect.GetPosition() + wxSize(5, rect.height / 2))));
+    }
+
+    // The window of the list's rows: the list's largest child; the header
+    // is the other.
+    wxWindow* RowsWindow() const
+    {
+        wxWindow* rows = nullptr;
+        for (wxWindow* child : list->GetChildren())
+            if (rows == nullptr || child->GetSize().y > rows->GetSize().y)
+                rows = child;
         return rows;
     }
 
@@ -258,6 +283,131 @@ TEST_F(ErrorList, ThePanelsSelectionSelectsTheRowsUnderTheGuard)
     list->DeselectAllRows();
     EXPECT_TRUE(SelectedRows().empty());
     EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{middle});
+}
+
+// A list filled row by row, as the pane was filled before it drew only the
+// rows in view: what the pane shows must be what this one shows.
+void FillRowByRow(wxListCtrl& list, MessageList& messages, LengthUnit unit, bool messagesOnly)
+{
+    list.ClearAll();
+    const wxString abbreviation = GetUnitInfo(unit).symbol;
+    if (messagesOnly) {
+        list.InsertColumn(0, "Meldung", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    } else {
+        list.InsertColumn(0, "Element", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+        list.InsertColumn(1, "X[" + abbreviation + "]", wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE);
+        list.InsertColumn(2, "Y[" + abbreviation + "]", wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE);
+        list.InsertColumn(3, "Meldung", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    }
+    long row = 0;
+    for (const auto& message : messages) {
+        const Element* first = message.GetFirstElement();
+        if (messagesOnly) {
+            list.InsertItem(row, message.text);
+        } else {
+            list.InsertItem(row, message.GetDisplayName(first));
+            list.SetItem(row, 1, FormatLength(unit, static_cast<std::int32_t>(first->GetPosition().x), false));
+            list.SetItem(row, 2, FormatLength(unit, static_cast<std::int32_t>(first->GetPosition().y), false));
+            list.SetItem(row, 3, message.text);
+        }
+        list.SetItemTextColour(row, GetSeverityColour(message));
+        ++row;
+    }
+    for (int column = 0; column < list.GetColumnCount(); ++column) {
+        list.SetColumnWidth(column, wxLIST_AUTOSIZE);
+        const int content = list.GetColumnWidth(column);
+        list.SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        list.SetColumnWidth(column, std::max(content, list.GetColumnWidth(column)));
+    }
+}
+
+// Every cell's text, every row's colour and every column's width.
+std::vector<std::string> Shown(const wxListCtrl& list)
+{
+    std::vector<std::string> shown;
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+        shown.push_back("width " + std::to_string(list.GetColumnWidth(column)));
+    for (long row = 0; row < list.GetItemCount(); ++row) {
+        std::string line = list.GetItemTextColour(row).GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+            line += " | " + list.GetItemText(row, column).utf8_string();
+        shown.push_back(line);
+    }
+    return shown;
+}
+
+// Refreshes that replace some messages, move an element, remove a row while
+// another changes, add rows and change the unit and the mode show what a list
+// filled anew row by row shows.
+TEST_F(ErrorList, RefreshesShowWhatAListFilledRowByRowShows)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    list->SetMinSize(wxSize(600, 120));
+    auto* reference = new wxListCtrl(frame, wxID_ANY, wxDefaultPosition, wxSize(600, 120), wxLC_REPORT);
+    reference->SetMinSize(wxSize(600, 120));
+    sizer->Add(list, 0, wxALL, 4);
+    sizer->Add(reference, 0, wxALL, 4);
+    frame->SetSizer(sizer);
+    frame->Layout();
+    TestSupport::WaitForLayout(reference);
+
+    const auto aboutAll = [this](const char* changed, bool removeSecond) {
+        MessageList messages;
+        messages.push_back(About({left}, 3, "Die Bohrung liegt zu nah am Rand."));
+        if (!removeSecond)
+            messages.push_back(About({right}, 2, "zweite"));
+        messages.push_back(About({middle}, 4, changed));
+        messages.push_back(About({bevelled}, 1, "tiefer als die Platte"));
+        return messages;
+    };
+    const struct {
+        const char* step;
+        std::function<MessageList()> messages;
+        LengthUnit unit;
+        bool messagesOnly;
+    } steps[] = {
+        {"first", [&] { return aboutAll("mitte", false); }, UnitMillimeter, false},
+        {"one text replaced", [&] { return aboutAll("eine deutlich längere Meldung in der Mitte", false); },
+         UnitMillimeter, false},
+        {"a row removed while another changes", [&] { return aboutAll("kurz", true); }, UnitMillimeter, false},
+        {"an element moved",
+         [&] {
+             middle->SetPosition({61000, 27500});
+             return aboutAll("kurz", true);
+         },
+         UnitMillimeter, false},
+        {"rows added",
+         [&] {
+             MessageList messages = aboutAll("kurz", false);
+             messages.push_back(About({right, left}, 0, "noch eine"));
+             return messages;
+         },
+         UnitMillimeter, false},
+        {"inch", [&] { return aboutAll("kurz", false); }, UnitInch, false},
+        {"messages only", [&] { return aboutAll("kurz", false); }, UnitInch, true},
+        {"none", [] { return MessageList(); }, UnitMillimeter, false},
+    };
+    for (const auto& step : steps) {
+        MessageList messages = step.messages();
+        // The user's click on the first row is forgotten with the refresh.
+        if (list->GetItemCount() > 0) {
+            ClickRow(0);
+            EXPECT_EQ(SelectedRows(), std::vector<long>{0}) << step.step;
+        }
+        list->SetMessages(messages, step.unit, step.messagesOnly);
+        FillRowByRow(*reference, messages, step.unit, step.messagesOnly);
+        TestSupport::Settle();
+        EXPECT_EQ(Shown(*list), Shown(*reference)) << step.step;
+        EXPECT_TRUE(SelectedRows().empty()) << step.step;
+        // Both lists as a person sees them, the pane above.
+        if (std::string(step.step) == "rows added") {
+            frame->Refresh();
+            frame->Update();
+            TestSupport::Settle();
+            EXPECT_TRUE(
+                TestSupport::SaveWindowPicture(frame, std::string(PW_SCREENSHOT_DIR) + "/error-list-refreshed.png"));
+        }
+    }
 }
 
 TEST_F(ErrorList, TheTooltipIsTheTextOfTheRowUnderTheMouse)

@@ -2,6 +2,7 @@
 // the WIDGET tag's controls, "eval:" links and the shipped view hooks.
 #include "ui/ActionWidgets.h"
 #include "ui/ArticleActionEvent.h"
+#include "ui/ArticleWidgetCell.h"
 #include "ui/ArticlesView.h"
 #include "ui/ExnPopupDlg.h"
 #include "ui/OrderApp.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/app.h>
@@ -174,6 +176,9 @@ TEST(ArticlesViewTest, HookErrorsArePoppedUpAndTheNextRefreshWorks)
         {"", "APPLY: symbol VIEW-T-FORMATENTRY not bound to a function."},
         {std::string(entry) + "(defun view-t-genheader () \"<widget type=spinctrl min-value='(+ 1 2)'>\")",
          "Not a number: (+ 1 2)"},
+        {std::string(entry) +
+             "(defun view-t-genheader () \"<widget type=button text=Weg><widget type=spinctrl max-value='x'>\")",
+         "Not a number: X"},
     };
     for (const auto& c : cases) {
         TestSupport::Interpreter lisp;
@@ -183,6 +188,9 @@ TEST(ArticlesViewTest, HookErrorsArePoppedUpAndTheNextRefreshWorks)
         EXPECT_NE(shown.find(c.message), std::string::npos) << c.hooks << "\n" << shown;
         EXPECT_FALSE(ArticlesView::IsUpdating());
         EXPECT_TRUE(view->GetLabels().empty());
+        // A control made before the error is not left shown on the page.
+        for (wxWindow* child : view->GetChildren())
+            EXPECT_FALSE(child->IsShown()) << c.hooks << " " << child->GetName();
         // Mended, the next refresh lays the page out.
         lisp.Run(std::string(entry) + "(defun view-t-genheader () \"\") (defun view-t-genfooter () \"\")");
         EXPECT_EQ(ErrorShownBy([&] { view->UpdateView(); }), "") << c.hooks;
@@ -222,7 +230,6 @@ TEST(ArticlesViewTest, SpinWidgetsTakeTheirDefaultsAndResetSlots)
     EXPECT_EQ(decimal[1]->GetValue(), 1.0);
     for (auto* control : view.View()->GetChildren())
         EXPECT_TRUE(control->IsShown()) << control->GetName();
-    EXPECT_TRUE(view->GetPendingWidgets().empty());
 
     // Only index 3 is held; the huge index is logged and left out.
     ASSERT_EQ(view->GetResettables().size(), 4u);
@@ -312,6 +319,176 @@ TEST(ArticlesViewTest, EvalLinksQueueTheirExpressionOnTheView)
     DeliverPending();
     EXPECT_EQ(recorder.actions, (std::vector<std::string>{"(FOO 1)", "NIL"}));
     EXPECT_EQ(recorder.values, (std::vector<std::string>{"NIL", "NIL"}));
+}
+
+// What the view holds as it is, control by control in page order: class,
+// place, size and visibility, values, texts and the action; then the reset
+// slots and the lifebelt.
+std::vector<std::string> PageAsItIs(TestSupport::Interpreter& lisp, ArticlesView* view)
+{
+    std::vector<std::string> shown;
+    // Every cell of the page, depth first: a container's cells before its
+    // next sibling.
+    std::vector<wxWindow*> order;
+    std::vector<const wxHtmlCell*> cells{view->GetInternalRepresentation()};
+    while (!cells.empty()) {
+        const wxHtmlCell* cell = cells.back();
+        cells.pop_back();
+        if (cell->GetNext() != nullptr)
+            cells.push_back(cell->GetNext());
+        if (cell->GetFirstChild() != nullptr)
+            cells.push_back(cell->GetFirstChild());
+        if (const auto* widget = dynamic_cast<const ArticleWidgetCell*>(cell))
+            order.push_back(widget->GetControl());
+    }
+    for (wxWindow* control : order) {
+        std::string line = wxString(control->GetClassInfo()->GetClassName()).utf8_string();
+        const wxRect place = control->GetRect();
+        line += " " + std::to_string(place.x) + "," + std::to_string(place.y) + " " + std::to_string(place.width) +
+                "x" + std::to_string(place.height) + (control->IsShown() ? " shown" : " hidden");
+        if (auto* spin = dynamic_cast<wxSpinCtrlDbl*>(control))
+            line += " " + spin->GetTextCtrl()->GetValue().utf8_string() + " in " + std::to_string(spin->GetMin()) +
+                    ".." + std::to_string(spin->GetMax()) + " default " + std::to_string(spin->GetDefaultValue());
+        else
+            line += " '" + control->GetLabel().utf8_string() + "'";
+        if (auto* acting = dynamic_cast<WithActionData*>(control))
+            line += " " + Expr::ToUtf8(Expr::WriteToString(acting->GetAction())->text);
+        shown.push_back(line);
+    }
+    for (std::size_t slot = 0; slot < view->GetResettables().size(); ++slot) {
+        const auto at = std::find_if(order.begin(), order.end(), [&](wxWindow* control) {
+            return dynamic_cast<Resettable*>(control) == view->GetResettables()[slot];
+        });
+        shown.push_back("slot " + std::to_string(slot) + ": " +
+                        (at == order.end() ? std::string("-") : std::to_string(at - order.begin())));
+    }
+    shown.push_back("lifebelt " + lisp.Run("view-t-gc-lifebelt-hook"));
+    shown.push_back("children " + std::to_string(view->GetChildren().size()));
+    return shown;
+}
+
+// What the view shows once it is drawn (see PageAsItIs).
+std::vector<std::string> PageShown(TestSupport::Interpreter& lisp, ArticlesView* view)
+{
+    view->Refresh();
+    view->Update();
+    TestSupport::Settle();
+    return PageAsItIs(lisp, view);
+}
+
+// A page built or refreshed has its controls shown in their places before
+// it is ever drawn: drawing moves, sizes and shows none of them. A first
+// page, one that lost a row, one that gained rows and scrolls, and one
+// refreshed while scrolled down.
+TEST(ArticlesViewTest, ABuiltPageHasItsControlsInPlaceBeforeItIsDrawn)
+{
+    TestSupport::Interpreter lisp;
+    lisp.Run("(defun view-t-formatentry (id a n)"
+             "  (format \"<p>%s <widget type='spinctrl' min-value='%d' max-value='90' initial-value-expr='%d'"
+             " action-expr='(set-count %d value)'> <widget type='textlabel' align='right' initial-value-expr='\\\"%d,50\\\"'>"
+             " <widget type='button' text='Weg %s' action-expr='(remove %d)'></p>\""
+             "   a id n id (* n 3) a id))");
+    std::string many = "(set basket '(20";
+    for (int i = 1; i <= 20; ++i)
+        many += " (" + std::to_string(i) + " R" + std::to_string(i) + " " + std::to_string(i + 30) + ")";
+    many += "))";
+    const struct {
+        std::string basket;
+        int scrolledTo;
+    } steps[] = {
+        {"(set basket '(3 (1 A 12) (2 B 23) (3 C 34)))", 0},
+        {"(set basket '(3 (1 A 12) (3 C 34)))", 0},
+        {many, 0},
+        {many, 7},
+    };
+    ViewFixture view(lisp);
+    for (const auto& step : steps) {
+        lisp.Run(step.basket);
+        if (step.scrolledTo > 0) {
+            view->Scroll(0, step.scrolledTo);
+            TestSupport::Settle();
+        }
+        view->UpdateView();
+        const std::vector<std::string> built = PageAsItIs(lisp, view.View());
+        EXPECT_EQ(built, PageShown(lisp, view.View())) << step.basket << " at " << step.scrolledTo;
+    }
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(view.View(), "ArticlesViewRefreshedScrolled.png"));
+}
+
+// A refreshed page shows what a page made anew shows, the controls of rows
+// that stay taken over: an entry removed while another's count changes, an
+// entry added, a count outside the range, with hooks that write the same
+// tags for rows that stay and with hooks that give every row a new key.
+TEST(ArticlesViewTest, ARefreshedPageShowsWhatANewPageShows)
+{
+    const char* const hooks[] = {
+        "(defun view-t-formatentry (id a n)"
+        "  (format \"<p>%s <widget type='spinctrl' min-value='1' max-value='20' initial-value-expr='%d'"
+        " reset-index='%d' action-expr='(set-count %d value)'> <widget type='textlabel' align='right'"
+        " update-value-expr='(price %d)'> <widget type='button' text='Weg' action-expr='(remove %d)'></p>\""
+        "   a n id id id id))",
+        "(defvar key 0)"
+        "(defun view-t-formatentry (id a n)"
+        "  (set key (+ key 1))"
+        "  (format \"<p>%s <widget type='spinctrl' min-value='1' max-value='20' initial-value-expr='%d'"
+        " reset-index='%d' action-expr='(set-count %d value)'> <widget type='textlabel' align='right'"
+        " update-value-expr='(price %d)'> <widget type='button' text='Weg' action-expr='(remove %d)'></p>\""
+        "   a n id key key key))",
+    };
+    const char* const steps[] = {
+        "(set basket '(4 (1 A 2) (2 B 3) (3 C 4) (4 D 5)))",
+        "(set basket '(4 (1 A 2) (3 C 7) (4 D 5)))",
+        "(set basket '(4 (1 A 2) (3 C 7) (4 D 5) (5 E 1)))",
+        "(set basket '(4 (1 A 2) (3 C 70) (4 D 5) (5 E 1)))",
+        "(set basket '(4 (4 D 5)))",
+    };
+    for (const char* hook : hooks) {
+        TestSupport::Interpreter lisp;
+        lisp.Run(std::string(hook) + "(defun price (k) (format \"%d,00\" (* k 3)))");
+        ViewFixture refreshed(lisp);
+        for (const char* step : steps) {
+            lisp.Run(step);
+            lisp.Run("(set key 0)");
+            refreshed->UpdateView();
+            const std::vector<std::string> kept = PageShown(lisp, refreshed.View());
+            lisp.Run("(set key 0)");
+            ViewFixture made(lisp);
+            made->UpdateView();
+            EXPECT_EQ(kept, PageShown(lisp, made.View())) << hook << "\n" << step;
+        }
+    }
+}
+
+// A click on a control that a refresh took over sends the action of the new
+// page, not the one of the page it was made for.
+TEST(ArticlesViewTest, AControlTakenOverSendsTheNewPagesAction)
+{
+    TestSupport::Interpreter lisp;
+    ViewFixture view(lisp);
+    auto* form = new TestSupport::TestOrderForm(nullptr, wxID_ANY, "Order", wxDefaultPosition, wxSize(300, 200),
+                                                wxDEFAULT_FRAME_STYLE);
+    wxGetApp().SetMainWin(form);
+    ActionRecorder recorder(form);
+    lisp.Run("(defvar key 0)"
+             "(defun view-t-formatentry (id a n)"
+             "  (set key (+ key 1))"
+             "  (format \"<p>%s <widget type=button text='Weg' action-expr='(remove %d)'></p>\" a key))"
+             "(set basket '(2 (1 A 2) (2 B 3)))");
+    view->UpdateView();
+    const auto before = view.Controls<Action_Button>();
+    lisp.Run("(set basket '(2 (2 B 3)))");
+    view->UpdateView();
+    const auto after = view.Controls<Action_Button>();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0], before[0]); // taken over, not made anew
+    view->Refresh();
+    view->Update();
+    TestSupport::Settle();
+    TestSupport::ClickButton(view.View(), after[0]->GetId());
+    DeliverPending();
+    EXPECT_EQ(recorder.actions, std::vector<std::string>{"(REMOVE 3)"});
+    wxGetApp().SetMainWin(nullptr);
+    form->Destroy();
 }
 
 // The shipped hooks over a basket whose article name is a link.

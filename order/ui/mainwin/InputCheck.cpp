@@ -29,6 +29,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/colour.h>
+#include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -91,11 +92,24 @@ wxString InvalidArticleNames(Expr::Context& context)
     const std::optional<ArticlesList> basket = GetBasketList(context);
     if (!basket)
         return names;
+    int row = 0;
     for (const ArticlesEntry& entry : basket->Entries()) {
+        ++row;
         if (entry.article == nullptr || entry.article->valid)
             continue;
-        const wxString name = entry.article->nameDe.empty() ? entry.article->id : entry.article->nameDe;
-        names += (names.empty() ? "" : ", ") + name;
+        wxString name = entry.article->nameDe.empty() ? entry.article->id : entry.article->nameDe;
+        // A panel is named with its file, which the row's name may not tell.
+        Expr::Object* path = entry.article->GetParameterValue(context.Intern(u"FRONTPANEL-PATHNAME"));
+        if (entry.article->GetParameterValue(context.Intern(u"FRONTPANEL")) != Expr::NIL &&
+            Expr::Is(path, Expr::kStringType)) {
+            const wxString file =
+                wxFileName(Expr::ToWxString(static_cast<Expr::StringObject*>(path)->text)).GetFullName();
+            if (file == name)
+                name = wxString::Format(TranslatedText("Datei %s nicht lesbar"), file);
+            else if (!file.empty())
+                name = wxString::Format(TranslatedText("%s (Datei %s nicht lesbar)"), name, file);
+        }
+        names += (names.empty() ? "" : ", ") + wxString::Format(TranslatedText("Zeile %d: %s"), row, name);
     }
     return names;
 }

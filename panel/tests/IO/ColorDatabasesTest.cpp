@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 using namespace Halvorn::PWCore;
 using namespace Halvorn::PWCore::SpecialColors;
@@ -117,6 +120,96 @@ TEST_F(ColorDatabasesTest, InfillLookupIgnoresTheCoatingAndNcsNeedsTheExactNumbe
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(Utf8(GetLabelOfNumber(paths, ParseNcs("S 1050-Y90R", 2))), "* NCS S 1050-Y90R");
     EXPECT_TRUE(GetLabelOfNumber(paths, CheckRalNumber(1000, 1, 1)).empty());
+}
+
+// The colour of the number as a scan of every row read anew finds it: the
+// first row of its RAL number (powder: with the coating), NCS by the number.
+std::optional<SpecialColor> ScanReadAnew(const ColorDatabasePaths& paths, std::int32_t number)
+{
+    const std::int32_t system = GetColorSystem(number);
+    for (const SpecialColor& candidate : loadColors(paths, "SELECT * FROM colors", paths.Available(system), system)) {
+        if (system == ColorSystem::NCS_INFILL) {
+            if (candidate.number == number)
+                return candidate;
+            continue;
+        }
+        std::int32_t ral = 0, ignored = 0, coating = 0;
+        DecodeRal(number, ral, ignored, coating);
+        unsigned long leading = 0;
+        if (!GetLeadingDigits(candidate.name).ToULong(&leading) || static_cast<std::int32_t>(leading) != ral)
+            continue;
+        if (system == ColorSystem::RAL_POWDER && candidate.availability[static_cast<std::size_t>(coating)] != 1)
+            continue;
+        SpecialColor found = candidate;
+        found.number = number;
+        if (system == ColorSystem::RAL_POWDER)
+            found.description = GetFinishName(coating);
+        return found;
+    }
+    return std::nullopt;
+}
+
+std::string Describe(const SpecialColor& c)
+{
+    std::string text = std::to_string(c.id) + "|" + Utf8(c.name) + "|" + Utf8(c.description) + "|" +
+                       std::to_string(c.rgb) + "|" + std::to_string(c.colorSystem) + "|" + std::to_string(c.number);
+    for (std::size_t i = 0; i < 4; ++i)
+        text += "|" + std::to_string(c.availability[i]) + "/" + std::to_string(c.colorIds[i]);
+    return text;
+}
+
+// Lookups keep what they read of a file only while it is unchanged: after a
+// change in place (same size and file), a second change at once and a new
+// file under the name, each lookup gives what a scan of the file read anew
+// gives.
+TEST_F(ColorDatabasesTest, LookupsFollowTheFileAsItChanges)
+{
+    const std::filesystem::path powder = folder.Available(ColorSystem::RAL_POWDER);
+    const std::filesystem::path ncs = folder.Available(ColorSystem::NCS_INFILL);
+    for (const auto& file : {powder, ncs})
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
+    const auto update = [](const std::filesystem::path& file, const char* statement) {
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(file.string()));
+        db.ExecuteUpdate(statement);
+        db.Close();
+    };
+    const std::int32_t numbers[] = {CheckRalNumber(5010, 0, 1), CheckRalNumber(5010, 0, 2), CheckRalNumber(5010, 0, 3),
+                                    CheckRalNumber(9005, 0, 1), CheckRalNumber(9005, 0, 2), CheckRalNumber(7035, 0, 1),
+                                    ParseNcs("S 0500-N", 2),    ParseNcs("S 2060-G", 2)};
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"first", [] {}},
+        {"kept", [] {}},
+        {"changed in place", [&] { update(powder, "UPDATE colors SET avail_coat3 = 1 WHERE name LIKE '%Enzian%'"); }},
+        {"changed again at once", [&] { update(powder, "UPDATE colors SET rgb0color = 7 WHERE id = 9005"); }},
+        {"new file",
+         [&] {
+             folder.WriteAvailable(ColorSystem::RAL_POWDER, {{7035, "RAL 7035, Lichtgrau", 0x112233, {0, 1, 0, 0}}});
+             folder.WriteAvailable(ColorSystem::NCS_INFILL, {{3, "NCS S 2060-G", 0x445566}});
+         }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        for (const std::int32_t number : numbers) {
+            SpecialColor found;
+            const bool ok = findColorByNumber(paths, number, found);
+            const std::optional<SpecialColor> expected = ScanReadAnew(paths, number);
+            ASSERT_EQ(ok, expected.has_value()) << step.step << " " << number;
+            if (ok)
+                EXPECT_EQ(Describe(found), Describe(*expected)) << step.step;
+        }
+    }
+    SpecialColor found;
+    EXPECT_TRUE(findColorByNumber(paths, CheckRalNumber(7035, 0, 1), found));
+    EXPECT_FALSE(findColorByNumber(paths, CheckRalNumber(5010, 0, 2), found));
+    // A file gone is an error each time, as the first time.
+    std::filesystem::remove(powder);
+    EXPECT_FALSE(findColorByNumber(paths, CheckRalNumber(7035, 0, 1), found));
+    EXPECT_FALSE(findColorByNumber(paths, CheckRalNumber(7035, 0, 1), found));
+    EXPECT_EQ(log.At(wxLOG_Error).size(), 2u);
 }
 
 TEST_F(ColorDatabasesTest, AddingOneColourCreatesTheUserDatabase)

@@ -5,14 +5,19 @@
 
 #include "DialogScript.h"
 
+#include "Basket/BasketWatch.h"
+#include "Basket/PanelFacts.h"
 #include "Basket/UserProfile.h"
+#include "ui/ArticlesView.h"
 #include "ui/CheckReportDlg.h"
+#include "ui/UpdatableTextLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filefn.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -219,6 +224,58 @@ void PostcodeAndCopiedAddress()
 }
 const bool kPostcodeAndCopiedAddress =
     TestSupport::RegisterChild("CheckPostcodeAndCopiedAddress", PostcodeAndCopiedAddress);
+
+// What the basket page's price labels show, in page order.
+std::string BasketPrices(MainWin* window)
+{
+    std::string shown;
+    for (const Updatable_TextLabel* label : window->GetBasketView()->GetLabels())
+        shown += (shown.empty() ? "" : " | ") + label->GetLabel().utf8_string();
+    return shown;
+}
+
+// Two panels in the basket, the second one's file gone from the disk: its
+// row says so where its price stood, and the check names that row.
+void BrokenPanelRow()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    DialogScript script;
+    window->SetPrompts(script.prompts);
+    MainWinTest::FillCompleteProfile(window);
+    const wxString home = wxGetCwd() + "/";
+    window->AddPLWFile(home + "deckel.plw");
+    window->AddPLWFile(home + "gehaeuse.plw");
+    Report("before", BasketPrices(window));
+    Report("checked-before", Outcome(window));
+    wxRemoveFile(home + "gehaeuse.plw");
+    CheckBasketModifs(AppContext(), false);
+    window->UpdateBasketViews();
+    Report("after", BasketPrices(window));
+    Report("checked-after", Outcome(window));
+    window->ChangePage(1);
+    MainWinTest::SavePicture(window, "picture", "broken-panel-row");
+}
+const bool kBrokenPanelRow = TestSupport::RegisterChild("CheckBrokenPanelRow", BrokenPanelRow);
+
+TEST(InputCheckTest, APanelWhoseFileIsGoneSaysSoInItsRowAndIsNamedByTheCheck)
+{
+    Installation installation;
+    installation.program.Write("home/deckel.plw", "10\n");
+    installation.program.Write("home/gehaeuse.plw", "20\n");
+    const ChildOutput out = installation.Run("CheckBrokenPanelRow");
+    ASSERT_EQ(out["before"], "10,00 \xE2\x82\xAC | 20,00 \xE2\x82\xAC") << out.raw;
+    const std::string header = "Bitte überprüfen Sie folgende Eingaben:\\n\\n";
+    EXPECT_EQ(out["checked-before"], "valid -1 -1 " + header);
+    EXPECT_EQ(out["after"], "10,00 \xE2\x82\xAC | Datei nicht lesbar");
+    EXPECT_EQ(out["checked-after"],
+              "invalid 1 -1 " + header +
+                  "* Ungültige Artikel im Warenkorb: Zeile 2: Datei gehaeuse.plw nicht lesbar\\n");
+    EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
+}
 
 TEST(InputCheckTest, APostcodeTheCountryDoesNotKnowIsNamedAndACopiedAddressCheckedOnce)
 {
