@@ -15,6 +15,27 @@ bool Within(const Rect<double, 0u>& inner, const Rect<double, 0u>& outer)
            outer.Top() >= inner.Top();
 }
 
+const Rect<double, 0u>& BoxOf(const ShapeContainer& container)
+{
+    if (!container.box)
+        container.box = container.shape.Base().BoundingBox();
+    return *container.box;
+}
+
+// The first path of the shape tied to the fine linearisation, made once;
+// null for a shape without paths.
+const TieContour* OutlineOf(const ShapeContainer& container)
+{
+    if (!container.outline) {
+        std::vector<Path> paths = container.shape.Base().Paths();
+        if (paths.empty())
+            return nullptr;
+        const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
+        container.outline = std::make_shared<const TieContour>(TieContour{TiePath(std::move(paths.front()), fine)});
+    }
+    return container.outline.get();
+}
+
 } // namespace
 
 bool ContainContour::operator()(const ShapeContainer& inner, const ShapeContainer& outer) const
@@ -25,15 +46,14 @@ bool ContainContour::operator()(const ShapeContainer& inner, const ShapeContaine
         throw ShapeTypeError("ContainContour in ShapeTree2D.cpp not implemented for ShapeType ShapeArc", inner.shape);
     // Every point of a linearised outline lies in its shape's box: shapes
     // whose boxes lie apart cannot nest, and need no linearisation.
-    if (!BoxesOverlap(inner.shape.Base().BoundingBox(), outer.shape.Base().BoundingBox()))
+    if (!BoxesOverlap(BoxOf(inner), BoxOf(outer)))
         return false;
-    std::vector<Path> innerPaths = inner.shape.Base().Paths();
-    std::vector<Path> outerPaths = outer.shape.Base().Paths();
-    if (innerPaths.empty() || outerPaths.empty())
+    const TieContour* innerOutline = OutlineOf(inner);
+    const TieContour* outerOutline = innerOutline ? OutlineOf(outer) : nullptr;
+    if (!innerOutline || !outerOutline)
         return false;
-    const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
-    const TieContour a{TiePath(std::move(innerPaths.front()), fine)};
-    const TieContour b{TiePath(std::move(outerPaths.front()), fine)};
+    const TieContour& a = *innerOutline;
+    const TieContour& b = *outerOutline;
     if (!Within(a.geometry.Bounds(), b.geometry.Bounds()))
         return false;
     try {
@@ -89,6 +109,12 @@ DuplicateRemoval ShapeTree2D<ContainContour>::RemoveDuplicates(Node* node)
         Node* kept = node->children[i];
         for (std::size_t j = i + 1; j < node->children.size();) {
             Node* later = node->children[j];
+            // Every kind of duplicate has the box of the shape it repeats:
+            // boxes known to differ tell at once.
+            if (kept->value.box && later->value.box && !ShapeBoxesEqual(*kept->value.box, *later->value.box)) {
+                ++j;
+                continue;
+            }
             try {
                 if (!IsDuplicate(kept->value.shape, later->value.shape)) {
                     ++j;

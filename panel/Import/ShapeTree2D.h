@@ -6,7 +6,10 @@
 #include "Import/ImportTree.h"
 #include "Paths/Shape2D.h"
 #include "Paths/ShapeErrors.h"
+#include "Surfaces/ContourRelations.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace Halvorn {
@@ -16,6 +19,12 @@ namespace Halvorn {
 struct ShapeContainer {
     BasicShape2dVar shape;
     bool containsAll = false;
+    // What the containment test works out of the shape at its first use,
+    // kept with the value and its copies: the shape's box, and its outline
+    // tied to the fine linearisation (null while not asked for, and for a
+    // shape without outline). The shape is not changed once it was asked.
+    mutable std::optional<Rect<double, 0u>> box{};
+    mutable std::shared_ptr<const TieContour> outline{};
 };
 
 // Whether inner lies inside outer:

@@ -268,4 +268,78 @@ TEST(ShapeTreeTest, ComparisonErrorsAreCollected)
     EXPECT_EQ(tree.Root()->children.size(), 2u);
 }
 
+// The shapes where a kept box or outline could give another answer than
+// shapes measured afresh: circles that touch, a circle and a square drawn
+// twice (the square's copy off by less than the duplicate tolerance), two
+// squares touching along a side, a slot across a cut-out and a cut-out in a
+// large outline.
+std::vector<ShapeContainer> TouchingAndRepeatedShapes()
+{
+    Path slot(P(14, 23));
+    slot.LineTo({34, 23});
+    slot.AppendArc(Path::SeqArc({34, 27}, std::numbers::pi));
+    slot.LineTo({14, 27});
+    slot.AppendArc(Path::SeqArc({14, 23}, std::numbers::pi));
+    return {
+        Square(0, 0, 100),    Ring({20, 60}, 3),
+        Ring({26, 60}, 3),    Ring({20, 60}, 3),
+        Square(50, 10, 8),    Square(58, 10, 8),
+        Square(50, 10, 8),    Square(50.0000001, 10, 8),
+        Square(18, 20, 10),   {BasicShape2D<Path>(slot), false},
+        Square(70, 40, 20.5), Ring({80.25, 50.25}, 4),
+    };
+}
+
+TEST(ShapeTreeTest, KeptMeasuresGiveTheAnswersOfFreshOnes)
+{
+    const std::vector<ShapeContainer> shapes = TouchingAndRepeatedShapes();
+    std::vector<ShapeContainer> kept = shapes;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t j = 0; j < shapes.size(); ++j) {
+                ShapeContainer freshInner = shapes[i], freshOuter = shapes[j];
+                EXPECT_EQ(ContainContour{}(kept[i], kept[j]), ContainContour{}(freshInner, freshOuter))
+                    << i << " in " << j << ", round " << round;
+            }
+
+    // The tree built with its measures kept, and a copy of it with every
+    // measure forgotten, lose the same duplicates and keep the same shape.
+    ShapeTree tree;
+    for (const ShapeContainer& shape : shapes)
+        tree.Insert(tree.Root(), shape);
+    ShapeTree forgotten(tree);
+    std::vector<Node*> open{forgotten.Root()};
+    while (!open.empty()) {
+        Node* node = open.back();
+        open.pop_back();
+        node->value.box.reset();
+        node->value.outline.reset();
+        open.insert(open.end(), node->children.begin(), node->children.end());
+    }
+    const DuplicateRemoval withKept = tree.RemoveDuplicates(tree.Root());
+    const DuplicateRemoval afresh = forgotten.RemoveDuplicates(forgotten.Root());
+    ASSERT_EQ(withKept.removed.size(), afresh.removed.size());
+    EXPECT_EQ(withKept.removed.size(), 3u);
+    for (std::size_t i = 0; i < afresh.removed.size(); ++i) {
+        EXPECT_EQ(withKept.removed[i].Index(), afresh.removed[i].Index()) << i;
+        const Rect<double, 0u> x = withKept.removed[i].Base().BoundingBox();
+        const Rect<double, 0u> y = afresh.removed[i].Base().BoundingBox();
+        EXPECT_EQ(x.Left(), y.Left()) << i;
+        EXPECT_EQ(x.Bottom(), y.Bottom()) << i;
+        EXPECT_EQ(x.Right(), y.Right()) << i;
+    }
+    std::vector<const Node*> a{tree.Root()}, b{forgotten.Root()};
+    while (!a.empty()) {
+        ASSERT_FALSE(b.empty());
+        const Node* x = a.back();
+        const Node* y = b.back();
+        a.pop_back();
+        b.pop_back();
+        EXPECT_EQ(ChildLefts(x), ChildLefts(y));
+        ASSERT_EQ(x->children.size(), y->children.size());
+        a.insert(a.end(), x->children.begin(), x->children.end());
+        b.insert(b.end(), y->children.begin(), y->children.end());
+    }
+}
+
 } // namespace
