@@ -1,6 +1,7 @@
 // Loop removal against the offset step, and both against Clipper: each
 // pocket contour of LoopContours.h offset by its series of distances, each
-// offset cleared of its loops up to half its length; beside it Clipper's
+// offset cleared of its loops up to half its length (no contour where what
+// is left runs against the contour: past its collapse); beside it Clipper's
 // ClipperOffset of the contour linearised at the same tolerance, with round
 // joins, whose union removes the loops. All three are timed in the same
 // run, distance by distance. The counters give per offset the time of the
@@ -11,6 +12,7 @@
 // of the ratios closes the run.
 #include "Geometry/Polyline.h"
 #include "LoopContours.h"
+#include "Offset/ContourOffset.h"
 #include "Offset/LoopDetection.h"
 #include "Offset/OffsetPath.h"
 
@@ -60,6 +62,7 @@ void OffsetAndRemoveLoops(benchmark::State& state, const Contour& contour)
 {
     using Clock = std::chrono::steady_clock;
     const Path source = contour.make();
+    const double sourceArea = SignedPathArea(source);
     const ClipperLib::Path clipperSource = ClipperContour(source);
     const std::size_t n = contour.distances.size();
     std::vector<Clock::duration> offsetTime(n), removalTime(n), clipperTime(n);
@@ -72,9 +75,11 @@ void OffsetAndRemoveLoops(benchmark::State& state, const Contour& contour)
             Path raw = Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
             const Clock::time_point t1 = Clock::now();
             // The offset is needed no more: the analysis takes it over and
-            // hands the result over.
+            // hands the result over; what is left past the contour's
+            // collapse is no contour.
             const double half = raw.Length() / 2;
-            const Path kept = LoopDetection(std::move(raw), true, FineLinearizeOptions).RemoveLoops(half);
+            const Path kept = KeptOffsetContour(
+                LoopDetection(std::move(raw), true, FineLinearizeOptions).RemoveLoops(half), sourceArea);
             const Clock::time_point t2 = Clock::now();
             benchmark::DoNotOptimize(kept.SegmentCount());
 

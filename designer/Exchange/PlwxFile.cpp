@@ -57,7 +57,8 @@ wxString PlwxTagOf(const Halvorn::PWCore::Element& element)
 wxString PlwxAttributeName(const wxString& key)
 {
     wxString name = key;
-    name.Replace("/", ".");
+    if (name.find(L'/') != wxString::npos)
+        name.Replace(L"/", L".");
     return name;
 }
 

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include <wx/file.h>
@@ -110,13 +111,20 @@ void ApplyAttributes(Element& element, const wxXmlNode& node)
     const std::vector<wxString>* list = element.GetPropertyNames(true);
     if (list == nullptr)
         return;
-    // The keys with the form attributes are matched in, made once.
-    std::vector<std::pair<wxString, wxString>> keys;
-    for (const wxString& key : *list) {
-        if (key.StartsWith("*"))
-            break;
-        keys.emplace_back(MatchForm(key), key);
+    // The keys with the form attributes are matched in, made once for each
+    // list of keys met (an element type's list stays the same).
+    thread_local std::map<std::vector<wxString>, std::vector<std::pair<wxString, wxString>>> matchForms;
+    auto known = matchForms.find(*list);
+    if (known == matchForms.end()) {
+        std::vector<std::pair<wxString, wxString>> made;
+        for (const wxString& key : *list) {
+            if (key.StartsWith("*"))
+                break;
+            made.emplace_back(MatchForm(key), key);
+        }
+        known = matchForms.emplace(*list, std::move(made)).first;
     }
+    const std::vector<std::pair<wxString, wxString>>& keys = known->second;
     wxString flagsText;
     if (node.GetAttribute("Flags", &flagsText))
         if (const std::optional<std::int32_t> flags = ParsePlwxInteger(flagsText))

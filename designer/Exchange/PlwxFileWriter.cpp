@@ -16,7 +16,10 @@ namespace {
 
 void WriteAttribute(wxTextOutputStream& stream, const wxString& name, const wxString& value)
 {
-    stream.WriteString(name + "=\"" + value + "\" ");
+    wxString text;
+    text.reserve(name.length() + value.length() + 4);
+    text << name << L"=\"" << value << L"\" ";
+    stream.WriteString(text);
 }
 
 wxString BoolText(bool value)
@@ -99,7 +102,10 @@ bool WritePlwxElement(wxTextOutputStream& stream, const Halvorn::PWCore::Element
 
 bool WritePlwxFile(const wxString& path, const PlwxPanels& panels)
 {
-    const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(path, [&](wxOutputStream& output) {
+    const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(path, [&](wxOutputStream& file) {
+        // The file's stream writes every piece at once; the text goes to it
+        // in blocks.
+        wxBufferedOutputStream output(file, 1 << 16);
         wxTextOutputStream stream(output, wxEOL_DOS, wxConvUTF8);
         stream.WriteString("<?xml version=\"1.0\"?>\n<plw>\n");
         for (const std::shared_ptr<Halvorn::PWCore::Platte>& panel : panels)
@@ -107,6 +113,7 @@ bool WritePlwxFile(const wxString& path, const PlwxPanels& panels)
                 WritePanel(stream, *panel);
         stream.WriteString("</plw>\n");
         stream.Flush();
+        output.Sync();
     });
     return result == Halvorn::FileReplacement::Replaced;
 }

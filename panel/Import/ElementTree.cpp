@@ -26,6 +26,33 @@ bool ElementContainerCmp::operator()(const ElementContainer& x, const ElementCon
     return false;
 }
 
+void ElementTree::Clear(bool keepRoot)
+{
+    groups_.clear();
+    ImportTree::Clear(keepRoot);
+}
+
+std::size_t ElementTree::NextCandidate(const Node& parent, std::size_t from, const ElementContainer& value) const
+{
+    const std::vector<Node*>& children = parent.children;
+    if (value.kind != ElementNodeKind || from >= children.size())
+        return from;
+    GroupPositions& known = groups_[&parent];
+    const bool grown = known.children.size() <= children.size() &&
+                       std::equal(known.children.begin(), known.children.end(), children.begin());
+    if (!grown) {
+        known.children.clear();
+        known.groups.clear();
+    }
+    for (std::size_t i = known.children.size(); i < children.size(); ++i) {
+        known.children.push_back(children[i]);
+        if (children[i]->value.kind != ElementNodeKind)
+            known.groups.push_back(i);
+    }
+    const auto next = std::lower_bound(known.groups.begin(), known.groups.end(), from);
+    return next == known.groups.end() ? children.size() : *next;
+}
+
 std::vector<ElementTree::Node*> ElementTree::CollectSubtree(Node* node)
 {
     std::vector<Node*> nodes{node};

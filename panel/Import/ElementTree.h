@@ -7,6 +7,7 @@
 #include "Import/ImportTree.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/string.h>
@@ -52,6 +53,20 @@ class ElementTree : public ImportTree<ElementContainer, ElementContainerCmp> {
 public:
     // An empty tree: the model gives it its root.
     ElementTree() = default;
+    // A copy of the other's nodes (ImportTree's copy); what is known of the
+    // children is found anew as it is needed.
+    ElementTree(const ElementTree& other) : ImportTree(other) {}
+    ElementTree& operator=(const ElementTree& other)
+    {
+        groups_.clear();
+        ImportTree::operator=(other);
+        return *this;
+    }
+    ElementTree(ElementTree&&) noexcept = default;
+    ElementTree& operator=(ElementTree&&) noexcept = default;
+
+    // ImportTree's Clear, with what is known of the children.
+    void Clear(bool keepRoot) override;
 
     // The node, then the subtree of each child in order (pre-order).
     static std::vector<Node*> CollectSubtree(Node* node);
@@ -67,6 +82,22 @@ public:
     // the place of its first element, the largest set first. The groups
     // made.
     std::vector<Node*> GroupByDescription();
+
+protected:
+    // For an element, the first child at or after from that is a group: an
+    // element holds no other and lies in a group only. The positions of a
+    // parent's groups are kept and brought up to date with its children as
+    // they are at each call. Every position for a group.
+    std::size_t NextCandidate(const Node& parent, std::size_t from, const ElementContainer& value) const override;
+
+private:
+    // The positions of a parent's children that are groups, ascending, and
+    // the children they were found among.
+    struct GroupPositions {
+        std::vector<const Node*> children;
+        std::vector<std::size_t> groups;
+    };
+    mutable std::unordered_map<const Node*, GroupPositions> groups_;
 };
 
 } // namespace Halvorn

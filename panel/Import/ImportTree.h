@@ -104,6 +104,16 @@ protected:
     // node moves there with everything below it.
     Node* PlaceSubtree(Node* start, Node* node) { return Place(start, node->value, node); }
 
+    // The first position at or after from among the parent's children whose
+    // value may hold the given value or lie in it by Cmp, one past the last
+    // when none may; Cmp answers false both ways for every position passed
+    // over. Here every position may: from itself. A tree that knows where
+    // its values lie passes over those that cannot meet.
+    virtual std::size_t NextCandidate(const Node& /*parent*/, std::size_t from, const T& /*value*/) const
+    {
+        return from;
+    }
+
     // The links of the nodes of the subtrees, for putting them back.
     struct SavedLinks {
         Node* node;
@@ -161,9 +171,9 @@ private:
         bool placed = false;
         for (;;) {
             if (contains(value, n->value)) {
-                if (!n->children.empty()) {
-                    n = n->children.front();
-                    at = 0;
+                if (const std::size_t first = NextCandidate(*n, 0, value); first < n->children.size()) {
+                    n = n->children[first];
+                    at = first;
                     placed = true;
                     continue;
                 }
@@ -180,13 +190,15 @@ private:
                 at = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), n) - siblings.begin());
                 placed = true;
             }
-            if (at + 1 >= siblings.size()) {
+            const std::size_t next = NextCandidate(*n->parent, at + 1, value);
+            if (next >= siblings.size()) {
                 Node* parent = n->parent;
                 Node* made = Attach(parent, value, existing);
                 parent->children.push_back(made);
                 return made;
             }
-            n = siblings[++at];
+            at = next;
+            n = siblings[at];
         }
     }
 
@@ -206,9 +218,10 @@ private:
         const auto at = std::find(siblings.begin(), siblings.end(), n);
         // Every later sibling is tested before any link changes.
         std::vector<Node*> adopted;
-        for (auto later = std::next(at); later != siblings.end(); ++later)
-            if (contains((*later)->value, value))
-                adopted.push_back(*later);
+        for (std::size_t later = NextCandidate(*parent, static_cast<std::size_t>(at - siblings.begin()) + 1, value);
+             later < siblings.size(); later = NextCandidate(*parent, later + 1, value))
+            if (contains(siblings[later]->value, value))
+                adopted.push_back(siblings[later]);
         Node* made = Attach(parent, value, existing);
         made->children.insert(made->children.begin(), n);
         n->parent = made;

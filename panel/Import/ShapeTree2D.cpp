@@ -5,6 +5,9 @@
 #include "Offset/TiePath.h"
 #include "Surfaces/ContourRelations.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Halvorn {
 
 namespace {
@@ -14,6 +17,108 @@ bool Within(const Rect<double, 0u>& inner, const Rect<double, 0u>& outer)
     return outer.Left() <= inner.Left() && outer.Bottom() <= inner.Bottom() && outer.Right() >= inner.Right() &&
            outer.Top() >= inner.Top();
 }
+
+const Rect<double, 0u>& BoxOf(const ShapeContainer& container)
+{
+    if (!container.box)
+        container.box = container.shape.Base().BoundingBox();
+    return *container.box;
+}
+
+// The first path of the shape tied to the fine linearisation, made once;
+// null for a shape without paths.
+const TieContour* OutlineOf(const ShapeContainer& container)
+{
+    if (!container.outline) {
+        std::vector<Path> paths = container.shape.Base().Paths();
+        if (paths.empty())
+            return nullptr;
+        const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
+        container.outline = std::make_shared<const TieContour>(TieContour{TiePath(std::move(paths.front()), fine)});
+    }
+    return container.outline.get();
+}
+
+// A parent of fewer children is searched child by child.
+constexpr std::size_t FewestForGrid = 16;
+
+// The box the containment test would find for the shape, without keeping
+// it; none where the test throws or answers without looking at boxes (the
+// root, an arc) and where the box cannot be had.
+std::optional<Rect<double, 0u>> GridBoxOf(const ShapeContainer& container)
+{
+    if (container.containsAll || container.shape.Index() == ArcShapeIndex)
+        return std::nullopt;
+    if (container.box)
+        return container.box;
+    try {
+        return container.shape.Base().BoundingBox();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool Finite(const Rect<double, 0u>& box)
+{
+    return std::isfinite(box.Left()) && std::isfinite(box.Right()) && std::isfinite(box.Bottom()) &&
+           std::isfinite(box.Top());
+}
+
+// The later siblings that may repeat the one of the rank among the kept
+// boxes of the children, as the children were when the removal began: every
+// later one when the rank has no kept box, else those without one and those
+// whose kept box ShapeBoxesEqual takes for its own. By their left sides.
+class DuplicateCandidates {
+public:
+    explicit DuplicateCandidates(const std::vector<ShapeTree::Node*>& children)
+    {
+        boxes_.reserve(children.size());
+        for (std::size_t rank = 0; rank < children.size(); ++rank) {
+            const std::optional<Rect<double, 0u>>& box = children[rank]->value.box;
+            boxes_.push_back(box);
+            if (!box)
+                unknown_.push_back(rank);
+            else if (!std::isnan(box->Left()))
+                byLeft_.emplace_back(box->Left(), rank);
+        }
+        std::sort(byLeft_.begin(), byLeft_.end());
+    }
+
+    // The candidates after the rank, ascending.
+    std::vector<std::size_t> After(std::size_t rank) const
+    {
+        std::vector<std::size_t> found;
+        const std::optional<Rect<double, 0u>>& own = boxes_[rank];
+        if (!own) {
+            for (std::size_t later = rank + 1; later < boxes_.size(); ++later)
+                found.push_back(later);
+            return found;
+        }
+        for (auto at = std::upper_bound(unknown_.begin(), unknown_.end(), rank); at != unknown_.end(); ++at)
+            found.push_back(*at);
+        // Values equal by RelativelyEqual differ by less than
+        // (|left| + 1) * f / (1 - f); the window takes twice that.
+        const double left = own->Left();
+        auto from = byLeft_.begin(), to = byLeft_.end();
+        if (std::isfinite(left)) {
+            const double reach = 2.0 * (std::fabs(left) + 1.0) * Tolerance / (1.0 - Tolerance);
+            from = std::lower_bound(byLeft_.begin(), byLeft_.end(), std::pair<double, std::size_t>(left - reach, 0));
+            to = std::upper_bound(from, byLeft_.end(), std::pair<double, std::size_t>(left + reach, boxes_.size()));
+        }
+        for (auto at = from; at != to; ++at)
+            if (at->second > rank && ShapeBoxesEqual(*own, *boxes_[at->second], Tolerance))
+                found.push_back(at->second);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    // ShapeBoxesEqual's own tolerance.
+    static constexpr double Tolerance = 1e-5;
+    std::vector<std::optional<Rect<double, 0u>>> boxes_;
+    std::vector<std::size_t> unknown_;
+    std::vector<std::pair<double, std::size_t>> byLeft_;
+};
 
 } // namespace
 
@@ -25,15 +130,14 @@ bool ContainContour::operator()(const ShapeContainer& inner, const ShapeContaine
         throw ShapeTypeError("ContainContour in ShapeTree2D.cpp not implemented for ShapeType ShapeArc", inner.shape);
     // Every point of a linearised outline lies in its shape's box: shapes
     // whose boxes lie apart cannot nest, and need no linearisation.
-    if (!BoxesOverlap(inner.shape.Base().BoundingBox(), outer.shape.Base().BoundingBox()))
+    if (!BoxesOverlap(BoxOf(inner), BoxOf(outer)))
         return false;
-    std::vector<Path> innerPaths = inner.shape.Base().Paths();
-    std::vector<Path> outerPaths = outer.shape.Base().Paths();
-    if (innerPaths.empty() || outerPaths.empty())
+    const TieContour* innerOutline = OutlineOf(inner);
+    const TieContour* outerOutline = innerOutline ? OutlineOf(outer) : nullptr;
+    if (!innerOutline || !outerOutline)
         return false;
-    const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
-    const TieContour a{TiePath(std::move(innerPaths.front()), fine)};
-    const TieContour b{TiePath(std::move(outerPaths.front()), fine)};
+    const TieContour& a = *innerOutline;
+    const TieContour& b = *outerOutline;
     if (!Within(a.geometry.Bounds(), b.geometry.Bounds()))
         return false;
     try {
@@ -55,6 +159,40 @@ ShapeTree2D<ContainContour>::ShapeTree2D()
 {
     const Path empty(Point<double, 0u>(0.0, 0.0));
     MakeNode(nullptr, ShapeContainer{BasicShape2D<Path>(empty, empty, 0.0), true});
+}
+
+void ShapeTree2D<ContainContour>::Clear(bool keepRoot)
+{
+    grids_.clear();
+    ImportTree::Clear(keepRoot);
+}
+
+std::size_t ShapeTree2D<ContainContour>::NextCandidate(const Node& parent, std::size_t from,
+                                                       const ShapeContainer& value) const
+{
+    const std::vector<Node*>& children = parent.children;
+    if (children.size() < FewestForGrid || from >= children.size())
+        return from;
+    const std::optional<Rect<double, 0u>> box = GridBoxOf(value);
+    if (!box || !Finite(*box))
+        return from;
+    Siblings& siblings = grids_[&parent];
+    const bool grown = siblings.children.size() <= children.size() &&
+                       std::equal(siblings.children.begin(), siblings.children.end(), children.begin());
+    if (!grown || children.size() > 2 * siblings.grid.BuiltSize()) {
+        std::vector<std::optional<Rect<double, 0u>>> boxes;
+        boxes.reserve(children.size());
+        for (const Node* child : children)
+            boxes.push_back(GridBoxOf(child->value));
+        siblings.grid.Build(boxes);
+        siblings.children.assign(children.begin(), children.end());
+    } else {
+        for (std::size_t i = siblings.children.size(); i < children.size(); ++i) {
+            siblings.grid.Append(GridBoxOf(children[i]->value));
+            siblings.children.push_back(children[i]);
+        }
+    }
+    return siblings.grid.Next(*box, from);
 }
 
 void ShapeTree2D<ContainContour>::MoveChildren(Node* duplicate, Node* survivor)
@@ -85,23 +223,36 @@ void ShapeTree2D<ContainContour>::MoveChildren(Node* duplicate, Node* survivor)
 DuplicateRemoval ShapeTree2D<ContainContour>::RemoveDuplicates(Node* node)
 {
     DuplicateRemoval result;
+    // Every kind of duplicate has the box of the shape it repeats: boxes
+    // known to differ tell at once. The children only leave the list while
+    // it is searched (those below a survivor stay below it), so their ranks
+    // at the start keep their order.
+    const DuplicateCandidates candidates(node->children);
+    std::vector<std::size_t> ranks(node->children.size());
+    for (std::size_t rank = 0; rank < ranks.size(); ++rank)
+        ranks[rank] = rank;
+    std::vector<bool> gone(ranks.size(), false);
     for (std::size_t i = 0; i < node->children.size(); ++i) {
         Node* kept = node->children[i];
-        for (std::size_t j = i + 1; j < node->children.size();) {
+        for (const std::size_t rank : candidates.After(ranks[i])) {
+            if (gone[rank])
+                continue;
+            const std::size_t j = static_cast<std::size_t>(
+                std::lower_bound(ranks.begin() + static_cast<std::ptrdiff_t>(i) + 1, ranks.end(), rank) -
+                ranks.begin());
             Node* later = node->children[j];
             try {
-                if (!IsDuplicate(kept->value.shape, later->value.shape)) {
-                    ++j;
+                if (!IsDuplicate(kept->value.shape, later->value.shape))
                     continue;
-                }
                 MoveChildren(later, kept);
             } catch (ShapeCompareError& error) {
                 error.Messages().push_back("ShapeTree2D::RemoveDuplicates(): Error during congruence check.\n");
                 result.errors.push_back(error);
-                ++j;
                 continue;
             }
             node->children.erase(node->children.begin() + static_cast<std::ptrdiff_t>(j));
+            ranks.erase(ranks.begin() + static_cast<std::ptrdiff_t>(j));
+            gone[rank] = true;
             later->parent = nullptr;
             result.removed.push_back(later->value.shape);
         }

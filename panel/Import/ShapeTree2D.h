@@ -4,9 +4,14 @@
 #pragma once
 
 #include "Import/ImportTree.h"
+#include "Import/SiblingGrid.h"
 #include "Paths/Shape2D.h"
 #include "Paths/ShapeErrors.h"
+#include "Surfaces/ContourRelations.h"
 
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Halvorn {
@@ -16,6 +21,12 @@ namespace Halvorn {
 struct ShapeContainer {
     BasicShape2dVar shape;
     bool containsAll = false;
+    // What the containment test works out of the shape at its first use,
+    // kept with the value and its copies: the shape's box, and its outline
+    // tied to the fine linearisation (null while not asked for, and for a
+    // shape without outline). The shape is not changed once it was asked.
+    mutable std::optional<Rect<double, 0u>> box{};
+    mutable std::shared_ptr<const TieContour> outline{};
 };
 
 // Whether inner lies inside outer:
@@ -52,9 +63,24 @@ public:
     // The tree with its root: a path shape of an empty path at the origin,
     // confidence 0, containsAll set.
     ShapeTree2D();
+    // A copy of the other's nodes (ImportTree's copy); the grids of the
+    // siblings are made anew as they are needed.
+    ShapeTree2D(const ShapeTree2D& other) : ImportTree(other) {}
+    ShapeTree2D& operator=(const ShapeTree2D& other)
+    {
+        grids_.clear();
+        ImportTree::operator=(other);
+        return *this;
+    }
+    ShapeTree2D(ShapeTree2D&&) noexcept = default;
+    ShapeTree2D& operator=(ShapeTree2D&&) noexcept = default;
+
+    // ImportTree's Clear, the grids of the siblings with it.
+    void Clear(bool keepRoot) override;
 
     // Removes duplicates among the descendants of the node: each child is
-    // compared (IsDuplicate) with every later sibling, and a later sibling
+    // compared (IsDuplicate) with every later sibling (but those whose kept
+    // boxes and its own differ by ShapeBoxesEqual), and a later sibling
     // congruent to it leaves the node's children; its children, with
     // everything below them, move below the survivor (as they are when the
     // survivor has none, else each placed by the rules of Insert). The
@@ -66,9 +92,24 @@ public:
     // (the tree as before the failing step).
     DuplicateRemoval RemoveDuplicates(Node* node);
 
+protected:
+    // From a parent of many children on, the first child at or after from
+    // whose box meets the value's box (or that is an arc, or whose box is
+    // not known), by a grid of the children's boxes kept per parent and
+    // brought up to date with the children as they are at each call; every
+    // position for fewer children and for a value that is an arc.
+    std::size_t NextCandidate(const Node& parent, std::size_t from, const ShapeContainer& value) const override;
+
 private:
     // Moves the children of the duplicate below the survivor; all or none.
     void MoveChildren(Node* duplicate, Node* survivor);
+
+    // The grid of a parent's children, and the children it was made of.
+    struct Siblings {
+        std::vector<const Node*> children;
+        SiblingGrid grid;
+    };
+    mutable std::unordered_map<const Node*, Siblings> grids_;
 };
 
 using ShapeTree = ShapeTree2D<ContainContour>;

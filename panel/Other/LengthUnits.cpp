@@ -3,7 +3,9 @@
 #include "Geometry/Point.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <wx/translation.h>
 
@@ -126,7 +128,6 @@ wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, d
     int decimals = static_cast<int>(std::round(-std::log10(precision * info.resolution)));
     if (decimals < 0)
         decimals = 0;
-    wxString format = wxString::Format("%%.%df", decimals);
 
     wxString suffix;
     switch (suffixKind) {
@@ -146,9 +147,21 @@ wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, d
         throw Halvorn::Bug("Einheitsinformation nicht sinnvoll");
     }
     const double value = FromMillimeters(unit, millimetres);
+    // The number as the C library prints it in the current locale: "%.Nf".
+    char digits[512];
+    const int written = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    wxString text;
+    if (written > 0 && static_cast<std::size_t>(written) < sizeof digits) {
+        const std::size_t length = static_cast<std::size_t>(written);
+        const bool ascii =
+            std::all_of(digits, digits + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        text = ascii ? wxString::FromAscii(digits, length) : wxString(digits, wxConvLibc, length);
+    } else {
+        text = wxString::Format("%.*f", decimals, value);
+    }
     if (suffix.empty())
-        return wxString::Format(format, value);
-    return wxString::Format(format + " %s", value, suffix);
+        return text;
+    return text + " " + suffix;
 }
 
 wxString FormatLength(LengthUnit unit, std::int32_t micrometres, bool withUnit)

@@ -305,4 +305,34 @@ TEST_F(FigureMilling, ContourShrunk)
     EXPECT_EQ(engine->preview.mark[0], 1);
 }
 
+// A pocket the cutter fits into only up to the contour's collapse: a
+// square of 40 mm and a rhombus of diagonals 60 and 40 mm (incircle radius
+// 16.64 mm). Past the collapse the milling gives no tool path, never a
+// path round the corners' loops.
+TEST_F(FigureMilling, NoPathPastTheCollapseOfThePocket)
+{
+    Path rhombus(Point<double, 0u>(5, -22));
+    rhombus.LineTo({35, -2});
+    rhombus.LineTo({5, 18});
+    rhombus.LineTo({-25, -2});
+    rhombus.LineTo({5, -22});
+    const struct {
+        const char* name;
+        Path pocket;
+        std::int32_t diameter;
+        bool milled;
+    } cases[] = {
+        {"square, radius 19.9", Box(3, 7, 43, 47), 39800, true}, {"square, radius 20", Box(3, 7, 43, 47), 40000, false},
+        {"square, radius 25", Box(3, 7, 43, 47), 50000, false},  {"rhombus, radius 16", rhombus, 32000, true},
+        {"rhombus, radius 17", rhombus, 34000, false},           {"rhombus, radius 30", rhombus, 60000, false},
+    };
+    for (const auto& c : cases) {
+        AccessPointVector figure = SurfaceToPointVector(BoundedSurface(c.pocket), 1.0);
+        auto milling = std::make_unique<MirelEngine>(false);
+        milling->toolDiameter = c.diameter;
+        EXPECT_EQ(milling->MillFigure(&figure, false, false, false), c.milled ? 0 : -1) << c.name;
+        EXPECT_EQ(milling->preview.Count(), c.milled ? 1 : 0) << c.name;
+    }
+}
+
 } // namespace

@@ -205,3 +205,32 @@ TEST(PlwxRoundTrip, AFileOfTwoPanelsGivesBoth)
     EXPECT_EQ(SnapshotsOf(*read[0]).size(), 1u);
     EXPECT_EQ(SnapshotsOf(*read[1]).size(), 2u);
 }
+
+// The panel of every type and a panel in inches with a hole off the grid,
+// written byte for byte as the writer wrote them before it handed its text
+// over in blocks and printed its numbers through the C library; read back
+// and written again they give the same bytes. With PW_RECORD_PLWX set to a
+// file name the test writes its file there instead of comparing.
+TEST(PlwxRoundTrip, FilesAreWrittenAsBeforeAndReadBackWhole)
+{
+    TempFolder folder;
+    auto inches = MakeOutlinedPanel();
+    inches->SetUnitSystem(1, true);
+    Add<Halvorn::PWCore::Hole>(inches, 12345, 6789).SyncUnits();
+    const wxString path = ToWx(folder / "every.plwx");
+    ASSERT_TRUE(WritePlwxFile(path, {PanelOfEveryType(), inches}));
+    const std::string written = ReadBytes(folder / "every.plwx");
+    if (const char* record = std::getenv("PW_RECORD_PLWX")) {
+        WriteBytes(record, written);
+        return;
+    }
+    EXPECT_EQ(written, ReadBytes(std::filesystem::path(PW_SOURCE_DIR) / "designer/tests/Exchange/data/written.plwx"));
+
+    wxString error;
+    wxString warning;
+    PlwxPanels read;
+    ASSERT_TRUE(ReadPlwxFile(path, error, warning, &read)) << error;
+    const wxString again = ToWx(folder / "again.plwx");
+    ASSERT_TRUE(WritePlwxFile(again, read));
+    EXPECT_EQ(ReadBytes(folder / "again.plwx"), written);
+}

@@ -11,6 +11,9 @@
 #include "Panel/Model/ElementPanel.h"
 
 #include <array>
+#include <charconv>
+#include <cwctype>
+#include <iterator>
 
 #include <wx/log.h>
 
@@ -57,7 +60,16 @@ const wchar_t* const EngraveModeNames = L"shape_rect\nshape_ellipse\nshape_dxf";
 
 bool IsBevelKey(const wxString& key)
 {
-    return key.Upper().StartsWith("BEVEL/");
+    // The key upper-cased begins with "BEVEL/", told without a copy.
+    constexpr wchar_t prefix[] = L"BEVEL/";
+    constexpr std::size_t length = std::size(prefix) - 1;
+    if (key.length() < length)
+        return false;
+    wxString::const_iterator c = key.begin();
+    for (std::size_t i = 0; i < length; ++i, ++c)
+        if (static_cast<wchar_t>(std::towupper(static_cast<wint_t>((*c).GetValue()))) != prefix[i])
+            return false;
+    return true;
 }
 
 std::int32_t BitValue(const PropertyInfo& descriptor, std::int32_t bit)
@@ -69,7 +81,9 @@ std::int32_t BitValue(const PropertyInfo& descriptor, std::int32_t bit)
 
 wxString FormatInt(std::int32_t n)
 {
-    return wxString::Format("%d", n);
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);
+    return wxString::FromAscii(digits, static_cast<std::size_t>(end.ptr - digits));
 }
 
 std::optional<PropertyInfo> Element::GetProperty(const wxString& key, bool includeReadOnly) const

@@ -5,7 +5,10 @@
 
 #include "Panel/Model/ElementMessage.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cwchar>
+#include <cwctype>
 #include <map>
 #include <utility>
 
@@ -18,9 +21,19 @@ class PropertyInfo;
 class ToolTable;
 
 // Whether the property key is name, letters compared without case.
+// Keys of another length differ at once (case changes no length).
 inline bool IsKey(const wxString& key, const wchar_t* name)
 {
-    return key.CmpNoCase(name) == 0;
+    const std::size_t length = std::wcslen(name);
+    if (key.length() != length)
+        return false;
+    const wxString::const_iterator begin = key.begin();
+    for (std::size_t i = 0; i < length; ++i) {
+        const wchar_t c = static_cast<wchar_t>((*(begin + static_cast<std::ptrdiff_t>(i))).GetValue());
+        if (c != name[i] && std::towlower(static_cast<wint_t>(c)) != std::towlower(static_cast<wint_t>(name[i])))
+            return false;
+    }
+    return true;
 }
 
 // GetText (withUnit) of the element's descriptor of the key, read-only ones

@@ -3,6 +3,7 @@
 #include "Panel/Model/ElementProperties.h"
 
 #include <array>
+#include <memory>
 
 #include <wx/regex.h>
 #include <wx/translation.h>
@@ -166,7 +167,13 @@ wxString GetPropertyDisplayName(const wxString& key)
                 return wxGetTranslation(row.label);
             continue;
         }
-        wxRegEx expression(row.key, wxRE_EXTENDED);
+        // Each pattern compiled once per thread: a matcher keeps the state
+        // of its last match.
+        thread_local std::array<std::unique_ptr<wxRegEx>, LabelRows.size()> compiled;
+        std::unique_ptr<wxRegEx>& slot = compiled[static_cast<std::size_t>(&row - LabelRows.data())];
+        if (!slot)
+            slot = std::make_unique<wxRegEx>(row.key, wxRE_EXTENDED);
+        wxRegEx& expression = *slot;
         if (!expression.IsValid() || !expression.Matches(key))
             continue;
         // "&" in a replacement stands for the whole match: a translated

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace Halvorn;
 using namespace Halvorn::PWCore;
 using Node = ElementTree::Node;
@@ -112,6 +114,67 @@ TEST_F(ElementTreeFixture, TicksPropagate)
     EXPECT_EQ(tree.SetChecked(holes, false), (std::vector<Node*>{holes, group, first, second, other}));
     EXPECT_FALSE(first->value.checked);
     EXPECT_TRUE(tree.Root()->value.checked);
+}
+
+// The tree's per-parent positions of groups file every element where the
+// plain tree, which tries every sibling, files it: elements of a category
+// whose group comes only after some of them (category 0 takes them
+// first), a category group amid its elements' siblings, description groups
+// made among the elements and elements filed after them, and the same again
+// after the tree was cleared down to its root (nodes new at old places).
+TEST_F(ElementTreeFixture, KeptGroupPositionsFileAsTheFullSearchDoes)
+{
+    // The layout of a tree depth first: per node its depth, kind, category,
+    // and the diameter of an element's hole.
+    const auto layout = [](const Node* top) {
+        std::vector<std::array<std::int64_t, 4>> rows;
+        std::vector<std::pair<const Node*, std::int64_t>> open{{top, 0}};
+        while (!open.empty()) {
+            const auto [node, depth] = open.back();
+            open.pop_back();
+            const auto* hole = dynamic_cast<const Hole*>(node->value.element);
+            rows.push_back({depth, node->value.kind, node->value.category, hole ? hole->Diameter : -1});
+            for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+                open.emplace_back(*child, depth + 1);
+        }
+        return rows;
+    };
+    // The plain tree of the same values.
+    ImportTree<ElementContainer, ElementContainerCmp> plain;
+    plain.MakeNode(nullptr, Category(0));
+    const std::int32_t diameters[] = {2000, 3500, 2000, 5000, 3500, 2000, 6100, 5000, 2000, 3500,
+                                      7200, 2000, 5000, 3500, 2000, 4400, 2000, 5000, 3500, 2000};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto both = [&](const ElementContainer& value) {
+            tree.Insert(tree.Root(), value);
+            plain.Insert(plain.Root(), value);
+        };
+        for (std::size_t i = 0; i < std::size(diameters); ++i) {
+            if (i == 7)
+                both(Category(1));
+            if (i == 12)
+                both(Category(3));
+            both(Filed(NewHole(diameters[i]), i % 3 == 0 ? 1 : 3));
+        }
+        ASSERT_EQ(layout(tree.Root()), layout(plain.Root()));
+
+        // The description groups, made in both by the tree's own rule
+        // (ElementTree's Insert at the category group), then more elements.
+        ElementTree copy(tree);
+        copy.GroupByDescription();
+        ImportTree<ElementContainer, ElementContainerCmp> plainGrouped(copy);
+        for (const std::int32_t diameter : {3500, 2000, 8300, 5000}) {
+            copy.Insert(copy.Root(), Filed(NewHole(diameter), 1));
+            plainGrouped.Insert(plainGrouped.Root(), Filed(*elements.back(), 1));
+            copy.Insert(copy.Root(), Filed(NewHole(diameter), 3));
+            plainGrouped.Insert(plainGrouped.Root(), Filed(*elements.back(), 3));
+        }
+        EXPECT_EQ(layout(copy.Root()), layout(plainGrouped.Root()));
+
+        tree.Clear(true);
+        plain.Clear(true);
+    }
 }
 
 } // namespace

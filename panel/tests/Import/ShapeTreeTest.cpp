@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <numbers>
 
 using namespace Halvorn;
@@ -266,6 +268,178 @@ TEST(ShapeTreeTest, ComparisonErrorsAreCollected)
     ASSERT_EQ(removal.errors.size(), 1u);
     EXPECT_EQ(removal.errors[0].Messages().back(), "ShapeTree2D::RemoveDuplicates(): Error during congruence check.\n");
     EXPECT_EQ(tree.Root()->children.size(), 2u);
+}
+
+// The shapes where a kept box or outline could give another answer than
+// shapes measured afresh: circles that touch, a circle and a square drawn
+// twice (the square's copy off by less than the duplicate tolerance), two
+// squares touching along a side, a slot across a cut-out and a cut-out in a
+// large outline.
+std::vector<ShapeContainer> TouchingAndRepeatedShapes()
+{
+    Path slot(P(14, 23));
+    slot.LineTo({34, 23});
+    slot.AppendArc(Path::SeqArc({34, 27}, std::numbers::pi));
+    slot.LineTo({14, 27});
+    slot.AppendArc(Path::SeqArc({14, 23}, std::numbers::pi));
+    return {
+        Square(0, 0, 100),    Ring({20, 60}, 3),
+        Ring({26, 60}, 3),    Ring({20, 60}, 3),
+        Square(50, 10, 8),    Square(58, 10, 8),
+        Square(50, 10, 8),    Square(50.0000001, 10, 8),
+        Square(18, 20, 10),   {BasicShape2D<Path>(slot), false},
+        Square(70, 40, 20.5), Ring({80.25, 50.25}, 4),
+    };
+}
+
+// An outline with more children than a parent needs for the grid of its
+// children's boxes, the first sixteen spanning 4 ... 84 x 4 ... 64 (cells of
+// 20 x 15 mm: borders at x = 24, 44, 64 and y = 19, 34, 49): circles that
+// touch on a column border and on a row border, a circle on a border,
+// cut-outs nested in one another drawn inner first, one of them drawn
+// twice, a circle touching a cut-out, a circle and a square each drawn
+// twice, the copy off by 1e-7, and cut-outs across a column and a row
+// border, each with a hole in the cell beyond the border.
+std::vector<ShapeContainer> ShapesOnAGrid()
+{
+    std::vector<ShapeContainer> shapes{Square(0, 0, 100), Ring({6, 6}, 2), Ring({82, 62}, 2)};
+    for (const double x : {12.0, 28.0, 52.0, 72.0})
+        for (const double y : {12.0, 40.0, 56.0})
+            shapes.push_back(Ring({x, y}, 1));
+    // Drawn before any shape encloses another, so that the grid is the one
+    // of the first sixteen.
+    const std::vector<ShapeContainer> special{
+        Ring({42.5, 27}, 1.5), Ring({45.5, 27}, 1.5),     Ring({30, 32}, 2), Ring({30, 36}, 2),
+        Square(41, 36, 6),     Ring({46, 39}, 0.8),       Square(8, 46, 6),  Ring({11, 51}, 0.8),
+        Ring({20, 50}, 2),     Ring({20.0000001, 50}, 2), Square(36, 8, 5),  Square(36.0000001, 8, 5),
+        Ring({72, 45}, 2),     Ring({6, 6}, 2),           Ring({65, 45}, 1), Square(62, 42, 6),
+        Square(60, 40, 10),    Square(60, 40, 10),
+    };
+    shapes.insert(shapes.end(), special.begin(), special.end());
+    return shapes;
+}
+
+// The tree depth first: per node its depth and box.
+std::vector<std::array<double, 5>> Layout(const Node* top)
+{
+    std::vector<std::array<double, 5>> layout;
+    std::vector<std::pair<const Node*, double>> open{{top, 0}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        const Rect<double, 0u> box = node->value.shape.Base().BoundingBox();
+        layout.push_back({depth, box.Left(), box.Bottom(), box.Right(), box.Top()});
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            open.emplace_back(*child, depth + 1);
+    }
+    return layout;
+}
+
+void ForgetMeasures(ShapeTree& tree)
+{
+    std::vector<Node*> open{tree.Root()};
+    while (!open.empty()) {
+        Node* node = open.back();
+        open.pop_back();
+        node->value.box.reset();
+        node->value.outline.reset();
+        open.insert(open.end(), node->children.begin(), node->children.end());
+    }
+}
+
+TEST(ShapeTreeTest, KeptMeasuresGiveTheAnswersOfFreshOnes)
+{
+    const std::vector<ShapeContainer> shapes = TouchingAndRepeatedShapes();
+    std::vector<ShapeContainer> kept = shapes;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t j = 0; j < shapes.size(); ++j) {
+                ShapeContainer freshInner = shapes[i], freshOuter = shapes[j];
+                EXPECT_EQ(ContainContour{}(kept[i], kept[j]), ContainContour{}(freshInner, freshOuter))
+                    << i << " in " << j << ", round " << round;
+            }
+
+    // The tree built with its measures kept, and a copy of it with every
+    // measure forgotten, lose the same duplicates and keep the same shape.
+    ShapeTree tree;
+    for (const ShapeContainer& shape : shapes)
+        tree.Insert(tree.Root(), shape);
+    ShapeTree forgotten(tree);
+    ForgetMeasures(forgotten);
+    const DuplicateRemoval withKept = tree.RemoveDuplicates(tree.Root());
+    const DuplicateRemoval afresh = forgotten.RemoveDuplicates(forgotten.Root());
+    ASSERT_EQ(withKept.removed.size(), afresh.removed.size());
+    EXPECT_EQ(withKept.removed.size(), 3u);
+    for (std::size_t i = 0; i < afresh.removed.size(); ++i) {
+        EXPECT_EQ(withKept.removed[i].Index(), afresh.removed[i].Index()) << i;
+        const Rect<double, 0u> x = withKept.removed[i].Base().BoundingBox();
+        const Rect<double, 0u> y = afresh.removed[i].Base().BoundingBox();
+        EXPECT_EQ(x.Left(), y.Left()) << i;
+        EXPECT_EQ(x.Bottom(), y.Bottom()) << i;
+        EXPECT_EQ(x.Right(), y.Right()) << i;
+    }
+    std::vector<const Node*> a{tree.Root()}, b{forgotten.Root()};
+    while (!a.empty()) {
+        ASSERT_FALSE(b.empty());
+        const Node* x = a.back();
+        const Node* y = b.back();
+        a.pop_back();
+        b.pop_back();
+        EXPECT_EQ(ChildLefts(x), ChildLefts(y));
+        ASSERT_EQ(x->children.size(), y->children.size());
+        a.insert(a.end(), x->children.begin(), x->children.end());
+        b.insert(b.end(), y->children.begin(), y->children.end());
+    }
+}
+
+// The grid of the children's boxes places every shape where the search of
+// every sibling does, in the drawing's order and backwards (the outline
+// last, adopting all), and the removal of duplicates by their kept boxes
+// removes what comparing every pair removes.
+TEST(ShapeTreeTest, SiblingGridGivesTheAnswersOfTheFullSearch)
+{
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "in order");
+        std::vector<ShapeContainer> shapes = ShapesOnAGrid();
+        if (backwards)
+            std::reverse(shapes.begin(), shapes.end());
+        ShapeTree tree;
+        // The plain tree tries every sibling.
+        ImportTree<ShapeContainer, ContainContour> plain;
+        const Path empty(P(0, 0));
+        plain.MakeNode(nullptr, ShapeContainer{BasicShape2D<Path>(empty, empty, 0.0), true});
+        for (const ShapeContainer& shape : shapes) {
+            tree.Insert(tree.Root(), shape);
+            plain.Insert(plain.Root(), shape);
+        }
+        ASSERT_EQ(tree.Root()->children.size(), 1u);
+        EXPECT_GE(tree.Root()->children[0]->children.size(), 16u);
+        EXPECT_EQ(Layout(tree.Root()), Layout(plain.Root()));
+
+        ShapeTree forgotten(tree);
+        ForgetMeasures(forgotten);
+        const DuplicateRemoval withKept = tree.RemoveDuplicates(tree.Root());
+        const DuplicateRemoval afresh = forgotten.RemoveDuplicates(forgotten.Root());
+        EXPECT_EQ(withKept.removed.size(), 4u);
+        ASSERT_EQ(withKept.removed.size(), afresh.removed.size());
+        for (std::size_t i = 0; i < afresh.removed.size(); ++i) {
+            const Rect<double, 0u> x = withKept.removed[i].Base().BoundingBox();
+            const Rect<double, 0u> y = afresh.removed[i].Base().BoundingBox();
+            EXPECT_EQ(x.Left(), y.Left()) << i;
+            EXPECT_EQ(x.Bottom(), y.Bottom()) << i;
+        }
+        EXPECT_TRUE(withKept.errors.empty());
+        EXPECT_EQ(Layout(tree.Root()), Layout(forgotten.Root()));
+
+        // Shapes inserted after the removal (the grid of a changed list made
+        // anew) still land where the full search puts them.
+        ImportTree<ShapeContainer, ContainContour> plainAfter(tree);
+        for (const ShapeContainer& shape : {Ring({12, 24}, 1), Square(61, 41, 8.5), Ring({44, 30}, 0.5)}) {
+            tree.Insert(tree.Root(), shape);
+            plainAfter.Insert(plainAfter.Root(), shape);
+        }
+        EXPECT_EQ(Layout(tree.Root()), Layout(plainAfter.Root()));
+    }
 }
 
 } // namespace
