@@ -47,6 +47,30 @@ bool IsEngravingLayer(const std::string& name)
     return true;
 }
 
+// Whether the path lies within MaxDrawingCoordinate of the origin on both
+// axes; else a problem naming its size and place is appended.
+bool WithinPanelRange(const Path& path, std::vector<ImportProblem>& problems)
+{
+    const Rect<double, 0u> box = path.BoundingBox();
+    const auto within = [](double v) { return std::fabs(v) <= MaxDrawingCoordinate; };
+    if (within(box.first.x) && within(box.first.y) && within(box.second.x) && within(box.second.y))
+        return true;
+    const auto number = [](double v) {
+        // A rounded -0 is shown as 0.
+        return std::isfinite(v) ? wxString::Format("%.0f", std::round(v) + 0.0) : wxString("?");
+    };
+    const wxString message =
+        wxString::Format(Translated("Fehler: Die Form ist zu groß für eine Frontplatte oder liegt zu weit außerhalb: "
+                                    "%s mm × %s mm ab (%s mm, %s mm). Jeder Punkt einer Form muss innerhalb von "
+                                    "%s mm um den Nullpunkt liegen; die Form wird nicht übernommen."),
+                         number(std::fabs(box.second.x - box.first.x)), number(std::fabs(box.second.y - box.first.y)),
+                         number(std::min(box.first.x, box.second.x)), number(std::min(box.first.y, box.second.y)),
+                         number(MaxDrawingCoordinate));
+    problems.emplace_back(std::in_place_type<ShapeSizeError>, message,
+                          BasicShape2dVar(BasicShape2D<Path>(path, path, 1.0)));
+    return false;
+}
+
 } // namespace
 
 void DxfImportModel::LoadFile(const wxString& path)
@@ -102,8 +126,11 @@ void DxfImportModel::RecogniseShapes()
     if (!engravings.empty()) {
         const Transformation scaling = MakeScaling(ComputeScale());
         for (const Path& path : engravings)
-            if (!(path.LengthWithOptions(LengthEpsilon) < LengthEpsilon))
-                EngravingPaths.push_back(TransformPathCopy(scaling, path));
+            if (!(path.LengthWithOptions(LengthEpsilon) < LengthEpsilon)) {
+                Path scaled = TransformPathCopy(scaling, path);
+                if (WithinPanelRange(scaled, Problems))
+                    EngravingPaths.push_back(std::move(scaled));
+            }
     }
     DetectShapes();
 
@@ -162,6 +189,16 @@ void DxfImportModel::PreprocessPaths(const std::vector<Path>& paths)
     Progress.NextState(Translated("Suche geschlossene Konturen"), 0);
     ContourFinder finder(gap, 1e-6);
     finder.FindClosedContours(work, true);
+    const auto refused = [this](const Path& path) { return !WithinPanelRange(path, Problems); };
+    std::erase_if(finder.closedContours, refused);
+    std::erase_if(finder.openPaths, refused);
+    std::erase_if(finder.crossMarks, [&](const CrossMark& mark) {
+        Path strokes(mark.horizontal.StartPoint());
+        strokes.LineTo(mark.horizontal.EndPoint());
+        strokes.LineTo(mark.vertical.StartPoint());
+        strokes.LineTo(mark.vertical.EndPoint());
+        return refused(strokes);
+    });
 
     Progress.NextState(Translated("Prüfe auf Selbstüberschneidungen"),
                        static_cast<std::int64_t>(finder.closedContours.size()));
