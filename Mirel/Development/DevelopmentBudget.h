@@ -10,8 +10,9 @@
 namespace Halvorn::Mirel {
 
 // Point-to-line comparisons one development may make (each Reset starts
-// anew): ten times what the largest drawings of the import's tests need.
-inline constexpr std::uint64_t DefaultProximityBudget = 100000000;
+// anew): six times what the largest drawing of the import's tests needs,
+// some seconds of work.
+inline constexpr std::uint64_t DefaultProximityBudget = 50000000;
 
 // A development given up over its budget; the message (error #450) says so
 // for the user.
