@@ -344,15 +344,30 @@ TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
     }
 }
 
-// PDFs whose page draws form 0 and each form the next twice, 18 and 24
-// levels deep, kept from fuzzing: read, each form walked once.
-TEST_F(GraphicsFile, NestedFormsAreWalkedOnce)
+// PDFs whose page draws form 0 and each form the next twice, 10, 18 and 24
+// levels deep, kept from fuzzing: the first (1,023 form drawings) is read,
+// the others, which would hold a renderer for minutes, are refused with the
+// message; the walks of the reading visit each form once.
+TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
 {
-    for (const char* name : {"nested-forms-18.pdf", "nested-forms-24.pdf"}) {
+    const char* const refused =
+        "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als 20000 Mal ineinander.";
+    const struct {
+        const char* name;
+        const char* logged; // none: read
+    } cases[] = {{"nested-forms-10.pdf", nullptr}, {"nested-forms-18.pdf", refused}, {"nested-forms-24.pdf", refused}};
+    for (const auto& c : cases) {
+        const TestSupport::LogCapture log;
         hvnGraphFile file(panel.get());
-        EXPECT_EQ(LoadCode(file, wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + name), 0) << name;
-        EXPECT_EQ(file.Document.MinResolutionX, 0.0) << name;
-        EXPECT_TRUE(file.Document.FreeOfTransparency) << name;
+        const std::int32_t code = LoadCode(file, wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name);
+        if (!c.logged) {
+            EXPECT_EQ(code, 0) << c.name;
+            EXPECT_EQ(file.Document.FormDraws, 1023u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(code, LoadErrorGraphics) << c.name;
+        ASSERT_EQ(log.errors.size(), 1u) << c.name;
+        EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged)) << c.name;
     }
 }
 

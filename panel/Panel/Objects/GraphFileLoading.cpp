@@ -164,7 +164,14 @@ void hvnGraphFile::Load(const wxString& path)
     }
     if (ContentHash == FailedHash)
         Fail(wxGetTranslation(wxString::FromUTF8("Fehler beim Berechnen der Prüfsumme der Datei.")));
-    Document = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
+    Halvorn::PdfDocument loaded = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
+    if (loaded.FormDraws > Halvorn::MaxPdfFormDraws)
+        Fail(
+            wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                 "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als %d "
+                                 "Mal ineinander.")),
+                             static_cast<int>(Halvorn::MaxPdfFormDraws)));
+    Document = std::move(loaded);
     NameExternalCopy();
     ExternalStored = false;
     DataSize = static_cast<std::int32_t>(Document.GetSize());
