@@ -1,6 +1,6 @@
 #include "Drawing/PdfFormDraws.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <set>
