@@ -345,7 +345,7 @@ TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
 }
 
 // PDFs whose page draws form 0 and each form the next twice, 10, 18 and 24
-// levels deep, kept from fuzzing: the first (1,023 form drawings) is read,
+// levels deep (and 18 with a damaged form), kept from fuzzing: the first (1,023 form drawings) is read,
 // the others, which would hold a renderer for minutes, are refused with the
 // message; the walks of the reading visit each form once.
 TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
@@ -355,7 +355,13 @@ TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
     const struct {
         const char* name;
         const char* logged; // none: read
-    } cases[] = {{"nested-forms-10.pdf", nullptr}, {"nested-forms-18.pdf", refused}, {"nested-forms-24.pdf", refused}};
+    } cases[] = {
+        {"nested-forms-10.pdf", nullptr},
+        {"nested-forms-18.pdf", refused},
+        {"nested-forms-24.pdf", refused},
+        // Damaged in a form's dictionary: qpdf stops there, poppler mends it.
+        {"nested-forms-18-damaged.pdf", refused},
+    };
     for (const auto& c : cases) {
         const TestSupport::LogCapture log;
         hvnGraphFile file(panel.get());
