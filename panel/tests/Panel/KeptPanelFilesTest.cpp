@@ -243,7 +243,11 @@ INSTANTIATE_TEST_SUITE_P(Images, KeptMemoryImages,
                                            // members' angles are extreme 32-bit values, damaged
                                            // behind them.
                                            KeptCase{"group-angles-extreme.img", {LoadErrorBadData, ""}},
-                                           KeptCase{"group-angles-extreme-2.img", {LoadErrorBadData, ""}}),
+                                           KeptCase{"group-angles-extreme-2.img", {LoadErrorBadData, ""}},
+                                           // and a free contour whose chains the joiner passes
+                                           // at a distance of 370 m, damaged behind it.
+                                           KeptCase{"contour-pass-distance-beyond-32-bits.img",
+                                                    {LoadErrorBadData, ""}}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
