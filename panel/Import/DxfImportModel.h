@@ -170,13 +170,13 @@ public:
     // Runs the recognition on the selected layers: the paths preprocessed,
     // classified into shapes, sorted into the shape tree, duplicates
     // removed. The paths of "Layer0" on an engraving layer take no part:
-    // scaled (and within MaxDrawingCoordinate), they become EngravingPaths. Every output of an earlier run is
-    // replaced.
+    // scaled (those within MaxDrawingCoordinate), they become
+    // EngravingPaths. Every output of an earlier run is replaced.
     void RecogniseShapes();
     // The first stages on the paths: short paths dropped, the scale
-    // applied, closed contours searched (crosses too), those contours, open
-    // paths and crosses that reach beyond MaxDrawingCoordinate refused (a
-    // ShapeSizeError each, naming its size and place), self-intersecting
+    // applied, the paths that reach beyond MaxDrawingCoordinate refused (a
+    // ShapeSizeError for those meeting end to end, naming their size and
+    // place), closed contours searched (crosses too), self-intersecting
     // contours set aside. Fills ClosedContours, OpenPaths,
     // SelfIntersectingPaths and ReferenceCrosses.
     void PreprocessPaths(const std::vector<Path>& paths);

@@ -296,8 +296,8 @@ TEST(ElementDerivation, EngravingsAreNeverMilled)
 
 // Drawings sent in the wrong unit, or with a stray far entity: each shape
 // reaching beyond the panel's range is refused, named in a problem with its
-// size and place, and gives no element; what lies within the range is
-// still taken in. Kept from fuzzing, with the import mode each was found in.
+// size and place, before anything is linearised, and gives no element;
+// what lies within the range is still taken in. Kept from fuzzing, with the import mode each was found in.
 TEST(ElementDerivation, ShapesBeyondThePanelsRangeAreRefusedAndNamed)
 {
     const struct {
@@ -310,9 +310,12 @@ TEST(ElementDerivation, ShapesBeyondThePanelsRangeAreRefusedAndNamed)
         {"huge-cutout.dxf",
          0,
          {"8000000 mm × 8000000 mm ab (-4000000 mm, -4000000 mm)", "3000000 mm × 10 mm ab (0 mm, 0 mm)"}},
-        {"huge-round-cutout.dxf", 2, {"2999990 mm × 30 mm ab (10 mm, 10 mm)"}},
+        {"huge-round-cutout.dxf", 2, {"2999988 mm × 30 mm ab (12 mm, 10 mm)"}},
         {"far-contour-point.dxf", 0, {"5142221 mm × 5 mm ab (0 mm, 0 mm)"}},
-        {"far-line.dxf", 0, {"31111111111111112 mm × 0 mm ab (0 mm, 0 mm)"}},
+        {"far-line.dxf", 0, {"3.11e+16 mm × 0 mm ab (0 mm, 0 mm)"}},
+        // A bulged corner 10^300 mm away, whose arc would be sampled into
+        // billions of points.
+        {"far-arc.dxf", 1, {"1.1e+301 mm × 2.28e+300 mm ab (0 mm, -2.28e+300 mm)"}},
     };
     for (const auto& c : cases) {
         DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
@@ -331,8 +334,10 @@ TEST(ElementDerivation, ShapesBeyondThePanelsRangeAreRefusedAndNamed)
                                wxString::FromUTF8(named) +
                                wxString::FromUTF8(". Jeder Punkt einer Form muss innerhalb von 100000 mm um den "
                                                   "Nullpunkt liegen; die Form wird nicht übernommen."));
-        EXPECT_EQ(refused, expected) << c.file;
-        EXPECT_EQ(model.PreviewPanel->GetFirstElement(), nullptr) << c.file;
+        EXPECT_EQ(refused, expected) << c.file << ": " << (refused.empty() ? std::string() : refused[0].utf8_string());
+        // Nothing but help elements of the strokes within the range.
+        for (Element* e = model.PreviewPanel->GetFirstElement(); e; e = e->GetNext())
+            EXPECT_EQ(e->GetType(), ElementTypeNumber::HPGLGravur) << c.file;
     }
 }
 
