@@ -246,8 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Images, KeptMemoryImages,
                                            KeptCase{"group-angles-extreme-2.img", {LoadErrorBadData, ""}},
                                            // and a free contour whose chains the joiner passes
                                            // at a distance of 370 m, damaged behind it.
-                                           KeptCase{"contour-pass-distance-beyond-32-bits.img",
-                                                    {LoadErrorBadData, ""}}),
+                                           KeptCase{"contour-pass-distance-beyond-32-bits.img", {LoadErrorBadData, ""}},
+                                           // and, read whole, every element with a countersink
+                                           // whose cone angle lies near -2^31.
+                                           KeptCase{"countersink-cone-angle-far-below-zero.img", {0, EveryElement}}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
