@@ -107,14 +107,18 @@ std::uint64_t PdfFormDraws(const std::uint8_t* bytes, std::uint64_t size, std::u
         if (pages.empty())
             return 0;
         QPDFPageObjectHelper page = pages.front();
-        // What qpdf mended opening the file is its own; damage it meets in
-        // the page's forms, another reader may read otherwise.
-        document.getWarnings();
+        // Damage qpdf mends, in the cross-reference table or in the page's
+        // forms, another reader may mend otherwise.
         DrawnNames drawn;
         page.parseContents(&drawn);
         Count count{cap, {}, {}};
         const std::uint64_t draws = DrawsOf(drawn.names, page.getAttribute("/Resources", false), count);
-        return draws > 0 && document.anyWarnings() ? cap : draws;
+        if (draws >= cap || !document.anyWarnings())
+            return draws;
+        for (QPDFObjectHandle object : document.getAllObjects())
+            if (object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+                return cap;
+        return draws;
     } catch (const std::exception&) {
         // Damage qpdf stops at, another reader may mend: what it would
         // draw is not known.

@@ -10,8 +10,8 @@ namespace Halvorn {
 // The form drawings page 1 of the PDF makes a renderer follow, at most
 // cap: a form drawn twice counts, with what it draws, twice; a form that
 // draws itself, or nests deeper than 64 forms, counts as cap, as do bytes
-// the library cannot read and forms damaged where the library reads them
-// (other readers may mend them otherwise). 0 for no bytes or a page that
+// the library cannot read and a damaged file that holds forms (other
+// readers may mend the damage otherwise). 0 for no bytes or a page that
 // draws no form.
 std::uint64_t PdfFormDraws(const std::uint8_t* bytes, std::uint64_t size, std::uint64_t cap);
 

@@ -359,8 +359,10 @@ TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
         {"nested-forms-10.pdf", nullptr},
         {"nested-forms-18.pdf", refused},
         {"nested-forms-24.pdf", refused},
-        // Damaged in a form's dictionary: qpdf stops there, poppler mends it.
+        // Damaged in a form's dictionary and in the cross-reference table:
+        // qpdf reads fewer levels than poppler mends.
         {"nested-forms-18-damaged.pdf", refused},
+        {"nested-forms-18-damaged-xref.pdf", refused},
     };
     for (const auto& c : cases) {
         const TestSupport::LogCapture log;
