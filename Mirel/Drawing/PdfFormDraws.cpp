@@ -1,5 +1,6 @@
 #include "Drawing/PdfFormDraws.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -112,13 +113,20 @@ std::uint64_t PdfFormDraws(const std::uint8_t* bytes, std::uint64_t size, std::u
         DrawnNames drawn;
         page.parseContents(&drawn);
         Count count{cap, {}, {}};
-        const std::uint64_t draws = DrawsOf(drawn.names, page.getAttribute("/Resources", false), count);
-        if (draws >= cap || !document.anyWarnings())
-            return draws;
-        for (QPDFObjectHandle object : document.getAllObjects())
-            if (object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
-                return cap;
-        return draws;
+        std::uint64_t draws = DrawsOf(drawn.names, page.getAttribute("/Resources", false), count);
+        // Every form of the file counts too, as if the page drew it once:
+        // another reader may find the page drawing one that qpdf does not.
+        bool forms = false;
+        for (QPDFObjectHandle object : document.getAllObjects()) {
+            if (draws >= cap)
+                break;
+            if (!object.isStream() || !object.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+                continue;
+            forms = true;
+            count.open.clear();
+            draws = std::max(draws, FormDraws(object, QPDFObjectHandle::newNull(), count));
+        }
+        return forms && document.anyWarnings() ? cap : draws;
     } catch (const std::exception&) {
         // Damage qpdf stops at, another reader may mend: what it would
         // draw is not known.

@@ -363,6 +363,7 @@ TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
         // qpdf reads fewer levels than poppler mends.
         {"nested-forms-18-damaged.pdf", refused},
         {"nested-forms-18-damaged-xref.pdf", refused},
+        {"nested-forms-18-damaged-generation.pdf", refused},
     };
     for (const auto& c : cases) {
         const TestSupport::LogCapture log;
