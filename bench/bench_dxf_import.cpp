@@ -124,4 +124,24 @@ void BM_DxfImport(benchmark::State& state)
 }
 BENCHMARK(BM_DxfImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The drawings of bulged polylines with mangled coordinates kept from
+// fuzzing, each imported as it was found (no outline, open contours left
+// out, grouped): each must be taken in within 2 s.
+void BM_MangledDrawingImport(benchmark::State& state)
+{
+    GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    const wxString path = wxString::FromUTF8(PW_IMPORT_DATA_DIR "/mangled-bulges-") +
+                          wxString::Format("%d.dxf", static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
+        model.Options.ImportMode = 2;
+        model.Options.OpenContours = 1;
+        model.LoadFile(path);
+        model.Run();
+        model.ApplySelection(true);
+        benchmark::DoNotOptimize(model.Problems.size());
+    }
+}
+BENCHMARK(BM_MangledDrawingImport)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace

@@ -36,6 +36,8 @@ std::int32_t ContourDeveloper::ChainsTooClose(AccessPPList& A, AccessPPList& B, 
         t = levelOffset - 15;
     const std::int32_t n = PointsOf(A, i);
     const std::int32_t m = PointsOf(B, j);
+    if (n > 0 && m > 0)
+        SpendProximityWork(static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(m));
     for (std::int32_t k = 0; k < n; ++k) {
         const FigurePoint p = A.GetChainPoint(k, i);
         for (std::int32_t l = 0; l < m; ++l) {
@@ -54,6 +56,13 @@ std::int32_t ContourDeveloper::ChainsTooClose(AccessPPList& A, AccessPPList& B, 
         }
     }
     return 0;
+}
+
+void ContourDeveloper::SpendProximityWork(std::uint64_t comparisons)
+{
+    if (comparisons > proximityBudget || proximityWork > proximityBudget - comparisons)
+        throw OverBudget(proximityBudget);
+    proximityWork += comparisons;
 }
 
 void ContourDeveloper::BuildGapProbes(AccessPPList& L, std::int32_t k)

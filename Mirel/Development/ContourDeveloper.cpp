@@ -68,6 +68,7 @@ void ContourDeveloper::Reset()
 {
     ReleaseLevels(false);
     pointTotal = 0;
+    proximityWork = 0;
     firstLevelChanged = false;
     applOutline.Reset();
     millList.Clear();

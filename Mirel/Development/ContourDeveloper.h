@@ -12,7 +12,8 @@
 // free the designated list and the destructor frees it exactly once.
 //
 // Failures are return codes and dropped chains (type 6); nothing here
-// throws but allocation. One thread at a time.
+// throws but allocation and DevelopmentBudgetError, for a run whose
+// proximity checks spend more than proximityBudget. One thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "Development/ContourNode.h"
+#include "Development/DevelopmentBudget.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
@@ -110,7 +112,12 @@ public:
     // of j (strictly, in x, y and distance), or a segment of length 2t across
     // the point, perpendicular to a line of j longer than t / 4, meeting that
     // line. Else 0. Selects both chains.
+    // Spends n * m of the budget first: DevelopmentBudgetError when the run
+    // would go beyond it.
     std::int32_t ChainsTooClose(AccessPPList& A, AccessPPList& B, std::int32_t i, std::int32_t j, std::int32_t a);
+    // Adds the comparisons to proximityWork; DevelopmentBudgetError (the
+    // work not added) when that would pass proximityBudget.
+    void SpendProximityWork(std::uint64_t comparisons);
     // For every line of chain k of L whose start is not linked to the next
     // level (var1 < 0): a probe from its midpoint 2 * levelOffset to the
     // left into lineListB and one twice as long into lineListD, each run of
@@ -526,7 +533,11 @@ public:
     std::vector<std::unique_ptr<AccessPPList>> levels;
     std::vector<FigureLine> offsetLines;
     std::int32_t toolDiameter = 100;
-    std::int32_t pointTotal = 0;    // points of the levels, for the trace
+    std::int32_t pointTotal = 0; // points of the levels, for the trace
+    // Point-to-line comparisons of the proximity checks since the last
+    // Reset, and the bound beyond which the run is given up.
+    std::uint64_t proximityWork = 0;
+    std::uint64_t proximityBudget = DefaultProximityBudget;
     bool firstLevelChanged = false; // the first level was built anew
     std::vector<CurveRecord> templateRecords;
     AccessMillPointList millList;

@@ -1,5 +1,7 @@
 #include "Drawing/PdfDocument.h"
 
+#include "Drawing/PdfFormDraws.h"
+
 #include "Drawing/PdfImageResolution.h"
 #include "Drawing/PdfTransparency.h"
 #include "Paths/PdfPageSizer.h"
@@ -58,6 +60,7 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
     document.MinResolutionX = resolution.x;
     document.MinResolutionY = resolution.y;
     document.FreeOfTransparency = !PdfUsesTransparency(document.bytes_.get(), size);
+    document.FormDraws = PdfFormDraws(document.bytes_.get(), size, MaxPdfFormDraws + 1);
     return document;
 }
 

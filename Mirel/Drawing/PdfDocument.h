@@ -33,6 +33,10 @@ struct PdfPlacement {
 // Millimetres per point.
 inline constexpr double MillimetresPerPoint = 0.35277777777;
 
+// The most form drawings a document's page 1 may make a renderer follow:
+// far beyond the forms of real drawings, a fraction of a second of work.
+inline constexpr std::uint64_t MaxPdfFormDraws = 20000;
+
 class PdfDocument {
 public:
     // The shared bytes.
@@ -97,6 +101,9 @@ public:
     // images page 1 draws; 0 when it draws none.
     double MinResolutionX = 0.0;
     double MinResolutionY = 0.0;
+    // The form drawings page 1 makes a renderer follow (PdfFormDraws), at
+    // most MaxPdfFormDraws + 1; a document of more is never rendered.
+    std::uint64_t FormDraws = 0;
 
 private:
     Buffer bytes_;

@@ -1,7 +1,9 @@
 #include "Drawing/PdfImageResolution.h"
 
 #include <cmath>
+#include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <qpdf/QPDF.hh>
@@ -23,18 +25,39 @@ struct Matrix {
     }
 };
 
+// How deep forms may nest, and how many objects of content streams one walk
+// reads at most: a form drawing another twice at every level would double
+// the work with each.
+constexpr std::size_t MaxFormDepth = 32;
+constexpr std::uint64_t MaxWalkObjects = 2000000;
+
+// What one walk of a page shares among its streams: the lowest resolutions
+// found, the forms open (being walked) and those walked with a resource set
+// (each walked once, at its first drawing's scale), and the objects read.
+struct Walk {
+    Point<double, 0u>& lowest;
+    std::set<QPDFObjGen> open;
+    std::set<std::pair<QPDFObjGen, QPDFObjGen>> walked;
+    std::uint64_t objects = 0;
+};
+
+// Ends a walk that has read its bound of objects.
+struct WalkBound {};
+
 // Walks a content stream: the graphics state's matrix through q, Q and cm,
 // images and forms drawn with Do.
 class Walker : public QPDFObjectHandle::ParserCallbacks {
 public:
-    Walker(QPDFObjectHandle resources, const Matrix& start, Point<double, 0u>& lowest, std::set<QPDFObjGen>& open)
-        : resources_(resources), lowest_(lowest), open_(open)
+    Walker(QPDFObjectHandle resources, const Matrix& start, Walk& walk)
+        : resources_(resources), lowest_(walk.lowest), walk_(walk)
     {
         stack_.push_back(start);
     }
 
     void handleObject(QPDFObjectHandle object) override
     {
+        if (++walk_.objects > MaxWalkObjects)
+            throw WalkBound();
         if (!object.isOperator()) {
             operands_.push_back(object);
             return;
@@ -83,18 +106,23 @@ private:
             Keep(lowest_.x, across > 0.0 ? width / across : 0.0);
             Keep(lowest_.y, up > 0.0 ? height / up : 0.0);
         } else if (dict.getKey("/Subtype").isNameAndEquals("/Form")) {
-            // A form that draws itself is not followed again.
-            if (!open_.insert(xobject.getObjGen()).second)
+            // A form that draws itself is not followed again, nor one nested
+            // too deep, nor one already walked with the same resources.
+            QPDFObjectHandle resources = dict.getKey("/Resources");
+            if (!resources.isDictionary())
+                resources = resources_;
+            if (walk_.open.size() >= MaxFormDepth ||
+                !walk_.walked.emplace(xobject.getObjGen(), resources.getObjGen()).second ||
+                !walk_.open.insert(xobject.getObjGen()).second)
                 return;
             Matrix own;
             if (dict.getKey("/Matrix").isMatrix()) {
                 const QPDFObjectHandle::Matrix fm = dict.getKey("/Matrix").getArrayAsMatrix();
                 own = {fm.a, fm.b, fm.c, fm.d, fm.e, fm.f};
             }
-            QPDFObjectHandle resources = dict.getKey("/Resources");
-            Walker inner(resources.isDictionary() ? resources : resources_, own.After(m), lowest_, open_);
+            Walker inner(resources, own.After(m), walk_);
             xobject.parseAsContents(&inner);
-            open_.erase(xobject.getObjGen());
+            walk_.open.erase(xobject.getObjGen());
         }
     }
 
@@ -106,7 +134,7 @@ private:
 
     QPDFObjectHandle resources_;
     Point<double, 0u>& lowest_;
-    std::set<QPDFObjGen>& open_;
+    Walk& walk_;
     std::vector<Matrix> stack_;
     std::vector<QPDFObjectHandle> operands_;
 };
@@ -126,9 +154,11 @@ Point<double, 0u> LowestImageResolution(const std::uint8_t* bytes, std::uint64_t
         if (pages.empty())
             return lowest;
         QPDFPageObjectHelper page = pages.front();
-        std::set<QPDFObjGen> open;
-        Walker walker(page.getAttribute("/Resources", false), Matrix(), lowest, open);
+        Walk walk{lowest, {}, {}, 0};
+        Walker walker(page.getAttribute("/Resources", false), Matrix(), walk);
         page.parseContents(&walker);
+    } catch (const WalkBound&) {
+        // What the bound let the walk see.
     } catch (const std::exception&) {
         return Point<double, 0u>(0.0, 0.0);
     }

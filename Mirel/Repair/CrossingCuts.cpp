@@ -94,8 +94,9 @@ std::int32_t ChainJoiner::CollectCrossings(const AccessLineList& A, const Access
 std::int32_t ChainJoiner::PassDistInt(std::int32_t mode)
 {
     const std::int32_t distance = lines.distance;
-    const std::int32_t R = 7 * distance / 2;
-    const std::int32_t Q = 3 * distance / 4;
+    // In 64 bits: a damaged figure may give a distance of hundreds of metres.
+    const std::int64_t R = std::int64_t{7} * distance / 2;
+    const std::int64_t Q = std::int64_t{3} * distance / 4;
     AccessLineList listA;
     AccessLineList listB;
     std::int32_t again = 0;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <wx/intl.h>
+
 namespace Halvorn::PWCore {
 
 namespace {
@@ -17,9 +19,16 @@ using MicroPoint = Halvorn::Point<long, 3u>;
 
 constexpr std::int32_t FractionBase = 2147483647;
 
+// The nearest int32; Halvorn::ValueError for a value beyond the records'
+// range (or not a number).
 std::int32_t Rounded(double value)
 {
-    return static_cast<std::int32_t>(std::round(value));
+    const double rounded = std::round(value);
+    if (!(rounded >= -2147483647.0 && rounded <= 2147483647.0))
+        throw Halvorn::ValueError(
+            wxGetTranslation(wxString::FromUTF8("Fehler: Ein Punkt der Kontur liegt außerhalb des Bereichs, den eine "
+                                                "Frontplatte aufnehmen kann.")));
+    return static_cast<std::int32_t>(rounded);
 }
 
 MicroPoint Micrometres(const Halvorn::Point<double, 0u>& p)

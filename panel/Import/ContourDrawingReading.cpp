@@ -41,6 +41,14 @@ SurfaceUnion ReadContourDrawing(const wxString& path)
     // The recognition preprocesses the paths of the layer "Layer0", the only
     // one a loaded drawing has.
     model.RecogniseShapes();
+    // A path out of the panel's range refuses the whole drawing: without it
+    // another contour would become the outline.
+    for (const ImportProblem& problem : model.Problems)
+        if (std::holds_alternative<ShapeSizeError>(problem)) {
+            const wxString message = JoinTexts(ProblemError(problem), "\n");
+            wxLogError("%s", message);
+            throw TLoadError(PWCore::LoadErrorBadData, message);
+        }
     if (model.ClosedContours.empty())
         NoClosedLoops();
     const ShapeTree::Node* root = model.Shapes.Root();

@@ -13,7 +13,8 @@ namespace Halvorn {
 // islands inside holes and further shapes are left out. Throws TLoadError 1
 // when the drawing cannot be read (its error logged), 101 when it holds no
 // closed contour or the recognition files no shape ("Can't load closed loops
-// from dxf file" logged); other errors of the recognition pass.
+// from dxf file" logged), 10 with the problem's message (logged) when a path
+// reaches beyond MaxDrawingCoordinate; other errors of the recognition pass.
 SurfaceUnion ReadContourDrawing(const wxString& path);
 
 // Installs ReadContourDrawing as the imported files' contour reader.

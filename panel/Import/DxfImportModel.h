@@ -69,6 +69,11 @@ struct ImportOptions {
 // The options every model starts from.
 const ImportOptions& DefaultImportOptions();
 
+// How far from the origin, in millimetres on either axis, a scaled drawing's
+// paths may reach: far beyond any panel, and far enough within the records'
+// 32-bit micrometres that sizes, positions and their sums stay in range.
+inline constexpr double MaxDrawingCoordinate = 100000.0;
+
 // The target panel's options: every preview panel gets a copy, and their
 // unit system (Units) is that of the derived elements and of a tolerance
 // text without unit.
@@ -165,11 +170,13 @@ public:
     // Runs the recognition on the selected layers: the paths preprocessed,
     // classified into shapes, sorted into the shape tree, duplicates
     // removed. The paths of "Layer0" on an engraving layer take no part:
-    // scaled, they become EngravingPaths. Every output of an earlier run is
-    // replaced.
+    // scaled (those within MaxDrawingCoordinate), they become
+    // EngravingPaths. Every output of an earlier run is replaced.
     void RecogniseShapes();
     // The first stages on the paths: short paths dropped, the scale
-    // applied, closed contours searched (crosses too), self-intersecting
+    // applied, the paths that reach beyond MaxDrawingCoordinate refused (a
+    // ShapeSizeError for those meeting end to end, naming their size and
+    // place), closed contours searched (crosses too), self-intersecting
     // contours set aside. Fills ClosedContours, OpenPaths,
     // SelfIntersectingPaths and ReferenceCrosses.
     void PreprocessPaths(const std::vector<Path>& paths);
@@ -231,7 +238,9 @@ public:
     // A free contour with a contour file of its own (name#n.dxf): the
     // outline with the islands as holes, an automatic cavity and tool.
     // Throws ShapeSizeError "Fehler: Das Freiform-Element ist zu klein zum
-    // Fräsen." when no tool mills it, Halvorn::Error for a composite
+    // Fräsen." when no tool mills it, ShapeSizeError with the engine's
+    // message (#450) when the milling goes beyond the engine's bound of
+    // work, Halvorn::Error for a composite
     // without paths.
     PWCore::Element* MakeFreeContour(const Shape2dVar& shape);
     // Appends the shape's outline paths (the outer's, then the islands') to

@@ -3,6 +3,7 @@
 // element, in the preview panel and filed in the element tree.
 #include "Import/DxfImportModel.h"
 
+#include "Development/DevelopmentBudget.h"
 #include "IO/ToolTable.h"
 #include "Import/ImportShapes.h"
 #include "Other/Hooks.h"
@@ -390,8 +391,15 @@ PWCore::Element* DxfImportModel::MakeFreeContour(const Shape2dVar& shape)
     if (shape.Index() == CompositeShapeIndex)
         for (std::size_t i = 1; i < paths.size(); ++i)
             AddHole(surface, BoundedSurface(paths[i]));
-    PWCore::Element* contour =
-        PreviewPanel->CreateDxfContour(surface, PWCore::Platte::AutomaticDepth, -1, MakeFileName(wxString()), false);
+    PWCore::Element* contour = nullptr;
+    try {
+        contour = PreviewPanel->CreateDxfContour(surface, PWCore::Platte::AutomaticDepth, -1, MakeFileName(wxString()),
+                                                 false);
+    } catch (const Mirel::DevelopmentBudgetError& error) {
+        // A contour the engine cannot mill within its bound is refused like
+        // one too small, with the engine's message.
+        throw ShapeSizeError(error.Message(), shape);
+    }
     if (!contour)
         throw ShapeSizeError(Translated("Fehler: Das Freiform-Element ist zu klein zum Fräsen."), shape);
     contour->SetUnitSystem(PanelOptions.Units);

@@ -39,7 +39,7 @@ public:
 
 // The kind of problem is the alternative: an error met while elements were
 // derived, a self-intersecting contour, a shape of an unsupported kind, a
-// shape too small for an element, a failed comparison of two shapes, two
+// shape too small for an element (or reaching too far for a panel), a failed comparison of two shapes, two
 // overlapping holes.
 using ImportProblem =
     std::variant<Error, SelfIntersectionError, ShapeTypeError, ShapeSizeError, ShapeCompareError, InnerOverlapError>;

@@ -47,6 +47,86 @@ bool IsEngravingLayer(const std::string& name)
     return true;
 }
 
+bool WithinPanelRange(const Rect<double, 0u>& box)
+{
+    const auto within = [](double v) { return std::fabs(v) <= MaxDrawingCoordinate; };
+    return within(box.first.x) && within(box.first.y) && within(box.second.x) && within(box.second.y);
+}
+
+// A problem naming the size and place of the box of a shape beyond the
+// range, the shape shown by the path.
+void RefuseBeyondRange(const Rect<double, 0u>& box, const Path& path, std::vector<ImportProblem>& problems)
+{
+    const auto number = [](double v) {
+        if (!std::isfinite(v))
+            return wxString("?");
+        // A rounded -0 is shown as 0, numbers of ten digits and more with
+        // three and an exponent.
+        return std::fabs(v) < 1e9 ? wxString::Format("%.0f", std::round(v) + 0.0) : wxString::Format("%.3g", v);
+    };
+    const wxString message =
+        wxString::Format(Translated("Fehler: Die Form ist zu groß für eine Frontplatte oder liegt zu weit außerhalb: "
+                                    "%s mm × %s mm ab (%s mm, %s mm). Jeder Punkt einer Form muss innerhalb von "
+                                    "%s mm um den Nullpunkt liegen; die Form wird nicht übernommen."),
+                         number(std::fabs(box.second.x - box.first.x)), number(std::fabs(box.second.y - box.first.y)),
+                         number(std::min(box.first.x, box.second.x)), number(std::min(box.first.y, box.second.y)),
+                         number(MaxDrawingCoordinate));
+    problems.emplace_back(std::in_place_type<ShapeSizeError>, message,
+                          BasicShape2dVar(BasicShape2D<Path>(path, path, 1.0)));
+}
+
+Rect<double, 0u> Union(const Rect<double, 0u>& a, const Rect<double, 0u>& b)
+{
+    return Rect<double, 0u>({std::min({a.first.x, a.second.x, b.first.x, b.second.x}),
+                             std::min({a.first.y, a.second.y, b.first.y, b.second.y})},
+                            {std::max({a.first.x, a.second.x, b.first.x, b.second.x}),
+                             std::max({a.first.y, a.second.y, b.first.y, b.second.y})});
+}
+
+// Takes the paths reaching beyond MaxDrawingCoordinate out of paths, before
+// anything is linearised (an arc of a km is sampled into billions of
+// points): those meeting end to end within the gap, as the finder would join
+// them (a circle's two halves), one problem naming their common box.
+void RefusePathsBeyondRange(std::vector<Path>& paths, double gap, std::vector<ImportProblem>& problems)
+{
+    std::vector<Path> far;
+    std::vector<Rect<double, 0u>> boxes;
+    std::erase_if(paths, [&](Path& path) {
+        const Rect<double, 0u> box = path.BoundingBox();
+        if (WithinPanelRange(box))
+            return false;
+        far.push_back(std::move(path));
+        boxes.push_back(box);
+        return true;
+    });
+    std::vector<bool> taken(far.size(), false);
+    const auto meets = [gap](const Point<double, 0u>& a, const Point<double, 0u>& b) {
+        return std::fabs(a.x - b.x) <= gap && std::fabs(a.y - b.y) <= gap;
+    };
+    for (std::size_t i = 0; i < far.size(); ++i) {
+        if (taken[i])
+            continue;
+        taken[i] = true;
+        Rect<double, 0u> box = boxes[i];
+        Point<double, 0u> start = far[i].Start();
+        Point<double, 0u> end = far[i].EndPoint();
+        for (bool grown = true; grown && !meets(start, end);) {
+            grown = false;
+            for (std::size_t j = 0; j < far.size(); ++j) {
+                if (taken[j])
+                    continue;
+                if (meets(end, far[j].Start()) || meets(end, far[j].EndPoint())) {
+                    end = meets(end, far[j].Start()) ? far[j].EndPoint() : far[j].Start();
+                    box = Union(box, boxes[j]);
+                    taken[j] = true;
+                    grown = true;
+                }
+            }
+        }
+        RefuseBeyondRange(box, far[i], problems);
+    }
+}
+
 } // namespace
 
 void DxfImportModel::LoadFile(const wxString& path)
@@ -104,6 +184,7 @@ void DxfImportModel::RecogniseShapes()
         for (const Path& path : engravings)
             if (!(path.LengthWithOptions(LengthEpsilon) < LengthEpsilon))
                 EngravingPaths.push_back(TransformPathCopy(scaling, path));
+        RefusePathsBeyondRange(EngravingPaths, 1e-10, Problems);
     }
     DetectShapes();
 
@@ -160,6 +241,7 @@ void DxfImportModel::PreprocessPaths(const std::vector<Path>& paths)
     }
 
     Progress.NextState(Translated("Suche geschlossene Konturen"), 0);
+    RefusePathsBeyondRange(work, gap, Problems);
     ContourFinder finder(gap, 1e-6);
     finder.FindClosedContours(work, true);
 

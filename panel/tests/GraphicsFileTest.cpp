@@ -53,6 +53,8 @@ std::string Image(int width, int height, wxBitmapType type = wxBITMAP_TYPE_PNG, 
         wxImage::AddHandler(new wxPNGHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxImage::AddHandler(new wxJPEGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP))
+        wxImage::AddHandler(new wxBMPHandler);
     wxImage image(width, height);
     image.SetRGB(wxRect(0, 0, width, height), 30, 90, 200);
     image.SetRGB(wxRect(width / 4, height / 4, width / 2, height / 2), 250, 200, 0);
@@ -283,6 +285,98 @@ TEST_F(GraphicsFile, UnreadableFilesAreLoggedAndRefused)
         EXPECT_EQ(LoadCode(file, c.path), LoadErrorGraphics) << c.path;
         ASSERT_EQ(log.errors.size(), 1u) << c.path;
         EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged));
+    }
+}
+
+// The process's peak resident memory in kB since the peak was last reset.
+long PeakKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Pictures whose header announces more than the budget, kept from fuzzing
+// (a 183-byte TIFF of 60,000 x 60,000 pixels, a 54-byte BMP of 3 x
+// 134,217,726, also named as a PNG), are refused with the message before a
+// pixel is allocated; a BMP whose rows the file does not hold is broken,
+// and one within the budget is taken in.
+TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
+{
+    const std::string data = PW_TEST_DATA_DIR "/graphics/";
+    const Bytes huge = FileBytes(wxString::FromUTF8(data + "huge-height.bmp"));
+    std::string rowless = Image(100, 80, wxBITMAP_TYPE_BMP);
+    rowless.resize(54 + 100 * 3 * 40);
+    const struct {
+        wxString path;
+        const char* logged; // none: taken in
+    } cases[] = {
+        {wxString::FromUTF8(data + "huge-60000x60000.tif"),
+         "Das Bild ist zu groß: 60000 × 60000 Bildpunkte. Aufgenommen werden Bilder bis 20000 × 20000 Bildpunkte und "
+         "400 MB entpackt."},
+        {wxString::FromUTF8(data + "huge-height.bmp"),
+         "Das Bild ist zu groß: 3 × 134217726 Bildpunkte. Aufgenommen werden Bilder bis 20000 × 20000 Bildpunkte und "
+         "400 MB entpackt."},
+        {scratch.Write("huge-height.png", std::string(huge.begin(), huge.end())),
+         "Das Bild ist zu groß: 3 × 134217726 Bildpunkte. Aufgenommen werden Bilder bis 20000 × 20000 Bildpunkte und "
+         "400 MB entpackt."},
+        {scratch.Write("rowless.bmp", rowless), "Unbekanntes Grafikformat oder Datei fehlerhaft."},
+        {scratch.Write("small.bmp", Image(7, 5, wxBITMAP_TYPE_BMP)), nullptr},
+    };
+    for (const auto& c : cases) {
+        std::ofstream("/proc/self/clear_refs") << "5"; // the peak begins anew
+        const long before = PeakKilobytes();
+        const TestSupport::LogCapture log;
+        hvnGraphFile file(panel.get());
+        const std::int32_t code = LoadCode(file, c.path);
+        EXPECT_LT(PeakKilobytes() - before, 100 * 1024) << c.path;
+        if (!c.logged) {
+            EXPECT_EQ(code, 0) << c.path;
+            EXPECT_TRUE(log.errors.empty()) << c.path;
+            continue;
+        }
+        EXPECT_EQ(code, LoadErrorGraphics) << c.path;
+        ASSERT_EQ(log.errors.size(), 1u) << c.path;
+        EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged));
+    }
+}
+
+// PDFs whose page draws form 0 and each form the next twice, 10, 18 and 24
+// levels deep (and 18 with a damaged form), kept from fuzzing: the first (1,023 form drawings) is read,
+// the others, which would hold a renderer for minutes, are refused with the
+// message; the walks of the reading visit each form once.
+TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
+{
+    const char* const refused =
+        "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als 20000 Mal ineinander.";
+    const struct {
+        const char* name;
+        const char* logged; // none: read
+    } cases[] = {
+        {"nested-forms-10.pdf", nullptr},
+        {"nested-forms-18.pdf", refused},
+        {"nested-forms-24.pdf", refused},
+        // Damaged in a form's dictionary and in the cross-reference table:
+        // qpdf reads fewer levels than poppler mends.
+        {"nested-forms-18-damaged.pdf", refused},
+        {"nested-forms-18-damaged-xref.pdf", refused},
+        {"nested-forms-18-damaged-generation.pdf", refused},
+    };
+    for (const auto& c : cases) {
+        const TestSupport::LogCapture log;
+        hvnGraphFile file(panel.get());
+        const std::int32_t code = LoadCode(file, wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name);
+        if (!c.logged) {
+            EXPECT_EQ(code, 0) << c.name;
+            EXPECT_EQ(file.Document.FormDraws, 1023u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(code, LoadErrorGraphics) << c.name;
+        ASSERT_EQ(log.errors.size(), 1u) << c.name;
+        EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged)) << c.name;
     }
 }
 

@@ -120,6 +120,37 @@ TEST(ChainProximityTest, ParallelSquares)
     EXPECT_EQ(d.ChainsTooClose(a, line, 0, 0, 600), 1);
 }
 
+// The checks spend the run's budget, point count times line count: the
+// check that would pass it is refused with error #450 and spends nothing;
+// a Reset gives the budget back.
+TEST(ChainProximityTest, ChecksBeyondTheBudgetAreRefused)
+{
+    ContourDeveloper d;
+    d.levelOffset = 500;
+    d.proximityBudget = 40;
+    AccessPPList a;
+    AddChain(a, Square(0, 0, 5000)); // 4 points
+    AccessPPList b;
+    AddChain(b, XY{{9000, 0}, {9000, 700}, {9600, 300}}); // 3 lines, far away
+    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
+    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
+    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
+    EXPECT_EQ(d.proximityWork, 36u);
+    try {
+        d.ChainsTooClose(a, b, 0, 0, 600);
+        ADD_FAILURE() << "not refused";
+    } catch (const Halvorn::Mirel::DevelopmentBudgetError& error) {
+        EXPECT_TRUE(error.Message().StartsWith(wxString::FromUTF8("Fehler #450: Die Kontur lässt sich nicht in "
+                                                                  "vertretbarer Zeit fräsen: ihre Linien müssten mehr "
+                                                                  "als 40 Mal")))
+            << error.Message();
+    }
+    EXPECT_EQ(d.proximityWork, 36u);
+    d.Reset();
+    EXPECT_EQ(d.proximityWork, 0u);
+    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
+}
+
 TEST(ChainProximityTest, GapProbesPointInsideAndFollowTheUnlinkedRuns)
 {
     ContourDeveloper d;

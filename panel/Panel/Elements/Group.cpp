@@ -366,7 +366,8 @@ void Group::DoLoad(TCodeRead& reader, std::uint8_t mode)
         ReadExactly(reader, box, sizeof box);
     }
     LoadMembers(reader, count, mode);
-    angle_ = GetLittleEndian<std::int32_t>(head + 13);
+    // Within one turn either way, as the group's own turning keeps it.
+    angle_ = GetLittleEndian<std::int32_t>(head + 13) % 360000;
     RecomputeReference();
     Update();
     SetAngle(angle_);

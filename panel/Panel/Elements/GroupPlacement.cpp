@@ -20,6 +20,13 @@ using Position = Element::Position;
 
 constexpr std::int32_t GroupKindValues[] = {0, 1, 2, 3, 4, 20};
 
+// The angle a minus b (1/1000 degree), within one turn either way, whatever
+// 32-bit angles a file gave them.
+std::int32_t AngleBetween(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(a) - b) % 360000);
+}
+
 // With the wrap-around of the points' own arithmetic.
 Position Offset(const Position& a, const Position& b)
 {
@@ -95,8 +102,8 @@ void Group::RebuildRecords()
     for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get(), ++number) {
         if (!entry->member || number != records_.size())
             continue;
-        records_.push_back(
-            {TurnAboutReference(entry->member->GetPosition(), -angle_), entry->member->GetAngle() - angle_});
+        records_.push_back({TurnAboutReference(entry->member->GetPosition(), AngleBetween(0, angle_)),
+                            AngleBetween(entry->member->GetAngle(), angle_)});
     }
 }
 
@@ -261,7 +268,7 @@ std::int32_t Group::SetAngle(std::int32_t angle)
             continue;
         const MemberRecord& record = records_[number];
         member->SetPosition(angle != 0 ? TurnAboutReference(record.position, angle) : record.position);
-        member->SetAngle(angle + record.angle);
+        member->SetAngle(AngleBetween(angle, -record.angle));
         member->Update();
     }
     Element::SetAngle(angle);

@@ -91,7 +91,7 @@ MessageList Hole::DoValidate(const ToolTable& tools, bool commit)
 
 double Hole::WallAngle() const
 {
-    return ConeAngle != 0 ? (FlatConeAngle - ConeAngle) / 360000.0 * std::numbers::pi : 0.0;
+    return ConeAngle != 0 ? (static_cast<double>(FlatConeAngle) - ConeAngle) / 360000.0 * std::numbers::pi : 0.0;
 }
 
 std::optional<std::int32_t> Hole::FittingConeWidth(std::int32_t thickness) const

@@ -86,14 +86,16 @@ void TextGravur::Update()
                 outlineLength_ = RoundToInt32(static_cast<double>(outlineLength_) + length);
                 const long w = static_cast<long>(upper.x) - lower.x;
                 line.Width = RoundToInt32(std::abs(static_cast<double>(XScale)) * static_cast<double>(w) / 1000.0);
-                long x = lower.x * s;
+                // In 64 bits: a mirrored text's measured corner may be the
+                // lowest 32-bit value, whose negation has no 32-bit form.
+                long x = static_cast<long>(lower.x) * s;
                 if (Align == 1)
                     x += w / 2 * s;
                 else if (Align == 2)
                     x += w * s;
                 if (XScale != 0)
                     x -= RoundToInt32(lineDrop * Slant / XScale);
-                line.XOffset = static_cast<std::int32_t>(x);
+                line.XOffset = RoundToInt32(static_cast<double>(x));
                 area.SetScale(XScale, 1000);
                 area.SetRotation(angle_);
                 area.SetShear(Slant * s);

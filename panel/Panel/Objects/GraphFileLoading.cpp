@@ -114,7 +114,12 @@ void hvnGraphFile::Load(const wxString& path)
         if (count >= 2)
             ContentHash += static_cast<std::uint64_t>(index);
         // The page takes the size and resolution of the image chosen.
-        const std::optional<Halvorn::PWCore::ImageFacts> facts = Halvorn::PWCore::ReadImageFacts(bytes, index);
+        std::optional<Halvorn::PWCore::ImageFacts> facts;
+        try {
+            facts = Halvorn::PWCore::ReadImageFacts(bytes, index);
+        } catch (const Halvorn::PWCore::ImageSizeError& error) {
+            Fail(Halvorn::JoinTexts(error, "\n"));
+        }
         if (!facts || !IsKnownDepth(facts->BitsPerPixel) || facts->Width <= 0 || facts->Height <= 0)
             Fail(wxGetTranslation("Unbekanntes Grafikformat oder Datei fehlerhaft."));
         double rx = facts->ResolutionX, ry = facts->ResolutionY;
@@ -124,6 +129,8 @@ void hvnGraphFile::Load(const wxString& path)
         const double height = facts->Height * PointsPerInch / ry;
         try {
             pdf = Halvorn::ImageToPdf(Halvorn::PWCore::DecodeImage(bytes, index), width, height);
+        } catch (const Halvorn::PWCore::ImageSizeError& error) {
+            Fail(Halvorn::JoinTexts(error, "\n"));
         } catch (const Halvorn::Goof&) {
             throw TLoadError(LoadErrorGraphics);
         }
@@ -157,7 +164,14 @@ void hvnGraphFile::Load(const wxString& path)
     }
     if (ContentHash == FailedHash)
         Fail(wxGetTranslation(wxString::FromUTF8("Fehler beim Berechnen der Prüfsumme der Datei.")));
-    Document = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
+    Halvorn::PdfDocument loaded = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
+    if (loaded.FormDraws > Halvorn::MaxPdfFormDraws)
+        Fail(
+            wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                 "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als %d "
+                                 "Mal ineinander.")),
+                             static_cast<int>(Halvorn::MaxPdfFormDraws)));
+    Document = std::move(loaded);
     NameExternalCopy();
     ExternalStored = false;
     DataSize = static_cast<std::int32_t>(Document.GetSize());

@@ -36,7 +36,9 @@ public:
     // picks (its number added to the hash, " (Seite k von p)" to the name).
     // The content hash is the CRC-64/XZ of the file's bytes. Throws
     // TLoadError 100 (with an error logged) for a file that cannot be read,
-    // is larger than 2,097,152,000 bytes or cannot be converted, 99 when the
+    // is larger than 2,097,152,000 bytes or cannot be converted, for a
+    // picture over the image budget (GraphicsImages.h) and for a PDF whose
+    // forms draw each other more than MaxPdfFormDraws times; 99 when the
     // page question is cancelled.
     void Load(const wxString& path) override;
     // Reads a record 102 body: the data from the record or from the external

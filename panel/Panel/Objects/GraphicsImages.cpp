@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include <tiffio.h>
 
 #include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -87,6 +89,107 @@ std::int32_t HeaderBits(Kind kind, const std::vector<std::uint8_t>& b)
     }
 }
 
+std::uint32_t Le32(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[3]) << 24 | static_cast<std::uint32_t>(p[2]) << 16 |
+           static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+}
+
+[[noreturn]] void TooLarge(std::uint64_t width, std::uint64_t height)
+{
+    throw ImageSizeError(wxString::Format(
+        wxGetTranslation(wxString::FromUTF8("Das Bild ist zu groß: %llu × %llu Bildpunkte. Aufgenommen werden Bilder "
+                                            "bis %d × %d Bildpunkte und %d MB entpackt.")),
+        static_cast<unsigned long long>(width), static_cast<unsigned long long>(height), MaxImageSide, MaxImageSide,
+        static_cast<int>(MaxImageBytes / 1000000)));
+}
+
+[[noreturn]] void OutOfMemory()
+{
+    throw ImageSizeError(wxGetTranslation(
+        wxString::FromUTF8("Zum Verarbeiten der Grafikdatei steht nicht genügend Hauptspeicher zur Verfügung.")));
+}
+
+// Throws ImageSizeError when the size is over the budget.
+void CheckBudget(std::uint64_t width, std::uint64_t height)
+{
+    if (width > static_cast<std::uint64_t>(MaxImageSide) || height > static_cast<std::uint64_t>(MaxImageSide) ||
+        width * height * 4u > MaxImageBytes)
+        TooLarge(width, height);
+}
+
+// The width and height a PNG, JPEG or BMP header announces; none when it
+// cannot be found. A BMP without compression whose rows need more bytes
+// than the file holds counts as broken (none).
+std::optional<std::pair<std::uint64_t, std::uint64_t>> HeaderSize(Kind kind, const std::vector<std::uint8_t>& b)
+{
+    switch (kind) {
+    case Kind::Png:
+        // IHDR: width at 16, height at 20.
+        if (b.size() < 24)
+            return std::nullopt;
+        return std::pair<std::uint64_t, std::uint64_t>(Be32(b.data() + 16), Be32(b.data() + 20));
+    case Kind::Jpeg: {
+        std::size_t i = 2;
+        while (i + 9 < b.size()) {
+            if (b[i] != 0xFF) {
+                ++i;
+                continue;
+            }
+            const std::uint8_t marker = b[i + 1];
+            if (marker == 0xFF) {
+                ++i;
+                continue;
+            }
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame)
+                return std::pair<std::uint64_t, std::uint64_t>(static_cast<std::uint64_t>(b[i + 7]) << 8 | b[i + 8],
+                                                               static_cast<std::uint64_t>(b[i + 5]) << 8 | b[i + 6]);
+            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+                i += 2;
+                continue;
+            }
+            i += 2 + (static_cast<std::size_t>(b[i + 2]) << 8 | b[i + 3]);
+        }
+        return std::nullopt;
+    }
+    case Kind::Bmp: {
+        // The file header (14 bytes), then an info header of at least 12.
+        if (b.size() < 26)
+            return std::nullopt;
+        const std::uint32_t infoSize = Le32(b.data() + 14);
+        std::uint64_t width = 0, height = 0, bits = 0, compression = 0;
+        if (infoSize == 12) {
+            width = static_cast<std::uint64_t>(b[18] | b[19] << 8);
+            height = static_cast<std::uint64_t>(b[20] | b[21] << 8);
+            bits = b.size() >= 26 ? static_cast<std::uint64_t>(b[24] | b[25] << 8) : 0;
+        } else {
+            if (b.size() < 34)
+                return std::nullopt;
+            const auto w = static_cast<std::int32_t>(Le32(b.data() + 18));
+            const auto h = static_cast<std::int32_t>(Le32(b.data() + 22));
+            width =
+                w < 0 ? 0u - static_cast<std::uint64_t>(static_cast<std::int64_t>(w)) : static_cast<std::uint64_t>(w);
+            height =
+                h < 0 ? 0u - static_cast<std::uint64_t>(static_cast<std::int64_t>(h)) : static_cast<std::uint64_t>(h);
+            bits = static_cast<std::uint64_t>(b[28] | b[29] << 8);
+            compression = Le32(b.data() + 30);
+        }
+        CheckBudget(width, height);
+        // Without compression (or with bit fields) every row is stored.
+        if (compression == 0 || compression == 3) {
+            const std::uint64_t offset = Le32(b.data() + 10);
+            const std::uint64_t row = (width * bits + 31u) / 32u * 4u;
+            if (offset > b.size() || row * height > b.size() - offset)
+                return std::nullopt;
+        }
+        return std::pair<std::uint64_t, std::uint64_t>(width, height);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 // libtiff over the bytes in memory.
 struct TiffMemory {
     const std::vector<std::uint8_t>* bytes;
@@ -153,15 +256,37 @@ void UseImageHandlers()
         UseImageHandler(type);
 }
 
+// The toolkit's reading of a PNG, JPEG or BMP, once its announced size is
+// within the budget; false when the header cannot be read. Throws
+// ImageSizeError for a size over the budget, or when the memory runs out.
 bool LoadWxImage(const std::vector<std::uint8_t>& bytes, Kind kind, wxImage& image)
 {
+    const auto size = HeaderSize(kind, bytes);
+    if (!size)
+        return false;
+    CheckBudget(size->first, size->second);
     UseImageHandlers();
     const wxBitmapType type = kind == Kind::Png    ? wxBITMAP_TYPE_PNG
                               : kind == Kind::Jpeg ? wxBITMAP_TYPE_JPEG
                                                    : wxBITMAP_TYPE_BMP;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     const wxLogNull quiet;
-    return image.LoadFile(stream, type) && image.IsOk();
+    try {
+        return image.LoadFile(stream, type) && image.IsOk();
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
+    }
+}
+
+// The width and height of the TIFF's current directory, checked against the
+// budget; none when it gives none.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> TiffSize(TIFF* tiff)
+{
+    std::uint32_t width = 0, height = 0;
+    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height))
+        return std::nullopt;
+    CheckBudget(width, height);
+    return std::pair<std::uint32_t, std::uint32_t>(width, height);
 }
 
 // Dots per inch of a resolution in the unit of the option.
@@ -193,12 +318,12 @@ std::optional<ImageFacts> ReadImageFacts(const std::vector<std::uint8_t>& bytes,
         const Tiff tiff = OpenTiff(memory, index);
         if (!tiff)
             return std::nullopt;
-        std::uint32_t width = 0, height = 0;
+        const auto size = TiffSize(tiff.get());
+        if (!size)
+            return std::nullopt;
+        const auto [width, height] = *size;
         std::uint16_t bits = 1, samples = 1, unit = RESUNIT_INCH;
         float x = 0.0f, y = 0.0f;
-        if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
-            !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height))
-            return std::nullopt;
         TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
         TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
         TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
@@ -228,17 +353,19 @@ std::optional<ImageFacts> ReadImageFacts(const std::vector<std::uint8_t>& bytes,
     return facts;
 }
 
-Halvorn::RasterImage DecodeImage(const std::vector<std::uint8_t>& bytes, std::int32_t index)
+namespace {
+
+Halvorn::RasterImage Decode(const std::vector<std::uint8_t>& bytes, std::int32_t index)
 {
     const Kind kind = KindOf(bytes);
     Halvorn::RasterImage raster;
     if (kind == Kind::Tiff) {
         TiffMemory memory{&bytes};
         const Tiff tiff = OpenTiff(memory, index);
-        std::uint32_t width = 0, height = 0;
-        if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
-            !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0)
+        const auto size = tiff ? TiffSize(tiff.get()) : std::nullopt;
+        if (!size || size->first == 0 || size->second == 0)
             throw Halvorn::FormatError("The TIFF image cannot be read");
+        const auto [width, height] = *size;
         std::vector<std::uint32_t> abgr(static_cast<std::size_t>(width) * height);
         if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.data(), ORIENTATION_TOPLEFT, 0))
             throw Halvorn::FormatError("The TIFF image cannot be decoded");
@@ -265,6 +392,17 @@ Halvorn::RasterImage DecodeImage(const std::vector<std::uint8_t>& bytes, std::in
     if (kind == Kind::Jpeg)
         raster.Jpeg = bytes;
     return raster;
+}
+
+} // namespace
+
+Halvorn::RasterImage DecodeImage(const std::vector<std::uint8_t>& bytes, std::int32_t index)
+{
+    try {
+        return Decode(bytes, index);
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
+    }
 }
 
 } // namespace Halvorn::PWCore

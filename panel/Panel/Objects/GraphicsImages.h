@@ -4,12 +4,25 @@
 #pragma once
 
 #include "Drawing/ImageToPdf.h"
+#include "Support/Goof.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace Halvorn::PWCore {
+
+// The largest image taken in: at most this many pixels either way, and at
+// most this many bytes decoded (four per pixel).
+inline constexpr std::int32_t MaxImageSide = 20000;
+inline constexpr std::uint64_t MaxImageBytes = 400000000;
+
+// An image over that budget, or one whose decoding ran out of memory; the
+// message says which, for the user.
+class ImageSizeError : public Halvorn::NotAvailableError {
+public:
+    using Halvorn::NotAvailableError::NotAvailableError;
+};
 
 struct ImageFacts {
     std::int32_t Width = 0;
@@ -26,11 +39,14 @@ struct ImageFacts {
 std::int32_t CountImages(const std::vector<std::uint8_t>& bytes);
 
 // Size, depth and resolution of image `index` (from 1); none when the file
-// or that image cannot be read.
+// or that image cannot be read (a BMP without compression whose rows the
+// file does not hold among them). Throws ImageSizeError when the size the
+// file announces is over the budget, before any pixel is read.
 std::optional<ImageFacts> ReadImageFacts(const std::vector<std::uint8_t>& bytes, std::int32_t index);
 
 // The pixels of image `index`, with the file's bytes for a JPEG. Throws
-// Halvorn::FormatError when they cannot be decoded.
+// ImageSizeError for a size over the budget (before any allocation) or when
+// the memory runs out, Halvorn::FormatError when they cannot be decoded.
 Halvorn::RasterImage DecodeImage(const std::vector<std::uint8_t>& bytes, std::int32_t index);
 
 } // namespace Halvorn::PWCore

@@ -14,6 +14,7 @@
 #include "Panel/Objects/HPGLReader.h"
 #include "Paths/PathQueries.h"
 #include "Paths/PathTransformation.h"
+#include "Support/Goof.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +33,16 @@ constexpr std::uint16_t HpglRecordType = 100;
 constexpr std::size_t HeadSize = 42;
 constexpr std::size_t SettingSize = 76;
 
+// The nearest micrometre the records keep (32 bits); Halvorn::ValueError for
+// a value beyond them (or not a number).
 long Rounded(double value)
 {
-    return static_cast<long>(std::round(value));
+    const double rounded = std::round(value);
+    if (!(rounded >= -2147483647.0 && rounded <= 2147483647.0))
+        throw Halvorn::ValueError(
+            wxGetTranslation(wxString::FromUTF8("Fehler: Ein Punkt der Kontur liegt außerhalb des Bereichs, den eine "
+                                                "Frontplatte aufnehmen kann.")));
+    return static_cast<long>(rounded);
 }
 
 // The box of the paths in micrometres, each path's box rounded; false, and

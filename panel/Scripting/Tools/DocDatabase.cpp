@@ -37,6 +37,33 @@ std::size_t CharacterStart(const std::string& text, std::size_t position)
     return position;
 }
 
+constexpr sqlite3_int64 MaxSqliteHeap = 256 * 1024 * 1024;
+
+// The bounds of the connection: a damaged file must not make SQLite
+// allocate what a record claims. No text or blob of the documentation comes
+// near a megabyte, no statement of the search near 10 KB.
+void SetLimits(sqlite3* connection)
+{
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, 4 * 1024 * 1024);
+    sqlite3_limit(connection, SQLITE_LIMIT_SQL_LENGTH, 64 * 1024);
+    sqlite3_limit(connection, SQLITE_LIMIT_COLUMN, 100);
+    sqlite3_limit(connection, SQLITE_LIMIT_EXPR_DEPTH, 100);
+    sqlite3_limit(connection, SQLITE_LIMIT_COMPOUND_SELECT, 10);
+    sqlite3_limit(connection, SQLITE_LIMIT_VDBE_OP, 100000);
+    sqlite3_limit(connection, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(connection, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 1000);
+    sqlite3_limit(connection, SQLITE_LIMIT_TRIGGER_DEPTH, 10);
+    // A page cache of at most 8 MB, and no mapping of the file.
+    sqlite3_exec(connection, "PRAGMA cache_size=-8192; PRAGMA mmap_size=0", nullptr, nullptr, nullptr);
+    // The full-text index allocates what its damaged records claim, beyond
+    // the connection's limits: SQLite's heap of the process is bounded too
+    // (unless a lower bound is set), which the program's small databases
+    // never come near.
+    const sqlite3_int64 current = sqlite3_hard_heap_limit64(-1);
+    if (current == 0 || current > MaxSqliteHeap)
+        sqlite3_hard_heap_limit64(MaxSqliteHeap);
+}
+
 } // namespace
 
 DocDatabase::DocDatabase(const std::string& path)
@@ -49,6 +76,7 @@ DocDatabase::DocDatabase(const std::string& path)
         sqlite3_close(connection);
         return;
     }
+    SetLimits(connection);
     sqlite3_stmt* statement = nullptr;
     bool found = false;
     if (sqlite3_prepare_v2(connection,

@@ -30,7 +30,10 @@ class DocDatabase {
 public:
     // Opens the file (UTF-8 path) read-only; without the table
     // doc_chunks_fts, or when the file cannot be opened, the database is
-    // left without a connection and not ready.
+    // left without a connection and not ready. The connection's limits, and
+    // a bound of 256 MB on SQLite's heap of the process, keep a damaged file
+    // from making SQLite allocate what its records claim (a search then finds
+    // nothing).
     explicit DocDatabase(const std::string& path);
     ~DocDatabase();
     DocDatabase(const DocDatabase&) = delete;

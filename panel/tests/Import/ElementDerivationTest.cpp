@@ -15,6 +15,8 @@
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementHelpers.h"
+#include "Panel/Model/LoadError.h"
+#include "Panel/Objects/Contour.h"
 #include "Panel/Platte.h"
 #include "Surfaces/CompositeSurface.h"
 
@@ -289,6 +291,120 @@ TEST(ElementDerivation, EngravingsAreNeverMilled)
         EXPECT_EQ(help->File->Pens.at(0)->Paths.size(), 2u);
         EXPECT_EQ(help->File->BoundsMin, (Point<long, 3u>(std::lround(30000 * c.scale), std::lround(20000 * c.scale))));
         EXPECT_EQ(help->File->BoundsMax, (Point<long, 3u>(std::lround(44000 * c.scale), std::lround(28000 * c.scale))));
+    }
+}
+
+// Drawings sent in the wrong unit, or with a stray far entity: each shape
+// reaching beyond the panel's range is refused, named in a problem with its
+// size and place, before anything is linearised, and gives no element;
+// what lies within the range is still taken in. Kept from fuzzing, with the import mode each was found in.
+TEST(ElementDerivation, ShapesBeyondThePanelsRangeAreRefusedAndNamed)
+{
+    const struct {
+        const char* file;
+        std::int32_t mode;
+        std::vector<const char*> named; // the size and place each problem names
+    } cases[] = {
+        {"huge-circle.dxf", 2, {"6000000 mm × 6000000 mm ab (-3000000 mm, -3000000 mm)"}},
+        {"huge-outline.dxf", 1, {"8000000 mm × 8000000 mm ab (-4000000 mm, -4000000 mm)"}},
+        {"huge-cutout.dxf",
+         0,
+         {"8000000 mm × 8000000 mm ab (-4000000 mm, -4000000 mm)", "3000000 mm × 10 mm ab (0 mm, 0 mm)"}},
+        {"huge-round-cutout.dxf", 2, {"2999988 mm × 30 mm ab (12 mm, 10 mm)"}},
+        {"far-contour-point.dxf", 0, {"5142221 mm × 5 mm ab (0 mm, 0 mm)"}},
+        {"far-line.dxf", 0, {"3.11e+16 mm × 0 mm ab (0 mm, 0 mm)"}},
+        // A bulged corner 10^300 mm away, whose arc would be sampled into
+        // billions of points.
+        {"far-arc.dxf", 1, {"1.1e+301 mm × 2.28e+300 mm ab (0 mm, -2.28e+300 mm)"}},
+    };
+    for (const auto& c : cases) {
+        DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+        model.Options.ImportMode = c.mode;
+        model.Options.MoveToOrigin = false;
+        model.LoadFile(wxString::FromUTF8(PW_TEST_DATA_DIR "/") + c.file);
+        model.Run();
+        std::vector<wxString> refused;
+        for (const ImportProblem& problem : model.Problems)
+            if (std::holds_alternative<ShapeSizeError>(problem))
+                refused.push_back(JoinTexts(ProblemError(problem), "\n"));
+        std::vector<wxString> expected;
+        for (const char* named : c.named)
+            expected.push_back(wxString::FromUTF8("Fehler: Die Form ist zu groß für eine Frontplatte oder liegt zu "
+                                                  "weit außerhalb: ") +
+                               wxString::FromUTF8(named) +
+                               wxString::FromUTF8(". Jeder Punkt einer Form muss innerhalb von 100000 mm um den "
+                                                  "Nullpunkt liegen; die Form wird nicht übernommen."));
+        EXPECT_EQ(refused, expected) << c.file << ": " << (refused.empty() ? std::string() : refused[0].utf8_string());
+        // Nothing but help elements of the strokes within the range.
+        for (Element* e = model.PreviewPanel->GetFirstElement(); e; e = e->GetNext())
+            EXPECT_EQ(e->GetType(), ElementTypeNumber::HPGLGravur) << c.file;
+    }
+}
+
+// Near the edge of the range a shape is still taken in, and a far shape
+// beside others leaves them their elements.
+TEST(ElementDerivation, ShapesWithinTheRangeStay)
+{
+    DxfText drawing;
+    drawing.Circle(20, 30, 4)
+        .Circle(99990, -70, 5)  // within the range
+        .Circle(100003, 30, 5); // reaches beyond it
+    Import run(drawing, [](ImportOptions& o) {
+        o.ImportMode = 2;
+        o.MoveToOrigin = false;
+    });
+    ASSERT_EQ(run.model.Problems.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<ShapeSizeError>(run.model.Problems[0]));
+    std::vector<std::int32_t> diameters;
+    for (Element* e : run.OfType(ElementTypeNumber::Hole))
+        diameters.push_back(static_cast<Hole*>(e)->Diameter);
+    EXPECT_EQ(diameters, (std::vector<std::int32_t>{8000, 10000}));
+}
+
+// A DXF contour element's file whose contour reaches beyond the range is
+// refused as a whole, with the problem's message, never saved saturated.
+TEST(ElementDerivation, ContourFileBeyondTheRangeIsRefused)
+{
+    hvnContour file;
+    const TestSupport::LogCapture log;
+    try {
+        file.Load(wxString::FromUTF8(PW_TEST_DATA_DIR "/far-contour-point.dxf"));
+        ADD_FAILURE() << "loaded";
+    } catch (const TLoadError& error) {
+        EXPECT_EQ(error.GetCode(), LoadErrorBadData);
+        EXPECT_TRUE(error.Message().StartsWith(
+            wxString::FromUTF8("Fehler: Die Form ist zu groß für eine Frontplatte oder liegt zu weit außerhalb: "
+                               "5142221 mm × 5 mm")))
+            << error.Message();
+    }
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(file.Contours.empty());
+}
+
+// Drawings of bulged polylines with mangled coordinates, kept from fuzzing
+// (the import's modes of the finding: no outline, open contours left out,
+// grouped): the preview's free contours are milled to an answer, the far
+// paths refused, and the selection applied. How long each takes is the
+// import benchmark's.
+TEST(ElementDerivation, MangledBulgedDrawingsAreTakenIn)
+{
+    const struct {
+        const char* file;
+        std::size_t contours;
+    } cases[] = {{"mangled-bulges-1.dxf", 2}, {"mangled-bulges-2.dxf", 2}, {"mangled-bulges-3.dxf", 1}};
+    for (const auto& c : cases) {
+        DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+        model.Options.ImportMode = 2;
+        model.Options.OpenContours = 1;
+        model.LoadFile(wxString::FromUTF8(PW_TEST_DATA_DIR "/") + c.file);
+        model.Run();
+        model.ApplySelection(true);
+        std::size_t contours = 0;
+        for (Element* e = model.PreviewPanel->GetFirstElement(); e; e = e->GetNext())
+            contours += e->GetType() == ElementTypeNumber::DXFContour ? 1 : 0;
+        EXPECT_EQ(contours, c.contours) << c.file;
+        for (const ImportProblem& problem : model.Problems)
+            EXPECT_TRUE(ProblemError(problem).Message().StartsWith("Fehler")) << c.file;
     }
 }
 

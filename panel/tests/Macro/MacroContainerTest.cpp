@@ -6,6 +6,7 @@
 #include "Macro/MacroContainer.h"
 #include "Macro/MacroDatabase.h"
 #include "Panel/Model/Element.h"
+#include "Panel/Model/LoadError.h"
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Platte.h"
 
@@ -136,6 +137,25 @@ TEST_F(MacroContainerTest, LoadsEntriesAsElementsOfThePanel)
     // An entry whose data is gone when it is read again gives none.
     std::filesystem::resize_file(path, 200);
     EXPECT_EQ(container.LoadEntry("Sonderformen - Bohrbild Potentiometer", *panel), nullptr);
+}
+
+// Old containers kept from fuzzing, whose group entry gives the group and
+// its members extreme 32-bit angles (the records behind them damaged):
+// the entry is read as far as its damage, bad data, and sets off nothing.
+TEST_F(MacroContainerTest, GroupsWithExtremeAnglesAreReadToTheirEnd)
+{
+    for (const char* name : {"group-angles-extreme.pwm", "group-angles-extreme-2.pwm"}) {
+        MacroContainer container(wxString::FromUTF8(PW_TEST_DATA_DIR "/") + name);
+        ASSERT_EQ(container.GetEntries().size(), 1u) << name;
+        const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+        try {
+            container.LoadEntry(container.GetEntries().front().name, *panel);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const Halvorn::PWCore::TLoadError& error) {
+            EXPECT_EQ(error.GetCode(), Halvorn::PWCore::LoadErrorBadData) << name;
+        }
+        EXPECT_EQ(panel->GetFirstElement(), nullptr) << name;
+    }
 }
 
 TEST_F(MacroContainerTest, ImportsLiveEntriesAsMacrosOfANewCategory)

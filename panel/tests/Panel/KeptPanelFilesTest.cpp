@@ -150,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Files, KeptPanelFiles,
                                            // Free contours whose chain ends and gaps lie further
                                            // apart than the engine's 32-bit arithmetic reaches.
                                            KeptCase{"contour-ends-far-apart.plw", {LoadErrorBadData, ""}},
-                                           KeptCase{"contour-gap-beyond-32-bits.plw", {LoadErrorBadData, ""}}),
+                                           KeptCase{"contour-gap-beyond-32-bits.plw", {LoadErrorBadData, ""}},
+                                           // A mirrored text in the stroke font whose measured
+                                           // lower corner is -2^31.
+                                           KeptCase{"mirrored-stroke-text-corner-int32-min.plw",
+                                                    {LoadErrorBadData, ""}}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
@@ -234,7 +238,18 @@ INSTANTIATE_TEST_SUITE_P(Images, KeptMemoryImages,
                                            KeptCase{"contour-offset-beyond-32-bits.img", {LoadErrorBadData, ""}},
                                            // and a text engraving whose font moves the pen
                                            // beyond 32 bits.
-                                           KeptCase{"text-pen-beyond-32-bits.img", {LoadErrorBadData, ""}}),
+                                           KeptCase{"text-pen-beyond-32-bits.img", {LoadErrorBadData, ""}},
+                                           // and groups of an old macro container whose angle and
+                                           // members' angles are extreme 32-bit values, damaged
+                                           // behind them.
+                                           KeptCase{"group-angles-extreme.img", {LoadErrorBadData, ""}},
+                                           KeptCase{"group-angles-extreme-2.img", {LoadErrorBadData, ""}},
+                                           // and a free contour whose chains the joiner passes
+                                           // at a distance of 370 m, damaged behind it.
+                                           KeptCase{"contour-pass-distance-beyond-32-bits.img", {LoadErrorBadData, ""}},
+                                           // and, read whole, every element with a countersink
+                                           // whose cone angle lies near -2^31.
+                                           KeptCase{"countersink-cone-angle-far-below-zero.img", {0, EveryElement}}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)

@@ -533,6 +533,31 @@ TEST(DocumentationSearchTest, AMissingDatabaseIsLookedForAgain)
     EXPECT_EQ(GetDocDatabase(), installed);
 }
 
+// A damaged copy of the database, kept from fuzzing with its query, whose
+// record claims half a gigabyte: the connection's limits keep SQLite from
+// allocating it (its own high-water mark stays below 16 MB), and the search
+// answers with what it can find.
+TEST(DocumentationSearchTest, ADamagedDatabaseIsSearchedWithinItsLimits)
+{
+    const DocFolder folder;
+    fs::copy_file(PW_TEST_DATA_DIR "/damaged-docs.db", folder.File());
+    const std::string kept("Bohru/g \0\0l{", 12);
+    for (const std::string& query : {kept, std::string("Bohrung"), std::string("Gravur")}) {
+        sqlite3_memory_highwater(1);
+        {
+            const DocDatabase database(folder.File().string());
+            if (database.IsReady()) {
+                QueryDocumentation(database, query, "", 10);
+                QueryDocumentation(database, query, "de", 3);
+            }
+        }
+        EXPECT_LT(sqlite3_memory_highwater(0), 16 * 1024 * 1024) << query;
+        const CallResult result = SearchDocumentation(R"({"query":"Bohrung"})");
+        EXPECT_EQ(result.errorCode, "") << query;
+        EXPECT_FALSE(result.isError) << query;
+    }
+}
+
 TEST(DocumentationSearchTest, TheShippedDatabaseKnowsItsHoles)
 {
     const DocDatabase shipped(PW_DOCS_DATABASE);
