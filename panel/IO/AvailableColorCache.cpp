@@ -1,36 +1,14 @@
 #include "IO/AvailableColorCache.h"
 
+#include "Support/FileStamp.h"
+
 #include <chrono>
 #include <map>
 #include <mutex>
 
-#include <sys/stat.h>
-
 namespace Halvorn::PWCore::SpecialColors {
 
 namespace {
-
-// What tells one state of a file from another.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modified = 0; // nanoseconds since the epoch
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-bool StampOf(const wxString& path, FileStamp& stamp)
-{
-    struct stat status {};
-    if (::stat(path.utf8_str(), &status) != 0)
-        return false;
-    stamp.device = status.st_dev;
-    stamp.inode = status.st_ino;
-    stamp.size = status.st_size;
-    stamp.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    return true;
-}
 
 std::int64_t NowNanoseconds()
 {

@@ -1,14 +1,13 @@
 #include "Other/ResourceImages.h"
 
 #include "Other/GlobalSettings.h"
+#include "Support/FileStamp.h"
 
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include <wx/bitmap.h>
 #include <wx/filename.h>
@@ -21,6 +20,9 @@
 #include <wx/zipstrm.h>
 
 namespace {
+
+using Halvorn::FileStamp;
+using Halvorn::StampOf;
 
 wxBitmapType TypeOf(const wxString& location)
 {
@@ -45,26 +47,6 @@ wxString FileSystemLocation(const wxString& location)
     if (archive != wxString::npos && wxFileName::FileExists(location.substr(0, archive)))
         return wxFileSystem::FileNameToURL(wxFileName(location.substr(0, archive))) + location.substr(archive);
     return location;
-}
-
-// What tells one state of a file from another.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modified = 0; // nanoseconds since the epoch
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-bool StampOf(const wxString& path, FileStamp& stamp)
-{
-    struct stat status {};
-    if (::stat(path.fn_str(), &status) != 0)
-        return false;
-    stamp = {status.st_dev, status.st_ino, status.st_size,
-             static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
-    return true;
 }
 
 // The members of a local zip archive, all read at its first use: opening

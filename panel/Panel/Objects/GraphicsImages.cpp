@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include <tiffio.h>
 
@@ -46,6 +47,33 @@ std::uint32_t Be32(const std::uint8_t* p)
            static_cast<std::uint32_t>(p[2]) << 8 | p[3];
 }
 
+// Where the JPEG's first start-of-frame marker stands, with the nine bytes
+// after it in the file; none when the markers before it run out first.
+std::optional<std::size_t> JpegFrameAt(const std::vector<std::uint8_t>& b)
+{
+    std::size_t i = 2;
+    while (i + 9 < b.size()) {
+        if (b[i] != 0xFF) {
+            ++i;
+            continue;
+        }
+        const std::uint8_t marker = b[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+            return i;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        i += 2 + (static_cast<std::size_t>(b[i + 2]) << 8 | b[i + 3]);
+    }
+    return std::nullopt;
+}
+
 // The bits per pixel the header gives; 0 when it cannot be found.
 std::int32_t HeaderBits(Kind kind, const std::vector<std::uint8_t>& b)
 {
@@ -60,27 +88,8 @@ std::int32_t HeaderBits(Kind kind, const std::vector<std::uint8_t>& b)
     }
     case Kind::Jpeg: {
         // The first start-of-frame marker: precision and components.
-        std::size_t i = 2;
-        while (i + 9 < b.size()) {
-            if (b[i] != 0xFF) {
-                ++i;
-                continue;
-            }
-            const std::uint8_t marker = b[i + 1];
-            if (marker == 0xFF) {
-                ++i;
-                continue;
-            }
-            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-            if (frame)
-                return b[i + 4] * b[i + 9];
-            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-                i += 2;
-                continue;
-            }
-            i += 2 + (static_cast<std::size_t>(b[i + 2]) << 8 | b[i + 3]);
-        }
-        return 0;
+        const std::optional<std::size_t> i = JpegFrameAt(b);
+        return i ? b[*i + 4] * b[*i + 9] : 0;
     }
     case Kind::Bmp:
         return b.size() >= 30 ? b[28] | b[29] << 8 : 0;
@@ -130,28 +139,12 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> HeaderSize(Kind kind, con
             return std::nullopt;
         return std::pair<std::uint64_t, std::uint64_t>(Be32(b.data() + 16), Be32(b.data() + 20));
     case Kind::Jpeg: {
-        std::size_t i = 2;
-        while (i + 9 < b.size()) {
-            if (b[i] != 0xFF) {
-                ++i;
-                continue;
-            }
-            const std::uint8_t marker = b[i + 1];
-            if (marker == 0xFF) {
-                ++i;
-                continue;
-            }
-            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-            if (frame)
-                return std::pair<std::uint64_t, std::uint64_t>(static_cast<std::uint64_t>(b[i + 7]) << 8 | b[i + 8],
-                                                               static_cast<std::uint64_t>(b[i + 5]) << 8 | b[i + 6]);
-            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-                i += 2;
-                continue;
-            }
-            i += 2 + (static_cast<std::size_t>(b[i + 2]) << 8 | b[i + 3]);
-        }
-        return std::nullopt;
+        // The first start-of-frame marker: height at 5, width at 7.
+        const std::optional<std::size_t> i = JpegFrameAt(b);
+        if (!i)
+            return std::nullopt;
+        return std::pair<std::uint64_t, std::uint64_t>(static_cast<std::uint64_t>(b[*i + 7]) << 8 | b[*i + 8],
+                                                       static_cast<std::uint64_t>(b[*i + 5]) << 8 | b[*i + 6]);
     }
     case Kind::Bmp: {
         // The file header (14 bytes), then an info header of at least 12.
