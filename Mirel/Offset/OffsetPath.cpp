@@ -32,8 +32,8 @@ Path DegenerateCircle(const Point<double, 0u>& p, double d, bool clockwise)
 
 // Whether the first piece of the path alone is clearly longer than the
 // length (above 0): a straight piece or an arc whose ends lie more than
-// twice the length apart in x or y, which no rounding of its measure brings
-// down to the length. Spares the measure of an arc's radius; an arc of a
+// twice the length apart in x or y, or a whole circle of a radius above
+// the length, which no rounding of its measure brings down to the length. Spares the measure of an arc's radius; an arc of a
 // whole turn or more is left to the measure, which refuses it.
 bool FirstPieceClearlyLonger(const Path& path, double length)
 {
@@ -45,6 +45,9 @@ bool FirstPieceClearlyLonger(const Path& path, double length)
         end = run->points.empty() ? nullptr : &run->points.front();
     else if (const auto* arc = std::get_if<Path::SeqArc>(&first); arc && std::fabs(arc->sweep) < 2.0 * std::numbers::pi)
         end = &arc->end;
+    else if (const auto* circle = std::get_if<Path::SeqCircle>(&first))
+        // A whole circle is 2 pi times as long as its radius.
+        return circle->centre.DistanceTo(circle->point) > length;
     if (!end)
         return false;
     const Point<double, 0u>& start = path.Start();
@@ -70,6 +73,8 @@ Path OffsetContour(Path& path, double d, const OffsetTolerance& tolerance)
         path.LineTo(start);
     Path result = OffsetPathOf(path, d, tolerance);
     JoinAtCorner(result, result.EndPoint(), result.Start(), start, d >= 0.0, tolerance);
+    // Where the join was left out, the contour starts where it ends.
+    result.SetStart(result.EndPoint());
     return result;
 }
 
