@@ -3,6 +3,7 @@
 #include "Curves/Arc.h"
 #include "Offset/CornerJoin.h"
 #include "Offset/OffsetCurve.h"
+#include "Offset/OffsetCurveArcs.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -147,6 +148,19 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 else
                     piece.AppendArc(Path::SeqArc(offset.end, arc->sweep));
                 add(std::move(piece), start);
+            } else if (const auto* circle = std::get_if<Path::SeqCircle>(&segment)) {
+                // A whole circle stays one, round the same centre, unless it
+                // collapses.
+                start = circle->point;
+                const AbsCurveVar offset =
+                    OffsetCircle(Circle(circle->centre, circle->point, circle->direction), d, tolerance);
+                if (const auto* grown = std::get_if<Circle>(&static_cast<const AbsCurveAlternatives&>(offset))) {
+                    Path piece(grown->StartPoint());
+                    piece.AppendAsIs(Path::SeqCircle(grown->Center(), grown->StartPoint(), grown->Orientation()));
+                    add(std::move(piece), start);
+                } else {
+                    add(Path(offset), start);
+                }
             } else {
                 const AbsCurveVar curve = Path::CurveOf(segment, start);
                 start = curve.Curve().EndPoint();
