@@ -10,7 +10,8 @@
 // point must lie within 1e-9 mm of the recorded one.
 //
 // With PW_RECORD_OFFSET_AGREEMENT set to a file name the test writes the
-// results there instead of comparing them.
+// results there instead of comparing them; the record was written so by
+// the code before those two changes.
 #include "Offset/ContourOffset.h"
 #include "Offset/OffsetCurve.h"
 #include "Offset/OffsetPath.h"
