@@ -19,7 +19,7 @@
 #include "Paths/RandomPath.h"
 #include "Support/Goof.h"
 
-#include "../../../bench/LoopContours.h"
+#include "LoopContours.h"
 #include "OffsetTestSupport.h"
 #include "RandomOffsetSources.h"
 
