@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         if (found == results.end())
             continue;
         const Ratios& r = found->second;
-        std::printf("%-20s %10.3f %10.3f %10.3f %8.2f %8.2f %10.2f\n", contour.name.c_str(), r.offsetUs, r.removalUs,
+        std::printf("%-20s %10.3f %10.3f %10.3f %8.2f %8.2f %10.4f\n", contour.name.c_str(), r.offsetUs, r.removalUs,
                     r.clipperUs, r.removalUs / r.offsetUs, (r.offsetUs + r.removalUs) / r.offsetUs, r.vsClipper);
     }
     const auto circle = results.find("two_half_circles"), square = results.find("square_40");

@@ -42,8 +42,14 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
 void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance)
 {
-    const double sweep = SignedTurnAngle(prevEnd, nextStart, corner, convex, tolerance.angleTolerance);
     const Point<double, 0u> current = path.EndPoint();
+    // Ends this close need no joint: a piece shorter than a nanometre, or a
+    // spike through the corner and back round a loop of that size, is left
+    // out.
+    const double gapX = current.x - nextStart.x, gapY = current.y - nextStart.y;
+    if (gapX * gapX + gapY * gapY < droppedJoint * droppedJoint)
+        return;
+    const double sweep = SignedTurnAngle(prevEnd, nextStart, corner, convex, tolerance.angleTolerance);
     if ((convex && sweep >= 0.0) || (!convex && sweep <= 0.0)) {
         // The pieces separate on the offset side: round the corner. The arc
         // starts where the path ends now, which may differ slightly from
@@ -56,8 +62,6 @@ void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<doub
         return;
     }
     // The pieces overlap: run through the corner itself.
-    if (current == nextStart)
-        return;
     path.LineTo(corner);
     path.LineTo(nextStart);
 }

@@ -18,15 +18,20 @@ class Path;
 double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& to, const Point<double, 0u>& corner,
                        bool preferPositive, double angleTolerance);
 
+// Ends of two pieces closer than this are not joined.
+inline constexpr double droppedJoint = 1e-9;
+
 // Appends to path the connection from its current end point to nextStart
-// around corner, prevEnd being the end of the piece before the corner.
-// convex is true for a distance >= 0. With s = SignedTurnAngle (prevEnd,
+// around corner, prevEnd being the end of the piece before the corner:
+// nothing when the current end lies within droppedJoint of nextStart (the
+// next piece then begins where the path ends). Otherwise, with
+// convex true for a distance >= 0 and s = SignedTurnAngle (prevEnd,
 // nextStart, corner, convex, angleTolerance): where the pieces separate on
 // the offset side (convex and s >= 0, or not convex and s <= 0) an arc of
 // sweep s from the current end to nextStart, or a straight line when that
 // arc is no higher than lengthTolerance over its chord; where they overlap,
-// a line to the corner and a line to nextStart (nothing when the current end
-// is exactly nextStart). The loop that overlap leaves is kept.
+// a line to the corner and a line to nextStart. The loop that overlap
+// leaves is kept.
 void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance);
 

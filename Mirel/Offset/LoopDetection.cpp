@@ -1004,27 +1004,24 @@ const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
     return pieces_.front();
 }
 
+bool LoopDetection::CutsNothing(double size) const
+{
+    return route_ == Route::apart || route_ == Route::clear || loops_.empty() || loops_.front().size > size;
+}
+
 Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) &&
 {
-    if (route_ == Route::apart)
-        return std::move(work_);
-    if (route_ == Route::clear)
-        return WholeTieSubPath(std::move(work_), chorded_.TieAt(0), chorded_.TieAt(chorded_.TieCount() - 1),
-                               subPathTolerance);
+    if (CutsNothing(size))
+        return std::move(route_ == Route::whole ? pieces_.front().path : work_);
     return static_cast<const LoopDetection&>(*this).RemoveLoops(size, removed);
 }
 
 Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
 {
-    // Without loops the path is the part between its first and its last tie
-    // point, which are its ends: the work path itself; found clear, the part
-    // rebuilt from those two ties, as the sweep's route rebuilds it.
-    if (route_ == Route::apart)
-        return work_;
-    if (route_ == Route::clear) {
-        return WholeTieSubPath(Path(work_), chorded_.TieAt(0), chorded_.TieAt(chorded_.TieCount() - 1),
-                               subPathTolerance);
-    }
+    // Without a loop to cut out the path is the part between its first and
+    // its last tie point, which are its ends: the work path itself.
+    if (CutsNothing(size))
+        return route_ == Route::whole ? pieces_.front().path : work_;
     const Path& work = route_ == Route::pieces ? work_ : Piece().path;
     auto part = [&](const ParameterRangeSet& intervals) {
         return route_ == Route::pieces ? chorded_.JoinSubPaths(intervals, subPathTolerance)

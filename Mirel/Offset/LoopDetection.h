@@ -119,10 +119,12 @@ public:
     // The path with every loop of at most the size cut out; each loop cut
     // out is appended to removed when it is given. A loop whose end lies in
     // a loop already cut out is skipped. An empty path at the start point
-    // when nothing is left.
+    // when nothing is left. Without a loop of at most the size, the analysed
+    // path as it is (closed by its line back to the start where that was
+    // added).
     virtual Path RemoveLoops(double size, std::vector<Path>* removed = nullptr) const&;
     // The same from an analysis that is not needed any more: a path without
-    // loops is handed over instead of copied.
+    // a loop to cut out is handed over instead of copied.
     Path RemoveLoops(double size, std::vector<Path>* removed = nullptr) &&;
 
     // True when the path is degenerate, or when its largest loop is larger
@@ -164,6 +166,9 @@ private:
         clear
     };
 
+    // Whether RemoveLoops (size) leaves the path as it is: no loop of at
+    // most the size.
+    bool CutsNothing(double size) const;
     // The analysis of work_ (closed_ set) behind both constructors.
     void Analyse(const LinearizeOptions& options, bool wholeLinearisation);
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;

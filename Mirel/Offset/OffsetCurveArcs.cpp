@@ -41,11 +41,14 @@ AbsCurveVar OffsetCircle(const Circle& circle, double d, const OffsetTolerance& 
 {
     const Point<double, 0u>& centre = circle.Center();
     const Point<double, 0u>& p = circle.StartPoint();
-    // The counter-clockwise tangent, whatever the direction.
-    const Point<double, 0u> tangent = circle.DerivativeAt(circle.StartParameter());
+    // To the right of a counter-clockwise circle lies the outside: p moves
+    // along its radius, outwards by d, or inwards when clockwise.
+    const Point<double, 0u> radial = p - centre;
+    const double r = Length(radial);
+    if (r == 0.0)
+        throw SizeZeroError();
     const bool clockwise = circle.Orientation() != Direction::Positive;
-    const Point<double, 0u> q = MovedRight(p, clockwise ? -tangent : tangent, d);
-    const double r = centre.DistanceTo(p);
+    const Point<double, 0u> q = p + radial * ((clockwise ? -d : d) / r);
 
     if ((clockwise && d > r) || (!clockwise && d < 0.0 && std::fabs(d) > r))
         return SinglePoint(q); // collapsed past the centre

@@ -3,6 +3,7 @@
 #include "Curves/Arc.h"
 #include "Offset/CornerJoin.h"
 #include "Offset/OffsetCurve.h"
+#include "Offset/OffsetCurveArcs.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -32,8 +33,8 @@ Path DegenerateCircle(const Point<double, 0u>& p, double d, bool clockwise)
 
 // Whether the first piece of the path alone is clearly longer than the
 // length (above 0): a straight piece or an arc whose ends lie more than
-// twice the length apart in x or y, which no rounding of its measure brings
-// down to the length. Spares the measure of an arc's radius; an arc of a
+// twice the length apart in x or y, or a whole circle of a radius above
+// the length, which no rounding of its measure brings down to the length. Spares the measure of an arc's radius; an arc of a
 // whole turn or more is left to the measure, which refuses it.
 bool FirstPieceClearlyLonger(const Path& path, double length)
 {
@@ -45,6 +46,9 @@ bool FirstPieceClearlyLonger(const Path& path, double length)
         end = run->points.empty() ? nullptr : &run->points.front();
     else if (const auto* arc = std::get_if<Path::SeqArc>(&first); arc && std::fabs(arc->sweep) < 2.0 * std::numbers::pi)
         end = &arc->end;
+    else if (const auto* circle = std::get_if<Path::SeqCircle>(&first))
+        // A whole circle is 2 pi times as long as its radius.
+        return circle->centre.DistanceTo(circle->point) > length;
     if (!end)
         return false;
     const Point<double, 0u>& start = path.Start();
@@ -70,6 +74,8 @@ Path OffsetContour(Path& path, double d, const OffsetTolerance& tolerance)
         path.LineTo(start);
     Path result = OffsetPathOf(path, d, tolerance);
     JoinAtCorner(result, result.EndPoint(), result.Start(), start, d >= 0.0, tolerance);
+    // Where the join was left out, the contour starts where it ends.
+    result.SetStart(result.EndPoint());
     return result;
 }
 
@@ -142,6 +148,19 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 else
                     piece.AppendArc(Path::SeqArc(offset.end, arc->sweep));
                 add(std::move(piece), start);
+            } else if (const auto* circle = std::get_if<Path::SeqCircle>(&segment)) {
+                // A whole circle stays one, round the same centre, unless it
+                // collapses.
+                start = circle->point;
+                const AbsCurveVar offset =
+                    OffsetCircle(Circle(circle->centre, circle->point, circle->direction), d, tolerance);
+                if (const auto* grown = std::get_if<Circle>(&static_cast<const AbsCurveAlternatives&>(offset))) {
+                    Path piece(grown->StartPoint());
+                    piece.AppendAsIs(Path::SeqCircle(grown->Center(), grown->StartPoint(), grown->Orientation()));
+                    add(std::move(piece), start);
+                } else {
+                    add(Path(offset), start);
+                }
             } else {
                 const AbsCurveVar curve = Path::CurveOf(segment, start);
                 start = curve.Curve().EndPoint();

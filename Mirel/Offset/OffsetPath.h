@@ -21,7 +21,9 @@ inline constexpr OffsetTolerance PathByDistanceTolerance{0.001, 0.01};
 //            half circle back round the start;
 //   Contour  the path as a closed contour: when its end lies more than 1e-8
 //            from its start, a closing line is appended to the caller's
-//            path itself; then offset and joined back round the start point.
+//            path itself; then offset and joined back round the start point
+//            (ends closer than 1e-9 are not joined: the offset then starts
+//            where it ends).
 // A path shorter than the length tolerance gives, for Outline and Contour,
 // the circle of radius |d| about its start point, starting at start + (0, d)
 // (clockwise for Contour with d < 0).

@@ -94,7 +94,7 @@ TEST(LoopShortcutsTest, NoLoopIsToldOnlyWhereNoneCanExist)
         {"two half circles shrunk nearly to their centre", TwoHalfCircles(), -39.9, false, told, true},
         {"a circle twice round as four half circles, grown: they lie on top of each other",
          FromBulges({{-40, 0, 1}, {40, 0, 1}, {-40, 0, 1}, {40, 0, 1}}), 1, false, alongCircles, false},
-        {"rounded rectangle grown: its joints leave loops of a rounding's size", rounded, 2, false, told, false},
+        {"rounded rectangle grown: its pieces meet at their ends without a joint", rounded, 2, true, told, true},
         {"rounded rectangle shrunk beyond its radius", rounded, -6, false, told, false},
         {"notch grown by less than half its width", Notched(false), 0.5, false, told, false},
         {"notch grown by more than half its width", Notched(false), 1.5, false, told, false},
