@@ -8,6 +8,12 @@
 // program's time over the ordering program's (ratio) and over the bare
 // frame's (ratio_to_bare). Needs a display (make bench under Xvfb, or a
 // desktop).
+//
+// BM_StartToMainWindow starts each program alone on the display, as on one
+// just started (Xvfb resets itself when its last program ends, and GTK then
+// chooses its visuals anew, through the OpenGL driver unless told not to);
+// BM_StartToMainWindowBesideARunningProgram keeps another program open
+// meanwhile, as on a desktop, whose display keeps the visuals GTK chose.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +21,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -44,13 +52,10 @@ private:
     fs::path path_;
 };
 
-// Starts the program with the home, waits until the socket of its service
-// exists, ends it; the seconds from the start to the socket, or a negative
-// value when it did not come within a minute.
-double TimeToService(const std::string& program, const Home& home, const std::string& service)
+// Starts the program with the home, its output to /dev/null; the process's
+// id, 0 when it could not be started.
+pid_t Start(const std::string& program, const Home& home)
 {
-    const fs::path socket = home.Path() / ".Platewright" / service;
-    fs::remove(socket);
     std::vector<std::string> entries;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
@@ -73,12 +78,24 @@ double TimeToService(const std::string& program, const Home& home, const std::st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
+    return spawned == 0 ? pid : 0;
+}
+
+// Starts the program with the home and waits until the socket of its service
+// exists; the process's id and the seconds from the start to the socket, or
+// a negative value when it did not come within a minute (the process then
+// ended).
+std::pair<pid_t, double> StartUntilServed(const std::string& program, const Home& home, const std::string& service)
+{
+    const fs::path socket = home.Path() / ".Platewright" / service;
+    fs::remove(socket);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = Start(program, home);
+    if (pid == 0)
+        return {0, -1};
     double seconds = -1;
     while (std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
         if (fs::exists(socket)) {
@@ -86,20 +103,51 @@ double TimeToService(const std::string& program, const Home& home, const std::st
             break;
         }
         if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return -1;
+            return {0, -1};
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    if (seconds < 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return {0, -1};
+    }
+    return {pid, seconds};
+}
+
+// Starts the program with the home, waits until the socket of its service
+// exists, ends it; the seconds from the start to the socket, or a negative
+// value when it did not come within a minute.
+double TimeToService(const std::string& program, const Home& home, const std::string& service)
+{
+    const auto [pid, seconds] = StartUntilServed(program, home, service);
+    if (pid != 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
     return seconds;
 }
 
-void BM_StartToMainWindow(benchmark::State& state)
-{
-    if (std::getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("needs a display");
-        return;
+// A bare program kept open on the display while it lives.
+class RunningProgram {
+public:
+    RunningProgram() : home_("beside"), pid_(StartUntilServed(PW_BARE_FRAME_PROGRAM, home_, "BareFrame.ipc").first) {}
+    ~RunningProgram()
+    {
+        if (pid_ != 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
     }
+    bool Running() const { return pid_ != 0; }
+
+private:
+    Home home_;
+    pid_t pid_;
+};
+
+// The rounds of the three starts, with the homes made by a first start each.
+void TimeTheStarts(benchmark::State& state)
+{
     const Home designHome("design");
     const Home orderHome("order");
     const Home bareHome("bare");
@@ -129,6 +177,30 @@ void BM_StartToMainWindow(benchmark::State& state)
     state.counters["ratio"] = design / order;
     state.counters["ratio_to_bare"] = design / bare;
 }
+
+void BM_StartToMainWindow(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs a display");
+        return;
+    }
+    TimeTheStarts(state);
+}
 BENCHMARK(BM_StartToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StartToMainWindowBesideARunningProgram(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs a display");
+        return;
+    }
+    const RunningProgram beside;
+    if (!beside.Running()) {
+        state.SkipWithError("the program beside did not show its main window");
+        return;
+    }
+    TimeTheStarts(state);
+}
+BENCHMARK(BM_StartToMainWindowBesideARunningProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

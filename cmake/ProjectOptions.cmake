@@ -134,3 +134,37 @@ function(pw_mirel_folder folder)
     set_property(GLOBAL APPEND PROPERTY PW_MIREL_FOLDERS ${target})
   endif()
 endfunction()
+
+# pw_resolve_first(<program> <library>...): the program loads the named
+# libraries (plain names, "TKernel", "wx_baseu-3.2") first, in that order,
+# whether it needs them itself or only through others. The dynamic loader
+# looks up every symbol a library refers to in the program's libraries in
+# their load order and stops at the first that defines it: the design
+# program loads some 180 libraries, and its start spent some 130 ms there,
+# most of it passing over libraries to reach the few dozen in which most
+# symbols are found. Every symbol is still found in the library that defines
+# it; only of the C++ definitions that several libraries each carry (the
+# same template instances, inline functions and type information) another
+# of the equal copies may be taken. Libraries that are not installed for
+# linking are left out, and so is the whole in the sanitized and fuzz
+# builds, whose runtimes must be loaded first.
+function(pw_resolve_first program)
+  if(PLATEWRIGHT_SANITIZE OR PLATEWRIGHT_FUZZ)
+    return()
+  endif()
+  set(inputs)
+  foreach(name IN LISTS ARGN)
+    if(name MATCHES "^(stdc\\+\\+|gcc_s|m)$")
+      # The toolchain's own, which the compiler driver finds.
+      list(APPEND inputs "-l${name}")
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "PW_RESOLVE_FIRST_${name}" variable)
+    find_library(${variable} NAMES ${name})
+    mark_as_advanced(${variable})
+    if(${variable})
+      list(APPEND inputs "${${variable}}")
+    endif()
+  endforeach()
+  target_link_options(${program} PRIVATE "LINKER:--push-state,--no-as-needed" ${inputs} "LINKER:--pop-state")
+endfunction()

@@ -2,17 +2,17 @@
 // object, whose start-up opens the main window; "--mcp-stdio" runs the tool
 // server's stdio entry instead, without the toolkit.
 #include "App/McpStdioStart.h"
+#include "App/ToolkitEnvironment.h"
 #include "App/platewright.h"
-
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     if (IsMcpStdioStart(argc, argv))
         return RunMcpStdioStart(argc, argv);
     // OpenCASCADE draws the 3D views into X11 windows only: GTK uses its X11
-    // backend (through XWayland on a Wayland desktop) unless told otherwise.
-    setenv("GDK_BACKEND", "x11", 0);
+    // backend (through XWayland on a Wayland desktop) unless told otherwise,
+    // and leaves OpenGL to the 3D views.
+    PrepareToolkitEnvironment();
     wxApp::SetInstance(new PlatewrightApp);
     return wxEntry(argc, argv);
 }

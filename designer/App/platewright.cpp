@@ -6,6 +6,7 @@
 #include "MainWin/MainWin.h"
 #include "Price/PriceFrame.h"
 #include "App/StartOptions.h"
+#include "App/ToolkitEnvironment.h"
 #include "View3D/StepExports.h"
 #include "dlgOther/Common/ProgramVersion.h"
 
@@ -197,6 +198,13 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     mainFrame_->RunPendingScripts();
     mainFrame_->OfferWebshopMode();
     return true;
+}
+
+bool PlatewrightApp::Initialize(int& argc, wxChar** argv)
+{
+    const bool started = wxApp::Initialize(argc, argv);
+    RestoreToolkitEnvironment();
+    return started;
 }
 
 bool PlatewrightApp::OnInit()

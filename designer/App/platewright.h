@@ -23,6 +23,10 @@ public:
     PlatewrightApp();
     ~PlatewrightApp() override;
 
+    // The toolkit's own start, after which the programs started from here
+    // get the toolkit's environment as the user left it
+    // (RestoreToolkitEnvironment); false when the toolkit cannot start.
+    bool Initialize(int& argc, wxChar** argv) override;
     // The start-up with the process's arguments; an error that escapes it is
     // logged as its report and ends the program.
     bool OnInit() override;

@@ -1,7 +1,8 @@
 // The start-up, each in a process of its own with a home of its own: the
 // usage text of the program itself, a second instance that hands its
 // arguments to the first and ends without a window, a script engine that
-// cannot start because its start-up script is missing.
+// cannot start because its start-up script is missing, the program itself
+// up to its shown main window.
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
 #include "App/platewright.h"
@@ -11,16 +12,27 @@
 
 #include "ChildProcess.h"
 #include "LogRecorder.h"
+#include "ShownWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <wx/accel.h>
+#include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/evtloop.h>
@@ -161,6 +173,14 @@ void EnglishStart()
     Report("new", item->GetItemLabelText() + "|" + (accel ? accel->ToRawString() : wxString("none")));
     Report("title", TheMainFrame->GetTitle());
     Report("caption", TheMainFrame->GetAuiManager().GetPane("MeasureValues").caption);
+    std::vector<wxString> panes;
+    std::vector<wxString> toolbars;
+    const wxAuiPaneInfoArray& all = TheMainFrame->GetAuiManager().GetAllPanes();
+    for (size_t i = 0; i < all.GetCount(); ++i)
+        if (all[i].IsShown() && all[i].window != nullptr && all[i].window->IsShownOnScreen())
+            (all[i].IsToolbar() ? toolbars : panes).push_back(all[i].name);
+    Report("panes", Joined(panes));
+    Report("toolbars", Joined(toolbars));
 }
 const bool kEnglish = TestSupport::RegisterChild("DesignEnglishStart", EnglishStart);
 
@@ -243,6 +263,8 @@ TEST(StartUp, AnEnglishStartShowsTheWindowInEnglish)
     EXPECT_EQ(out["new"], "New|Ctrl+N");
     EXPECT_EQ(out["title"], "Platewright");
     EXPECT_EQ(out["caption"], "Measured values");
+    EXPECT_EQ(out["panes"], "Macros|Properties|aui_notebook");
+    EXPECT_EQ(out["toolbars"], "Toolbar|ToolbarScript|ToolbarSnap");
     // A first start asks the one-time web-shop question, in English too,
     // beside the window: nothing waits for its answer.
     EXPECT_EQ(out["questions"], "Default for your orders");
@@ -289,6 +311,80 @@ TEST(StartUp, TheProgramPrintsItsUsageInTheLocalesCharactersAndEnds)
             EXPECT_NE(result.output.find(adminLine), std::string::npos) << result.output;
         }
     }
+}
+
+// The program itself, started as from the desktop with a fresh home, until
+// it serves its messaging service, which it sets up once its main window is
+// shown; then ended.
+struct ShownProgram {
+    bool served = false;
+    std::vector<std::string> windows;
+    std::string libraries;
+};
+
+ShownProgram StartProgramUntilServed()
+{
+    const fs::path home = fs::temp_directory_path() / ("pw-start-home-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "config");
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e)
+        entries.emplace_back(*e);
+    for (const std::string& entry :
+         {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(), std::string("LANG=de_DE.UTF-8"),
+          std::string("LSAN_OPTIONS=suppressions=") + PW_LSAN_SUPPRESSIONS,
+          std::string("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"), std::string("GSETTINGS_BACKEND=memory"),
+          std::string("PLATEWRIGHT_MCP_PORT=0")}) {
+        const std::string key = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(entries, [&](const std::string& e) { return e.rfind(key, 0) == 0; });
+        entries.push_back(entry);
+    }
+    std::erase_if(entries, [](const std::string& e) { return e.rfind("GDK_GL=", 0) == 0; });
+    std::vector<char*> envp;
+    for (std::string& entry : entries)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = PW_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ShownProgram shown;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
+        const fs::path socket = home / ".Platewright/Platewright.ipc";
+        const auto start = std::chrono::steady_clock::now();
+        while (!fs::exists(socket) && waitpid(pid, nullptr, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::minutes(2))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        shown.served = fs::exists(socket);
+        if (shown.served) {
+            shown.windows = StartUpTest::ShownWindowTitles();
+            std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+            std::ostringstream text;
+            text << maps.rdbuf();
+            shown.libraries = text.str();
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    fs::remove_all(home);
+    return shown;
+}
+
+TEST(StartUp, TheProgramShowsItsMainWindowAndLeavesOpenGlToThe3DViews)
+{
+    // As on a display just started, where GTK would load the OpenGL driver
+    // to choose its visuals.
+    StartUpTest::ForgetCachedVisuals();
+    const ShownProgram shown = StartProgramUntilServed();
+    ASSERT_TRUE(shown.served);
+    EXPECT_NE(std::find(shown.windows.begin(), shown.windows.end(), "Platewright"), shown.windows.end())
+        << ::testing::PrintToString(shown.windows);
+    for (const char* driver : {"libGLX_mesa", "_dri.so"})
+        EXPECT_EQ(shown.libraries.find(driver), std::string::npos) << driver;
 }
 
 } // namespace
