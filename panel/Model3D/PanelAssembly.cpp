@@ -279,7 +279,7 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
                 continue;
             const TopoDS_Face face = TopoDS::Face(faceImage.main.facesByClass.at(faceClass).faces.front());
             const EdgeTreatmentRequest request = MakeEdgeTreatmentRequest(*edge, OuterWireEdges(face));
-            const TreatedShape treated = ApplyEdgeTreatment(solid, face, request, &faceImage);
+            const TreatedShape treated = ApplyRimTreatment(solid, face, request, &faceImage);
             solid = treated.shape;
             if (treated.extraFaces.empty())
                 faceImage.main.AddToClass(FaceClass::Plain, FacesNotInImage(faceImage, solid));
