@@ -290,33 +290,9 @@ bool LieInside(const TopoDS_Face& face, const std::vector<TopoDS_Shape>& wires)
     return distance.IsDone() && distance.Value() > 10 * Precision::Confusion();
 }
 
-// The faces in the order in which OpenCASCADE's fillet builders hand over
-// their shells: breadth first from the first face, each face's neighbours
-// by its edges in order. Empty when they do not all meet.
-std::vector<TopoDS_Shape> InShellOrder(const std::vector<TopoDS_Shape>& faces)
-{
-    BRep_Builder builder;
-    TopoDS_Compound all;
-    builder.MakeCompound(all);
-    for (const TopoDS_Shape& face : faces)
-        builder.Add(all, face);
-    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdge;
-    TopExp::MapShapesAndAncestors(all, TopAbs_EDGE, TopAbs_FACE, facesOfEdge);
-    std::vector<TopoDS_Shape> ordered{faces.front()};
-    TopTools_MapOfShape seen;
-    seen.Add(faces.front());
-    for (std::size_t at = 0; at < ordered.size(); ++at)
-        for (TopExp_Explorer edge(ordered[at], TopAbs_EDGE); edge.More(); edge.Next())
-            for (const TopoDS_Shape& next : facesOfEdge.FindFromKey(edge.Current()))
-                if (seen.Add(next))
-                    ordered.push_back(next);
-    if (ordered.size() != faces.size())
-        ordered.clear();
-    return ordered;
-}
-
 // The plain plate's treated solid with the holes put back, the image
-// carried from the holed solid's faces to the result's. None when the
+// carried from the holed solid's faces to the result's: the holes' faces,
+// then the treated faces in the treatment's order. None when the
 // treatment changed a face into other than one face or a hole does not lie
 // inside its treated face.
 template <class Maker>
@@ -372,16 +348,14 @@ std::optional<TopoDS_Shape> PutHolesBack(const HoledPlate& plate, Maker& maker, 
         history->Replace(stripped.face, holed);
         faces.push_back(holed);
     }
-    if (faces.empty())
-        return std::nullopt;
-    faces.insert(faces.end(), plate.walls.begin(), plate.walls.end());
-    const std::vector<TopoDS_Shape> ordered = InShellOrder(faces);
-    if (ordered.empty())
-        return std::nullopt;
-
+    // The holes' faces come first, so that the STEP writer meets their
+    // edges in them rather than in the plate's face of every hole, whose
+    // bounds it works out anew for each edge it meets there first.
     BRep_Builder builder;
     TopoDS_Shape shell = treatedShell.EmptyCopied();
-    for (const TopoDS_Shape& face : ordered)
+    for (const TopoDS_Shape& face : plate.walls)
+        builder.Add(shell, face);
+    for (const TopoDS_Shape& face : faces)
         builder.Add(shell, face);
     shell.Closed(treatedShell.Closed());
     TopoDS_Shape result = treated.EmptyCopied();
