@@ -21,6 +21,7 @@
 #include <ShapeBuild_ReShape.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeShape.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
@@ -126,10 +127,13 @@ TopoDS_Shape OnlyChild(const TopoDS_Shape& shape)
 // The face's copy holding its wires but those of the list.
 TopoDS_Face WithoutWires(const TopoDS_Face& face, const std::vector<TopoDS_Shape>& wires)
 {
+    TopTools_MapOfShape left;
+    for (const TopoDS_Shape& wire : wires)
+        left.Add(wire);
     BRep_Builder builder;
     TopoDS_Face copy = TopoDS::Face(face.EmptyCopied());
     for (TopoDS_Iterator wire(face); wire.More(); wire.Next())
-        if (std::none_of(wires.begin(), wires.end(), [&](const TopoDS_Shape& w) { return w.IsSame(wire.Value()); }))
+        if (!left.Contains(wire.Value()))
             builder.Add(copy, wire.Value());
     return copy;
 }
@@ -197,34 +201,42 @@ std::optional<HoledPlate> TakeApart(const TopoDS_Shape& solid, const TopoDS_Face
     bool apart = true;
     // Enters the face by the edge: a face of one wire becomes a hole's,
     // another gives up the wire of the edge.
+    // Per face that gives up wires: its wire of each edge, its outer wire
+    // and the wires it gave up, so that a face of many holes is searched
+    // once rather than once per hole.
+    struct Entered {
+        TopTools_DataMapOfShapeShape wireOfEdge;
+        TopoDS_Shape outer;
+        TopTools_MapOfShape taken;
+    };
+    std::vector<Entered> entered(1);
     const auto enter = [&](const TopoDS_Shape& next, const TopoDS_Shape& edge) {
         if (next.IsSame(held) || walls.Contains(next))
             return;
-        if (WireCount(next) == 1) {
-            walls.Add(next);
-            pending.push_back(next);
-            return;
-        }
-        for (TopoDS_Iterator wire(next); wire.More(); wire.Next()) {
-            bool holdsEdge = false;
-            for (TopExp_Explorer e(wire.Value(), TopAbs_EDGE); e.More() && !holdsEdge; e.Next())
-                holdsEdge = e.Current().IsSame(edge);
-            if (!holdsEdge)
-                continue;
-            int at = strippedFaces.FindIndex(next);
-            if (at == 0) {
-                if (BRepTools::OuterWire(TopoDS::Face(next)).IsSame(wire.Value())) {
-                    apart = false;
-                    return;
-                }
-                at = strippedFaces.Add(next);
-                plate.stripped.push_back({TopoDS::Face(next), {}, {}});
+        int at = strippedFaces.FindIndex(next);
+        if (at == 0) {
+            if (WireCount(next) == 1) {
+                walls.Add(next);
+                pending.push_back(next);
+                return;
             }
-            std::vector<TopoDS_Shape>& taken = plate.stripped[static_cast<std::size_t>(at - 1)].wires;
-            if (std::none_of(taken.begin(), taken.end(), [&](const TopoDS_Shape& w) { return w.IsSame(wire.Value()); }))
-                taken.push_back(wire.Value());
+            Entered record;
+            for (TopoDS_Iterator wire(next); wire.More(); wire.Next())
+                for (TopExp_Explorer e(wire.Value(), TopAbs_EDGE); e.More(); e.Next())
+                    record.wireOfEdge.Bind(e.Current(), wire.Value());
+            record.outer = BRepTools::OuterWire(TopoDS::Face(next));
+            at = strippedFaces.Add(next);
+            plate.stripped.push_back({TopoDS::Face(next), {}, {}});
+            entered.push_back(std::move(record));
+        }
+        Entered& record = entered[static_cast<std::size_t>(at - 1)];
+        const TopoDS_Shape* wire = record.wireOfEdge.Seek(edge);
+        if (wire == nullptr || wire->IsSame(record.outer)) {
+            apart = false;
             return;
         }
+        if (record.taken.Add(*wire))
+            plate.stripped[static_cast<std::size_t>(at - 1)].wires.push_back(*wire);
     };
     for (const TopoDS_Shape& wire : inner)
         for (TopExp_Explorer edge(wire, TopAbs_EDGE); edge.More(); edge.Next())
