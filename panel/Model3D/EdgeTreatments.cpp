@@ -155,11 +155,13 @@ TopoDS_Face WithWires(const TopoDS_Face& face, const std::vector<TopoDS_Shape>& 
 // several wires that they reach gives up the wire they reach it by. None
 // when the edges do not lie on one wire of the face, the face has no other
 // wire, a hole reaches the edges' wire or gives up another face's outer
-// wire, or the solid is not one shell.
-std::optional<HoledPlate> TakeApart(const TopoDS_Shape& solid, const TopoDS_Face& face,
+// wire, or the solid is not one shell (alone or as the one solid of a
+// compound, as a treatment hands it over).
+std::optional<HoledPlate> TakeApart(const TopoDS_Shape& shape, const TopoDS_Face& face,
                                     const std::list<TopoDS_Shape>& edges)
 {
-    if (solid.ShapeType() != TopAbs_SOLID)
+    const TopoDS_Shape solid = shape.ShapeType() == TopAbs_COMPOUND ? OnlyChild(shape) : shape;
+    if (solid.IsNull() || solid.ShapeType() != TopAbs_SOLID)
         return std::nullopt;
     const TopoDS_Shape shell = OnlyChild(solid);
     if (shell.IsNull() || shell.ShapeType() != TopAbs_SHELL)

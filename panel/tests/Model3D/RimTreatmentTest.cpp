@@ -204,6 +204,23 @@ Treated Treat(const TopoDS_Shape& plate, double height, int kind, double width, 
     return treated;
 }
 
+// The front chamfered, then the back of the result as the panel does it: the
+// back face taken from the image.
+template <class Treatment>
+Treated TreatBothRims(const TopoDS_Shape& plate, Treatment treatment)
+{
+    Treated treated = Treat(plate, 0, EdgeKind::Linear, 1000, std::numbers::pi / 4, treatment);
+    TopoDS_Shape solid = treated.shape.shape;
+    const TopoDS_Face back = TopoDS::Face(treated.image.facesByClass.at(FaceClass::BackPainting).faces.front());
+    EdgeTreatmentRequest request;
+    request.kind = EdgeKind::CounterSink;
+    request.width = 600;
+    request.value = std::numbers::pi / 3;
+    request.edges = OuterWireEdges(back);
+    treated.shape = treatment(solid, back, request, &treated.image);
+    return treated;
+}
+
 } // namespace
 
 TEST(RimTreatmentTest, GivesWhatTheTreatmentOfTheHoledPlateGives)
@@ -245,6 +262,14 @@ TEST(RimTreatmentTest, GivesWhatTheTreatmentOfTheHoledPlateGives)
         EXPECT_EQ(StepContent(solid), StepContent(old.shape.shape)) << c.name;
         EXPECT_EQ(Classes(fast.image), Classes(old.image)) << c.name;
     }
+
+    const TopoDS_Shape plate = Plate(true, apart);
+    const Treated old = TreatBothRims(plate, ApplyEdgeTreatment);
+    const Treated fast = TreatBothRims(plate, ApplyRimTreatment);
+    EXPECT_TRUE(Solids::Valid(fast.shape.shape));
+    EXPECT_NEAR(Solids::Volume(fast.shape.shape), Solids::Volume(old.shape.shape), 1e-9);
+    EXPECT_EQ(StepContent(fast.shape.shape), StepContent(old.shape.shape));
+    EXPECT_EQ(Classes(fast.image), Classes(old.image));
 }
 
 TEST(RimTreatmentTest, PlatesWithoutHolesStepsAndWideFilletsAreTreatedAsBefore)
@@ -272,10 +297,9 @@ TEST(RimTreatmentTest, PlatesWithoutHolesStepsAndWideFilletsAreTreatedAsBefore)
 
 TEST(RimTreatmentTest, AChamferedPanelTakesItsHolesAndThoseMeetingTheChamferAfterwards)
 {
-    // 0.5 mm at 45 degrees; the hole at (99.2, 40) cuts the chamfer and the
-    // wall, the one at (30, 1.9) reaches into the chamfer only.
-    MintingObject outline = PanelObjects::Outline(100, 50, 2000);
-    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, std::numbers::pi / 4);
+    // 0.5 mm at 45 degrees at the front, at the back too or a countersink of
+    // 0.3 mm at 60 degrees; the hole at (99.2, 40) cuts the chamfers and the
+    // wall, the one at (30, 1.9) reaches into the chamfers only.
     struct At {
         double x, y, radius;
     };
@@ -283,27 +307,44 @@ TEST(RimTreatmentTest, AChamferedPanelTakesItsHolesAndThoseMeetingTheChamferAfte
     std::list<MintingObject> elements;
     for (const At& hole : holes)
         elements.push_back(PanelObjects::Hole({hole.x, hole.y}, hole.radius));
-    PanelAssembly assembly;
-    assembly.Assemble(outline, {}, elements);
-    EXPECT_EQ(assembly.elementQueue.size(), 2u);
-    EXPECT_TRUE(assembly.CutNextBatch(-1));
-    EXPECT_EQ(assembly.uncutElements, 0u);
+    const EdgeKind chamfer = LinearEdge(0, EdgeContours::Outer, 500, 0, std::numbers::pi / 4);
+    struct Case {
+        const char* name;
+        EdgeKind back;
+    };
+    const Case cases[] = {
+        {"front", EdgeKind()},
+        {"front and back", chamfer},
+        {"front and countersunk back", CounterSinkEdge(0, EdgeContours::Outer, 300, 0, std::numbers::pi / 3)},
+    };
+    for (const Case& c : cases) {
+        MintingObject outline = PanelObjects::Outline(100, 50, 2000);
+        outline.drawInfo.shape.front = chamfer;
+        outline.drawInfo.shape.back = c.back;
+        PanelAssembly assembly;
+        assembly.Assemble(outline, {}, elements);
+        EXPECT_EQ(assembly.elementQueue.size(), 2u) << c.name;
+        EXPECT_TRUE(assembly.CutNextBatch(-1)) << c.name;
+        EXPECT_EQ(assembly.uncutElements, 0u) << c.name;
 
-    PanelAssembly plain;
-    plain.Assemble(outline, {}, {});
-    TopTools_ListOfShape arguments, tools;
-    arguments.Append(plain.solid);
-    for (const At& hole : holes)
-        tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(hole.x, hole.y, -3), gp::DZ()), hole.radius, 4).Shape());
-    BRepAlgoAPI_Cut cut;
-    cut.SetArguments(arguments);
-    cut.SetTools(tools);
-    cut.Build();
-    ASSERT_TRUE(cut.IsDone());
-    EXPECT_TRUE(Solids::Valid(assembly.solid));
-    EXPECT_NEAR(Solids::Volume(assembly.solid), Solids::Volume(cut.Shape()), 1e-6);
-    EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_FACE), Solids::Count(cut.Shape(), TopAbs_FACE));
-    EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_EDGE), Solids::Count(cut.Shape(), TopAbs_EDGE));
-    EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
-    EXPECT_EQ(assembly.faceImage.main.facesByClass.at(FaceClass::FrontPainting).faces.size(), 1u);
+        PanelAssembly plain;
+        plain.Assemble(outline, {}, {});
+        TopTools_ListOfShape arguments, tools;
+        arguments.Append(plain.solid);
+        for (const At& hole : holes)
+            tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(hole.x, hole.y, -3), gp::DZ()), hole.radius, 4).Shape());
+        BRepAlgoAPI_Cut cut;
+        cut.SetArguments(arguments);
+        cut.SetTools(tools);
+        cut.Build();
+        ASSERT_TRUE(cut.IsDone()) << c.name;
+        EXPECT_TRUE(Solids::Valid(assembly.solid)) << c.name;
+        EXPECT_NEAR(Solids::Volume(assembly.solid), Solids::Volume(cut.Shape()), 1e-6) << c.name;
+        EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_FACE), Solids::Count(cut.Shape(), TopAbs_FACE)) << c.name;
+        EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_EDGE), Solids::Count(cut.Shape(), TopAbs_EDGE)) << c.name;
+        EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty()) << c.name;
+        EXPECT_TRUE(assembly.faceImage.GetInvalidEdgeFaces().empty()) << c.name;
+        EXPECT_EQ(assembly.faceImage.main.facesByClass.at(FaceClass::FrontPainting).faces.size(), 1u) << c.name;
+        EXPECT_EQ(assembly.faceImage.main.facesByClass.at(FaceClass::BackPainting).faces.size(), 1u) << c.name;
+    }
 }
