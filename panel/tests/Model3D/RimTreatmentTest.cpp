@@ -24,10 +24,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <sstream>
@@ -332,7 +332,8 @@ TEST(RimTreatmentTest, AChamferedPanelTakesItsHolesAndThoseMeetingTheChamferAfte
         TopTools_ListOfShape arguments, tools;
         arguments.Append(plain.solid);
         for (const At& hole : holes)
-            tools.Append(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(hole.x, hole.y, -3), gp::DZ()), hole.radius, 4).Shape());
+            tools.Append(
+                BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(hole.x, hole.y, -3), gp::DZ()), hole.radius, 4).Shape());
         BRepAlgoAPI_Cut cut;
         cut.SetArguments(arguments);
         cut.SetTools(tools);
