@@ -71,12 +71,11 @@ TreatedShape ApplyEdgeTreatment(TopoDS_Shape& solid, const TopoDS_Face& face, co
 // other faces they end on getting their wires back. The solid and the
 // image come out as ApplyEdgeTreatment gives them, the holes' faces first
 // in the solid, at the cost of the few rim faces rather than of every
-// hole. Made
-// by ApplyEdgeTreatment instead when the face has no other wire, the edges
-// are not all on one wire of the face, a hole reaches that wire, the
-// solid is not one shell, the request holds a step or a fillet wider than
-// the edge, the treatment of the plain plate fails or a hole does not lie
-// inside its treated face.
+// hole. Made by ApplyEdgeTreatment instead when the face has no other
+// wire, the edges are not all on one wire of the face, a hole reaches
+// that wire, the solid is not one shell, the request holds a step or a
+// fillet wider than the edge, the treatment of the plain plate fails or a
+// hole does not lie inside its treated face.
 TreatedShape ApplyRimTreatment(TopoDS_Shape& solid, const TopoDS_Face& face, const EdgeTreatmentRequest& request,
                                ImagePtr image);
 
