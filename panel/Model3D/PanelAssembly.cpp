@@ -8,6 +8,7 @@
 #include "Model3D/FaceImprinting.h"
 #include "Model3D/MachiningBodies.h"
 #include "Model3D/PlacementTransforms.h"
+#include "Model3D/RimTreatment.h"
 #include "Model3D/ShapeQueries.h"
 #include "Model3D/ShapeRepair.h"
 #include "Model3D/SurfaceWires.h"

@@ -3,6 +3,7 @@
 // file, the same face classes; holes that reach into the treatment are
 // left to it.
 #include "Model3D/EdgeTreatments.h"
+#include "Model3D/RimTreatment.h"
 #include "Model3D/PanelAssembly.h"
 #include "Model3D/ShapeQueries.h"
 
