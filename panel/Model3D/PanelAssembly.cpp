@@ -8,6 +8,7 @@
 #include "Model3D/FaceImprinting.h"
 #include "Model3D/MachiningBodies.h"
 #include "Model3D/PlacementTransforms.h"
+#include "Model3D/RimTreatment.h"
 #include "Model3D/ShapeQueries.h"
 #include "Model3D/ShapeRepair.h"
 #include "Model3D/SurfaceWires.h"
@@ -279,7 +280,7 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
                 continue;
             const TopoDS_Face face = TopoDS::Face(faceImage.main.facesByClass.at(faceClass).faces.front());
             const EdgeTreatmentRequest request = MakeEdgeTreatmentRequest(*edge, OuterWireEdges(face));
-            const TreatedShape treated = ApplyEdgeTreatment(solid, face, request, &faceImage);
+            const TreatedShape treated = ApplyRimTreatment(solid, face, request, &faceImage);
             solid = treated.shape;
             if (treated.extraFaces.empty())
                 faceImage.main.AddToClass(FaceClass::Plain, FacesNotInImage(faceImage, solid));
