@@ -23,6 +23,7 @@
 #include <STEPControl_Writer.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -196,11 +197,14 @@ TEST(ElementQueueTest, ElementsQueuedTogetherGetTheCuttersAndHintsOfElementsQueu
 {
     MintingObject help = Pocket({50, 25}, 4, 4, 1, 500);
     help.drawInfo.displayFlags.bits = DisplayFlagBits::HelpElement;
+    MintingObject chamfered = Pocket({45, 12}, 9, 5, 1, 1100);
+    chamfered.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 300, 0, M_PI / 4);
     const std::list<MintingObject> elements{Object(Solids::CirclePath({0, 0}, 2), 500, {12, 37}),
                                             help,
                                             Pocket({30, 15}, 20, 10, 2, 0),
                                             RearPocket({75, 12}, 12, 6, 700),
                                             IslandPocket({60, 35}, 900),
+                                            chamfered,
                                             Object(Solids::CirclePath({0, 0}, 1.25), -1, {88, 44})};
     PanelAssembly together, oneByOne;
     together.Assemble(Outline(100, 50, 2000), Styles(), {});
@@ -211,7 +215,7 @@ TEST(ElementQueueTest, ElementsQueuedTogetherGetTheCuttersAndHintsOfElementsQueu
 
     EXPECT_EQ(together.hints, oneByOne.hints);
     EXPECT_EQ(together.hints.count(AssemblyHints::PlaneFailed), 1u);
-    ASSERT_EQ(together.elementQueue.size(), 5u);
+    ASSERT_EQ(together.elementQueue.size(), 6u);
     ASSERT_EQ(together.elementQueue.size(), oneByOne.elementQueue.size());
     auto expected = oneByOne.elementQueue.begin();
     for (const QueuedElement& entry : together.elementQueue) {
@@ -229,4 +233,18 @@ TEST(ElementQueueTest, ElementsQueuedTogetherGetTheCuttersAndHintsOfElementsQueu
         EXPECT_TRUE(SameTransform(a.transform2, b.transform2));
         EXPECT_TRUE(SameTransform(a.transform3, b.transform3));
     }
+}
+
+TEST(ElementQueueTest, AFailingElementLeavesThoseBeforeItQueuedAndPassesItsFailure)
+{
+    // The second element's surface is empty: its plane-face hint is raised
+    // and its cutter cannot be made.
+    MintingObject empty = Pocket({40, 25}, 4, 4, 1, -3);
+    empty.drawInfo.shape.surfaces = {Halvorn::BoundedSurface()};
+    const std::list<MintingObject> elements{Pocket({20, 25}, 10, 10, 1, 1000), empty, Pocket({70, 25}, 6, 8, 1, 800)};
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), {});
+    EXPECT_ANY_THROW(assembly.QueueElements(elements));
+    EXPECT_EQ(assembly.elementQueue.size(), 1u);
+    EXPECT_EQ(assembly.hints.count(AssemblyHints::PlaneFailed), 1u);
 }
