@@ -66,11 +66,14 @@ public:
     void QueueElements(const std::list<MintingObject>& elements);
     // Cuts the next batch from the solid in one Boolean cut: every entry for
     // a negative budget, none for 0, else entries until their build times
-    // reach the budget. When that cut fails, solid and images are restored
-    // and the batch's entries are cut one by one; an entry that still fails
-    // is dropped and counted in uncutElements. True when the queue is empty
-    // afterwards, and at once when no panel was assembled or there is no
-    // solid.
+    // reach the budget. The first batch of a plate is cut in place, every
+    // later one leaves the solid it starts from untouched. When that cut
+    // fails, solid and images are restored (after a failed first batch the
+    // solid may keep edge tolerances the attempt raised) and the batch's
+    // entries are cut one by one, each leaving its solid untouched; an entry
+    // that still fails is dropped and counted in uncutElements. True when
+    // the queue is empty afterwards, and at once when no panel was assembled
+    // or there is no solid.
     bool CutNextBatch(std::int32_t budget);
 
     // The hints raised, with 10010 when a face carries the invalid-edge

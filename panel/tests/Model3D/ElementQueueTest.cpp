@@ -16,12 +16,12 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <STEPControl_Writer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Trsf.hxx>
-#include <STEPControl_Writer.hxx>
-#include <TopoDS_Compound.hxx>
 
 #include <cmath>
 #include <filesystem>
@@ -103,8 +103,9 @@ MintingObject RearPocket(const Pt& at, double w, double h, std::int32_t depth)
 MintingObject IslandPocket(const Pt& at, std::int32_t depth)
 {
     MintingObject pocket = Object(Solids::RectPath(-6, -4, 6, 4), depth, at);
-    pocket.drawInfo.shape.surfaces = {Halvorn::CompositeSurface(Halvorn::BoundedSurface(Solids::RectPath(-6, -4, 6, 4)),
-                                                                {Halvorn::BoundedSurface(Solids::RectPath(-2, -1, 3, 2))})};
+    pocket.drawInfo.shape.surfaces = {
+        Halvorn::CompositeSurface(Halvorn::BoundedSurface(Solids::RectPath(-6, -4, 6, 4)),
+                                  {Halvorn::BoundedSurface(Solids::RectPath(-2, -1, 3, 2))})};
     return pocket;
 }
 
@@ -172,10 +173,9 @@ TEST(ElementQueueTest, ALaterBatchLeavesTheSolidOfTheEarlierOneUntouched)
 {
     // Cut after a pocket: a pocket touching it, a deeper hole across its
     // wall, a hole through its floor at a corner, a deeper pocket 0.1 µm beside it.
-    const MintingObject laterCutters[] = {Pocket({29, 25}, 8, 6, 1, 1500),
-                                          Object(Solids::CirclePath({0, 0}, 2), 1500, {25, 26}),
-                                          Object(Solids::CirclePath({0, 0}, 1.5), 1800, {16, 21}),
-                                          Pocket({20.0000001, 25.3}, 10, 9, 1, 1300)};
+    const MintingObject laterCutters[] = {
+        Pocket({29, 25}, 8, 6, 1, 1500), Object(Solids::CirclePath({0, 0}, 2), 1500, {25, 26}),
+        Object(Solids::CirclePath({0, 0}, 1.5), 1800, {16, 21}), Pocket({20.0000001, 25.3}, 10, 9, 1, 1300)};
     for (const MintingObject& later : laterCutters) {
         PanelAssembly assembly;
         assembly.Assemble(Outline(100, 50, 2000), Styles(), {Pocket({20, 25}, 10, 10, 1, 1000), later});
