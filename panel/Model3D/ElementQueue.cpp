@@ -21,35 +21,92 @@
 
 namespace Halvorn::PWCore {
 
-void PanelAssembly::QueueElement(const MintingObject& element)
-{
-    if (IsHelpElement(element) || thickness == 0)
-        return;
-    const auto start = std::chrono::steady_clock::now();
-    const ElementShape& shape = element.drawInfo.shape;
-    const ShapeScene* scene = SymbolSceneOf(element);
-    if (shape.surfaces.empty() && !scene)
-        return;
+namespace {
 
-    Image image;
-    if (!shape.surfaces.empty()) {
-        if (shape.depth == 0 || (shape.depth < 0 && shape.depth != -1))
-            hints.insert(AssemblyHints::PlaneFailed);
-        image = MakeElementBody(thickness, element);
-    }
-    SetPlacement(image, PlacementOf(element, ReverseSideOffset(thickness, element.drawInfo.displayFlags.side)));
-    if (!shape.surfaces.empty())
-        ApplyElementStyle(image, element);
-    if (scene) {
-        image.extraScene = *scene;
-        image.symbolScene = ShapeScene::Placed(*scene, image.transform3, image.transform1, image.transform2);
-    }
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    elementQueue.push_back({static_cast<std::int32_t>(elapsed.count()), std::move(image)});
+using Clock = std::chrono::steady_clock;
+
+std::int64_t Microseconds(Clock::duration duration)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
 }
 
-void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries)
+// An element on its way into the queue.
+struct Preparation {
+    const MintingObject* element = nullptr;
+    ElementWires wires;
+    Image image;
+    std::int64_t microseconds = 0;
+    std::exception_ptr failure;
+};
+
+} // namespace
+
+void PanelAssembly::QueueElement(const MintingObject& element)
+{
+    QueueElements({element});
+}
+
+void PanelAssembly::QueueElements(const std::list<MintingObject>& elements)
+{
+    // The wires one element after the other, the cutters from them side by
+    // side (they share no shapes), the rest in the elements' order; a failure
+    // passes where its element's turn comes, the elements before it queued.
+    std::vector<Preparation> preparations;
+    for (const MintingObject& element : elements) {
+        if (IsHelpElement(element) || thickness == 0)
+            continue;
+        if (element.drawInfo.shape.surfaces.empty() && !SymbolSceneOf(element))
+            continue;
+        Preparation& preparation = preparations.emplace_back();
+        preparation.element = &element;
+        if (element.drawInfo.shape.surfaces.empty())
+            continue;
+        const auto start = Clock::now();
+        try {
+            preparation.wires = MakeElementWires(thickness, element);
+        } catch (...) {
+            preparation.failure = std::current_exception();
+        }
+        preparation.microseconds = Microseconds(Clock::now() - start);
+        if (preparation.failure)
+            break;
+    }
+    OSD_Parallel::For(0, static_cast<int>(preparations.size()), [&](int index) {
+        Preparation& preparation = preparations[static_cast<std::size_t>(index)];
+        if (preparation.failure || preparation.element->drawInfo.shape.surfaces.empty())
+            return;
+        const auto start = Clock::now();
+        try {
+            preparation.image = MakeElementBody(thickness, *preparation.element, preparation.wires);
+        } catch (...) {
+            preparation.failure = std::current_exception();
+        }
+        preparation.microseconds += Microseconds(Clock::now() - start);
+    });
+
+    for (Preparation& preparation : preparations) {
+        const auto start = Clock::now();
+        const MintingObject& element = *preparation.element;
+        const ElementShape& shape = element.drawInfo.shape;
+        const ShapeScene* scene = SymbolSceneOf(element);
+        if (!shape.surfaces.empty() && (shape.depth == 0 || (shape.depth < 0 && shape.depth != -1)))
+            hints.insert(AssemblyHints::PlaneFailed);
+        if (preparation.failure)
+            std::rethrow_exception(preparation.failure);
+        Image image = std::move(preparation.image);
+        SetPlacement(image, PlacementOf(element, ReverseSideOffset(thickness, element.drawInfo.displayFlags.side)));
+        if (!shape.surfaces.empty())
+            ApplyElementStyle(image, element);
+        if (scene) {
+            image.extraScene = *scene;
+            image.symbolScene = ShapeScene::Placed(*scene, image.transform3, image.transform1, image.transform2);
+        }
+        const std::int64_t microseconds = preparation.microseconds + Microseconds(Clock::now() - start);
+        elementQueue.push_back({static_cast<std::int32_t>(microseconds / 1000), std::move(image)});
+    }
+}
+
+void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries, bool inPlace)
 {
     TopoDS_Shape work = solid;
     std::list<Image> images;
@@ -95,12 +152,12 @@ void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries)
         cut.SetArguments(arguments);
         cut.SetTools(cutters);
         // The faces of the solid are shown while later batches are cut: the
-        // cut copies what it changes instead of changing them.
-        cut.SetNonDestructive(true);
-        // The same result on all cores, the tools sorted out by their
-        // oriented boxes.
-        cut.SetRunParallel(true);
-        cut.SetUseOBB(true);
+        // cut then copies what it changes instead of changing them.
+        cut.SetNonDestructive(!inPlace);
+        // On one core with axis-aligned boxes: the same solid and STEP file
+        // as on all cores with oriented boxes, and sooner, since OpenCASCADE's
+        // threads queue on one lock in its checks of edges on faces and the
+        // oriented boxes cost more than the pairs of shapes they rule out.
         cut.Build();
         if (!cut.IsDone() || cut.HasErrors())
             throw Halvorn::Error("The cut of the elements failed");
@@ -124,6 +181,7 @@ void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries)
             FixShape(work, &faceImage);
     }
     solid = work;
+    batchCut_ = true;
 }
 
 bool PanelAssembly::CutNextBatch(std::int32_t budget)
@@ -147,7 +205,9 @@ bool PanelAssembly::CutNextBatch(std::int32_t budget)
     const TopoDS_Shape solidBefore = solid;
     const StructuredImage imageBefore = faceImage;
     try {
-        CutEntries(batch);
+        // The first batch of a plate is cut before anything shows the
+        // plate, and in place: the same solid, without the copies.
+        CutEntries(batch, !batchCut_);
     } catch (...) {
         // The whole batch failed: each entry alone, so that one element
         // that cannot be cut leaves the others cut.
@@ -157,7 +217,7 @@ bool PanelAssembly::CutNextBatch(std::int32_t budget)
             const TopoDS_Shape entrySolid = solid;
             const StructuredImage entryImage = faceImage;
             try {
-                CutEntries({entry});
+                CutEntries({entry}, false);
             } catch (...) {
                 solid = entrySolid;
                 faceImage = entryImage;

@@ -151,21 +151,41 @@ Image MakeContourBody(const TopoDS_Wire& wire, double depth, const EdgeKind& fro
     return image;
 }
 
-Image MakeElementBody(double panelThickness, const MintingObject& element)
+namespace {
+
+double CutterDepth(double panelThickness, const ElementShape& shape)
+{
+    return shape.depth < 0 ? panelThickness : shape.depth / 1000.0;
+}
+
+} // namespace
+
+ElementWires MakeElementWires(double panelThickness, const MintingObject& element)
+{
+    const ElementShape& shape = element.drawInfo.shape;
+    ElementWires wires;
+    if (CutterDepth(panelThickness, shape) <= 0)
+        return wires;
+    const WireOrientation orientation = TreatsOuter(shape.front) || TreatsOuter(shape.back)
+                                            ? WireOrientations::CounterClockwise
+                                            : WireOrientations::Clockwise;
+    for (const Halvorn::SurfaceUnion& surface : shape.surfaces)
+        wires.push_back(MkWires(surface, orientation));
+    return wires;
+}
+
+Image MakeElementBody(double panelThickness, const MintingObject& element, const ElementWires& surfaceWires)
 {
     const ElementShape& shape = element.drawInfo.shape;
     const EdgeKind front = shape.front, back = shape.back;
-    const double depth = shape.depth < 0 ? panelThickness : shape.depth / 1000.0;
+    const double depth = CutterDepth(panelThickness, shape);
 
     Image image;
     BRep_Builder builder;
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
     if (depth > 0) {
-        const WireOrientation orientation =
-            TreatsOuter(front) || TreatsOuter(back) ? WireOrientations::CounterClockwise : WireOrientations::Clockwise;
-        for (const Halvorn::SurfaceUnion& surface : shape.surfaces) {
-            const std::list<TopoDS_Wire> wires = MkWires(surface, orientation);
+        for (const std::list<TopoDS_Wire>& wires : surfaceWires) {
             const Image outer = MakeContourBody(wires.front(), depth, front, back);
             MergeInto(image, outer);
             TopoDS_Shape body = outer.shape;
@@ -191,6 +211,11 @@ Image MakeElementBody(double panelThickness, const MintingObject& element)
     }
     image.shape = compound;
     return image;
+}
+
+Image MakeElementBody(double panelThickness, const MintingObject& element)
+{
+    return MakeElementBody(panelThickness, element, MakeElementWires(panelThickness, element));
 }
 
 TopoDS_Face MakeOrientedFace(const Halvorn::SurfaceUnion& surface, const gp_Dir& direction)

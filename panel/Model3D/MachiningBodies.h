@@ -15,6 +15,9 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Dir.hxx>
 
+#include <list>
+#include <vector>
+
 namespace Halvorn::PWCore {
 
 // The face extruded by depth (mm) downwards, the front edge treated at its
@@ -31,10 +34,19 @@ Image MakePrismBody(const TopoDS_Face& face, double depth, const EdgeKind& front
 // solid that fills the opening.
 Image MakeContourBody(const TopoDS_Wire& wire, double depth, const EdgeKind& front, const EdgeKind& back);
 
+// The wires of each of an element's surfaces, in the orientation its cutter
+// takes (counter-clockwise outer wires where an edge treatment applies to
+// them, else clockwise); none for an element of depth 0.
+using ElementWires = std::vector<std::list<TopoDS_Wire>>;
+ElementWires MakeElementWires(double panelThickness, const MintingObject& element);
+
 // The cutter of an element: a compound of one body per surface, its islands
 // cut out of it in one cut, through the panel's thickness (mm) for a
 // through element. An element of depth 0 gives an empty compound.
 Image MakeElementBody(double panelThickness, const MintingObject& element);
+// The same from the element's wires (MakeElementWires). It touches no
+// shape of another element's wires, so that cutters are made side by side.
+Image MakeElementBody(double panelThickness, const MintingObject& element, const ElementWires& wires);
 
 // The face of the surface's wires as drawn, made again from the reversed
 // wires where the normal of its surface points against the direction, its

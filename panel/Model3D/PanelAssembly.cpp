@@ -134,6 +134,7 @@ void PanelAssembly::StoreStyles(const MintingObject& outline, const PanelStyles&
     styleOnCutFaces = styles.styleOnCutFaces;
     thickness = outline.drawInfo.shape.depth / 1000.0;
     faceImage.elements.clear();
+    batchCut_ = false;
 }
 
 void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& styles, std::list<MintingObject> elements)
@@ -148,8 +149,7 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
             MkWires(Halvorn::TransformSurface(outline.drawInfo.deformation, surface), WireOrientations::Clockwise);
         if (wires.size() != 1) {
             AssemblePlain(outline, styles);
-            for (const MintingObject& element : elements)
-                QueueElement(element);
+            QueueElements(elements);
             return;
         }
         outlineBox = ContourBox(wires.front());
@@ -293,12 +293,10 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         ApplyPanelStyles();
     } catch (...) {
         AssemblePlain(outline, styles);
-        for (const MintingObject& element : acceptedElements)
-            QueueElement(element);
+        QueueElements(acceptedElements);
     }
 
-    for (const MintingObject& element : elements)
-        QueueElement(element);
+    QueueElements(elements);
 }
 
 void PanelAssembly::AssemblePlain(const MintingObject& outline, const PanelStyles& styles)

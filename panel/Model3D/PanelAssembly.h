@@ -60,13 +60,20 @@ public:
     // not queued; an element without surfaces only when it carries a 3D
     // symbol. A depth of 0, or negative other than -1, raises hint 10015.
     void QueueElement(const MintingObject& element);
+    // Queues the elements in list order as QueueElement does, their cutters
+    // made side by side. When an element fails, the elements before it are
+    // queued, its hint raised, and its failure passes.
+    void QueueElements(const std::list<MintingObject>& elements);
     // Cuts the next batch from the solid in one Boolean cut: every entry for
     // a negative budget, none for 0, else entries until their build times
-    // reach the budget. When that cut fails, solid and images are restored
-    // and the batch's entries are cut one by one; an entry that still fails
-    // is dropped and counted in uncutElements. True when the queue is empty
-    // afterwards, and at once when no panel was assembled or there is no
-    // solid.
+    // reach the budget. The first batch of a plate is cut in place, every
+    // later one leaves the solid it starts from untouched. When that cut
+    // fails, solid and images are restored (after a failed first batch the
+    // solid may keep edge tolerances the attempt raised) and the batch's
+    // entries are cut one by one, each leaving its solid untouched; an entry
+    // that still fails is dropped and counted in uncutElements. True when
+    // the queue is empty afterwards, and at once when no panel was assembled
+    // or there is no solid.
     bool CutNextBatch(std::int32_t budget);
 
     // The hints raised, with 10010 when a face carries the invalid-edge
@@ -106,7 +113,14 @@ public:
 
 private:
     void StoreStyles(const MintingObject& outline, const PanelStyles& styles);
-    void CutEntries(const std::list<QueuedElement>& entries);
+    // Cuts the entries from the solid; a cut in place may change the
+    // solid's edges and vertices (their tolerances, their curves on faces)
+    // instead of copying them.
+    void CutEntries(const std::list<QueuedElement>& entries, bool inPlace);
+
+    // Set once a batch was cut since the plate was made: the solid's faces
+    // may be shown from then on.
+    bool batchCut_ = false;
 };
 
 // One image per outline surface: the face towards -z extruded by the

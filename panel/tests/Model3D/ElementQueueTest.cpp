@@ -1,0 +1,250 @@
+// The element queue: cutters prepared together equal cutters prepared one by
+// one, and the first batch, cut in place on one core, gives the solid and
+// the STEP file of a copying cut on all cores.
+#include "Model3D/PanelAssembly.h"
+#include "Model3D/PlaneCurves.h"
+#include "Model3D/ShapeQueries.h"
+#include "Model3D/ShapeRepair.h"
+#include "Surfaces/CompositeSurface.h"
+
+#include "PanelObjects.h"
+#include "Solids.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_Tool.hxx>
+#include <STEPControl_Writer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+using namespace PanelObjects;
+
+namespace {
+
+const SurfaceLook Surface{0.3, 10, 20, 30, 255};
+const SurfaceLook Cut{0.5, 200, 200, 200, 255};
+
+PanelStyles Styles()
+{
+    return {Cut, Surface, false};
+}
+
+// The STEP file of the solid as the export writes it (in a compound, its
+// curves on planes stored), without the lines that name the time and the
+// writer's count of products made so far.
+std::string StepText(const TopoDS_Shape& solid)
+{
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    builder.Add(compound, solid);
+    StorePlaneCurves(compound);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pw-element-queue-test.stp";
+    STEPControl_Writer writer;
+    writer.Transfer(compound, STEPControl_AsIs, true);
+    writer.Write(file.string().c_str());
+    std::ifstream in(file);
+    std::ostringstream text;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("FILE_NAME(", 0) != 0 && line.find("Open CASCADE STEP translator") == std::string::npos)
+            text << line << '\n';
+    std::filesystem::remove(file);
+    return text.str();
+}
+
+// The queue's cutters placed and healed one by one and cut from the solid
+// in one copying Boolean on all cores with oriented boxes.
+TopoDS_Shape CopyingParallelCut(const PanelAssembly& assembly)
+{
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(assembly.solid);
+    for (const QueuedElement& entry : assembly.elementQueue) {
+        Image image = entry.image;
+        const TopoDS_Shape placed =
+            PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
+        for (TopExp_Explorer explorer(placed, TopAbs_SOLID); explorer.More(); explorer.Next())
+            tools.Append(explorer.Current());
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetNonDestructive(true);
+    cut.SetRunParallel(true);
+    cut.SetUseOBB(true);
+    cut.Build();
+    EXPECT_TRUE(cut.IsDone());
+    return cut.Shape();
+}
+
+MintingObject RearPocket(const Pt& at, double w, double h, std::int32_t depth)
+{
+    MintingObject pocket = Pocket(at, w, h, 1, depth);
+    pocket.drawInfo.displayFlags.side = 1;
+    return pocket;
+}
+
+// A pocket of the rectangle with a rectangular island, depth in micrometres.
+MintingObject IslandPocket(const Pt& at, std::int32_t depth)
+{
+    MintingObject pocket = Object(Solids::RectPath(-6, -4, 6, 4), depth, at);
+    pocket.drawInfo.shape.surfaces = {
+        Halvorn::CompositeSurface(Halvorn::BoundedSurface(Solids::RectPath(-6, -4, 6, 4)),
+                                  {Halvorn::BoundedSurface(Solids::RectPath(-2, -1, 3, 2))})};
+    return pocket;
+}
+
+bool SameTransform(const gp_Trsf& a, const gp_Trsf& b)
+{
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 4; ++column)
+            if (a.Value(row, column) != b.Value(row, column))
+                return false;
+    return true;
+}
+
+// Each edge's and vertex's tolerance and each edge's count of curve
+// representations, in the order of the shape's exploration.
+std::vector<double> EdgeAndVertexState(const TopoDS_Shape& shape)
+{
+    std::vector<double> state;
+    for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        state.push_back(BRep_Tool::Tolerance(edge));
+        state.push_back(static_cast<double>(Handle(BRep_TEdge)::DownCast(edge.TShape())->Curves().Size()));
+    }
+    for (TopExp_Explorer explorer(shape, TopAbs_VERTEX); explorer.More(); explorer.Next())
+        state.push_back(BRep_Tool::Tolerance(TopoDS::Vertex(explorer.Current())));
+    return state;
+}
+
+} // namespace
+
+TEST(ElementQueueTest, TheFirstBatchCutInPlaceOnOneCoreEqualsACopyingCutOnAllCores)
+{
+    struct Case {
+        const char* name;
+        std::list<MintingObject> elements;
+    };
+    const Case cases[] = {
+        {"a blind hole over the panel's edge", {Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25})}},
+        {"two blind pockets touching along a side",
+         {Pocket({30, 15}, 20, 10, 2, 1000), Pocket({50, 15}, 20, 10, 2, 1200)}},
+        {"a blind hole on a through hole and one beside it",
+         {Hole({70, 30}, 1.5), Object(Solids::CirclePath({0, 0}, 3), 800, {70, 30}),
+          Object(Solids::CirclePath({0, 0}, 2), 1500, {72.5, 31})}},
+        {"a rear-side pocket under a front pocket with an island",
+         {RearPocket({75, 12}, 12, 6, 700), IslandPocket({74, 13}, 900)}},
+    };
+    for (const Case& c : cases) {
+        PanelAssembly inPlace, copying;
+        inPlace.Assemble(Outline(100, 50, 2000), Styles(), c.elements);
+        copying.Assemble(Outline(100, 50, 2000), Styles(), c.elements);
+        ASSERT_FALSE(inPlace.elementQueue.empty()) << c.name;
+        const TopoDS_Shape expected = CopyingParallelCut(copying);
+
+        EXPECT_TRUE(inPlace.CutNextBatch(-1)) << c.name;
+        EXPECT_EQ(inPlace.uncutElements, 0u) << c.name;
+        EXPECT_NEAR(Solids::Volume(inPlace.solid), Solids::Volume(expected), 1e-9) << c.name;
+        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+            EXPECT_EQ(Solids::Count(inPlace.solid, kind), Solids::Count(expected, kind)) << c.name << " " << kind;
+        EXPECT_TRUE(Solids::Valid(inPlace.solid)) << c.name;
+        EXPECT_TRUE(FacesNotIn(inPlace.faceImage.GetFaces(), inPlace.solid).empty()) << c.name;
+        EXPECT_TRUE(StepText(inPlace.solid) == StepText(expected)) << c.name;
+    }
+}
+
+TEST(ElementQueueTest, ALaterBatchLeavesTheSolidOfTheEarlierOneUntouched)
+{
+    // Cut after a pocket: a pocket touching it, a deeper hole across its
+    // wall, a hole through its floor at a corner, a deeper pocket 0.1 µm beside it.
+    const MintingObject laterCutters[] = {
+        Pocket({29, 25}, 8, 6, 1, 1500), Object(Solids::CirclePath({0, 0}, 2), 1500, {25, 26}),
+        Object(Solids::CirclePath({0, 0}, 1.5), 1800, {16, 21}), Pocket({20.0000001, 25.3}, 10, 9, 1, 1300)};
+    for (const MintingObject& later : laterCutters) {
+        PanelAssembly assembly;
+        assembly.Assemble(Outline(100, 50, 2000), Styles(), {Pocket({20, 25}, 10, 10, 1, 1000), later});
+        ASSERT_EQ(assembly.elementQueue.size(), 2u);
+        assembly.elementQueue.front().buildTime = 500;
+        EXPECT_FALSE(assembly.CutNextBatch(200));
+        const TopoDS_Shape shown = assembly.solid;
+        const double volume = Solids::Volume(shown);
+        const std::vector<double> state = EdgeAndVertexState(shown);
+
+        EXPECT_TRUE(assembly.CutNextBatch(200));
+        EXPECT_EQ(EdgeAndVertexState(shown), state);
+        EXPECT_NEAR(Solids::Volume(shown), volume, 1e-9);
+        EXPECT_LT(Solids::Volume(assembly.solid), volume - 1e-3);
+    }
+}
+
+TEST(ElementQueueTest, ElementsQueuedTogetherGetTheCuttersAndHintsOfElementsQueuedOneByOne)
+{
+    MintingObject help = Pocket({50, 25}, 4, 4, 1, 500);
+    help.drawInfo.displayFlags.bits = DisplayFlagBits::HelpElement;
+    MintingObject chamfered = Pocket({45, 12}, 9, 5, 1, 1100);
+    chamfered.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 300, 0, M_PI / 4);
+    const std::list<MintingObject> elements{Object(Solids::CirclePath({0, 0}, 2), 500, {12, 37}),
+                                            help,
+                                            Pocket({30, 15}, 20, 10, 2, 0),
+                                            RearPocket({75, 12}, 12, 6, 700),
+                                            IslandPocket({60, 35}, 900),
+                                            chamfered,
+                                            Object(Solids::CirclePath({0, 0}, 1.25), -1, {88, 44})};
+    PanelAssembly together, oneByOne;
+    together.Assemble(Outline(100, 50, 2000), Styles(), {});
+    oneByOne.Assemble(Outline(100, 50, 2000), Styles(), {});
+    together.QueueElements(elements);
+    for (const MintingObject& element : elements)
+        oneByOne.QueueElement(element);
+
+    EXPECT_EQ(together.hints, oneByOne.hints);
+    EXPECT_EQ(together.hints.count(AssemblyHints::PlaneFailed), 1u);
+    ASSERT_EQ(together.elementQueue.size(), 6u);
+    ASSERT_EQ(together.elementQueue.size(), oneByOne.elementQueue.size());
+    auto expected = oneByOne.elementQueue.begin();
+    for (const QueuedElement& entry : together.elementQueue) {
+        const Image& a = entry.image;
+        const Image& b = (expected++)->image;
+        EXPECT_NEAR(Solids::Volume(a.shape), Solids::Volume(b.shape), 1e-9);
+        EXPECT_EQ(Solids::Count(a.shape, TopAbs_FACE), Solids::Count(b.shape, TopAbs_FACE));
+        EXPECT_EQ(a.GetFaces().size(), b.GetFaces().size());
+        for (const auto& [faceClass, faces] : b.facesByClass) {
+            ASSERT_TRUE(a.facesByClass.count(faceClass)) << faceClass;
+            EXPECT_EQ(a.facesByClass.at(faceClass).faces.size(), faces.faces.size()) << faceClass;
+            EXPECT_EQ(a.facesByClass.at(faceClass).look, faces.look) << faceClass;
+        }
+        EXPECT_TRUE(SameTransform(a.transform1, b.transform1));
+        EXPECT_TRUE(SameTransform(a.transform2, b.transform2));
+        EXPECT_TRUE(SameTransform(a.transform3, b.transform3));
+    }
+}
+
+TEST(ElementQueueTest, AFailingElementLeavesThoseBeforeItQueuedAndPassesItsFailure)
+{
+    // The second element's surface is empty: its plane-face hint is raised
+    // and its cutter cannot be made.
+    MintingObject empty = Pocket({40, 25}, 4, 4, 1, -3);
+    empty.drawInfo.shape.surfaces = {Halvorn::BoundedSurface()};
+    const std::list<MintingObject> elements{Pocket({20, 25}, 10, 10, 1, 1000), empty, Pocket({70, 25}, 6, 8, 1, 800)};
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), {});
+    EXPECT_ANY_THROW(assembly.QueueElements(elements));
+    EXPECT_EQ(assembly.elementQueue.size(), 1u);
+    EXPECT_EQ(assembly.hints.count(AssemblyHints::PlaneFailed), 1u);
+}
