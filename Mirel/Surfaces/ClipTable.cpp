@@ -172,6 +172,12 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
 }
 
 template <class X>
+typename ClipTable<X>::ScanNode& ClipTable<X>::NodeAt(double x)
+{
+    return scanNodes.lower_bound(x)->second;
+}
+
+template <class X>
 void ClipTable<X>::Queue(const EdgePtr& edge, double y)
 {
     this->localMinima.emplace(y, edge);
@@ -415,7 +421,8 @@ bool ClipTable<X>::ResortColumns()
     if (scanNodes.empty())
         return true;
     const double y = this->currentY;
-    ScanNodes rebuilt;
+    ScanNodes& rebuilt = rebuilt_;
+    rebuilt.clear();
     double lastX = HorizontalSlope, lastKey = HorizontalSlope;
     bool result = true;
     for (auto& [x, node] : scanNodes) {
@@ -466,7 +473,8 @@ bool ClipTable<X>::ResortColumns()
             }
         }
     }
-    scanNodes = std::move(rebuilt);
+    scanNodes.swap(rebuilt);
+    rebuilt.clear();
     return result;
 }
 
@@ -498,7 +506,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
     while (edge) {
         if (!edge->IsHorizontal()) {
             if (ScanNode* node = InsertActive(edge)) {
-                touched_.push_back(node);
+                touched_.push_back(node->x);
                 return report;
             }
             return true;
@@ -527,16 +535,26 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
     bool cont = true;
     // Tests the edge against the upward edges [first, last) in the given
     // direction while the continue flag stays set; true when it was merged.
+    // An active edge whose x range misses the new edge's is passed over as
+    // CheckIntersection would give up on it, without the call.
+    auto test = [&](ScanNode& node, const EdgePtr& active) {
+        const ClipEdge<X>& b = *active;
+        if (edge->MaxX() < b.MinX() || edge->MinX() > b.MaxX()) {
+            cont = edge->top.y > b.top.y;
+            return false;
+        }
+        return CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
+    };
     auto testForward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
         for (; it != node.upward.end() && cont; ++it)
-            if (CheckIntersection(edge, edge->bottom.x, it->second, node.x, cont, node))
+            if (test(node, it->second))
                 return true;
         return false;
     };
     auto testBackward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
         while (it != node.upward.begin() && cont) {
             --it;
-            if (CheckIntersection(edge, edge->bottom.x, it->second, node.x, cont, node))
+            if (test(node, it->second))
                 return true;
         }
         return false;
@@ -767,9 +785,11 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
         if (InsertBound(edge))
             changed = true;
     }
-    for (const ScanNode* node : touched_)
-        if (node->upward.size() != 1 || node->ending.size() != 1)
+    for (double x : touched_) {
+        const ScanNode& node = NodeAt(x);
+        if (node.upward.size() != 1 || node.ending.size() != 1)
             changed = true;
+    }
     if (changed) {
         ClassifyAndPair(tree);
         return;
@@ -777,9 +797,10 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
 
     // Nothing changed order or neighbours: boundaries continue through
     // vertices, and boundaries that end pair up.
-    for (ScanNode* node : touched_) {
-        ClipEdge<X>& up = *node->upward.begin()->second;
-        const ClipEdge<X>& down = *node->ending.begin()->second;
+    for (double x : touched_) {
+        ScanNode& node = NodeAt(x);
+        ClipEdge<X>& up = *node.upward.begin()->second;
+        const ClipEdge<X>& down = *node.ending.begin()->second;
         up.side = down.side;
         if (up.side == 1 || up.side == 2) {
             if (!down.polygon)

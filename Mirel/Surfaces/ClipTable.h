@@ -13,9 +13,9 @@
 #include "Geometry/Polyline.h"
 #include "Offset/EdgesTable.h"
 #include "Surfaces/ClipEdge.h"
+#include "Surfaces/ClipScanNodes.h"
 #include "Surfaces/ClipTree.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,7 +26,7 @@ class ClipTable : public EdgesTable<ClipEdge<X>> {
 public:
     using EdgePtr = typename ClipEdge<X>::Ptr;
     // Edges ordered by key; equal keys keep their order of entry.
-    using KeyedEdges = std::multimap<double, EdgePtr>;
+    using KeyedEdges = KeyedList<EdgePtr>;
 
     // The active edges through one x of the sweep line.
     struct ScanNode {
@@ -37,8 +37,16 @@ public:
         // The edges ending at the node, keyed by minus their slope: left to
         // right below the sweep line.
         KeyedEdges ending;
+
+        // Empties both lists for reuse.
+        void Clear()
+        {
+            upward.clear();
+            ending.clear();
+        }
     };
-    using ScanNodes = std::map<double, ScanNode>;
+    // The nodes by x, each x once.
+    using ScanNodes = ScanNodeList<ScanNode>;
     using ClipColumn = ScanNode;
 
     // An empty table; the rules and the operation are the codes of
@@ -100,7 +108,7 @@ public:
     void ClassifyAndPair(ClipTree<X>& tree);
 
     // The node at exactly x (made when missing) with the edge added to its
-    // ending or upward edges.
+    // ending or upward edges. Making a node moves the nodes right of it.
     static ScanNode& AddToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x, double key, bool ending);
     // Adds an ending edge to the rebuilt nodes in order: at (x, key) when it
     // lies right of (lastX, lastKey), else at (lastX, lastKey).
@@ -135,7 +143,12 @@ public:
 
 private:
     void AddPath(const X& path, bool closed, int operand, std::size_t index);
-    std::vector<ScanNode*> touched_;
+    // The node at exactly x, which must exist.
+    ScanNode& NodeAt(double x);
+    // The x of the nodes where a bound went on through a vertex this level.
+    std::vector<double> touched_;
+    // The storage of the next rebuild of the scan nodes.
+    ScanNodes rebuilt_;
     // Every edge cut from the input, kept until the table goes, so that the
     // predecessor links that tell neighbours apart never dangle.
     std::vector<EdgePtr> made_;
