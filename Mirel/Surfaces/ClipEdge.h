@@ -7,6 +7,8 @@
 #include "Offset/Edge.h"
 #include "Surfaces/ClipPoint.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,6 +31,9 @@ public:
         // sweep line; filled in by the classification.
         int winding = 0;
     };
+
+    // Most edges carry one input edge, a merged one two.
+    using Contributions = boost::container::small_vector<Contribution, 2>;
 
     ClipEdge() = default;
     ClipEdge(const ClipEdge&) = default;
@@ -61,7 +66,7 @@ public:
     ClipPoint<X> BottomPoint() const { return ClipPoint<X>(this->bottom, this->bottomInfo); }
     ClipPoint<X> TopPoint() const { return ClipPoint<X>(this->top, this->topInfo); }
 
-    std::vector<Contribution> contributions;
+    Contributions contributions;
     // 0: no boundary; 1: the left boundary of a result span; 2: the right.
     int side = 0;
     // The output polygon whose outline the edge traces; not owned.

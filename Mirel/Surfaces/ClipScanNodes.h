@@ -75,10 +75,7 @@ public:
     bool empty() const { return count_ == 0; }
 
     // The first node whose x is not below x; end() when none.
-    iterator lower_bound(double x)
-    {
-        return std::lower_bound(begin(), end(), x, [](const value_type& e, double k) { return e.first < k; });
-    }
+    iterator lower_bound(double x) { return begin() + static_cast<std::ptrdiff_t>(Place(x)); }
 
     // The node at exactly x and false when there is one; else a new empty
     // node there and true. Places (and references) of the nodes right of it
@@ -93,6 +90,7 @@ public:
             entries_[count_].first = x;
         else
             entries_.emplace_back(x, N{});
+        xs_.insert(xs_.begin() + place, x);
         ++count_;
         at = begin() + place;
         std::rotate(at, end() - 1, end());
@@ -105,17 +103,37 @@ public:
         for (std::size_t i = 0; i < count_; ++i)
             entries_[i].second.Clear();
         count_ = 0;
+        xs_.clear();
     }
 
     void swap(ScanNodeList& other)
     {
         entries_.swap(other.entries_);
+        xs_.swap(other.xs_);
         std::swap(count_, other.count_);
     }
 
 private:
+    // The number of nodes whose x is below x, by a binary search without
+    // branches on the comparisons.
+    std::size_t Place(double x) const
+    {
+        const double* base = xs_.data();
+        std::size_t n = xs_.size();
+        if (n == 0)
+            return 0;
+        while (n > 1) {
+            const std::size_t half = n / 2;
+            base = base[half - 1] < x ? base + half : base;
+            n -= half;
+        }
+        return static_cast<std::size_t>(base - xs_.data()) + (*base < x ? 1 : 0);
+    }
+
     // The nodes in order of x, then cleared ones kept for reuse.
     std::vector<value_type> entries_;
+    // The x of the nodes in use, for the searches.
+    std::vector<double> xs_;
     std::size_t count_ = 0;
 };
 

@@ -189,31 +189,32 @@ void ClipTable<X>::Queue(const EdgePtr& edge, double y)
 }
 
 template <class X>
-typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x,
+typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x,
                                                              double key, bool ending)
 {
     ScanNode& node = nodes.try_emplace(x).first->second;
     node.x = x;
-    (ending ? node.ending : node.upward).emplace(key, edge);
+    (ending ? node.ending : node.upward).emplace(key, std::move(edge));
     return node;
 }
 
 template <class X>
-void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
+void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX,
                                  double& lastKey)
 {
     if (x > lastX || (x == lastX && lastKey <= key)) {
         lastX = x;
         lastKey = key;
     }
-    AddToScanNode(nodes, edge, lastX, lastKey, true);
+    AddToScanNode(nodes, std::move(edge), lastX, lastKey, true);
 }
 
 template <class X>
 void ClipTable<X>::CutColumn(ScanNode& column)
 {
     const double y = this->currentY;
-    for (auto& [key, edge] : column.upward) {
+    for (auto it = column.upward.begin(); it != column.upward.end(); ++it) {
+        const EdgePtr& edge = it->second;
         if (!(edge->bottom.y < y))
             continue;
         const double slope = edge->slope;
@@ -437,7 +438,7 @@ bool ClipTable<X>::ResortColumns()
                 if (!last.upward.empty())
                     k = std::fmax(k, std::prev(last.upward.end())->first);
                 if (continues) {
-                    AddToScanNode(rebuilt, edge, e, k, false);
+                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
                     lastX = e;
                 }
                 continue;
@@ -450,24 +451,24 @@ bool ClipTable<X>::ResortColumns()
                 outOfOrder = true;
             }
             if (endsHere) {
-                AddEndingEdge(rebuilt, edge, e, k, lastX, lastKey);
+                AddEndingEdge(rebuilt, std::move(edge), e, k, lastX, lastKey);
             } else if (continues) {
                 if (!outOfOrder) {
-                    AddToScanNode(rebuilt, edge, e, k, false);
+                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
                     lastX = e;
                 } else {
                     lastX = std::fmax(lastX, e);
                     auto [lower, upper] = ClipEdge<X>::SplitInTwo(edge, {lastX, y});
                     upper->successor = edge->successor;
                     if (!upper->IsHorizontal()) {
-                        AddToScanNode(rebuilt, upper, lastX, k, false);
+                        AddToScanNode(rebuilt, std::move(upper), lastX, k, false);
                     } else {
                         upper->bottom.y = edge->top.y;
                         Queue(upper, y);
                         lower->top.y = edge->top.y;
                     }
                     lower->successor.reset();
-                    AddEndingEdge(rebuilt, lower, lastX, -k, lastX, lastKey);
+                    AddEndingEdge(rebuilt, std::move(lower), lastX, -k, lastX, lastKey);
                     result = false;
                 }
             }
@@ -533,18 +534,20 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         }
     }
     bool cont = true;
-    // Tests the edge against the upward edges [first, last) in the given
-    // direction while the continue flag stays set; true when it was merged.
-    // An active edge whose x range misses the new edge's is passed over as
-    // CheckIntersection would give up on it, without the call.
+    // Tests the edge against an active edge of the node: one whose x range
+    // misses the new edge's is passed over as CheckIntersection would give
+    // up on it, without the call. True when the two were merged.
     auto test = [&](ScanNode& node, const EdgePtr& active) {
+        const ClipEdge<X>& a = *edge;
         const ClipEdge<X>& b = *active;
-        if (edge->MaxX() < b.MinX() || edge->MinX() > b.MaxX()) {
-            cont = edge->top.y > b.top.y;
+        if (a.MaxX() < b.MinX() || a.MinX() > b.MaxX()) {
+            cont = a.top.y > b.top.y;
             return false;
         }
         return CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
     };
+    // The upward edges from it rightwards, or left of it leftwards, while
+    // the continue flag stays set.
     auto testForward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
         for (; it != node.upward.end() && cont; ++it)
             if (test(node, it->second))
@@ -559,16 +562,17 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         }
         return false;
     };
+    // Nodes without upward edges (where edges only end) are passed over.
     auto testRight = [&](typename ScanNodes::iterator node) {
-        for (; node != scanNodes.end() && cont; ++node)
-            if (testForward(node->second, node->second.upward.begin()))
+        for (const auto last = scanNodes.end(); node != last && cont; ++node)
+            if (!node->second.upward.empty() && testForward(node->second, node->second.upward.begin()))
                 return true;
         return false;
     };
     auto testLeft = [&](typename ScanNodes::iterator node) {
-        while (node != scanNodes.begin() && cont) {
+        for (const auto first = scanNodes.begin(); node != first && cont;) {
             --node;
-            if (testBackward(node->second, node->second.upward.end()))
+            if (!node->second.upward.empty() && testBackward(node->second, node->second.upward.end()))
                 return true;
         }
         return false;
@@ -692,7 +696,7 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
         upwardAt = node->second.upward.begin();
     }
     struct Found {
-        EdgePtr edge;
+        ClipEdge<X>* edge = nullptr;
         bool ending = false;
     };
     auto findEdge = [&](int endingSide, int upwardSide, bool endingFirst) -> Found {
@@ -709,7 +713,7 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
                         throw Error(wxString::Format("wrong edge in FindEdge: yCurr=%g , edge beginning at (%g, %g) "
                                                      "with type %s",
                                                      this->currentY, e->bottom.x, e->bottom.y, SideName(e->side)));
-                    Found found{e, ending};
+                    Found found{e.get(), ending};
                     ++at;
                     return found;
                 }
@@ -769,18 +773,18 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     bool changed = !ResortColumns();
     touched_.clear();
 
-    std::vector<EdgePtr> continuing;
+    // The bounds that go on above their ending edges; the ending edges let
+    // go of them as they enter.
+    continuing_.clear();
     for (auto& [x, node] : scanNodes)
         for (auto& [key, edge] : node.ending)
             if (edge->successor)
-                continuing.push_back(edge);
-    for (const EdgePtr& edge : continuing) {
-        if (InsertBound(edge->successor))
+                continuing_.push_back(edge.get());
+    for (ClipEdge<X>* edge : continuing_)
+        if (InsertBound(std::move(edge->successor)))
             changed = true;
-        edge->successor.reset();
-    }
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
-        EdgePtr edge = this->localMinima.begin()->second;
+        EdgePtr edge = std::move(this->localMinima.begin()->second);
         this->localMinima.erase(this->localMinima.begin());
         if (InsertBound(edge))
             changed = true;

@@ -109,11 +109,10 @@ public:
 
     // The node at exactly x (made when missing) with the edge added to its
     // ending or upward edges. Making a node moves the nodes right of it.
-    static ScanNode& AddToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x, double key, bool ending);
+    static ScanNode& AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key, bool ending);
     // Adds an ending edge to the rebuilt nodes in order: at (x, key) when it
     // lies right of (lastX, lastKey), else at (lastX, lastKey).
-    static void AddEndingEdge(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
-                              double& lastKey);
+    static void AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX, double& lastKey);
     // Queues an edge to enter the sweep at y.
     void Queue(const EdgePtr& edge, double y);
 
@@ -127,14 +126,14 @@ public:
     bool HandleHorizontal(EdgePtr& edge) { return PrepareHorizontal(edge); }
     bool InsertEdgeChain(EdgePtr edge) { return InsertBound(std::move(edge)); }
     ScanNode* InsertEdge(const EdgePtr& edge) { return InsertActive(edge); }
-    static ScanNode& AddToColumn(ScanNodes& nodes, const EdgePtr& edge, double x, double key, bool ending)
+    static ScanNode& AddToColumn(ScanNodes& nodes, EdgePtr edge, double x, double key, bool ending)
     {
-        return AddToScanNode(nodes, edge, x, key, ending);
+        return AddToScanNode(nodes, std::move(edge), x, key, ending);
     }
-    static void AddEndingToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
+    static void AddEndingToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX,
                                     double& lastKey)
     {
-        AddEndingEdge(nodes, edge, x, key, lastX, lastKey);
+        AddEndingEdge(nodes, std::move(edge), x, key, lastX, lastKey);
     }
 
     ScanNodes scanNodes;
@@ -149,6 +148,8 @@ private:
     std::vector<double> touched_;
     // The storage of the next rebuild of the scan nodes.
     ScanNodes rebuilt_;
+    // The ending edges of a level whose bounds go on, kept for reuse.
+    std::vector<ClipEdge<X>*> continuing_;
     // Every edge cut from the input, kept until the table goes, so that the
     // predecessor links that tell neighbours apart never dangle.
     std::vector<EdgePtr> made_;
