@@ -189,8 +189,8 @@ void ClipTable<X>::Queue(const EdgePtr& edge, double y)
 }
 
 template <class X>
-typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x,
-                                                             double key, bool ending)
+typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key,
+                                                             bool ending)
 {
     ScanNode& node = nodes.try_emplace(x).first->second;
     node.x = x;
@@ -199,8 +199,7 @@ typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, E
 }
 
 template <class X>
-void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX,
-                                 double& lastKey)
+void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX, double& lastKey)
 {
     if (x > lastX || (x == lastX && lastKey <= key)) {
         lastX = x;
@@ -534,35 +533,50 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         }
     }
     bool cont = true;
+    // The new edge's x range and top, kept in registers over the tests and
+    // read anew after CheckIntersection, which may cut the edge.
+    double aMin = 0.0, aMax = 0.0, aTop = 0.0;
+    auto readEdge = [&] {
+        aMin = edge->MinX();
+        aMax = edge->MaxX();
+        aTop = edge->top.y;
+    };
     // Tests the edge against an active edge of the node: one whose x range
     // misses the new edge's is passed over as CheckIntersection would give
-    // up on it, without the call. True when the two were merged.
-    auto test = [&](ScanNode& node, const EdgePtr& active) {
-        const ClipEdge<X>& a = *edge;
+    // up on it, without the call. go is the continue flag; true when the
+    // two were merged.
+    auto test = [&](ScanNode& node, const EdgePtr& active, bool& go) {
         const ClipEdge<X>& b = *active;
-        if (a.MaxX() < b.MinX() || a.MinX() > b.MaxX()) {
-            cont = a.top.y > b.top.y;
+        if (aMax < b.MinX() || aMin > b.MaxX()) {
+            go = aTop > b.top.y;
             return false;
         }
-        return CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
+        cont = go;
+        const bool merged = CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
+        go = cont;
+        readEdge();
+        return merged;
     };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
     auto testForward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
-        for (; it != node.upward.end() && cont; ++it)
-            if (test(node, it->second))
+        bool go = cont;
+        for (const auto last = node.upward.end(); it != last && go; ++it)
+            if (test(node, it->second, go))
                 return true;
+        cont = go;
         return false;
     };
     auto testBackward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
-        while (it != node.upward.begin() && cont) {
-            --it;
-            if (test(node, it->second))
+        bool go = cont;
+        for (const auto first = node.upward.begin(); it != first && go;)
+            if (test(node, (--it)->second, go))
                 return true;
-        }
+        cont = go;
         return false;
     };
-    // Nodes without upward edges (where edges only end) are passed over.
+    // The nodes from node rightwards, or left of it leftwards; nodes without
+    // upward edges (where edges only end) are passed over.
     auto testRight = [&](typename ScanNodes::iterator node) {
         for (const auto last = scanNodes.end(); node != last && cont; ++node)
             if (!node->second.upward.empty() && testForward(node->second, node->second.upward.begin()))
@@ -582,6 +596,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         ScanNode& n = start->second;
         edge->bottom.x = n.x;
         edge->UpdateSlope();
+        readEdge();
         const auto p = n.upward.lower_bound(edge->slope);
         cont = true;
         if (testForward(n, p))
@@ -602,6 +617,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
             return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
         }
     } else {
+        readEdge();
         cont = true;
         if (testRight(start))
             return nullptr;
