@@ -119,9 +119,13 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
         pairs.emplace_back(walk.back(), walk.front());
 
+    // The path's edges in one block, each pointer sharing the block's
+    // count: one allocation for the path, its bounds next to each other.
+    const auto block = std::make_shared<std::vector<ClipEdge<X>>>();
+    block->reserve(pairs.size());
     EdgePtr boundFirst, boundLast, previous, first;
     for (const auto& [from, to] : pairs) {
-        auto edge = std::make_shared<ClipEdge<X>>();
+        const EdgePtr edge(block, &block->emplace_back());
         std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
         std::optional<ClipVertex<X>> upperInfo = ClipVertex<X>{source, to};
         Point<double, 0u> lower = VertexAt(path, from);
