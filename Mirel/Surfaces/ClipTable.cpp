@@ -85,8 +85,7 @@ bool FillRuleEnters(int count, int rule)
 template <class X>
 ClipTable<X>::~ClipTable()
 {
-    for (const EdgePtr& edge : made_)
-        edge->successor.reset();
+    blocks_.Release();
 }
 
 template <class X>
@@ -119,13 +118,9 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
         pairs.emplace_back(walk.back(), walk.front());
 
-    // The path's edges in one block, each pointer sharing the block's
-    // count: one allocation for the path, its bounds next to each other.
-    const auto block = std::make_shared<std::vector<ClipEdge<X>>>();
-    block->reserve(pairs.size());
     EdgePtr boundFirst, boundLast, previous, first;
     for (const auto& [from, to] : pairs) {
-        const EdgePtr edge(block, &block->emplace_back());
+        const EdgePtr edge = blocks_.Make();
         std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
         std::optional<ClipVertex<X>> upperInfo = ClipVertex<X>{source, to};
         Point<double, 0u> lower = VertexAt(path, from);
@@ -150,7 +145,6 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
         edge->reversed = reversed;
         edge->contributions.push_back({operand, reversed, 0});
         edge->predecessor = previous.get();
-        made_.push_back(edge);
         if (!first)
             first = edge;
 

@@ -57,7 +57,7 @@ public:
     }
     ClipTable(const ClipTable&) = delete;
     ClipTable& operator=(const ClipTable&) = delete;
-    // Frees the bounds link by link.
+    // Lets every edge made here go of its successor.
     ~ClipTable() override;
 
     // Cuts every path of the list into edges and bounds (y-monotone chains)
@@ -150,9 +150,10 @@ private:
     ScanNodes rebuilt_;
     // The ending edges of a level whose bounds go on, kept for reuse.
     std::vector<ClipEdge<X>*> continuing_;
-    // Every edge cut from the input, kept until the table goes, so that the
-    // predecessor links that tell neighbours apart never dangle.
-    std::vector<EdgePtr> made_;
+    // Every edge cut from the input and every piece of one, kept until the
+    // table goes, so that the predecessor links that tell neighbours apart
+    // never dangle.
+    ClipEdgeBlocks<ClipEdge<X>> blocks_;
 };
 
 // The fill rule's tests on a winding count: outside (the count is 0, or even
