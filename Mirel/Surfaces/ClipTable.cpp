@@ -576,17 +576,26 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
     // The nodes from node rightwards, or left of it leftwards; nodes without
     // upward edges (where edges only end) are passed over.
     auto testRight = [&](typename ScanNodes::iterator node) {
-        for (const auto last = scanNodes.end(); node != last && cont; ++node)
-            if (!node->second.upward.empty() && testForward(node->second, node->second.upward.begin()))
-                return true;
+        bool go = cont;
+        for (const auto last = scanNodes.end(); node != last && go; ++node) {
+            KeyedEdges& upward = node->second.upward;
+            for (auto it = upward.begin(), end = upward.end(); it != end && go; ++it)
+                if (test(node->second, it->second, go))
+                    return true;
+        }
+        cont = go;
         return false;
     };
     auto testLeft = [&](typename ScanNodes::iterator node) {
-        for (const auto first = scanNodes.begin(); node != first && cont;) {
+        bool go = cont;
+        for (const auto first = scanNodes.begin(); node != first && go;) {
             --node;
-            if (!node->second.upward.empty() && testBackward(node->second, node->second.upward.end()))
-                return true;
+            KeyedEdges& upward = node->second.upward;
+            for (auto it = upward.end(), begin = upward.begin(); it != begin && go;)
+                if (test(node->second, (--it)->second, go))
+                    return true;
         }
+        cont = go;
         return false;
     };
 
