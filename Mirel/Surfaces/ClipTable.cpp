@@ -22,6 +22,17 @@ constexpr double coincidence = 1e-9;
 // The grid of the levels of computed crossings (mm).
 constexpr double crossingGrid = 1e-9;
 
+// Asks for the cache line holding p ahead of its use; nothing where the
+// compiler has no such hint.
+void Prefetch(const void* p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 bool InUnitRange(double t)
 {
     return t >= 0.0 && t <= 1.0;
@@ -801,8 +812,14 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     continuing_.clear();
     for (auto& [x, node] : scanNodes)
         for (auto& [key, edge] : node.ending)
-            if (edge->successor)
+            if (edge->successor) {
                 continuing_.push_back(edge.get());
+                // The successors were made long ago and are cold: the lines
+                // their entry reads first are asked for together rather
+                // than one by one as they enter.
+                Prefetch(&edge->successor->bottom);
+                Prefetch(&edge->successor->slope);
+            }
     for (ClipEdge<X>* edge : continuing_)
         if (InsertBound(std::move(edge->successor)))
             changed = true;
