@@ -114,9 +114,24 @@ public:
     }
 
 private:
-    // The number of nodes whose x is below x, by a binary search without
-    // branches on the comparisons.
+    // The number of nodes whose x is below x: found a few steps right of
+    // the last place found (the sweep mostly asks from left to right), else
+    // by a binary search without branches on the comparisons.
     std::size_t Place(double x) const
+    {
+        const std::size_t n0 = xs_.size();
+        std::size_t h = finger_;
+        if (h <= n0 && (h == 0 || xs_[h - 1] < x)) {
+            for (std::size_t steps = 0; steps < 4 && h < n0 && xs_[h] < x; ++steps)
+                ++h;
+            if (h == n0 || !(xs_[h] < x))
+                return finger_ = h;
+        }
+        finger_ = Search(x);
+        return finger_;
+    }
+
+    std::size_t Search(double x) const
     {
         const double* base = xs_.data();
         std::size_t n = xs_.size();
@@ -134,6 +149,8 @@ private:
     std::vector<value_type> entries_;
     // The x of the nodes in use, for the searches.
     std::vector<double> xs_;
+    // The place the last search found.
+    mutable std::size_t finger_ = 0;
     std::size_t count_ = 0;
 };
 
