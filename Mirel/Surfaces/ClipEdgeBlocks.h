@@ -29,13 +29,17 @@ public:
     // Every edge made here lets go of its successor (edges of one block
     // would otherwise keep their block alive through each other) and
     // forgets these blocks, so that later copies of it go to the heap.
+    // Block by block, so that a block nothing else holds goes while its
+    // memory is still at hand.
     void Release()
     {
-        for (const auto& block : blocks_)
+        for (auto& block : blocks_) {
             for (E& edge : *block) {
                 edge.successor.reset();
                 edge.blocks = nullptr;
             }
+            block.reset();
+        }
         blocks_.clear();
     }
 

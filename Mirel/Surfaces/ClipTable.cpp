@@ -221,8 +221,7 @@ template <class X>
 void ClipTable<X>::CutColumn(ScanNode& column)
 {
     const double y = this->currentY;
-    for (auto it = column.upward.begin(); it != column.upward.end(); ++it) {
-        const EdgePtr& edge = it->second;
+    for (auto& [key, edge] : column.upward) {
         if (!(edge->bottom.y < y))
             continue;
         const double slope = edge->slope;
