@@ -7,6 +7,12 @@
 namespace Halvorn {
 
 template <class X>
+typename ClipEdge<X>::Ptr ClipEdge<X>::CopyOf(const ClipEdge& edge)
+{
+    return edge.blocks ? edge.blocks->Copy(edge) : std::make_shared<ClipEdge>(edge);
+}
+
+template <class X>
 void ClipEdge<X>::CheckSplitPoint(const ClipEdge& edge, const Point<double, 0u>& p)
 {
     if (!(p.y >= edge.bottom.y && p.y <= edge.top.y))
@@ -35,7 +41,7 @@ template <class X>
 typename ClipEdge<X>::Ptr ClipEdge<X>::SplitOffLower(const Ptr& edge, const Point<double, 0u>& p)
 {
     CheckSplitPoint(*edge, p);
-    auto lower = std::make_shared<ClipEdge>(*edge);
+    auto lower = CopyOf(*edge);
     BecomeLower(*lower, p);
     BecomeUpper(*edge, p);
     return lower;
@@ -45,7 +51,7 @@ template <class X>
 typename ClipEdge<X>::Ptr ClipEdge<X>::SplitOffUpper(const Ptr& edge, const Point<double, 0u>& p)
 {
     CheckSplitPoint(*edge, p);
-    auto upper = std::make_shared<ClipEdge>(*edge);
+    auto upper = CopyOf(*edge);
     BecomeUpper(*upper, p);
     BecomeLower(*edge, p);
     return upper;
@@ -56,8 +62,8 @@ std::pair<typename ClipEdge<X>::Ptr, typename ClipEdge<X>::Ptr> ClipEdge<X>::Spl
                                                                                         const Point<double, 0u>& p)
 {
     CheckSplitPoint(*edge, p);
-    auto lower = std::make_shared<ClipEdge>(*edge);
-    auto upper = std::make_shared<ClipEdge>(*edge);
+    auto lower = CopyOf(*edge);
+    auto upper = CopyOf(*edge);
     BecomeLower(*lower, p);
     BecomeUpper(*upper, p);
     return {lower, upper};

@@ -1,11 +1,15 @@
 // The edges of the clipping sweep: straight pieces of the input paths kept
 // bottom end first, with the input edges that lie on them (coincident input
 // edges share one clip edge) and the output polygon whose boundary they
-// trace. Always held through shared pointers.
+// trace. Always held through shared pointers; a clip table makes its edges
+// and their pieces in blocks (ClipEdgeBlocks.h).
 #pragma once
 
 #include "Offset/Edge.h"
+#include "Surfaces/ClipEdgeBlocks.h"
 #include "Surfaces/ClipPoint.h"
+
+#include <boost/container/small_vector.hpp>
 
 #include <memory>
 #include <utility>
@@ -29,6 +33,9 @@ public:
         // sweep line; filled in by the classification.
         int winding = 0;
     };
+
+    // Most edges carry one input edge, a merged one two.
+    using Contributions = boost::container::small_vector<Contribution, 2>;
 
     ClipEdge() = default;
     ClipEdge(const ClipEdge&) = default;
@@ -61,13 +68,18 @@ public:
     ClipPoint<X> BottomPoint() const { return ClipPoint<X>(this->bottom, this->bottomInfo); }
     ClipPoint<X> TopPoint() const { return ClipPoint<X>(this->top, this->topInfo); }
 
-    std::vector<Contribution> contributions;
+    Contributions contributions;
     // 0: no boundary; 1: the left boundary of a result span; 2: the right.
     int side = 0;
     // The output polygon whose outline the edge traces; not owned.
     PolygonNode<X>* polygon = nullptr;
+    // The blocks the edge was made in, where its pieces go too; none for an
+    // edge on the heap (or once its table is gone).
+    ClipEdgeBlocks<ClipEdge>* blocks = nullptr;
 
 private:
+    // A copy of the edge where the edge was made.
+    static Ptr CopyOf(const ClipEdge& edge);
     static void CheckSplitPoint(const ClipEdge& edge, const Point<double, 0u>& p);
     static void BecomeLower(ClipEdge& edge, const Point<double, 0u>& p);
     static void BecomeUpper(ClipEdge& edge, const Point<double, 0u>& p);

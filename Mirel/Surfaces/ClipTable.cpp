@@ -22,6 +22,17 @@ constexpr double coincidence = 1e-9;
 // The grid of the levels of computed crossings (mm).
 constexpr double crossingGrid = 1e-9;
 
+// Asks for the cache line holding p ahead of its use; nothing where the
+// compiler has no such hint.
+void Prefetch(const void* p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 bool InUnitRange(double t)
 {
     return t >= 0.0 && t <= 1.0;
@@ -85,8 +96,7 @@ bool FillRuleEnters(int count, int rule)
 template <class X>
 ClipTable<X>::~ClipTable()
 {
-    for (const EdgePtr& edge : made_)
-        edge->successor.reset();
+    blocks_.Release();
 }
 
 template <class X>
@@ -121,7 +131,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
 
     EdgePtr boundFirst, boundLast, previous, first;
     for (const auto& [from, to] : pairs) {
-        auto edge = std::make_shared<ClipEdge<X>>();
+        const EdgePtr edge = blocks_.Make();
         std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
         std::optional<ClipVertex<X>> upperInfo = ClipVertex<X>{source, to};
         Point<double, 0u> lower = VertexAt(path, from);
@@ -146,7 +156,6 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
         edge->reversed = reversed;
         edge->contributions.push_back({operand, reversed, 0});
         edge->predecessor = previous.get();
-        made_.push_back(edge);
         if (!first)
             first = edge;
 
@@ -172,6 +181,12 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
 }
 
 template <class X>
+typename ClipTable<X>::ScanNode& ClipTable<X>::NodeAt(double x)
+{
+    return scanNodes.lower_bound(x)->second;
+}
+
+template <class X>
 void ClipTable<X>::Queue(const EdgePtr& edge, double y)
 {
     this->localMinima.emplace(y, edge);
@@ -183,24 +198,23 @@ void ClipTable<X>::Queue(const EdgePtr& edge, double y)
 }
 
 template <class X>
-typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x,
-                                                             double key, bool ending)
+typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key,
+                                                             bool ending)
 {
     ScanNode& node = nodes.try_emplace(x).first->second;
     node.x = x;
-    (ending ? node.ending : node.upward).emplace(key, edge);
+    (ending ? node.ending : node.upward).emplace(key, std::move(edge));
     return node;
 }
 
 template <class X>
-void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
-                                 double& lastKey)
+void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX, double& lastKey)
 {
     if (x > lastX || (x == lastX && lastKey <= key)) {
         lastX = x;
         lastKey = key;
     }
-    AddToScanNode(nodes, edge, lastX, lastKey, true);
+    AddToScanNode(nodes, std::move(edge), lastX, lastKey, true);
 }
 
 template <class X>
@@ -415,7 +429,8 @@ bool ClipTable<X>::ResortColumns()
     if (scanNodes.empty())
         return true;
     const double y = this->currentY;
-    ScanNodes rebuilt;
+    ScanNodes& rebuilt = rebuilt_;
+    rebuilt.clear();
     double lastX = HorizontalSlope, lastKey = HorizontalSlope;
     bool result = true;
     for (auto& [x, node] : scanNodes) {
@@ -430,7 +445,7 @@ bool ClipTable<X>::ResortColumns()
                 if (!last.upward.empty())
                     k = std::fmax(k, std::prev(last.upward.end())->first);
                 if (continues) {
-                    AddToScanNode(rebuilt, edge, e, k, false);
+                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
                     lastX = e;
                 }
                 continue;
@@ -443,30 +458,31 @@ bool ClipTable<X>::ResortColumns()
                 outOfOrder = true;
             }
             if (endsHere) {
-                AddEndingEdge(rebuilt, edge, e, k, lastX, lastKey);
+                AddEndingEdge(rebuilt, std::move(edge), e, k, lastX, lastKey);
             } else if (continues) {
                 if (!outOfOrder) {
-                    AddToScanNode(rebuilt, edge, e, k, false);
+                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
                     lastX = e;
                 } else {
                     lastX = std::fmax(lastX, e);
                     auto [lower, upper] = ClipEdge<X>::SplitInTwo(edge, {lastX, y});
                     upper->successor = edge->successor;
                     if (!upper->IsHorizontal()) {
-                        AddToScanNode(rebuilt, upper, lastX, k, false);
+                        AddToScanNode(rebuilt, std::move(upper), lastX, k, false);
                     } else {
                         upper->bottom.y = edge->top.y;
                         Queue(upper, y);
                         lower->top.y = edge->top.y;
                     }
                     lower->successor.reset();
-                    AddEndingEdge(rebuilt, lower, lastX, -k, lastX, lastKey);
+                    AddEndingEdge(rebuilt, std::move(lower), lastX, -k, lastX, lastKey);
                     result = false;
                 }
             }
         }
     }
-    scanNodes = std::move(rebuilt);
+    scanNodes.swap(rebuilt);
+    rebuilt.clear();
     return result;
 }
 
@@ -498,7 +514,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
     while (edge) {
         if (!edge->IsHorizontal()) {
             if (ScanNode* node = InsertActive(edge)) {
-                touched_.push_back(node);
+                touched_.push_back(node->x);
                 return report;
             }
             return true;
@@ -525,34 +541,71 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         }
     }
     bool cont = true;
-    // Tests the edge against the upward edges [first, last) in the given
-    // direction while the continue flag stays set; true when it was merged.
+    // The new edge's x range and top, kept in registers over the tests and
+    // read anew after CheckIntersection, which may cut the edge.
+    double aMin = 0.0, aMax = 0.0, aTop = 0.0;
+    auto readEdge = [&] {
+        aMin = edge->MinX();
+        aMax = edge->MaxX();
+        aTop = edge->top.y;
+    };
+    // Tests the edge against an active edge of the node: one whose x range
+    // misses the new edge's is passed over as CheckIntersection would give
+    // up on it, without the call. go is the continue flag; true when the
+    // two were merged.
+    auto test = [&](ScanNode& node, const EdgePtr& active, bool& go) {
+        const ClipEdge<X>& b = *active;
+        if (aMax < b.MinX() || aMin > b.MaxX()) {
+            go = aTop > b.top.y;
+            return false;
+        }
+        cont = go;
+        const bool merged = CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
+        go = cont;
+        readEdge();
+        return merged;
+    };
+    // The upward edges from it rightwards, or left of it leftwards, while
+    // the continue flag stays set.
     auto testForward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
-        for (; it != node.upward.end() && cont; ++it)
-            if (CheckIntersection(edge, edge->bottom.x, it->second, node.x, cont, node))
+        bool go = cont;
+        for (const auto last = node.upward.end(); it != last && go; ++it)
+            if (test(node, it->second, go))
                 return true;
+        cont = go;
         return false;
     };
     auto testBackward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
-        while (it != node.upward.begin() && cont) {
-            --it;
-            if (CheckIntersection(edge, edge->bottom.x, it->second, node.x, cont, node))
+        bool go = cont;
+        for (const auto first = node.upward.begin(); it != first && go;)
+            if (test(node, (--it)->second, go))
                 return true;
-        }
+        cont = go;
         return false;
     };
+    // The nodes from node rightwards, or left of it leftwards; nodes without
+    // upward edges (where edges only end) are passed over.
     auto testRight = [&](typename ScanNodes::iterator node) {
-        for (; node != scanNodes.end() && cont; ++node)
-            if (testForward(node->second, node->second.upward.begin()))
-                return true;
+        bool go = cont;
+        for (const auto last = scanNodes.end(); node != last && go; ++node) {
+            KeyedEdges& upward = node->second.upward;
+            for (auto it = upward.begin(), end = upward.end(); it != end && go; ++it)
+                if (test(node->second, it->second, go))
+                    return true;
+        }
+        cont = go;
         return false;
     };
     auto testLeft = [&](typename ScanNodes::iterator node) {
-        while (node != scanNodes.begin() && cont) {
+        bool go = cont;
+        for (const auto first = scanNodes.begin(); node != first && go;) {
             --node;
-            if (testBackward(node->second, node->second.upward.end()))
-                return true;
+            KeyedEdges& upward = node->second.upward;
+            for (auto it = upward.end(), begin = upward.begin(); it != begin && go;)
+                if (test(node->second, (--it)->second, go))
+                    return true;
         }
+        cont = go;
         return false;
     };
 
@@ -560,6 +613,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         ScanNode& n = start->second;
         edge->bottom.x = n.x;
         edge->UpdateSlope();
+        readEdge();
         const auto p = n.upward.lower_bound(edge->slope);
         cont = true;
         if (testForward(n, p))
@@ -580,6 +634,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
             return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
         }
     } else {
+        readEdge();
         cont = true;
         if (testRight(start))
             return nullptr;
@@ -674,7 +729,7 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
         upwardAt = node->second.upward.begin();
     }
     struct Found {
-        EdgePtr edge;
+        ClipEdge<X>* edge = nullptr;
         bool ending = false;
     };
     auto findEdge = [&](int endingSide, int upwardSide, bool endingFirst) -> Found {
@@ -691,7 +746,7 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
                         throw Error(wxString::Format("wrong edge in FindEdge: yCurr=%g , edge beginning at (%g, %g) "
                                                      "with type %s",
                                                      this->currentY, e->bottom.x, e->bottom.y, SideName(e->side)));
-                    Found found{e, ending};
+                    Found found{e.get(), ending};
                     ++at;
                     return found;
                 }
@@ -751,25 +806,33 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     bool changed = !ResortColumns();
     touched_.clear();
 
-    std::vector<EdgePtr> continuing;
+    // The bounds that go on above their ending edges; the ending edges let
+    // go of them as they enter.
+    continuing_.clear();
     for (auto& [x, node] : scanNodes)
         for (auto& [key, edge] : node.ending)
-            if (edge->successor)
-                continuing.push_back(edge);
-    for (const EdgePtr& edge : continuing) {
-        if (InsertBound(edge->successor))
+            if (edge->successor) {
+                continuing_.push_back(edge.get());
+                // The successors were made long ago and are cold: the lines
+                // their entry reads first are asked for together rather
+                // than one by one as they enter.
+                Prefetch(&edge->successor->bottom);
+                Prefetch(&edge->successor->slope);
+            }
+    for (ClipEdge<X>* edge : continuing_)
+        if (InsertBound(std::move(edge->successor)))
             changed = true;
-        edge->successor.reset();
-    }
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
-        EdgePtr edge = this->localMinima.begin()->second;
+        EdgePtr edge = std::move(this->localMinima.begin()->second);
         this->localMinima.erase(this->localMinima.begin());
         if (InsertBound(edge))
             changed = true;
     }
-    for (const ScanNode* node : touched_)
-        if (node->upward.size() != 1 || node->ending.size() != 1)
+    for (double x : touched_) {
+        const ScanNode& node = NodeAt(x);
+        if (node.upward.size() != 1 || node.ending.size() != 1)
             changed = true;
+    }
     if (changed) {
         ClassifyAndPair(tree);
         return;
@@ -777,9 +840,10 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
 
     // Nothing changed order or neighbours: boundaries continue through
     // vertices, and boundaries that end pair up.
-    for (ScanNode* node : touched_) {
-        ClipEdge<X>& up = *node->upward.begin()->second;
-        const ClipEdge<X>& down = *node->ending.begin()->second;
+    for (double x : touched_) {
+        ScanNode& node = NodeAt(x);
+        ClipEdge<X>& up = *node.upward.begin()->second;
+        const ClipEdge<X>& down = *node.ending.begin()->second;
         up.side = down.side;
         if (up.side == 1 || up.side == 2) {
             if (!down.polygon)

@@ -13,9 +13,9 @@
 #include "Geometry/Polyline.h"
 #include "Offset/EdgesTable.h"
 #include "Surfaces/ClipEdge.h"
+#include "Surfaces/ClipScanNodes.h"
 #include "Surfaces/ClipTree.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,7 +26,7 @@ class ClipTable : public EdgesTable<ClipEdge<X>> {
 public:
     using EdgePtr = typename ClipEdge<X>::Ptr;
     // Edges ordered by key; equal keys keep their order of entry.
-    using KeyedEdges = std::multimap<double, EdgePtr>;
+    using KeyedEdges = KeyedList<EdgePtr>;
 
     // The active edges through one x of the sweep line.
     struct ScanNode {
@@ -37,8 +37,16 @@ public:
         // The edges ending at the node, keyed by minus their slope: left to
         // right below the sweep line.
         KeyedEdges ending;
+
+        // Empties both lists for reuse.
+        void Clear()
+        {
+            upward.clear();
+            ending.clear();
+        }
     };
-    using ScanNodes = std::map<double, ScanNode>;
+    // The nodes by x, each x once.
+    using ScanNodes = ScanNodeList<ScanNode>;
     using ClipColumn = ScanNode;
 
     // An empty table; the rules and the operation are the codes of
@@ -49,7 +57,7 @@ public:
     }
     ClipTable(const ClipTable&) = delete;
     ClipTable& operator=(const ClipTable&) = delete;
-    // Frees the bounds link by link.
+    // Lets every edge made here go of its successor.
     ~ClipTable() override;
 
     // Cuts every path of the list into edges and bounds (y-monotone chains)
@@ -100,12 +108,11 @@ public:
     void ClassifyAndPair(ClipTree<X>& tree);
 
     // The node at exactly x (made when missing) with the edge added to its
-    // ending or upward edges.
-    static ScanNode& AddToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x, double key, bool ending);
+    // ending or upward edges. Making a node moves the nodes right of it.
+    static ScanNode& AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key, bool ending);
     // Adds an ending edge to the rebuilt nodes in order: at (x, key) when it
     // lies right of (lastX, lastKey), else at (lastX, lastKey).
-    static void AddEndingEdge(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
-                              double& lastKey);
+    static void AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX, double& lastKey);
     // Queues an edge to enter the sweep at y.
     void Queue(const EdgePtr& edge, double y);
 
@@ -119,14 +126,14 @@ public:
     bool HandleHorizontal(EdgePtr& edge) { return PrepareHorizontal(edge); }
     bool InsertEdgeChain(EdgePtr edge) { return InsertBound(std::move(edge)); }
     ScanNode* InsertEdge(const EdgePtr& edge) { return InsertActive(edge); }
-    static ScanNode& AddToColumn(ScanNodes& nodes, const EdgePtr& edge, double x, double key, bool ending)
+    static ScanNode& AddToColumn(ScanNodes& nodes, EdgePtr edge, double x, double key, bool ending)
     {
-        return AddToScanNode(nodes, edge, x, key, ending);
+        return AddToScanNode(nodes, std::move(edge), x, key, ending);
     }
-    static void AddEndingToScanNode(ScanNodes& nodes, const EdgePtr& edge, double x, double key, double& lastX,
+    static void AddEndingToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX,
                                     double& lastKey)
     {
-        AddEndingEdge(nodes, edge, x, key, lastX, lastKey);
+        AddEndingEdge(nodes, std::move(edge), x, key, lastX, lastKey);
     }
 
     ScanNodes scanNodes;
@@ -135,10 +142,18 @@ public:
 
 private:
     void AddPath(const X& path, bool closed, int operand, std::size_t index);
-    std::vector<ScanNode*> touched_;
-    // Every edge cut from the input, kept until the table goes, so that the
-    // predecessor links that tell neighbours apart never dangle.
-    std::vector<EdgePtr> made_;
+    // The node at exactly x, which must exist.
+    ScanNode& NodeAt(double x);
+    // The x of the nodes where a bound went on through a vertex this level.
+    std::vector<double> touched_;
+    // The storage of the next rebuild of the scan nodes.
+    ScanNodes rebuilt_;
+    // The ending edges of a level whose bounds go on, kept for reuse.
+    std::vector<ClipEdge<X>*> continuing_;
+    // Every edge cut from the input and every piece of one, kept until the
+    // table goes, so that the predecessor links that tell neighbours apart
+    // never dangle.
+    ClipEdgeBlocks<ClipEdge<X>> blocks_;
 };
 
 // The fill rule's tests on a winding count: outside (the count is 0, or even

@@ -65,6 +65,32 @@ TEST(ClipEdgeTest, SplitOutsideTheEdgeChangesNothing)
     EXPECT_TRUE(edge->bottomInfo && edge->topInfo);
 }
 
+// A table's edges are made in its blocks; one kept past the table stays
+// whole, and its pieces then go to the heap.
+TEST(ClipEdgeTest, EdgesOutliveTheirTable)
+{
+    const Polyline triangle(P(1.5, -2), {P(7, 1), P(3, 6.5), P(1.5, -2)});
+    EdgePtr kept;
+    {
+        ClipTable<Polyline> table{FillPositive, FillPositive, ClipUnion};
+        table.AddPaths({triangle}, true, 0);
+        ASSERT_FALSE(table.localMinima.empty());
+        kept = table.localMinima.begin()->second;
+        const EdgePtr piece = Edge::SplitOffUpper(kept, {kept->XAt(0.5), 0.5});
+        EXPECT_EQ(piece->blocks, kept->blocks);
+        EXPECT_NE(kept->blocks, nullptr);
+        kept = piece;
+    }
+    EXPECT_EQ(kept->blocks, nullptr);
+    EXPECT_FALSE(kept->successor);
+    EXPECT_EQ(kept->bottom.y, 0.5);
+    const EdgePtr lower = Edge::SplitOffLower(kept, {kept->XAt(0.75), 0.75});
+    EXPECT_EQ(lower->blocks, nullptr);
+    EXPECT_EQ(lower->bottom.y, 0.5);
+    EXPECT_EQ(lower->top.y, 0.75);
+    EXPECT_EQ(kept->bottom.y, 0.75);
+}
+
 TEST(ClipEdgeTest, SplitsKeepTheOutputBelowTheSplit)
 {
     ClipTree<Polyline> tree;

@@ -1,0 +1,70 @@
+// Where a clip table makes its edges: blocks of edges made one after the
+// other, each edge's pointer sharing its block's count (an aliasing shared
+// pointer), so that a clip allocates once a block rather than once an edge
+// and an edge's memory lives as long as any pointer to it.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Halvorn {
+
+// E is the edge type: copyable, with a successor pointer (reset by
+// Release) and a blocks pointer to the blocks it was made in.
+template <class E>
+class ClipEdgeBlocks {
+public:
+    ClipEdgeBlocks() = default;
+    ClipEdgeBlocks(const ClipEdgeBlocks&) = delete;
+    ClipEdgeBlocks& operator=(const ClipEdgeBlocks&) = delete;
+    ~ClipEdgeBlocks() { Release(); }
+
+    // A new default edge, marked as made here.
+    std::shared_ptr<E> Make() { return Place(); }
+    // A copy of the edge, marked as made here.
+    std::shared_ptr<E> Copy(const E& edge) { return Place(edge); }
+
+    // Every edge made here lets go of its successor (edges of one block
+    // would otherwise keep their block alive through each other) and
+    // forgets these blocks, so that later copies of it go to the heap.
+    // Block by block, so that a block nothing else holds goes while its
+    // memory is still at hand.
+    void Release()
+    {
+        for (auto& block : blocks_) {
+            for (E& edge : *block) {
+                edge.successor.reset();
+                edge.blocks = nullptr;
+            }
+            block.reset();
+        }
+        blocks_.clear();
+    }
+
+private:
+    // The first block holds this many edges, each further one twice as
+    // many as the last, up to the largest.
+    static constexpr std::size_t firstBlock = 16;
+    static constexpr std::size_t largestBlock = 4096;
+
+    template <class... From>
+    std::shared_ptr<E> Place(const From&... from)
+    {
+        if (blocks_.empty() || blocks_.back()->size() == blocks_.back()->capacity()) {
+            const std::size_t size =
+                blocks_.empty() ? firstBlock : std::min(2 * blocks_.back()->capacity(), largestBlock);
+            blocks_.push_back(std::make_shared<std::vector<E>>());
+            blocks_.back()->reserve(size);
+        }
+        std::vector<E>& block = *blocks_.back();
+        E& placed = block.emplace_back(from...);
+        placed.blocks = this;
+        return std::shared_ptr<E>(blocks_.back(), &placed);
+    }
+
+    std::vector<std::shared_ptr<std::vector<E>>> blocks_;
+};
+
+} // namespace Halvorn

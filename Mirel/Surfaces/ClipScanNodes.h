@@ -1,0 +1,157 @@
+// The ordered lists of the clipping sweep: the edges of a scan node by key
+// (equal keys in order of entry, as in a multimap) and the scan nodes of a
+// level by x (each x once, as in a map). Both are sorted vectors, so that
+// the sweep walks contiguous memory, and the node list keeps the storage of
+// cleared nodes for the next level's rebuild instead of freeing it.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Halvorn {
+
+template <class V>
+class KeyedList {
+public:
+    using value_type = std::pair<double, V>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    iterator begin() { return items_.begin(); }
+    iterator end() { return items_.end(); }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+
+    // Inserts the value after every entry whose key is not above the key;
+    // gives its place.
+    iterator emplace(double key, V value)
+    {
+        if (items_.empty() || !(key < items_.back().first)) {
+            items_.emplace_back(key, std::move(value));
+            return std::prev(items_.end());
+        }
+        const auto at = std::upper_bound(items_.begin(), items_.end(), key,
+                                         [](double k, const value_type& e) { return k < e.first; });
+        return items_.emplace(at, key, std::move(value));
+    }
+
+    // The first entry whose key is not below the key; end() when none.
+    iterator lower_bound(double key)
+    {
+        return std::lower_bound(items_.begin(), items_.end(), key,
+                                [](const value_type& e, double k) { return e.first < k; });
+    }
+
+    // Drops every entry, keeping the storage.
+    void clear() { items_.clear(); }
+
+private:
+    std::vector<value_type> items_;
+};
+
+// N is the node type; it needs Clear(), which empties it for reuse.
+template <class N>
+class ScanNodeList {
+public:
+    using value_type = std::pair<double, N>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    ScanNodeList() = default;
+    ScanNodeList(const ScanNodeList&) = delete;
+    ScanNodeList& operator=(const ScanNodeList&) = delete;
+    ScanNodeList(ScanNodeList&&) = default;
+    ScanNodeList& operator=(ScanNodeList&&) = default;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.begin() + static_cast<std::ptrdiff_t>(count_); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.begin() + static_cast<std::ptrdiff_t>(count_); }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+    // The first node whose x is not below x; end() when none.
+    iterator lower_bound(double x) { return begin() + static_cast<std::ptrdiff_t>(Place(x)); }
+
+    // The node at exactly x and false when there is one; else a new empty
+    // node there and true. Places (and references) of the nodes right of it
+    // change then.
+    std::pair<iterator, bool> try_emplace(double x)
+    {
+        iterator at = count_ == 0 || entries_[count_ - 1].first < x ? end() : lower_bound(x);
+        if (at != end() && at->first == x)
+            return {at, false};
+        const std::ptrdiff_t place = at - begin();
+        if (count_ < entries_.size())
+            entries_[count_].first = x;
+        else
+            entries_.emplace_back(x, N{});
+        xs_.insert(xs_.begin() + place, x);
+        ++count_;
+        at = begin() + place;
+        std::rotate(at, end() - 1, end());
+        return {at, true};
+    }
+
+    // Empties every node, keeping them for later use.
+    void clear()
+    {
+        for (std::size_t i = 0; i < count_; ++i)
+            entries_[i].second.Clear();
+        count_ = 0;
+        xs_.clear();
+    }
+
+    void swap(ScanNodeList& other)
+    {
+        entries_.swap(other.entries_);
+        xs_.swap(other.xs_);
+        std::swap(count_, other.count_);
+    }
+
+private:
+    // The number of nodes whose x is below x: found a few steps right of
+    // the last place found (the sweep mostly asks from left to right), else
+    // by a binary search without branches on the comparisons.
+    std::size_t Place(double x) const
+    {
+        const std::size_t n0 = xs_.size();
+        std::size_t h = finger_;
+        if (h <= n0 && (h == 0 || xs_[h - 1] < x)) {
+            for (std::size_t steps = 0; steps < 4 && h < n0 && xs_[h] < x; ++steps)
+                ++h;
+            if (h == n0 || !(xs_[h] < x))
+                return finger_ = h;
+        }
+        finger_ = Search(x);
+        return finger_;
+    }
+
+    std::size_t Search(double x) const
+    {
+        const double* base = xs_.data();
+        std::size_t n = xs_.size();
+        if (n == 0)
+            return 0;
+        while (n > 1) {
+            const std::size_t half = n / 2;
+            base = base[half - 1] < x ? base + half : base;
+            n -= half;
+        }
+        return static_cast<std::size_t>(base - xs_.data()) + (*base < x ? 1 : 0);
+    }
+
+    // The nodes in order of x, then cleared ones kept for reuse.
+    std::vector<value_type> entries_;
+    // The x of the nodes in use, for the searches.
+    std::vector<double> xs_;
+    // The place the last search found.
+    mutable std::size_t finger_ = 0;
+    std::size_t count_ = 0;
+};
+
+} // namespace Halvorn
