@@ -19,6 +19,21 @@ bool IsUnit(LengthUnit unit)
     return unit == UnitMillimeter || unit == UnitInch || unit == UnitPoint;
 }
 
+// The unit's format suffix, its first word (empty without words), made
+// once for each unit of the table.
+const wxString& SuffixWord(LengthUnit unit)
+{
+    static const std::map<LengthUnit, wxString> words = [] {
+        std::map<LengthUnit, wxString> made;
+        for (const auto& [number, entry] : GetUnitTable())
+            made[number] = entry.words.empty() ? wxString() : wxString::FromUTF8(entry.words.front());
+        return made;
+    }();
+    static const wxString none;
+    const auto found = words.find(unit);
+    return found != words.end() ? found->second : none;
+}
+
 } // namespace
 
 const std::map<LengthUnit, UnitInfo>& GetUnitTable()
@@ -138,8 +153,7 @@ wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, d
         suffix = info.symbol;
         break;
     case UnitSuffixWord:
-        if (!info.words.empty())
-            suffix = wxString::FromUTF8(info.words.front());
+        suffix = SuffixWord(unit);
         break;
     case UnitSuffixNone:
         break;
@@ -155,13 +169,22 @@ wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, d
         const std::size_t length = static_cast<std::size_t>(written);
         const bool ascii =
             std::all_of(digits, digits + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        text = ascii ? wxString::FromAscii(digits, length) : wxString(digits, wxConvLibc, length);
+        if (ascii) {
+            wchar_t wide[sizeof digits];
+            std::copy(digits, digits + length, wide);
+            text.assign(wide, length);
+        } else {
+            text = wxString(digits, wxConvLibc, length);
+        }
     } else {
         text = wxString::Format("%.*f", decimals, value);
     }
     if (suffix.empty())
         return text;
-    return text + " " + suffix;
+    text.reserve(text.length() + 1 + suffix.length());
+    text += L' ';
+    text += suffix;
+    return text;
 }
 
 wxString FormatLength(LengthUnit unit, std::int32_t micrometres, bool withUnit)
