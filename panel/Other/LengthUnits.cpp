@@ -4,8 +4,11 @@
 #include "Support/Goof.h"
 
 #include <algorithm>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include <wx/translation.h>
 
@@ -162,8 +165,19 @@ wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, d
     }
     const double value = FromMillimeters(unit, millimetres);
     // The number as the C library prints it in the current locale: "%.Nf".
+    // With a decimal point "." (the C locale's) std::to_chars gives the same
+    // digits without the locale's machinery.
     char digits[512];
-    const int written = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    int written = -1;
+    const std::lconv* numeric = std::localeconv();
+    if (numeric != nullptr && std::strcmp(numeric->decimal_point, ".") == 0) {
+        const std::to_chars_result end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (end.ec == std::errc())
+            written = static_cast<int>(end.ptr - digits);
+    } else {
+        written = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    }
     wxString text;
     if (written > 0 && static_cast<std::size_t>(written) < sizeof digits) {
         const std::size_t length = static_cast<std::size_t>(written);
