@@ -116,11 +116,13 @@ void ApplyAttributes(Element& element, const wxXmlNode& node)
     if (node.GetAttribute(L"Flags", &flagsText))
         if (const std::optional<std::int32_t> flags = ParsePlwxInteger(flagsText))
             element.Element::SetFlags(-1, *flags);
+    std::size_t next = 0;
     for (const wxXmlAttribute* attribute = node.GetAttributes(); attribute != nullptr;
          attribute = attribute->GetNext()) {
-        const std::ptrdiff_t index = table.Find(attribute->GetName());
+        const std::ptrdiff_t index = table.Find(attribute->GetName(), next);
         if (index < 0)
             continue;
+        next = static_cast<std::size_t>(index) + 1;
         std::optional<Halvorn::PWCore::PropertyInfo> property =
             element.GetProperty(table.Keys()[static_cast<std::size_t>(index)], false);
         if (!property)

@@ -28,6 +28,8 @@ PlwxKeyTable::PlwxKeyTable(const std::vector<wxString>& list) : list_(list)
         // The first key of an upper-cased name answers for every later one.
         const std::ptrdiff_t first = upper_.emplace(MatchForm(key), index).first->second;
         exact_.emplace(name, first);
+        names_.push_back(name);
+        answers_.push_back(first);
     }
 }
 
@@ -48,8 +50,10 @@ const PlwxKeyTable& PlwxKeyTable::Of(std::uint32_t elementType, const std::vecto
     return *ofType.back();
 }
 
-std::ptrdiff_t PlwxKeyTable::Find(const wxString& attributeName) const
+std::ptrdiff_t PlwxKeyTable::Find(const wxString& attributeName, std::size_t hint) const
 {
+    if (hint < names_.size() && names_[hint] == attributeName)
+        return answers_[hint];
     if (const auto exact = exact_.find(attributeName); exact != exact_.end())
         return exact->second;
     if (const auto upper = upper_.find(MatchForm(attributeName)); upper != upper_.end())

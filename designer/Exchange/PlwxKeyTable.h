@@ -29,13 +29,17 @@ public:
     // "=\"".
     const std::string& AttributeStart(std::size_t index) const { return starts_[index]; }
     // The position of the first key whose attribute name, upper-cased,
-    // equals the name upper-cased; -1 when none does.
-    std::ptrdiff_t Find(const wxString& attributeName) const;
+    // equals the name upper-cased; -1 when none does. The name as written
+    // at the hint (the position after the last one found, as the writer
+    // orders them) is tried first.
+    std::ptrdiff_t Find(const wxString& attributeName, std::size_t hint = 0) const;
 
 private:
     std::vector<wxString> list_; // the whole list the table was made from
     std::vector<wxString> keys_;
     std::vector<std::string> starts_;
+    std::vector<wxString> names_;         // the attribute names as written
+    std::vector<std::ptrdiff_t> answers_; // Find's answer for each written name
     std::unordered_map<wxString, std::ptrdiff_t> exact_; // attribute names as written
     std::unordered_map<wxString, std::ptrdiff_t> upper_; // attribute names upper-cased
 };

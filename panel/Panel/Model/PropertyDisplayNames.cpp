@@ -172,6 +172,22 @@ const std::unordered_map<std::wstring_view, std::size_t>& PlainRows()
     return rows;
 }
 
+// The text every match of the anchored pattern begins with: the plain
+// characters after its "^", without one that a quantifier follows; empty
+// for a pattern without anchor.
+std::wstring_view LiteralStart(std::wstring_view pattern)
+{
+    if (pattern.empty() || pattern.front() != L'^')
+        return {};
+    constexpr std::wstring_view special = L".[]()*+?{}|\\^$";
+    std::size_t end = 1;
+    while (end < pattern.size() && special.find(pattern[end]) == std::wstring_view::npos)
+        ++end;
+    if (end < pattern.size() && std::wstring_view(L"*+?{").find(pattern[end]) != std::wstring_view::npos)
+        --end;
+    return pattern.substr(1, end - 1);
+}
+
 } // namespace
 
 wxString GetPropertyDisplayName(const wxString& key)
@@ -184,6 +200,10 @@ wxString GetPropertyDisplayName(const wxString& key)
     for (std::size_t i = 0; i < own; ++i) {
         const LabelRow& row = LabelRows[i];
         if (!row.pattern)
+            continue;
+        // A key without the pattern's plain start cannot match it.
+        const std::wstring_view start = LiteralStart(row.key);
+        if (name.substr(0, start.size()) != start)
             continue;
         // Each pattern compiled once per thread: a matcher keeps the state
         // of its last match.
