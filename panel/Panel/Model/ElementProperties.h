@@ -21,15 +21,11 @@ class PropertyInfo;
 class ToolTable;
 
 // Whether the property key is name, letters compared without case.
-// Keys of another length differ at once (case changes no length); the
-// name is read no further than the key's length and its end.
+// Keys of another length differ at once (case changes no length).
 inline bool IsKey(const wxString& key, const wchar_t* name)
 {
-    const std::size_t length = key.length();
-    for (std::size_t i = 0; i < length; ++i)
-        if (name[i] == L'\0')
-            return false;
-    if (name[length] != L'\0')
+    const std::size_t length = std::wcslen(name);
+    if (key.length() != length)
         return false;
     const wxString::const_iterator begin = key.begin();
     for (std::size_t i = 0; i < length; ++i) {
