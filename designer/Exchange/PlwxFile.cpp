@@ -18,37 +18,37 @@ wxString PlwxTagOf(const Halvorn::PWCore::Element& element)
     namespace Type = Halvorn::PWCore::ElementTypeNumber;
     switch (element.GetType()) {
     case Type::Group:
-        return "Group";
+        return L"Group";
     case Type::Border:
-        return "Border";
+        return L"Border";
     case Type::Hole:
-        return "DrillHole";
+        return L"DrillHole";
     case Type::RectHole:
-        return "RectHole";
+        return L"RectHole";
     case Type::Plane:
-        return "Cavity";
+        return L"Cavity";
     case Type::TextGravur:
-        return "TextEngraving";
+        return L"TextEngraving";
     case Type::HPGLGravur:
-        return "HPGLEngraving";
+        return L"HPGLEngraving";
     case Type::DHole:
-        return "DHole";
+        return L"DHole";
     case Type::GravurItem: {
         const auto* shape = dynamic_cast<const Halvorn::PWCore::GravurItem*>(&element);
         if (shape != nullptr && shape->Shape == Halvorn::PWCore::GravurShape::Rectangle)
-            return "Rectangle";
+            return L"Rectangle";
         if (shape != nullptr && shape->Shape == Halvorn::PWCore::GravurShape::Ellipse)
-            return "Ellipse";
-        return "Line";
+            return L"Ellipse";
+        return L"Line";
     }
     case Type::SlotCircle:
-        return "CurvedSlot";
+        return L"CurvedSlot";
     case Type::DXFContour:
-        return "DXFContour";
+        return L"DXFContour";
     case Type::Bolt:
-        return "Bolt";
+        return L"Bolt";
     case Type::GraphItem:
-        return "GraphicItem";
+        return L"GraphicItem";
     default:
         return wxString();
     }
@@ -71,38 +71,75 @@ bool IsXmlCharacter(wxUniChar::value_type c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The character's escaped form, empty for one written as itself; a
+// character XML forbids gives a null.
+const char* EscapeOf(wxUniChar::value_type code)
+{
+    if (!IsXmlCharacter(code))
+        return nullptr;
+    switch (code) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '"':
+        return "&quot;";
+    case '\t':
+        return "&#9;";
+    case '\n':
+        return "&#10;";
+    case '\r':
+        return "&#13;";
+    default:
+        return "";
+    }
+}
+
 } // namespace
+
+void AppendPlwxEscapedValue(std::string& out, const wxString& text)
+{
+    for (const wxUniChar c : text) {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code < 0x80 && code >= 0x20 && code != '&' && code != '<' && code != '"') {
+            out += static_cast<char>(code);
+            continue;
+        }
+        const char* escaped = EscapeOf(code);
+        if (escaped == nullptr)
+            continue;
+        if (*escaped != '\0') {
+            out += escaped;
+        } else if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+}
 
 wxString PlwxEscapeValue(const wxString& text)
 {
     wxString escaped;
     escaped.reserve(text.length());
     for (const wxUniChar c : text) {
-        const wxUniChar::value_type code = c.GetValue();
-        if (!IsXmlCharacter(code))
+        const char* form = EscapeOf(c.GetValue());
+        if (form == nullptr)
             continue;
-        switch (code) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\t':
-            escaped += "&#9;";
-            break;
-        case '\n':
-            escaped += "&#10;";
-            break;
-        case '\r':
-            escaped += "&#13;";
-            break;
-        default:
+        if (*form != '\0')
+            escaped += form;
+        else
             escaped += c;
-        }
     }
     return escaped;
 }

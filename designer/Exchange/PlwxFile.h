@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
 
-class wxTextOutputStream;
 class wxXmlNode;
 
 namespace Halvorn::PWCore {
@@ -32,12 +32,11 @@ wxString PlwxFileFilter();
 // its contents only once the whole file was written). False when the file
 // cannot be created or fully written; the old file then stays as it was.
 bool WritePlwxFile(const wxString& path, const PlwxPanels& panels);
-// Writes the element at the indentation, a group with its members; an
-// element type without tag (library elements, macro objects) writes
-// nothing. Always true: the result only passes on a member's.
-bool WritePlwxElement(wxTextOutputStream& stream, const Halvorn::PWCore::Element& element, int indentation);
-// Writes count blanks.
-void WriteIndent(int count, wxTextOutputStream& stream);
+// Appends the element at the indentation to the file's text (UTF-8, lines
+// ending with CR LF), a group with its members; an element type without
+// tag (library elements, macro objects) appends nothing. Always true: the
+// result only passes on a member's.
+bool WritePlwxElement(std::string& out, const Halvorn::PWCore::Element& element, int indentation);
 // The tag the writer writes for the element: "Group", "Border",
 // "DrillHole", "RectHole", "Cavity", "TextEngraving", "HPGLEngraving",
 // "DHole", "Line"/"Rectangle"/"Ellipse" by the engraved shape's shape,
@@ -52,6 +51,8 @@ wxString PlwxAttributeName(const wxString& key);
 // (so that they survive reading), and the characters XML 1.0 forbids left
 // out.
 wxString PlwxEscapeValue(const wxString& text);
+// Appends PlwxEscapeValue of the text as UTF-8.
+void AppendPlwxEscapedValue(std::string& out, const wxString& text);
 
 // --- Reading ---------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // through the panel library's classes, its properties set from the
 // attributes' display texts.
 #include "Exchange/PlwxFile.h"
+#include "Exchange/PlwxKeyTable.h"
 
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/Border.h"
@@ -25,7 +26,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include <wx/file.h>
@@ -44,31 +44,37 @@ namespace {
 std::unique_ptr<Element> CreateElementForTag(const wxString& upper, const std::shared_ptr<Platte>& panel)
 {
     using namespace Halvorn::PWCore;
-    if (upper == "DRILLHOLE")
+    if (upper == L"DRILLHOLE")
         return std::make_unique<Hole>(panel);
-    if (upper == "RECTHOLE")
+    if (upper == L"RECTHOLE")
         return std::make_unique<RectHole>(panel);
-    if (upper == "DHOLE")
+    if (upper == L"DHOLE")
         return std::make_unique<DHole>(panel);
-    if (upper == "CURVEDSLOT")
+    if (upper == L"CURVEDSLOT")
         return std::make_unique<SlotCircle>(panel);
-    if (upper == "CAVITY")
+    if (upper == L"CAVITY")
         return std::make_unique<Plane>(panel);
-    if (upper == "DXFCONTOUR")
+    if (upper == L"DXFCONTOUR")
         return std::make_unique<DXFContour>(panel);
-    if (upper == "TEXTENGRAVING")
+    if (upper == L"TEXTENGRAVING")
         return std::make_unique<TextGravur>(panel);
-    if (upper == "HPGLENGRAVING")
+    if (upper == L"HPGLENGRAVING")
         return std::make_unique<HPGLGravur>(panel);
-    if (upper == "LINE" || upper == "RECTANGLE" || upper == "ELLIPSE")
+    if (upper == L"LINE" || upper == L"RECTANGLE" || upper == L"ELLIPSE")
         return std::make_unique<GravurItem>(panel);
-    if (upper == "GROUP")
+    if (upper == L"GROUP")
         return std::make_unique<Group>(panel);
-    if (upper == "GRAPHICITEM")
+    if (upper == L"GRAPHICITEM")
         return std::make_unique<GraphItem>(panel);
-    if (upper == "BOLT")
+    if (upper == L"BOLT")
         return std::make_unique<Bolt>(panel);
     return nullptr;
+}
+
+// Whether the text is "true" or "false" in any case.
+bool IsTrueOrFalse(const wxString& text)
+{
+    return (text.length() == 4 || text.length() == 5) && (IsTrueText(text) || text.Upper() == L"FALSE");
 }
 
 void ReadPanelOptions(Platte& panel, const wxXmlNode& node)
@@ -100,48 +106,30 @@ void ReadPanelOptions(Platte& panel, const wxXmlNode& node)
         settings.SerialText = text;
 }
 
-// The key as the attribute names it, upper-cased ("PEN1.TOOL").
-wxString MatchForm(const wxString& name)
-{
-    return PlwxAttributeName(name).Upper();
-}
-
 void ApplyAttributes(Element& element, const wxXmlNode& node)
 {
     const std::vector<wxString>* list = element.GetPropertyNames(true);
     if (list == nullptr)
         return;
-    // The keys with the form attributes are matched in, made once for each
-    // list of keys met (an element type's list stays the same).
-    thread_local std::map<std::vector<wxString>, std::vector<std::pair<wxString, wxString>>> matchForms;
-    auto known = matchForms.find(*list);
-    if (known == matchForms.end()) {
-        std::vector<std::pair<wxString, wxString>> made;
-        for (const wxString& key : *list) {
-            if (key.StartsWith("*"))
-                break;
-            made.emplace_back(MatchForm(key), key);
-        }
-        known = matchForms.emplace(*list, std::move(made)).first;
-    }
-    const std::vector<std::pair<wxString, wxString>>& keys = known->second;
+    const PlwxKeyTable& table = PlwxKeyTable::Of(element.GetType(), *list);
     wxString flagsText;
-    if (node.GetAttribute("Flags", &flagsText))
+    if (node.GetAttribute(L"Flags", &flagsText))
         if (const std::optional<std::int32_t> flags = ParsePlwxInteger(flagsText))
             element.Element::SetFlags(-1, *flags);
+    std::size_t next = 0;
     for (const wxXmlAttribute* attribute = node.GetAttributes(); attribute != nullptr;
          attribute = attribute->GetNext()) {
-        const wxString name = MatchForm(attribute->GetName());
-        const auto key = std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == name; });
-        if (key == keys.end())
+        const std::ptrdiff_t index = table.Find(attribute->GetName(), next);
+        if (index < 0)
             continue;
-        std::optional<Halvorn::PWCore::PropertyInfo> property = element.GetProperty(key->second, false);
+        next = static_cast<std::size_t>(index) + 1;
+        std::optional<Halvorn::PWCore::PropertyInfo> property =
+            element.GetProperty(table.Keys()[static_cast<std::size_t>(index)], false);
         if (!property)
             continue;
-        const wxString value = attribute->GetValue();
-        const wxString upper = value.Upper();
-        if (property->kind == Halvorn::PWCore::PropertyKind::BooleanValue && (upper == "TRUE" || upper == "FALSE")) {
-            property->SetInt(upper == "TRUE" ? 1 : 0);
+        const wxString& value = attribute->GetValue();
+        if (property->kind == Halvorn::PWCore::PropertyKind::BooleanValue && IsTrueOrFalse(value)) {
+            property->SetInt(IsTrueText(value) ? 1 : 0);
             property->hasValue = true;
         } else {
             property->SetChoiceText(value);
@@ -177,7 +165,7 @@ bool ReadRun(const std::shared_ptr<Platte>& panel, const wxXmlNode* node, const 
         if (node->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString upper = node->GetName().Upper();
-        if (upper == "PANELOPTIONS") {
+        if (upper == L"PANELOPTIONS") {
             if (panelOptionsSeen)
                 return SetInvalidPlwxFileError(errorText, path);
             ReadPanelOptions(*panel, *node);
@@ -185,7 +173,7 @@ bool ReadRun(const std::shared_ptr<Platte>& panel, const wxXmlNode* node, const 
             continue;
         }
         std::unique_ptr<Element> element;
-        if (upper == "BORDER") {
+        if (upper == L"BORDER") {
             if (borderSeen)
                 return SetInvalidPlwxFileError(errorText, path);
             element = std::make_unique<Halvorn::PWCore::Border>(panel);
@@ -267,7 +255,7 @@ constexpr int MaxPlwxNesting = 1000;
 
 bool IsTrueText(const wxString& text)
 {
-    return text.Upper() == "TRUE";
+    return text.Upper() == L"TRUE";
 }
 
 std::optional<std::int32_t> ParsePlwxInteger(const wxString& text)
@@ -341,13 +329,13 @@ bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningTe
         errorText = wxString::Format(_("Konnte XML Dokument %s nicht laden."), path);
         return false;
     }
-    if (root->GetName().Upper() != "PLW")
+    if (root->GetName().Upper() != L"PLW")
         return SetInvalidPlwxFileError(errorText, path);
     PlwxPanels read;
     for (const wxXmlNode* child = root->GetChildren(); child != nullptr; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (child->GetName().Upper() != "PANEL")
+        if (child->GetName().Upper() != L"PANEL")
             return SetInvalidPlwxFileError(errorText, path);
         auto panel = std::make_shared<Platte>();
         if (!ReadPlwxElements(panel, child->GetChildren(), path, errorText, warningText, false, false))

@@ -1,6 +1,9 @@
-// The exchange file's writer: the text is built piece by piece, every line
-// ending with CR LF, as UTF-8 without a byte order mark.
+// The exchange file's writer: the text is built as UTF-8 without a byte
+// order mark, every line ending with CR LF, and goes to the file in blocks.
+// Each element type's attribute names are made once (PlwxKeyTable); the
+// values are the elements' display texts.
 #include "Exchange/PlwxFile.h"
+#include "Exchange/PlwxKeyTable.h"
 
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
@@ -9,111 +12,131 @@
 #include "Panel/Platte.h"
 #include "Support/FileReplacement.h"
 
+#include <charconv>
+#include <string_view>
+
 #include <wx/stream.h>
-#include <wx/txtstrm.h>
 
 namespace {
 
-void WriteAttribute(wxTextOutputStream& stream, const wxString& name, const wxString& value)
+// The text handed to the file at once when it grows past this.
+constexpr std::size_t BlockSize = 1 << 16;
+
+void AppendNumber(std::string& out, long long value)
 {
-    wxString text;
-    text.reserve(name.length() + value.length() + 4);
-    text << name << L"=\"" << value << L"\" ";
-    stream.WriteString(text);
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
 }
 
-wxString BoolText(bool value)
+// name="value" and a blank.
+void AppendAttribute(std::string& out, std::string_view name, long long value)
 {
-    return value ? "true" : "false";
+    out.append(name);
+    out += "=\"";
+    AppendNumber(out, value);
+    out += "\" ";
 }
 
-wxString IntText(long value)
+void AppendAttribute(std::string& out, std::string_view name, bool value)
 {
-    return wxString::Format("%ld", value);
+    out.append(name);
+    out += value ? "=\"true\" " : "=\"false\" ";
 }
 
-void WritePanel(wxTextOutputStream& stream, const Halvorn::PWCore::Platte& panel)
+void AppendIndent(std::string& out, int count)
+{
+    if (count > 0)
+        out.append(static_cast<std::size_t>(count), ' ');
+}
+
+void AppendPanel(std::string& out, const Halvorn::PWCore::Platte& panel, wxOutputStream& file)
 {
     const Halvorn::PWCore::PanelSettings& settings = panel.GetSettings();
-    stream.WriteString("  <Panel>\n    <PanelOptions ");
-    WriteAttribute(stream, "GridSizeX", IntText(settings.GridSize.x));
-    WriteAttribute(stream, "GridSizeY", IntText(settings.GridSize.y));
-    WriteAttribute(stream, "GridOffsX", IntText(settings.GridOffset.x));
-    WriteAttribute(stream, "GridOffsY", IntText(settings.GridOffset.y));
-    WriteAttribute(stream, "GridMinDiff", IntText(settings.GridMinDiff));
-    WriteAttribute(stream, "GridOn", BoolText(settings.GridOn));
-    WriteAttribute(stream, "GridView", BoolText(settings.GridView));
-    WriteAttribute(stream, "ViewOrg", BoolText(settings.ViewOrg));
-    WriteAttribute(stream, "WireMode", BoolText(settings.WireMode));
-    WriteAttribute(stream, "CheckEngrave", BoolText(settings.CheckEngrave));
-    WriteAttribute(stream, "CrossWire", BoolText(settings.CrossWire));
-    WriteAttribute(stream, "Units", IntText(settings.Units));
-    WriteAttribute(stream, "SNr", PlwxEscapeValue(settings.SerialText));
-    stream.WriteString("/>\n");
+    out += "  <Panel>\r\n    <PanelOptions ";
+    AppendAttribute(out, "GridSizeX", static_cast<long long>(settings.GridSize.x));
+    AppendAttribute(out, "GridSizeY", static_cast<long long>(settings.GridSize.y));
+    AppendAttribute(out, "GridOffsX", static_cast<long long>(settings.GridOffset.x));
+    AppendAttribute(out, "GridOffsY", static_cast<long long>(settings.GridOffset.y));
+    AppendAttribute(out, "GridMinDiff", static_cast<long long>(settings.GridMinDiff));
+    AppendAttribute(out, "GridOn", settings.GridOn);
+    AppendAttribute(out, "GridView", settings.GridView);
+    AppendAttribute(out, "ViewOrg", settings.ViewOrg);
+    AppendAttribute(out, "WireMode", settings.WireMode);
+    AppendAttribute(out, "CheckEngrave", settings.CheckEngrave);
+    AppendAttribute(out, "CrossWire", settings.CrossWire);
+    AppendAttribute(out, "Units", static_cast<long long>(settings.Units));
+    out += "SNr=\"";
+    AppendPlwxEscapedValue(out, settings.SerialText);
+    out += "\" />\r\n";
     for (const Halvorn::PWCore::Element* element = panel.GetFirstElement(); element != nullptr;
-         element = element->GetNext())
-        WritePlwxElement(stream, *element, 4);
-    stream.WriteString("  </Panel>\n");
+         element = element->GetNext()) {
+        WritePlwxElement(out, *element, 4);
+        if (out.size() >= BlockSize) {
+            file.Write(out.data(), out.size());
+            out.clear();
+        }
+    }
+    out += "  </Panel>\r\n";
 }
 
 } // namespace
 
-void WriteIndent(int count, wxTextOutputStream& stream)
-{
-    if (count > 0)
-        stream.WriteString(wxString(' ', static_cast<std::size_t>(count)));
-}
-
-bool WritePlwxElement(wxTextOutputStream& stream, const Halvorn::PWCore::Element& element, int indentation)
+bool WritePlwxElement(std::string& out, const Halvorn::PWCore::Element& element, int indentation)
 {
     const wxString tag = PlwxTagOf(element);
     if (tag.empty())
         return true;
-    WriteIndent(indentation, stream);
-    stream.WriteString("<" + tag + " ");
-    WriteAttribute(stream, "Flags", wxString::Format("%d", element.GetFlags()));
-    if (const std::vector<wxString>* keys = element.GetPropertyNames(true)) {
-        // A copy: the element's key cache may be rebuilt by GetProperty.
-        const std::vector<wxString> names = *keys;
-        for (const wxString& key : names) {
-            if (key.StartsWith("*"))
-                break;
-            if (const std::optional<Halvorn::PWCore::PropertyInfo> property = element.GetProperty(key, true))
-                WriteAttribute(stream, PlwxAttributeName(key), PlwxEscapeValue(property->GetDisplayText()));
-        }
+    const wxScopedCharBuffer tagBytes = tag.utf8_str();
+    const std::string_view tagText(tagBytes.data(), tagBytes.length());
+    AppendIndent(out, indentation);
+    out += '<';
+    out.append(tagText);
+    out += ' ';
+    AppendAttribute(out, "Flags", static_cast<long long>(element.GetFlags()));
+    if (const std::vector<wxString>* list = element.GetPropertyNames(true)) {
+        // The table holds its own keys: the element's list may be rebuilt
+        // by GetProperty.
+        const PlwxKeyTable& table = PlwxKeyTable::Of(element.GetType(), *list);
+        const std::vector<wxString>& keys = table.Keys();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (const std::optional<Halvorn::PWCore::PropertyInfo> property = element.GetProperty(keys[i], true)) {
+                out += table.AttributeStart(i);
+                AppendPlwxEscapedValue(out, property->GetDisplayText());
+                out += "\" ";
+            }
     }
     if (element.GetType() == Halvorn::PWCore::ElementTypeNumber::Group) {
-        stream.WriteString(">");
+        out += '>';
         bool written = true;
         if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element))
             group->ForEachDirectMember([&](const Halvorn::PWCore::Element& member) {
-                written = written && WritePlwxElement(stream, member, indentation + 2);
+                written = written && WritePlwxElement(out, member, indentation + 2);
             });
         if (!written)
             return false;
-        WriteIndent(indentation, stream);
-        stream.WriteString("</" + tag + ">");
+        AppendIndent(out, indentation);
+        out += "</";
+        out.append(tagText);
+        out += '>';
     } else {
-        stream.WriteString("/>");
+        out += "/>";
     }
-    stream.WriteString("\n");
+    out += "\r\n";
     return true;
 }
 
 bool WritePlwxFile(const wxString& path, const PlwxPanels& panels)
 {
     const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(path, [&](wxOutputStream& file) {
-        // The file's stream writes every piece at once; the text goes to it
-        // in blocks.
-        wxBufferedOutputStream output(file, 1 << 16);
-        wxTextOutputStream stream(output, wxEOL_DOS, wxConvUTF8);
-        stream.WriteString("<?xml version=\"1.0\"?>\n<plw>\n");
+        std::string out;
+        out.reserve(BlockSize + BlockSize / 4);
+        out += "<?xml version=\"1.0\"?>\r\n<plw>\r\n";
         for (const std::shared_ptr<Halvorn::PWCore::Platte>& panel : panels)
             if (panel)
-                WritePanel(stream, *panel);
-        stream.WriteString("</plw>\n");
-        stream.Flush();
-        output.Sync();
+                AppendPanel(out, *panel, file);
+        out += "</plw>\r\n";
+        file.Write(out.data(), out.size());
     });
     return result == Halvorn::FileReplacement::Replaced;
 }

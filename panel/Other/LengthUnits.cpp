@@ -4,8 +4,11 @@
 #include "Support/Goof.h"
 
 #include <algorithm>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include <wx/translation.h>
 
@@ -17,6 +20,21 @@ constexpr double kPointsPerInch = 72.0;
 bool IsUnit(LengthUnit unit)
 {
     return unit == UnitMillimeter || unit == UnitInch || unit == UnitPoint;
+}
+
+// The unit's format suffix, its first word (empty without words), made
+// once for each unit of the table.
+const wxString& SuffixWord(LengthUnit unit)
+{
+    static const std::map<LengthUnit, wxString> words = [] {
+        std::map<LengthUnit, wxString> made;
+        for (const auto& [number, entry] : GetUnitTable())
+            made[number] = entry.words.empty() ? wxString() : wxString::FromUTF8(entry.words.front());
+        return made;
+    }();
+    static const wxString none;
+    const auto found = words.find(unit);
+    return found != words.end() ? found->second : none;
 }
 
 } // namespace
@@ -138,8 +156,7 @@ wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, d
         suffix = info.symbol;
         break;
     case UnitSuffixWord:
-        if (!info.words.empty())
-            suffix = wxString::FromUTF8(info.words.front());
+        suffix = SuffixWord(unit);
         break;
     case UnitSuffixNone:
         break;
@@ -148,20 +165,40 @@ wxString FormatValue(LengthUnit unit, double millimetres, unsigned suffixKind, d
     }
     const double value = FromMillimeters(unit, millimetres);
     // The number as the C library prints it in the current locale: "%.Nf".
+    // With a decimal point "." (the C locale's) std::to_chars gives the same
+    // digits without the locale's machinery.
     char digits[512];
-    const int written = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    int written = -1;
+    const std::lconv* numeric = std::localeconv();
+    if (numeric != nullptr && std::strcmp(numeric->decimal_point, ".") == 0) {
+        const std::to_chars_result end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (end.ec == std::errc())
+            written = static_cast<int>(end.ptr - digits);
+    } else {
+        written = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    }
     wxString text;
     if (written > 0 && static_cast<std::size_t>(written) < sizeof digits) {
         const std::size_t length = static_cast<std::size_t>(written);
         const bool ascii =
             std::all_of(digits, digits + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        text = ascii ? wxString::FromAscii(digits, length) : wxString(digits, wxConvLibc, length);
+        if (ascii) {
+            wchar_t wide[sizeof digits];
+            std::copy(digits, digits + length, wide);
+            text.assign(wide, length);
+        } else {
+            text = wxString(digits, wxConvLibc, length);
+        }
     } else {
         text = wxString::Format("%.*f", decimals, value);
     }
     if (suffix.empty())
         return text;
-    return text + " " + suffix;
+    text.reserve(text.length() + 1 + suffix.length());
+    text += L' ';
+    text += suffix;
+    return text;
 }
 
 wxString FormatLength(LengthUnit unit, std::int32_t micrometres, bool withUnit)

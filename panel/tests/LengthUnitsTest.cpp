@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <clocale>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -80,6 +83,32 @@ TEST(LengthUnits, FormatLength)
                  {1, 25400, false, "1.0000"},  {0, -1005, false, "-1.00"},    {7, 12500, true, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatLength(c.unit, c.micrometres, c.withUnit), c.text) << c.unit << " " << c.micrometres;
+}
+
+// The digits are the C library's "%.Nf" of the value in the unit, halves
+// and the ends of the 32-bit range included, in the C locale and in one
+// with a decimal comma.
+TEST(LengthUnits, FormatLengthGivesTheDigitsOfPrintf)
+{
+    const std::int32_t micrometres[] = {0,    5,    -5,   15,        125,        -1005,
+                                        2545, 6350, 3175, INT32_MAX, INT32_MIN, 987654};
+    const struct {
+        LengthUnit unit;
+        int decimals;
+        double perMicrometre;
+    } units[] = {{0, 2, 1 / 1000.0}, {1, 4, 1 / 25400.0}, {2, 2, 72 / 25400.0}};
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        if (std::setlocale(LC_NUMERIC, locale) == nullptr)
+            continue;
+        for (const auto& u : units)
+            for (const std::int32_t m : micrometres) {
+                char expected[64];
+                std::snprintf(expected, sizeof expected, "%.*f", u.decimals, FromMicrometers(u.unit, m));
+                EXPECT_EQ(FormatLength(u.unit, m, false), expected) << locale << " " << u.unit << " " << m;
+            }
+        std::setlocale(LC_NUMERIC, saved.c_str());
+    }
 }
 
 TEST(LengthUnits, FormatValueDecimalsAndSuffixes)

@@ -121,6 +121,32 @@ TEST(PropertyInfo, ChoicesByLabelByNameAndByValue)
     EXPECT_EQ(flag.GetText(true), "1");
 }
 
+// The pieces of a list as the splitting gives them: consecutive line
+// breaks give an empty piece, a trailing one and an empty list none.
+TEST(PropertyInfo, ChoicePiecesAmongEmptyAndTrailingOnes)
+{
+    struct Case {
+        const char* list;
+        std::int32_t position;
+        const char* piece; // the label at the position
+        const char* name;  // a name looked up among the value names
+        std::int32_t found;
+    };
+    const std::vector<Case> cases = {
+        {"a\n\nc\n", 0, "a", "", 1},   {"a\n\nc\n", 1, "", "c", 2},    {"a\n\nc\n", 2, "c", "a", 0},
+        {"a\n\nc\n", 3, "", "d", -1},  {"a\n\nc\n", -1, "", "c\n", -1}, {"", 0, "", "", -1},
+        {"\n", 0, "", "", 0},           {"x", 0, "x", "", -1},           {"x\ny", 1, "y", "y", 1},
+        {"ab\na", 1, "a", "a", 1},
+    };
+    for (const Case& c : cases) {
+        PropertyInfo index("I", Kind::IndexChoice, c.position, c.list, c.list);
+        EXPECT_EQ(index.GetText(true), c.piece) << c.list << " " << c.position;
+        EXPECT_EQ(index.GetDisplayText(), c.piece) << c.list << " " << c.position;
+        index.SetChoiceText(c.name);
+        EXPECT_EQ(index.value, c.found) << c.list << " " << c.name;
+    }
+}
+
 TEST(PropertyInfo, ToolChoiceListsTheFittingTools)
 {
     const ToolTable tools({Tool(2000, 3000, L"Fräser 2", "F2"), Tool(1000, 9000, L"Fräser 1", "F1"),

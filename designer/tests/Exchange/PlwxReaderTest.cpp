@@ -214,3 +214,22 @@ TEST(PlwxReader, IntegerTextsAreWholeBase10In32Bits)
     EXPECT_TRUE(IsTrueText("tRuE"));
     EXPECT_FALSE(IsTrueText(" true"));
 }
+
+TEST(PlwxReader, BooleanValuesAreTrueOrFalseInAnyCase)
+{
+    struct Case {
+        const char* text;
+        bool blind;
+    };
+    for (const Case& c : std::vector<Case>{{"TRUE", true}, {"fAlSe", false}, {"true", true}, {"False", false}}) {
+        // The depth is read only for a blind hole: it follows the flag.
+        const ReadResult result =
+            ReadText(InPanel(std::string("<DrillHole BlindHole=\"") + c.text + "\" Depth=\"1.25 mm\" X=\"7.50 mm\"/>"));
+        ASSERT_TRUE(result.ok) << result.error;
+        const Halvorn::PWCore::Element* hole = result.panels[0]->GetFirstElement()->GetNext();
+        ASSERT_NE(hole, nullptr);
+        EXPECT_EQ(hole->GetProperty("BlindHole", true)->GetDisplayText(), c.blind ? "true" : "false") << c.text;
+        EXPECT_EQ(hole->GetProperty("Depth", true)->GetDisplayText(), c.blind ? "1.25 mm" : "1.00 mm") << c.text;
+        EXPECT_EQ(hole->GetPosition().x, 7500);
+    }
+}

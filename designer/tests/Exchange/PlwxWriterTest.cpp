@@ -104,9 +104,15 @@ TEST(PlwxWriter, ValuesAreEscapedSoThatTheyComeBack)
         {"a\r\nb\tc", "a&#13;&#10;b&#9;c"},
         {wxString("x") + wxUniChar(0x1) + wxUniChar(0xFFFF) + "y", "xy"},
         {wxString::FromUTF8("Ä°"), wxString::FromUTF8("Ä°")},
+        {wxString::FromUTF8("\xE2\x82\xAC \xF0\x9F\x98\x80&"), wxString::FromUTF8("\xE2\x82\xAC \xF0\x9F\x98\x80&amp;")},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PlwxEscapeValue(c.text), c.written) << c.text;
+        // The writer's bytes: the same text as UTF-8.
+        std::string bytes = "x";
+        AppendPlwxEscapedValue(bytes, c.text);
+        EXPECT_EQ(bytes, "x" + std::string(c.written.utf8_str())) << c.text;
+    }
     EXPECT_EQ(PlwxAttributeName("Pen12/Color"), "Pen12.Color");
 }
 

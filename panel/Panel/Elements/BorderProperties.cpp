@@ -95,7 +95,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         info = PropertyInfo(name, LengthValue, value, unit, wxString());
     };
     if (IsKey(key, L"Shape")) {
-        info = MakeChoiceProperty(L"Shape", Shape, ShapeValues, GetPropertyDisplayName("BorderShape"),
+        info = MakeChoiceProperty(L"Shape", Shape, ShapeValues, GetPropertyDisplayName(L"BorderShape"),
                                   L"shape_rect\nshape_ellipse\nshape_dxf");
     } else if (IsKey(key, L"DXFFile")) {
         const std::int32_t index = panel && DXFFile ? panel->GetContourFiles().IndexOf(DXFFile) : -1;
@@ -103,7 +103,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
                             wxString());
         readOnly = !contour;
     } else if (IsKey(key, L"RefPoint")) {
-        wxString labels = GetPropertyDisplayName("RefHPGLList");
+        wxString labels = GetPropertyDisplayName(L"RefHPGLList");
         if (DXFFile && DXFFile->HasCross)
             labels += "\n" + wxGetTranslation(L"Kreuz in Grafik");
         info = MakeChoiceProperty(L"RefPoint", contour ? RefPoint : 0, RefPointValues, labels, wxString());
@@ -154,7 +154,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         readOnly = contour || (material && !material->KdMat);
         info = PropertyInfo(L"CustomerMat", !readOnly && CustomerMat, wxString());
     } else if (IsKey(key, L"Engraving")) {
-        info = MakeChoiceProperty(L"Engraving", Engraving, EngravingValues, GetPropertyDisplayName("EngraveType"),
+        info = MakeChoiceProperty(L"Engraving", Engraving, EngravingValues, GetPropertyDisplayName(L"EngraveType"),
                                   L"shape_rect\nshape_ellipse\nshape_dxf");
     } else if (IsKey(key, L"PrintWhite") || IsKey(key, L"PrintUPWhite") || IsKey(key, L"PrintFloodWhite")) {
         const bool white = IsKey(key, L"PrintWhite");
@@ -178,7 +178,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         info = PropertyInfo(L"19InchWidthUnits", IntegerValue, WidthUnits19Inch, wxString(), wxString());
         readOnly = System19Inch != 2 || contour;
     } else if (IsKey(key, L"BrushDir")) {
-        info = MakeChoiceProperty(L"BrushDir", BrushDir, BrushDirValues, GetPropertyDisplayName("MatBrushDir"),
+        info = MakeChoiceProperty(L"BrushDir", BrushDir, BrushDirValues, GetPropertyDisplayName(L"MatBrushDir"),
                                   L"dir_hor\ndir_ver");
         readOnly = !(material && material->Gerichtet);
     } else if (IsKey(key, L"ThicknessInch")) {

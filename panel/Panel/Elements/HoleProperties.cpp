@@ -88,7 +88,7 @@ std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeR
         info = PropertyInfo(L"Diameter", LengthValue, Diameter, unit, wxString());
         readOnly = Thread != 0 && !FreeThread;
     } else if (IsKey(key, L"Countersunk")) {
-        info = PropertyInfo(L"Countersunk", IndexChoice, Countersunk, GetPropertyDisplayName("SunkList"), wxString());
+        info = PropertyInfo(L"Countersunk", IndexChoice, Countersunk, GetPropertyDisplayName(L"SunkList"), wxString());
     } else if (IsKey(key, L"SunkSize")) {
         std::vector<SunkSizeRow> rows;
         for (const SunkSizeRow& row : SunkSizeTable(Countersunk))
@@ -102,7 +102,7 @@ std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeR
             info->value = -1;
         readOnly = Countersunk == 0;
     } else if (IsKey(key, L"Thread")) {
-        info = PropertyInfo(L"Thread", IndexChoice, Thread, GetPropertyDisplayName("ThreadList"), wxString());
+        info = PropertyInfo(L"Thread", IndexChoice, Thread, GetPropertyDisplayName(L"ThreadList"), wxString());
     } else if (IsKey(key, L"ThreadSize")) {
         const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
         std::int32_t selected = NearestThreadRow(rows, Diameter);

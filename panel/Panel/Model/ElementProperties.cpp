@@ -10,6 +10,7 @@
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementPanel.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cwctype>
@@ -83,7 +84,10 @@ wxString FormatInt(std::int32_t n)
 {
     char digits[16];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);
-    return wxString::FromAscii(digits, static_cast<std::size_t>(end.ptr - digits));
+    // Digits and a sign, widened as they are.
+    wchar_t wide[sizeof digits];
+    std::copy(digits, end.ptr, wide);
+    return wxString(wide, static_cast<std::size_t>(end.ptr - digits));
 }
 
 std::optional<PropertyInfo> Element::GetProperty(const wxString& key, bool includeReadOnly) const
@@ -119,7 +123,7 @@ std::optional<PropertyInfo> Element::GetProperty(const wxString& key, bool inclu
         return PropertyInfo(L"ObjectID", TextValue, name_, wxString());
     if (IsKey(key, L"ElemEngraving"))
         return MakeChoiceProperty(L"ElemEngraving", engraveMode_, EngraveModeValues,
-                                  GetPropertyDisplayName("ElemEngraveType"), EngraveModeNames);
+                                  GetPropertyDisplayName(L"ElemEngraveType"), EngraveModeNames);
     if (IsKey(key, L"HelpElement"))
         return PropertyInfo(L"HelpElement", (flags_ & ElementFlags::HelpElement) != 0, wxString());
     if (IsBevelKey(key)) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include <wx/regex.h>
 #include <wx/translation.h>
@@ -157,20 +159,56 @@ constexpr std::array<LabelRow, 134> LabelRows = {{
 }};
 // clang-format on
 
+// The position of the first row of each plain key, made once.
+const std::unordered_map<std::wstring_view, std::size_t>& PlainRows()
+{
+    static const std::unordered_map<std::wstring_view, std::size_t> rows = [] {
+        std::unordered_map<std::wstring_view, std::size_t> made;
+        for (std::size_t i = 0; i < LabelRows.size(); ++i)
+            if (!LabelRows[i].pattern)
+                made.emplace(LabelRows[i].key, i);
+        return made;
+    }();
+    return rows;
+}
+
+// The text every match of the anchored pattern begins with: the plain
+// characters after its "^", without one that a quantifier follows; empty
+// for a pattern without anchor.
+std::wstring_view LiteralStart(std::wstring_view pattern)
+{
+    if (pattern.empty() || pattern.front() != L'^')
+        return {};
+    constexpr std::wstring_view special = L".[]()*+?{}|\\^$";
+    std::size_t end = 1;
+    while (end < pattern.size() && special.find(pattern[end]) == std::wstring_view::npos)
+        ++end;
+    if (end < pattern.size() && std::wstring_view(L"*+?{").find(pattern[end]) != std::wstring_view::npos)
+        --end;
+    return pattern.substr(1, end - 1);
+}
+
 } // namespace
 
 wxString GetPropertyDisplayName(const wxString& key)
 {
-    for (const LabelRow& row : LabelRows) {
-        if (!row.pattern) {
-            if (key == row.key)
-                return wxGetTranslation(row.label);
+    // The rows are tried in order: the patterns before the key's own row,
+    // then that row.
+    const std::wstring_view name(key.wc_str(), key.length());
+    const auto plain = PlainRows().find(name);
+    const std::size_t own = plain != PlainRows().end() ? plain->second : LabelRows.size();
+    for (std::size_t i = 0; i < own; ++i) {
+        const LabelRow& row = LabelRows[i];
+        if (!row.pattern)
             continue;
-        }
+        // A key without the pattern's plain start cannot match it.
+        const std::wstring_view start = LiteralStart(row.key);
+        if (name.substr(0, start.size()) != start)
+            continue;
         // Each pattern compiled once per thread: a matcher keeps the state
         // of its last match.
         thread_local std::array<std::unique_ptr<wxRegEx>, LabelRows.size()> compiled;
-        std::unique_ptr<wxRegEx>& slot = compiled[static_cast<std::size_t>(&row - LabelRows.data())];
+        std::unique_ptr<wxRegEx>& slot = compiled[i];
         if (!slot)
             slot = std::make_unique<wxRegEx>(row.key, wxRE_EXTENDED);
         wxRegEx& expression = *slot;
@@ -184,6 +222,8 @@ wxString GetPropertyDisplayName(const wxString& key)
         expression.ReplaceFirst(&named, replacement);
         return named;
     }
+    if (own < LabelRows.size())
+        return wxGetTranslation(LabelRows[own].label);
     return key;
 }
 

@@ -27,23 +27,35 @@ std::vector<wxString> Split(const wxString& text)
     return pieces;
 }
 
-// The piece at the position, empty outside the list.
+// The piece at the position, empty outside the list: the pieces as
+// SplitString gives them, told without a copy of the others.
 wxString PieceAt(const wxString& text, std::int32_t position)
 {
-    const std::vector<wxString> pieces = Split(text);
-    if (position < 0 || static_cast<std::size_t>(position) >= pieces.size())
+    if (position < 0)
         return wxString();
-    return pieces[static_cast<std::size_t>(position)];
+    std::size_t start = 0;
+    for (std::int32_t i = 0;; ++i) {
+        const std::size_t end = text.find('\n', start);
+        if (end == wxString::npos) // the last part is a piece when it is not empty
+            return i == position && start < text.length() ? text.substr(start) : wxString();
+        if (i == position)
+            return text.substr(start, end - start);
+        start = end + 1;
+    }
 }
 
 // The first position of the piece, -1 when absent.
 std::int32_t FirstPositionOf(const wxString& text, const wxString& piece)
 {
-    const std::vector<wxString> pieces = Split(text);
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i] == piece)
-            return static_cast<std::int32_t>(i);
-    return -1;
+    std::size_t start = 0;
+    for (std::int32_t i = 0;; ++i) {
+        const std::size_t end = text.find('\n', start);
+        if (end == wxString::npos)
+            return start < text.length() && text.compare(start, wxString::npos, piece) == 0 ? i : -1;
+        if (end - start == piece.length() && text.compare(start, end - start, piece) == 0)
+            return i;
+        start = end + 1;
+    }
 }
 
 // The last position holding the value, -1 when none does.
@@ -184,7 +196,8 @@ wxString PropertyInfo::GetDisplayText() const
     if (kind == PropertyKind::Thousandths || kind == PropertyKind::TenThousandths ||
         kind == PropertyKind::LengthValue) {
         wxString shown = GetText(true);
-        shown.Replace(",", ".");
+        if (shown.find(L',') != wxString::npos)
+            shown.Replace(L",", L".");
         return shown;
     }
     const bool choice =
@@ -214,9 +227,9 @@ void PropertyInfo::SetText(const wxString& newText)
         }
         hasValue = false;
         const wxString lower = newText.Lower();
-        if (lower == "true" || lower == "false") {
+        if (lower == L"true" || lower == L"false") {
             hasValue = true;
-            value = lower == "true" ? 1 : 0;
+            value = lower == L"true" ? 1 : 0;
         }
         return;
     }
@@ -237,11 +250,11 @@ void PropertyInfo::SetText(const wxString& newText)
             return;
         }
         unit.MakeLower();
-        if (unit == "mm")
+        if (unit == L"mm")
             value = ToMicrometers(UnitMillimeter, x);
-        else if (unit == "\"" || unit == "inch" || unit == "inches" || unit == "zoll")
+        else if (unit == L"\"" || unit == L"inch" || unit == L"inches" || unit == L"zoll")
             value = ToMicrometers(UnitInch, x);
-        else if (unit == "pt")
+        else if (unit == L"pt")
             value = ToMicrometers(UnitPoint, x);
         else if (unit.empty())
             value = ToMicrometers(GetUnit(), x);
