@@ -120,7 +120,7 @@ void Display3DWin::StartViewer()
         frame_->SetViewContext(context_);
         // The model grows from here on, unless an answer came already.
         if (firstAnswerPending_)
-            frame_->ShowProgress(0, 0);
+            frame_->ExpectModel();
     } catch (...) {
         context_->registry->Remove({builder_.get(), false});
         ReleaseBuilder();
@@ -267,14 +267,16 @@ void Display3DWin::ShowAnswer()
                                                                static_cast<int>(answer_->progress_.done),
                                                                static_cast<int>(answer_->progress_.total)),
                                   0);
+        // The pane first: a window layout that repaints the canvas at once
+        // then draws it empty, not the new scene as well.
+        if (complete)
+            frame_->HideProgress();
+        else
+            frame_->ShowProgress(answer_->progress_.done, answer_->progress_.total);
         // The first picture is drawn once, from the initial camera.
         canvas->ShowScene(result.scene, !firstAnswerPending_);
-        if (complete) {
+        if (complete)
             canvas->SetCursorMode(2);
-            frame_->HideProgress();
-        } else {
-            frame_->ShowProgress(answer_->progress_.done, answer_->progress_.total);
-        }
         if (firstAnswerPending_) {
             frame_->SetFocus();
             canvas->InitialView();

@@ -73,8 +73,8 @@ public:
     // when none is stored), the builder, and registers the builder inactive
     // in the panel view; StartViewer sets the window up.
     Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName);
-    // Starts the window's viewer and shows the window, with the progress
-    // pane until the complete answer. Throws when the viewer cannot start:
+    // Starts the window's viewer and shows the window, expecting the model
+    // (OCC3DFrame::ExpectModel). Throws when the viewer cannot start:
     // the builder has then left the panel view and its answers, and the
     // window is destroyed.
     void StartViewer();

@@ -106,6 +106,7 @@ wxIMPLEMENT_CLASS(OCC3DFrame, wxFrame);
 wxBEGIN_EVENT_TABLE(OCC3DFrame, wxFrame)
     EVT_MENU(Tool::Refresh, OCC3DFrame::OnRefresh)
     EVT_BUTTON(CancelBuildId, OCC3DFrame::OnCancelBuild)
+    EVT_TIMER(wxID_ANY, OCC3DFrame::OnProgressTimer)
     EVT_MENU_RANGE(Tool::Right, Tool::Rear, OCC3DFrame::OnStandardView)
     EVT_MENU(Tool::Initial, OCC3DFrame::OnInitialView)
     EVT_MENU(Tool::Parallel, OCC3DFrame::OnProjection)
@@ -121,7 +122,7 @@ wxBEGIN_EVENT_TABLE(OCC3DFrame, wxFrame)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-OCC3DFrame::OCC3DFrame() : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT))
+OCC3DFrame::OCC3DFrame() : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)), progressTimer_(this)
 {
 }
 
@@ -134,6 +135,7 @@ OCC3DFrame::OCC3DFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 OCC3DFrame::~OCC3DFrame()
 {
+    progressTimer_.Stop();
     manager_->UnInit();
     if (context_ != nullptr) {
         const ViewContext context = *context_;
@@ -275,15 +277,39 @@ void OCC3DFrame::RefreshModel()
 {
     if (canvas_ != nullptr)
         canvas_->SetCursorMode(1);
-    ShowProgress(0, 0);
+    ExpectModel();
     if (context_ != nullptr && context_->registry != nullptr && context_->builder != nullptr)
         context_->registry->Redraw(*context_->builder);
+}
+
+void OCC3DFrame::ExpectModel()
+{
+    if (progressPane_ == nullptr)
+        return;
+    ticks_ = 0;
+    total_ = 0;
+    progressTimer_.Start(100);
+}
+
+void OCC3DFrame::OnProgressTimer(wxTimerEvent&)
+{
+    if (gauge_ == nullptr)
+        return;
+    if (++ticks_ < 5)
+        return;
+    if (!ProgressShown())
+        ShowProgress(0, total_);
+    else if (total_ == 0)
+        gauge_->Pulse();
 }
 
 void OCC3DFrame::ShowProgress(std::uint32_t done, std::uint32_t total)
 {
     if (gauge_ == nullptr)
         return;
+    // The timer goes on pulsing while the total is unknown.
+    total_ = total;
+    ticks_ = 5;
     if (total == 0) {
         gauge_->Pulse();
     } else {
@@ -299,6 +325,7 @@ void OCC3DFrame::ShowProgress(std::uint32_t done, std::uint32_t total)
 
 void OCC3DFrame::HideProgress()
 {
+    progressTimer_.Stop();
     if (progressPane_ == nullptr)
         return;
     wxAuiPaneInfo& pane = manager_->GetPane(ProgressPaneName);

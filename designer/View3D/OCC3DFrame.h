@@ -15,6 +15,7 @@
 #include <wx/aui/aui.h>
 #include <wx/aui/auibar.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 class hvnMessageDlg;
 class wxButton;
@@ -51,13 +52,18 @@ public:
     void UpdateViewer();
     // The two projection tools mirror the canvas's camera.
     void UpdateProjectionTools();
-    // The busy cursor, the progress pane, and the panel minted again into
-    // the view's builder.
+    // The busy cursor, the model expected (ExpectModel), and the panel
+    // minted again into the view's builder.
     void RefreshModel();
-    // Shows the progress pane below the canvas: the gauge at done of total,
-    // pulsing while the total is 0 (no answer yet).
+    // A model is being built: unless ShowProgress or HideProgress comes
+    // first, the progress pane shows after half a second, its gauge pulsing.
+    // A model built sooner thus never resizes the canvas.
+    void ExpectModel();
+    // Shows the progress pane below the canvas at once: the gauge at done
+    // of total, pulsing while the total is 0.
     void ShowProgress(std::uint32_t done, std::uint32_t total);
-    // Hides the progress pane (nothing when it is hidden).
+    // Hides the progress pane (nothing when it is hidden) and expects no
+    // model any more.
     void HideProgress();
     // Whether the progress pane is shown.
     bool ProgressShown() const;
@@ -74,6 +80,7 @@ public:
 private:
     void OnRefresh(wxCommandEvent& event);
     void OnCancelBuild(wxCommandEvent& event);
+    void OnProgressTimer(wxTimerEvent& event);
     void OnStandardView(wxCommandEvent& event);
     void OnInitialView(wxCommandEvent& event);
     void OnProjection(wxCommandEvent& event);
@@ -96,6 +103,11 @@ private:
     wxPanel* progressPane_ = nullptr;
     wxGauge* gauge_ = nullptr;
     wxButton* cancel_ = nullptr;
+    // Ticks of 100 ms while a model is expected; the total of the last
+    // progress shown (0: pulsing).
+    wxTimer progressTimer_;
+    int ticks_ = 0;
+    std::uint32_t total_ = 0;
 
     wxDECLARE_CLASS(OCC3DFrame);
     wxDECLARE_EVENT_TABLE();
