@@ -2,7 +2,6 @@
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <OSD_Parallel.hxx>
@@ -10,10 +9,8 @@
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -40,35 +37,16 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     BRepMesh_IncrementalMesh mesher(shape, parameters);
 }
 
-// The jobs of one round and one deflection, meshed in one run of the
-// mesher: the jobs share nothing, so each face is meshed as on its own, and
-// the mesher's set-up is paid once instead of once a job (the 5,000 holes of
-// a big panel are 5,000 jobs of the same deflection).
-void RunGroup(const std::vector<const MeshJob*>& group, double angle)
+void RunJob(const MeshJob& job, double angle)
 {
-    std::vector<const MeshJob*> open;
-    for (const MeshJob* job : group)
-        if (!BRepTools::Triangulation(job->shape, job->deflection, true))
-            open.push_back(job);
-    if (open.empty())
+    if (BRepTools::Triangulation(job.shape, job.deflection, true))
         return;
-    const double deflection = open.front()->deflection;
-    if (open.size() == 1) {
-        Mesh(open.front()->shape, deflection, angle, IMeshTools_MeshAlgoType_Delabella);
-    } else {
-        TopoDS_Compound shapes;
-        BRep_Builder builder;
-        builder.MakeCompound(shapes);
-        for (const MeshJob* job : open)
-            builder.Add(shapes, job->shape);
-        Mesh(shapes, deflection, angle, IMeshTools_MeshAlgoType_Delabella);
+    Mesh(job.shape, job.deflection, angle, IMeshTools_MeshAlgoType_Delabella);
+    for (TopExp_Explorer faces(job.shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        TopLoc_Location location;
+        if (BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), location).IsNull())
+            Mesh(faces.Current(), job.deflection, angle, IMeshTools_MeshAlgoType_Watson);
     }
-    for (const MeshJob* job : open)
-        for (TopExp_Explorer faces(job->shape, TopAbs_FACE); faces.More(); faces.Next()) {
-            TopLoc_Location location;
-            if (BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), location).IsNull())
-                Mesh(faces.Current(), deflection, angle, IMeshTools_MeshAlgoType_Watson);
-        }
 }
 
 } // namespace
@@ -110,21 +88,13 @@ void MeshScene(const ShapeScene& scene)
         rounds = std::max(rounds, round + 1);
     }
 
-    // Each round's jobs grouped by their deflection, in the order of their
-    // first job; the groups of a round side by side.
     const double angle = drawer->DeviationAngle();
-    std::vector<std::vector<std::vector<const MeshJob*>>> byRound(static_cast<std::size_t>(rounds));
-    std::vector<std::map<double, std::size_t>> groupOf(static_cast<std::size_t>(rounds));
-    for (const MeshJob& job : jobs) {
-        const auto round = static_cast<std::size_t>(job.round);
-        const auto [found, added] = groupOf[round].try_emplace(job.deflection, byRound[round].size());
-        if (added)
-            byRound[round].emplace_back();
-        byRound[round][found->second].push_back(&job);
-    }
-    for (const std::vector<std::vector<const MeshJob*>>& round : byRound)
+    std::vector<std::vector<const MeshJob*>> byRound(static_cast<std::size_t>(rounds));
+    for (const MeshJob& job : jobs)
+        byRound[static_cast<std::size_t>(job.round)].push_back(&job);
+    for (const std::vector<const MeshJob*>& round : byRound)
         OSD_Parallel::For(0, static_cast<int>(round.size()),
-                          [&](int index) { RunGroup(round[static_cast<std::size_t>(index)], angle); });
+                          [&](int index) { RunJob(*round[static_cast<std::size_t>(index)], angle); });
 }
 
 } // namespace Halvorn::PWCore

@@ -1,7 +1,7 @@
-// The scene's meshes made side by side with the Delabella triangulation,
-// the faces of one deflection in one run, against the viewer's own meshing,
-// face by face, on a panel where they could part: a row of equal holes
-// (equal deflections), holes beside a chamfered outline, a blind hole over the
+// The scene's meshes made side by side with the Delabella triangulation
+// against the viewer's own meshing, face by face and node by node, on a
+// panel where they could part: a row of equal holes, holes beside a
+// chamfered outline, a blind hole over the
 // panel's edge, two pockets touching along a side, a blind hole in a pocket.
 #include "Model3D/PanelAssembly.h"
 #include "Model3D/SceneMeshing.h"
@@ -111,8 +111,7 @@ TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
         const std::string name = "face " + std::to_string(index);
         ASSERT_GT(actual.triangles, 0) << name;
         ASSERT_EQ(actual.nodes, expected.nodes) << name;
-        // The same nodes: the faces of the same deflection, meshed in one
-        // run, each as the viewer meshes it alone.
+        // The same nodes, each face with its own deflection.
         for (std::size_t node = 0; node < actual.sorted.size(); ++node)
             EXPECT_LT(actual.sorted[node].Distance(expected.sorted[node]), 1e-9) << name << " node " << node;
         EXPECT_NEAR(actual.area, expected.area, 1e-9 * std::max(1.0, expected.area)) << name;
