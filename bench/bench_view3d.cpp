@@ -2,8 +2,9 @@
 // model benchmark, and of a 1000 x 400 mm panel of 5,000: the "3D-Ansicht"
 // command until the complete model is shown in its window (the progressive
 // build with its answers shown batch by batch), as seconds and as a ratio
-// to the one-shot build of the same panel measured in the same run, and the
-// seconds until the first picture is shown (first_picture_seconds). Needs a
+// to the one-shot build of the same panel measured before each run, and the
+// seconds until the first picture is shown (first_picture_seconds); each
+// the median of the runs. Needs a
 // display (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
 #include "DesignerBench.h"
@@ -18,10 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -68,6 +71,12 @@ private:
     std::promise<bool> promise_;
 };
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 double OneShotSeconds(const std::shared_ptr<Platte>& panel)
 {
     const auto start = Clock::now();
@@ -90,12 +99,14 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
     auto* parent = new wxFrame(nullptr, wxID_ANY, "bench");
     parent->Show();
     auto registry = PanelDisplayManager::Create(panel, wxString());
-    const double oneShot = OneShotSeconds(registry->panel);
-    double seconds = 0;
-    double firstPicture = 0;
+    std::vector<double> oneShots, views, firstPictures;
     for (auto _ : state) {
+        // The floor beside each run, so that both meet the same load.
+        state.PauseTiming();
+        oneShots.push_back(OneShotSeconds(registry->panel));
+        state.ResumeTiming();
         const auto start = Clock::now();
-        firstPicture = 0;
+        double firstPicture = 0;
         Display3DWin::Open(registry, parent, "bench.plw");
         if (OpenViews().empty()) {
             state.SkipWithError("the 3D view did not open");
@@ -110,17 +121,22 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         }
         if (firstPicture == 0)
             firstPicture = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        views.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        firstPictures.push_back(firstPicture);
         state.PauseTiming();
         frame->Close(true);
         wxYield();
         DeferredRelease::JoinAll();
         state.ResumeTiming();
     }
-    state.counters["seconds"] = seconds;
-    state.counters["one_shot_seconds"] = oneShot;
-    state.counters["ratio_to_one_shot"] = seconds / oneShot;
-    state.counters["first_picture_seconds"] = firstPicture;
+    if (!views.empty()) {
+        const double seconds = Median(views);
+        const double oneShot = Median(oneShots);
+        state.counters["seconds"] = seconds;
+        state.counters["one_shot_seconds"] = oneShot;
+        state.counters["ratio_to_one_shot"] = seconds / oneShot;
+        state.counters["first_picture_seconds"] = Median(firstPictures);
+    }
     parent->Destroy();
     wxYield();
 }
@@ -139,7 +155,7 @@ void BM_View3DOf5000Holes(benchmark::State& state)
 }
 
 BENCHMARK(BM_View3DCommandToCompleteModel)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_View3DOf5000Holes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_View3DOf5000Holes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -56,7 +56,9 @@ void Display3DWinAnswer::Answer(BuildResult& result, const BuildProgress& progre
     result_.hints = std::move(result.hints);
     result.hints.clear();
     result_.uncut = result.uncut;
-    owner_->QueueEvent(new wxCommandEvent(EVT_3DWIN_ANSWER));
+    auto* event = new wxCommandEvent(EVT_3DWIN_ANSWER);
+    event->SetInt(build_);
+    owner_->QueueEvent(event);
 }
 
 void Display3DWinAnswer::Detach()
@@ -71,6 +73,7 @@ void Display3DWinError::OnError(const wxString& message)
     if (owner_ == nullptr)
         return;
     auto* event = new wxCommandEvent(EVT_3DWIN_ERROR);
+    event->SetInt(build_);
     event->SetClientData(new wxString(message.Clone()));
     owner_->QueueEvent(event);
 }
@@ -86,25 +89,41 @@ Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWind
 {
     frame_ =
         new OCC3DFrame(parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500), FrameStyle);
-    answer_ = std::make_shared<Display3DWinAnswer>(this);
-    error_ = std::make_shared<Display3DWinError>(this);
-    builder_ = std::make_shared<Model3dBuilder>(answer_, error_, true);
     firstAnswerPending_ = true;
     RestoreWindowState(frame_, stateName, nullptr, false, false, wxSize(600, 500));
+    MakeBuilder();
+}
+
+void Display3DWin::MakeBuilder()
+{
+    answer_ = std::make_shared<Display3DWinAnswer>(this, build_);
+    error_ = std::make_shared<Display3DWinError>(this, build_);
+    builder_ = std::make_shared<Model3dBuilder>(answer_, error_, true);
     context_->builder = builder_.get();
     context_->registry->Add({builder_.get(), false});
+}
+
+void Display3DWin::ReleaseBuilder()
+{
+    error_->Detach();
+    answer_->Detach();
+    DeferredRelease::HandOver(std::move(builder_));
+    error_.reset();
+    answer_.reset();
+    builder_.reset();
+    DeferredRelease::StartLast();
 }
 
 void Display3DWin::StartViewer()
 {
     try {
         frame_->SetViewContext(context_);
+        // The model grows from here on, unless an answer came already.
+        if (firstAnswerPending_)
+            frame_->ExpectModel();
     } catch (...) {
         context_->registry->Remove({builder_.get(), false});
-        error_->Detach();
-        answer_->Detach();
-        DeferredRelease::HandOver(std::move(builder_));
-        DeferredRelease::StartLast();
+        ReleaseBuilder();
         frame_->Destroy();
         frame_ = nullptr;
         throw;
@@ -117,13 +136,8 @@ Display3DWin::~Display3DWin()
         error_->Detach();
     if (answer_)
         answer_->Detach();
-    if (builder_) {
-        DeferredRelease::HandOver(builder_);
-        error_.reset();
-        answer_.reset();
-        builder_.reset();
-        DeferredRelease::StartLast();
-    }
+    if (builder_)
+        ReleaseBuilder();
     context_.reset();
 }
 
@@ -201,8 +215,27 @@ void Display3DWin::CloseView(const ViewContext& context, bool closeFrame)
     }
 }
 
-void Display3DWin::OnAnswerEvent(wxCommandEvent&)
+void Display3DWin::CancelBuild(const ViewContext& context)
 {
+    for (const OpenView& open : OpenViews()) {
+        Display3DWin& view = *open.view;
+        if (!(*view.context_ == context) || !view.builder_)
+            continue;
+        view.context_->registry->Remove({view.builder_.get(), false});
+        view.ReleaseBuilder();
+        ++view.build_;
+        view.MakeBuilder();
+        view.frame_->HideProgress();
+        view.frame_->Canvas()->SetCursorMode(2);
+        return;
+    }
+}
+
+void Display3DWin::OnAnswerEvent(wxCommandEvent& event)
+{
+    // An answer of a cancelled build, queued before the cancel.
+    if (event.GetInt() != build_)
+        return;
     frame_->RemoveShapes();
     try {
         ShowAnswer();
@@ -234,6 +267,12 @@ void Display3DWin::ShowAnswer()
                                                                static_cast<int>(answer_->progress_.done),
                                                                static_cast<int>(answer_->progress_.total)),
                                   0);
+        // The pane first: a window layout that repaints the canvas at once
+        // then draws it empty, not the new scene as well.
+        if (complete)
+            frame_->HideProgress();
+        else
+            frame_->ShowProgress(answer_->progress_.done, answer_->progress_.total);
         // The first picture is drawn once, from the initial camera.
         canvas->ShowScene(result.scene, !firstAnswerPending_);
         if (complete)
@@ -259,6 +298,8 @@ void Display3DWin::OnErrorEvent(wxCommandEvent& event)
 {
     std::unique_ptr<wxString> message(static_cast<wxString*>(event.GetClientData()));
     event.SetClientData(nullptr);
+    if (event.GetInt() != build_)
+        return;
     if (message != nullptr)
         ShowMessageBox(*message, "Message", wxOK | wxCENTRE);
     frame_->Close(false);

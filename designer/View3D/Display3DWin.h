@@ -33,15 +33,17 @@ struct ViewContext {
 // one.
 class Display3DWinAnswer : public VirtualAnswer {
 public:
-    explicit Display3DWinAnswer(Display3DWin* owner) : owner_(owner) {}
+    // The owner's builder of the number: the number travels with every event.
+    Display3DWinAnswer(Display3DWin* owner, int build) : owner_(owner), build_(build) {}
     // Keeps the progress and the result (its hints taken over) and queues an
-    // answer event to the owner; nothing once detached.
+    // answer event of its build number to the owner; nothing once detached.
     void Answer(BuildResult& result, const BuildProgress& progress) override;
     void Detach();
 
 private:
     friend class Display3DWin;
     Display3DWin* owner_;
+    int build_;
     std::mutex mutex_;
     BuildProgress progress_;
     BuildResult result_;
@@ -50,12 +52,15 @@ private:
 // The builder's failures, queued to the owner as error events.
 class Display3DWinError : public VirtualOnError {
 public:
-    explicit Display3DWinError(Display3DWin* owner) : owner_(owner) {}
+    Display3DWinError(Display3DWin* owner, int build) : owner_(owner), build_(build) {}
+    // Queues an error event of its build number with the message; nothing
+    // once detached.
     void OnError(const wxString& message) override;
     void Detach();
 
 private:
     Display3DWin* owner_;
+    int build_;
     std::mutex mutex_;
 };
 
@@ -68,9 +73,10 @@ public:
     // when none is stored), the builder, and registers the builder inactive
     // in the panel view; StartViewer sets the window up.
     Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName);
-    // Starts the window's viewer and shows the window. Throws when the
-    // viewer cannot start: the builder has then left the panel view and its
-    // answers, and the window is destroyed.
+    // Starts the window's viewer and shows the window, expecting the model
+    // (OCC3DFrame::ExpectModel). Throws when the viewer cannot start:
+    // the builder has then left the panel view and its answers, and the
+    // window is destroyed.
     void StartViewer();
     // Detaches the callbacks and hands the builder to DeferredRelease.
     ~Display3DWin() override;
@@ -93,6 +99,13 @@ public:
     // under "3D-<position>" for positions 1 to 5, the window closed when
     // asked (and not being deleted), and the view dropped.
     static void CloseView(const ViewContext& context, bool closeFrame);
+    // The "Abbrechen" of the view of the context: its model stops growing.
+    // The build in progress leaves the panel view and is released off the
+    // GUI thread (DeferredRelease), its later answers and errors dropped; a
+    // fresh idle builder takes its place, so that F5 builds anew. The shown
+    // model and the status text stay, the progress pane hides and the
+    // cursor is the arrow. Nothing without such a view.
+    static void CancelBuild(const ViewContext& context);
 
     OCC3DFrame* Frame() const { return frame_; }
     const std::shared_ptr<ViewContext>& Context() const { return context_; }
@@ -102,6 +115,11 @@ public:
 
 private:
     void ShowAnswer();
+    // A builder of the current build number with its receivers, registered
+    // inactive in the panel view.
+    void MakeBuilder();
+    // Detaches the receivers and hands the builder over to DeferredRelease.
+    void ReleaseBuilder();
 
     std::shared_ptr<ViewContext> context_;
     OCC3DFrame* frame_ = nullptr;
@@ -109,6 +127,9 @@ private:
     std::shared_ptr<Display3DWinError> error_;
     std::shared_ptr<Model3dBuilder> builder_;
     bool firstAnswerPending_ = true;
+    // The number of the current builder (0 first, one more after each
+    // cancel); events of earlier ones are dropped.
+    int build_ = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

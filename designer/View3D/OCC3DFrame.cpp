@@ -7,15 +7,21 @@
 #include "UI/HelpController.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
-#include "dlgOther/View3D/DisplayOptions3DPanel.h"
 #include "dlgOther/Common/HintDialog.h"
 #include "dlgOther/Common/MessageDlg.h"
 #include "dlgOther/Common/MessageSuppression.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
+#include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
 #include <Graphic3d_Camera.hxx>
 
+#include <algorithm>
+
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/gauge.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/statusbr.h>
 
 namespace Halvorn::PWCore {
@@ -36,6 +42,11 @@ constexpr int Parallel = 10308;
 constexpr int Perspective = 10309;
 constexpr int Settings = 10311;
 } // namespace Tool
+
+// The progress pane's gauge and cancel button, as in the export dialog.
+constexpr int GaugeId = 10401;
+constexpr int CancelBuildId = 10402;
+const char* const ProgressPaneName = "Pane3";
 
 constexpr int QuickInfoHint = 10011;
 const char* const HelpTopic = "plw_Tools_Assistance_3Dview";
@@ -94,6 +105,8 @@ wxIMPLEMENT_CLASS(OCC3DFrame, wxFrame);
 // clang-format off
 wxBEGIN_EVENT_TABLE(OCC3DFrame, wxFrame)
     EVT_MENU(Tool::Refresh, OCC3DFrame::OnRefresh)
+    EVT_BUTTON(CancelBuildId, OCC3DFrame::OnCancelBuild)
+    EVT_TIMER(wxID_ANY, OCC3DFrame::OnProgressTimer)
     EVT_MENU_RANGE(Tool::Right, Tool::Rear, OCC3DFrame::OnStandardView)
     EVT_MENU(Tool::Initial, OCC3DFrame::OnInitialView)
     EVT_MENU(Tool::Parallel, OCC3DFrame::OnProjection)
@@ -109,7 +122,7 @@ wxBEGIN_EVENT_TABLE(OCC3DFrame, wxFrame)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-OCC3DFrame::OCC3DFrame() : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT))
+OCC3DFrame::OCC3DFrame() : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)), progressTimer_(this)
 {
 }
 
@@ -122,6 +135,7 @@ OCC3DFrame::OCC3DFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 OCC3DFrame::~OCC3DFrame()
 {
+    progressTimer_.Stop();
     manager_->UnInit();
     if (context_ != nullptr) {
         const ViewContext context = *context_;
@@ -188,6 +202,28 @@ void OCC3DFrame::CreateControls()
                                    .Floatable(false)
                                    .Movable(false));
 
+    progressPane_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "progress");
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    gauge_ = new wxGauge(progressPane_, GaugeId, 100, wxDefaultPosition, wxSize(150, 10), wxGA_HORIZONTAL,
+                         wxDefaultValidator, "gauge");
+    row->Add(gauge_, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    cancel_ = new wxButton(progressPane_, CancelBuildId, wxGetTranslation("Abbrechen"), wxDefaultPosition,
+                           wxDefaultSize, 0, wxDefaultValidator, "button");
+    row->Add(cancel_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    progressPane_->SetSizerAndFit(row);
+    manager_->AddPane(progressPane_, wxAuiPaneInfo()
+                                         .Name(ProgressPaneName)
+                                         .Bottom()
+                                         .Layer(0)
+                                         .CaptionVisible(false)
+                                         .CloseButton(false)
+                                         .DestroyOnClose(false)
+                                         .DockFixed(true)
+                                         .Floatable(false)
+                                         .Movable(false)
+                                         .PaneBorder(false)
+                                         .Hide());
+
     statusBar_ = new wxStatusBar(this, 10004, wxSTB_SIZEGRIP, "statusBar");
     statusBar_->SetFieldsCount(2);
     SetStatusBar(statusBar_);
@@ -208,6 +244,9 @@ void OCC3DFrame::SetViewContext(std::shared_ptr<ViewContext> context)
         canvas_ = nullptr;
         toolbar_ = nullptr;
         statusBar_ = nullptr;
+        progressPane_ = nullptr;
+        gauge_ = nullptr;
+        cancel_ = nullptr;
         throw Halvorn::Error("Model3dWindow: Error in initialization");
     }
 }
@@ -238,8 +277,70 @@ void OCC3DFrame::RefreshModel()
 {
     if (canvas_ != nullptr)
         canvas_->SetCursorMode(1);
+    ExpectModel();
     if (context_ != nullptr && context_->registry != nullptr && context_->builder != nullptr)
         context_->registry->Redraw(*context_->builder);
+}
+
+void OCC3DFrame::ExpectModel()
+{
+    if (progressPane_ == nullptr)
+        return;
+    ticks_ = 0;
+    total_ = 0;
+    progressTimer_.Start(100);
+}
+
+void OCC3DFrame::OnProgressTimer(wxTimerEvent&)
+{
+    if (gauge_ == nullptr)
+        return;
+    if (++ticks_ < 5)
+        return;
+    if (!ProgressShown())
+        ShowProgress(0, total_);
+    else if (total_ == 0)
+        gauge_->Pulse();
+}
+
+void OCC3DFrame::ShowProgress(std::uint32_t done, std::uint32_t total)
+{
+    if (gauge_ == nullptr)
+        return;
+    // The timer goes on pulsing while the total is unknown.
+    total_ = total;
+    ticks_ = 5;
+    if (total == 0) {
+        gauge_->Pulse();
+    } else {
+        gauge_->SetRange(static_cast<int>(total));
+        gauge_->SetValue(static_cast<int>(std::min(done, total)));
+    }
+    wxAuiPaneInfo& pane = manager_->GetPane(ProgressPaneName);
+    if (pane.IsOk() && !pane.IsShown()) {
+        pane.Show();
+        manager_->Update();
+    }
+}
+
+void OCC3DFrame::HideProgress()
+{
+    progressTimer_.Stop();
+    if (progressPane_ == nullptr)
+        return;
+    wxAuiPaneInfo& pane = manager_->GetPane(ProgressPaneName);
+    if (pane.IsOk() && pane.IsShown()) {
+        pane.Hide();
+        manager_->Update();
+    }
+}
+
+bool OCC3DFrame::ProgressShown() const
+{
+    if (progressPane_ == nullptr)
+        return false;
+    const wxAuiPaneInfo& pane = manager_->GetPane(ProgressPaneName);
+    return pane.IsOk() && pane.IsShown();
 }
 
 void OCC3DFrame::ShowQuickInfo(bool force)
@@ -265,6 +366,12 @@ void OCC3DFrame::ShowQuickInfo(bool force)
 void OCC3DFrame::OnRefresh(wxCommandEvent&)
 {
     RefreshModel();
+}
+
+void OCC3DFrame::OnCancelBuild(wxCommandEvent&)
+{
+    if (context_ != nullptr)
+        Display3DWin::CancelBuild(*context_);
 }
 
 void OCC3DFrame::OnStandardView(wxCommandEvent& event)

@@ -296,8 +296,8 @@ void ViewNavigator::InitialView()
     const opencascade::handle<Graphic3d_Camera>& camera = view->Camera();
     camera->SetDirection(gp_Dir(-0.8163751778223151, 0.33849702495071604, -0.4679223580201074));
     camera->SetUp(gp_Dir(-0.3105906839834604, 0.5109717704244027, 0.8015243457637689));
-    view->FitAll(0.1, false);
-    view->Redraw();
+    // The fit draws the picture; a redraw after it would draw it again.
+    view->FitAll(0.1, true);
 }
 
 void ViewNavigator::ResetView()

@@ -1,12 +1,13 @@
 // The 3D view of real panels under Xvfb (Mesa's software GL): opening from
 // the panel view, the model shown when its build is complete, the standard
 // views and projection tools, the display options of one window or of
-// all, refreshing after a change, a builder's error, and closing during a
-// build. Pictures "view3d-*.png" in the build folder's screenshots.
+// all, refreshing after a change, a builder's error, "Abbrechen" and closing
+// during a build. Pictures "view3d-*.png" in the build folder's screenshots.
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
 #include "View3D/OCC3DFrame.h"
 
+#include "Model3D/FaceImage.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Elements/Border.h"
@@ -25,10 +26,15 @@
 #include <AIS_Shape.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/gauge.h>
 #include <wx/statusbr.h>
 
 using namespace Halvorn::PWCore;
@@ -262,6 +268,75 @@ TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
     EXPECT_GE(DeferredRelease::Pending(), 1u);
     DeferredRelease::JoinAll();
     EXPECT_EQ(DeferredRelease::Pending(), 0u);
+}
+
+// A build held in its first cut: "Abbrechen" hides the progress pane and
+// stops the model from growing, whatever the held build delivers later; F5
+// builds the complete model again.
+TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
+{
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    for (int i = 0; i < 12; ++i) {
+        auto hole = std::make_unique<Hole>(registry->panel);
+        hole->BlindHole = true;
+        hole->SetPosition(Pt{15000 + i * 6000, 30000 + (i % 3) * 3000});
+        hole->Update();
+        registry->panel->AppendElement(std::move(hole));
+    }
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1");
+    // The worker waits at the second element of its first cut; shared, as
+    // the held builder may outlive the test's body.
+    auto hold = std::make_shared<std::atomic<bool>>(true);
+    auto checked = std::make_shared<std::atomic<int>>(0);
+    view->Context()->builder->SetCutCheck([hold, checked](const Image&) {
+        if (checked->fetch_add(1) == 1)
+            while (*hold)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    struct Release {
+        std::shared_ptr<std::atomic<bool>> hold;
+        ~Release() { *hold = false; }
+    } release{hold};
+    registry->Redraw(*view->Context()->builder);
+    view->StartViewer();
+    OpenViews().push_back({view.get(), view});
+    OCC3DFrame& frame = *view->Frame();
+    view.reset();
+    ASSERT_TRUE(WaitFor([&] { return *checked >= 2; }, 60000));
+    // The pane comes half a second into the build.
+    EXPECT_TRUE(WaitFor([&] { return frame.ProgressShown(); }, 5000));
+    Settle();
+    ASSERT_NE(frame.CancelButton(), nullptr);
+    EXPECT_TRUE(frame.CancelButton()->IsShownOnScreen());
+    EXPECT_EQ(frame.CancelButton()->GetLabel(), "Abbrechen");
+    TestSupport::KeepWindowWithView(frame, *frame.Canvas(), "view3d-growing.png");
+
+    wxCommandEvent press(wxEVT_BUTTON, frame.CancelButton()->GetId());
+    press.SetEventObject(frame.CancelButton());
+    frame.CancelButton()->GetEventHandler()->ProcessEvent(press);
+    Settle();
+    EXPECT_FALSE(frame.ProgressShown());
+    EXPECT_FALSE(frame.CancelButton()->IsShownOnScreen());
+    ASSERT_EQ(registry->Displays().size(), 1u);
+    EXPECT_EQ(registry->Displays().front().display, OpenViews().back().view->Context()->builder);
+    EXPECT_GE(DeferredRelease::Pending(), 1u);
+
+    // The held build ends and answers into the void.
+    *hold = false;
+    DeferredRelease::JoinAll();
+    WaitFor([] { return false; }, 300);
+    EXPECT_TRUE(frame.Canvas()->Shown().empty());
+    EXPECT_TRUE(frame.GetStatusBar()->GetStatusText(0).empty());
+    EXPECT_TRUE(boxes.empty());
+    TestSupport::KeepWindowWithView(frame, *frame.Canvas(), "view3d-cancelled.png");
+
+    wxKeyEvent f5(wxEVT_KEY_DOWN);
+    f5.m_keyCode = WXK_F5;
+    frame.GetEventHandler()->ProcessEvent(f5);
+    EXPECT_TRUE(
+        WaitFor([&] { return !frame.Canvas()->Shown().empty() && frame.GetStatusBar()->GetStatusText(0).empty(); }));
+    EXPECT_FALSE(frame.ProgressShown());
+    EXPECT_GT(ShownFaces(*frame.Canvas()), 6 + 12);
 }
 
 TEST_F(View3DTest, WindowStatesAreSavedByPosition)

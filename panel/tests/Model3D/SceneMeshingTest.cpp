@@ -1,6 +1,7 @@
 // The scene's meshes made side by side with the Delabella triangulation
-// against the viewer's own meshing, face by face, on a panel where they
-// could part: holes beside a chamfered outline, a blind hole over the
+// against the viewer's own meshing, face by face and node by node, on a
+// panel where they could part: a row of equal holes, holes beside a
+// chamfered outline, a blind hole over the
 // panel's edge, two pockets touching along a side, a blind hole in a pocket.
 #include "Model3D/PanelAssembly.h"
 #include "Model3D/SceneMeshing.h"
@@ -18,8 +19,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Halvorn::PWCore;
@@ -31,6 +34,8 @@ struct FaceMesh {
     int nodes = 0;
     int triangles = 0;
     double area = 0;
+    // The nodes in the order of their coordinates.
+    std::vector<gp_Pnt> sorted;
 };
 
 FaceMesh MeshOf(const TopoDS_Shape& face)
@@ -42,6 +47,11 @@ FaceMesh MeshOf(const TopoDS_Shape& face)
         return result;
     result.nodes = mesh->NbNodes();
     result.triangles = mesh->NbTriangles();
+    for (int index = 1; index <= mesh->NbNodes(); ++index)
+        result.sorted.push_back(mesh->Node(index));
+    std::sort(result.sorted.begin(), result.sorted.end(), [](const gp_Pnt& a, const gp_Pnt& b) {
+        return std::make_tuple(a.X(), a.Y(), a.Z()) < std::make_tuple(b.X(), b.Y(), b.Z());
+    });
     for (int index = 1; index <= mesh->NbTriangles(); ++index) {
         int a = 0, b = 0, c = 0;
         mesh->Triangle(index).Get(a, b, c);
@@ -100,7 +110,10 @@ TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
         const FaceMesh expected = MeshOf(viewerFaces[index]), actual = MeshOf(ourFaces[index]);
         const std::string name = "face " + std::to_string(index);
         ASSERT_GT(actual.triangles, 0) << name;
-        EXPECT_EQ(actual.nodes, expected.nodes) << name;
+        ASSERT_EQ(actual.nodes, expected.nodes) << name;
+        // The same nodes, each face with its own deflection.
+        for (std::size_t node = 0; node < actual.sorted.size(); ++node)
+            EXPECT_LT(actual.sorted[node].Distance(expected.sorted[node]), 1e-9) << name << " node " << node;
         EXPECT_NEAR(actual.area, expected.area, 1e-9 * std::max(1.0, expected.area)) << name;
         // Covered whole, short of the chords of curved faces.
         EXPECT_NEAR(actual.area, Solids::Area(ourFaces[index]), 1e-2 * Solids::Area(ourFaces[index])) << name;
