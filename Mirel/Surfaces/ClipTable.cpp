@@ -221,11 +221,14 @@ template <class X>
 void ClipTable<X>::CutColumn(ScanNode& column)
 {
     const double y = this->currentY;
-    for (auto& [key, edge] : column.upward) {
+    KeyedEdges& upward = column.upward;
+    for (std::size_t i = 0; i < upward.size(); ++i) {
+        const EdgePtr& edge = std::next(upward.begin(), static_cast<std::ptrdiff_t>(i))->second;
         if (!(edge->bottom.y < y))
             continue;
         const double slope = edge->slope;
         EdgePtr lower = ClipEdge<X>::SplitOffLower(edge, {column.x, y});
+        upward.Refresh(i);
         lower->successor.reset();
         column.ending.emplace(-slope, lower);
     }
@@ -266,6 +269,8 @@ void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& co
         else if (a->successor)
             Queue(a->successor, a->successor->bottom.y);
     }
+    // B may have lost its upper piece.
+    column.upward.RefreshAll();
 }
 
 template <class X>
@@ -275,6 +280,12 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
     ClipEdge<X>& a = *aPtr;
     ClipEdge<X>& b = *bPtr;
     const double y = this->currentY;
+    // B, an edge of the node, may be cut below: the node's reaches are read
+    // anew however the test ends.
+    struct RefreshReaches {
+        KeyedEdges& edges;
+        ~RefreshReaches() { edges.RefreshAll(); }
+    } refreshReaches{column.upward};
     auto giveUp = [&] {
         cont = a.top.y > b.top.y;
         return false;
@@ -549,36 +560,43 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         aMax = edge->MaxX();
         aTop = edge->top.y;
     };
-    // Tests the edge against an active edge of the node: one whose x range
-    // misses the new edge's is passed over as CheckIntersection would give
-    // up on it, without the call. go is the continue flag; true when the
-    // two were merged.
-    auto test = [&](ScanNode& node, const EdgePtr& active, bool& go) {
-        const ClipEdge<X>& b = *active;
-        if (aMax < b.MinX() || aMin > b.MaxX()) {
-            go = aTop > b.top.y;
+    // Tests the edge against the active edge of the node at the place: one
+    // whose x range misses the new edge's is passed over by its kept reach
+    // as CheckIntersection would give up on it, without the call or reading
+    // the edge. go is the continue flag; true when the two were merged.
+    auto test = [&](ScanNode& node, std::size_t place, bool& go) {
+        const EdgeReach& b = node.upward.Reach(place);
+        if (aMax < b.minX || aMin > b.maxX) {
+            go = aTop > b.topY;
             return false;
         }
         cont = go;
+        const EdgePtr& active = std::next(node.upward.begin(), static_cast<std::ptrdiff_t>(place))->second;
         const bool merged = CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
         go = cont;
         readEdge();
         return merged;
     };
+    // True when every edge within the reach would be passed over by test
+    // with the continue flag left set: then a whole node can be passed over
+    // without reading its edges' reaches, as test would pass them one by one.
+    const auto passesOver = [&](const EdgeReach& span) {
+        return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
+    };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
-    auto testForward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
+    auto testForward = [&](ScanNode& node, std::size_t place) {
         bool go = cont;
-        for (const auto last = node.upward.end(); it != last && go; ++it)
-            if (test(node, it->second, go))
+        for (const std::size_t last = node.upward.size(); place != last && go; ++place)
+            if (test(node, place, go))
                 return true;
         cont = go;
         return false;
     };
-    auto testBackward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
+    auto testBackward = [&](ScanNode& node, std::size_t place) {
         bool go = cont;
-        for (const auto first = node.upward.begin(); it != first && go;)
-            if (test(node, (--it)->second, go))
+        while (place != 0 && go)
+            if (test(node, --place, go))
                 return true;
         cont = go;
         return false;
@@ -588,9 +606,11 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
         for (const auto last = scanNodes.end(); node != last && go; ++node) {
-            KeyedEdges& upward = node->second.upward;
-            for (auto it = upward.begin(), end = upward.end(); it != end && go; ++it)
-                if (test(node->second, it->second, go))
+            const std::size_t count = node->second.upward.size();
+            if (count != 0 && passesOver(node->second.upward.Span()))
+                continue;
+            for (std::size_t place = 0; place != count && go; ++place)
+                if (test(node->second, place, go))
                     return true;
         }
         cont = go;
@@ -600,9 +620,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         bool go = cont;
         for (const auto first = scanNodes.begin(); node != first && go;) {
             --node;
-            KeyedEdges& upward = node->second.upward;
-            for (auto it = upward.end(), begin = upward.begin(); it != begin && go;)
-                if (test(node->second, (--it)->second, go))
+            if (!node->second.upward.empty() && passesOver(node->second.upward.Span()))
+                continue;
+            for (std::size_t place = node->second.upward.size(); place != 0 && go;)
+                if (test(node->second, --place, go))
                     return true;
         }
         cont = go;
@@ -614,7 +635,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         edge->bottom.x = n.x;
         edge->UpdateSlope();
         readEdge();
-        const auto p = n.upward.lower_bound(edge->slope);
+        const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
         cont = true;
         if (testForward(n, p))
             return nullptr;

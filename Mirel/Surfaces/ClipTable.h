@@ -25,8 +25,9 @@ template <class X>
 class ClipTable : public EdgesTable<ClipEdge<X>> {
 public:
     using EdgePtr = typename ClipEdge<X>::Ptr;
-    // Edges ordered by key; equal keys keep their order of entry.
-    using KeyedEdges = KeyedList<EdgePtr>;
+    // Edges ordered by key, each with its reach; equal keys keep their order
+    // of entry.
+    using KeyedEdges = ReachedList<EdgePtr>;
 
     // The active edges through one x of the sweep line.
     struct ScanNode {

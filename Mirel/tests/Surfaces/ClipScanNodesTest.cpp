@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <random>
 #include <vector>
@@ -94,3 +95,65 @@ TEST(ClipScanNodesTest, KeyedListKeepsEqualKeysInOrderOfEntry)
 }
 
 } // namespace
+
+namespace {
+
+// An edge as far as the reach goes: its x range and top.
+struct ReachStub {
+    double lo = 0.0, hi = 0.0;
+    struct {
+        double y = 0.0;
+    } top;
+    double MinX() const { return lo; }
+    double MaxX() const { return hi; }
+};
+
+void ExpectReach(const EdgeReach& reach, double minX, double maxX, double topY)
+{
+    EXPECT_EQ(reach.minX, minX);
+    EXPECT_EQ(reach.maxX, maxX);
+    EXPECT_EQ(reach.topY, topY);
+}
+
+} // namespace
+
+TEST(ClipScanNodesTest, ReachedListKeepsEachEdgesReachAtItsPlace)
+{
+    ReachStub a{-3.5, 1.25, {7.0}}, b{2.0, 4.5, {3.0}}, c{0.5, 9.0, {-1.0}}, d{-1.0, 0.0, {12.5}};
+    ReachedList<ReachStub*> list;
+    list.emplace(0.5, &a);
+    list.emplace(-2.0, &b);
+    list.emplace(0.5, &c);
+    list.emplace(-7.0, &d);
+    // In key order, equal keys in order of entry: d, b, a, c.
+    const std::vector<ReachStub*> order{&d, &b, &a, &c};
+    ASSERT_EQ(list.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(std::next(list.begin(), static_cast<std::ptrdiff_t>(i))->second, order[i]) << i;
+        ExpectReach(list.Reach(i), order[i]->lo, order[i]->hi, order[i]->top.y);
+    }
+    ExpectReach(list.Span(), -3.5, 9.0, 12.5);
+
+    // A changed edge keeps its old reach until it is refreshed.
+    a.lo = 1.0;
+    a.hi = 11.0;
+    a.top.y = 13.0;
+    ExpectReach(list.Reach(2), -3.5, 1.25, 7.0);
+    list.Refresh(2);
+    ExpectReach(list.Reach(2), 1.0, 11.0, 13.0);
+    ExpectReach(list.Span(), -1.0, 11.0, 13.0);
+
+    d.lo = -0.5;
+    d.top.y = 2.0;
+    c.hi = 6.0;
+    list.RefreshAll();
+    ExpectReach(list.Reach(0), -0.5, 0.0, 2.0);
+    ExpectReach(list.Reach(3), 0.5, 6.0, -1.0);
+    ExpectReach(list.Span(), -0.5, 11.0, 13.0);
+
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    list.emplace(4.0, &b);
+    ExpectReach(list.Reach(0), 2.0, 4.5, 3.0);
+    ExpectReach(list.Span(), 2.0, 4.5, 3.0);
+}
