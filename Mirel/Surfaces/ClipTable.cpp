@@ -203,7 +203,10 @@ typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, E
 {
     ScanNode& node = nodes.try_emplace(x).first->second;
     node.x = x;
-    (ending ? node.ending : node.upward).emplace(key, std::move(edge));
+    if (ending)
+        node.ending.emplace(key, std::move(edge));
+    else
+        node.upward.emplace(key, std::move(edge));
     return node;
 }
 
@@ -757,9 +760,9 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
         while (node != scanNodes.end()) {
             for (int group = 0; group < 2; ++group) {
                 const bool ending = (group == 0) == endingFirst;
-                KeyedEdges& edges = ending ? node->second.ending : node->second.upward;
                 typename KeyedEdges::iterator& at = ending ? endingAt : upwardAt;
-                for (; at != edges.end(); ++at) {
+                const auto end = ending ? node->second.ending.end() : node->second.upward.end();
+                for (; at != end; ++at) {
                     const EdgePtr& e = at->second;
                     if (e->side == 0)
                         continue;

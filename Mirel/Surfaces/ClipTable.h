@@ -28,6 +28,9 @@ public:
     // Edges ordered by key, each with its reach; equal keys keep their order
     // of entry.
     using KeyedEdges = ReachedList<EdgePtr>;
+    // Edges ordered by key alone, for the edges that end at a node, which
+    // the neighbour search does not visit.
+    using EndingEdges = KeyedList<EdgePtr>;
 
     // The active edges through one x of the sweep line.
     struct ScanNode {
@@ -37,7 +40,7 @@ public:
         KeyedEdges upward;
         // The edges ending at the node, keyed by minus their slope: left to
         // right below the sweep line.
-        KeyedEdges ending;
+        EndingEdges ending;
 
         // Empties both lists for reuse.
         void Clear()
