@@ -6,6 +6,8 @@
 // of edges can keep their reach beside them for the neighbour search.
 #pragma once
 
+#include "Offset/Edge.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -54,14 +56,28 @@ private:
     std::vector<value_type> items_;
 };
 
-// Where an edge reaches: its x range and its top y.
+// An end of an edge as EdgeXAt reads it.
+struct ReachEnd {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// Where an edge reaches: its x range and its top y, and the ends and the
+// slope they come from.
 struct EdgeReach {
     double minX = 0.0;
     double maxX = 0.0;
     double topY = 0.0;
+    ReachEnd bottom;
+    ReachEnd top;
+    double slope = HorizontalSlope;
+
+    // The edge's x at height y, as EdgeXAt gives it.
+    double XAt(double y) const { return EdgeXAt(bottom, top, slope, y); }
 };
 
-// A keyed list of edge pointers P (to edges with MinX(), MaxX() and top.y)
+// A keyed list of edge pointers P (to edges with MinX(), MaxX(), ends and a
+// slope)
 // that keeps each edge's reach beside it, so that a search can pass over an
 // edge by its reach without reading the edge. The reach is the one the edge
 // had when it entered or was last refreshed: whoever changes the ends of an
@@ -85,6 +101,12 @@ public:
     iterator emplace(double key, P edge)
     {
         const EdgeReach reach = ReachOf(*edge);
+        return emplace(key, std::move(edge), reach);
+    }
+
+    // As emplace, with the reach the edge is known to have.
+    iterator emplace(double key, P edge, const EdgeReach& reach)
+    {
         span_ = items_.empty() ? reach : Joined(span_, reach);
         if (items_.empty() || !(key < items_.back().first)) {
             items_.emplace_back(key, std::move(edge));
@@ -107,8 +129,9 @@ public:
     // The reach kept for the entry at the place.
     const EdgeReach& Reach(std::size_t place) const { return reaches_[place]; }
 
-    // The smallest reach holding every entry's kept reach (the lowest minX,
-    // the highest maxX and topY); meaningless when the list is empty.
+    // The smallest reach holding every entry's kept reach: the lowest minX,
+    // the highest maxX and topY (its ends and slope mean nothing);
+    // meaningless when the list is empty.
     const EdgeReach& Span() const { return span_; }
 
     // Reads the reach of the entry at the place anew from its edge.
@@ -137,12 +160,13 @@ private:
     template <class E>
     static EdgeReach ReachOf(const E& edge)
     {
-        return {edge.MinX(), edge.MaxX(), edge.top.y};
+        return {edge.MinX(), edge.MaxX(), edge.top.y, {edge.bottom.x, edge.bottom.y}, {edge.top.x, edge.top.y},
+                edge.slope};
     }
 
     static EdgeReach Joined(const EdgeReach& a, const EdgeReach& b)
     {
-        return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY)};
+        return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY), {}, {}, 0.0};
     }
 
     void Respan()

@@ -211,6 +211,14 @@ typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, E
 }
 
 template <class X>
+void ClipTable<X>::AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach)
+{
+    ScanNode& node = nodes.try_emplace(x).first->second;
+    node.x = x;
+    node.upward.emplace(key, std::move(edge), reach);
+}
+
+template <class X>
 void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, double key, double& lastX, double& lastKey)
 {
     if (x > lastX || (x == lastX && lastKey <= key)) {
@@ -448,18 +456,22 @@ bool ClipTable<X>::ResortColumns()
     double lastX = HorizontalSlope, lastKey = HorizontalSlope;
     bool result = true;
     for (auto& [x, node] : scanNodes) {
-        for (auto& [oldKey, edge] : node.upward) {
-            const double e = edge->XAt(y);
-            double k = edge->top.y > y ? edge->slope : -edge->slope;
-            const bool endsHere = edge->top.y == y;
-            const bool continues = edge->top.y > y;
+        // The edges' kept reaches tell where they go without reading them
+        // (an edge is unchanged until it is cut here).
+        for (std::size_t place = 0; place < node.upward.size(); ++place) {
+            EdgePtr& edge = std::next(node.upward.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            const EdgeReach reach = node.upward.Reach(place);
+            const double e = reach.XAt(y);
+            double k = reach.topY > y ? reach.slope : -reach.slope;
+            const bool endsHere = reach.topY == y;
+            const bool continues = reach.topY > y;
             bool outOfOrder = false;
             if (e == lastX && !endsHere && !rebuilt.empty()) {
                 ScanNode& last = std::prev(rebuilt.end())->second;
                 if (!last.upward.empty())
                     k = std::fmax(k, std::prev(last.upward.end())->first);
                 if (continues) {
-                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
+                    AddUpward(rebuilt, std::move(edge), e, k, reach);
                     lastX = e;
                 }
                 continue;
@@ -475,7 +487,7 @@ bool ClipTable<X>::ResortColumns()
                 AddEndingEdge(rebuilt, std::move(edge), e, k, lastX, lastKey);
             } else if (continues) {
                 if (!outOfOrder) {
-                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
+                    AddUpward(rebuilt, std::move(edge), e, k, reach);
                     lastX = e;
                 } else {
                     lastX = std::fmax(lastX, e);

@@ -146,6 +146,8 @@ public:
 
 private:
     void AddPath(const X& path, bool closed, int operand, std::size_t index);
+    // AddToScanNode for an upward edge whose reach is known.
+    static void AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach);
     // The node at exactly x, which must exist.
     ScanNode& NodeAt(double x);
     // The x of the nodes where a bound went on through a vertex this level.
