@@ -76,6 +76,14 @@ struct EdgeReach {
     double XAt(double y) const { return EdgeXAt(bottom, top, slope, y); }
 };
 
+// Where some edges reach together: the lowest minX, the highest maxX and
+// the highest topY of their reaches.
+struct EdgeSpan {
+    double minX = 0.0;
+    double maxX = 0.0;
+    double topY = 0.0;
+};
+
 // A keyed list of edge pointers P (to edges with MinX(), MaxX(), ends and a
 // slope)
 // that keeps each edge's reach beside it, so that a search can pass over an
@@ -107,7 +115,7 @@ public:
     // As emplace, with the reach the edge is known to have.
     iterator emplace(double key, P edge, const EdgeReach& reach)
     {
-        span_ = items_.empty() ? reach : Joined(span_, reach);
+        span_ = items_.empty() ? SpanOf(reach) : Joined(span_, reach);
         if (items_.empty() || !(key < items_.back().first)) {
             items_.emplace_back(key, std::move(edge));
             reaches_.push_back(reach);
@@ -129,10 +137,9 @@ public:
     // The reach kept for the entry at the place.
     const EdgeReach& Reach(std::size_t place) const { return reaches_[place]; }
 
-    // The smallest reach holding every entry's kept reach: the lowest minX,
-    // the highest maxX and topY (its ends and slope mean nothing);
-    // meaningless when the list is empty.
-    const EdgeReach& Span() const { return span_; }
+    // The span of every entry's kept reach; meaningless when the list is
+    // empty.
+    const EdgeSpan& Span() const { return span_; }
 
     // Reads the reach of the entry at the place anew from its edge.
     void Refresh(std::size_t place)
@@ -164,24 +171,28 @@ private:
                 edge.slope};
     }
 
-    static EdgeReach Joined(const EdgeReach& a, const EdgeReach& b)
+    static EdgeSpan SpanOf(const EdgeReach& reach) { return {reach.minX, reach.maxX, reach.topY}; }
+
+    static EdgeSpan Joined(const EdgeSpan& a, const EdgeReach& b)
     {
-        return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY), {}, {}, 0.0};
+        return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY)};
     }
 
     void Respan()
     {
         if (reaches_.empty())
             return;
-        span_ = reaches_.front();
+        span_ = SpanOf(reaches_.front());
         for (const EdgeReach& reach : reaches_)
             span_ = Joined(span_, reach);
     }
 
+    // The entries and their span first, read together as a search passes
+    // over the list.
     std::vector<value_type> items_;
+    EdgeSpan span_;
     // The reach of each entry, at the same place.
     std::vector<EdgeReach> reaches_;
-    EdgeReach span_;
 };
 
 // N is the node type; it needs Clear(), which empties it for reuse.

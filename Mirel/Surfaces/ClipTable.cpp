@@ -129,7 +129,9 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
         pairs.emplace_back(walk.back(), walk.front());
 
-    EdgePtr boundFirst, boundLast, previous, first;
+    EdgePtr boundFirst, boundLast, first;
+    // The edge made before; only its address is kept.
+    ClipEdge<X>* previous = nullptr;
     for (const auto& [from, to] : pairs) {
         const EdgePtr edge = blocks_.Make();
         std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
@@ -155,7 +157,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
         edge->UpdateSlope();
         edge->reversed = reversed;
         edge->contributions.push_back({operand, reversed, 0});
-        edge->predecessor = previous.get();
+        edge->predecessor = previous;
         if (!first)
             first = edge;
 
@@ -172,12 +174,12 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
                 this->AddBound(boundFirst);
             boundFirst = boundLast = edge;
         }
-        previous = edge;
+        previous = edge.get();
     }
     if (boundFirst)
         this->AddBound(boundFirst);
     if (closed && first)
-        first->predecessor = previous.get();
+        first->predecessor = previous;
 }
 
 template <class X>
@@ -241,7 +243,7 @@ void ClipTable<X>::CutColumn(ScanNode& column)
         EdgePtr lower = ClipEdge<X>::SplitOffLower(edge, {column.x, y});
         upward.Refresh(i);
         lower->successor.reset();
-        column.ending.emplace(-slope, lower);
+        column.ending.emplace(-slope, std::move(lower));
     }
 }
 
@@ -539,7 +541,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
     bool report = false;
     while (edge) {
         if (!edge->IsHorizontal()) {
-            if (ScanNode* node = InsertActive(edge)) {
+            if (ScanNode* node = InsertActive(std::move(edge))) {
                 touched_.push_back(node->x);
                 return report;
             }
@@ -553,7 +555,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
 }
 
 template <class X>
-typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
+typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
 {
     auto start = scanNodes.lower_bound(edge->bottom.x);
     bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
@@ -595,7 +597,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
     // True when every edge within the reach would be passed over by test
     // with the continue flag left set: then a whole node can be passed over
     // without reading its edges' reaches, as test would pass them one by one.
-    const auto passesOver = [&](const EdgeReach& span) {
+    const auto passesOver = [&](const EdgeSpan& span) {
         return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
     };
     // The upward edges from it rightwards, or left of it leftwards, while
@@ -666,7 +668,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         if (leftOpen && testLeft(start))
             return nullptr;
         if (edge->bottom.x == n.x) {
-            n.upward.emplace(edge->slope, edge);
+            const double key = edge->slope;
+            n.upward.emplace(key, std::move(edge));
             return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
         }
     } else {
@@ -678,7 +681,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         if (testLeft(start))
             return nullptr;
     }
-    AddToScanNode(scanNodes, edge, edge->bottom.x, edge->slope, false);
+    const double x = edge->bottom.x, key = edge->slope;
+    AddToScanNode(scanNodes, std::move(edge), x, key, false);
     return nullptr;
 }
 
@@ -861,7 +865,7 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
         EdgePtr edge = std::move(this->localMinima.begin()->second);
         this->localMinima.erase(this->localMinima.begin());
-        if (InsertBound(edge))
+        if (InsertBound(std::move(edge)))
             changed = true;
     }
     for (double x : touched_) {

@@ -91,7 +91,7 @@ public:
     bool InsertBound(EdgePtr edge);
     // Enters a non-horizontal edge into the scan nodes, testing it against
     // its neighbours; the node when it plainly continues a boundary there.
-    ScanNode* InsertActive(const EdgePtr& edge);
+    ScanNode* InsertActive(EdgePtr edge);
     // Tests the edge being inserted (x its start x) against an active edge of
     // the node (xB the node's x): splits both at a crossing above the sweep
     // line, snaps the new edge onto the active one where it starts on it, or
@@ -129,7 +129,7 @@ public:
     void SplitThroughNode(ScanNode& column) { CutColumn(column); }
     bool HandleHorizontal(EdgePtr& edge) { return PrepareHorizontal(edge); }
     bool InsertEdgeChain(EdgePtr edge) { return InsertBound(std::move(edge)); }
-    ScanNode* InsertEdge(const EdgePtr& edge) { return InsertActive(edge); }
+    ScanNode* InsertEdge(EdgePtr edge) { return InsertActive(std::move(edge)); }
     static ScanNode& AddToColumn(ScanNodes& nodes, EdgePtr edge, double x, double key, bool ending)
     {
         return AddToScanNode(nodes, std::move(edge), x, key, ending);

@@ -118,7 +118,8 @@ ReachStub Stub(double bottomX, double bottomY, double topX, double topY)
     return stub;
 }
 
-void ExpectReach(const EdgeReach& reach, double minX, double maxX, double topY)
+template <class Reach>
+void ExpectReach(const Reach& reach, double minX, double maxX, double topY)
 {
     EXPECT_EQ(reach.minX, minX);
     EXPECT_EQ(reach.maxX, maxX);
