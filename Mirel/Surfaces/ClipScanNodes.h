@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -77,17 +78,17 @@ struct EdgeReach {
 };
 
 // Where some edges reach together: the lowest minX, the highest maxX and
-// the highest topY of their reaches.
+// the highest topY of their reaches; of no edges, minX +infinity and maxX
+// and topY -infinity, which every finite test passes over.
 struct EdgeSpan {
-    double minX = 0.0;
-    double maxX = 0.0;
-    double topY = 0.0;
+    double minX = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double topY = -std::numeric_limits<double>::infinity();
 };
 
 // A keyed list of edge pointers P (to edges with MinX(), MaxX(), ends and a
-// slope)
-// that keeps each edge's reach beside it, so that a search can pass over an
-// edge by its reach without reading the edge. The reach is the one the edge
+// slope) that keeps each edge's reach beside it, so that a search can pass
+// over an edge by its reach without reading the edge. The reach is the one the edge
 // had when it entered or was last refreshed: whoever changes the ends of an
 // edge in the list refreshes it.
 template <class P>
@@ -115,7 +116,7 @@ public:
     // As emplace, with the reach the edge is known to have.
     iterator emplace(double key, P edge, const EdgeReach& reach)
     {
-        span_ = items_.empty() ? SpanOf(reach) : Joined(span_, reach);
+        span_ = Joined(span_, reach);
         if (items_.empty() || !(key < items_.back().first)) {
             items_.emplace_back(key, std::move(edge));
             reaches_.push_back(reach);
@@ -137,8 +138,8 @@ public:
     // The reach kept for the entry at the place.
     const EdgeReach& Reach(std::size_t place) const { return reaches_[place]; }
 
-    // The span of every entry's kept reach; meaningless when the list is
-    // empty.
+    // The span of every entry's kept reach; that of no edges when the list
+    // is empty.
     const EdgeSpan& Span() const { return span_; }
 
     // Reads the reach of the entry at the place anew from its edge.
@@ -161,6 +162,7 @@ public:
     {
         items_.clear();
         reaches_.clear();
+        span_ = EdgeSpan{};
     }
 
 private:
@@ -171,8 +173,6 @@ private:
                 edge.slope};
     }
 
-    static EdgeSpan SpanOf(const EdgeReach& reach) { return {reach.minX, reach.maxX, reach.topY}; }
-
     static EdgeSpan Joined(const EdgeSpan& a, const EdgeReach& b)
     {
         return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY)};
@@ -180,17 +180,14 @@ private:
 
     void Respan()
     {
-        if (reaches_.empty())
-            return;
-        span_ = SpanOf(reaches_.front());
+        span_ = EdgeSpan{};
         for (const EdgeReach& reach : reaches_)
             span_ = Joined(span_, reach);
     }
 
-    // The entries and their span first, read together as a search passes
-    // over the list.
-    std::vector<value_type> items_;
+    // The span first, the one field a search passing over the list reads.
     EdgeSpan span_;
+    std::vector<value_type> items_;
     // The reach of each entry, at the same place.
     std::vector<EdgeReach> reaches_;
 };

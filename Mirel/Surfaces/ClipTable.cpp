@@ -594,9 +594,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         readEdge();
         return merged;
     };
-    // True when every edge within the reach would be passed over by test
+    // True when every edge within the span would be passed over by test
     // with the continue flag left set: then a whole node can be passed over
-    // without reading its edges' reaches, as test would pass them one by one.
+    // without reading its edges' reaches, as test would pass them one by one
+    // (a node without upward edges always).
     const auto passesOver = [&](const EdgeSpan& span) {
         return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
     };
@@ -619,13 +620,13 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         return false;
     };
     // The nodes from node rightwards, or left of it leftwards; nodes without
-    // upward edges (where edges only end) are passed over.
+    // upward edges (where edges only end) are passed over by their span.
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
         for (const auto last = scanNodes.end(); node != last && go; ++node) {
-            const std::size_t count = node->second.upward.size();
-            if (count != 0 && passesOver(node->second.upward.Span()))
+            if (passesOver(node->second.upward.Span()))
                 continue;
+            const std::size_t count = node->second.upward.size();
             for (std::size_t place = 0; place != count && go; ++place)
                 if (test(node->second, place, go))
                     return true;
@@ -637,7 +638,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         bool go = cont;
         for (const auto first = scanNodes.begin(); node != first && go;) {
             --node;
-            if (!node->second.upward.empty() && passesOver(node->second.upward.Span()))
+            if (passesOver(node->second.upward.Span()))
                 continue;
             for (std::size_t place = node->second.upward.size(); place != 0 && go;)
                 if (test(node->second, --place, go))

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <random>
 #include <vector>
@@ -175,8 +176,14 @@ TEST(ClipScanNodesTest, ReachedListKeepsEachEdgesReachAtItsPlace)
     ExpectReach(list.Span(), -0.5, 11.0, 13.0);
 
     // An edge entered with a known reach keeps that one.
+    // Of no edges, a span every finite search passes over.
+    const double infinity = std::numeric_limits<double>::infinity();
     list.clear();
     EXPECT_TRUE(list.empty());
+    ExpectReach(list.Span(), infinity, -infinity, -infinity);
+    list.RefreshAll();
+    ExpectReach(list.Span(), infinity, -infinity, -infinity);
+    ExpectReach(ReachedList<ReachStub*>().Span(), infinity, -infinity, -infinity);
     EdgeReach known;
     known.minX = -8.0;
     known.maxX = 8.5;
