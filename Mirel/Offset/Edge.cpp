@@ -6,11 +6,6 @@
 
 namespace Halvorn {
 
-double EdgeSlope(const Point<double, 0u>& bottom, const Point<double, 0u>& top)
-{
-    return SlopeOf(top.x - bottom.x, top.y - bottom.y);
-}
-
 PointOfIntersection EdgePointOfIntersection(double pa, double pb, double qa, double qb)
 {
     if (pa != pb) {

@@ -29,7 +29,10 @@ inline double SlopeOf(double dx, double dy)
 }
 
 // SlopeOf from bottom to top.
-double EdgeSlope(const Point<double, 0u>& bottom, const Point<double, 0u>& top);
+inline double EdgeSlope(const Point<double, 0u>& bottom, const Point<double, 0u>& top)
+{
+    return SlopeOf(top.x - bottom.x, top.y - bottom.y);
+}
 
 // The x at height y of an edge from bottom to top of the slope: the bottom's
 // x at the bottom's y, the top's at the top's y, else along the slope; a
@@ -84,15 +87,16 @@ public:
     Edge& operator=(const Edge&) = default;
     virtual ~Edge() = default;
 
-    // Where the top and the bottom point come from; empty for a point the
-    // input does not hold (a split point).
-    std::optional<VertexInfo> topInfo;
-    std::optional<VertexInfo> bottomInfo;
-    // The end with the lower y, and the other.
+    // The end with the lower y, and the other; first, so that the sweeps'
+    // tests on an edge's reach read one cache line.
     Point<double, 0u> bottom;
     Point<double, 0u> top;
     // dx/dy from bottom to top, or HorizontalSlope.
     double slope = HorizontalSlope;
+    // Where the top and the bottom point come from; empty for a point the
+    // input does not hold (a split point).
+    std::optional<VertexInfo> topInfo;
+    std::optional<VertexInfo> bottomInfo;
     // The edge made just before this one from the same curve (for a closed
     // curve the first edge's is the last); tells neighbours apart.
     const E* predecessor = nullptr;

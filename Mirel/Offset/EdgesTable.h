@@ -2,10 +2,11 @@
 // levels (scanbeams) the sweep stops at.
 #pragma once
 
+#include "Offset/EdgesTableLevels.h"
+
 #include <limits>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace Halvorn {
 
@@ -30,7 +31,7 @@ public:
     // keys keep their order of entry.
     std::multimap<double, std::shared_ptr<E>> localMinima;
     // The levels still to visit.
-    std::set<double> scanbeams;
+    EdgesTableLevels scanbeams;
     // The level of the sweep.
     double currentY = std::numeric_limits<double>::lowest();
 };

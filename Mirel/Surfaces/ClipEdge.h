@@ -18,7 +18,7 @@
 namespace Halvorn {
 
 template <class X>
-class ClipEdge : public Edge<X, ClipEdge<X>, ClipVertex<X>> {
+class ClipEdge final : public Edge<X, ClipEdge<X>, ClipVertex<X>> {
 public:
     using Ptr = std::shared_ptr<ClipEdge>;
 

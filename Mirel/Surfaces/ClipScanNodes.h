@@ -2,11 +2,15 @@
 // (equal keys in order of entry, as in a multimap) and the scan nodes of a
 // level by x (each x once, as in a map). Both are sorted vectors, so that
 // the sweep walks contiguous memory, and the node list keeps the storage of
-// cleared nodes for the next level's rebuild instead of freeing it.
+// cleared nodes for the next level's rebuild instead of freeing it. A list
+// of edges can keep their reach beside them for the neighbour search.
 #pragma once
+
+#include "Offset/Edge.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -51,6 +55,141 @@ public:
 
 private:
     std::vector<value_type> items_;
+};
+
+// An end of an edge as EdgeXAt reads it.
+struct ReachEnd {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// Where an edge reaches: its x range and its top y, and the ends and the
+// slope they come from.
+struct EdgeReach {
+    double minX = 0.0;
+    double maxX = 0.0;
+    double topY = 0.0;
+    ReachEnd bottom;
+    ReachEnd top;
+    double slope = HorizontalSlope;
+
+    // The edge's x at height y, as EdgeXAt gives it.
+    double XAt(double y) const { return EdgeXAt(bottom, top, slope, y); }
+};
+
+// Where some edges reach together: the lowest minX, the highest maxX and
+// the highest topY of their reaches; of no edges, minX +infinity and maxX
+// and topY -infinity, which every finite test passes over.
+struct EdgeSpan {
+    double minX = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double topY = -std::numeric_limits<double>::infinity();
+};
+
+// A keyed list of edge pointers P (to edges with MinX(), MaxX(), ends and a
+// slope) that keeps each edge's reach beside it, so that a search can pass
+// over an edge by its reach without reading the edge. The reach is the one the edge
+// had when it entered or was last refreshed: whoever changes the ends of an
+// edge in the list refreshes it.
+template <class P>
+class ReachedList {
+public:
+    using value_type = std::pair<double, P>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    iterator begin() { return items_.begin(); }
+    iterator end() { return items_.end(); }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+
+    // Inserts the edge after every entry whose key is not above the key,
+    // with its reach now; gives its place.
+    iterator emplace(double key, P edge)
+    {
+        const EdgeReach reach = ReachOf(*edge);
+        return emplace(key, std::move(edge), reach);
+    }
+
+    // As emplace, with the reach the edge is known to have.
+    iterator emplace(double key, P edge, const EdgeReach& reach)
+    {
+        span_ = Joined(span_, reach);
+        if (items_.empty() || !(key < items_.back().first)) {
+            items_.emplace_back(key, std::move(edge));
+            reaches_.push_back(reach);
+            return std::prev(items_.end());
+        }
+        const auto at = std::upper_bound(items_.begin(), items_.end(), key,
+                                         [](double k, const value_type& e) { return k < e.first; });
+        reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
+        return items_.emplace(at, key, std::move(edge));
+    }
+
+    // The first entry whose key is not below the key; end() when none.
+    iterator lower_bound(double key)
+    {
+        return std::lower_bound(items_.begin(), items_.end(), key,
+                                [](const value_type& e, double k) { return e.first < k; });
+    }
+
+    // The reach kept for the entry at the place.
+    const EdgeReach& Reach(std::size_t place) const { return reaches_[place]; }
+
+    // The span of every entry's kept reach; that of no edges when the list
+    // is empty.
+    const EdgeSpan& Span() const { return span_; }
+
+    // Reads the reach of the entry at the place anew from its edge.
+    void Refresh(std::size_t place)
+    {
+        reaches_[place] = ReachOf(*items_[place].second);
+        Respan();
+    }
+
+    // Reads every entry's reach anew.
+    void RefreshAll()
+    {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            reaches_[i] = ReachOf(*items_[i].second);
+        Respan();
+    }
+
+    // Drops every entry, keeping the storage.
+    void clear()
+    {
+        items_.clear();
+        reaches_.clear();
+        span_ = EdgeSpan{};
+    }
+
+private:
+    template <class E>
+    static EdgeReach ReachOf(const E& edge)
+    {
+        return {edge.MinX(), edge.MaxX(), edge.top.y, {edge.bottom.x, edge.bottom.y}, {edge.top.x, edge.top.y},
+                edge.slope};
+    }
+
+    static EdgeSpan Joined(const EdgeSpan& a, const EdgeReach& b)
+    {
+        return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY)};
+    }
+
+    void Respan()
+    {
+        span_ = EdgeSpan{};
+        for (const EdgeReach& reach : reaches_)
+            span_ = Joined(span_, reach);
+    }
+
+    // The span first, the one field a search passing over the list reads.
+    EdgeSpan span_;
+    std::vector<value_type> items_;
+    // The reach of each entry, at the same place.
+    std::vector<EdgeReach> reaches_;
 };
 
 // N is the node type; it needs Clear(), which empties it for reuse.

@@ -129,7 +129,9 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
         pairs.emplace_back(walk.back(), walk.front());
 
-    EdgePtr boundFirst, boundLast, previous, first;
+    EdgePtr boundFirst, boundLast, first;
+    // The edge made before; only its address is kept.
+    ClipEdge<X>* previous = nullptr;
     for (const auto& [from, to] : pairs) {
         const EdgePtr edge = blocks_.Make();
         std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
@@ -155,7 +157,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
         edge->UpdateSlope();
         edge->reversed = reversed;
         edge->contributions.push_back({operand, reversed, 0});
-        edge->predecessor = previous.get();
+        edge->predecessor = previous;
         if (!first)
             first = edge;
 
@@ -172,12 +174,12 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
                 this->AddBound(boundFirst);
             boundFirst = boundLast = edge;
         }
-        previous = edge;
+        previous = edge.get();
     }
     if (boundFirst)
         this->AddBound(boundFirst);
     if (closed && first)
-        first->predecessor = previous.get();
+        first->predecessor = previous;
 }
 
 template <class X>
@@ -203,8 +205,19 @@ typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, E
 {
     ScanNode& node = nodes.try_emplace(x).first->second;
     node.x = x;
-    (ending ? node.ending : node.upward).emplace(key, std::move(edge));
+    if (ending)
+        node.ending.emplace(key, std::move(edge));
+    else
+        node.upward.emplace(key, std::move(edge));
     return node;
+}
+
+template <class X>
+void ClipTable<X>::AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach)
+{
+    ScanNode& node = nodes.try_emplace(x).first->second;
+    node.x = x;
+    node.upward.emplace(key, std::move(edge), reach);
 }
 
 template <class X>
@@ -221,13 +234,16 @@ template <class X>
 void ClipTable<X>::CutColumn(ScanNode& column)
 {
     const double y = this->currentY;
-    for (auto& [key, edge] : column.upward) {
+    KeyedEdges& upward = column.upward;
+    for (std::size_t i = 0; i < upward.size(); ++i) {
+        const EdgePtr& edge = std::next(upward.begin(), static_cast<std::ptrdiff_t>(i))->second;
         if (!(edge->bottom.y < y))
             continue;
         const double slope = edge->slope;
         EdgePtr lower = ClipEdge<X>::SplitOffLower(edge, {column.x, y});
+        upward.Refresh(i);
         lower->successor.reset();
-        column.ending.emplace(-slope, lower);
+        column.ending.emplace(-slope, std::move(lower));
     }
 }
 
@@ -266,6 +282,8 @@ void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& co
         else if (a->successor)
             Queue(a->successor, a->successor->bottom.y);
     }
+    // B may have lost its upper piece.
+    column.upward.RefreshAll();
 }
 
 template <class X>
@@ -275,6 +293,12 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
     ClipEdge<X>& a = *aPtr;
     ClipEdge<X>& b = *bPtr;
     const double y = this->currentY;
+    // B, an edge of the node, may be cut below: the node's reaches are read
+    // anew however the test ends.
+    struct RefreshReaches {
+        KeyedEdges& edges;
+        ~RefreshReaches() { edges.RefreshAll(); }
+    } refreshReaches{column.upward};
     auto giveUp = [&] {
         cont = a.top.y > b.top.y;
         return false;
@@ -434,18 +458,22 @@ bool ClipTable<X>::ResortColumns()
     double lastX = HorizontalSlope, lastKey = HorizontalSlope;
     bool result = true;
     for (auto& [x, node] : scanNodes) {
-        for (auto& [oldKey, edge] : node.upward) {
-            const double e = edge->XAt(y);
-            double k = edge->top.y > y ? edge->slope : -edge->slope;
-            const bool endsHere = edge->top.y == y;
-            const bool continues = edge->top.y > y;
+        // The edges' kept reaches tell where they go without reading them
+        // (an edge is unchanged until it is cut here).
+        for (std::size_t place = 0; place < node.upward.size(); ++place) {
+            EdgePtr& edge = std::next(node.upward.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            const EdgeReach reach = node.upward.Reach(place);
+            const double e = reach.XAt(y);
+            double k = reach.topY > y ? reach.slope : -reach.slope;
+            const bool endsHere = reach.topY == y;
+            const bool continues = reach.topY > y;
             bool outOfOrder = false;
             if (e == lastX && !endsHere && !rebuilt.empty()) {
                 ScanNode& last = std::prev(rebuilt.end())->second;
                 if (!last.upward.empty())
                     k = std::fmax(k, std::prev(last.upward.end())->first);
                 if (continues) {
-                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
+                    AddUpward(rebuilt, std::move(edge), e, k, reach);
                     lastX = e;
                 }
                 continue;
@@ -461,7 +489,7 @@ bool ClipTable<X>::ResortColumns()
                 AddEndingEdge(rebuilt, std::move(edge), e, k, lastX, lastKey);
             } else if (continues) {
                 if (!outOfOrder) {
-                    AddToScanNode(rebuilt, std::move(edge), e, k, false);
+                    AddUpward(rebuilt, std::move(edge), e, k, reach);
                     lastX = e;
                 } else {
                     lastX = std::fmax(lastX, e);
@@ -513,7 +541,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
     bool report = false;
     while (edge) {
         if (!edge->IsHorizontal()) {
-            if (ScanNode* node = InsertActive(edge)) {
+            if (ScanNode* node = InsertActive(std::move(edge))) {
                 touched_.push_back(node->x);
                 return report;
             }
@@ -527,7 +555,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
 }
 
 template <class X>
-typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
+typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
 {
     auto start = scanNodes.lower_bound(edge->bottom.x);
     bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
@@ -549,48 +577,58 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         aMax = edge->MaxX();
         aTop = edge->top.y;
     };
-    // Tests the edge against an active edge of the node: one whose x range
-    // misses the new edge's is passed over as CheckIntersection would give
-    // up on it, without the call. go is the continue flag; true when the
-    // two were merged.
-    auto test = [&](ScanNode& node, const EdgePtr& active, bool& go) {
-        const ClipEdge<X>& b = *active;
-        if (aMax < b.MinX() || aMin > b.MaxX()) {
-            go = aTop > b.top.y;
+    // Tests the edge against the active edge of the node at the place: one
+    // whose x range misses the new edge's is passed over by its kept reach
+    // as CheckIntersection would give up on it, without the call or reading
+    // the edge. go is the continue flag; true when the two were merged.
+    auto test = [&](ScanNode& node, std::size_t place, bool& go) {
+        const EdgeReach& b = node.upward.Reach(place);
+        if (aMax < b.minX || aMin > b.maxX) {
+            go = aTop > b.topY;
             return false;
         }
         cont = go;
+        const EdgePtr& active = std::next(node.upward.begin(), static_cast<std::ptrdiff_t>(place))->second;
         const bool merged = CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
         go = cont;
         readEdge();
         return merged;
     };
+    // True when every edge within the span would be passed over by test
+    // with the continue flag left set: then a whole node can be passed over
+    // without reading its edges' reaches, as test would pass them one by one
+    // (a node without upward edges always).
+    const auto passesOver = [&](const EdgeSpan& span) {
+        return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
+    };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
-    auto testForward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
+    auto testForward = [&](ScanNode& node, std::size_t place) {
         bool go = cont;
-        for (const auto last = node.upward.end(); it != last && go; ++it)
-            if (test(node, it->second, go))
+        for (const std::size_t last = node.upward.size(); place != last && go; ++place)
+            if (test(node, place, go))
                 return true;
         cont = go;
         return false;
     };
-    auto testBackward = [&](ScanNode& node, typename KeyedEdges::iterator it) {
+    auto testBackward = [&](ScanNode& node, std::size_t place) {
         bool go = cont;
-        for (const auto first = node.upward.begin(); it != first && go;)
-            if (test(node, (--it)->second, go))
+        while (place != 0 && go)
+            if (test(node, --place, go))
                 return true;
         cont = go;
         return false;
     };
     // The nodes from node rightwards, or left of it leftwards; nodes without
-    // upward edges (where edges only end) are passed over.
+    // upward edges (where edges only end) are passed over by their span.
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
         for (const auto last = scanNodes.end(); node != last && go; ++node) {
-            KeyedEdges& upward = node->second.upward;
-            for (auto it = upward.begin(), end = upward.end(); it != end && go; ++it)
-                if (test(node->second, it->second, go))
+            if (passesOver(node->second.upward.Span()))
+                continue;
+            const std::size_t count = node->second.upward.size();
+            for (std::size_t place = 0; place != count && go; ++place)
+                if (test(node->second, place, go))
                     return true;
         }
         cont = go;
@@ -600,9 +638,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         bool go = cont;
         for (const auto first = scanNodes.begin(); node != first && go;) {
             --node;
-            KeyedEdges& upward = node->second.upward;
-            for (auto it = upward.end(), begin = upward.begin(); it != begin && go;)
-                if (test(node->second, (--it)->second, go))
+            if (passesOver(node->second.upward.Span()))
+                continue;
+            for (std::size_t place = node->second.upward.size(); place != 0 && go;)
+                if (test(node->second, --place, go))
                     return true;
         }
         cont = go;
@@ -614,7 +653,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         edge->bottom.x = n.x;
         edge->UpdateSlope();
         readEdge();
-        const auto p = n.upward.lower_bound(edge->slope);
+        const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
         cont = true;
         if (testForward(n, p))
             return nullptr;
@@ -630,7 +669,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         if (leftOpen && testLeft(start))
             return nullptr;
         if (edge->bottom.x == n.x) {
-            n.upward.emplace(edge->slope, edge);
+            const double key = edge->slope;
+            n.upward.emplace(key, std::move(edge));
             return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
         }
     } else {
@@ -642,7 +682,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(const EdgePtr& edge)
         if (testLeft(start))
             return nullptr;
     }
-    AddToScanNode(scanNodes, edge, edge->bottom.x, edge->slope, false);
+    const double x = edge->bottom.x, key = edge->slope;
+    AddToScanNode(scanNodes, std::move(edge), x, key, false);
     return nullptr;
 }
 
@@ -736,9 +777,9 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
         while (node != scanNodes.end()) {
             for (int group = 0; group < 2; ++group) {
                 const bool ending = (group == 0) == endingFirst;
-                KeyedEdges& edges = ending ? node->second.ending : node->second.upward;
                 typename KeyedEdges::iterator& at = ending ? endingAt : upwardAt;
-                for (; at != edges.end(); ++at) {
+                const auto end = ending ? node->second.ending.end() : node->second.upward.end();
+                for (; at != end; ++at) {
                     const EdgePtr& e = at->second;
                     if (e->side == 0)
                         continue;
@@ -825,7 +866,7 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
         EdgePtr edge = std::move(this->localMinima.begin()->second);
         this->localMinima.erase(this->localMinima.begin());
-        if (InsertBound(edge))
+        if (InsertBound(std::move(edge)))
             changed = true;
     }
     for (double x : touched_) {

@@ -25,8 +25,12 @@ template <class X>
 class ClipTable : public EdgesTable<ClipEdge<X>> {
 public:
     using EdgePtr = typename ClipEdge<X>::Ptr;
-    // Edges ordered by key; equal keys keep their order of entry.
-    using KeyedEdges = KeyedList<EdgePtr>;
+    // Edges ordered by key, each with its reach; equal keys keep their order
+    // of entry.
+    using KeyedEdges = ReachedList<EdgePtr>;
+    // Edges ordered by key alone, for the edges that end at a node, which
+    // the neighbour search does not visit.
+    using EndingEdges = KeyedList<EdgePtr>;
 
     // The active edges through one x of the sweep line.
     struct ScanNode {
@@ -36,7 +40,7 @@ public:
         KeyedEdges upward;
         // The edges ending at the node, keyed by minus their slope: left to
         // right below the sweep line.
-        KeyedEdges ending;
+        EndingEdges ending;
 
         // Empties both lists for reuse.
         void Clear()
@@ -87,7 +91,7 @@ public:
     bool InsertBound(EdgePtr edge);
     // Enters a non-horizontal edge into the scan nodes, testing it against
     // its neighbours; the node when it plainly continues a boundary there.
-    ScanNode* InsertActive(const EdgePtr& edge);
+    ScanNode* InsertActive(EdgePtr edge);
     // Tests the edge being inserted (x its start x) against an active edge of
     // the node (xB the node's x): splits both at a crossing above the sweep
     // line, snaps the new edge onto the active one where it starts on it, or
@@ -125,7 +129,7 @@ public:
     void SplitThroughNode(ScanNode& column) { CutColumn(column); }
     bool HandleHorizontal(EdgePtr& edge) { return PrepareHorizontal(edge); }
     bool InsertEdgeChain(EdgePtr edge) { return InsertBound(std::move(edge)); }
-    ScanNode* InsertEdge(const EdgePtr& edge) { return InsertActive(edge); }
+    ScanNode* InsertEdge(EdgePtr edge) { return InsertActive(std::move(edge)); }
     static ScanNode& AddToColumn(ScanNodes& nodes, EdgePtr edge, double x, double key, bool ending)
     {
         return AddToScanNode(nodes, std::move(edge), x, key, ending);
@@ -142,6 +146,8 @@ public:
 
 private:
     void AddPath(const X& path, bool closed, int operand, std::size_t index);
+    // AddToScanNode for an upward edge whose reach is known.
+    static void AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach);
     // The node at exactly x, which must exist.
     ScanNode& NodeAt(double x);
     // The x of the nodes where a bound went on through a vertex this level.

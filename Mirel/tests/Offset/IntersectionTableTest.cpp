@@ -144,7 +144,7 @@ TEST(IntersectionTableTest, BoundsOfASquare)
         IntersectionTable<TiePath> table;
         table.AddCurves({square}, true);
         ASSERT_EQ(table.localMinima.size(), 3u);
-        EXPECT_EQ(table.scanbeams, (std::set<double>{0, 10}));
+        EXPECT_EQ(std::vector<double>(table.scanbeams.begin(), table.scanbeams.end()), (std::vector<double>{0, 10}));
         auto bound = table.localMinima.begin();
         const IntersectEdge<TiePath>& bottom = *bound->second;
         EXPECT_EQ(bottom.bottom, P(10, 0));

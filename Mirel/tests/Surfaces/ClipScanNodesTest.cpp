@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <random>
 #include <vector>
@@ -94,3 +97,100 @@ TEST(ClipScanNodesTest, KeyedListKeepsEqualKeysInOrderOfEntry)
 }
 
 } // namespace
+
+namespace {
+
+// An edge as far as the reach goes: its ends and slope.
+struct ReachStub {
+    struct {
+        double x = 0.0, y = 0.0;
+    } bottom, top;
+    double slope = 0.0;
+    double MinX() const { return std::min(bottom.x, top.x); }
+    double MaxX() const { return std::max(bottom.x, top.x); }
+};
+
+ReachStub Stub(double bottomX, double bottomY, double topX, double topY)
+{
+    ReachStub stub;
+    stub.bottom = {bottomX, bottomY};
+    stub.top = {topX, topY};
+    stub.slope = (topX - bottomX) / (topY - bottomY);
+    return stub;
+}
+
+template <class Reach>
+void ExpectReach(const Reach& reach, double minX, double maxX, double topY)
+{
+    EXPECT_EQ(reach.minX, minX);
+    EXPECT_EQ(reach.maxX, maxX);
+    EXPECT_EQ(reach.topY, topY);
+}
+
+// The reach of an entry is its edge's as it was, ends and slope too.
+void ExpectReachOf(const EdgeReach& reach, const ReachStub& edge)
+{
+    ExpectReach(reach, edge.MinX(), edge.MaxX(), edge.top.y);
+    EXPECT_EQ(reach.bottom.x, edge.bottom.x);
+    EXPECT_EQ(reach.bottom.y, edge.bottom.y);
+    EXPECT_EQ(reach.top.x, edge.top.x);
+    EXPECT_EQ(reach.slope, edge.slope);
+}
+
+} // namespace
+
+TEST(ClipScanNodesTest, ReachedListKeepsEachEdgesReachAtItsPlace)
+{
+    ReachStub a = Stub(1.25, -2.0, -3.5, 7.0), b = Stub(2.0, 1.5, 4.5, 3.0), c = Stub(9.0, -4.0, 0.5, -1.0),
+              d = Stub(-1.0, 0.25, 0.0, 12.5);
+    ReachedList<ReachStub*> list;
+    list.emplace(0.5, &a);
+    list.emplace(-2.0, &b);
+    list.emplace(0.5, &c);
+    list.emplace(-7.0, &d);
+    // In key order, equal keys in order of entry: d, b, a, c.
+    const std::vector<ReachStub*> order{&d, &b, &a, &c};
+    ASSERT_EQ(list.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(std::next(list.begin(), static_cast<std::ptrdiff_t>(i))->second, order[i]) << i;
+        ExpectReachOf(list.Reach(i), *order[i]);
+    }
+    ExpectReach(list.Span(), -3.5, 9.0, 12.5);
+    // The kept x at a height is the edge's.
+    for (double y : {-2.0, 0.0, 3.25, 7.0})
+        EXPECT_EQ(list.Reach(2).XAt(y), EdgeXAt(a.bottom, a.top, a.slope, y)) << y;
+
+    // A changed edge keeps its old reach until it is refreshed.
+    const ReachStub before = a;
+    a = Stub(1.0, -2.0, 11.0, 13.0);
+    ExpectReachOf(list.Reach(2), before);
+    list.Refresh(2);
+    ExpectReachOf(list.Reach(2), a);
+    ExpectReach(list.Span(), -1.0, 11.0, 13.0);
+
+    d = Stub(-0.5, 0.25, 0.0, 2.0);
+    c = Stub(6.0, -4.0, 0.5, -1.0);
+    list.RefreshAll();
+    ExpectReachOf(list.Reach(0), d);
+    ExpectReachOf(list.Reach(3), c);
+    ExpectReach(list.Span(), -0.5, 11.0, 13.0);
+
+    // An edge entered with a known reach keeps that one.
+    // Of no edges, a span every finite search passes over.
+    const double infinity = std::numeric_limits<double>::infinity();
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    ExpectReach(list.Span(), infinity, -infinity, -infinity);
+    list.RefreshAll();
+    ExpectReach(list.Span(), infinity, -infinity, -infinity);
+    ExpectReach(ReachedList<ReachStub*>().Span(), infinity, -infinity, -infinity);
+    EdgeReach known;
+    known.minX = -8.0;
+    known.maxX = 8.5;
+    known.topY = 20.0;
+    list.emplace(4.0, &b, known);
+    list.emplace(5.0, &c);
+    ExpectReach(list.Reach(0), -8.0, 8.5, 20.0);
+    ExpectReachOf(list.Reach(1), c);
+    ExpectReach(list.Span(), -8.0, 8.5, 20.0);
+}
