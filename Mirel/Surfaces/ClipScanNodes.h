@@ -16,6 +16,29 @@
 
 namespace Halvorn {
 
+namespace Detail {
+
+// Where an entry of the key goes into the sorted items: after every entry
+// whose key is not above it (the end when it is not below the last key).
+template <class Items>
+auto KeyedInsertPlace(Items& items, double key)
+{
+    if (items.empty() || !(key < items.back().first))
+        return items.end();
+    return std::upper_bound(items.begin(), items.end(), key,
+                            [](double k, const auto& e) { return k < e.first; });
+}
+
+// The first of the sorted items whose key is not below the key; the end
+// when none.
+template <class Items>
+auto KeyedLowerBound(Items& items, double key)
+{
+    return std::lower_bound(items.begin(), items.end(), key, [](const auto& e, double k) { return e.first < k; });
+}
+
+} // namespace Detail
+
 template <class V>
 class KeyedList {
 public:
@@ -34,21 +57,11 @@ public:
     // gives its place.
     iterator emplace(double key, V value)
     {
-        if (items_.empty() || !(key < items_.back().first)) {
-            items_.emplace_back(key, std::move(value));
-            return std::prev(items_.end());
-        }
-        const auto at = std::upper_bound(items_.begin(), items_.end(), key,
-                                         [](double k, const value_type& e) { return k < e.first; });
-        return items_.emplace(at, key, std::move(value));
+        return items_.emplace(Detail::KeyedInsertPlace(items_, key), key, std::move(value));
     }
 
     // The first entry whose key is not below the key; end() when none.
-    iterator lower_bound(double key)
-    {
-        return std::lower_bound(items_.begin(), items_.end(), key,
-                                [](const value_type& e, double k) { return e.first < k; });
-    }
+    iterator lower_bound(double key) { return Detail::KeyedLowerBound(items_, key); }
 
     // Drops every entry, keeping the storage.
     void clear() { items_.clear(); }
@@ -117,23 +130,13 @@ public:
     iterator emplace(double key, P edge, const EdgeReach& reach)
     {
         span_ = Joined(span_, reach);
-        if (items_.empty() || !(key < items_.back().first)) {
-            items_.emplace_back(key, std::move(edge));
-            reaches_.push_back(reach);
-            return std::prev(items_.end());
-        }
-        const auto at = std::upper_bound(items_.begin(), items_.end(), key,
-                                         [](double k, const value_type& e) { return k < e.first; });
+        const auto at = Detail::KeyedInsertPlace(items_, key);
         reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
         return items_.emplace(at, key, std::move(edge));
     }
 
     // The first entry whose key is not below the key; end() when none.
-    iterator lower_bound(double key)
-    {
-        return std::lower_bound(items_.begin(), items_.end(), key,
-                                [](const value_type& e, double k) { return e.first < k; });
-    }
+    iterator lower_bound(double key) { return Detail::KeyedLowerBound(items_, key); }
 
     // The reach kept for the entry at the place.
     const EdgeReach& Reach(std::size_t place) const { return reaches_[place]; }

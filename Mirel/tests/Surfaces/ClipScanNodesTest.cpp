@@ -60,8 +60,9 @@ TEST(ClipScanNodesTest, NodeListActsAsAMapByX)
             const auto at = list.lower_bound(x);
             const auto want = expected.lower_bound(x);
             ASSERT_EQ(at == list.end(), want == expected.end()) << x;
-            if (want != expected.end())
+            if (want != expected.end()) {
                 EXPECT_EQ(at->first, want->first) << x;
+            }
             break;
         }
         }

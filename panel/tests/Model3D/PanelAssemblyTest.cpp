@@ -6,6 +6,7 @@
 #include "Surfaces/CompositeSurface.h"
 
 #include "PanelObjects.h"
+#include "QueuedCutters.h"
 #include "Solids.h"
 
 #include <gtest/gtest.h>
@@ -270,15 +271,9 @@ TEST(PanelAssemblyTest, OneBatchGivesTheSolidOfCuttersPlacedOneByOneAndCutOnOneC
     assembly.Assemble(outline, Styles(), elements);
     ASSERT_EQ(assembly.elementQueue.size(), elements.size());
 
-    TopTools_ListOfShape arguments, tools;
+    TopTools_ListOfShape arguments;
     arguments.Append(assembly.solid);
-    for (const QueuedElement& entry : assembly.elementQueue) {
-        Image image = entry.image;
-        const TopoDS_Shape placed =
-            PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
-        for (TopExp_Explorer explorer(placed, TopAbs_SOLID); explorer.More(); explorer.Next())
-            tools.Append(explorer.Current());
-    }
+    const TopTools_ListOfShape tools = QueuedCutters(assembly);
     BRepAlgoAPI_Cut cut;
     cut.SetArguments(arguments);
     cut.SetTools(tools);
