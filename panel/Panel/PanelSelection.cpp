@@ -7,6 +7,7 @@
 #include "Panel/Model/ElementFlags.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Halvorn::PWCore {
 
@@ -214,14 +215,13 @@ bool Platte::IsInSelectionBox(const Position& point) const
 
 bool Platte::SelectionHasNestedElements() const
 {
-    for (const Element* selected : selection_) {
-        bool topLevel = false;
-        for (const Element* e = first_; e && !topLevel; e = e->GetNext())
-            topLevel = e == selected;
-        if (!topLevel)
-            return true;
-    }
-    return false;
+    // One walk of the list for any size of selection: every selected
+    // element must be met in it.
+    const std::unordered_set<const Element*> selected(selection_.begin(), selection_.end());
+    std::size_t met = 0;
+    for (const Element* e = first_; e && met < selected.size(); e = e->GetNext())
+        met += selected.contains(e) ? 1 : 0;
+    return met < selected.size();
 }
 
 std::int32_t Platte::GetSelectionPriority(std::int32_t* priority) const

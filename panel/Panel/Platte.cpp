@@ -37,7 +37,7 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
     Element* added = element.release();
     added->SetNext(nullptr);
     if (dynamic_cast<const Group*>(added))
-        ++topLevelGroups_;
+        topLevelGroups_.insert(added);
     if (last_)
         last_->SetNext(added);
     else
@@ -84,15 +84,23 @@ bool Platte::ContainsElement(const Element* element) const
 
 Element* Platte::FindParentGroup(const Element* element) const
 {
-    // Every element asks this on each change: without groups in the list no
-    // element is nested.
-    if (topLevelGroups_ == 0)
+    // Every element asks this on each change, so the answer comes from the
+    // groups the element lies in rather than a search of the list: the
+    // group holding it counts when the chain above it reaches a group of
+    // the list through groups of type 1 (those the groups' own lookup,
+    // Group::FindParentOf, descends into).
+    if (topLevelGroups_.empty() || element == nullptr)
         return nullptr;
-    for (Element* e = first_; e && e != element; e = e->GetNext())
-        if (auto* group = dynamic_cast<Group*>(e))
-            if (Group* parent = group->FindParentOf(element))
-                return parent;
-    return nullptr;
+    Element* parent = element->GetOwningGroup();
+    if (parent == nullptr)
+        return nullptr;
+    const Element* top = parent;
+    for (const Element* above = top->GetOwningGroup(); above; above = above->GetOwningGroup()) {
+        if (top->GetType() != ElementTypeNumber::Group)
+            return nullptr;
+        top = above;
+    }
+    return topLevelGroups_.contains(top) ? parent : nullptr;
 }
 
 SnapSearch Platte::FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::int32_t catchDistance) const
@@ -114,8 +122,7 @@ std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
         if (last_ == e)
             last_ = previous;
         e->SetNext(nullptr);
-        if (dynamic_cast<const Group*>(e))
-            --topLevelGroups_;
+        topLevelGroups_.erase(e);
         taken.reset(e);
     }
     if (!taken)

@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 class wxDC;
@@ -87,8 +88,9 @@ public:
     // Whether the element is one of the panel's, in a group or not (a group
     // itself is not counted).
     bool ContainsElement(const Element* element) const;
-    // The group that directly holds the element, searched in the groups of
-    // the list before the element; null for an element at the top level.
+    // The group that directly holds the element when it lies, through
+    // groups of type 1, in a group of the list; null for an element at the
+    // top level or in a group off the panel.
     Element* FindParentGroup(const Element* element) const override;
     // The search for the snap point nearest the target within the catch
     // distance (micrometres) among every element's snap points, groups'
@@ -824,8 +826,8 @@ private:
     double viewScale_ = 1.0;
     Element* first_ = nullptr;
     Element* last_ = nullptr;
-    // The groups among the elements of the list.
-    std::int32_t topLevelGroups_ = 0;
+    // The groups (by class) in the element list.
+    std::unordered_set<const Element*> topLevelGroups_;
     THPGLFiles hpglFiles_;
     hvnContourFiles contourFiles_;
     hvnGraphFiles graphFiles_;

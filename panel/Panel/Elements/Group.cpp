@@ -45,6 +45,12 @@ void CollectLeaves(const Group& group, std::vector<Element*>& out)
 
 } // namespace
 
+void Group::ReleaseOwnership(Element& member) const
+{
+    if (member.GetOwningGroup() == this)
+        member.SetOwningGroup(nullptr);
+}
+
 Group::Group(std::weak_ptr<ElementPanel> panel) : Element(ElementTypeNumber::Group, std::move(panel))
 {
 }
@@ -77,8 +83,10 @@ std::vector<std::unique_ptr<Element>> Group::ReleaseAll()
     std::vector<std::unique_ptr<Element>> members;
     std::unique_ptr<GroupEntry> entry = std::move(first_);
     while (entry) {
-        if (entry->member)
+        if (entry->member) {
+            ReleaseOwnership(*entry->member);
             members.push_back(std::move(entry->member));
+        }
         entry = std::move(entry->next);
     }
     last_ = refLink_ = nullptr;
@@ -107,6 +115,10 @@ void Group::SetMembers(std::vector<std::unique_ptr<Element>> elements)
 
 GroupEntry* Group::AddMember(std::unique_ptr<Element> element)
 {
+    // A member the panel still lists, lent to a passing group, keeps the
+    // group it lies in.
+    if (element && !element->GetOwningGroup())
+        element->SetOwningGroup(this);
     auto entry = std::make_unique<GroupEntry>();
     entry->member = std::move(element);
     GroupEntry* added = entry.get();
@@ -135,6 +147,7 @@ std::unique_ptr<Element> Group::RemoveMember(const Element* element)
             // The later members keep their own records.
             if (number < records_.size())
                 records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(number));
+            ReleaseOwnership(*removed->member);
             return std::move(removed->member);
         }
         previous = link->get();

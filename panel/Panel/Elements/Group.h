@@ -178,6 +178,13 @@ public:
     void ResetMessages() override;
 
 private:
+    // Whether there is a record for every entry and the count is theirs.
+    bool RecordsComplete() const;
+    // Whether that holds for this group and every group around it on its
+    // panel.
+    bool RecordsCompleteOutward() const;
+    // The member no longer names this group as its own.
+    void ReleaseOwnership(Element& member) const;
     // Drops the entries without destroying the members.
     std::vector<std::unique_ptr<Element>> ReleaseAll();
     // The box point of the kind in the unturned frame; the origin for other

@@ -237,11 +237,41 @@ void Group::Update()
     RebuildSurfaceCache();
 }
 
+bool Group::RecordsComplete() const
+{
+    std::size_t entries = 0;
+    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get())
+        ++entries;
+    return records_.size() == entries && records_.size() == static_cast<std::size_t>(count_);
+}
+
+bool Group::RecordsCompleteOutward() const
+{
+    if (!RecordsComplete())
+        return false;
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
+    if (!panel)
+        return true;
+    for (const Element* outer = panel->FindParentGroup(this); outer; outer = panel->FindParentGroup(outer)) {
+        const auto* group = dynamic_cast<const Group*>(outer);
+        if (!group || !group->RecordsComplete())
+            return false;
+    }
+    return true;
+}
+
 void Group::SetPosition(const Position& point)
 {
     const Position d = Offset(point, position_);
     referenceValid_ = false;
+    // Each member's move would update this group (and the groups around it)
+    // again; when no update in between has records to add, the update at
+    // the end gives the same group, so the members move without them.
+    const bool batched = RecordsCompleteOutward();
+    const bool suspended = updateSuspended_;
+    updateSuspended_ = suspended || batched;
     ForEachDirectMember([&](Element& member) { member.SetPosition(Sum(member.GetPosition(), d)); });
+    updateSuspended_ = suspended;
     position_ = point;
     referenceValid_ = true;
     if (records_.size() != static_cast<std::size_t>(count_))

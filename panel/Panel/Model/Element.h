@@ -360,6 +360,12 @@ public:
     // The panel's element list runs through this link; the panel sets it.
     Element* GetNext() const { return next_; }
     void SetNext(Element* next) { next_ = next; }
+    // The group whose member list the element was first put in, as that
+    // group keeps it (Group::AddMember, RemoveMember, Clear); null while it
+    // is in none. Whether that group lies on a panel is for the panel to
+    // say (ElementPanel::FindParentGroup).
+    Element* GetOwningGroup() const { return owningGroup_; }
+    void SetOwningGroup(Element* group) { owningGroup_ = group; }
 
     std::int32_t GetFlags() const { return flags_; }
     std::int32_t GetUnitSystem() const { return unitSystem_; }
@@ -418,6 +424,7 @@ protected:
     void GetAutoToolRecordHead(const std::uint8_t* block);
 
     Element* next_ = nullptr;
+    Element* owningGroup_ = nullptr;
     std::uint32_t type_ = 0;
     std::int32_t flags_ = 0;
     std::int32_t unitSystem_ = -1;

@@ -45,8 +45,9 @@ public:
     // groups. Groups of the list (and those directly in them) are passed too
     // when reportGroups is set.
     virtual void ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const = 0;
-    // The group that directly holds the element, searched in the groups of
-    // the list before the element; null for an element at the top level.
+    // The group that directly holds the element when it lies, through
+    // groups of type 1, in a group of the list; null for an element at the
+    // top level or in a group off the panel.
     virtual Element* FindParentGroup(const Element* element) const = 0;
     // Takes the element out of the list, or out of the group that holds it,
     // and hands it back; null when the panel does not hold it.

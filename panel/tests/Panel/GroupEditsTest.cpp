@@ -1,0 +1,260 @@
+// Editing groups on a panel: the group an element lies in, as the panel
+// names it, against a search of the panel's groups after every kind of
+// structural edit; and moves and turns of nested groups whose members have
+// distinct x and y, step by step and undone, against the places the members'
+// one-by-one updates gave them.
+#include "EditingPanel.h"
+
+#include "Panel/PanelElementLists.h"
+#include "Panel/UndoStep.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+// A group by class with the macro object's type number.
+struct MacroGroup : Group {
+    explicit MacroGroup(std::weak_ptr<ElementPanel> panel) : Group(std::move(panel))
+    {
+        type_ = ElementTypeNumber::MacroObject;
+    }
+};
+
+struct GroupEdits : PanelTest::EditingPanel {
+    // The group holding the element found by searching the groups of the
+    // panel's list, as every lookup went before elements knew their group.
+    Element* SearchedParent(const Element* element) const
+    {
+        for (Element* e = panel->GetFirstElement(); e && e != element; e = e->GetNext())
+            if (auto* top = dynamic_cast<Group*>(e))
+                if (Group* found = top->FindParentOf(element))
+                    return found;
+        return nullptr;
+    }
+
+    // Every element of the panel, groups included, whose lookup differs
+    // from the search; empty when all agree.
+    std::string Disagreements() const
+    {
+        std::string out;
+        for (const Element* e : CollectElements(panel.get(), true, true))
+            if (panel->FindParentGroup(e) != SearchedParent(e))
+                out += std::to_string(e->GetPosition().x) + "," + std::to_string(e->GetPosition().y) + " ";
+        return out;
+    }
+
+    Element* Member(const Group& of, std::int32_t index) const
+    {
+        const GroupEntry* entry = of.GetFirstEntry();
+        while (index-- > 0)
+            entry = entry->next.get();
+        return entry->member.get();
+    }
+
+    // The place of every element of the panel in list order, groups with
+    // their box corners and member records.
+    std::string Places() const
+    {
+        std::string out;
+        const auto point = [&](const Point& p) { out += std::to_string(p.x) + "," + std::to_string(p.y) + " "; };
+        for (const Element* e : CollectElements(panel.get(), false, true)) {
+            point(e->GetPosition());
+            out += std::to_string(e->GetAngle()) + " ";
+            if (const auto* g = dynamic_cast<const Group*>(e)) {
+                out += "[";
+                point(g->GetCornerA());
+                point(g->GetCornerB());
+                for (const MemberRecord& record : g->GetRecords()) {
+                    point(record.position);
+                    out += std::to_string(record.angle) + " ";
+                }
+                out += "] ";
+            }
+        }
+        return out;
+    }
+
+    void Select(const std::vector<Element*>& elements) { panel->SetSelection(elements); }
+};
+
+TEST_F(GroupEdits, TheGroupOfEveryElementIsTheOneTheSearchFinds)
+{
+    Element* a = Member(*group, 0);
+    Element* b = Member(*group, 1);
+    EXPECT_EQ(Disagreements(), "");
+    // A group inside the group, then the first hole moved into it.
+    Select({b, second});
+    panel->GroupSelection(true);
+    auto* inner = dynamic_cast<Group*>(panel->GetSelection().front());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(panel->FindParentGroup(inner), group);
+    EXPECT_EQ(panel->FindParentGroup(second), inner);
+    EXPECT_EQ(Disagreements(), "");
+    Select({a, first});
+    panel->GroupSelection(true);
+    Element* third = panel->GetSelection().front();
+    EXPECT_EQ(panel->FindParentGroup(first), third);
+    EXPECT_EQ(panel->FindParentGroup(third), group);
+    EXPECT_EQ(Disagreements(), "");
+    // Copies pasted next to them, the inner group dissolved, all undone.
+    Select({group});
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(panel->GetSaveSize()));
+    image.resize(panel->SaveToMemory(image.data(), image.size(), nullptr, false) + 8);
+    bool help = false, skipped = false;
+    panel->PasteClipboard(image.data(), image.size(), nullptr, help, skipped);
+    EXPECT_EQ(Disagreements(), "");
+    Select({inner});
+    panel->UngroupSelection();
+    EXPECT_EQ(panel->FindParentGroup(second), nullptr);
+    EXPECT_EQ(Disagreements(), "");
+    while (panel->GetUndoCount() > 0) {
+        panel->Undo();
+        EXPECT_EQ(Disagreements(), "") << panel->GetUndoCount();
+    }
+    EXPECT_EQ(panel->FindParentGroup(a), group);
+    EXPECT_EQ(panel->FindParentGroup(first), nullptr);
+}
+
+TEST_F(GroupEdits, AGroupOffThePanelOrInsideAMacroObjectIsNotTheirGroup)
+{
+    // A group that is not on the panel lends the listed holes for a while,
+    // as the macro dialog's passing group does.
+    Group passing(panel);
+    passing.AddMember(std::unique_ptr<Element>(first));
+    passing.AddMember(std::unique_ptr<Element>(Member(*group, 0)));
+    EXPECT_EQ(panel->FindParentGroup(first), nullptr);
+    EXPECT_EQ(panel->FindParentGroup(Member(*group, 0)), group);
+    for (std::unique_ptr<Element>& member : passing.Clear())
+        static_cast<void>(member.release());
+    EXPECT_EQ(panel->FindParentGroup(Member(*group, 0)), group);
+    EXPECT_EQ(Disagreements(), "");
+
+    // The search does not go into a macro object inside a group; a macro
+    // object at the top is searched.
+    auto macro = std::make_unique<MacroGroup>(panel);
+    Group* macroGroup = macro.get();
+    Element* inMacro = macro->AddMember(MakeHole(81000, 17000))->member.get();
+    macro->Update();
+    group->AddMember(std::move(macro));
+    group->Update();
+    EXPECT_EQ(panel->FindParentGroup(macroGroup), group);
+    EXPECT_EQ(panel->FindParentGroup(inMacro), nullptr);
+    EXPECT_EQ(Disagreements(), "");
+    std::unique_ptr<Element> out = group->RemoveMember(macroGroup);
+    ASSERT_NE(out, nullptr);
+    panel->AppendElement(std::move(out));
+    EXPECT_EQ(panel->FindParentGroup(inMacro), macroGroup);
+    EXPECT_EQ(Disagreements(), "");
+}
+
+TEST_F(GroupEdits, ASelectionIsNestedWhenOneOfItsElementsIsNotInTheList)
+{
+    Element* a = Member(*group, 0);
+    const struct {
+        const char* name;
+        std::vector<Element*> selection;
+        bool nested;
+    } cases[] = {
+        {"none", {}, false},
+        {"the last listed", {group}, false},
+        {"all listed (the outline and a repeat dropped)", {group, second, first, outline, first}, false},
+        {"a member", {a}, true},
+        {"listed ones and a member at the end", {first, second, group, a}, true},
+    };
+    for (const auto& c : cases) {
+        Select(c.selection);
+        // SetSelection keeps the order given.
+        EXPECT_EQ(panel->SelectionHasNestedElements(), c.nested) << c.name;
+    }
+}
+
+// Each step on the nested groups (a group holding a hole and a group of a
+// hole and a turned group of two holes) and the places after it, as the
+// members' one-by-one updates placed them.
+struct PlacedStep {
+    const char* name;
+    void (*run)(GroupEdits&, Group& inner);
+    const char* places;
+};
+
+const PlacedStep placedSteps[] = {
+    {"nudge outer",
+     [](GroupEdits& t, Group&) {
+         t.Select({t.group});
+         const auto at = t.panel->GetSelectionRefPoint(false);
+         t.panel->MoveSelection({at.x + 1500, at.y - 700}, false, true);
+     },
+     "48149,18949 0 [23298,7097 73000,30800 61500,29300 0 48149,18949 0 ] 61500,29300 0 48149,18949 0 [23298,7097 "
+     "73000,30800 71500,29300 0 34195,12017 20000 ] 71500,29300 0 34195,12017 20000 [22695,10517 45695,13517 "
+     "24195,12017 0 44195,12017 0 ] 24798,8597 20000 43592,15437 20000 "},
+    {"turn outer",
+     [](GroupEdits& t, Group&) {
+         t.Select({t.group});
+         t.panel->RotateSelection({33000, 21000}, 30000, false);
+     },
+     "47144,26798 30000 [22293,14946 71995,38649 60495,37149 0 47144,26798 0 ] 53531,42438 30000 47144,26798 30000 "
+     "[22293,14946 71995,38649 70495,37149 0 33190,19866 20000 ] 62191,47438 30000 38525,13818 50000 [27025,12318 "
+     "50025,15318 28525,13818 0 48525,13818 0 ] 32097,6158 50000 44953,21478 50000 "},
+    {"move inner",
+     [](GroupEdits& t, Group& inner) {
+         t.Select({&inner});
+         const auto at = t.panel->GetSelectionRefPoint(false);
+         t.panel->MoveSelection({at.x - 2300, at.y + 900}, false, true);
+     },
+     "47144,26798 30000 [22293,14946 71995,38649 60495,37149 0 47144,26798 0 ] 53531,42438 30000 47144,26798 30000 "
+     "[22293,14946 71995,38649 70495,37149 0 33190,19866 20000 ] 62191,47438 30000 36225,14718 50000 [24725,13218 "
+     "47725,16218 26225,14718 0 46225,14718 0 ] 29797,7058 50000 42653,22378 50000 "},
+    {"turn inner",
+     [](GroupEdits& t, Group& inner) {
+         t.Select({&inner});
+         t.panel->RotateSelection({61000, 33000}, -45000, false);
+     },
+     "47144,26798 30000 [22293,14946 71995,38649 60495,37149 0 47144,26798 0 ] 53531,42438 30000 47144,26798 30000 "
+     "[22293,14946 71995,38649 70495,37149 0 33190,19866 20000 ] 62191,47438 30000 30555,37591 5000 [19055,36091 "
+     "42055,39091 20555,37591 0 40555,37591 0 ] 20593,36719 5000 40517,38463 5000 "},
+    {"nudge outer again",
+     [](GroupEdits& t, Group&) {
+         t.Select({t.group});
+         const auto at = t.panel->GetSelectionRefPoint(false);
+         t.panel->MoveSelection({at.x - 4100, at.y + 2600}, false, true);
+     },
+     "43044,29398 30000 [18193,17546 67895,41249 56395,39749 0 43044,29398 0 ] 49431,45038 30000 43044,29398 30000 "
+     "[18193,17546 67895,41249 66395,39749 0 29090,22466 20000 ] 58091,50038 30000 26455,40191 5000 [14955,38691 "
+     "37955,41691 16455,40191 0 36455,40191 0 ] 16493,39319 5000 36417,41063 5000 "},
+};
+
+TEST_F(GroupEdits, NestedGroupsMoveAndTurnAsTheirMembersUpdatedOneByOne)
+{
+    // The two loose holes grouped and turned, then grouped with a member
+    // of the group into a group inside it.
+    Select({first, second});
+    panel->GroupSelection(true);
+    auto* inner = dynamic_cast<Group*>(panel->GetSelection().front());
+    ASSERT_NE(inner, nullptr);
+    Select({inner});
+    panel->RotateSelection({52000, 24000}, 20000, false);
+    Select({Member(*group, 1), inner});
+    panel->GroupSelection(true);
+    ASSERT_EQ(panel->FindParentGroup(inner), panel->GetSelection().front());
+    std::vector<std::string> before{Places()};
+    for (const PlacedStep& step : placedSteps) {
+        step.run(*this, *inner);
+        EXPECT_EQ(Places(), step.places) << step.name;
+        before.push_back(Places());
+    }
+    before.pop_back();
+    for (auto step = std::rbegin(placedSteps); step != std::rend(placedSteps); ++step) {
+        panel->Undo();
+        EXPECT_EQ(Places(), before.back()) << "undo " << step->name;
+        before.pop_back();
+    }
+}
+
+} // namespace
