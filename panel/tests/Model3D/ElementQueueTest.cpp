@@ -10,6 +10,7 @@
 #include "PanelObjects.h"
 #include "QueuedCutters.h"
 #include "Solids.h"
+#include "StepFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
-#include <STEPControl_Writer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -25,11 +25,8 @@
 #include <gp_Trsf.hxx>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,17 +53,7 @@ std::string StepText(const TopoDS_Shape& solid)
     builder.MakeCompound(compound);
     builder.Add(compound, solid);
     StorePlaneCurves(compound);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pw-element-queue-test.stp";
-    STEPControl_Writer writer;
-    writer.Transfer(compound, STEPControl_AsIs, true);
-    writer.Write(file.string().c_str());
-    std::ifstream in(file);
-    std::ostringstream text;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("FILE_NAME(", 0) != 0 && line.find("Open CASCADE STEP translator") == std::string::npos)
-            text << line << '\n';
-    std::filesystem::remove(file);
-    return text.str();
+    return StepFiles::WithoutStamps(compound);
 }
 
 // The queue's cutters placed and healed one by one and cut from the solid

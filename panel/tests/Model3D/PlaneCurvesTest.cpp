@@ -5,17 +5,14 @@
 
 #include "PanelObjects.h"
 #include "Solids.h"
+#include "StepFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <BRep_Tool.hxx>
-#include <STEPControl_Writer.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <wx/init.h>
@@ -24,24 +21,6 @@ using namespace Halvorn::PWCore;
 using namespace PanelObjects;
 
 namespace {
-
-// The STEP file of the shape without the lines that differ from write to
-// write: the FILE_NAME line with the time of writing and the product's name,
-// which counts the writes of the process.
-std::string StepText(const TopoDS_Shape& shape)
-{
-    const std::string path = (std::filesystem::temp_directory_path() / "pw-plane-curves.stp").string();
-    STEPControl_Writer writer;
-    writer.Transfer(shape, STEPControl_AsIs, true);
-    EXPECT_EQ(writer.Write(path.c_str()), IFSelect_RetDone);
-    std::ifstream in(path);
-    std::ostringstream text;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("FILE_NAME", 0) != 0 && line.find("STEP translator") == std::string::npos)
-            text << line << '\n';
-    std::filesystem::remove(path);
-    return text.str();
-}
 
 int CurvesLeftToCompute(const TopoDS_Shape& shape)
 {
@@ -77,10 +56,10 @@ TEST(PlaneCurvesTest, TheStepFileStaysTheSameByteForByte)
     const int faces = Solids::Count(shape, TopAbs_FACE);
     ASSERT_GT(CurvesLeftToCompute(shape), 0);
 
-    const std::string before = StepText(shape);
+    const std::string before = StepFiles::WithoutStamps(shape);
     StorePlaneCurves(shape);
     EXPECT_EQ(CurvesLeftToCompute(shape), 0);
-    EXPECT_EQ(StepText(shape), before);
+    EXPECT_EQ(StepFiles::WithoutStamps(shape), before);
     EXPECT_NEAR(Solids::Volume(shape), volume, 1e-9);
     EXPECT_EQ(Solids::Count(shape, TopAbs_FACE), faces);
     EXPECT_TRUE(Solids::Valid(shape));

@@ -9,6 +9,7 @@
 
 #include "PanelObjects.h"
 #include "Solids.h"
+#include "StepFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,10 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <STEPControl_Writer.hxx>
 #include <gp_Circ.hxx>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -109,15 +107,7 @@ Image ImageOf(const TopoDS_Shape& plate)
 // written, and the line breaks are left out.
 std::vector<std::size_t> StepContent(const TopoDS_Shape& shape)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pw-rim-treatment-test.stp";
-    STEPControl_Writer writer;
-    writer.Transfer(shape, STEPControl_AsIs);
-    writer.Write(file.string().c_str());
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::filesystem::remove(file);
-    std::string data = text.str();
+    std::string data = StepFiles::Written(shape);
     data = data.substr(data.find("DATA;") + 5);
     data = std::regex_replace(data, std::regex("\\s+"), "");
     data = std::regex_replace(data, std::regex("translator[0-9.]+"), "translator");
