@@ -7,6 +7,7 @@
 #include "Panel/Platte.h"
 
 #include <memory>
+#include <vector>
 
 namespace DesignerBench {
 
@@ -20,5 +21,9 @@ std::shared_ptr<Halvorn::PWCore::Platte> PanelWithOutline(long width, long heigh
 // the run, also when there is no display (then nothing is measured); 1 when
 // the toolkit does not start.
 int Run(int argc, char** argv, const char* name, bool ownSettings);
+
+// The median of the values (of an even count, the mean of the middle two);
+// the values must not be empty.
+double Median(std::vector<double> values);
 
 } // namespace DesignerBench

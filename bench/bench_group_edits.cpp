@@ -128,13 +128,6 @@ void BM_GroupEdits(benchmark::State& state)
 
 BENCHMARK(BM_GroupEdits)->Arg(fewHoles)->Arg(manyHoles)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 void PrintTable()
 {
     if (samples.empty())
@@ -144,8 +137,8 @@ void PrintTable()
         const auto found = samples.find(step);
         if (found == samples.end() || found->second[fewHoles].empty() || found->second[manyHoles].empty())
             continue;
-        const double few = Median(found->second[fewHoles]) * 1000;
-        const double many = Median(found->second[manyHoles]) * 1000;
+        const double few = DesignerBench::Median(found->second[fewHoles]) * 1000;
+        const double many = DesignerBench::Median(found->second[manyHoles]) * 1000;
         std::printf("%-18s %16.1f %18.1f %14.1f\n", step, few, many, many / few);
     }
 }

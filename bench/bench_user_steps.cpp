@@ -381,13 +381,6 @@ BENCHMARK(BM_Save)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportStep)->Arg(fewHoles)->Arg(manyHoles)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The medians in milliseconds, one row per measured step.
 void PrintTable()
 {
@@ -399,11 +392,12 @@ void PrintTable()
         const auto found = samples.find(step);
         if (found == samples.end() || found->second[fewHoles].empty() || found->second[manyHoles].empty())
             continue;
-        const double few = Median(found->second[fewHoles]) * 1000;
-        const double many = Median(found->second[manyHoles]) * 1000;
+        const double few = DesignerBench::Median(found->second[fewHoles]) * 1000;
+        const double many = DesignerBench::Median(found->second[manyHoles]) * 1000;
         const std::vector<double>& large = found->second[largeHoles];
         std::printf("%-12s %14.2f %14.2f %14.1f %16s\n", step, few, many, many / few,
-                    large.empty() ? "-" : std::to_string(static_cast<int>(Median(large) * 1000 + 0.5)).c_str());
+                    large.empty() ? "-"
+                                  : std::to_string(static_cast<int>(DesignerBench::Median(large) * 1000 + 0.5)).c_str());
     }
 }
 

@@ -71,12 +71,6 @@ private:
     std::promise<bool> promise_;
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double OneShotSeconds(const std::shared_ptr<Platte>& panel)
 {
     const auto start = Clock::now();
@@ -130,12 +124,12 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.ResumeTiming();
     }
     if (!views.empty()) {
-        const double seconds = Median(views);
-        const double oneShot = Median(oneShots);
+        const double seconds = DesignerBench::Median(views);
+        const double oneShot = DesignerBench::Median(oneShots);
         state.counters["seconds"] = seconds;
         state.counters["one_shot_seconds"] = oneShot;
         state.counters["ratio_to_one_shot"] = seconds / oneShot;
-        state.counters["first_picture_seconds"] = Median(firstPictures);
+        state.counters["first_picture_seconds"] = DesignerBench::Median(firstPictures);
     }
     parent->Destroy();
     wxYield();
