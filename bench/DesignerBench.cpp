@@ -48,6 +48,21 @@ std::shared_ptr<Platte> PanelWithOutline(long width, long height)
     return panel;
 }
 
+std::shared_ptr<Platte> NewPanel(long width, long height)
+{
+    auto panel = std::make_shared<Platte>();
+    auto outline = std::make_unique<Border>(panel);
+    outline->Width = width;
+    outline->Height = height;
+    outline->Thickness = 2000;
+    outline->Material = 1;
+    outline->MatColor = 1;
+    outline->Update();
+    panel->InsertElement(outline.release(), false, false, false, true);
+    panel->UpdateExtents(false, false, Halvorn::Box());
+    return panel;
+}
+
 int Run(int argc, char** argv, const char* name, bool ownSettings)
 {
     benchmark::Initialize(&argc, argv);

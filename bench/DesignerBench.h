@@ -15,6 +15,11 @@ namespace DesignerBench {
 // nothing else on it.
 std::shared_ptr<Halvorn::PWCore::Platte> PanelWithOutline(long width, long height);
 
+// A new panel of the size (micrometres), 2 mm thick, in the first material
+// and colour of the shipped list (anodised aluminium, natural), as the
+// new-panel command makes it once its outline dialog is confirmed.
+std::shared_ptr<Halvorn::PWCore::Platte> NewPanel(long width, long height);
+
 // Runs the registered benchmarks with the program's application object
 // started (without its start-up), the build's program folder and, with
 // ownSettings, a settings store of the run's own removed at the end. 0 after

@@ -64,6 +64,33 @@ void DefineBasket(Expr::Context& cx)
     }
 }
 
+// An interpreter of its own with the basket of DefineBasket, the program's
+// interpreter while it lives.
+struct BasketInterpreter {
+    std::u16string in, out, err;
+    Expr::Stream input{in, Expr::Stream::kInput};
+    Expr::Stream output{out, Expr::Stream::kOutput};
+    Expr::Stream error{err, Expr::Stream::kOutput};
+    Expr::Context cx{&input, &output, &error, Expr::HostBuiltins()};
+
+    BasketInterpreter()
+    {
+        SetExprContext(&cx);
+        DefineBasket(cx);
+    }
+    ~BasketInterpreter() { SetExprContext(nullptr); }
+    BasketInterpreter(const BasketInterpreter&) = delete;
+    BasketInterpreter& operator=(const BasketInterpreter&) = delete;
+
+    // The basket's view in the window, on the basket's hooks.
+    ArticlesView* NewView(wxWindow* parent)
+    {
+        return new ArticlesView(parent, &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-B-GENHEADER"),
+                                cx.Intern(u"VIEW-B-FORMATENTRY"), cx.Intern(u"VIEW-B-GENFOOTER"),
+                                cx.Intern(u"VIEW-B-GC-LIFEBELT-HOOK"), 10030);
+    }
+};
+
 // Refreshes of the view; with changeOne, the count of one entry changes
 // before each.
 void RefreshBasketView(benchmark::State& state, bool changeOne)
@@ -72,15 +99,10 @@ void RefreshBasketView(benchmark::State& state, bool changeOne)
         state.SkipWithError("no display");
         return;
     }
-    std::u16string in, out, err;
-    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
-    Expr::Context cx(&input, &output, &error, Expr::HostBuiltins());
-    SetExprContext(&cx);
-    DefineBasket(cx);
+    BasketInterpreter basket;
+    Expr::Context& cx = basket.cx;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(800, 600));
-    auto* view = new ArticlesView(frame, &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-B-GENHEADER"),
-                                  cx.Intern(u"VIEW-B-FORMATENTRY"), cx.Intern(u"VIEW-B-GENFOOTER"),
-                                  cx.Intern(u"VIEW-B-GC-LIFEBELT-HOOK"), 10030);
+    ArticlesView* view = basket.NewView(frame);
     frame->Show();
     const wxStopWatch first;
     view->UpdateView();
@@ -95,7 +117,6 @@ void RefreshBasketView(benchmark::State& state, bool changeOne)
     state.SetItemsProcessed(state.iterations() * 200);
     frame->Destroy();
     wxTheApp->ProcessIdle();
-    SetExprContext(nullptr);
 }
 
 void BM_RefreshBasketView(benchmark::State& state)
@@ -118,17 +139,12 @@ void BM_FirstBuildBasketView(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
-    std::u16string in, out, err;
-    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
-    Expr::Context cx(&input, &output, &error, Expr::HostBuiltins());
-    SetExprContext(&cx);
-    DefineBasket(cx);
+    BasketInterpreter basket;
+    Expr::Context& cx = basket.cx;
     for (auto _ : state) {
         state.PauseTiming();
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(800, 600));
-        auto* view = new ArticlesView(frame, &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-B-GENHEADER"),
-                                      cx.Intern(u"VIEW-B-FORMATENTRY"), cx.Intern(u"VIEW-B-GENFOOTER"),
-                                      cx.Intern(u"VIEW-B-GC-LIFEBELT-HOOK"), 10030);
+        ArticlesView* view = basket.NewView(frame);
         frame->Show();
         frame->Update();
         state.ResumeTiming();
@@ -141,7 +157,6 @@ void BM_FirstBuildBasketView(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 200);
-    SetExprContext(nullptr);
 }
 BENCHMARK(BM_FirstBuildBasketView)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -13,7 +13,7 @@
 #include "MainWin/MainWin.h"
 #include "View3D/DeferredRelease.h"
 
-#include "Panel/Elements/Border.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
 #include <benchmark/benchmark.h>
@@ -53,16 +53,7 @@ std::shared_ptr<Platte> HolePanel(int holes)
 {
     constexpr int columns = 100;
     const int rows = (holes + columns - 1) / columns;
-    auto panel = std::make_shared<Platte>();
-    auto outline = std::make_unique<Border>(panel);
-    outline->Width = 20000 + (columns - 1) * 7000;
-    outline->Height = 20000 + (rows - 1) * 5000;
-    outline->Thickness = 2000;
-    outline->Material = 1;
-    outline->MatColor = 1;
-    outline->Update();
-    panel->InsertElement(outline.release(), false, false, false, true);
-    panel->UpdateExtents(false, false, Halvorn::Box());
+    auto panel = DesignerBench::NewPanel(20000 + (columns - 1) * 7000, 20000 + (rows - 1) * 5000);
     for (int i = 0; i < holes; ++i)
         panel->CreateElement(ElementTypeNumber::Hole, 0, {10000 + (i % columns) * 7000, 10000 + (i / columns) * 5000},
                              false);

@@ -112,24 +112,6 @@ private:
     MainFrame* frame_;
 };
 
-// A new panel of the size, 2 mm thick, in the first material and colour of
-// the shipped list (anodised aluminium, natural), as the new-panel command
-// makes it once its outline dialog is confirmed.
-std::shared_ptr<Platte> NewPanel(int width, int height)
-{
-    auto panel = std::make_shared<Platte>();
-    auto outline = std::make_unique<Border>(panel);
-    outline->Width = width;
-    outline->Height = height;
-    outline->Thickness = 2000;
-    outline->Material = 1;
-    outline->MatColor = 1;
-    outline->Update();
-    panel->InsertElement(outline.release(), false, false, false, true);
-    panel->UpdateExtents(false, false, Halvorn::Box());
-    return panel;
-}
-
 // The panel file of the hole count, written by the canvas's save at its
 // first use: 3 mm drill holes (the tool's default), placed as a click with
 // the drill-hole tool places them, on a grid of 25 columns (fewer for
@@ -143,7 +125,7 @@ const wxString& PanelFile(Session& session, int holes)
     const bool large = holes > manyHoles;
     const int width = large ? largeWidth : panelWidth;
     const int height = large ? largeHeight : panelHeight;
-    const std::shared_ptr<Platte> panel = NewPanel(width, height);
+    const std::shared_ptr<Platte> panel = DesignerBench::NewPanel(width, height);
     const int columns = large ? 100 : std::min(holes, 25);
     const int rows = (holes + columns - 1) / columns;
     const int margin = 8000;
