@@ -132,7 +132,8 @@ double GeneralCutFloor(const Grid& grid, double depth)
     return Seconds(start);
 }
 
-// The project's one-shot build and STEP export of the panel.
+// The project's one-shot build and STEP export of the panel, on a builder
+// without paintings as the STEP export makes it.
 double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t holeDepth, bool chamfer)
 {
     MintingObject outline =
@@ -148,7 +149,7 @@ double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t ho
     auto answer = std::make_shared<Model3DExporter::ExportAnswer>(wxString(Target()), ExportFormat::Step, false);
     std::future<ExportResult> future = answer->GetFuture();
     {
-        Model3dBuilder builder(answer, answer, false);
+        Model3dBuilder builder(answer, answer, false, 200, BuiltParts::SolidOnly);
         builder.Put(outline, {});
         for (const MintingObject& hole : holes)
             builder.Create(hole);

@@ -1,5 +1,6 @@
 // The element queue of the panel assembly: preparing cutters and cutting
 // them from the solid in batches.
+#include "Model3D/CutterEquality.h"
 #include "Model3D/ElementPlacement.h"
 #include "Model3D/FaceImprinting.h"
 #include "Model3D/MachiningBodies.h"
@@ -8,15 +9,19 @@
 #include "Model3D/ShapeRepair.h"
 #include "Support/Goof.h"
 
+#include <BOPTools_AlgoTools.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Solid.hxx>
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace Halvorn::PWCore {
@@ -30,14 +35,42 @@ std::int64_t Microseconds(Clock::duration duration)
     return std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
 }
 
-// An element on its way into the queue.
+// An element on its way into the queue, with the number of its cutter
+// among the distinct cutters (none for an element without surfaces).
 struct Preparation {
+    const MintingObject* element = nullptr;
+    std::optional<std::size_t> cutter;
+};
+
+// One distinct cutter: made from the wires of the first element that needs
+// it and healed in the element's own coordinates.
+struct SharedCutter {
     const MintingObject* element = nullptr;
     ElementWires wires;
     Image image;
+    // The time its wires and body took, the healing left out.
     std::int64_t microseconds = 0;
     std::exception_ptr failure;
 };
+
+// True when a solid of the shape is inverted, as the Boolean's check of its
+// arguments finds it.
+bool HoldsInvertedSolid(const TopoDS_Shape& shape)
+{
+    for (TopExp_Explorer explorer(shape, TopAbs_SOLID); explorer.More(); explorer.Next())
+        if (BOPTools_AlgoTools::IsInvertedSolid(TopoDS::Solid(explorer.Current())))
+            return true;
+    return false;
+}
+
+// The image's healed cutter with its geometry moved by the image's mirror,
+// rotation and translation in this order, the image carried along.
+TopoDS_Shape MoveCutter(Image& image)
+{
+    BRepBuilderAPI_Transform move(image.shape, Composed(image.transform3, image.transform1, image.transform2), true);
+    image.UpdateImg(move);
+    return move.Shape();
+}
 
 } // namespace
 
@@ -48,10 +81,15 @@ void PanelAssembly::QueueElement(const MintingObject& element)
 
 void PanelAssembly::QueueElements(const std::list<MintingObject>& elements)
 {
-    // The wires one element after the other, the cutters from them side by
-    // side (they share no shapes), the rest in the elements' order; a failure
-    // passes where its element's turn comes, the elements before it queued.
+    // Elements that make the same cutter share one body: its wires made for
+    // the first of them, one element after the other; the bodies made and
+    // healed side by side (they share no shapes); the rest in the elements'
+    // order. Each element's image is a copy of its body's, moved to its place
+    // when it is cut. A failure passes where the turn of the first element
+    // with that cutter comes, the elements before it queued.
     std::vector<Preparation> preparations;
+    std::vector<SharedCutter> cutters;
+    DistinctCutters distinct;
     for (const MintingObject& element : elements) {
         if (IsHelpElement(element) || thickness == 0)
             continue;
@@ -61,27 +99,33 @@ void PanelAssembly::QueueElements(const std::list<MintingObject>& elements)
         preparation.element = &element;
         if (element.drawInfo.shape.surfaces.empty())
             continue;
+        preparation.cutter = distinct.NumberOf(element.drawInfo.shape);
+        if (*preparation.cutter < cutters.size())
+            continue;
+        SharedCutter& cutter = cutters.emplace_back();
+        cutter.element = &element;
         const auto start = Clock::now();
         try {
-            preparation.wires = MakeElementWires(thickness, element);
+            cutter.wires = MakeElementWires(thickness, element);
         } catch (...) {
-            preparation.failure = std::current_exception();
+            cutter.failure = std::current_exception();
         }
-        preparation.microseconds = Microseconds(Clock::now() - start);
-        if (preparation.failure)
+        cutter.microseconds = Microseconds(Clock::now() - start);
+        if (cutter.failure)
             break;
     }
-    OSD_Parallel::For(0, static_cast<int>(preparations.size()), [&](int index) {
-        Preparation& preparation = preparations[static_cast<std::size_t>(index)];
-        if (preparation.failure || preparation.element->drawInfo.shape.surfaces.empty())
+    OSD_Parallel::For(0, static_cast<int>(cutters.size()), [&](int index) {
+        SharedCutter& cutter = cutters[static_cast<std::size_t>(index)];
+        if (cutter.failure)
             return;
         const auto start = Clock::now();
         try {
-            preparation.image = MakeElementBody(thickness, *preparation.element, preparation.wires);
+            cutter.image = MakeElementBody(thickness, *cutter.element, cutter.wires);
+            cutter.microseconds += Microseconds(Clock::now() - start);
+            FixShape(cutter.image.shape, &cutter.image);
         } catch (...) {
-            preparation.failure = std::current_exception();
+            cutter.failure = std::current_exception();
         }
-        preparation.microseconds += Microseconds(Clock::now() - start);
     });
 
     for (Preparation& preparation : preparations) {
@@ -91,9 +135,15 @@ void PanelAssembly::QueueElements(const std::list<MintingObject>& elements)
         const ShapeScene* scene = SymbolSceneOf(element);
         if (!shape.surfaces.empty() && (shape.depth == 0 || (shape.depth < 0 && shape.depth != -1)))
             hints.insert(AssemblyHints::PlaneFailed);
-        if (preparation.failure)
-            std::rethrow_exception(preparation.failure);
-        Image image = std::move(preparation.image);
+        Image image;
+        std::int64_t microseconds = 0;
+        if (preparation.cutter) {
+            const SharedCutter& cutter = cutters[*preparation.cutter];
+            if (cutter.failure)
+                std::rethrow_exception(cutter.failure);
+            image = cutter.image;
+            microseconds = cutter.microseconds;
+        }
         SetPlacement(image, PlacementOf(element, ReverseSideOffset(thickness, element.drawInfo.displayFlags.side)));
         if (!shape.surfaces.empty())
             ApplyElementStyle(image, element);
@@ -101,7 +151,7 @@ void PanelAssembly::QueueElements(const std::list<MintingObject>& elements)
             image.extraScene = *scene;
             image.symbolScene = ShapeScene::Placed(*scene, image.transform3, image.transform1, image.transform2);
         }
-        const std::int64_t microseconds = preparation.microseconds + Microseconds(Clock::now() - start);
+        microseconds += Microseconds(Clock::now() - start);
         elementQueue.push_back({static_cast<std::int32_t>(microseconds / 1000), std::move(image)});
     }
 }
@@ -116,8 +166,11 @@ void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries, bool inP
             beforeCut(images.back());
     }
 
-    // Each cutter is placed and healed on its own: the bodies share no
-    // shapes, so they are placed side by side, and taken in queue order.
+    // Each cutter is a healed body in its element's own coordinates, shared
+    // with the elements that make the same cutter: a copy of its geometry
+    // is moved to the element's place, side by side, since a move only
+    // reads the body it copies. A body's solids are checked once for
+    // inversion, a mirrored copy's again.
     std::vector<Image*> unplaced;
     for (Image& image : images)
         if (!image.shape.IsNull())
@@ -125,18 +178,24 @@ void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries, bool inP
     std::vector<TopoDS_Shape> placed(unplaced.size());
     std::vector<std::exception_ptr> failures(unplaced.size());
     OSD_Parallel::For(0, static_cast<int>(unplaced.size()), [&](int index) {
+        const auto at = static_cast<std::size_t>(index);
         try {
-            Image& image = *unplaced[static_cast<std::size_t>(index)];
-            placed[static_cast<std::size_t>(index)] =
-                PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
+            placed[at] = MoveCutter(*unplaced[at]);
         } catch (...) {
-            failures[static_cast<std::size_t>(index)] = std::current_exception();
+            failures[at] = std::current_exception();
         }
     });
+    bool inverted = HoldsInvertedSolid(work);
+    TopTools_MapOfShape checked;
     TopTools_ListOfShape cutters;
     for (std::size_t index = 0; index < placed.size(); ++index) {
         if (failures[index])
             std::rethrow_exception(failures[index]);
+        const Image& image = *unplaced[index];
+        if (!inverted && image.transform3.IsNegative())
+            inverted = HoldsInvertedSolid(placed[index]);
+        else if (!inverted && checked.Add(image.shape))
+            inverted = HoldsInvertedSolid(image.shape);
         if (placed[index].ShapeType() == TopAbs_SOLID) {
             cutters.Append(placed[index]);
             continue;
@@ -154,6 +213,9 @@ void PanelAssembly::CutEntries(const std::list<QueuedElement>& entries, bool inP
         // The faces of the solid are shown while later batches are cut: the
         // cut then copies what it changes instead of changing them.
         cut.SetNonDestructive(!inPlace);
+        // The Boolean checks its solids for inversion only where the check
+        // above found one: without an inverted solid its result is the same.
+        cut.SetCheckInverted(inverted);
         // On one core with axis-aligned boxes: the same solid and STEP file
         // as on all cores with oriented boxes, and sooner, since OpenCASCADE's
         // threads queue on one lock in its checks of edges on faces and the

@@ -163,7 +163,9 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
 Model3DExporter::Model3DExporter(std::shared_ptr<Platte> panel, const wxString& fileName, std::uint8_t format,
                                  bool withDate)
     : panel_(std::move(panel)), answer_(std::make_shared<ExportAnswer>(fileName, format, withDate)),
-      builder_(std::make_shared<Model3dBuilder>(answer_, answer_, false))
+      builder_(std::make_shared<Model3dBuilder>(
+          answer_, answer_, false, 200,
+          format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings : BuiltParts::SolidOnly))
 {
 }
 

@@ -74,7 +74,8 @@ public:
         bool withDate_ = false;
     };
 
-    // A one-shot builder whose receivers are one new ExportAnswer.
+    // A one-shot builder whose receivers are one new ExportAnswer; for STEP
+    // it builds the solid without the paintings, which the file cannot hold.
     Model3DExporter(std::shared_ptr<Platte> panel, const wxString& fileName, std::uint8_t format, bool withDate);
     // Releases the builder (waiting for its worker), the answer, the panel.
     ~Model3DExporter();

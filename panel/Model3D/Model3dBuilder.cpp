@@ -83,8 +83,8 @@ std::list<MintingObject> CopyQueuedObjects(const std::list<BuildQueueEntry>& que
 } // namespace
 
 Model3dBuilder::Model3dBuilder(std::shared_ptr<VirtualAnswer> answer, std::shared_ptr<VirtualOnError> onError,
-                               bool progressive, std::int32_t budget)
-    : state_(std::make_unique<BuilderState>())
+                               bool progressive, std::int32_t budget, BuiltParts parts)
+    : state_(std::make_unique<BuilderState>()), paintings_(parts == BuiltParts::SolidAndPaintings)
 {
     state_->answer = std::move(answer);
     state_->onError = std::move(onError);
@@ -100,9 +100,9 @@ Model3dBuilder::Model3dBuilder(std::shared_ptr<VirtualAnswer> answer, std::share
 
 Model3dBuilder::~Model3dBuilder()
 {
-    state_->running = false;
     {
         const std::lock_guard lock(state_->wakeLock);
+        state_->running = false;
     }
     state_->wake.notify_one();
     if (worker_.joinable())
@@ -125,6 +125,8 @@ void Model3dBuilder::Put(const MintingObject& object, const PanelMaterialInfo& m
         state_->outline = object;
         state_->queue.clear();
         state_->outlineChanged = true;
+        if (!paintings_)
+            return;
         try {
             const Halvorn::Rect<double, 0u> area = PaintedArea(state_->outline);
             {
@@ -156,6 +158,8 @@ void Model3dBuilder::Create(const MintingObject& object)
             return;
         const DisplayFlags& flags = object.drawInfo.displayFlags;
         if (IsPaintedDecoration(object.drawInfo.decoration) || flags.layer == 3) {
+            if (!paintings_)
+                return;
             if (flags.side == 0) {
                 state_->frontPainting.Create(object);
             } else {
@@ -175,9 +179,14 @@ void Model3dBuilder::Create(const MintingObject& object)
 void Model3dBuilder::Finalize()
 {
     try {
-        state_->frontPainting.Finalize();
-        state_->backPainting.Finalize();
-        state_->pending = true;
+        if (paintings_) {
+            state_->frontPainting.Finalize();
+            state_->backPainting.Finalize();
+        }
+        {
+            const std::lock_guard lock(state_->wakeLock);
+            state_->pending = true;
+        }
         state_->wake.notify_one();
     } catch (...) {
         ReportError(*state_);
@@ -203,8 +212,10 @@ void Model3dBuilder::Run(BuilderState& state)
     try {
         while (state.running) {
             {
+                // Woken at once by new input or the stop, which are set
+                // under the wake lock; else every 100 ms.
                 std::unique_lock lock(state.wakeLock);
-                state.wake.wait_for(lock, 100ms);
+                state.wake.wait_for(lock, 100ms, [&] { return !state.running || state.pending; });
             }
             if (!state.running)
                 break;

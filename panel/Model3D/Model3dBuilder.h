@@ -30,6 +30,15 @@ class Image;
 struct BuilderState;
 struct BuildQueueEntry;
 
+// What a builder makes: the solid with the front and back paintings that
+// its scenes show, or the solid alone, for an export that carries no
+// textures (STEP). Without paintings the scene's painted faces get empty
+// textures.
+enum class BuiltParts : std::uint8_t {
+    SolidAndPaintings,
+    SolidOnly,
+};
+
 class Model3dBuilder : public ModelDisplay {
 public:
     // Installs the bolts' 3D symbols, loads the invalid-edge texture (once
@@ -37,25 +46,26 @@ public:
     // calls are then left out. budget is the preparation time of a
     // progressive batch in milliseconds.
     Model3dBuilder(std::shared_ptr<VirtualAnswer> answer, std::shared_ptr<VirtualOnError> onError, bool progressive,
-                   std::int32_t budget = 200);
+                   std::int32_t budget = 200, BuiltParts parts = BuiltParts::SolidAndPaintings);
     // Stops the worker and waits until it has finished the step it is in.
     ~Model3dBuilder() override;
     Model3dBuilder(const Model3dBuilder&) = delete;
     Model3dBuilder& operator=(const Model3dBuilder&) = delete;
 
     // The outline: requests a restart, takes it (and its styles) as the
-    // input of the next build, forgets the elements created before and
-    // paints the panel body into both textures (the back one without the
-    // colour that precedes the panel colour).
+    // input of the next build, forgets the elements created before and,
+    // with paintings, paints the panel body into both textures (the back
+    // one without the colour that precedes the panel colour).
     void Put(const MintingObject& object, const PanelMaterialInfo& material) override;
     // Does nothing.
     void PutEdge(const MintingObject& object, const PanelMaterialInfo& material) override;
     // An element: help elements are left out; colour-list decorations,
     // placed images, printed graphics and engravings go to the texture of
-    // their side; everything else is queued for the solid.
+    // their side (nowhere without paintings); everything else is queued for
+    // the solid.
     void Create(const MintingObject& object) override;
-    // Rasterises both textures and marks the input as complete, so that the
-    // worker builds it when a Put came before.
+    // Rasterises both textures (with paintings) and marks the input as
+    // complete, so that the worker builds it when a Put came before.
     void Finalize() override;
     // {0, 0, 0}: bolts deliver their 3D models.
     MintTypes GetMintTypes() const override;
@@ -76,6 +86,7 @@ private:
     static void ReportError(BuilderState& state);
 
     std::unique_ptr<BuilderState> state_;
+    bool paintings_ = true;
     std::thread worker_;
 };
 

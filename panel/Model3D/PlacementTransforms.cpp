@@ -33,4 +33,9 @@ gp_Trsf ReverseSideMirror(int side)
     return trsf;
 }
 
+gp_Trsf Composed(const gp_Trsf& first, const gp_Trsf& second, const gp_Trsf& third)
+{
+    return third.Multiplied(second).Multiplied(first);
+}
+
 } // namespace Halvorn::PWCore

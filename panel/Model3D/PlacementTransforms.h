@@ -23,4 +23,7 @@ gp_Trsf TranslationTo(const Halvorn::Point<double, 0u>& point, double z);
 // identity.
 gp_Trsf ReverseSideMirror(int side);
 
+// The one transform that applies first, then second, then third.
+gp_Trsf Composed(const gp_Trsf& first, const gp_Trsf& second, const gp_Trsf& third);
+
 } // namespace Halvorn::PWCore

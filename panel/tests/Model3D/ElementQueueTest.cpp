@@ -1,7 +1,12 @@
 // The element queue: cutters prepared together equal cutters prepared one by
-// one, and the first batch, cut in place on one core, gives the solid and
-// the STEP file of a copying cut on all cores.
+// one, the first batch, cut in place on one core, gives the solid and the
+// STEP file of a copying cut on all cores, and cutters shared by equal
+// elements and moved give the solid and, within 1e-9 mm, the STEP file of
+// cutters made for each element, placed by location and healed there.
+#include "Model3D/ElementPlacement.h"
+#include "Model3D/MachiningBodies.h"
 #include "Model3D/PanelAssembly.h"
+#include "Model3D/PlacementTransforms.h"
 #include "Model3D/PlaneCurves.h"
 #include "Model3D/ShapeQueries.h"
 #include "Model3D/ShapeRepair.h"
@@ -14,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -27,6 +34,7 @@
 #include <cmath>
 #include <iterator>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -113,6 +121,52 @@ std::vector<double> EdgeAndVertexState(const TopoDS_Shape& shape)
     for (TopExp_Explorer explorer(shape, TopAbs_VERTEX); explorer.More(); explorer.Next())
         state.push_back(BRep_Tool::Tolerance(TopoDS::Vertex(explorer.Current())));
     return state;
+}
+
+// The cut of the queued elements as made without shared cutters: a body
+// made for each element, placed by location and healed there, all cut from
+// the plate in one Boolean that checks its solids for inversion.
+TopoDS_Shape CutOfOwnCutters(const PanelAssembly& plate, const std::list<MintingObject>& queued)
+{
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(plate.solid);
+    for (const MintingObject& element : queued) {
+        Image body = MakeElementBody(plate.thickness, element);
+        const ElementPlacement placement =
+            PlacementOf(element, ReverseSideOffset(plate.thickness, element.drawInfo.displayFlags.side));
+        const TopoDS_Shape placed =
+            PlaceShape(body.shape, placement.mirror, placement.rotation, placement.translation, &body);
+        for (TopExp_Explorer explorer(placed, TopAbs_SOLID); explorer.More(); explorer.Next())
+            tools.Append(explorer.Current());
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.Build();
+    EXPECT_TRUE(cut.IsDone());
+    return cut.Shape();
+}
+
+// How many faces of the shape lie on each kind of surface.
+std::map<int, int> SurfaceKinds(const TopoDS_Shape& shape)
+{
+    std::map<int, int> kinds;
+    for (TopExp_Explorer explorer(shape, TopAbs_FACE); explorer.More(); explorer.Next())
+        ++kinds[static_cast<int>(BRepAdaptor_Surface(TopoDS::Face(explorer.Current())).GetType())];
+    return kinds;
+}
+
+MintingObject Turned(MintingObject element, double angle)
+{
+    element.drawInfo.deformation = Halvorn::Placement(Halvorn::DeformationInfo(1e-10, angle, 1, 1, 0),
+                                                      element.drawInfo.deformation.Translation());
+    return element;
+}
+
+MintingObject Moved(MintingObject element, const Pt& at)
+{
+    element.drawInfo.deformation = Halvorn::Placement(Halvorn::DeformationInfo(), at);
+    return element;
 }
 
 } // namespace
@@ -229,4 +283,73 @@ TEST(ElementQueueTest, AFailingElementLeavesThoseBeforeItQueuedAndPassesItsFailu
     EXPECT_ANY_THROW(assembly.QueueElements(elements));
     EXPECT_EQ(assembly.elementQueue.size(), 1u);
     EXPECT_EQ(assembly.hints.count(AssemblyHints::PlaneFailed), 1u);
+}
+
+TEST(ElementQueueTest, EqualElementsShareOneHealedCutterAndOthersGetTheirOwn)
+{
+    const MintingObject hole = Object(Solids::CirclePath({0, 0}, 2), 500, {12, 37});
+    MintingObject deeper = Moved(hole, {30, 20});
+    deeper.drawInfo.shape.depth = 600;
+    MintingObject rear = Moved(hole, {70, 20});
+    rear.drawInfo.displayFlags.side = 1;
+    PanelAssembly assembly;
+    assembly.Assemble(Outline(100, 50, 2000), Styles(), {});
+    assembly.QueueElements({hole, deeper, Moved(hole, {50, 20}), rear, Turned(Moved(hole, {80, 40}), 0.5)});
+    ASSERT_EQ(assembly.elementQueue.size(), 5u);
+    std::vector<TopoDS_Shape> bodies;
+    for (const QueuedElement& entry : assembly.elementQueue)
+        bodies.push_back(entry.image.shape);
+    EXPECT_FALSE(bodies[0].IsSame(bodies[1]));
+    for (const std::size_t same : {2u, 3u, 4u})
+        EXPECT_TRUE(bodies[0].IsSame(bodies[same])) << same;
+    // Each element's faces are its own once it is cut.
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    TopTools_MapOfShape seen;
+    for (const Image& image : assembly.faceImage.elements)
+        for (const TopoDS_Shape& face : image.GetFaces())
+            EXPECT_TRUE(seen.Add(face));
+    EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
+}
+
+TEST(ElementQueueTest, SharedMovedCuttersGiveTheSolidAndStepFileOfCuttersMadeAndPlacedOneByOne)
+{
+    const MintingObject blind = Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25});
+    const MintingObject pocket = Pocket({30, 15}, 20, 10, 2, 1000);
+    const MintingObject wide = Object(Solids::CirclePath({0, 0}, 3), 800, {70, 30});
+    MintingObject rear = Pocket({20, 25}, 12, 6, 1, 700);
+    rear.drawInfo.displayFlags.side = 1;
+    struct Case {
+        const char* name;
+        std::list<MintingObject> elements;
+    };
+    const Case cases[] = {
+        {"equal blind holes, one over the panel's edge", {blind, Moved(blind, {30, 20}), Moved(blind, {60, 49})}},
+        {"equal pockets touching along a side and overlapping",
+         {pocket, Moved(pocket, {50, 15}), Moved(pocket, {55, 18.5})}},
+        {"equal blind holes on a through hole and beside it", {Hole({70, 30}, 1.5), wide, Moved(wide, {80.5, 31})}},
+        {"an equal pocket turned and one on the rear side",
+         {Pocket({20, 25}, 12, 6, 1, 700), Turned(Pocket({50, 25}, 12, 6, 1, 700), 0.5), Moved(rear, {80, 24})}},
+        {"equal pockets with an island", {IslandPocket({20, 25}, 900), IslandPocket({60, 25}, 900)}},
+    };
+    for (const Case& c : cases) {
+        PanelAssembly assembly, plate;
+        assembly.Assemble(Outline(100, 50, 2000), Styles(), c.elements);
+        plate.Assemble(Outline(100, 50, 2000), Styles(), c.elements);
+        std::list<MintingObject> queued;
+        for (const MintingObject& element : c.elements)
+            if (element.drawInfo.shape.depth > 0)
+                queued.push_back(element);
+        ASSERT_EQ(assembly.elementQueue.size(), queued.size()) << c.name;
+        const TopoDS_Shape expected = CutOfOwnCutters(plate, queued);
+
+        EXPECT_TRUE(assembly.CutNextBatch(-1)) << c.name;
+        EXPECT_EQ(assembly.uncutElements, 0u) << c.name;
+        EXPECT_NEAR(Solids::Volume(assembly.solid), Solids::Volume(expected), 1e-9) << c.name;
+        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+            EXPECT_EQ(Solids::Count(assembly.solid, kind), Solids::Count(expected, kind)) << c.name << " " << kind;
+        EXPECT_EQ(SurfaceKinds(assembly.solid), SurfaceKinds(expected)) << c.name;
+        EXPECT_TRUE(Solids::Valid(assembly.solid)) << c.name;
+        EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty()) << c.name;
+        EXPECT_EQ(StepFiles::DifferenceBeyond(StepText(assembly.solid), StepText(expected), 1e-9), "") << c.name;
+    }
 }

@@ -12,6 +12,7 @@
 #include <Bnd_Box.hxx>
 
 #include <cmath>
+#include <vector>
 
 using namespace Halvorn::PWCore;
 using namespace PanelObjects;
@@ -84,6 +85,36 @@ TEST_F(Model3dBuilderTest, PrintsArePaintedOnTheirSideAndNotBuilt)
     EXPECT_NEAR(answer.volume, 10000, 1e-6);
     EXPECT_GT(RedInTextureAt(*answer.scene, -2), 200);
     EXPECT_NEAR(RedInTextureAt(*answer.scene, 0), 128, 3);
+}
+
+TEST_F(Model3dBuilderTest, WithoutPaintingsTheSolidAndHintsAreThoseWithPaintingsAndNothingIsPainted)
+{
+    MintingObject engraving = Pocket({10, 10}, 6, 6, 1, 200);
+    engraving.drawInfo.displayFlags.layer = 3;
+    MintingObject outline = Outline(100, 50, 2000);
+    outline.drawInfo.decoration = std::vector<std::uint64_t>{0xFF808080u};
+    const std::vector<MintingObject> elements{Print(0, 0, 100, 50, 0xFFFF0000u, 1), engraving,
+                                              Pocket({60, 20}, 8, 5, 1, 700), Pocket({30, 30}, 4, 4, 1, 0)};
+    auto painted = std::make_shared<Recorder>();
+    {
+        Model3dBuilder builder(painted, painted, false);
+        Mint(builder, outline, elements);
+        ASSERT_TRUE(painted->WaitForComplete());
+    }
+    Model3dBuilder builder(recorder_, recorder_, false, 200, BuiltParts::SolidOnly);
+    Mint(builder, outline, elements);
+    ASSERT_TRUE(recorder_->WaitForComplete());
+    const Answered expected = painted->Answers().back();
+    const Answered answer = recorder_->Answers().back();
+    EXPECT_NEAR(answer.volume, expected.volume, 1e-9);
+    EXPECT_NEAR(answer.volume, 10000 - PocketArea(8, 5, 1) * 0.7, 1e-3);
+    EXPECT_EQ(answer.hints, expected.hints);
+    EXPECT_EQ(answer.hints.count(10015), 1u);
+    EXPECT_EQ(answer.progress.total, expected.progress.total);
+    EXPECT_GT(RedInTextureAt(*expected.scene, -2), 200);
+    EXPECT_EQ(RedInTextureAt(*answer.scene, -2), -1);
+    EXPECT_EQ(RedInTextureAt(*answer.scene, 0), -1);
+    EXPECT_TRUE(recorder_->Errors().empty());
 }
 
 TEST_F(Model3dBuilderTest, ProgressiveBatchesAnswerStepByStepInReverseCreateOrder)

@@ -3,20 +3,21 @@
 #pragma once
 
 #include "Model3D/PanelAssembly.h"
-#include "Model3D/ShapeRepair.h"
+#include "Model3D/PlacementTransforms.h"
 
+#include <BRepBuilderAPI_Transform.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 
-// Every solid of every queued element, placed and healed one by one as its
-// image's transforms say, in the queue's order.
+// Every solid of every queued element, a copy of its healed body moved by
+// its image's mirror, rotation and translation, in the queue's order.
 inline TopTools_ListOfShape QueuedCutters(const Halvorn::PWCore::PanelAssembly& assembly)
 {
     TopTools_ListOfShape tools;
     for (const Halvorn::PWCore::QueuedElement& entry : assembly.elementQueue) {
-        Halvorn::PWCore::Image image = entry.image;
-        const TopoDS_Shape placed =
-            Halvorn::PWCore::PlaceShape(image.shape, image.transform3, image.transform1, image.transform2, &image);
+        const Halvorn::PWCore::Image& image = entry.image;
+        const gp_Trsf placement = Halvorn::PWCore::Composed(image.transform3, image.transform1, image.transform2);
+        const TopoDS_Shape placed = BRepBuilderAPI_Transform(image.shape, placement, true).Shape();
         for (TopExp_Explorer explorer(placed, TopAbs_SOLID); explorer.More(); explorer.Next())
             tools.Append(explorer.Current());
     }
