@@ -3,13 +3,16 @@
 // level by x (each x once, as in a map). Both are sorted vectors, so that
 // the sweep walks contiguous memory, and the node list keeps the storage of
 // cleared nodes for the next level's rebuild instead of freeing it. A list
-// of edges can keep their reach beside them for the neighbour search.
+// of edges can keep their reach beside them for the neighbour search, and
+// the node list the span of each run of nodes, so that the search passes
+// over a run at once.
 #pragma once
 
 #include "Offset/Edge.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -57,7 +60,12 @@ public:
     // gives its place.
     iterator emplace(double key, V value)
     {
-        return items_.emplace(Detail::KeyedInsertPlace(items_, key), key, std::move(value));
+        const auto at = Detail::KeyedInsertPlace(items_, key);
+        if (at == items_.end()) {
+            items_.emplace_back(key, std::move(value));
+            return std::prev(items_.end());
+        }
+        return items_.emplace(at, key, std::move(value));
     }
 
     // The first entry whose key is not below the key; end() when none.
@@ -99,6 +107,12 @@ struct EdgeSpan {
     double topY = -std::numeric_limits<double>::infinity();
 };
 
+// The span of the edges of two spans together.
+inline EdgeSpan JoinedSpans(const EdgeSpan& a, const EdgeSpan& b)
+{
+    return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY)};
+}
+
 // A keyed list of edge pointers P (to edges with MinX(), MaxX(), ends and a
 // slope) that keeps each edge's reach beside it, so that a search can pass
 // over an edge by its reach without reading the edge. The reach is the one the edge
@@ -131,6 +145,12 @@ public:
     {
         span_ = Joined(span_, reach);
         const auto at = Detail::KeyedInsertPlace(items_, key);
+        // Mostly the edges come in order of their keys.
+        if (at == items_.end()) {
+            reaches_.push_back(reach);
+            items_.emplace_back(key, std::move(edge));
+            return std::prev(items_.end());
+        }
         reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
         return items_.emplace(at, key, std::move(edge));
     }
@@ -195,7 +215,8 @@ private:
     std::vector<EdgeReach> reaches_;
 };
 
-// N is the node type; it needs Clear(), which empties it for reuse.
+// N is the node type; it needs Clear(), which empties it for reuse, and for
+// the spans of runs of nodes Span(), the span of its edges.
 template <class N>
 class ScanNodeList {
 public:
@@ -224,7 +245,19 @@ public:
     // change then.
     std::pair<iterator, bool> try_emplace(double x)
     {
-        iterator at = count_ == 0 || entries_[count_ - 1].first < x ? end() : lower_bound(x);
+        // Mostly the nodes come from left to right.
+        if (count_ == 0 || entries_[count_ - 1].first < x) {
+            if (count_ < entries_.size())
+                entries_[count_].first = x;
+            else
+                entries_.emplace_back(x, N{});
+            xs_.push_back(x);
+            keptRuns_ = std::min(keptRuns_, count_ / runLength);
+            return {begin() + static_cast<std::ptrdiff_t>(count_++), true};
+        }
+        if (entries_[count_ - 1].first == x)
+            return {end() - 1, false};
+        iterator at = lower_bound(x);
         if (at != end() && at->first == x)
             return {at, false};
         const std::ptrdiff_t place = at - begin();
@@ -234,8 +267,14 @@ public:
             entries_.emplace_back(x, N{});
         xs_.insert(xs_.begin() + place, x);
         ++count_;
+        // The runs from this node's on hold other nodes now.
+        keptRuns_ = std::min(keptRuns_, static_cast<std::size_t>(place) / runLength);
         at = begin() + place;
-        std::rotate(at, end() - 1, end());
+        // The new last entry moves to the place, the ones there one right:
+        // one move each, where a rotation would swap them.
+        value_type made = std::move(*(end() - 1));
+        std::move_backward(at, end() - 1, end());
+        *at = std::move(made);
         return {at, true};
     }
 
@@ -246,6 +285,7 @@ public:
             entries_[i].second.Clear();
         count_ = 0;
         xs_.clear();
+        keptRuns_ = 0;
     }
 
     void swap(ScanNodeList& other)
@@ -253,6 +293,49 @@ public:
         entries_.swap(other.entries_);
         xs_.swap(other.xs_);
         std::swap(count_, other.count_);
+        runs_.swap(other.runs_);
+        std::swap(keptRuns_, other.keptRuns_);
+    }
+
+    // The nodes in runs of this many by place, the last run perhaps shorter.
+    static constexpr std::size_t runLength = 8;
+
+    // A span holding the spans of every node of the run (the nodes at places
+    // run * runLength onwards): read from the nodes when it was not kept, or
+    // a node was made at or left of the run since; else the kept one with
+    // every Widen since. A search that passes over the span passes over each
+    // node of the run. The run must hold a node.
+    const EdgeSpan& RunSpan(std::size_t run) const
+    {
+        for (; keptRuns_ <= run; ++keptRuns_) {
+            if (runs_.size() <= keptRuns_)
+                runs_.emplace_back();
+            EdgeSpan span;
+            const std::size_t from = keptRuns_ * runLength, to = std::min(from + runLength, count_);
+            for (std::size_t i = from; i < to; ++i)
+                span = JoinedSpans(span, entries_[i].second.Span());
+            runs_[keptRuns_] = span;
+        }
+        return runs_[run];
+    }
+
+    // The kept span of the run of the node at exactly x takes in that node's
+    // span as it is now; to be called whenever a node's span may have grown.
+    // Nothing when no node is at x or its run's span is not kept.
+    void Widen(double x)
+    {
+        if (keptRuns_ == 0)
+            return;
+        const std::size_t place = Place(x);
+        if (place != count_ && entries_[place].first == x)
+            Widen(begin() + static_cast<std::ptrdiff_t>(place));
+    }
+    // Widen for the node at the place.
+    void Widen(iterator node)
+    {
+        const std::size_t run = static_cast<std::size_t>(node - begin()) / runLength;
+        if (run < keptRuns_)
+            runs_[run] = JoinedSpans(runs_[run], node->second.Span());
     }
 
 private:
@@ -294,6 +377,10 @@ private:
     // The place the last search found.
     mutable std::size_t finger_ = 0;
     std::size_t count_ = 0;
+    // The kept spans of the runs; those from keptRuns_ on are read anew
+    // when asked for.
+    mutable std::vector<EdgeSpan> runs_;
+    mutable std::size_t keptRuns_ = 0;
 };
 
 } // namespace Halvorn

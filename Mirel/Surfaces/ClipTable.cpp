@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace Halvorn {
 
@@ -129,11 +130,17 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
         pairs.emplace_back(walk.back(), walk.front());
 
-    EdgePtr boundFirst, boundLast, first;
-    // The edge made before; only its address is kept.
+    // Each edge's pointer goes to the one place that holds it (its
+    // predecessor in the bound, or the bound's start); the rest of the walk
+    // keeps addresses, so that no pointer is copied.
+    EdgePtr boundFirst;
+    ClipEdge<X>* boundLast = nullptr;
+    ClipEdge<X>* first = nullptr;
+    // The edge made before.
     ClipEdge<X>* previous = nullptr;
     for (const auto& [from, to] : pairs) {
-        const EdgePtr edge = blocks_.Make();
+        EdgePtr made = blocks_.Make();
+        ClipEdge<X>* const edge = made.get();
         std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
         std::optional<ClipVertex<X>> upperInfo = ClipVertex<X>{source, to};
         Point<double, 0u> lower = VertexAt(path, from);
@@ -163,18 +170,19 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
 
         if (boundFirst && boundFirst->contributions.front().reversed == reversed) {
             if (!reversed) {
-                boundLast->successor = edge;
+                boundLast->successor = std::move(made);
                 boundLast = edge;
             } else {
-                edge->successor = boundFirst;
-                boundFirst = edge;
+                edge->successor = std::move(boundFirst);
+                boundFirst = std::move(made);
             }
         } else {
             if (boundFirst)
                 this->AddBound(boundFirst);
-            boundFirst = boundLast = edge;
+            boundFirst = std::move(made);
+            boundLast = edge;
         }
-        previous = edge.get();
+        previous = edge;
     }
     if (boundFirst)
         this->AddBound(boundFirst);
@@ -203,21 +211,26 @@ template <class X>
 typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key,
                                                              bool ending)
 {
-    ScanNode& node = nodes.try_emplace(x).first->second;
+    const auto at = nodes.try_emplace(x).first;
+    ScanNode& node = at->second;
     node.x = x;
-    if (ending)
+    if (ending) {
         node.ending.emplace(key, std::move(edge));
-    else
+    } else {
         node.upward.emplace(key, std::move(edge));
+        nodes.Widen(at);
+    }
     return node;
 }
 
 template <class X>
 void ClipTable<X>::AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach)
 {
-    ScanNode& node = nodes.try_emplace(x).first->second;
+    const auto at = nodes.try_emplace(x).first;
+    ScanNode& node = at->second;
     node.x = x;
     node.upward.emplace(key, std::move(edge), reach);
+    nodes.Widen(at);
 }
 
 template <class X>
@@ -245,6 +258,9 @@ void ClipTable<X>::CutColumn(ScanNode& column)
         lower->successor.reset();
         column.ending.emplace(-slope, std::move(lower));
     }
+    // The upper pieces start at the node's x, which may lie a little outside
+    // their edge's former reach.
+    scanNodes.Widen(column.x);
 }
 
 template <class X>
@@ -284,6 +300,7 @@ void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& co
     }
     // B may have lost its upper piece.
     column.upward.RefreshAll();
+    scanNodes.Widen(column.x);
 }
 
 template <class X>
@@ -296,9 +313,14 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
     // B, an edge of the node, may be cut below: the node's reaches are read
     // anew however the test ends.
     struct RefreshReaches {
-        KeyedEdges& edges;
-        ~RefreshReaches() { edges.RefreshAll(); }
-    } refreshReaches{column.upward};
+        ScanNodes& nodes;
+        ScanNode& column;
+        ~RefreshReaches()
+        {
+            column.upward.RefreshAll();
+            nodes.Widen(column.x);
+        }
+    } refreshReaches{scanNodes, column};
     auto giveUp = [&] {
         cont = a.top.y > b.top.y;
         return false;
@@ -620,10 +642,25 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         return false;
     };
     // The nodes from node rightwards, or left of it leftwards; nodes without
-    // upward edges (where edges only end) are passed over by their span.
+    // upward edges (where edges only end) are passed over by their span, and
+    // whole runs of nodes by the run's span, which holds each node's: the
+    // search meets the same nodes in the same order as node by node.
+    constexpr std::size_t runLength = ScanNodes::runLength;
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
-        for (const auto last = scanNodes.end(); node != last && go; ++node) {
+        std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
+        // The run whose span was last looked at; none yet.
+        std::size_t run = std::numeric_limits<std::size_t>::max();
+        for (const auto last = scanNodes.end(); node != last && go; ++node, ++place) {
+            if (place / runLength != run) {
+                run = place / runLength;
+                if (passesOver(scanNodes.RunSpan(run))) {
+                    const std::size_t next = std::min((run + 1) * runLength, scanNodes.size());
+                    node += static_cast<std::ptrdiff_t>(next - place - 1);
+                    place = next - 1;
+                    continue;
+                }
+            }
             if (passesOver(node->second.upward.Span()))
                 continue;
             const std::size_t count = node->second.upward.size();
@@ -636,8 +673,19 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     };
     auto testLeft = [&](typename ScanNodes::iterator node) {
         bool go = cont;
+        std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
+        std::size_t run = std::numeric_limits<std::size_t>::max();
         for (const auto first = scanNodes.begin(); node != first && go;) {
             --node;
+            --place;
+            if (place / runLength != run) {
+                run = place / runLength;
+                if (passesOver(scanNodes.RunSpan(run))) {
+                    node -= static_cast<std::ptrdiff_t>(place - run * runLength);
+                    place = run * runLength;
+                    continue;
+                }
+            }
             if (passesOver(node->second.upward.Span()))
                 continue;
             for (std::size_t place = node->second.upward.size(); place != 0 && go;)
@@ -671,6 +719,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         if (edge->bottom.x == n.x) {
             const double key = edge->slope;
             n.upward.emplace(key, std::move(edge));
+            scanNodes.Widen(start);
             return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
         }
     } else {

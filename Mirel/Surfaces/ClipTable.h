@@ -42,6 +42,9 @@ public:
         // right below the sweep line.
         EndingEdges ending;
 
+        // The span of the upward edges' kept reaches.
+        const EdgeSpan& Span() const { return upward.Span(); }
+
         // Empties both lists for reuse.
         void Clear()
         {
