@@ -269,6 +269,7 @@ public:
         ++count_;
         // The runs from this node's on hold other nodes now.
         keptRuns_ = std::min(keptRuns_, static_cast<std::size_t>(place) / runLength);
+        ++moves_;
         at = begin() + place;
         // The new last entry moves to the place, the ones there one right:
         // one move each, where a rotation would swap them.
@@ -286,6 +287,7 @@ public:
         count_ = 0;
         xs_.clear();
         keptRuns_ = 0;
+        ++moves_;
     }
 
     void swap(ScanNodeList& other)
@@ -295,7 +297,14 @@ public:
         std::swap(count_, other.count_);
         runs_.swap(other.runs_);
         std::swap(keptRuns_, other.keptRuns_);
+        ++moves_;
+        ++other.moves_;
     }
+
+    // A count that changes whenever nodes may have left their places (a node
+    // made left of others, a clear, a swap): while it stays, a place found
+    // before still holds the same node.
+    std::size_t Moves() const { return moves_; }
 
     // The nodes in runs of this many by place, the last run perhaps shorter.
     static constexpr std::size_t runLength = 8;
@@ -381,6 +390,7 @@ private:
     // when asked for.
     mutable std::vector<EdgeSpan> runs_;
     mutable std::size_t keptRuns_ = 0;
+    std::size_t moves_ = 0;
 };
 
 } // namespace Halvorn

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 
@@ -103,8 +105,31 @@ ClipTable<X>::~ClipTable()
 template <class X>
 void ClipTable<X>::AddPaths(const std::vector<X>& paths, bool closed, int operand)
 {
+    enteredLevels_.assign(enteredLevelSlots, std::numeric_limits<double>::quiet_NaN());
     for (std::size_t i = 0; i < paths.size(); ++i)
         AddPath(paths[i], closed, operand, i);
+    enteredLevels_.clear();
+}
+
+template <class X>
+void ClipTable<X>::EnterLevel(double y)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(y);
+    double& slot = enteredLevels_[(bits * 0x9e3779b97f4a7c15ull) >> (64 - enteredLevelBits)];
+    // A slot not yet filled holds not-a-number, which equals no level.
+    if (slot == y)
+        return;
+    this->scanbeams.insert(y);
+    slot = y;
+}
+
+template <class X>
+void ClipTable<X>::EnterBound(const EdgePtr& lowest)
+{
+    this->localMinima.emplace(lowest->bottom.y, lowest);
+    EnterLevel(lowest->bottom.y);
+    for (const ClipEdge<X>* edge = lowest.get(); edge; edge = edge->successor.get())
+        EnterLevel(edge->top.y);
 }
 
 template <class X>
@@ -178,14 +203,14 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
             }
         } else {
             if (boundFirst)
-                this->AddBound(boundFirst);
+                EnterBound(boundFirst);
             boundFirst = std::move(made);
             boundLast = edge;
         }
         previous = edge;
     }
     if (boundFirst)
-        this->AddBound(boundFirst);
+        EnterBound(boundFirst);
     if (closed && first)
         first->predecessor = previous;
 }
@@ -194,6 +219,14 @@ template <class X>
 typename ClipTable<X>::ScanNode& ClipTable<X>::NodeAt(double x)
 {
     return scanNodes.lower_bound(x)->second;
+}
+
+template <class X>
+typename ClipTable<X>::ScanNode& ClipTable<X>::TouchedNode(std::size_t i)
+{
+    if (scanNodes.Moves() == touchedMoves_)
+        return std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(touchedPlaces_[i]))->second;
+    return NodeAt(touched_[i]);
 }
 
 template <class X>
@@ -565,6 +598,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
         if (!edge->IsHorizontal()) {
             if (ScanNode* node = InsertActive(std::move(edge))) {
                 touched_.push_back(node->x);
+                touchedPlaces_.push_back(activePlace_);
                 return report;
             }
             return true;
@@ -720,6 +754,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
             const double key = edge->slope;
             n.upward.emplace(key, std::move(edge));
             scanNodes.Widen(start);
+            activePlace_ = static_cast<std::size_t>(start - scanNodes.begin());
             return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
         }
     } else {
@@ -895,6 +930,8 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     this->scanbeams.erase(this->scanbeams.begin());
     bool changed = !ResortColumns();
     touched_.clear();
+    touchedPlaces_.clear();
+    touchedMoves_ = scanNodes.Moves();
 
     // The bounds that go on above their ending edges; the ending edges let
     // go of them as they enter.
@@ -918,8 +955,8 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
         if (InsertBound(std::move(edge)))
             changed = true;
     }
-    for (double x : touched_) {
-        const ScanNode& node = NodeAt(x);
+    for (std::size_t i = 0; i < touched_.size() && !changed; ++i) {
+        const ScanNode& node = TouchedNode(i);
         if (node.upward.size() != 1 || node.ending.size() != 1)
             changed = true;
     }
@@ -930,8 +967,8 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
 
     // Nothing changed order or neighbours: boundaries continue through
     // vertices, and boundaries that end pair up.
-    for (double x : touched_) {
-        ScanNode& node = NodeAt(x);
+    for (std::size_t i = 0; i < touched_.size(); ++i) {
+        ScanNode& node = TouchedNode(i);
         ClipEdge<X>& up = *node.upward.begin()->second;
         const ClipEdge<X>& down = *node.ending.begin()->second;
         up.side = down.side;

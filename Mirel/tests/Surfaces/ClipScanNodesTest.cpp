@@ -287,3 +287,31 @@ TEST(ClipScanNodesTest, RunSpansHoldTheirNodes)
         list.try_emplace(i * 1.5 - 7.0).first->second.span = {-1.0 * i, 0.5 * i + 2.0, 3.0 - i};
     ExpectRunsHoldTheirNodes(list, true, -1);
 }
+
+// A place found stays the node's while the move count stays: making nodes
+// at the right end or meeting existing ones moves none, a node made left of
+// others, a clear and a swap do.
+TEST(ClipScanNodesTest, MoveCountTellsWhenPlacesMayHaveChanged)
+{
+    ScanNodeList<Node> list, spare;
+    std::size_t moves = list.Moves();
+    auto expectMoved = [&](bool moved, const char* what) {
+        EXPECT_EQ(list.Moves() != moves, moved) << what;
+        moves = list.Moves();
+    };
+    list.try_emplace(-1.5);
+    list.try_emplace(2.25);
+    list.try_emplace(7.0);
+    expectMoved(false, "made at the right end");
+    list.try_emplace(2.25);
+    list.try_emplace(-1.5);
+    list.lower_bound(3.0);
+    expectMoved(false, "met");
+    list.try_emplace(0.5);
+    expectMoved(true, "made between others");
+    list.swap(spare);
+    expectMoved(true, "swapped");
+    list.try_emplace(4.0);
+    list.clear();
+    expectMoved(true, "cleared");
+}
