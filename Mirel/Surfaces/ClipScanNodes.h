@@ -307,7 +307,7 @@ public:
     std::size_t Moves() const { return moves_; }
 
     // The nodes in runs of this many by place, the last run perhaps shorter.
-    static constexpr std::size_t runLength = 8;
+    static constexpr std::size_t runLength = 16;
 
     // A span holding the spans of every node of the run (the nodes at places
     // run * runLength onwards): read from the nodes when it was not kept, or
