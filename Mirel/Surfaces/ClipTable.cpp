@@ -142,14 +142,16 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     for (std::size_t j = 0; j < count; ++j)
         if (!std::isfinite(VertexAt(path, j).x) || !std::isfinite(VertexAt(path, j).y))
             throw ValueError("ClipTable: vertex not finite");
-    std::vector<std::size_t> walk{0};
+    std::vector<std::size_t>& walk = walk_;
+    walk.assign(1, 0);
     for (std::size_t j = 1; j < count; ++j)
         if (!(VertexAt(path, j) == VertexAt(path, walk.back())))
             walk.push_back(j);
     if (walk.size() < 2)
         return;
     const ClipSource<X> source{&path, operand, index};
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::pair<std::size_t, std::size_t>>& pairs = pairs_;
+    pairs.clear();
     for (std::size_t k = 0; k + 1 < walk.size(); ++k)
         pairs.emplace_back(walk[k], walk[k + 1]);
     if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))

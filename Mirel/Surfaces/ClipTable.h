@@ -16,7 +16,9 @@
 #include "Surfaces/ClipScanNodes.h"
 #include "Surfaces/ClipTree.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Halvorn {
@@ -163,6 +165,10 @@ private:
     static constexpr int enteredLevelBits = 10;
     static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
     std::vector<double> enteredLevels_;
+    // The storage of AddPath's walk over a path's distinct vertices and of
+    // the edges' vertex pairs, kept from path to path.
+    std::vector<std::size_t> walk_;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs_;
     // The x of the nodes where a bound went on through a vertex this level,
     // and their places then; the places hold while the nodes' Moves() stays
     // at touchedMoves_.
