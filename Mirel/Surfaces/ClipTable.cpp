@@ -682,13 +682,16 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     // whole runs of nodes by the run's span, which holds each node's: the
     // search meets the same nodes in the same order as node by node.
     constexpr std::size_t runLength = ScanNodes::runLength;
+    // The nodes next to the start are looked at one by one: most searches
+    // end there.
+    constexpr std::size_t nearNodes = 4;
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         // The run whose span was last looked at; none yet.
         std::size_t run = std::numeric_limits<std::size_t>::max();
-        for (const auto last = scanNodes.end(); node != last && go; ++node, ++place) {
-            if (place / runLength != run) {
+        for (std::size_t steps = 0, last = scanNodes.size(); place != last && go; ++node, ++place, ++steps) {
+            if (steps >= nearNodes && place / runLength != run) {
                 run = place / runLength;
                 if (passesOver(scanNodes.RunSpan(run))) {
                     const std::size_t next = std::min((run + 1) * runLength, scanNodes.size());
@@ -711,10 +714,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         std::size_t run = std::numeric_limits<std::size_t>::max();
-        for (const auto first = scanNodes.begin(); node != first && go;) {
+        for (std::size_t steps = 0; place != 0 && go; ++steps) {
             --node;
             --place;
-            if (place / runLength != run) {
+            if (steps >= nearNodes && place / runLength != run) {
                 run = place / runLength;
                 if (passesOver(scanNodes.RunSpan(run))) {
                     node -= static_cast<std::ptrdiff_t>(place - run * runLength);
