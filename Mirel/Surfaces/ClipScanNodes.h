@@ -144,15 +144,13 @@ public:
     iterator emplace(double key, P edge, const EdgeReach& reach)
     {
         span_ = Joined(span_, reach);
-        const auto at = Detail::KeyedInsertPlace(items_, key);
-        // Mostly the edges come in order of their keys.
-        if (at == items_.end()) {
-            reaches_.push_back(reach);
-            items_.emplace_back(key, std::move(edge));
-            return std::prev(items_.end());
-        }
-        reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
-        return items_.emplace(at, key, std::move(edge));
+        // Mostly the edges come in order of their keys: the short way is kept
+        // apart, so that callers take it in place.
+        if (!items_.empty() && key < items_.back().first)
+            return EmplaceInside(key, std::move(edge), reach);
+        reaches_.push_back(reach);
+        items_.emplace_back(key, std::move(edge));
+        return std::prev(items_.end());
     }
 
     // The first entry whose key is not below the key; end() when none.
@@ -189,6 +187,17 @@ public:
     }
 
 private:
+    // emplace for a key below the last entry's.
+#if defined(__GNUC__) || defined(__clang__)
+    __attribute__((noinline))
+#endif
+    iterator EmplaceInside(double key, P edge, const EdgeReach& reach)
+    {
+        const auto at = Detail::KeyedInsertPlace(items_, key);
+        reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
+        return items_.emplace(at, key, std::move(edge));
+    }
+
     template <class E>
     static EdgeReach ReachOf(const E& edge)
     {
@@ -245,38 +254,19 @@ public:
     // change then.
     std::pair<iterator, bool> try_emplace(double x)
     {
-        // Mostly the nodes come from left to right.
-        if (count_ == 0 || entries_[count_ - 1].first < x) {
-            if (count_ < entries_.size())
-                entries_[count_].first = x;
-            else
-                entries_.emplace_back(x, N{});
-            xs_.push_back(x);
-            keptRuns_ = std::min(keptRuns_, count_ / runLength);
-            return {begin() + static_cast<std::ptrdiff_t>(count_++), true};
+        // Mostly the nodes come from left to right: the short way is kept
+        // apart, so that callers take it in place.
+        if (count_ != 0 && !(entries_[count_ - 1].first < x)) {
+            if (entries_[count_ - 1].first == x)
+                return {end() - 1, false};
+            return EmplaceInside(x);
         }
-        if (entries_[count_ - 1].first == x)
-            return {end() - 1, false};
-        iterator at = lower_bound(x);
-        if (at != end() && at->first == x)
-            return {at, false};
-        const std::ptrdiff_t place = at - begin();
-        if (count_ < entries_.size())
-            entries_[count_].first = x;
-        else
-            entries_.emplace_back(x, N{});
-        xs_.insert(xs_.begin() + place, x);
-        ++count_;
-        // The runs from this node's on hold other nodes now.
-        keptRuns_ = std::min(keptRuns_, static_cast<std::size_t>(place) / runLength);
-        ++moves_;
-        at = begin() + place;
-        // The new last entry moves to the place, the ones there one right:
-        // one move each, where a rotation would swap them.
-        value_type made = std::move(*(end() - 1));
-        std::move_backward(at, end() - 1, end());
-        *at = std::move(made);
-        return {at, true};
+        if (count_ == entries_.size())
+            Grow();
+        entries_[count_].first = x;
+        xs_.push_back(x);
+        keptRuns_ = std::min(keptRuns_, count_ / runLength);
+        return {begin() + static_cast<std::ptrdiff_t>(count_++), true};
     }
 
     // Empties every node, keeping them for later use.
@@ -348,6 +338,43 @@ public:
     }
 
 private:
+    // One more node kept for use.
+#if defined(__GNUC__) || defined(__clang__)
+    __attribute__((noinline))
+#endif
+    void Grow()
+    {
+        entries_.emplace_back(0.0, N{});
+    }
+
+    // try_emplace for an x left of the last node's.
+#if defined(__GNUC__) || defined(__clang__)
+    __attribute__((noinline))
+#endif
+    std::pair<iterator, bool> EmplaceInside(double x)
+    {
+        iterator at = lower_bound(x);
+        if (at != end() && at->first == x)
+            return {at, false};
+        const std::ptrdiff_t place = at - begin();
+        if (count_ < entries_.size())
+            entries_[count_].first = x;
+        else
+            entries_.emplace_back(x, N{});
+        xs_.insert(xs_.begin() + place, x);
+        ++count_;
+        // The runs from this node's on hold other nodes now.
+        keptRuns_ = std::min(keptRuns_, static_cast<std::size_t>(place) / runLength);
+        ++moves_;
+        at = begin() + place;
+        // The new last entry moves to the place, the ones there one right:
+        // one move each, where a rotation would swap them.
+        value_type made = std::move(*(end() - 1));
+        std::move_backward(at, end() - 1, end());
+        *at = std::move(made);
+        return {at, true};
+    }
+
     // The number of nodes whose x is below x: found a few steps right of
     // the last place found (the sweep mostly asks from left to right), else
     // by a binary search without branches on the comparisons.
