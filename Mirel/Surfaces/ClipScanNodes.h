@@ -60,12 +60,12 @@ public:
     // gives its place.
     iterator emplace(double key, V value)
     {
-        const auto at = Detail::KeyedInsertPlace(items_, key);
-        if (at == items_.end()) {
-            items_.emplace_back(key, std::move(value));
-            return std::prev(items_.end());
-        }
-        return items_.emplace(at, key, std::move(value));
+        // Mostly the entries come in order of their keys: the short way is
+        // kept apart, so that callers take it in place.
+        if (!items_.empty() && key < items_.back().first)
+            return EmplaceInside(key, std::move(value));
+        items_.emplace_back(key, std::move(value));
+        return std::prev(items_.end());
     }
 
     // The first entry whose key is not below the key; end() when none.
@@ -75,6 +75,12 @@ public:
     void clear() { items_.clear(); }
 
 private:
+    // emplace for a key below the last entry's.
+    [[gnu::noinline]] iterator EmplaceInside(double key, V value)
+    {
+        return items_.emplace(Detail::KeyedInsertPlace(items_, key), key, std::move(value));
+    }
+
     std::vector<value_type> items_;
 };
 
@@ -188,10 +194,7 @@ public:
 
 private:
     // emplace for a key below the last entry's.
-#if defined(__GNUC__) || defined(__clang__)
-    __attribute__((noinline))
-#endif
-    iterator EmplaceInside(double key, P edge, const EdgeReach& reach)
+    [[gnu::noinline]] iterator EmplaceInside(double key, P edge, const EdgeReach& reach)
     {
         const auto at = Detail::KeyedInsertPlace(items_, key);
         reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
@@ -339,19 +342,10 @@ public:
 
 private:
     // One more node kept for use.
-#if defined(__GNUC__) || defined(__clang__)
-    __attribute__((noinline))
-#endif
-    void Grow()
-    {
-        entries_.emplace_back(0.0, N{});
-    }
+    [[gnu::noinline]] void Grow() { entries_.emplace_back(0.0, N{}); }
 
     // try_emplace for an x left of the last node's.
-#if defined(__GNUC__) || defined(__clang__)
-    __attribute__((noinline))
-#endif
-    std::pair<iterator, bool> EmplaceInside(double x)
+    [[gnu::noinline]] std::pair<iterator, bool> EmplaceInside(double x)
     {
         iterator at = lower_bound(x);
         if (at != end() && at->first == x)

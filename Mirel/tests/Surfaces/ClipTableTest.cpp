@@ -307,9 +307,8 @@ TEST(ClipTableTest, WideGridsGiveTheContoursOfTheNodeByNodeSearch)
         int operation;
         std::uint64_t digest;
     };
-    const Case cases[] = {{ClipUnion, 0x4b5f309634aba402ull},
-                          {ClipDifference, 0x3755d2c37e145df6ull},
-                          {ClipXor, 0xa0e3a0ecfb398e2dull}};
+    const Case cases[] = {
+        {ClipUnion, 0x4b5f309634aba402ull}, {ClipDifference, 0x3755d2c37e145df6ull}, {ClipXor, 0xa0e3a0ecfb398e2dull}};
     for (const Case& c : cases) {
         const Tree tree(a, FillPositive, b, FillNonZero, c.operation, ClipTreeOptions{});
         std::uint64_t digest = 1469598103934665603ull;
