@@ -3,13 +3,16 @@
 // level by x (each x once, as in a map). Both are sorted vectors, so that
 // the sweep walks contiguous memory, and the node list keeps the storage of
 // cleared nodes for the next level's rebuild instead of freeing it. A list
-// of edges can keep their reach beside them for the neighbour search.
+// of edges can keep their reach beside them for the neighbour search, and
+// the node list the span of each run of nodes, so that the search passes
+// over a run at once.
 #pragma once
 
 #include "Offset/Edge.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -57,7 +60,12 @@ public:
     // gives its place.
     iterator emplace(double key, V value)
     {
-        return items_.emplace(Detail::KeyedInsertPlace(items_, key), key, std::move(value));
+        // Mostly the entries come in order of their keys: the short way is
+        // kept apart, so that callers take it in place.
+        if (!items_.empty() && key < items_.back().first)
+            return EmplaceInside(key, std::move(value));
+        items_.emplace_back(key, std::move(value));
+        return std::prev(items_.end());
     }
 
     // The first entry whose key is not below the key; end() when none.
@@ -67,6 +75,12 @@ public:
     void clear() { items_.clear(); }
 
 private:
+    // emplace for a key below the last entry's.
+    [[gnu::noinline]] iterator EmplaceInside(double key, V value)
+    {
+        return items_.emplace(Detail::KeyedInsertPlace(items_, key), key, std::move(value));
+    }
+
     std::vector<value_type> items_;
 };
 
@@ -99,6 +113,12 @@ struct EdgeSpan {
     double topY = -std::numeric_limits<double>::infinity();
 };
 
+// The span of the edges of two spans together.
+inline EdgeSpan JoinedSpans(const EdgeSpan& a, const EdgeSpan& b)
+{
+    return {std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::max(a.topY, b.topY)};
+}
+
 // A keyed list of edge pointers P (to edges with MinX(), MaxX(), ends and a
 // slope) that keeps each edge's reach beside it, so that a search can pass
 // over an edge by its reach without reading the edge. The reach is the one the edge
@@ -130,9 +150,13 @@ public:
     iterator emplace(double key, P edge, const EdgeReach& reach)
     {
         span_ = Joined(span_, reach);
-        const auto at = Detail::KeyedInsertPlace(items_, key);
-        reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
-        return items_.emplace(at, key, std::move(edge));
+        // Mostly the edges come in order of their keys: the short way is kept
+        // apart, so that callers take it in place.
+        if (!items_.empty() && key < items_.back().first)
+            return EmplaceInside(key, std::move(edge), reach);
+        reaches_.push_back(reach);
+        items_.emplace_back(key, std::move(edge));
+        return std::prev(items_.end());
     }
 
     // The first entry whose key is not below the key; end() when none.
@@ -169,6 +193,14 @@ public:
     }
 
 private:
+    // emplace for a key below the last entry's.
+    [[gnu::noinline]] iterator EmplaceInside(double key, P edge, const EdgeReach& reach)
+    {
+        const auto at = Detail::KeyedInsertPlace(items_, key);
+        reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
+        return items_.emplace(at, key, std::move(edge));
+    }
+
     template <class E>
     static EdgeReach ReachOf(const E& edge)
     {
@@ -195,7 +227,8 @@ private:
     std::vector<EdgeReach> reaches_;
 };
 
-// N is the node type; it needs Clear(), which empties it for reuse.
+// N is the node type; it needs Clear(), which empties it for reuse, and for
+// the spans of runs of nodes Span(), the span of its edges.
 template <class N>
 class ScanNodeList {
 public:
@@ -224,19 +257,19 @@ public:
     // change then.
     std::pair<iterator, bool> try_emplace(double x)
     {
-        iterator at = count_ == 0 || entries_[count_ - 1].first < x ? end() : lower_bound(x);
-        if (at != end() && at->first == x)
-            return {at, false};
-        const std::ptrdiff_t place = at - begin();
-        if (count_ < entries_.size())
-            entries_[count_].first = x;
-        else
-            entries_.emplace_back(x, N{});
-        xs_.insert(xs_.begin() + place, x);
-        ++count_;
-        at = begin() + place;
-        std::rotate(at, end() - 1, end());
-        return {at, true};
+        // Mostly the nodes come from left to right: the short way is kept
+        // apart, so that callers take it in place.
+        if (count_ != 0 && !(entries_[count_ - 1].first < x)) {
+            if (entries_[count_ - 1].first == x)
+                return {end() - 1, false};
+            return EmplaceInside(x);
+        }
+        if (count_ == entries_.size())
+            Grow();
+        entries_[count_].first = x;
+        xs_.push_back(x);
+        keptRuns_ = std::min(keptRuns_, count_ / runLength);
+        return {begin() + static_cast<std::ptrdiff_t>(count_++), true};
     }
 
     // Empties every node, keeping them for later use.
@@ -246,6 +279,8 @@ public:
             entries_[i].second.Clear();
         count_ = 0;
         xs_.clear();
+        keptRuns_ = 0;
+        ++moves_;
     }
 
     void swap(ScanNodeList& other)
@@ -253,9 +288,87 @@ public:
         entries_.swap(other.entries_);
         xs_.swap(other.xs_);
         std::swap(count_, other.count_);
+        runs_.swap(other.runs_);
+        std::swap(keptRuns_, other.keptRuns_);
+        ++moves_;
+        ++other.moves_;
+    }
+
+    // A count that changes whenever nodes may have left their places (a node
+    // made left of others, a clear, a swap): while it stays, a place found
+    // before still holds the same node.
+    std::size_t Moves() const { return moves_; }
+
+    // The nodes in runs of this many by place, the last run perhaps shorter.
+    static constexpr std::size_t runLength = 16;
+
+    // A span holding the spans of every node of the run (the nodes at places
+    // run * runLength onwards): read from the nodes when it was not kept, or
+    // a node was made at or left of the run since; else the kept one with
+    // every Widen since. A search that passes over the span passes over each
+    // node of the run. The run must hold a node.
+    const EdgeSpan& RunSpan(std::size_t run) const
+    {
+        for (; keptRuns_ <= run; ++keptRuns_) {
+            if (runs_.size() <= keptRuns_)
+                runs_.emplace_back();
+            EdgeSpan span;
+            const std::size_t from = keptRuns_ * runLength, to = std::min(from + runLength, count_);
+            for (std::size_t i = from; i < to; ++i)
+                span = JoinedSpans(span, entries_[i].second.Span());
+            runs_[keptRuns_] = span;
+        }
+        return runs_[run];
+    }
+
+    // The kept span of the run of the node at exactly x takes in that node's
+    // span as it is now; to be called whenever a node's span may have grown.
+    // Nothing when no node is at x or its run's span is not kept.
+    void Widen(double x)
+    {
+        if (keptRuns_ == 0)
+            return;
+        const std::size_t place = Place(x);
+        if (place != count_ && entries_[place].first == x)
+            Widen(begin() + static_cast<std::ptrdiff_t>(place));
+    }
+    // Widen for the node at the place.
+    void Widen(iterator node)
+    {
+        const std::size_t run = static_cast<std::size_t>(node - begin()) / runLength;
+        if (run < keptRuns_)
+            runs_[run] = JoinedSpans(runs_[run], node->second.Span());
     }
 
 private:
+    // One more node kept for use.
+    [[gnu::noinline]] void Grow() { entries_.emplace_back(0.0, N{}); }
+
+    // try_emplace for an x left of the last node's.
+    [[gnu::noinline]] std::pair<iterator, bool> EmplaceInside(double x)
+    {
+        iterator at = lower_bound(x);
+        if (at != end() && at->first == x)
+            return {at, false};
+        const std::ptrdiff_t place = at - begin();
+        if (count_ < entries_.size())
+            entries_[count_].first = x;
+        else
+            entries_.emplace_back(x, N{});
+        xs_.insert(xs_.begin() + place, x);
+        ++count_;
+        // The runs from this node's on hold other nodes now.
+        keptRuns_ = std::min(keptRuns_, static_cast<std::size_t>(place) / runLength);
+        ++moves_;
+        at = begin() + place;
+        // The new last entry moves to the place, the ones there one right:
+        // one move each, where a rotation would swap them.
+        value_type made = std::move(*(end() - 1));
+        std::move_backward(at, end() - 1, end());
+        *at = std::move(made);
+        return {at, true};
+    }
+
     // The number of nodes whose x is below x: found a few steps right of
     // the last place found (the sweep mostly asks from left to right), else
     // by a binary search without branches on the comparisons.
@@ -294,6 +407,11 @@ private:
     // The place the last search found.
     mutable std::size_t finger_ = 0;
     std::size_t count_ = 0;
+    // The kept spans of the runs; those from keptRuns_ on are read anew
+    // when asked for.
+    mutable std::vector<EdgeSpan> runs_;
+    mutable std::size_t keptRuns_ = 0;
+    std::size_t moves_ = 0;
 };
 
 } // namespace Halvorn

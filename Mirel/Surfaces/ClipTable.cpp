@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 
 namespace Halvorn {
 
@@ -102,8 +105,31 @@ ClipTable<X>::~ClipTable()
 template <class X>
 void ClipTable<X>::AddPaths(const std::vector<X>& paths, bool closed, int operand)
 {
+    enteredLevels_.assign(enteredLevelSlots, std::numeric_limits<double>::quiet_NaN());
     for (std::size_t i = 0; i < paths.size(); ++i)
         AddPath(paths[i], closed, operand, i);
+    enteredLevels_.clear();
+}
+
+template <class X>
+void ClipTable<X>::EnterLevel(double y)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(y);
+    double& slot = enteredLevels_[(bits * 0x9e3779b97f4a7c15ull) >> (64 - enteredLevelBits)];
+    // A slot not yet filled holds not-a-number, which equals no level.
+    if (slot == y)
+        return;
+    this->scanbeams.insert(y);
+    slot = y;
+}
+
+template <class X>
+void ClipTable<X>::EnterBound(const EdgePtr& lowest)
+{
+    this->localMinima.emplace(lowest->bottom.y, lowest);
+    EnterLevel(lowest->bottom.y);
+    for (const ClipEdge<X>* edge = lowest.get(); edge; edge = edge->successor.get())
+        EnterLevel(edge->top.y);
 }
 
 template <class X>
@@ -116,24 +142,32 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     for (std::size_t j = 0; j < count; ++j)
         if (!std::isfinite(VertexAt(path, j).x) || !std::isfinite(VertexAt(path, j).y))
             throw ValueError("ClipTable: vertex not finite");
-    std::vector<std::size_t> walk{0};
+    std::vector<std::size_t>& walk = walk_;
+    walk.assign(1, 0);
     for (std::size_t j = 1; j < count; ++j)
         if (!(VertexAt(path, j) == VertexAt(path, walk.back())))
             walk.push_back(j);
     if (walk.size() < 2)
         return;
     const ClipSource<X> source{&path, operand, index};
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::pair<std::size_t, std::size_t>>& pairs = pairs_;
+    pairs.clear();
     for (std::size_t k = 0; k + 1 < walk.size(); ++k)
         pairs.emplace_back(walk[k], walk[k + 1]);
     if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
         pairs.emplace_back(walk.back(), walk.front());
 
-    EdgePtr boundFirst, boundLast, first;
-    // The edge made before; only its address is kept.
+    // Each edge's pointer goes to the one place that holds it (its
+    // predecessor in the bound, or the bound's start); the rest of the walk
+    // keeps addresses, so that no pointer is copied.
+    EdgePtr boundFirst;
+    ClipEdge<X>* boundLast = nullptr;
+    ClipEdge<X>* first = nullptr;
+    // The edge made before.
     ClipEdge<X>* previous = nullptr;
     for (const auto& [from, to] : pairs) {
-        const EdgePtr edge = blocks_.Make();
+        EdgePtr made = blocks_.Make();
+        ClipEdge<X>* const edge = made.get();
         std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
         std::optional<ClipVertex<X>> upperInfo = ClipVertex<X>{source, to};
         Point<double, 0u> lower = VertexAt(path, from);
@@ -163,21 +197,22 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
 
         if (boundFirst && boundFirst->contributions.front().reversed == reversed) {
             if (!reversed) {
-                boundLast->successor = edge;
+                boundLast->successor = std::move(made);
                 boundLast = edge;
             } else {
-                edge->successor = boundFirst;
-                boundFirst = edge;
+                edge->successor = std::move(boundFirst);
+                boundFirst = std::move(made);
             }
         } else {
             if (boundFirst)
-                this->AddBound(boundFirst);
-            boundFirst = boundLast = edge;
+                EnterBound(boundFirst);
+            boundFirst = std::move(made);
+            boundLast = edge;
         }
-        previous = edge.get();
+        previous = edge;
     }
     if (boundFirst)
-        this->AddBound(boundFirst);
+        EnterBound(boundFirst);
     if (closed && first)
         first->predecessor = previous;
 }
@@ -186,6 +221,14 @@ template <class X>
 typename ClipTable<X>::ScanNode& ClipTable<X>::NodeAt(double x)
 {
     return scanNodes.lower_bound(x)->second;
+}
+
+template <class X>
+typename ClipTable<X>::ScanNode& ClipTable<X>::TouchedNode(std::size_t i)
+{
+    if (scanNodes.Moves() == touchedMoves_)
+        return std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(touchedPlaces_[i]))->second;
+    return NodeAt(touched_[i]);
 }
 
 template <class X>
@@ -203,21 +246,26 @@ template <class X>
 typename ClipTable<X>::ScanNode& ClipTable<X>::AddToScanNode(ScanNodes& nodes, EdgePtr edge, double x, double key,
                                                              bool ending)
 {
-    ScanNode& node = nodes.try_emplace(x).first->second;
+    const auto at = nodes.try_emplace(x).first;
+    ScanNode& node = at->second;
     node.x = x;
-    if (ending)
+    if (ending) {
         node.ending.emplace(key, std::move(edge));
-    else
+    } else {
         node.upward.emplace(key, std::move(edge));
+        nodes.Widen(at);
+    }
     return node;
 }
 
 template <class X>
 void ClipTable<X>::AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach)
 {
-    ScanNode& node = nodes.try_emplace(x).first->second;
+    const auto at = nodes.try_emplace(x).first;
+    ScanNode& node = at->second;
     node.x = x;
     node.upward.emplace(key, std::move(edge), reach);
+    nodes.Widen(at);
 }
 
 template <class X>
@@ -245,6 +293,9 @@ void ClipTable<X>::CutColumn(ScanNode& column)
         lower->successor.reset();
         column.ending.emplace(-slope, std::move(lower));
     }
+    // The upper pieces start at the node's x, which may lie a little outside
+    // their edge's former reach.
+    scanNodes.Widen(column.x);
 }
 
 template <class X>
@@ -284,6 +335,7 @@ void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& co
     }
     // B may have lost its upper piece.
     column.upward.RefreshAll();
+    scanNodes.Widen(column.x);
 }
 
 template <class X>
@@ -296,9 +348,14 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
     // B, an edge of the node, may be cut below: the node's reaches are read
     // anew however the test ends.
     struct RefreshReaches {
-        KeyedEdges& edges;
-        ~RefreshReaches() { edges.RefreshAll(); }
-    } refreshReaches{column.upward};
+        ScanNodes& nodes;
+        ScanNode& column;
+        ~RefreshReaches()
+        {
+            column.upward.RefreshAll();
+            nodes.Widen(column.x);
+        }
+    } refreshReaches{scanNodes, column};
     auto giveUp = [&] {
         cont = a.top.y > b.top.y;
         return false;
@@ -543,6 +600,7 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
         if (!edge->IsHorizontal()) {
             if (ScanNode* node = InsertActive(std::move(edge))) {
                 touched_.push_back(node->x);
+                touchedPlaces_.push_back(activePlace_);
                 return report;
             }
             return true;
@@ -620,10 +678,28 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         return false;
     };
     // The nodes from node rightwards, or left of it leftwards; nodes without
-    // upward edges (where edges only end) are passed over by their span.
+    // upward edges (where edges only end) are passed over by their span, and
+    // whole runs of nodes by the run's span, which holds each node's: the
+    // search meets the same nodes in the same order as node by node.
+    constexpr std::size_t runLength = ScanNodes::runLength;
+    // The nodes next to the start are looked at one by one: most searches
+    // end there.
+    constexpr std::size_t nearNodes = 4;
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
-        for (const auto last = scanNodes.end(); node != last && go; ++node) {
+        std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
+        // The run whose span was last looked at; none yet.
+        std::size_t run = std::numeric_limits<std::size_t>::max();
+        for (std::size_t steps = 0, last = scanNodes.size(); place != last && go; ++node, ++place, ++steps) {
+            if (steps >= nearNodes && place / runLength != run) {
+                run = place / runLength;
+                if (passesOver(scanNodes.RunSpan(run))) {
+                    const std::size_t next = std::min((run + 1) * runLength, scanNodes.size());
+                    node += static_cast<std::ptrdiff_t>(next - place - 1);
+                    place = next - 1;
+                    continue;
+                }
+            }
             if (passesOver(node->second.upward.Span()))
                 continue;
             const std::size_t count = node->second.upward.size();
@@ -636,8 +712,19 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     };
     auto testLeft = [&](typename ScanNodes::iterator node) {
         bool go = cont;
-        for (const auto first = scanNodes.begin(); node != first && go;) {
+        std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
+        std::size_t run = std::numeric_limits<std::size_t>::max();
+        for (std::size_t steps = 0; place != 0 && go; ++steps) {
             --node;
+            --place;
+            if (steps >= nearNodes && place / runLength != run) {
+                run = place / runLength;
+                if (passesOver(scanNodes.RunSpan(run))) {
+                    node -= static_cast<std::ptrdiff_t>(place - run * runLength);
+                    place = run * runLength;
+                    continue;
+                }
+            }
             if (passesOver(node->second.upward.Span()))
                 continue;
             for (std::size_t place = node->second.upward.size(); place != 0 && go;)
@@ -671,6 +758,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         if (edge->bottom.x == n.x) {
             const double key = edge->slope;
             n.upward.emplace(key, std::move(edge));
+            scanNodes.Widen(start);
+            activePlace_ = static_cast<std::size_t>(start - scanNodes.begin());
             return n.upward.size() == 1 && n.ending.size() == 1 ? &n : nullptr;
         }
     } else {
@@ -846,6 +935,8 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     this->scanbeams.erase(this->scanbeams.begin());
     bool changed = !ResortColumns();
     touched_.clear();
+    touchedPlaces_.clear();
+    touchedMoves_ = scanNodes.Moves();
 
     // The bounds that go on above their ending edges; the ending edges let
     // go of them as they enter.
@@ -869,8 +960,8 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
         if (InsertBound(std::move(edge)))
             changed = true;
     }
-    for (double x : touched_) {
-        const ScanNode& node = NodeAt(x);
+    for (std::size_t i = 0; i < touched_.size() && !changed; ++i) {
+        const ScanNode& node = TouchedNode(i);
         if (node.upward.size() != 1 || node.ending.size() != 1)
             changed = true;
     }
@@ -881,8 +972,8 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
 
     // Nothing changed order or neighbours: boundaries continue through
     // vertices, and boundaries that end pair up.
-    for (double x : touched_) {
-        ScanNode& node = NodeAt(x);
+    for (std::size_t i = 0; i < touched_.size(); ++i) {
+        ScanNode& node = TouchedNode(i);
         ClipEdge<X>& up = *node.upward.begin()->second;
         const ClipEdge<X>& down = *node.ending.begin()->second;
         up.side = down.side;

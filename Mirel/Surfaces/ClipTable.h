@@ -16,7 +16,9 @@
 #include "Surfaces/ClipScanNodes.h"
 #include "Surfaces/ClipTree.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Halvorn {
@@ -41,6 +43,9 @@ public:
         // The edges ending at the node, keyed by minus their slope: left to
         // right below the sweep line.
         EndingEdges ending;
+
+        // The span of the upward edges' kept reaches.
+        const EdgeSpan& Span() const { return upward.Span(); }
 
         // Empties both lists for reuse.
         void Clear()
@@ -146,12 +151,35 @@ public:
 
 private:
     void AddPath(const X& path, bool closed, int operand, std::size_t index);
+    // As EdgesTable::AddBound: the bound into the local minima, its levels
+    // into the scanbeams; a level this AddPaths call already entered (and
+    // still remembers) is not looked up again.
+    void EnterBound(const EdgePtr& lowest);
+    void EnterLevel(double y);
     // AddToScanNode for an upward edge whose reach is known.
     static void AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach);
     // The node at exactly x, which must exist.
     ScanNode& NodeAt(double x);
-    // The x of the nodes where a bound went on through a vertex this level.
+    // The levels entered during one AddPaths call, by a hash of their bits
+    // (many paths share their levels); empty outside the call.
+    static constexpr int enteredLevelBits = 10;
+    static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
+    std::vector<double> enteredLevels_;
+    // The storage of AddPath's walk over a path's distinct vertices and of
+    // the edges' vertex pairs, kept from path to path.
+    std::vector<std::size_t> walk_;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs_;
+    // The x of the nodes where a bound went on through a vertex this level,
+    // and their places then; the places hold while the nodes' Moves() stays
+    // at touchedMoves_.
     std::vector<double> touched_;
+    std::vector<std::size_t> touchedPlaces_;
+    std::size_t touchedMoves_ = 0;
+    // The place of the node InsertActive last gave.
+    std::size_t activePlace_ = 0;
+    // The node where a bound went on through a vertex, by its place when
+    // that still holds, else by its x.
+    ScanNode& TouchedNode(std::size_t i);
     // The storage of the next rebuild of the scan nodes.
     ScanNodes rebuilt_;
     // The ending edges of a level whose bounds go on, kept for reuse.

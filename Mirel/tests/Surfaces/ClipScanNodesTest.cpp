@@ -195,3 +195,123 @@ TEST(ClipScanNodesTest, ReachedListKeepsEachEdgesReachAtItsPlace)
     ExpectReachOf(list.Reach(1), c);
     ExpectReach(list.Span(), -8.0, 8.5, 20.0);
 }
+
+namespace {
+
+// A node that is only its span.
+struct SpanNode {
+    EdgeSpan span;
+    void Clear() { span = EdgeSpan{}; }
+    const EdgeSpan& Span() const { return span; }
+};
+
+// Whether the outer span holds the inner one.
+bool Holds(const EdgeSpan& outer, const EdgeSpan& inner)
+{
+    return outer.minX <= inner.minX && outer.maxX >= inner.maxX && outer.topY >= inner.topY;
+}
+
+// Every run's span holds each of its nodes' spans; when exact, it is their
+// join.
+void ExpectRunsHoldTheirNodes(const ScanNodeList<SpanNode>& list, bool exact, int step)
+{
+    constexpr std::size_t length = ScanNodeList<SpanNode>::runLength;
+    for (std::size_t run = 0; run * length < list.size(); ++run) {
+        const EdgeSpan& kept = list.RunSpan(run);
+        EdgeSpan joined;
+        for (std::size_t i = run * length; i < std::min(list.size(), (run + 1) * length); ++i) {
+            const EdgeSpan& own = std::next(list.begin(), static_cast<std::ptrdiff_t>(i))->second.span;
+            EXPECT_TRUE(Holds(kept, own)) << "step " << step << ", node " << i;
+            joined = JoinedSpans(joined, own);
+        }
+        if (exact) {
+            EXPECT_EQ(kept.minX, joined.minX) << "step " << step << ", run " << run;
+            EXPECT_EQ(kept.maxX, joined.maxX) << "step " << step << ", run " << run;
+            EXPECT_EQ(kept.topY, joined.topY) << "step " << step << ", run " << run;
+        }
+    }
+}
+
+} // namespace
+
+// The runs' spans, which the neighbour search passes over, hold their nodes'
+// as nodes are made left of kept runs (moving nodes into other runs), grow,
+// shrink, and lists are swapped and cleared.
+TEST(ClipScanNodesTest, RunSpansHoldTheirNodes)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(-60, 45);
+    std::uniform_real_distribution<double> coordinate(-30.0, 50.0);
+    ScanNodeList<SpanNode> list, spare;
+    for (int step = 0; step < 3000; ++step) {
+        const double x = pick(random) * 0.5 - 0.25;
+        switch (step % 5) {
+        case 0:
+        case 1: {
+            // A node made or met; its span grows by an edge's reach.
+            const auto at = list.try_emplace(x).first;
+            const double a = coordinate(random), b = coordinate(random);
+            at->second.span = JoinedSpans(at->second.span, {std::min(a, b) - 1.5, std::max(a, b), coordinate(random)});
+            list.Widen(at);
+            break;
+        }
+        case 2: {
+            // A node's span shrinks, or grows and is told by its x.
+            const auto at = list.lower_bound(x);
+            if (at == list.end())
+                break;
+            EdgeSpan& span = at->second.span;
+            if (step % 2 == 0) {
+                span.maxX = std::max(span.minX, span.maxX - 2.0);
+            } else {
+                span.topY += 3.25;
+                list.Widen(at->first);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        if (step % 811 == 810)
+            list.swap(spare);
+        if (step % 1201 == 1200) {
+            list.clear();
+            ExpectRunsHoldTheirNodes(list, true, step);
+        }
+        ExpectRunsHoldTheirNodes(list, false, step);
+        ExpectRunsHoldTheirNodes(spare, false, step);
+    }
+    // A list filled anew gives every run's exact span.
+    list.clear();
+    for (int i = 0; i < 29; ++i)
+        list.try_emplace(i * 1.5 - 7.0).first->second.span = {-1.0 * i, 0.5 * i + 2.0, 3.0 - i};
+    ExpectRunsHoldTheirNodes(list, true, -1);
+}
+
+// A place found stays the node's while the move count stays: making nodes
+// at the right end or meeting existing ones moves none, a node made left of
+// others, a clear and a swap do.
+TEST(ClipScanNodesTest, MoveCountTellsWhenPlacesMayHaveChanged)
+{
+    ScanNodeList<Node> list, spare;
+    std::size_t moves = list.Moves();
+    auto expectMoved = [&](bool moved, const char* what) {
+        EXPECT_EQ(list.Moves() != moves, moved) << what;
+        moves = list.Moves();
+    };
+    list.try_emplace(-1.5);
+    list.try_emplace(2.25);
+    list.try_emplace(7.0);
+    expectMoved(false, "made at the right end");
+    list.try_emplace(2.25);
+    list.try_emplace(-1.5);
+    list.lower_bound(3.0);
+    expectMoved(false, "met");
+    list.try_emplace(0.5);
+    expectMoved(true, "made between others");
+    list.swap(spare);
+    expectMoved(true, "swapped");
+    list.try_emplace(4.0);
+    list.clear();
+    expectMoved(true, "cleared");
+}

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -248,6 +251,96 @@ TEST(ClipTableTest, OutputPointsKnowTheirSources)
     }
     EXPECT_EQ(crossings, 2u);
     EXPECT_EQ(tree.roots.front().Value().geometry.points.size(), 8u);
+}
+
+// Circles on a wide grid that is not square, rows shifted by a third of a
+// step, so that a level of the sweep crosses many nodes.
+std::vector<Polyline> WideCircleGrid(double x0, double y0, int columns, int rows)
+{
+    std::vector<Polyline> circles;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const double cx = x0 + column * 6.1 + (row % 3) * 6.1 / 3, cy = y0 + row * 5.3;
+            std::vector<Point<double, 0u>> points;
+            for (int i = 1; i <= 48; ++i) {
+                const double a = 0.05 + 2 * std::numbers::pi * i / 48;
+                points.emplace_back(cx + 3.4 * std::cos(a), cy + 3.4 * std::sin(a));
+            }
+            circles.emplace_back(points.back(), std::move(points));
+        }
+    return circles;
+}
+
+// A digest of every output point with its sources and the nesting.
+void MixTree(const ClipTree<Polyline>::NodeList& nodes, std::uint64_t& digest)
+{
+    auto mix = [&](std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            digest ^= (value >> (8 * i)) & 0xff;
+            digest *= 1099511628211ull;
+        }
+    };
+    for (const auto& node : nodes) {
+        mix(static_cast<std::uint64_t>(node.depth));
+        mix(node.Value().geometry.points.size());
+        for (const ClipPoint<Polyline>& p : node.Value().geometry.points) {
+            mix(std::bit_cast<std::uint64_t>(p.point.x));
+            mix(std::bit_cast<std::uint64_t>(p.point.y));
+            for (const auto& [source, positions] : p.sources) {
+                mix(static_cast<std::uint64_t>(source.operand));
+                mix(source.index);
+                for (std::size_t position : positions)
+                    mix(position);
+            }
+        }
+        MixTree(node.children, digest);
+    }
+}
+
+// Wide grids, where a level of the sweep has many nodes and the neighbour
+// search passes over runs of them, give the contours point for point as
+// the search that went node by node gave them.
+TEST(ClipTableTest, WideGridsGiveTheContoursOfTheNodeByNodeSearch)
+{
+    const std::vector<Polyline> a = WideCircleGrid(-2.5, 1.75, 24, 7), b = WideCircleGrid(48.8, 17.1, 21, 6);
+    struct Case {
+        int operation;
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {ClipUnion, 0x4b5f309634aba402ull}, {ClipDifference, 0x3755d2c37e145df6ull}, {ClipXor, 0xa0e3a0ecfb398e2dull}};
+    for (const Case& c : cases) {
+        const Tree tree(a, FillPositive, b, FillNonZero, c.operation, ClipTreeOptions{});
+        std::uint64_t digest = 1469598103934665603ull;
+        MixTree(tree.roots, digest);
+        EXPECT_EQ(digest, c.digest) << c.operation << std::hex << " gave " << digest;
+    }
+}
+
+// After every step of a sweep, each run of scan nodes has a span holding
+// the span of each of its nodes: the neighbour search may pass over a run
+// by it.
+TEST(ClipTableTest, RunSpansHoldTheirNodesThroughASweep)
+{
+    const std::vector<Polyline> a = WideCircleGrid(-2.5, 1.75, 14, 4), b = WideCircleGrid(20.8, 4.1, 9, 3);
+    ClipTable<Polyline> table(FillPositive, FillNonZero, ClipXor);
+    table.AddPaths(a, true, 0);
+    table.AddPaths(b, true, 1);
+    Tree tree;
+    constexpr std::size_t length = ClipTable<Polyline>::ScanNodes::runLength;
+    std::size_t widest = 0;
+    while (!table.scanbeams.empty()) {
+        table.Step(tree);
+        const auto& nodes = table.scanNodes;
+        widest = std::max(widest, nodes.size());
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const EdgeSpan& run = nodes.RunSpan(i / length);
+            const EdgeSpan& own = std::next(nodes.begin(), static_cast<std::ptrdiff_t>(i))->second.Span();
+            ASSERT_TRUE(run.minX <= own.minX && run.maxX >= own.maxX && run.topY >= own.topY)
+                << "level " << table.currentY << ", node " << i;
+        }
+    }
+    EXPECT_GT(widest, 4 * length);
 }
 
 } // namespace
