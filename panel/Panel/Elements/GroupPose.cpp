@@ -54,7 +54,8 @@ void Group::ApplyPose(const GroupPose& pose)
         const GroupPose::Member& taken = pose.members[number++];
         if (taken.inner) {
             static_cast<Group&>(member).ApplyPose(*taken.inner);
-        } else {
+        } else if (!(member.GetPosition() == taken.position) || member.GetAngle() != taken.angle) {
+            // A member that stands where the pose says is left alone.
             member.SetPosition(taken.position);
             member.SetAngle(taken.angle);
             member.Update();
