@@ -164,6 +164,7 @@ void UndoStep::TakeOut()
 
 void UndoStep::RemoveElements()
 {
+    KeepGroupsAround();
     TakeOut();
     kind_ = UndoKind::Removed;
 }

@@ -116,7 +116,7 @@ public:
     // form; the copies are not yet in the panel. The kind stays.
     void DuplicateElements();
     // After the change: the groups around the entries of a step that changed
-    // each entry on its own (kinds 3, 4, 5, 7, 8 and 12 without copies) take
+    // each entry on its own (kinds 3, 4, 5, 6, 7, 8 and 12 without copies) take
     // them as they stand, innermost first; an undo and a redo then put those
     // groups back exactly as they stood before and after. Platte::AddUndo
     // calls it; only the first call does anything.

@@ -43,16 +43,27 @@ void GroupMemberEdit::Finish()
         after_.push_back(group->GetPose());
 }
 
+void GroupMemberEdit::Restore(const std::vector<GroupPose>& poses) const
+{
+    bool restored = true;
+    for (std::size_t i = 0; i < outermost_.size() && i < poses.size(); ++i)
+        restored = outermost_[i]->SetPose(poses[i]) && restored;
+    // An element put back at the end of its group's list no longer matches
+    // the pose: the groups then take their members as they stand.
+    if (!restored)
+        for (Group* group : groups_)
+            group->TakeMembersAsTheyStand();
+}
+
 void GroupMemberEdit::RestoreBefore() const
 {
-    for (std::size_t i = 0; i < outermost_.size() && i < before_.size(); ++i)
-        outermost_[i]->SetPose(before_[i]);
+    Restore(before_);
 }
 
 void GroupMemberEdit::RestoreAfter() const
 {
-    for (std::size_t i = 0; i < outermost_.size() && i < after_.size(); ++i)
-        outermost_[i]->SetPose(after_[i]);
+    if (finished_)
+        Restore(after_);
 }
 
 } // namespace Halvorn::PWCore

@@ -1,9 +1,10 @@
 // An edit of elements that lie in groups, made on each element on its own
-// (moved, turned, mirrored, scaled or changed by its properties): once the
-// edit is made, every group around the elements takes its members as they
-// stand, innermost first, so that the groups' next turn keeps them where
-// the edit put them. The outermost groups' poses from before and after the
-// edit let an undo and a redo put back exactly either state.
+// (moved, turned, mirrored, scaled, changed by its properties or taken out
+// of its group): once the edit is made, every group around the elements
+// takes its members as they stand, innermost first, so that the groups'
+// next turn keeps them where the edit put them. The outermost groups' poses
+// from before and after the edit let an undo and a redo put back exactly
+// either state.
 #pragma once
 
 #include "Panel/Elements/GroupPose.h"
@@ -28,11 +29,15 @@ public:
     // kept. Only the first call does anything.
     void Finish();
     // The outermost groups put back as they stood before the edit, and (once
-    // finished) as they stood after it.
+    // finished) as they stood after it; when their members are no longer
+    // those of the pose (an element put back at the end of its group), the
+    // groups take their members as they stand instead.
     void RestoreBefore() const;
     void RestoreAfter() const;
 
 private:
+    void Restore(const std::vector<GroupPose>& poses) const;
+
     // Innermost first.
     std::vector<Group*> groups_;
     std::vector<Group*> outermost_;

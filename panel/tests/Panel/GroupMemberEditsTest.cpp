@@ -1,10 +1,11 @@
 // An element edited on its own inside a turned group (moved, turned, its
 // width changed, a member of the inner group of nested groups moved or
-// turned, the inner group moved): the group's next
-// turn keeps it where the edit put it, as the same panel saved, opened
-// again and turned places it; the undo of the edit brings back every
-// member, record, box and reference point exactly, and the group then
-// turns as it did before the edit.
+// turned, the inner group moved): the group's next turn keeps it where the
+// edit put it, as the same panel saved, opened again and turned places it;
+// the undo of the edit brings back every member, record, box and reference
+// point exactly, and the group then turns as it did before the edit. A
+// member deleted, and put back by the undo, leaves the groups turning as
+// the file opened again does.
 #include "EditingPanel.h"
 
 #include "Panel/Elements/RectHole.h"
@@ -124,6 +125,37 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
         return out;
     }
 
+    // The leaves agree within the rounding of a turn there and back, which
+    // opening the file again applies when it measures the groups anew.
+    static void ExpectNear(const std::vector<std::array<long, 3>>& a, const std::vector<std::array<long, 3>>& b,
+                           const std::string& when)
+    {
+        ASSERT_EQ(a.size(), b.size()) << when;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_NEAR(a[i][0], b[i][0], 2) << when << ", member " << i;
+            EXPECT_NEAR(a[i][1], b[i][1], 2) << when << ", member " << i;
+            EXPECT_EQ(a[i][2], b[i][2]) << when << ", member " << i;
+        }
+    }
+
+    // The panel as it stands and the same panel saved and opened again
+    // show the members alike, and so they do once both outer groups turn;
+    // the turn is undone after.
+    void ExpectTurnsAsOpenedAgain(const std::string& when)
+    {
+        const std::vector<std::array<long, 3>> standing = Leaves(*panel, *outer);
+        auto [reopened, group] = Reopened();
+        ASSERT_NE(group, nullptr) << when;
+        ExpectNear(Leaves(*reopened, *group), standing, when + ", opened again");
+        TurnOuter(*panel, *outer);
+        TurnOuter(*reopened, *group);
+        ExpectNear(Leaves(*panel, *outer), Leaves(*reopened, *group), when + ", turned");
+        const Point origin = outline->GetPosition(), reopenedOrigin = reopened->GetBorder()->GetPosition();
+        EXPECT_NEAR(outer->GetPosition().x - origin.x, group->GetPosition().x - reopenedOrigin.x, 2) << when;
+        EXPECT_NEAR(outer->GetPosition().y - origin.y, group->GetPosition().y - reopenedOrigin.y, 2) << when;
+        panel->Undo();
+    }
+
     Group* inner = nullptr;
     Group* outer = nullptr;
     Element* loose = nullptr;
@@ -184,34 +216,12 @@ const MemberEdit memberEdits[] = {
      }},
 };
 
-struct EachMemberEdit : GroupMemberEdits, testing::WithParamInterface<MemberEdit> {
-    // The leaves agree within the rounding of a turn there and back, which
-    // opening the file again applies when it measures the groups anew.
-    static void ExpectNear(const std::vector<std::array<long, 3>>& a, const std::vector<std::array<long, 3>>& b,
-                           const char* when)
-    {
-        ASSERT_EQ(a.size(), b.size()) << when;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            EXPECT_NEAR(a[i][0], b[i][0], 2) << when << ", member " << i;
-            EXPECT_NEAR(a[i][1], b[i][1], 2) << when << ", member " << i;
-            EXPECT_EQ(a[i][2], b[i][2]) << when << ", member " << i;
-        }
-    }
-};
+struct EachMemberEdit : GroupMemberEdits, testing::WithParamInterface<MemberEdit> {};
 
 TEST_P(EachMemberEdit, TheGroupsNextTurnKeepsTheEditAsTheFileOpenedAgainDoes)
 {
     GetParam().edit(*this);
-    const std::vector<std::array<long, 3>> edited = Leaves(*panel, *outer);
-    auto [reopened, group] = Reopened();
-    ASSERT_NE(group, nullptr);
-    ExpectNear(Leaves(*reopened, *group), edited, "opened again");
-    TurnOuter(*panel, *outer);
-    TurnOuter(*reopened, *group);
-    ExpectNear(Leaves(*panel, *outer), Leaves(*reopened, *group), "turned");
-    const Point origin = outline->GetPosition(), reopenedOrigin = reopened->GetBorder()->GetPosition();
-    EXPECT_NEAR(outer->GetPosition().x - origin.x, group->GetPosition().x - reopenedOrigin.x, 2);
-    EXPECT_NEAR(outer->GetPosition().y - origin.y, group->GetPosition().y - reopenedOrigin.y, 2);
+    ExpectTurnsAsOpenedAgain("edited");
 }
 
 TEST_P(EachMemberEdit, TheEditUndoneGivesTheGroupsBackExactly)
@@ -242,6 +252,24 @@ INSTANTIATE_TEST_SUITE_P(Groups, EachMemberEdit, testing::ValuesIn(memberEdits),
                                      ch = '_';
                              return name;
                          });
+
+TEST_F(GroupMemberEdits, AMemberDeletedAndPutBackTurnsAsTheFileOpenedAgain)
+{
+    // A member of the inner group and one of the outer group, each
+    // deleted, the deletions undone one by one and done again.
+    panel->SetSelection({nested});
+    panel->DeleteSelection();
+    ExpectTurnsAsOpenedAgain("member of the inner group deleted");
+    panel->SetSelection({loose});
+    panel->DeleteSelection();
+    ExpectTurnsAsOpenedAgain("members of both groups deleted");
+    panel->Undo();
+    ExpectTurnsAsOpenedAgain("one deletion undone");
+    panel->Undo();
+    ExpectTurnsAsOpenedAgain("both deletions undone");
+    panel->Redo();
+    ExpectTurnsAsOpenedAgain("one deletion done again");
+}
 
 TEST_F(GroupMemberEdits, AnEditThatMovesNothingLeavesTheGroupsAsTheyStood)
 {
