@@ -93,6 +93,7 @@ void UndoStep::Distribute(const std::vector<Position>& offsets)
 
 void UndoStep::MoveEach(const std::vector<Position>& offsets)
 {
+    KeepGroupsAround();
     SavePositions();
     for (std::size_t i = 0; i < entries_.size() && i < offsets.size(); ++i) {
         if (offsets[i].x == 0 && offsets[i].y == 0)

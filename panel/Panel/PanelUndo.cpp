@@ -11,6 +11,7 @@ void Platte::AddUndo(std::unique_ptr<UndoStep> step)
 {
     if (!step)
         return;
+    step->FinishGroupEdits();
     undoList_.push_back(std::move(step));
     // A saved step of the redo list is destroyed with it: its serial number
     // then matches no step any more.

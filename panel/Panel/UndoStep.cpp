@@ -1,6 +1,7 @@
 #include "Panel/UndoStep.h"
 
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/GroupMemberEdit.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementSnapshot.h"
@@ -163,6 +164,7 @@ void UndoStep::TakeOut()
 
 void UndoStep::RemoveElements()
 {
+    KeepGroupsAround();
     TakeOut();
     kind_ = UndoKind::Removed;
 }
@@ -186,8 +188,31 @@ std::vector<std::uint8_t> UndoStep::TakeSnapshot(bool recordFlag) const
     return SaveElementsToMemory(&elements, *panel, !recordFlag, false);
 }
 
+void UndoStep::KeepGroupsAround()
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    std::vector<Element*> parents;
+    for (const Entry& entry : entries_)
+        if (entry.parent)
+            parents.push_back(entry.parent);
+    if (parents.empty())
+        return;
+    auto edit = std::make_unique<GroupMemberEdit>(parents, *panel);
+    if (!edit->IsEmpty())
+        memberEdit_ = std::move(edit);
+}
+
+void UndoStep::FinishGroupEdits()
+{
+    if (memberEdit_)
+        memberEdit_->Finish();
+}
+
 void UndoStep::Snapshot()
 {
+    KeepGroupsAround();
     snapshotRecordFlag_ = true;
     snapshot_ = TakeSnapshot(true);
     kind_ = UndoKind::Modified;
@@ -196,6 +221,7 @@ void UndoStep::Snapshot()
 void UndoStep::Rescale(const Position& oldMin, const Position& oldMax, const Position& newFirst,
                        const Position& newSecond)
 {
+    KeepGroupsAround();
     snapshotRecordFlag_ = false;
     snapshot_ = TakeSnapshot(false);
     // A box without extent in an axis cannot be scaled in it: that axis keeps
@@ -253,6 +279,7 @@ void UndoStep::PrepareCopies(bool copy)
 void UndoStep::Move(const Position& offset, bool copy)
 {
     PrepareCopies(copy);
+    KeepGroupsAround();
     SavePositions();
     for (const Entry& entry : entries_) {
         const Position position = entry.element->GetPosition();
@@ -267,6 +294,7 @@ void UndoStep::Move(const Position& offset, bool copy)
 void UndoStep::Rotate(const Position& centre, std::int32_t angle, bool copy)
 {
     PrepareCopies(copy);
+    KeepGroupsAround();
     SavePositions();
     angleDelta_ = angle;
     const double radians = angle / 1000.0 * std::numbers::pi / 180.0;
@@ -290,6 +318,7 @@ void UndoStep::Rotate(const Position& centre, std::int32_t angle, bool copy)
 void UndoStep::Mirror(std::int32_t axis, bool vertical, bool copy)
 {
     PrepareCopies(copy);
+    KeepGroupsAround();
     SavePositions();
     mirrorX_ = vertical;
     mirrorY_ = !vertical;
@@ -312,6 +341,7 @@ void UndoStep::Mirror(std::int32_t axis, bool vertical, bool copy)
 
 void UndoStep::SnapToGrid()
 {
+    KeepGroupsAround();
     SavePositions();
     const std::shared_ptr<Platte> panel = panel_.lock();
     for (const Entry& entry : entries_) {
@@ -516,6 +546,8 @@ void UndoStep::Undo()
     default:
         break;
     }
+    if (memberEdit_)
+        memberEdit_->RestoreBefore();
     undoneKind_ = kind;
     kind_ = 0;
     for (const std::unique_ptr<UndoStep>& step : leadSteps_)
@@ -570,6 +602,8 @@ void UndoStep::Redo()
         }
         break;
     }
+    if (memberEdit_)
+        memberEdit_->RestoreAfter();
     kind_ = kind;
     undoneKind_ = 0;
     for (const std::unique_ptr<UndoStep>& step : trailingSteps_)

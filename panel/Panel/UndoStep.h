@@ -21,6 +21,7 @@ namespace Halvorn::PWCore {
 
 class Element;
 class Group;
+class GroupMemberEdit;
 class Platte;
 
 // The kinds of undo steps; the numbers are stored and compared as they are.
@@ -114,6 +115,12 @@ public:
     // Replaces each entry's element by a copy read back from its panel-file
     // form; the copies are not yet in the panel. The kind stays.
     void DuplicateElements();
+    // After the change: the groups around the entries of a step that changed
+    // each entry on its own (kinds 3, 4, 5, 6, 7, 8 and 12 without copies) take
+    // them as they stand, innermost first; an undo and a redo then put those
+    // groups back exactly as they stood before and after. Platte::AddUndo
+    // calls it; only the first call does anything.
+    void FinishGroupEdits();
     // The kind number set by hand, for steps whose change the caller made.
     void SetKind(std::int32_t kind) { kind_ = kind; }
 
@@ -138,6 +145,8 @@ public:
     PWCore::Group* GetGroup() const { return group_; }
 
 private:
+    // Keeps the groups around the entries as they stand before the change.
+    void KeepGroupsAround();
     // Saves positions and flags of the entries.
     void SavePositions();
     void MoveEach(const std::vector<Position>& offsets);
@@ -182,6 +191,7 @@ private:
     std::vector<std::int32_t> savedToolDiameters_;
     std::vector<std::uint8_t> snapshot_;
     bool snapshotRecordFlag_ = false;
+    std::unique_ptr<GroupMemberEdit> memberEdit_;
     std::uint64_t serial_;
 };
 

@@ -5,6 +5,7 @@
 #include "Panel/DepthSortedList.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/GroupPose.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Model/RecordFields.h"
@@ -294,6 +295,75 @@ TEST_F(GroupTest, RecordRoundTripKeepsMembersAndTheReferenceMember)
             EXPECT_EQ(Image(*copy), first);
         }
     }
+}
+
+TEST_F(GroupTest, AMemberTakenAsItStandsTurnsAsTheGroupReadBackDoes)
+{
+    // Each reference kind, the reference member (kind 20) being the one
+    // that moves on its own. The members' record keeps no size: they are
+    // all of the size a member reads back with.
+    for (const std::int32_t kind : {0, 2, 4, 20}) {
+        SCOPED_TRACE(kind);
+        auto group = GroupOf(List(At({2300, 1100}), At({9700, 4300}), At({5100, 8800})));
+        group->SetPropertyInt("RefPoint", kind);
+        if (kind == 20) {
+            group->SetPropertyInt("RefObjNo", 1);
+        }
+        group->SetAngle(37200);
+        const std::vector<Element*> members = group->GetLeafMembers();
+        const P moved(members[1]->GetPosition().x + 1300, members[1]->GetPosition().y - 700);
+        members[1]->SetPosition(moved);
+        members[1]->SetAngle(members[1]->GetAngle() + 11400);
+        members[1]->Update();
+        std::vector<P> places;
+        for (const Element* member : members)
+            places.push_back(member->GetPosition());
+
+        group->TakeMembersAsTheyStand();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            EXPECT_EQ(members[i]->GetPosition(), places[i]) << "no member moves, " << i;
+        if (kind == 20) {
+            EXPECT_EQ(group->GetPosition(), moved);
+        }
+        std::unique_ptr<Element> read = ReadBack(Image(*group));
+        auto* copy = dynamic_cast<Group*>(read.get());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NEAR(copy->GetPosition().x, group->GetPosition().x, 2);
+        EXPECT_NEAR(copy->GetPosition().y, group->GetPosition().y, 2);
+        group->SetAngle(61100);
+        copy->SetAngle(61100);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const Element* read = copy->GetLeafMembers()[i];
+            EXPECT_NEAR(members[i]->GetPosition().x, read->GetPosition().x, 2) << i;
+            EXPECT_NEAR(members[i]->GetPosition().y, read->GetPosition().y, 2) << i;
+            EXPECT_EQ(members[i]->GetAngle(), read->GetAngle()) << i;
+        }
+        EXPECT_EQ(members[1]->GetAngle(), 61100 + 11400);
+    }
+}
+
+TEST_F(GroupTest, APoseIsPutBackOnlyOnTheMembersItWasTakenFrom)
+{
+    auto inner = GroupOf(List(At({6100, 2900}), At({8400, 5300}, 2, 1)));
+    Element* nested = inner->GetLeafMembers()[1];
+    auto group = GroupOf(List(At({1200, 3400}, 1.5, 1), std::move(inner)));
+    group->SetAngle(23700);
+    const GroupPose pose = group->GetPose();
+    const P corner = group->GetCornerA();
+    const P nestedAt = nested->GetPosition();
+    group->SetAngle(-52900);
+    ASSERT_NE(nested->GetPosition(), nestedAt);
+    EXPECT_TRUE(group->SetPose(pose));
+    EXPECT_EQ(nested->GetPosition(), nestedAt);
+    EXPECT_EQ(group->GetAngle(), 23700);
+    EXPECT_EQ(group->GetCornerA(), corner);
+
+    // A member gone: nothing is put back.
+    group->SetAngle(-52900);
+    std::unique_ptr<Element> removed = group->RemoveMember(group->GetFirstEntry()->member.get());
+    EXPECT_FALSE(group->SetPose(pose));
+    EXPECT_EQ(group->GetAngle(), -52900);
+    EXPECT_NE(nested->GetPosition(), nestedAt);
 }
 
 TEST_F(GroupTest, NegativeMemberCountGivesAnEmptyGroupWithItsDefaultKind)

@@ -19,6 +19,7 @@
 namespace Halvorn::PWCore {
 
 class DepthSortedList;
+struct GroupPose;
 
 // Where the group's reference point sits.
 namespace GroupReferenceKind {
@@ -108,6 +109,21 @@ public:
     void ToggleReverseSide(std::int32_t mode);
     // Reads n element records as members.
     virtual void LoadMembers(TCodeRead& reader, std::int32_t count, std::uint8_t mode);
+
+    // Takes the direct members as they stand after an edit of their own:
+    // a member that is not where its record puts it gets a new record, and
+    // the unturned box and the reference point are measured again from the
+    // records, as opening the file again measures them, so that the next
+    // turn keeps every member where it stands. No member moves. Nested
+    // groups are not visited: an edited member's own groups take their
+    // members first, innermost first.
+    void TakeMembersAsTheyStand();
+    // Where the group and everything in it stands now.
+    GroupPose GetPose() const;
+    // Puts the group and everything in it back where the pose says; false,
+    // with nothing changed, when the members (at any depth) are no longer
+    // those of the pose.
+    bool SetPose(const GroupPose& pose);
 
     // The inner steps of the placement: records for members without one;
     // the reference point from the kind; the members' bounds.
@@ -200,6 +216,10 @@ private:
     bool MoveReferenceToMember();
     // Kind 20 without its member: the centre, kind 2, number 0.
     void FallBackToCentre();
+    // Whether the members at every depth are those of the pose.
+    bool MatchesPose(const GroupPose& pose) const;
+    // SetPose once the members are known to match.
+    void ApplyPose(const GroupPose& pose);
 
     std::unique_ptr<GroupEntry> first_;
     GroupEntry* last_ = nullptr;

@@ -4,6 +4,8 @@
 // forwarding of member properties.
 #include "Panel/Elements/Group.h"
 
+#include "Panel/Elements/GroupPose.h"
+
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/ElementProperties.h"
 
@@ -54,6 +56,12 @@ void Extend(Position& min, Position& max, const Position& p)
 {
     min = Position(std::min(min.x, p.x), std::min(min.y, p.y));
     max = Position(std::max(max.x, p.x), std::max(max.y, p.y));
+}
+
+// Whether the angles name the same direction.
+bool SameAngle(std::int32_t a, std::int32_t b)
+{
+    return AngleBetween(a, b) == 0;
 }
 
 bool IsBoxKind(std::int32_t kind)
@@ -156,6 +164,52 @@ void Group::RecomputeReference()
     referenceValid_ = true;
     records_.clear();
     RebuildRecords();
+}
+
+void Group::TakeMembersAsTheyStand()
+{
+    if (records_.size() != static_cast<std::size_t>(count_))
+        RebuildRecords();
+    std::size_t number = 0;
+    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get(), ++number) {
+        const Element* member = entry->member.get();
+        if (!member || number >= records_.size())
+            continue;
+        // Only what the member's own edit changed is taken again: a record
+        // turned there and back would move by the rounding of the turn.
+        MemberRecord& record = records_[number];
+        const Position placed = angle_ != 0 ? TurnAboutReference(record.position, angle_) : record.position;
+        if (!(member->GetPosition() == placed))
+            record.position = TurnAboutReference(member->GetPosition(), AngleBetween(0, angle_));
+        if (!SameAngle(member->GetAngle(), AngleBetween(angle_, -record.angle)))
+            record.angle = AngleBetween(member->GetAngle(), angle_);
+    }
+    // Unturned, the update measures the box and the reference point itself.
+    if (angle_ == 0) {
+        Update();
+        return;
+    }
+    // The box is measured with the members turned back to angle 0 by their
+    // records about the present reference point; then everything goes back
+    // where it stood, and the reference point moves to the turned place of
+    // the box's (or the reference member's) point, the records with it.
+    const GroupPose pose = GetPose();
+    const Position memberReference = GetMemberPosition(refNumber_).first;
+    const std::int32_t angle = angle_;
+    SetAngle(0);
+    const Position unturned = position_;
+    const Position cornerA = cornerA_, cornerB = cornerB_;
+    const std::int32_t kind = refKind_, referenceNumber = refNumber_;
+    const bool onMember = kind == GroupReferenceKind::FromMember && refLink_ && refLink_->member;
+    ApplyPose(pose);
+    cornerA_ = cornerA;
+    cornerB_ = cornerB;
+    refKind_ = kind;
+    refNumber_ = referenceNumber;
+    const Position turned = onMember ? memberReference : TurnAboutReference(unturned, angle);
+    ShiftRecordsAndCorners(Offset(turned, unturned));
+    position_ = turned;
+    Update();
 }
 
 void Group::ComputeBounds(Position& min, Position& max)

@@ -177,7 +177,9 @@ TEST_F(GroupEdits, ASelectionIsNestedWhenOneOfItsElementsIsNotInTheList)
 
 // Each step on the nested groups (a group holding a hole and a group of a
 // hole and a turned group of two holes) and the places after it, as the
-// members' one-by-one updates placed them.
+// members' one-by-one updates placed them; after a move or turn of the
+// inner group on its own, the groups around it take it as it stands (its
+// record, their boxes and reference points follow).
 struct PlacedStep {
     const char* name;
     void (*run)(GroupEdits&, Group& inner);
@@ -208,16 +210,16 @@ const PlacedStep placedSteps[] = {
          const auto at = t.panel->GetSelectionRefPoint(false);
          t.panel->MoveSelection({at.x - 2300, at.y + 900}, false, true);
      },
-     "47144,26798 30000 [22293,14946 71995,38649 60495,37149 0 47144,26798 0 ] 53531,42438 30000 47144,26798 30000 "
-     "[22293,14946 71995,38649 70495,37149 0 33190,19866 20000 ] 62191,47438 30000 36225,14718 50000 [24725,13218 "
+     "45994,27248 30000 [20372,16361 71616,38134 60116,36634 0 45994,27248 0 ] 53531,42438 30000 45994,27248 30000 "
+     "[20372,16361 71616,38134 70116,36634 0 31269,21281 20000 ] 62191,47438 30000 36225,14718 50000 [24725,13218 "
      "47725,16218 26225,14718 0 46225,14718 0 ] 29797,7058 50000 42653,22378 50000 "},
     {"turn inner",
      [](GroupEdits& t, Group& inner) {
          t.Select({&inner});
          t.panel->RotateSelection({61000, 33000}, -45000, false);
      },
-     "47144,26798 30000 [22293,14946 71995,38649 60495,37149 0 47144,26798 0 ] 53531,42438 30000 47144,26798 30000 "
-     "[22293,14946 71995,38649 70495,37149 0 33190,19866 20000 ] 62191,47438 30000 30555,37591 5000 [19055,36091 "
+     "41392,42079 30000 [19200,34820 63584,49337 52084,36320 0 41392,42079 0 ] 53531,42438 30000 41392,42079 30000 "
+     "[19200,34820 63584,49337 62084,36320 0 29763,43611 -25000 ] 62191,47438 30000 30555,37591 5000 [19055,36091 "
      "42055,39091 20555,37591 0 40555,37591 0 ] 20593,36719 5000 40517,38463 5000 "},
     {"nudge outer again",
      [](GroupEdits& t, Group&) {
@@ -225,8 +227,8 @@ const PlacedStep placedSteps[] = {
          const auto at = t.panel->GetSelectionRefPoint(false);
          t.panel->MoveSelection({at.x - 4100, at.y + 2600}, false, true);
      },
-     "43044,29398 30000 [18193,17546 67895,41249 56395,39749 0 43044,29398 0 ] 49431,45038 30000 43044,29398 30000 "
-     "[18193,17546 67895,41249 66395,39749 0 29090,22466 20000 ] 58091,50038 30000 26455,40191 5000 [14955,38691 "
+     "37292,44679 30000 [15100,37420 59484,51937 47984,38920 0 37292,44679 0 ] 49431,45038 30000 37292,44679 30000 "
+     "[15100,37420 59484,51937 57984,38920 0 25663,46211 -25000 ] 58091,50038 30000 26455,40191 5000 [14955,38691 "
      "37955,41691 16455,40191 0 36455,40191 0 ] 16493,39319 5000 36417,41063 5000 "},
 };
 
