@@ -1,5 +1,8 @@
 #include "Model3D/SceneMeshing.h"
 
+#include "Model3D/BoundaryHealer.h"
+
+#include <BRepMesh_Context.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -31,10 +34,15 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     parameters.Deflection = deflection;
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
-    // The same mesh, a face's check of its wires against each other (the
-    // square of its holes) on all cores.
     parameters.InParallel = true;
-    BRepMesh_IncrementalMesh mesher(shape, parameters);
+    BRepMesh_IncrementalMesh mesher;
+    mesher.SetShape(shape);
+    mesher.ChangeParameters() = parameters;
+    // The boundaries of a face of many holes healed in time linear in their
+    // points, the others as OpenCASCADE heals them.
+    const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(algorithm);
+    context->SetModelHealer(new BoundaryHealer());
+    mesher.Perform(context);
 }
 
 void RunJob(const MeshJob& job, double angle)
