@@ -1,6 +1,7 @@
 #include "Model3D/SceneMeshing.h"
 
 #include "Model3D/BoundaryHealer.h"
+#include "Model3D/TurnedPlaneMeshing.h"
 
 #include <BRepMesh_Context.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -12,6 +13,7 @@
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <unordered_map>
@@ -28,6 +30,17 @@ struct MeshJob {
     int round = 0;
 };
 
+// Whether the shape is a face of at least the number of wires.
+bool FaceOfWires(const TopoDS_Shape& shape, int count)
+{
+    if (shape.ShapeType() != TopAbs_FACE)
+        return false;
+    int wires = 0;
+    for (TopoDS_Iterator children(shape); children.More() && wires < count; children.Next())
+        wires += children.Value().ShapeType() == TopAbs_WIRE ? 1 : 0;
+    return wires >= count;
+}
+
 void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools_MeshAlgoType algorithm)
 {
     IMeshTools_Parameters parameters;
@@ -35,6 +48,8 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
     parameters.InParallel = true;
+    if (FaceOfWires(shape, TurnedPlaneWires) && MeshOnTurnedPlane(TopoDS::Face(shape), parameters))
+        return;
     BRepMesh_IncrementalMesh mesher;
     mesher.SetShape(shape);
     mesher.ChangeParameters() = parameters;

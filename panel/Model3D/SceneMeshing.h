@@ -17,7 +17,8 @@ namespace Halvorn::PWCore {
 // is meshed by the default one. Shapes that share no face, edge or vertex
 // are meshed side by side, those that do in the order given; the boundaries
 // of a face of many holes are healed by BoundaryHealer, in time linear in
-// their points. Null shapes are left out.
+// their points, and a plane face of TurnedPlaneWires wires or more is
+// meshed on its plane turned (MeshOnTurnedPlane). Null shapes are left out.
 void MeshScene(const ShapeScene& scene);
 
 } // namespace Halvorn::PWCore
