@@ -20,9 +20,11 @@ constexpr int TurnedPlaneWires = 1000;
 // plane may be placed), with the parameters
 // through a copy of it on the same plane turned about its normal, the same
 // wires and edges (healed by BoundaryHealer): the copy's triangulation,
-// whose 3D nodes and triangles are those of the face's own Delaunay mesh
-// and whose UV nodes are set back to the face's plane, becomes the face's,
-// and the edges keep the polygons on it. True when the face was meshed;
+// with the nodes of the face's own mesh, as many triangles over the same
+// area (where the Delaunay mesh has ties, such as the equal circles of a
+// grid of holes, the triangles between them may fall otherwise) and its UV
+// nodes set back to the face's plane, becomes the face's, and the edges
+// keep the polygons on it. True when the face was meshed;
 // false, with the face untouched, for another surface, a located face or a
 // copy left without mesh.
 bool MeshOnTurnedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& parameters);
