@@ -1,5 +1,9 @@
 #include "Model3D/SceneMeshing.h"
 
+#include "Model3D/BoundaryHealer.h"
+#include "Model3D/TurnedPlaneMeshing.h"
+
+#include <BRepMesh_Context.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -9,6 +13,7 @@
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <unordered_map>
@@ -25,16 +30,34 @@ struct MeshJob {
     int round = 0;
 };
 
+// Whether the shape is a face of at least the number of wires.
+bool FaceOfWires(const TopoDS_Shape& shape, int count)
+{
+    if (shape.ShapeType() != TopAbs_FACE)
+        return false;
+    int wires = 0;
+    for (TopoDS_Iterator children(shape); children.More() && wires < count; children.Next())
+        wires += children.Value().ShapeType() == TopAbs_WIRE ? 1 : 0;
+    return wires >= count;
+}
+
 void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools_MeshAlgoType algorithm)
 {
     IMeshTools_Parameters parameters;
     parameters.Deflection = deflection;
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
-    // The same mesh, a face's check of its wires against each other (the
-    // square of its holes) on all cores.
     parameters.InParallel = true;
-    BRepMesh_IncrementalMesh mesher(shape, parameters);
+    if (FaceOfWires(shape, TurnedPlaneWires) && MeshOnTurnedPlane(TopoDS::Face(shape), parameters))
+        return;
+    BRepMesh_IncrementalMesh mesher;
+    mesher.SetShape(shape);
+    mesher.ChangeParameters() = parameters;
+    // The boundaries of a face of many holes healed in time linear in their
+    // points, the others as OpenCASCADE heals them.
+    const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(algorithm);
+    context->SetModelHealer(new BoundaryHealer());
+    mesher.Perform(context);
 }
 
 void RunJob(const MeshJob& job, double angle)

@@ -15,9 +15,10 @@ namespace Halvorn::PWCore {
 // Delabella triangulation, which takes a plane face of many holes in a
 // fraction of the time of the default one; a face it leaves without mesh
 // is meshed by the default one. Shapes that share no face, edge or vertex
-// are meshed side by side, those that do in the order given, and a face's
-// check of its wires against each other runs on all cores. Null shapes are
-// left out.
+// are meshed side by side, those that do in the order given; the boundaries
+// of a face of many holes are healed by BoundaryHealer, in time linear in
+// their points, and a plane face of TurnedPlaneWires wires or more is
+// meshed on its plane turned (MeshOnTurnedPlane). Null shapes are left out.
 void MeshScene(const ShapeScene& scene);
 
 } // namespace Halvorn::PWCore

@@ -1,11 +1,13 @@
 // The scene's meshes made side by side with the Delabella triangulation
-// against the viewer's own meshing, face by face and node by node, on a
-// panel where they could part: a row of equal holes, holes beside a
+// against the viewer's own meshing, face by face and node by node, on
+// panels where they could part: a row of equal holes, holes beside a
 // chamfered outline, a blind hole over the
-// panel's edge, two pockets touching along a side, a blind hole in a pocket.
+// panel's edge, two pockets touching along a side, a blind hole in a pocket;
+// and a panel of many holes (ManyHolePanel).
 #include "Model3D/PanelAssembly.h"
 #include "Model3D/SceneMeshing.h"
 
+#include "ManyHolePanel.h"
 #include "PanelObjects.h"
 #include "Solids.h"
 
@@ -20,6 +22,7 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <list>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -76,21 +79,10 @@ ShapeScene SceneOf(const TopoDS_Shape& solid, std::vector<TopoDS_Shape>& faces)
     return scene;
 }
 
-} // namespace
-
-TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
+// Meshes the panel's solid as the viewer would and by MeshScene, and
+// compares them face by face.
+void ExpectViewersMeshes(const TopoDS_Shape& viewers, const std::string& fixture)
 {
-    MintingObject outline = Outline(100, 50, 2000);
-    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
-    std::list<MintingObject> elements{Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25}),
-                                      Pocket({30, 15}, 20, 10, 2, 1000), Pocket({50, 15}, 20, 10, 2, 1200),
-                                      Object(Solids::CirclePath({0, 0}, 1.5), 1500, {40, 21}), Hole({99.2, 40}, 1.5)};
-    for (int column = 0; column < 12; ++column)
-        elements.push_back(Hole({8.0 + 7 * column, 40}, 1.2));
-    PanelAssembly assembly;
-    assembly.Assemble(outline, {}, elements);
-    ASSERT_TRUE(assembly.CutNextBatch(-1));
-    const TopoDS_Shape viewers = assembly.solid;
     const TopoDS_Shape ours = BRepBuilderAPI_Copy(viewers).Shape();
 
     std::vector<TopoDS_Shape> viewerFaces, ourFaces;
@@ -105,10 +97,10 @@ TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
         StdPrs_ToolTriangulatedShape::Tessellate(presentation->Shape(), drawer);
     MeshScene(ourScene);
 
-    ASSERT_EQ(viewerFaces.size(), ourFaces.size());
+    ASSERT_EQ(viewerFaces.size(), ourFaces.size()) << fixture;
     for (std::size_t index = 0; index < ourFaces.size(); ++index) {
         const FaceMesh expected = MeshOf(viewerFaces[index]), actual = MeshOf(ourFaces[index]);
-        const std::string name = "face " + std::to_string(index);
+        const std::string name = fixture + ", face " + std::to_string(index);
         ASSERT_GT(actual.triangles, 0) << name;
         ASSERT_EQ(actual.nodes, expected.nodes) << name;
         // The same nodes, each face with its own deflection.
@@ -118,4 +110,25 @@ TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
         // Covered whole, short of the chords of curved faces.
         EXPECT_NEAR(actual.area, Solids::Area(ourFaces[index]), 1e-2 * Solids::Area(ourFaces[index])) << name;
     }
+}
+
+} // namespace
+
+TEST(SceneMeshingTest, EveryFaceIsMeshedOnTheViewersNodesCoveringTheSameArea)
+{
+    MintingObject outline = Outline(100, 50, 2000);
+    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
+    std::list<MintingObject> elements{Object(Solids::CirclePath({0, 0}, 2), 500, {1, 25}),
+                                      Pocket({30, 15}, 20, 10, 2, 1000), Pocket({50, 15}, 20, 10, 2, 1200),
+                                      Object(Solids::CirclePath({0, 0}, 1.5), 1500, {40, 21}), Hole({99.2, 40}, 1.5)};
+    for (int column = 0; column < 12; ++column)
+        elements.push_back(Hole({8.0 + 7 * column, 40}, 1.2));
+    PanelAssembly assembly;
+    assembly.Assemble(outline, {}, elements);
+    ASSERT_TRUE(assembly.CutNextBatch(-1));
+    ExpectViewersMeshes(assembly.solid, "a row of 12 holes");
+
+    // Enough holes that the front and back faces are healed by the program's
+    // own healer, the walls as before.
+    ExpectViewersMeshes(ManyHolePanel(), "many holes");
 }

@@ -1,0 +1,185 @@
+// The mesh of a plane face of many holes made on a turned copy of its plane
+// against the mesh made on the face itself, on the front and back faces of a
+// panel with many holes (ManyHolePanel) whose walls are meshed first, as the
+// viewer's meshing orders them, each at the viewer's deflection: the same
+// nodes, as many triangles covering the same area on the same side, UV
+// nodes on the face's own plane, and the same nodes on each edge.
+#include "Model3D/BoundaryHealer.h"
+#include "Model3D/TurnedPlaneMeshing.h"
+
+#include "ManyHolePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_Context.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <string>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+// The viewer's deflection of the shape and its angle.
+IMeshTools_Parameters Parameters(const TopoDS_Shape& shape)
+{
+    const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
+    IMeshTools_Parameters parameters;
+    parameters.Deflection = StdPrs_ToolTriangulatedShape::GetDeflection(shape, drawer);
+    parameters.Angle = drawer->DeviationAngle();
+    parameters.MeshAlgo = IMeshTools_MeshAlgoType_Delabella;
+    parameters.InParallel = true;
+    return parameters;
+}
+
+bool ManyWires(const TopoDS_Shape& face)
+{
+    int wires = 0;
+    for (TopExp_Explorer explorer(face, TopAbs_WIRE); explorer.More(); explorer.Next())
+        ++wires;
+    return wires >= BoundaryHealer::ManyWires;
+}
+
+// The panel with its walls meshed, and its faces of many holes.
+TopoDS_Shape PanelWithMeshedWalls(std::vector<TopoDS_Face>& big)
+{
+    const TopoDS_Shape solid = BRepBuilderAPI_Copy(ManyHolePanel()).Shape();
+    for (TopExp_Explorer faces(solid, TopAbs_FACE); faces.More(); faces.Next()) {
+        if (ManyWires(faces.Current())) {
+            big.push_back(TopoDS::Face(faces.Current()));
+            continue;
+        }
+        BRepMesh_IncrementalMesh mesher(faces.Current(), Parameters(faces.Current()));
+    }
+    return solid;
+}
+
+// The triangles' area, each counted with the sign of its side of the plane.
+double SignedArea(const Poly_Triangulation& mesh, const gp_Dir& normal)
+{
+    double area = 0;
+    for (int index = 1; index <= mesh.NbTriangles(); ++index) {
+        int a = 0, b = 0, c = 0;
+        mesh.Triangle(index).Get(a, b, c);
+        area += gp_Vec(mesh.Node(a), mesh.Node(b)).Crossed(gp_Vec(mesh.Node(a), mesh.Node(c))).Dot(gp_Vec(normal)) / 2;
+    }
+    return area;
+}
+
+// The nodes in the order of their coordinates.
+std::vector<gp_Pnt> SortedNodes(const Poly_Triangulation& mesh)
+{
+    std::vector<gp_Pnt> nodes;
+    for (int index = 1; index <= mesh.NbNodes(); ++index)
+        nodes.push_back(mesh.Node(index));
+    std::sort(nodes.begin(), nodes.end(), [](const gp_Pnt& p, const gp_Pnt& q) {
+        return std::make_tuple(p.X(), p.Y(), p.Z()) < std::make_tuple(q.X(), q.Y(), q.Z());
+    });
+    return nodes;
+}
+
+} // namespace
+
+TEST(TurnedPlaneMeshingTest, GivesTheFacesOwnNodesAndAreaWithItsUVNodesAndEdgeNodes)
+{
+    std::vector<TopoDS_Face> direct, turned;
+    PanelWithMeshedWalls(direct);
+    PanelWithMeshedWalls(turned);
+    ASSERT_EQ(direct.size(), 2u);
+    ASSERT_EQ(turned.size(), 2u);
+
+    for (std::size_t index = 0; index < turned.size(); ++index) {
+        const std::string name = "face " + std::to_string(index);
+        {
+            BRepMesh_IncrementalMesh mesher;
+            mesher.SetShape(direct[index]);
+            mesher.ChangeParameters() = Parameters(direct[index]);
+            const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
+            context->SetModelHealer(new BoundaryHealer());
+            mesher.Perform(context);
+        }
+        ASSERT_TRUE(MeshOnTurnedPlane(turned[index], Parameters(turned[index]))) << name;
+        TopLoc_Location location;
+        const opencascade::handle<Poly_Triangulation> expected = BRep_Tool::Triangulation(direct[index], location);
+        const opencascade::handle<Poly_Triangulation> actual = BRep_Tool::Triangulation(turned[index], location);
+        ASSERT_FALSE(expected.IsNull()) << name;
+        ASSERT_FALSE(actual.IsNull()) << name;
+        ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
+        // The same nodes, and triangles of the same number covering the same
+        // area on the same side: the ties of a Delaunay mesh of many equal
+        // circles fall differently on the turned plane, so the triangles
+        // themselves may differ.
+        const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
+        for (std::size_t node = 0; node < actualNodes.size(); ++node)
+            EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-9) << name << " node " << node;
+        EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
+        const gp_Dir normal = BRepAdaptor_Surface(turned[index], false).Plane().Axis().Direction();
+        const double expectedArea = SignedArea(*expected, normal);
+        EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
+        for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
+            int a = 0, b = 0, c = 0;
+            actual->Triangle(triangle).Get(a, b, c);
+            const double side = gp_Vec(actual->Node(a), actual->Node(b))
+                                    .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
+                                    .Dot(gp_Vec(normal));
+            EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
+        }
+
+        // The UV nodes on the face's own plane.
+        ASSERT_TRUE(actual->HasUVNodes()) << name;
+        const BRepAdaptor_Surface surface(turned[index], false);
+        for (int node = 1; node <= actual->NbNodes(); ++node) {
+            const gp_Pnt2d uv = actual->UVNode(node);
+            EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node)), 1e-9) << name << " node " << node;
+        }
+
+        // Each edge's nodes on the face those of the face's own mesh, which
+        // shares them with the walls where their deflections agree.
+        int edgeCount = 0;
+        TopExp_Explorer directEdges(direct[index], TopAbs_EDGE);
+        for (TopExp_Explorer edges(turned[index], TopAbs_EDGE); edges.More(); edges.Next(), directEdges.Next()) {
+            ASSERT_TRUE(directEdges.More()) << name;
+            const opencascade::handle<Poly_PolygonOnTriangulation> onFace =
+                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edges.Current()), actual, location);
+            const opencascade::handle<Poly_PolygonOnTriangulation> onOwn =
+                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(directEdges.Current()), expected, location);
+            ASSERT_FALSE(onFace.IsNull()) << name;
+            ASSERT_FALSE(onOwn.IsNull()) << name;
+            ASSERT_EQ(onFace->NbNodes(), onOwn->NbNodes()) << name;
+            for (int node = 1; node <= onFace->NbNodes(); ++node)
+                EXPECT_LT(actual->Node(onFace->Node(node)).Distance(expected->Node(onOwn->Node(node))), 1e-9)
+                    << name << " edge node " << node;
+            ++edgeCount;
+        }
+        EXPECT_FALSE(directEdges.More()) << name;
+        EXPECT_GT(edgeCount, 33) << name;
+    }
+}
+
+TEST(TurnedPlaneMeshingTest, LeavesFacesOnOtherSurfacesUntouched)
+{
+    const TopoDS_Shape solid = ManyHolePanel();
+    for (TopExp_Explorer faces(solid, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(faces.Current());
+        if (BRepAdaptor_Surface(face, false).GetType() == GeomAbs_Plane)
+            continue;
+        EXPECT_FALSE(MeshOnTurnedPlane(face, Parameters(face)));
+        TopLoc_Location location;
+        EXPECT_TRUE(BRep_Tool::Triangulation(face, location).IsNull());
+    }
+}
