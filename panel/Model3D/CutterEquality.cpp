@@ -29,10 +29,11 @@ bool SameEdge(const EdgeKind& a, const EdgeKind& b)
     return true;
 }
 
-bool SameMono(const Halvorn::MonoSurfaceVar& a, const Halvorn::MonoSurfaceVar& b)
+// Two track or bounded surfaces of variants whose kinds are known equal:
+// a track's width, holes flag and outline, a bounded surface's outline.
+template <class Variant>
+bool SameSimpleSurface(const Variant& a, const Variant& b)
 {
-    if (a.index() != b.index())
-        return false;
     if (const auto* track = boost::variant2::get_if<Halvorn::TrackSurface>(&a)) {
         const auto& other = boost::variant2::get<Halvorn::TrackSurface>(b);
         return track->Width() == other.Width() && track->KeepHoles() == other.KeepHoles() &&
@@ -40,6 +41,11 @@ bool SameMono(const Halvorn::MonoSurfaceVar& a, const Halvorn::MonoSurfaceVar& b
     }
     return boost::variant2::get<Halvorn::BoundedSurface>(a).Outline() ==
            boost::variant2::get<Halvorn::BoundedSurface>(b).Outline();
+}
+
+bool SameMono(const Halvorn::MonoSurfaceVar& a, const Halvorn::MonoSurfaceVar& b)
+{
+    return a.index() == b.index() && SameSimpleSurface(a, b);
 }
 
 bool SameSurface(const Halvorn::SurfaceUnion& a, const Halvorn::SurfaceUnion& b)
@@ -55,13 +61,7 @@ bool SameSurface(const Halvorn::SurfaceUnion& a, const Halvorn::SurfaceUnion& b)
                 return false;
         return true;
     }
-    if (const auto* track = boost::variant2::get_if<Halvorn::TrackSurface>(&a)) {
-        const auto& other = boost::variant2::get<Halvorn::TrackSurface>(b);
-        return track->Width() == other.Width() && track->KeepHoles() == other.KeepHoles() &&
-               track->Outline() == other.Outline();
-    }
-    return boost::variant2::get<Halvorn::BoundedSurface>(a).Outline() ==
-           boost::variant2::get<Halvorn::BoundedSurface>(b).Outline();
+    return SameSimpleSurface(a, b);
 }
 
 void Mix(std::size_t& hash, std::size_t value)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace PanelTest {
@@ -80,6 +81,29 @@ struct EditingPanel : testing::Test {
         }
         std::sort(images.begin(), images.end());
         return images;
+    }
+
+    // The place and angle of every element of the panel in list order,
+    // groups with their box corners and member records.
+    std::string Places() const
+    {
+        std::string out;
+        const auto point = [&](const Point& p) { out += std::to_string(p.x) + "," + std::to_string(p.y) + " "; };
+        for (const Halvorn::PWCore::Element* e : Halvorn::PWCore::CollectElements(panel.get(), false, true)) {
+            point(e->GetPosition());
+            out += std::to_string(e->GetAngle()) + " ";
+            if (const auto* g = dynamic_cast<const Halvorn::PWCore::Group*>(e)) {
+                out += "[";
+                point(g->GetCornerA());
+                point(g->GetCornerB());
+                for (const Halvorn::PWCore::MemberRecord& record : g->GetRecords()) {
+                    point(record.position);
+                    out += std::to_string(record.angle) + " ";
+                }
+                out += "] ";
+            }
+        }
+        return out;
     }
 
     std::shared_ptr<Halvorn::PWCore::Platte> panel = MakePanel();

@@ -58,29 +58,6 @@ struct GroupEdits : PanelTest::EditingPanel {
         return entry->member.get();
     }
 
-    // The place of every element of the panel in list order, groups with
-    // their box corners and member records.
-    std::string Places() const
-    {
-        std::string out;
-        const auto point = [&](const Point& p) { out += std::to_string(p.x) + "," + std::to_string(p.y) + " "; };
-        for (const Element* e : CollectElements(panel.get(), false, true)) {
-            point(e->GetPosition());
-            out += std::to_string(e->GetAngle()) + " ";
-            if (const auto* g = dynamic_cast<const Group*>(e)) {
-                out += "[";
-                point(g->GetCornerA());
-                point(g->GetCornerB());
-                for (const MemberRecord& record : g->GetRecords()) {
-                    point(record.position);
-                    out += std::to_string(record.angle) + " ";
-                }
-                out += "] ";
-            }
-        }
-        return out;
-    }
-
     void Select(const std::vector<Element*>& elements) { panel->SetSelection(elements); }
 };
 

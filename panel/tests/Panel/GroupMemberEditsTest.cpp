@@ -102,29 +102,6 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
         return leaves;
     }
 
-    // Every element's place and angle, groups with their box corners and
-    // member records.
-    std::string Places() const
-    {
-        std::string out;
-        const auto point = [&](const Point& p) { out += std::to_string(p.x) + "," + std::to_string(p.y) + " "; };
-        for (const Element* e : CollectElements(panel.get(), false, true)) {
-            point(e->GetPosition());
-            out += std::to_string(e->GetAngle()) + " ";
-            if (const auto* g = dynamic_cast<const Group*>(e)) {
-                out += "[";
-                point(g->GetCornerA());
-                point(g->GetCornerB());
-                for (const MemberRecord& record : g->GetRecords()) {
-                    point(record.position);
-                    out += std::to_string(record.angle) + " ";
-                }
-                out += "] ";
-            }
-        }
-        return out;
-    }
-
     // The leaves agree within the rounding of a turn there and back, which
     // opening the file again applies when it measures the groups anew.
     static void ExpectNear(const std::vector<std::array<long, 3>>& a, const std::vector<std::array<long, 3>>& b,
