@@ -99,8 +99,16 @@ const char* EscapeOf(wxUniChar::value_type code)
 
 void AppendPlwxEscapedValue(std::string& out, const wxString& text)
 {
-    for (const wxUniChar c : text) {
-        const wxUniChar::value_type code = c.GetValue();
+    AppendPlwxEscapedValue(out, std::wstring_view(text.wc_str(), text.length()));
+}
+
+void AppendPlwxEscapedValue(std::string& out, std::wstring_view text)
+{
+    // A wide character is a whole code point here, as the toolkit's
+    // characters are.
+    static_assert(sizeof(wchar_t) == sizeof(wxUniChar::value_type));
+    for (const wchar_t c : text) {
+        const auto code = static_cast<wxUniChar::value_type>(c);
         if (code < 0x80 && code >= 0x20 && code != '&' && code != '<' && code != '"') {
             out += static_cast<char>(code);
             continue;
