@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,7 +29,8 @@ public:
     virtual void Text(std::size_t index, std::wstring_view text) = 0;
 
     // GetPropertyDisplayName of the key, looked up once for the sink's
-    // life (the language does not change while one file is written).
+    // life (the language does not change while one file is written); the
+    // reference stays valid as long as the sink.
     const wxString& Label(std::wstring_view key);
 
 protected:
@@ -35,7 +38,7 @@ protected:
     ~ExchangeTextSink() = default;
 
 private:
-    std::vector<std::pair<std::wstring, wxString>> labels_;
+    std::deque<std::pair<std::wstring, wxString>> labels_;
 };
 
 // The class's exchanged keys (those marked "$", without the mark) up to
