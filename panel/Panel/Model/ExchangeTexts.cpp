@@ -31,7 +31,7 @@ public:
     std::wstring_view View() const { return {text_.data(), length_}; }
 
 private:
-    std::array<wchar_t, 96> text_{};
+    std::array<wchar_t, 96> text_; // the first length_ are set
     std::size_t length_ = 0;
 };
 
