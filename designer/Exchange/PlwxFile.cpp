@@ -99,12 +99,31 @@ const char* EscapeOf(wxUniChar::value_type code)
 
 void AppendPlwxEscapedValue(std::string& out, const wxString& text)
 {
-    for (const wxUniChar c : text) {
-        const wxUniChar::value_type code = c.GetValue();
-        if (code < 0x80 && code >= 0x20 && code != '&' && code != '<' && code != '"') {
-            out += static_cast<char>(code);
-            continue;
+    AppendPlwxEscapedValue(out, std::wstring_view(text.wc_str(), text.length()));
+}
+
+void AppendPlwxEscapedValue(std::string& out, std::wstring_view text)
+{
+    // A wide character is a whole code point here, as the toolkit's
+    // characters are.
+    static_assert(sizeof(wchar_t) == sizeof(wxUniChar::value_type));
+    const auto plain = [](wxUniChar::value_type code) {
+        return code < 0x80 && code >= 0x20 && code != '&' && code != '<' && code != '"';
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A run of characters written as themselves goes over at once.
+        std::size_t end = i;
+        while (end < text.size() && plain(static_cast<wxUniChar::value_type>(text[end])))
+            ++end;
+        if (end > i) {
+            const std::size_t start = out.size();
+            out.resize(start + (end - i));
+            for (char* to = out.data() + start; i < end; ++i)
+                *to++ = static_cast<char>(text[i]);
+            if (i == text.size())
+                break;
         }
+        const auto code = static_cast<wxUniChar::value_type>(text[i]);
         const char* escaped = EscapeOf(code);
         if (escaped == nullptr)
             continue;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -53,6 +54,8 @@ wxString PlwxAttributeName(const wxString& key);
 wxString PlwxEscapeValue(const wxString& text);
 // Appends PlwxEscapeValue of the text as UTF-8.
 void AppendPlwxEscapedValue(std::string& out, const wxString& text);
+// The same of a text of code points.
+void AppendPlwxEscapedValue(std::string& out, std::wstring_view text);
 
 // --- Reading ---------------------------------------------------------------------
 

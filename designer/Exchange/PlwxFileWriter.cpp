@@ -1,14 +1,15 @@
 // The exchange file's writer: the text is built as UTF-8 without a byte
 // order mark, every line ending with CR LF, and goes to the file in blocks.
 // Each element type's attribute names are made once (PlwxKeyTable); the
-// values are the elements' display texts.
+// values are the elements' display texts, which the elements hand over
+// one by one (Element::WriteExchangeTexts).
 #include "Exchange/PlwxFile.h"
 #include "Exchange/PlwxKeyTable.h"
 
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
-#include "Panel/Model/PropertyInfo.h"
+#include "Panel/Model/ExchangeTexts.h"
 #include "Panel/Platte.h"
 #include "Support/FileReplacement.h"
 
@@ -44,14 +45,40 @@ void AppendAttribute(std::string& out, std::string_view name, bool value)
     out += value ? "=\"true\" " : "=\"false\" ";
 }
 
+// Each text as an attribute, named by the table of the element's keys;
+// one for a whole file, so that the choice labels are looked up once.
+class AttributeWriter final : public Halvorn::PWCore::ExchangeTextSink {
+public:
+    explicit AttributeWriter(std::string& out) : out_(out) {}
+
+    // The element whose texts come next.
+    void Begin(std::uint32_t elementType) { elementType_ = elementType; }
+    void Keys(const std::vector<wxString>& keys) override { table_ = &PlwxKeyTable::Of(elementType_, keys); }
+    void Text(std::size_t index, std::wstring_view text) override
+    {
+        out_ += table_->AttributeStart(index);
+        AppendPlwxEscapedValue(out_, text);
+        out_ += "\" ";
+    }
+
+private:
+    std::string& out_;
+    std::uint32_t elementType_ = 0;
+    const PlwxKeyTable* table_ = nullptr;
+};
+
 void AppendIndent(std::string& out, int count)
 {
     if (count > 0)
         out.append(static_cast<std::size_t>(count), ' ');
 }
 
+bool WriteElement(AttributeWriter& attributes, std::string& out, const Halvorn::PWCore::Element& element,
+                  int indentation);
+
 void AppendPanel(std::string& out, const Halvorn::PWCore::Platte& panel, wxOutputStream& file)
 {
+    AttributeWriter attributes(out);
     const Halvorn::PWCore::PanelSettings& settings = panel.GetSettings();
     out += "  <Panel>\r\n    <PanelOptions ";
     AppendAttribute(out, "GridSizeX", static_cast<long long>(settings.GridSize.x));
@@ -71,7 +98,7 @@ void AppendPanel(std::string& out, const Halvorn::PWCore::Platte& panel, wxOutpu
     out += "\" />\r\n";
     for (const Halvorn::PWCore::Element* element = panel.GetFirstElement(); element != nullptr;
          element = element->GetNext()) {
-        WritePlwxElement(out, *element, 4);
+        WriteElement(attributes, out, *element, 4);
         if (out.size() >= BlockSize) {
             file.Write(out.data(), out.size());
             out.clear();
@@ -80,9 +107,8 @@ void AppendPanel(std::string& out, const Halvorn::PWCore::Platte& panel, wxOutpu
     out += "  </Panel>\r\n";
 }
 
-} // namespace
-
-bool WritePlwxElement(std::string& out, const Halvorn::PWCore::Element& element, int indentation)
+bool WriteElement(AttributeWriter& attributes, std::string& out, const Halvorn::PWCore::Element& element,
+                  int indentation)
 {
     const wxString tag = PlwxTagOf(element);
     if (tag.empty())
@@ -94,24 +120,14 @@ bool WritePlwxElement(std::string& out, const Halvorn::PWCore::Element& element,
     out.append(tagText);
     out += ' ';
     AppendAttribute(out, "Flags", static_cast<long long>(element.GetFlags()));
-    if (const std::vector<wxString>* list = element.GetPropertyNames(true)) {
-        // The table holds its own keys: the element's list may be rebuilt
-        // by GetProperty.
-        const PlwxKeyTable& table = PlwxKeyTable::Of(element.GetType(), *list);
-        const std::vector<wxString>& keys = table.Keys();
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (const std::optional<Halvorn::PWCore::PropertyInfo> property = element.GetProperty(keys[i], true)) {
-                out += table.AttributeStart(i);
-                AppendPlwxEscapedValue(out, property->GetDisplayText());
-                out += "\" ";
-            }
-    }
+    attributes.Begin(element.GetType());
+    element.WriteExchangeTexts(attributes);
     if (element.GetType() == Halvorn::PWCore::ElementTypeNumber::Group) {
         out += '>';
         bool written = true;
         if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element))
             group->ForEachDirectMember([&](const Halvorn::PWCore::Element& member) {
-                written = written && WritePlwxElement(out, member, indentation + 2);
+                written = written && WriteElement(attributes, out, member, indentation + 2);
             });
         if (!written)
             return false;
@@ -124,6 +140,14 @@ bool WritePlwxElement(std::string& out, const Halvorn::PWCore::Element& element,
     }
     out += "\r\n";
     return true;
+}
+
+} // namespace
+
+bool WritePlwxElement(std::string& out, const Halvorn::PWCore::Element& element, int indentation)
+{
+    AttributeWriter attributes(out);
+    return WriteElement(attributes, out, element, indentation);
 }
 
 bool WritePlwxFile(const wxString& path, const PlwxPanels& panels)

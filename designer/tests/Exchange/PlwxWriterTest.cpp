@@ -6,9 +6,11 @@
 #include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Model/PropertyInfo.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Paths/Path.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -104,7 +106,8 @@ TEST(PlwxWriter, ValuesAreEscapedSoThatTheyComeBack)
         {"a\r\nb\tc", "a&#13;&#10;b&#9;c"},
         {wxString("x") + wxUniChar(0x1) + wxUniChar(0xFFFF) + "y", "xy"},
         {wxString::FromUTF8("Ä°"), wxString::FromUTF8("Ä°")},
-        {wxString::FromUTF8("\xE2\x82\xAC \xF0\x9F\x98\x80&"), wxString::FromUTF8("\xE2\x82\xAC \xF0\x9F\x98\x80&amp;")},
+        {wxString::FromUTF8("\xE2\x82\xAC \xF0\x9F\x98\x80&"),
+         wxString::FromUTF8("\xE2\x82\xAC \xF0\x9F\x98\x80&amp;")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlwxEscapeValue(c.text), c.written) << c.text;
@@ -151,4 +154,81 @@ TEST(PlwxWriter, PenKeysOfAnHpglEngravingAreXmlNames)
         EXPECT_NE(bytes.find(name), std::string::npos) << name;
     EXPECT_EQ(bytes.find("Pen1/"), std::string::npos);
     EXPECT_EQ(std::system(("xmllint --noout '" + path.string() + "'").c_str()), 0);
+}
+
+namespace {
+
+// The element's line as its descriptors give it: each exchanged key's
+// GetDisplayText, escaped, after the flags; a group's members after it.
+void AppendDescribedLine(std::string& out, const Halvorn::PWCore::Element& element, int indentation)
+{
+    const std::string tag(PlwxTagOf(element).utf8_str());
+    out += std::string(static_cast<std::size_t>(indentation), ' ') + "<" + tag + " Flags=\"" +
+           std::to_string(element.GetFlags()) + "\" ";
+    const std::vector<wxString> keys = *element.GetPropertyNames(true);
+    for (const wxString& key : keys) {
+        if (key.StartsWith("*"))
+            break;
+        if (const auto property = element.GetProperty(key, true))
+            out += std::string(PlwxAttributeName(key).utf8_str()) + "=\"" +
+                   std::string(PlwxEscapeValue(property->GetDisplayText()).utf8_str()) + "\" ";
+    }
+    if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element)) {
+        out += ">";
+        group->ForEachDirectMember(
+            [&](const Halvorn::PWCore::Element& member) { AppendDescribedLine(out, member, indentation + 2); });
+        out += std::string(static_cast<std::size_t>(indentation), ' ') + "</" + tag + ">\r\n";
+    } else {
+        out += "/>\r\n";
+    }
+}
+
+} // namespace
+
+// Holes whose texts the writer takes from their fields, in a group and
+// beside a pocket whose texts come from its descriptors: every line as the
+// descriptors give it, in the C and the German number format.
+TEST(PlwxWriter, ElementLinesAreThoseOfTheirDescriptors)
+{
+    using Halvorn::PWCore::Hole;
+    auto panel = MakeOutlinedPanel();
+    panel->SetUnitSystem(1);
+    auto* sunk = static_cast<Hole*>(panel->AppendElement(std::make_unique<Hole>(panel)));
+    sunk->SetPosition({12345, 6789});
+    sunk->Countersunk = 1;
+    sunk->Diameter = 3000;
+    sunk->SetName(wxString::FromUTF8("\"Senk\" <1> & \xC3\xA4"));
+    sunk->Update();
+    auto* thread = static_cast<Hole*>(panel->AppendElement(std::make_unique<Hole>(panel)));
+    thread->SetPosition({-2500, 40001});
+    thread->Thread = 1;
+    thread->Diameter = 4005;
+    thread->SetUnitSystem(0);
+    thread->Update();
+    std::vector<std::unique_ptr<Halvorn::PWCore::Element>> members;
+    members.push_back(std::make_unique<Hole>(panel));
+    members.back()->SetPosition({30000, 20000});
+    auto group = std::make_unique<Halvorn::PWCore::Group>(panel);
+    group->SetMembers(std::move(members));
+    panel->AppendElement(std::move(group));
+    panel->AppendElement(std::make_unique<Halvorn::PWCore::Plane>(panel))->SetPosition({45000, 15000});
+
+    TempFolder folder;
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, locale) == nullptr)
+            continue;
+        std::string expected;
+        for (const Halvorn::PWCore::Element* e = panel->GetFirstElement(); e != nullptr; e = e->GetNext())
+            AppendDescribedLine(expected, *e, 4);
+        ASSERT_TRUE(WritePlwxFile(ToWx(folder / "lines.plwx"), {panel}));
+        const std::string bytes = ReadBytes(folder / "lines.plwx");
+        const std::size_t start = bytes.find("    <Border ");
+        const std::size_t end = bytes.find("  </Panel>");
+        ASSERT_NE(start, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(bytes.substr(start, end - start), expected) << locale;
+        EXPECT_NE(expected.find(" X=\"0.4860 &quot;\" "), std::string::npos) << locale;
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -85,6 +85,10 @@ public:
     // Neither countersunk nor threaded.
     bool CanEdgeMachining() const override;
     const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
+    // The texts made straight from the fields, without descriptors; the
+    // element base's way for a class derived from the hole and in a locale
+    // whose decimal point is neither "." nor ",".
+    void WriteExchangeTexts(ExchangeTextSink& sink) const override;
     // The thread tool (5, 6), the drill (7, 8), the countersink values (9
     // to 11) and a blind hole through the panel (12). A tool table without
     // tools counts as none: the tool checks are skipped.

@@ -2,11 +2,15 @@
 // rules and the effects of setting them.
 #include "Panel/Elements/Hole.h"
 
+#include "Other/LengthUnits.h"
 #include "Panel/Elements/HoleSizeTables.h"
 #include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/ExchangeTexts.h"
 
 #include <cstdlib>
+#include <typeinfo>
 #include <vector>
 
 #include <wx/intl.h>
@@ -49,6 +53,19 @@ std::int32_t NearestThreadRow(const std::vector<ThreadSizeRow>& rows, std::int32
             best = distance;
         }
     }
+    return nearest;
+}
+
+// The offered row a hole of the diameter shows as its thread size: the
+// nearest one while it lies within the tolerance and the thread is not
+// free; -1 otherwise.
+std::int32_t ShownThreadRow(const std::vector<ThreadSizeRow>& rows, std::int32_t diameter, bool freeThread)
+{
+    const std::int32_t nearest = NearestThreadRow(rows, diameter);
+    if (freeThread || (nearest >= 0 &&
+                       std::llabs(static_cast<long long>(rows[static_cast<std::size_t>(nearest)].diameter) - diameter) >
+                           ThreadMatchTolerance))
+        return -1;
     return nearest;
 }
 
@@ -105,11 +122,7 @@ std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeR
         info = PropertyInfo(L"Thread", IndexChoice, Thread, GetPropertyDisplayName(L"ThreadList"), wxString());
     } else if (IsKey(key, L"ThreadSize")) {
         const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
-        std::int32_t selected = NearestThreadRow(rows, Diameter);
-        if (FreeThread ||
-            (selected >= 0 && std::llabs(static_cast<long long>(rows[static_cast<std::size_t>(selected)].diameter) -
-                                         Diameter) > ThreadMatchTolerance))
-            selected = -1;
+        const std::int32_t selected = ShownThreadRow(rows, Diameter, FreeThread);
         const wxString labels = Designations(rows);
         info = PropertyInfo(L"ThreadSize", IndexChoice, selected, labels, labels);
         readOnly = Thread == 0;
@@ -141,6 +154,78 @@ std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeR
         readOnly = !freeThreadValues;
     }
     return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
+}
+
+void Hole::WriteExchangeTexts(ExchangeTextSink& sink) const
+{
+    if (typeid(*this) != typeid(Hole) || !ExchangeNumbersArePlain()) {
+        Element::WriteExchangeTexts(sink);
+        return;
+    }
+    static const std::vector<wxString> keys = ExchangedKeys(HoleKeys);
+    sink.Keys(keys);
+    // The positions of HoleKeys' exchanged keys.
+    enum : std::size_t {
+        X,
+        Y,
+        DiameterKey,
+        CountersunkKey,
+        SunkSizeKey,
+        ThreadKey,
+        ThreadSizeKey,
+        BlindHoleKey,
+        DepthKey,
+        FreeSunkKey,
+        FreeThreadKey,
+        ConeDiaKey,
+        HoleDiaKey,
+        SinkDepthKey,
+        ConeAngleKey,
+        PitchKey,
+        ReverseSideKey,
+        MillAfterwardsKey,
+        HelpElementKey,
+        ObjectIdKey
+    };
+    // The position as the element base shows it, in the panel's unit; the
+    // hole's own lengths in its unit.
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
+    const std::int32_t panelUnit = panel ? panel->GetUnitSystem() : UnitMillimeter;
+    const std::int32_t unit = LengthUnitOf();
+    WriteLengthText(sink, X, panelUnit, static_cast<std::int32_t>(position_.x));
+    WriteLengthText(sink, Y, panelUnit, static_cast<std::int32_t>(position_.y));
+    WriteLengthText(sink, DiameterKey, unit, Diameter);
+    const wxString& sunkLabels = sink.Label(L"SunkList");
+    sink.Text(CountersunkKey, LineAt(std::wstring_view(sunkLabels.wc_str(), sunkLabels.length()), Countersunk));
+    const std::span<const SunkSizeRow> sunkRows = SunkSizeTable(Countersunk);
+    std::wstring_view sunkSize;
+    if (!FreeSunk)
+        for (std::size_t i = sunkRows.size(); i-- > 0;)
+            if (sunkRows[i].diameter == Diameter) {
+                sunkSize = sunkRows[i].designation;
+                break;
+            }
+    sink.Text(SunkSizeKey, sunkSize);
+    const wxString& threadLabels = sink.Label(L"ThreadList");
+    sink.Text(ThreadKey, LineAt(std::wstring_view(threadLabels.wc_str(), threadLabels.length()), Thread));
+    const std::vector<ThreadSizeRow> threadRows = OfferedThreadRows(Thread);
+    const std::int32_t threadRow = ShownThreadRow(threadRows, Diameter, FreeThread);
+    sink.Text(ThreadSizeKey, threadRow >= 0
+                                 ? std::wstring_view(threadRows[static_cast<std::size_t>(threadRow)].designation)
+                                 : std::wstring_view());
+    WriteBooleanText(sink, BlindHoleKey, BlindHole);
+    WriteLengthText(sink, DepthKey, unit, Depth);
+    WriteBooleanText(sink, FreeSunkKey, FreeSunk);
+    WriteBooleanText(sink, FreeThreadKey, FreeThread);
+    WriteLengthText(sink, ConeDiaKey, unit, ConeDia);
+    WriteLengthText(sink, HoleDiaKey, unit, HoleDia);
+    WriteLengthText(sink, SinkDepthKey, unit, SinkDepth);
+    WriteThousandthsText(sink, ConeAngleKey, ConeAngle, L"\u00b0");
+    WriteLengthText(sink, PitchKey, unit, Pitch);
+    WriteBooleanText(sink, ReverseSideKey, (flags_ & ElementFlags::ReverseSide) != 0);
+    WriteBooleanText(sink, MillAfterwardsKey, (flags_ & ElementFlags::MillAfterwards) != 0);
+    WriteBooleanText(sink, HelpElementKey, (flags_ & ElementFlags::HelpElement) != 0);
+    sink.Text(ObjectIdKey, std::wstring_view(name_.wc_str(), name_.length()));
 }
 
 bool Hole::SetProperty(const PropertyInfo& descriptor)

@@ -42,6 +42,7 @@ namespace Halvorn::PWCore {
 
 class Bevel;
 class ElementPanel;
+class ExchangeTextSink;
 class TCodeRead;
 class TCodeWrite;
 class ToolTable;
@@ -237,6 +238,13 @@ public:
     // The class's keys (SelectPropertyNames over its key list), the end
     // marker last. Valid until the next call on the same element.
     virtual const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const;
+    // Hands the exchanged keys (GetPropertyNames (true) up to the end
+    // marker) to the sink, then the display text of each in their order,
+    // exactly as GetProperty (key, true)->GetDisplayText () gives it; a key
+    // without descriptor gets no text. Nothing for a class without key list.
+    // The base asks GetProperty for each key; a class may hand its texts
+    // over without making descriptors.
+    virtual void WriteExchangeTexts(ExchangeTextSink& sink) const;
     // The surfaces, their depth and their front and back edge treatments.
     virtual ElementShape GetShape() const;
     // The linear map and translation that place the element's own geometry
