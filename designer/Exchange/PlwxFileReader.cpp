@@ -53,11 +53,21 @@ std::string UpperName(std::string_view name)
     return upper;
 }
 
-// The text of valid UTF-8 bytes (expat gives no other).
+// The text of valid UTF-8 bytes (expat gives no other). A short ASCII
+// text, as most values are, is widened as it is.
 wxString ToWx(std::string_view text)
 {
     if (text.empty())
         return wxString();
+    constexpr std::size_t shortText = 64;
+    if (text.size() <= shortText) {
+        wchar_t wide[shortText];
+        std::size_t i = 0;
+        for (; i < text.size() && (text[i] & 0x80) == 0; ++i)
+            wide[i] = static_cast<wchar_t>(text[i]);
+        if (i == text.size())
+            return wxString(wide, i);
+    }
     return wxString::FromUTF8Unchecked(text.data(), text.size());
 }
 
