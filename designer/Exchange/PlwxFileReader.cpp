@@ -4,6 +4,7 @@
 // texts. Nothing is built from a file that is not well-formed.
 #include "Exchange/PlwxFile.h"
 #include "Exchange/PlwxKeyTable.h"
+#include "Exchange/PlwxLengthTexts.h"
 #include "Exchange/PlwxXmlTags.h"
 
 #include "Panel/Elements/Bolt.h"
@@ -156,7 +157,7 @@ void ReadPanelOptions(Platte& panel, const PlwxXmlTags& tags, std::size_t tag)
         settings.SerialText = ToWx(*text);
 }
 
-void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag)
+void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths)
 {
     const std::vector<wxString>* list = element.GetPropertyNames(true);
     if (list == nullptr)
@@ -180,7 +181,7 @@ void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag)
             property->SetInt(IsTrueText(value) ? 1 : 0);
             property->hasValue = true;
         } else {
-            property->SetChoiceText(value);
+            lengths.Apply(*property, value);
         }
         element.SetProperty(*property);
     }
@@ -203,12 +204,13 @@ void AppendToPanel(const std::shared_ptr<Platte>& panel, std::vector<std::unique
 }
 
 // What one run of sibling tags is read with: the tags, the file's path for
-// the messages, and the messages.
+// the messages, the messages, and the lengths read so far.
 struct RunReading {
     const PlwxXmlTags& tags;
     const wxString& path;
     wxString& errorText;
     wxString& warningText;
+    PlwxLengthTexts& lengths;
 };
 
 bool ReadElements(const RunReading& reading, const std::shared_ptr<Platte>& panel, std::size_t parent, bool borderSeen,
@@ -247,7 +249,7 @@ bool ReadRun(const RunReading& reading, const std::shared_ptr<Platte>& panel, st
             continue;
         }
         element->SyncUnits();
-        ApplyAttributes(*element, tags, tag);
+        ApplyAttributes(*element, tags, tag, reading.lengths);
         if (auto* inner = dynamic_cast<Halvorn::PWCore::Group*>(element.get())) {
             if (!ReadElements(reading, panel, tag, borderSeen, panelOptionsSeen, inner, depth + 1))
                 return false;
@@ -373,7 +375,8 @@ bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningTe
     constexpr std::size_t root = 0;
     if (UpperName(tags.Name(root)) != "PLW")
         return SetInvalidPlwxFileError(errorText, path);
-    const RunReading reading{tags, path, errorText, warningText};
+    PlwxLengthTexts lengths;
+    const RunReading reading{tags, path, errorText, warningText, lengths};
     PlwxPanels read;
     for (std::size_t child = tags.FirstChild(root); child < tags.End(root); child = tags.End(child)) {
         if (UpperName(tags.Name(child)) != "PANEL")
