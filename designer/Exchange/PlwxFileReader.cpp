@@ -110,6 +110,33 @@ bool IsTrueOrFalse(const wxString& text)
     return (text.length() == 4 || text.length() == 5) && (IsTrueText(text) || text.Upper() == L"FALSE");
 }
 
+// Whether the text is "true" (true) or "false" (false) in any case; none
+// for any other text. An ASCII text is compared letter by letter, any
+// other through the toolkit's case mapping (its text given as well).
+std::optional<bool> TrueOrFalse(std::string_view bytes, const wxString& text)
+{
+    const auto equalsUpper = [&](std::string_view upper) {
+        if (bytes.size() != upper.size())
+            return false;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i] >= 'a' && bytes[i] <= 'z' ? static_cast<char>(bytes[i] - 'a' + 'A') : bytes[i];
+            if (c != upper[i])
+                return false;
+        }
+        return true;
+    };
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        if (equalsUpper("TRUE"))
+            return true;
+        if (equalsUpper("FALSE"))
+            return false;
+        return std::nullopt;
+    }
+    if (IsTrueOrFalse(text))
+        return IsTrueText(text);
+    return std::nullopt;
+}
+
 // The text as ParsePlwxInteger reads it, from its UTF-8 bytes.
 std::optional<std::int32_t> ParseInteger(std::string_view text)
 {
@@ -177,8 +204,11 @@ void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag,
         if (!property)
             continue;
         const wxString value = ToWx(attribute.value);
-        if (property->kind == Halvorn::PWCore::PropertyKind::BooleanValue && IsTrueOrFalse(value)) {
-            property->SetInt(IsTrueText(value) ? 1 : 0);
+        const std::optional<bool> truth = property->kind == Halvorn::PWCore::PropertyKind::BooleanValue
+                                              ? TrueOrFalse(attribute.value, value)
+                                              : std::nullopt;
+        if (truth) {
+            property->SetInt(*truth ? 1 : 0);
             property->hasValue = true;
         } else {
             lengths.Apply(*property, value);
