@@ -134,6 +134,29 @@ TEST(PlwxReader, UnknownTagsAreWarnedOfWithoutSeparator)
     EXPECT_EQ(result.warning, "Nicht erkanntes Element: FooNicht erkanntes Element: Bar");
 }
 
+TEST(PlwxReader, NamesBeyondAsciiAreUpperCasedAsTheToolkitDoes)
+{
+    // U+0131, whose capital may be an ASCII letter, and others.
+    for (const char* name : {"dr\xC4\xB1llhole", "\xC3\xA4lot", "Dr\xC3\xAFllHole"}) {
+        const ReadResult result = ReadText(InPanel(std::string("<") + name + " X=\"7.50 mm\"/>"));
+        ASSERT_TRUE(result.ok) << name << ": " << result.error;
+        const bool hole = wxString::FromUTF8(name).Upper() == "DRILLHOLE";
+        const Halvorn::PWCore::Element* read = result.panels[0]->GetFirstElement()->GetNext();
+        EXPECT_EQ(read != nullptr, hole) << name;
+        EXPECT_EQ(result.warning.empty(), hole) << name;
+        if (!hole) {
+            EXPECT_EQ(result.warning, "Nicht erkanntes Element: " + wxString::FromUTF8(name));
+        }
+    }
+    // An attribute name beyond ASCII matches its key the same way.
+    const wxString name = wxString::FromUTF8("\xC4\xB1");
+    const ReadResult attribute = ReadText(InPanel("<DrillHole X=\"7.50 mm\" Ob\xC4\xB1" "ectID=\"q\"/>"));
+    ASSERT_TRUE(attribute.ok);
+    const Halvorn::PWCore::Element* hole = attribute.panels[0]->GetFirstElement()->GetNext();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->GetProperty("ObjectID", true)->GetDisplayText() == "q", name.Upper() == "I");
+}
+
 TEST(PlwxReader, ElementsJoinTheirPanelAndGroupInDocumentOrder)
 {
     const ReadResult result = ReadText(InPanel("<drillhole x=\"10.00 mm\" DIAMETER=\"4.00 mm\"/>"
