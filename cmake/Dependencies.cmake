@@ -15,9 +15,12 @@ endfunction()
 pw_wx_target(pw_wx_base base)
 # ... and its inter-process classes (the messaging of the programs).
 pw_wx_target(pw_wx_net net base)
-# ... and its XML document (expat), which reads the design program's
-# exchange files.
+# ... and its XML document, which the exchange reader's tests compare with.
 pw_wx_target(pw_wx_xml xml base)
+# expat, whose events read the design program's exchange files.
+find_package(EXPAT REQUIRED)
+add_library(pw_expat INTERFACE)
+target_link_libraries(pw_expat INTERFACE EXPAT::EXPAT)
 
 # Boost, header-only parts (signals2 and the other header libraries).
 find_package(Boost 1.74 REQUIRED)

@@ -1,8 +1,8 @@
 // The XML exchange file ".plwx": one or more panels as plain XML, each with
 // its view options and its elements, each element's exported properties as
 // the attributes of one XML element (their display texts, in the panel's
-// unit). The writer builds the text itself; the reader goes through the
-// toolkit's XML document and builds the panels it describes.
+// unit). The writer builds the text itself; the reader reads the file's
+// tags with expat and builds the panels they describe.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,6 @@
 #include <vector>
 
 #include <wx/string.h>
-
-class wxXmlNode;
 
 namespace Halvorn::PWCore {
 class Element;
@@ -71,13 +69,6 @@ inline constexpr int MaxPlwxGroupDepth = 100;
 // XML-Datei." for a wrong structure). Unknown tags add "Nicht erkanntes
 // Element: %s" to warningText, without separator, and are skipped.
 bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningText, PlwxPanels* panels = nullptr);
-// Reads the run of sibling nodes from firstNode (null: an empty run) into
-// the panel, or into the group when one is given; the flags say whether a
-// border or panel options were met at the enclosing levels; depth counts
-// the group levels. True when the whole run was read.
-bool ReadPlwxElements(const std::shared_ptr<Halvorn::PWCore::Platte>& panel, const wxXmlNode* firstNode,
-                      const wxString& path, wxString& errorText, wxString& warningText, bool borderSeen,
-                      bool panelOptionsSeen, Halvorn::PWCore::Group* group = nullptr, int depth = 0);
 // True when the text, upper-cased, is "TRUE".
 bool IsTrueText(const wxString& text);
 // The text as a whole base-10 number in 32 bits (leading blanks and a sign

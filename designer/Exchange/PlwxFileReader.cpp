@@ -1,9 +1,11 @@
-// The exchange file's reader: the toolkit's XML document (expat, which
-// bounds entity expansion) gives the tree; each panel and element is built
-// through the panel library's classes, its properties set from the
-// attributes' display texts.
+// The exchange file's reader: expat reads the file's tags in one pass
+// (PlwxXmlTags); each panel and element is then built through the panel
+// library's classes, its properties set from the attributes' display
+// texts. Nothing is built from a file that is not well-formed.
 #include "Exchange/PlwxFile.h"
 #include "Exchange/PlwxKeyTable.h"
+#include "Exchange/PlwxLengthTexts.h"
+#include "Exchange/PlwxXmlTags.h"
 
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/Border.h"
@@ -31,42 +33,73 @@
 #include <wx/file.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
 
 using Halvorn::PWCore::Element;
 using Halvorn::PWCore::Platte;
 
 namespace {
 
+// The tag's name upper-cased as UTF-8: letter by letter for an ASCII name
+// (as the toolkit upper-cases those), through the toolkit's case mapping
+// for any other.
+std::string UpperName(std::string_view name)
+{
+    std::string upper(name);
+    for (char& c : upper) {
+        if ((c & 0x80) != 0)
+            return wxString::FromUTF8(name.data(), name.size()).Upper().utf8_string();
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+// The text of valid UTF-8 bytes (expat gives no other). A short ASCII
+// text, as most values are, is widened as it is.
+wxString ToWx(std::string_view text)
+{
+    if (text.empty())
+        return wxString();
+    constexpr std::size_t shortText = 64;
+    if (text.size() <= shortText) {
+        wchar_t wide[shortText];
+        std::size_t i = 0;
+        for (; i < text.size() && (text[i] & 0x80) == 0; ++i)
+            wide[i] = static_cast<wchar_t>(text[i]);
+        if (i == text.size())
+            return wxString(wide, i);
+    }
+    return wxString::FromUTF8Unchecked(text.data(), text.size());
+}
+
 // The element a tag names, built for the panel; none for an unknown tag.
 // The names are compared upper-cased.
-std::unique_ptr<Element> CreateElementForTag(const wxString& upper, const std::shared_ptr<Platte>& panel)
+std::unique_ptr<Element> CreateElementForTag(std::string_view upper, const std::shared_ptr<Platte>& panel)
 {
     using namespace Halvorn::PWCore;
-    if (upper == L"DRILLHOLE")
+    if (upper == "DRILLHOLE")
         return std::make_unique<Hole>(panel);
-    if (upper == L"RECTHOLE")
+    if (upper == "RECTHOLE")
         return std::make_unique<RectHole>(panel);
-    if (upper == L"DHOLE")
+    if (upper == "DHOLE")
         return std::make_unique<DHole>(panel);
-    if (upper == L"CURVEDSLOT")
+    if (upper == "CURVEDSLOT")
         return std::make_unique<SlotCircle>(panel);
-    if (upper == L"CAVITY")
+    if (upper == "CAVITY")
         return std::make_unique<Plane>(panel);
-    if (upper == L"DXFCONTOUR")
+    if (upper == "DXFCONTOUR")
         return std::make_unique<DXFContour>(panel);
-    if (upper == L"TEXTENGRAVING")
+    if (upper == "TEXTENGRAVING")
         return std::make_unique<TextGravur>(panel);
-    if (upper == L"HPGLENGRAVING")
+    if (upper == "HPGLENGRAVING")
         return std::make_unique<HPGLGravur>(panel);
-    if (upper == L"LINE" || upper == L"RECTANGLE" || upper == L"ELLIPSE")
+    if (upper == "LINE" || upper == "RECTANGLE" || upper == "ELLIPSE")
         return std::make_unique<GravurItem>(panel);
-    if (upper == L"GROUP")
+    if (upper == "GROUP")
         return std::make_unique<Group>(panel);
-    if (upper == L"GRAPHICITEM")
+    if (upper == "GRAPHICITEM")
         return std::make_unique<GraphItem>(panel);
-    if (upper == L"BOLT")
+    if (upper == "BOLT")
         return std::make_unique<Bolt>(panel);
     return nullptr;
 }
@@ -77,18 +110,63 @@ bool IsTrueOrFalse(const wxString& text)
     return (text.length() == 4 || text.length() == 5) && (IsTrueText(text) || text.Upper() == L"FALSE");
 }
 
-void ReadPanelOptions(Platte& panel, const wxXmlNode& node)
+// Whether the text is "true" (true) or "false" (false) in any case; none
+// for any other text. An ASCII text is compared letter by letter, any
+// other through the toolkit's case mapping (its text given as well).
+std::optional<bool> TrueOrFalse(std::string_view bytes, const wxString& text)
+{
+    const auto equalsUpper = [&](std::string_view upper) {
+        if (bytes.size() != upper.size())
+            return false;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i] >= 'a' && bytes[i] <= 'z' ? static_cast<char>(bytes[i] - 'a' + 'A') : bytes[i];
+            if (c != upper[i])
+                return false;
+        }
+        return true;
+    };
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        if (equalsUpper("TRUE"))
+            return true;
+        if (equalsUpper("FALSE"))
+            return false;
+        return std::nullopt;
+    }
+    if (IsTrueOrFalse(text))
+        return IsTrueText(text);
+    return std::nullopt;
+}
+
+// The text as ParsePlwxInteger reads it, from its UTF-8 bytes.
+std::optional<std::int32_t> ParseInteger(std::string_view text)
+{
+    const std::string narrow(text);
+    const char* start = narrow.c_str();
+    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r' || *start == '\f' || *start == '\v')
+        ++start;
+    const char* digits = start + ((*start == '+' || *start == '-') ? 1 : 0);
+    if (*digits < '0' || *digits > '9')
+        return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(start, &end, 10);
+    if (errno == ERANGE || end == nullptr || *end != '\0' || value < INT32_MIN || value > INT32_MAX ||
+        narrow.size() != std::char_traits<char>::length(narrow.c_str()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+void ReadPanelOptions(Platte& panel, const PlwxXmlTags& tags, std::size_t tag)
 {
     Halvorn::PWCore::PanelSettings& settings = panel.GetSettings();
-    wxString text;
     const auto integer = [&](const char* name, auto&& store) {
-        if (node.GetAttribute(name, &text))
-            if (const std::optional<std::int32_t> value = ParsePlwxInteger(text))
+        if (const std::string_view* text = tags.Find(tag, name))
+            if (const std::optional<std::int32_t> value = ParseInteger(*text))
                 store(*value);
     };
     const auto flag = [&](const char* name, bool& target) {
-        if (node.GetAttribute(name, &text))
-            target = IsTrueText(text);
+        if (const std::string_view* text = tags.Find(tag, name))
+            target = IsTrueText(ToWx(*text));
     };
     integer("GridSizeX", [&](std::int32_t v) { settings.GridSize.x = v; });
     integer("GridSizeY", [&](std::int32_t v) { settings.GridSize.y = v; });
@@ -102,24 +180,22 @@ void ReadPanelOptions(Platte& panel, const wxXmlNode& node)
     flag("WireMode", settings.WireMode);
     flag("CheckEngrave", settings.CheckEngrave);
     flag("CrossWire", settings.CrossWire);
-    if (node.GetAttribute("SNr", &text))
-        settings.SerialText = text;
+    if (const std::string_view* text = tags.Find(tag, "SNr"))
+        settings.SerialText = ToWx(*text);
 }
 
-void ApplyAttributes(Element& element, const wxXmlNode& node)
+void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths)
 {
     const std::vector<wxString>* list = element.GetPropertyNames(true);
     if (list == nullptr)
         return;
     const PlwxKeyTable& table = PlwxKeyTable::Of(element.GetType(), *list);
-    wxString flagsText;
-    if (node.GetAttribute(L"Flags", &flagsText))
-        if (const std::optional<std::int32_t> flags = ParsePlwxInteger(flagsText))
+    if (const std::string_view* flagsText = tags.Find(tag, "Flags"))
+        if (const std::optional<std::int32_t> flags = ParseInteger(*flagsText))
             element.Element::SetFlags(-1, *flags);
     std::size_t next = 0;
-    for (const wxXmlAttribute* attribute = node.GetAttributes(); attribute != nullptr;
-         attribute = attribute->GetNext()) {
-        const std::ptrdiff_t index = table.Find(attribute->GetName(), next);
+    for (const PlwxXmlTags::Attribute& attribute : tags.Attributes(tag)) {
+        const std::ptrdiff_t index = table.FindUtf8(attribute.name, next);
         if (index < 0)
             continue;
         next = static_cast<std::size_t>(index) + 1;
@@ -127,12 +203,15 @@ void ApplyAttributes(Element& element, const wxXmlNode& node)
             element.GetProperty(table.Keys()[static_cast<std::size_t>(index)], false);
         if (!property)
             continue;
-        const wxString& value = attribute->GetValue();
-        if (property->kind == Halvorn::PWCore::PropertyKind::BooleanValue && IsTrueOrFalse(value)) {
-            property->SetInt(IsTrueText(value) ? 1 : 0);
+        const wxString value = ToWx(attribute.value);
+        const std::optional<bool> truth = property->kind == Halvorn::PWCore::PropertyKind::BooleanValue
+                                              ? TrueOrFalse(attribute.value, value)
+                                              : std::nullopt;
+        if (truth) {
+            property->SetInt(*truth ? 1 : 0);
             property->hasValue = true;
         } else {
-            property->SetChoiceText(value);
+            lengths.Apply(*property, value);
         }
         element.SetProperty(*property);
     }
@@ -154,42 +233,55 @@ void AppendToPanel(const std::shared_ptr<Platte>& panel, std::vector<std::unique
         panel->AppendElement(std::move(element));
 }
 
-bool ReadRun(const std::shared_ptr<Platte>& panel, const wxXmlNode* node, const wxString& path, wxString& errorText,
-             wxString& warningText, bool borderSeen, bool panelOptionsSeen, Halvorn::PWCore::Group* group, int depth,
+// What one run of sibling tags is read with: the tags, the file's path for
+// the messages, the messages, and the lengths read so far.
+struct RunReading {
+    const PlwxXmlTags& tags;
+    const wxString& path;
+    wxString& errorText;
+    wxString& warningText;
+    PlwxLengthTexts& lengths;
+};
+
+bool ReadElements(const RunReading& reading, const std::shared_ptr<Platte>& panel, std::size_t parent, bool borderSeen,
+                  bool panelOptionsSeen, Halvorn::PWCore::Group* group, int depth);
+
+// Reads the children of the parent tag into the list (the panel's outline
+// straight into the panel); the flags say whether a border or panel
+// options were met at the enclosing levels, depth counts the group levels.
+bool ReadRun(const RunReading& reading, const std::shared_ptr<Platte>& panel, std::size_t parent, bool borderSeen,
+             bool panelOptionsSeen, Halvorn::PWCore::Group* group, int depth,
              std::vector<std::unique_ptr<Element>>& read)
 {
     if (depth > MaxPlwxGroupDepth)
-        return SetInvalidPlwxFileError(errorText, path);
-    for (; node != nullptr; node = node->GetNext()) {
-        // Text, comments and processing instructions are no part of a run.
-        if (node->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString upper = node->GetName().Upper();
-        if (upper == L"PANELOPTIONS") {
+        return SetInvalidPlwxFileError(reading.errorText, reading.path);
+    const PlwxXmlTags& tags = reading.tags;
+    for (std::size_t tag = tags.FirstChild(parent); tag < tags.End(parent); tag = tags.End(tag)) {
+        const std::string upper = UpperName(tags.Name(tag));
+        if (upper == "PANELOPTIONS") {
             if (panelOptionsSeen)
-                return SetInvalidPlwxFileError(errorText, path);
-            ReadPanelOptions(*panel, *node);
+                return SetInvalidPlwxFileError(reading.errorText, reading.path);
+            ReadPanelOptions(*panel, tags, tag);
             panelOptionsSeen = true;
             continue;
         }
         std::unique_ptr<Element> element;
-        if (upper == L"BORDER") {
+        if (upper == "BORDER") {
             if (borderSeen)
-                return SetInvalidPlwxFileError(errorText, path);
+                return SetInvalidPlwxFileError(reading.errorText, reading.path);
             element = std::make_unique<Halvorn::PWCore::Border>(panel);
             borderSeen = true;
         } else {
             element = CreateElementForTag(upper, panel);
         }
         if (!element) {
-            warningText += wxString::Format(_("Nicht erkanntes Element: %s"), node->GetName());
+            reading.warningText += wxString::Format(_("Nicht erkanntes Element: %s"), ToWx(tags.Name(tag)));
             continue;
         }
         element->SyncUnits();
-        ApplyAttributes(*element, *node);
+        ApplyAttributes(*element, tags, tag, reading.lengths);
         if (auto* inner = dynamic_cast<Halvorn::PWCore::Group*>(element.get())) {
-            if (!ReadPlwxElements(panel, node->GetChildren(), path, errorText, warningText, borderSeen,
-                                  panelOptionsSeen, inner, depth + 1))
+            if (!ReadElements(reading, panel, tag, borderSeen, panelOptionsSeen, inner, depth + 1))
                 return false;
             inner->RecomputeReference();
         }
@@ -204,13 +296,29 @@ bool ReadRun(const std::shared_ptr<Platte>& panel, const wxXmlNode* node, const 
     return true;
 }
 
+// Reads the children of the parent tag into the panel, or into the group
+// when one is given. True when the whole run was read.
+bool ReadElements(const RunReading& reading, const std::shared_ptr<Platte>& panel, std::size_t parent, bool borderSeen,
+                  bool panelOptionsSeen, Halvorn::PWCore::Group* group, int depth)
+{
+    std::vector<std::unique_ptr<Element>> read;
+    if (!ReadRun(reading, panel, parent, borderSeen, panelOptionsSeen, group, depth, read))
+        return false;
+    if (group != nullptr) {
+        for (std::unique_ptr<Element>& element : read)
+            group->AddMember(std::move(element));
+    } else {
+        AppendToPanel(panel, std::move(read));
+    }
+    return true;
+}
+
 // Whether the elements of the text nest deeper than the limit, counted
 // from the tags alone: a start tag opens a level, an end tag or an empty
 // element's "/>" closes it, quoted attribute values are skipped (a "/>" in
 // a value closes nothing). A "<" in a comment or a character-data section
-// counts too, which only errs towards refusing. The toolkit's XML tree
-// frees its nodes recursively, so a file nested too deep must never become
-// a tree.
+// counts too, which only errs towards refusing. A file nested too deep is
+// refused before it is parsed.
 bool NestsDeeperThan(const std::string& text, int limit)
 {
     int depth = 0;
@@ -260,42 +368,14 @@ bool IsTrueText(const wxString& text)
 
 std::optional<std::int32_t> ParsePlwxInteger(const wxString& text)
 {
-    const std::string narrow = text.ToStdString(wxConvUTF8);
-    const char* start = narrow.c_str();
-    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r' || *start == '\f' || *start == '\v')
-        ++start;
-    const char* digits = start + ((*start == '+' || *start == '-') ? 1 : 0);
-    if (*digits < '0' || *digits > '9')
-        return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(start, &end, 10);
-    if (errno == ERANGE || end == nullptr || *end != '\0' || value < INT32_MIN || value > INT32_MAX ||
-        narrow.size() != std::char_traits<char>::length(narrow.c_str()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return ParseInteger(std::string_view(bytes.data(), bytes.length()));
 }
 
 bool SetInvalidPlwxFileError(wxString& errorText, const wxString& path)
 {
     errorText = wxString::Format(_(wxString::FromUTF8("Datei %s ist keine gültige PLW XML-Datei.")), path);
     return false;
-}
-
-bool ReadPlwxElements(const std::shared_ptr<Platte>& panel, const wxXmlNode* firstNode, const wxString& path,
-                      wxString& errorText, wxString& warningText, bool borderSeen, bool panelOptionsSeen,
-                      Halvorn::PWCore::Group* group, int depth)
-{
-    std::vector<std::unique_ptr<Element>> read;
-    if (!ReadRun(panel, firstNode, path, errorText, warningText, borderSeen, panelOptionsSeen, group, depth, read))
-        return false;
-    if (group != nullptr) {
-        for (std::unique_ptr<Element>& element : read)
-            group->AddMember(std::move(element));
-    } else {
-        AppendToPanel(panel, std::move(read));
-    }
-    return true;
 }
 
 bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningText, PlwxPanels* panels)
@@ -317,28 +397,22 @@ bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningTe
     }
     if (NestsDeeperThan(bytes, MaxPlwxNesting))
         return SetInvalidPlwxFileError(errorText, path);
-    wxXmlDocument document;
-    {
-        const wxLogNull quiet;
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
-        if (!bytes.empty())
-            document.Load(stream, "UTF-8");
-    }
-    const wxXmlNode* root = document.GetRoot();
-    if (root == nullptr) {
+    PlwxXmlTags tags;
+    if (!tags.Read(bytes)) {
         errorText = wxString::Format(_("Konnte XML Dokument %s nicht laden."), path);
         return false;
     }
-    if (root->GetName().Upper() != L"PLW")
+    constexpr std::size_t root = 0;
+    if (UpperName(tags.Name(root)) != "PLW")
         return SetInvalidPlwxFileError(errorText, path);
+    PlwxLengthTexts lengths;
+    const RunReading reading{tags, path, errorText, warningText, lengths};
     PlwxPanels read;
-    for (const wxXmlNode* child = root->GetChildren(); child != nullptr; child = child->GetNext()) {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        if (child->GetName().Upper() != L"PANEL")
+    for (std::size_t child = tags.FirstChild(root); child < tags.End(root); child = tags.End(child)) {
+        if (UpperName(tags.Name(child)) != "PANEL")
             return SetInvalidPlwxFileError(errorText, path);
         auto panel = std::make_shared<Platte>();
-        if (!ReadPlwxElements(panel, child->GetChildren(), path, errorText, warningText, false, false))
+        if (!ReadElements(reading, panel, child, false, false, nullptr, 0))
             return false;
         panel->ClearSelection(0);
         panel->UpdateExtents(Halvorn::Box());

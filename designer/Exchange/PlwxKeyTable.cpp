@@ -30,6 +30,9 @@ PlwxKeyTable::PlwxKeyTable(const std::vector<wxString>& list) : list_(list)
         exact_.emplace(name, first);
         names_.push_back(name);
         answers_.push_back(first);
+        nameBytes_.emplace_back(bytes.data(), bytes.length());
+        exactBytes_.emplace(nameBytes_.back(), first);
+        upperBytes_.emplace(MatchForm(key).utf8_string(), first);
     }
 }
 
@@ -58,5 +61,27 @@ std::ptrdiff_t PlwxKeyTable::Find(const wxString& attributeName, std::size_t hin
         return exact->second;
     if (const auto upper = upper_.find(MatchForm(attributeName)); upper != upper_.end())
         return upper->second;
+    return -1;
+}
+
+std::ptrdiff_t PlwxKeyTable::FindUtf8(std::string_view attributeName, std::size_t hint) const
+{
+    if (hint < nameBytes_.size() && nameBytes_[hint] == attributeName)
+        return answers_[hint];
+    if (const auto exact = exactBytes_.find(attributeName); exact != exactBytes_.end())
+        return exact->second;
+    // An ASCII name upper-cases letter by letter, as the toolkit does it;
+    // any other goes through the toolkit's case mapping.
+    std::string upper(attributeName);
+    for (char& c : upper) {
+        if ((c & 0x80) != 0)
+            return Find(wxString::FromUTF8(attributeName.data(), attributeName.size()), hint);
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c == '/')
+            c = '.';
+    }
+    if (const auto found = upperBytes_.find(std::string_view(upper)); found != upperBytes_.end())
+        return found->second;
     return -1;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // at the hint (the position after the last one found, as the writer
     // orders them) is tried first.
     std::ptrdiff_t Find(const wxString& attributeName, std::size_t hint = 0) const;
+    // Find for a name given as its UTF-8 bytes, with the same answers.
+    std::ptrdiff_t FindUtf8(std::string_view attributeName, std::size_t hint = 0) const;
 
 private:
     std::vector<wxString> list_; // the whole list the table was made from
@@ -42,5 +45,15 @@ private:
     std::vector<std::ptrdiff_t> answers_; // Find's answer for each written name
     std::unordered_map<wxString, std::ptrdiff_t> exact_; // attribute names as written
     std::unordered_map<wxString, std::ptrdiff_t> upper_; // attribute names upper-cased
+
+    // The same as UTF-8 bytes, looked up by views.
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using BytesMap = std::unordered_map<std::string, std::ptrdiff_t, BytesHash, std::equal_to<>>;
+    std::vector<std::string> nameBytes_;
+    BytesMap exactBytes_;
+    BytesMap upperBytes_;
 };
 

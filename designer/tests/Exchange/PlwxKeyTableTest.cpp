@@ -22,8 +22,13 @@ TEST(PlwxKeyTable, NamesAreMatchedInAnyCaseWhateverTheHint)
         {"Depth", 2, 2},     {"depth", 3, 2},      {"DEPTH", 9, 2},     {"depth", 0, 2},
         {"After", 0, -1},    {"Flags", 0, -1},     {"Pen1", 1, -1},     {"", 0, -1},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(table.Find(c.name, c.hint), c.found) << c.name << " at " << c.hint;
+        EXPECT_EQ(table.FindUtf8(c.name, c.hint), c.found) << c.name << " at " << c.hint;
+    }
+    // Names beyond ASCII go through the toolkit's case mapping.
+    for (const char* name : {"D\xC3\xA9pth", "\xC4\xB1d", "Pen1.Too\xC5\xBF", "X\xCC\x81"})
+        EXPECT_EQ(table.FindUtf8(name, 1), table.Find(wxString::FromUTF8(name), 1)) << name;
 }
 
 TEST(PlwxKeyTable, EachListOfATypeHasItsOwnTable)

@@ -5,6 +5,7 @@
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Other/Hooks.h"
 
 #include <vector>
 
@@ -57,6 +58,9 @@ TEST(PlwxReader, StructureIsCheckedInAnyLetterCase)
         {InPanel("<Group><Border/></Group><Border/>"), true, ""},
         {"<plw><Panel>", false, "Konnte XML Dokument "},
         {"", false, "Konnte XML Dokument "},
+        // The whole file is well-formed before its structure is looked at.
+        {InPanel("<Border/><Border/>") + "<", false, "Konnte XML Dokument "},
+        {"<plx><Panel></plx>", false, "Konnte XML Dokument "},
     };
     for (const Case& c : cases) {
         const ReadResult result = ReadText(c.text);
@@ -130,6 +134,29 @@ TEST(PlwxReader, UnknownTagsAreWarnedOfWithoutSeparator)
     EXPECT_EQ(result.warning, "Nicht erkanntes Element: FooNicht erkanntes Element: Bar");
 }
 
+TEST(PlwxReader, NamesBeyondAsciiAreUpperCasedAsTheToolkitDoes)
+{
+    // U+0131, whose capital may be an ASCII letter, and others.
+    for (const char* name : {"dr\xC4\xB1llhole", "\xC3\xA4lot", "Dr\xC3\xAFllHole"}) {
+        const ReadResult result = ReadText(InPanel(std::string("<") + name + " X=\"7.50 mm\"/>"));
+        ASSERT_TRUE(result.ok) << name << ": " << result.error;
+        const bool hole = wxString::FromUTF8(name).Upper() == "DRILLHOLE";
+        const Halvorn::PWCore::Element* read = result.panels[0]->GetFirstElement()->GetNext();
+        EXPECT_EQ(read != nullptr, hole) << name;
+        EXPECT_EQ(result.warning.empty(), hole) << name;
+        if (!hole) {
+            EXPECT_EQ(result.warning, "Nicht erkanntes Element: " + wxString::FromUTF8(name));
+        }
+    }
+    // An attribute name beyond ASCII matches its key the same way.
+    const wxString name = wxString::FromUTF8("\xC4\xB1");
+    const ReadResult attribute = ReadText(InPanel("<DrillHole X=\"7.50 mm\" Ob\xC4\xB1" "ectID=\"q\"/>"));
+    ASSERT_TRUE(attribute.ok);
+    const Halvorn::PWCore::Element* hole = attribute.panels[0]->GetFirstElement()->GetNext();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->GetProperty("ObjectID", true)->GetDisplayText() == "q", name.Upper() == "I");
+}
+
 TEST(PlwxReader, ElementsJoinTheirPanelAndGroupInDocumentOrder)
 {
     const ReadResult result = ReadText(InPanel("<drillhole x=\"10.00 mm\" DIAMETER=\"4.00 mm\"/>"
@@ -158,6 +185,38 @@ TEST(PlwxReader, ElementsJoinTheirPanelAndGroupInDocumentOrder)
     EXPECT_EQ(bare.panels[0]->GetFirstElement()->GetType(), Halvorn::PWCore::ElementTypeNumber::Border)
         << "a panel without outline gets the default one";
     EXPECT_NE(bare.panels[0]->GetBorder(), nullptr);
+}
+
+TEST(PlwxReader, NothingIsBuiltFromAFileThatIsNotWellFormed)
+{
+    const HintHandler previous = HintHook;
+    const bool suppressed = SuppressHints;
+    std::vector<std::int32_t> hints;
+    HintHook = [&hints](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    SuppressHints = false;
+    const std::string helper = InPanel("<Border/><DrillHole HelpElement=\"true\"/>");
+    const ReadResult read = ReadText(helper);
+    const std::size_t shownForAGoodFile = hints.size();
+    const ReadResult broken = ReadText(helper.substr(0, helper.size() - 8));
+    const std::size_t shownForABrokenOne = hints.size() - shownForAGoodFile;
+    HintHook = previous;
+    SuppressHints = suppressed;
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_GT(shownForAGoodFile, 0u) << "a help element shows its hint as it is read";
+    EXPECT_FALSE(broken.ok);
+    EXPECT_TRUE(broken.error.StartsWith("Konnte XML Dokument ")) << broken.error;
+    EXPECT_EQ(shownForABrokenOne, 0u);
+}
+
+TEST(PlwxReader, EntitiesInContentAreNotExpanded)
+{
+    const ReadResult result = ReadText("<!DOCTYPE plw [<!ENTITY h \"<DrillHole/>\"><!ENTITY x \"12.50 mm\">]>"
+                                       "<plw><Panel><Border/>&h;<DrillHole X=\"&x;\"/></Panel></plw>");
+    ASSERT_TRUE(result.ok) << result.error;
+    const Halvorn::PWCore::Element* hole = result.panels[0]->GetFirstElement()->GetNext();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->GetPosition().x, 12500);
+    EXPECT_EQ(hole->GetNext(), nullptr);
 }
 
 TEST(PlwxReader, DeepNestingIsRefused)
