@@ -1,5 +1,6 @@
 #include "Model3D/Model3DExporter.h"
 
+#include "Model3D/FaceOrder.h"
 #include "Model3D/GlbDocument.h"
 #include "Model3D/PlaneCurves.h"
 #include "Panel/Platte.h"
@@ -133,7 +134,7 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
             return Failed(NoDataText());
         StorePlaneCurves(*shape);
         STEPControl_Writer writer;
-        writer.Transfer(*shape, STEPControl_AsIs, true);
+        writer.Transfer(WithSmallFacesFirst(*shape), STEPControl_AsIs, true);
         if (!WriteStep(writer, fileName_))
             return Failed(NotWrittenText(fileName_));
         return {code, hints};

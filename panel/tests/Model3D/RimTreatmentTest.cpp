@@ -25,10 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <numbers>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,62 +94,6 @@ Image ImageOf(const TopoDS_Shape& plate)
     image.AddToClass(FaceClass::BackPainting, {bottom});
     image.AddToClass(FaceClass::Plain, FacesNotIn({top, bottom}, plate));
     return image;
-}
-
-// The entities of the shape's STEP file, each as the hash of its text with
-// every reference replaced by the hash of the entity it names, sorted:
-// equal for files of the same content whatever the order of the entities,
-// of a shell's faces and of the two curves of an edge on its faces. The
-// header, which holds the time, the product's name, which counts the files
-// written, and the line breaks are left out.
-std::vector<std::size_t> StepContent(const TopoDS_Shape& shape)
-{
-    std::string data = StepFiles::Written(shape);
-    data = data.substr(data.find("DATA;") + 5);
-    data = std::regex_replace(data, std::regex("\\s+"), "");
-    data = std::regex_replace(data, std::regex("translator[0-9.]+"), "translator");
-
-    std::map<long, std::string> bodies;
-    const std::regex entity("#([0-9]+)=([^;]*);");
-    const std::regex unordered("^(CLOSED_SHELL|OPEN_SHELL|SURFACE_CURVE|SEAM_CURVE)\\(");
-    const std::regex list("\\((<[0-9]+>(,<[0-9]+>)+)\\)");
-    for (auto match = std::sregex_iterator(data.begin(), data.end(), entity); match != std::sregex_iterator(); ++match)
-        bodies[std::stol((*match)[1])] = (*match)[2];
-    std::map<long, std::size_t> hashes;
-    const std::regex reference("#([0-9]+)");
-    std::function<std::size_t(long)> hash = [&](long id) -> std::size_t {
-        if (const auto known = hashes.find(id); known != hashes.end())
-            return known->second;
-        const std::string& body = bodies.at(id);
-        std::string resolved;
-        std::size_t at = 0;
-        for (auto match = std::sregex_iterator(body.begin(), body.end(), reference); match != std::sregex_iterator();
-             ++match) {
-            resolved += body.substr(at, static_cast<std::size_t>(match->position()) - at);
-            resolved += '<' + std::to_string(hash(std::stol((*match)[1]))) + '>';
-            at = static_cast<std::size_t>(match->position() + match->length());
-        }
-        resolved += body.substr(at);
-        std::smatch items;
-        if (std::regex_search(resolved, unordered) && std::regex_search(resolved, items, list)) {
-            std::vector<std::string> sorted;
-            std::stringstream split(items[1].str());
-            for (std::string item; std::getline(split, item, ',');)
-                sorted.push_back(item);
-            std::sort(sorted.begin(), sorted.end());
-            std::string joined;
-            for (const std::string& item : sorted)
-                joined += item + ',';
-            resolved.replace(static_cast<std::size_t>(items.position(1)), static_cast<std::size_t>(items.length(1)),
-                             joined);
-        }
-        return hashes[id] = std::hash<std::string>{}(resolved);
-    };
-    std::vector<std::size_t> content;
-    for (const auto& [id, body] : bodies)
-        content.push_back(hash(id));
-    std::sort(content.begin(), content.end());
-    return content;
 }
 
 // Each class's faces by their area and centre, in order.
@@ -250,7 +191,7 @@ TEST(RimTreatmentTest, GivesWhatTheTreatmentOfTheHoledPlateGives)
         EXPECT_NEAR(Solids::Volume(solid), Solids::Volume(old.shape.shape), 1e-9) << c.name;
         for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
             EXPECT_EQ(Solids::Count(solid, kind), Solids::Count(old.shape.shape, kind)) << c.name << ' ' << kind;
-        EXPECT_EQ(StepContent(solid), StepContent(old.shape.shape)) << c.name;
+        EXPECT_EQ(StepFiles::Content(solid), StepFiles::Content(old.shape.shape)) << c.name;
         EXPECT_EQ(Classes(fast.image), Classes(old.image)) << c.name;
     }
 
@@ -259,7 +200,7 @@ TEST(RimTreatmentTest, GivesWhatTheTreatmentOfTheHoledPlateGives)
     const Treated fast = TreatBothRims(plate, ApplyRimTreatment);
     EXPECT_TRUE(Solids::Valid(fast.shape.shape));
     EXPECT_NEAR(Solids::Volume(fast.shape.shape), Solids::Volume(old.shape.shape), 1e-9);
-    EXPECT_EQ(StepContent(fast.shape.shape), StepContent(old.shape.shape));
+    EXPECT_EQ(StepFiles::Content(fast.shape.shape), StepFiles::Content(old.shape.shape));
     EXPECT_EQ(Classes(fast.image), Classes(old.image));
 }
 
@@ -281,7 +222,7 @@ TEST(RimTreatmentTest, PlatesWithoutHolesStepsAndWideFilletsAreTreatedAsBefore)
     for (const Case& c : cases) {
         const Treated old = Treat(c.plate, 0, c.kind, c.width, c.value, ApplyEdgeTreatment, c.depth);
         const Treated fast = Treat(c.plate, 0, c.kind, c.width, c.value, ApplyRimTreatment, c.depth);
-        EXPECT_EQ(StepContent(fast.shape.shape), StepContent(old.shape.shape)) << c.name;
+        EXPECT_EQ(StepFiles::Content(fast.shape.shape), StepFiles::Content(old.shape.shape)) << c.name;
         EXPECT_EQ(Classes(fast.image), Classes(old.image)) << c.name;
     }
 }

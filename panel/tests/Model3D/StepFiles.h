@@ -4,14 +4,19 @@
 #include <STEPControl_Writer.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -90,6 +95,62 @@ inline std::string DifferenceBeyond(const std::string& a, const std::string& b, 
     if (i != a.size() || j != b.size())
         return "the texts end apart";
     return {};
+}
+
+// The entities of the shape's STEP file, each as the hash of its text with
+// every reference replaced by the hash of the entity it names, sorted:
+// equal for files of the same content whatever the order of the entities,
+// of a shell's faces and of the two curves of an edge on its faces. The
+// header, which holds the time, the product's name, which counts the files
+// written, and the line breaks are left out.
+inline std::vector<std::size_t> Content(const TopoDS_Shape& shape)
+{
+    std::string data = Written(shape);
+    data = data.substr(data.find("DATA;") + 5);
+    data = std::regex_replace(data, std::regex("\\s+"), "");
+    data = std::regex_replace(data, std::regex("translator[0-9.]+"), "translator");
+
+    std::map<long, std::string> bodies;
+    const std::regex entity("#([0-9]+)=([^;]*);");
+    const std::regex unordered("^(CLOSED_SHELL|OPEN_SHELL|SURFACE_CURVE|SEAM_CURVE)\\(");
+    const std::regex list("\\((<[0-9]+>(,<[0-9]+>)+)\\)");
+    for (auto match = std::sregex_iterator(data.begin(), data.end(), entity); match != std::sregex_iterator(); ++match)
+        bodies[std::stol((*match)[1])] = (*match)[2];
+    std::map<long, std::size_t> hashes;
+    const std::regex reference("#([0-9]+)");
+    std::function<std::size_t(long)> hash = [&](long id) -> std::size_t {
+        if (const auto known = hashes.find(id); known != hashes.end())
+            return known->second;
+        const std::string& body = bodies.at(id);
+        std::string resolved;
+        std::size_t at = 0;
+        for (auto match = std::sregex_iterator(body.begin(), body.end(), reference); match != std::sregex_iterator();
+             ++match) {
+            resolved += body.substr(at, static_cast<std::size_t>(match->position()) - at);
+            resolved += '<' + std::to_string(hash(std::stol((*match)[1]))) + '>';
+            at = static_cast<std::size_t>(match->position() + match->length());
+        }
+        resolved += body.substr(at);
+        std::smatch items;
+        if (std::regex_search(resolved, unordered) && std::regex_search(resolved, items, list)) {
+            std::vector<std::string> sorted;
+            std::stringstream split(items[1].str());
+            for (std::string item; std::getline(split, item, ',');)
+                sorted.push_back(item);
+            std::sort(sorted.begin(), sorted.end());
+            std::string joined;
+            for (const std::string& item : sorted)
+                joined += item + ',';
+            resolved.replace(static_cast<std::size_t>(items.position(1)), static_cast<std::size_t>(items.length(1)),
+                             joined);
+        }
+        return hashes[id] = std::hash<std::string>{}(resolved);
+    };
+    std::vector<std::size_t> content;
+    for (const auto& [id, body] : bodies)
+        content.push_back(hash(id));
+    std::sort(content.begin(), content.end());
+    return content;
 }
 
 } // namespace StepFiles
