@@ -295,9 +295,12 @@ int RunMcpStdio(ByteChannel& input, ByteChannel& output, const McpStdioOptions& 
         const LineResult got = reader.Next(input, line);
         if (got == LineResult::End)
             break;
-        if (got == LineResult::TooLong)
+        if (got == LineResult::TooLong) {
+            // Answered here, once the requests before it have their replies,
+            // so that the answers keep the order of the requests.
+            relay.AwaitReplies();
             relay.Answer(MakeErrorResponse("null", -32600, TooLongText));
-        else
+        } else
             relay.Forward(line);
         if (relay.OutputFailed())
             return 1;
