@@ -203,15 +203,18 @@ void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& sc
 {
     if (context_.IsNull() || scene == nullptr)
         return;
+    // Nothing in the view is picked, so the presentations are shown without
+    // selection modes: their selection data (a box tree over every face and
+    // edge of the model) would cost the GUI thread more than the display.
     for (const Halvorn::PWCore::ShapeScene::Presentation& presentation : scene->presentations) {
         shown_.push_back(presentation);
         context_->SetDisplayMode(presentation, 3, false);
-        context_->Display(presentation, false);
+        context_->Display(presentation, 3, -1, false);
     }
     for (const opencascade::handle<AIS_ColoredShape>& coloured : Halvorn::PWCore::ColoredPresentations(*scene)) {
         shown_.push_back(coloured);
         context_->SetDisplayMode(coloured, AIS_Shaded, false);
-        context_->Display(coloured, false);
+        context_->Display(coloured, AIS_Shaded, -1, false);
     }
     if (redraw)
         UpdateViewer();
