@@ -100,11 +100,13 @@ void OciCanvas::InitViewer()
     if (!xwindow->IsMapped())
         xwindow->Map();
     SetupLights();
-    view_->MustBeResized();
+    // Nothing is drawn here: the options applied next and the first paint
+    // draw the view.
+    ResizeView();
     view_->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_Color(static_cast<Quantity_NameOfColor>(131)), 0.08,
                            V3d_ZBUFFER);
     context_ = new AIS_InteractiveContext(viewer_);
-    context_->SetDisplayMode(AIS_Shaded, true);
+    context_->SetDisplayMode(AIS_Shaded, false);
     // The scenes come meshed from the model builder's worker; the GUI thread
     // never meshes them again.
     context_->DefaultDrawer()->SetAutoTriangulation(false);
@@ -159,9 +161,9 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
                                                                    : Graphic3d_Camera::Projection_Orthographic);
     view_->ChangeRenderingParams().NbMsaaSamples = options.antiAlias3D;
     if (fitMargin >= 0)
-        view_->FitAll(fitMargin, true);
+        view_->FitAll(fitMargin, false);
+    // The viewer's update draws the view, once.
     context_->UpdateCurrentViewer();
-    view_->Redraw();
     return true;
 }
 
@@ -179,7 +181,6 @@ bool OciCanvas::SetProjection(Graphic3d_Camera::Projection projection)
         return false;
     view_->Camera()->SetProjectionType(projection);
     context_->UpdateCurrentViewer();
-    view_->Redraw();
     return true;
 }
 
@@ -276,6 +277,13 @@ void OciCanvas::OnResize(wxCommandEvent& event)
         view_->Invalidate();
     }
     event.Skip();
+}
+
+void OciCanvas::ResizeView()
+{
+    const bool immediate = view_->SetImmediateUpdate(false);
+    view_->MustBeResized();
+    view_->SetImmediateUpdate(immediate);
 }
 
 void OciCanvas::OnFocus(wxFocusEvent&)
