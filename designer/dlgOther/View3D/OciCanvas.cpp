@@ -95,14 +95,15 @@ void OciCanvas::InitViewer()
     viewer_->SetDefaultViewSize(1000.0);
     opencascade::handle<Xw_Window> xwindow = new Xw_Window(displayConnection_, window);
     view_ = new V3d_View(viewer_, V3d_ORTHOGRAPHIC);
+    // Nothing is drawn while the chain is set up: the options applied next
+    // and the first paint draw the view.
+    const bool immediate = view_->SetImmediateUpdate(false);
     view_->SetWindow(xwindow);
     navigator_ = std::make_shared<ViewNavigator>(this);
     if (!xwindow->IsMapped())
         xwindow->Map();
     SetupLights();
-    // Nothing is drawn here: the options applied next and the first paint
-    // draw the view.
-    ResizeView();
+    view_->MustBeResized();
     view_->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_Color(static_cast<Quantity_NameOfColor>(131)), 0.08,
                            V3d_ZBUFFER);
     context_ = new AIS_InteractiveContext(viewer_);
@@ -111,6 +112,7 @@ void OciCanvas::InitViewer()
     // never meshes them again.
     context_->DefaultDrawer()->SetAutoTriangulation(false);
     view_->ChangeRenderingParams().NbMsaaSamples = 4;
+    view_->SetImmediateUpdate(immediate);
     shown_.clear();
 }
 
@@ -277,13 +279,6 @@ void OciCanvas::OnResize(wxCommandEvent& event)
         view_->Invalidate();
     }
     event.Skip();
-}
-
-void OciCanvas::ResizeView()
-{
-    const bool immediate = view_->SetImmediateUpdate(false);
-    view_->MustBeResized();
-    view_->SetImmediateUpdate(immediate);
 }
 
 void OciCanvas::OnFocus(wxFocusEvent&)

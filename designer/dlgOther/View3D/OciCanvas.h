@@ -89,8 +89,6 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnResize(wxCommandEvent& event);
-    // Fits the view to the window's size without drawing.
-    void ResizeView();
     void OnFocus(wxFocusEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
