@@ -56,6 +56,7 @@ void Display3DWinAnswer::Answer(BuildResult& result, const BuildProgress& progre
     result_.hints = std::move(result.hints);
     result.hints.clear();
     result_.uncut = result.uncut;
+    ++answers_;
     auto* event = new wxCommandEvent(EVT_3DWIN_ANSWER);
     event->SetInt(build_);
     owner_->QueueEvent(event);
@@ -98,6 +99,7 @@ void Display3DWin::MakeBuilder()
 {
     answer_ = std::make_shared<Display3DWinAnswer>(this, build_);
     error_ = std::make_shared<Display3DWinError>(this, build_);
+    shownAnswers_ = 0;
     builder_ = std::make_shared<Model3dBuilder>(answer_, error_, true);
     context_->builder = builder_.get();
     context_->registry->Add({builder_.get(), false});
@@ -234,8 +236,13 @@ void Display3DWin::CancelBuild(const ViewContext& context)
 void Display3DWin::OnAnswerEvent(wxCommandEvent& event)
 {
     // An answer of a cancelled build, queued before the cancel.
-    if (event.GetInt() != build_)
+    if (event.GetInt() != build_ || !answer_)
         return;
+    {
+        std::lock_guard lock(answer_->mutex_);
+        if (answer_->answers_ == shownAnswers_)
+            return;
+    }
     frame_->RemoveShapes();
     try {
         ShowAnswer();
@@ -256,6 +263,7 @@ void Display3DWin::ShowAnswer()
     {
         std::lock_guard lock(answer_->mutex_);
         BuildResult& result = answer_->result_;
+        shownAnswers_ = answer_->answers_;
         OciCanvas* canvas = frame_->Canvas();
         const bool complete = (result.flags & AnswerFlags::AnswerComplete) != 0;
         if (result.flags != AnswerFlags::AnswerComplete)

@@ -8,6 +8,7 @@
 #include "Model3D/Model3dBuilder.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -47,6 +48,8 @@ private:
     std::mutex mutex_;
     BuildProgress progress_;
     BuildResult result_;
+    // How many answers came, so that the owner shows each result once.
+    std::uint64_t answers_ = 0;
 };
 
 // The builder's failures, queued to the owner as error events.
@@ -127,6 +130,9 @@ private:
     std::shared_ptr<Display3DWinError> error_;
     std::shared_ptr<Model3dBuilder> builder_;
     bool firstAnswerPending_ = true;
+    // The answer count of the result shown: the events queued while the
+    // window was busy all carry the last result, which is shown once.
+    std::uint64_t shownAnswers_ = 0;
     // The number of the current builder (0 first, one more after each
     // cancel); events of earlier ones are dropped.
     int build_ = 0;

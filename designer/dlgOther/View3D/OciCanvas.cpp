@@ -95,6 +95,9 @@ void OciCanvas::InitViewer()
     viewer_->SetDefaultViewSize(1000.0);
     opencascade::handle<Xw_Window> xwindow = new Xw_Window(displayConnection_, window);
     view_ = new V3d_View(viewer_, V3d_ORTHOGRAPHIC);
+    // Nothing is drawn while the chain is set up: the options applied next
+    // and the first paint draw the view.
+    const bool immediate = view_->SetImmediateUpdate(false);
     view_->SetWindow(xwindow);
     navigator_ = std::make_shared<ViewNavigator>(this);
     if (!xwindow->IsMapped())
@@ -104,11 +107,12 @@ void OciCanvas::InitViewer()
     view_->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_Color(static_cast<Quantity_NameOfColor>(131)), 0.08,
                            V3d_ZBUFFER);
     context_ = new AIS_InteractiveContext(viewer_);
-    context_->SetDisplayMode(AIS_Shaded, true);
+    context_->SetDisplayMode(AIS_Shaded, false);
     // The scenes come meshed from the model builder's worker; the GUI thread
     // never meshes them again.
     context_->DefaultDrawer()->SetAutoTriangulation(false);
     view_->ChangeRenderingParams().NbMsaaSamples = 4;
+    view_->SetImmediateUpdate(immediate);
     shown_.clear();
 }
 
@@ -159,9 +163,9 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
                                                                    : Graphic3d_Camera::Projection_Orthographic);
     view_->ChangeRenderingParams().NbMsaaSamples = options.antiAlias3D;
     if (fitMargin >= 0)
-        view_->FitAll(fitMargin, true);
+        view_->FitAll(fitMargin, false);
+    // The viewer's update draws the view, once.
     context_->UpdateCurrentViewer();
-    view_->Redraw();
     return true;
 }
 
@@ -179,7 +183,6 @@ bool OciCanvas::SetProjection(Graphic3d_Camera::Projection projection)
         return false;
     view_->Camera()->SetProjectionType(projection);
     context_->UpdateCurrentViewer();
-    view_->Redraw();
     return true;
 }
 
@@ -203,15 +206,18 @@ void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& sc
 {
     if (context_.IsNull() || scene == nullptr)
         return;
+    // Nothing in the view is picked, so the presentations are shown without
+    // selection modes: their selection data (a box tree over every face and
+    // edge of the model) would cost the GUI thread more than the display.
     for (const Halvorn::PWCore::ShapeScene::Presentation& presentation : scene->presentations) {
         shown_.push_back(presentation);
         context_->SetDisplayMode(presentation, 3, false);
-        context_->Display(presentation, false);
+        context_->Display(presentation, 3, -1, false);
     }
     for (const opencascade::handle<AIS_ColoredShape>& coloured : Halvorn::PWCore::ColoredPresentations(*scene)) {
         shown_.push_back(coloured);
         context_->SetDisplayMode(coloured, AIS_Shaded, false);
-        context_->Display(coloured, false);
+        context_->Display(coloured, AIS_Shaded, -1, false);
     }
     if (redraw)
         UpdateViewer();

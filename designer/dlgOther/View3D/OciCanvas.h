@@ -61,8 +61,9 @@ public:
     // Takes every shown presentation out of the context, without a redraw.
     void RemoveShapes();
     // Adds the scene's textured presentations (display mode 3) and its
-    // coloured look groups (shaded), then updates and redraws once; without
-    // redraw the caller's next redraw shows them (a new camera, say).
+    // coloured look groups (shaded), none of them selectable, then updates
+    // and redraws once; without redraw the caller's next redraw shows them
+    // (a new camera, say).
     void ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw = true);
     // Updates the context's viewer, which redraws the view.
     void UpdateViewer();

@@ -161,6 +161,27 @@ TEST_F(View3DTest, TheModelIsShownInTheInitialViewAndTurnsToTheFront)
     EXPECT_NEAR(frame.Canvas()->View()->Camera()->Direction().Z(), 1.0, 1e-12);
 }
 
+TEST_F(View3DTest, AResultIsShownOnceThoughItsAnswerEventsQueuedUp)
+{
+    auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
+    Display3DWin& view = OpenComplete(registry, "panel.plw");
+    Halvorn::OciCanvas& canvas = *view.Frame()->Canvas();
+    const auto shown = canvas.Shown();
+    ASSERT_FALSE(shown.empty());
+    // An answer event of the view's first build that brings no newer
+    // result, as those queued behind the one that showed it.
+    wxCommandEvent again(EVT_3DWIN_ANSWER);
+    again.SetInt(0);
+    view.ProcessEvent(again);
+    Settle();
+    EXPECT_EQ(canvas.Shown(), shown);
+    // F5 builds anew: the new result replaces the presentations.
+    wxKeyEvent f5(wxEVT_KEY_DOWN);
+    f5.m_keyCode = WXK_F5;
+    view.Frame()->GetEventHandler()->ProcessEvent(f5);
+    EXPECT_TRUE(WaitFor([&] { return !canvas.Shown().empty() && canvas.Shown() != shown; }));
+}
+
 TEST_F(View3DTest, TheFaqOfTheHelpMenuIsAnsweredByTheMainWindow)
 {
     int faqs = 0;

@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Graphic3d_Camera.hxx>
+#include <TColStd_ListOfInteger.hxx>
+
+#include <cstring>
 
 using Halvorn::PWCore::DefaultWin3DOptions;
 using Halvorn::PWCore::Win3DOptions;
@@ -101,6 +106,45 @@ TEST_F(ViewerCanvasTest, TheSceneIsShownAndRemoved)
     window.canvas->RemoveShapes();
     EXPECT_TRUE(window.canvas->Shown().empty());
     EXPECT_EQ(window.canvas->Context()->NbCurrents(), 0);
+}
+
+TEST_F(ViewerCanvasTest, AShownSceneIsNotSelectableAndDrawnAsASelectableOne)
+{
+    // A textured slab beside a plain post of another look: both kinds of
+    // presentation, off the origin and not square.
+    TopoDS_Shape slab = BRepPrimAPI_MakeBox(gp_Pnt(12, 7, 0), 60, 25, 1.5).Shape();
+    TopoDS_Shape post = BRepPrimAPI_MakeBox(gp_Pnt(80, 33, 0), 14, 9, 6).Shape();
+    BRepMesh_IncrementalMesh(slab, 0.1);
+    BRepMesh_IncrementalMesh(post, 0.1);
+    opencascade::handle<Image_PixMap> pixmap = new Image_PixMap();
+    ASSERT_TRUE(pixmap->InitZero(Image_Format_RGB, 4, 2));
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            pixmap->SetPixelColor(x, y, Quantity_Color(0.2 * x, 0.9 - 0.5 * y, 0.3, Quantity_TOC_RGB));
+    auto scene = std::make_shared<Halvorn::PWCore::ShapeScene>();
+    scene->AddTextured(pixmap, slab, Halvorn::PWCore::SurfaceLook{0.6, 200, 40, 40, 255});
+    scene->AddPlain(post, Halvorn::PWCore::SurfaceLook{1.0, 30, 160, 60, 255});
+    window.canvas->RemoveShapes();
+    window.canvas->ShowScene(scene);
+    window.canvas->InitialView();
+    ASSERT_EQ(window.canvas->Shown().size(), 2u);
+    const wxImage shown = TestSupport::ViewPicture(View());
+    ASSERT_TRUE(shown.IsOk());
+    for (const opencascade::handle<AIS_InteractiveObject>& object : window.canvas->Shown()) {
+        TColStd_ListOfInteger modes;
+        window.canvas->Context()->ActivatedModes(object, modes);
+        EXPECT_TRUE(modes.IsEmpty());
+    }
+    // The same presentations selectable in their default mode draw the same
+    // picture, pixel for pixel.
+    for (const opencascade::handle<AIS_InteractiveObject>& object : window.canvas->Shown())
+        window.canvas->Context()->Activate(object, 0);
+    window.canvas->UpdateViewer();
+    const wxImage selectable = TestSupport::ViewPicture(View());
+    ASSERT_EQ(selectable.GetSize(), shown.GetSize());
+    EXPECT_EQ(std::memcmp(selectable.GetData(), shown.GetData(),
+                          static_cast<std::size_t>(shown.GetWidth()) * shown.GetHeight() * 3),
+              0);
 }
 
 TEST_F(ViewerCanvasTest, AppliedOptionsAreReportedBackAndOutOfRangeOnesDrawSafely)
