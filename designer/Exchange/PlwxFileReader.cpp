@@ -134,7 +134,8 @@ void ReadPanelOptions(Platte& panel, const PlwxXmlTags& tags, std::size_t tag)
         settings.SerialText = PlwxText(*text);
 }
 
-void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths)
+void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths,
+                     Halvorn::PWCore::ExchangeLabels& labels)
 {
     const std::vector<wxString>* list = element.GetPropertyNames(true);
     if (list == nullptr)
@@ -143,7 +144,7 @@ void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag,
     if (const std::string_view* flagsText = tags.Find(tag, "Flags"))
         if (const std::optional<std::int32_t> flags = ParseInteger(*flagsText))
             element.Element::SetFlags(-1, *flags);
-    PlwxTextSource source(table, tags, tag, lengths);
+    PlwxTextSource source(table, tags, tag, lengths, labels);
     element.ReadExchangeTexts(source);
 }
 
@@ -164,13 +165,15 @@ void AppendToPanel(const std::shared_ptr<Platte>& panel, std::vector<std::unique
 }
 
 // What one run of sibling tags is read with: the tags, the file's path for
-// the messages, the messages, and the lengths read so far.
+// the messages, the messages, and the lengths and choice labels read so
+// far.
 struct RunReading {
     const PlwxXmlTags& tags;
     const wxString& path;
     wxString& errorText;
     wxString& warningText;
     PlwxLengthTexts& lengths;
+    Halvorn::PWCore::ExchangeLabels& labels;
 };
 
 bool ReadElements(const RunReading& reading, const std::shared_ptr<Platte>& panel, std::size_t parent, bool borderSeen,
@@ -209,7 +212,7 @@ bool ReadRun(const RunReading& reading, const std::shared_ptr<Platte>& panel, st
             continue;
         }
         element->SyncUnits();
-        ApplyAttributes(*element, tags, tag, reading.lengths);
+        ApplyAttributes(*element, tags, tag, reading.lengths, reading.labels);
         if (auto* inner = dynamic_cast<Halvorn::PWCore::Group*>(element.get())) {
             if (!ReadElements(reading, panel, tag, borderSeen, panelOptionsSeen, inner, depth + 1))
                 return false;
@@ -336,7 +339,8 @@ bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningTe
     if (UpperName(tags.Name(root)) != "PLW")
         return SetInvalidPlwxFileError(errorText, path);
     PlwxLengthTexts lengths;
-    const RunReading reading{tags, path, errorText, warningText, lengths};
+    Halvorn::PWCore::ExchangeLabels labels;
+    const RunReading reading{tags, path, errorText, warningText, lengths, labels};
     PlwxPanels read;
     for (std::size_t child = tags.FirstChild(root); child < tags.End(root); child = tags.End(child)) {
         if (UpperName(tags.Name(child)) != "PANEL")

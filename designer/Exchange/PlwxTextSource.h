@@ -71,9 +71,11 @@ inline std::optional<bool> PlwxTruth(std::string_view bytes)
 class PlwxTextSource final : public Halvorn::PWCore::ExchangeTextSource {
 public:
     // The attributes of the tag, matched to the keys of the table; the
-    // lengths read so far are kept in the lengths.
-    PlwxTextSource(const PlwxKeyTable& table, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths)
-        : table_(table), attributes_(tags.Attributes(tag)), lengths_(lengths)
+    // lengths and labels read so far are kept in the lengths and labels
+    // (those of the whole file).
+    PlwxTextSource(const PlwxKeyTable& table, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths,
+                   Halvorn::PWCore::ExchangeLabels& labels)
+        : table_(table), attributes_(tags.Attributes(tag)), lengths_(lengths), labels_(labels)
     {
     }
 
@@ -123,10 +125,13 @@ public:
         return text_;
     }
 
+    const wxString& Label(std::wstring_view key) override { return labels_.Label(key); }
+
 private:
     const PlwxKeyTable& table_;
     std::span<const PlwxXmlTags::Attribute> attributes_;
     PlwxLengthTexts& lengths_;
+    Halvorn::PWCore::ExchangeLabels& labels_;
     std::size_t next_ = 0; // the attribute after the current one
     std::size_t hint_ = 0; // the key after the last one found
     std::string_view value_;

@@ -86,7 +86,8 @@ HoleState ReadHole(const std::string& attributes, std::int32_t panelUnit, bool s
     hole.SyncUnits();
     const PlwxKeyTable& table = PlwxKeyTable::Of(hole.GetType(), *hole.GetPropertyNames(true));
     PlwxLengthTexts lengths;
-    PlwxTextSource source(table, tags, 0, lengths);
+    ExchangeLabels labels;
+    PlwxTextSource source(table, tags, 0, lengths, labels);
     {
         wxLog::EnableLogging(true);
         LoggedMessages logged;

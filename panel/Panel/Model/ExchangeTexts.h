@@ -52,7 +52,7 @@ protected:
 // What gives an element the exchanged texts read for it
 // (Element::ReadExchangeTexts): one after the other in the file's order,
 // each naming one of the keys.
-class ExchangeTextSource : public ExchangeLabels {
+class ExchangeTextSource {
 public:
     // The keys the texts name: the element's exchanged keys
     // (GetPropertyNames (true) up to the end marker), in their order.
@@ -73,6 +73,9 @@ public:
     virtual std::optional<std::int32_t> Length(std::int32_t unit) = 0;
     // The current text.
     virtual const wxString& Text() = 0;
+    // GetPropertyDisplayName of the key, as ExchangeLabels keeps it for
+    // one whole file.
+    virtual const wxString& Label(std::wstring_view key) = 0;
 
 protected:
     ExchangeTextSource() = default;
