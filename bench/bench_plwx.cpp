@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 using namespace Halvorn::PWCore;
 
 namespace {
@@ -40,9 +42,16 @@ const std::shared_ptr<Platte>& Panel()
     return panel;
 }
 
-wxString TempFile(const char* name)
+// The files of this process: runs side by side each read their own.
+std::filesystem::path TempPath(const char* extension)
 {
-    return wxString::FromUTF8((std::filesystem::temp_directory_path() / name).string());
+    return std::filesystem::temp_directory_path() /
+           ("bench-plwx-" + std::to_string(static_cast<long>(getpid())) + extension);
+}
+
+wxString TempFile(const char* extension)
+{
+    return wxString::FromUTF8(TempPath(extension).string());
 }
 
 double saveSeconds = 0;
@@ -62,7 +71,7 @@ double Seconds(benchmark::State& state, Step&& step)
 
 void BM_SaveToFile(benchmark::State& state)
 {
-    const wxString file = TempFile("bench-plwx.plw");
+    const wxString file = TempFile(".plw");
     saveSeconds = Seconds(state, [&] {
         PanelInfoBlock block{};
         Platte::FillPanelInfo(*Panel(), block, true);
@@ -73,7 +82,7 @@ void BM_SaveToFile(benchmark::State& state)
 
 void BM_LoadFromFile(benchmark::State& state)
 {
-    const wxString file = TempFile("bench-plwx.plw");
+    const wxString file = TempFile(".plw");
     std::chrono::duration<double> total{0};
     for (auto _ : state) {
         auto panel = std::make_shared<Platte>();
@@ -90,7 +99,7 @@ void BM_LoadFromFile(benchmark::State& state)
 
 void BM_WritePlwxFile(benchmark::State& state)
 {
-    const wxString file = TempFile("bench-plwx.plwx");
+    const wxString file = TempFile(".plwx");
     const double seconds = Seconds(state, [&] { benchmark::DoNotOptimize(WritePlwxFile(file, {Panel()})); });
     if (saveSeconds > 0)
         state.counters["times_panel_file"] = seconds / saveSeconds;
@@ -98,7 +107,7 @@ void BM_WritePlwxFile(benchmark::State& state)
 
 void BM_ReadPlwxFile(benchmark::State& state)
 {
-    const wxString file = TempFile("bench-plwx.plwx");
+    const wxString file = TempFile(".plwx");
     std::chrono::duration<double> total{0};
     for (auto _ : state) {
         wxString error;
@@ -127,7 +136,7 @@ int main(int argc, char** argv)
 {
     const int result = DesignerBench::Run(argc, argv, "bench_plwx", false);
     std::error_code ignored;
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "bench-plwx.plw", ignored);
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "bench-plwx.plwx", ignored);
+    std::filesystem::remove(TempPath(".plw"), ignored);
+    std::filesystem::remove(TempPath(".plwx"), ignored);
     return result;
 }

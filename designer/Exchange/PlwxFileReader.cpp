@@ -5,6 +5,7 @@
 #include "Exchange/PlwxFile.h"
 #include "Exchange/PlwxKeyTable.h"
 #include "Exchange/PlwxLengthTexts.h"
+#include "Exchange/PlwxTextSource.h"
 #include "Exchange/PlwxXmlTags.h"
 
 #include "Panel/Elements/Bolt.h"
@@ -54,24 +55,6 @@ std::string UpperName(std::string_view name)
     return upper;
 }
 
-// The text of valid UTF-8 bytes (expat gives no other). A short ASCII
-// text, as most values are, is widened as it is.
-wxString ToWx(std::string_view text)
-{
-    if (text.empty())
-        return wxString();
-    constexpr std::size_t shortText = 64;
-    if (text.size() <= shortText) {
-        wchar_t wide[shortText];
-        std::size_t i = 0;
-        for (; i < text.size() && (text[i] & 0x80) == 0; ++i)
-            wide[i] = static_cast<wchar_t>(text[i]);
-        if (i == text.size())
-            return wxString(wide, i);
-    }
-    return wxString::FromUTF8Unchecked(text.data(), text.size());
-}
-
 // The element a tag names, built for the panel; none for an unknown tag.
 // The names are compared upper-cased.
 std::unique_ptr<Element> CreateElementForTag(std::string_view upper, const std::shared_ptr<Platte>& panel)
@@ -104,39 +87,6 @@ std::unique_ptr<Element> CreateElementForTag(std::string_view upper, const std::
     return nullptr;
 }
 
-// Whether the text is "true" or "false" in any case.
-bool IsTrueOrFalse(const wxString& text)
-{
-    return (text.length() == 4 || text.length() == 5) && (IsTrueText(text) || text.Upper() == L"FALSE");
-}
-
-// Whether the text is "true" (true) or "false" (false) in any case; none
-// for any other text. An ASCII text is compared letter by letter, any
-// other through the toolkit's case mapping (its text given as well).
-std::optional<bool> TrueOrFalse(std::string_view bytes, const wxString& text)
-{
-    const auto equalsUpper = [&](std::string_view upper) {
-        if (bytes.size() != upper.size())
-            return false;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const char c = bytes[i] >= 'a' && bytes[i] <= 'z' ? static_cast<char>(bytes[i] - 'a' + 'A') : bytes[i];
-            if (c != upper[i])
-                return false;
-        }
-        return true;
-    };
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
-        if (equalsUpper("TRUE"))
-            return true;
-        if (equalsUpper("FALSE"))
-            return false;
-        return std::nullopt;
-    }
-    if (IsTrueOrFalse(text))
-        return IsTrueText(text);
-    return std::nullopt;
-}
-
 // The text as ParsePlwxInteger reads it, from its UTF-8 bytes.
 std::optional<std::int32_t> ParseInteger(std::string_view text)
 {
@@ -166,7 +116,7 @@ void ReadPanelOptions(Platte& panel, const PlwxXmlTags& tags, std::size_t tag)
     };
     const auto flag = [&](const char* name, bool& target) {
         if (const std::string_view* text = tags.Find(tag, name))
-            target = IsTrueText(ToWx(*text));
+            target = IsTrueText(PlwxText(*text));
     };
     integer("GridSizeX", [&](std::int32_t v) { settings.GridSize.x = v; });
     integer("GridSizeY", [&](std::int32_t v) { settings.GridSize.y = v; });
@@ -181,10 +131,11 @@ void ReadPanelOptions(Platte& panel, const PlwxXmlTags& tags, std::size_t tag)
     flag("CheckEngrave", settings.CheckEngrave);
     flag("CrossWire", settings.CrossWire);
     if (const std::string_view* text = tags.Find(tag, "SNr"))
-        settings.SerialText = ToWx(*text);
+        settings.SerialText = PlwxText(*text);
 }
 
-void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths)
+void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag, PlwxLengthTexts& lengths,
+                     Halvorn::PWCore::ExchangeLabels& labels)
 {
     const std::vector<wxString>* list = element.GetPropertyNames(true);
     if (list == nullptr)
@@ -193,28 +144,8 @@ void ApplyAttributes(Element& element, const PlwxXmlTags& tags, std::size_t tag,
     if (const std::string_view* flagsText = tags.Find(tag, "Flags"))
         if (const std::optional<std::int32_t> flags = ParseInteger(*flagsText))
             element.Element::SetFlags(-1, *flags);
-    std::size_t next = 0;
-    for (const PlwxXmlTags::Attribute& attribute : tags.Attributes(tag)) {
-        const std::ptrdiff_t index = table.FindUtf8(attribute.name, next);
-        if (index < 0)
-            continue;
-        next = static_cast<std::size_t>(index) + 1;
-        std::optional<Halvorn::PWCore::PropertyInfo> property =
-            element.GetProperty(table.Keys()[static_cast<std::size_t>(index)], false);
-        if (!property)
-            continue;
-        const wxString value = ToWx(attribute.value);
-        const std::optional<bool> truth = property->kind == Halvorn::PWCore::PropertyKind::BooleanValue
-                                              ? TrueOrFalse(attribute.value, value)
-                                              : std::nullopt;
-        if (truth) {
-            property->SetInt(*truth ? 1 : 0);
-            property->hasValue = true;
-        } else {
-            lengths.Apply(*property, value);
-        }
-        element.SetProperty(*property);
-    }
+    PlwxTextSource source(table, tags, tag, lengths, labels);
+    element.ReadExchangeTexts(source);
 }
 
 // The elements of one run into the panel's list, after the outline read
@@ -234,13 +165,15 @@ void AppendToPanel(const std::shared_ptr<Platte>& panel, std::vector<std::unique
 }
 
 // What one run of sibling tags is read with: the tags, the file's path for
-// the messages, the messages, and the lengths read so far.
+// the messages, the messages, and the lengths and choice labels read so
+// far.
 struct RunReading {
     const PlwxXmlTags& tags;
     const wxString& path;
     wxString& errorText;
     wxString& warningText;
     PlwxLengthTexts& lengths;
+    Halvorn::PWCore::ExchangeLabels& labels;
 };
 
 bool ReadElements(const RunReading& reading, const std::shared_ptr<Platte>& panel, std::size_t parent, bool borderSeen,
@@ -275,11 +208,11 @@ bool ReadRun(const RunReading& reading, const std::shared_ptr<Platte>& panel, st
             element = CreateElementForTag(upper, panel);
         }
         if (!element) {
-            reading.warningText += wxString::Format(_("Nicht erkanntes Element: %s"), ToWx(tags.Name(tag)));
+            reading.warningText += wxString::Format(_("Nicht erkanntes Element: %s"), PlwxText(tags.Name(tag)));
             continue;
         }
         element->SyncUnits();
-        ApplyAttributes(*element, tags, tag, reading.lengths);
+        ApplyAttributes(*element, tags, tag, reading.lengths, reading.labels);
         if (auto* inner = dynamic_cast<Halvorn::PWCore::Group*>(element.get())) {
             if (!ReadElements(reading, panel, tag, borderSeen, panelOptionsSeen, inner, depth + 1))
                 return false;
@@ -406,7 +339,8 @@ bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningTe
     if (UpperName(tags.Name(root)) != "PLW")
         return SetInvalidPlwxFileError(errorText, path);
     PlwxLengthTexts lengths;
-    const RunReading reading{tags, path, errorText, warningText, lengths};
+    Halvorn::PWCore::ExchangeLabels labels;
+    const RunReading reading{tags, path, errorText, warningText, lengths, labels};
     PlwxPanels read;
     for (std::size_t child = tags.FirstChild(root); child < tags.End(root); child = tags.End(child)) {
         if (UpperName(tags.Name(child)) != "PANEL")

@@ -13,6 +13,7 @@
 #include "Panel/Elements/Plane.h"
 #include "Panel/Model/Element.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -89,6 +90,11 @@ public:
     // element base's way for a class derived from the hole and in a locale
     // whose decimal point is neither "." nor ",".
     void WriteExchangeTexts(ExchangeTextSink& sink) const override;
+    // The fields set straight from the texts, in their order, with the
+    // effects and messages of SetProperty; the element base's way for a
+    // class derived from the hole and in a locale whose decimal point is
+    // neither "." nor ",".
+    void ReadExchangeTexts(ExchangeTextSource& source) override;
     // The thread tool (5, 6), the drill (7, 8), the countersink values (9
     // to 11) and a blind hole through the panel (12). A tool table without
     // tools counts as none: the tool checks are skipped.
@@ -167,6 +173,9 @@ private:
     // 90 degrees.
     std::optional<std::int32_t> FittingConeWidth(std::int32_t thickness) const;
     void SnapToThread();
+    // The effects of setting the hole's own key at the position of its key
+    // list (Diameter to Pitch) to the value, as SetProperty has them.
+    void SetOwnValue(std::size_t key, std::int32_t value);
 };
 
 } // namespace Halvorn::PWCore

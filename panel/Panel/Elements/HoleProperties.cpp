@@ -25,6 +25,30 @@ const wchar_t* const HoleKeys[] = {
     L"$BlindHole", L"$Depth", L"$FreeSunk",    L"$FreeThread",     L"$ConeDia",     L"$HoleDia",  L"$SinkDepth",
     L"$ConeAngle", L"$Pitch", L"$ReverseSide", L"$MillAfterwards", L"$HelpElement", L"$ObjectID", L"*"};
 
+// The positions of HoleKeys' keys, all exchanged.
+enum : std::size_t {
+    X,
+    Y,
+    DiameterKey,
+    CountersunkKey,
+    SunkSizeKey,
+    ThreadKey,
+    ThreadSizeKey,
+    BlindHoleKey,
+    DepthKey,
+    FreeSunkKey,
+    FreeThreadKey,
+    ConeDiaKey,
+    HoleDiaKey,
+    SinkDepthKey,
+    ConeAngleKey,
+    PitchKey,
+    ReverseSideKey,
+    MillAfterwardsKey,
+    HelpElementKey,
+    ObjectIdKey
+};
+
 // Thread sizes above one inch stay in the tables but are never offered.
 constexpr std::int32_t LargestOfferedThread = 25400;
 // A thread size this close to the diameter is the diameter's.
@@ -164,29 +188,6 @@ void Hole::WriteExchangeTexts(ExchangeTextSink& sink) const
     }
     static const std::vector<wxString> keys = ExchangedKeys(HoleKeys);
     sink.Keys(keys);
-    // The positions of HoleKeys' exchanged keys.
-    enum : std::size_t {
-        X,
-        Y,
-        DiameterKey,
-        CountersunkKey,
-        SunkSizeKey,
-        ThreadKey,
-        ThreadSizeKey,
-        BlindHoleKey,
-        DepthKey,
-        FreeSunkKey,
-        FreeThreadKey,
-        ConeDiaKey,
-        HoleDiaKey,
-        SinkDepthKey,
-        ConeAngleKey,
-        PitchKey,
-        ReverseSideKey,
-        MillAfterwardsKey,
-        HelpElementKey,
-        ObjectIdKey
-    };
     // The position as the element base shows it, in the panel's unit; the
     // hole's own lengths in its unit.
     const std::shared_ptr<ElementPanel> panel = GetPanel();
@@ -228,27 +229,163 @@ void Hole::WriteExchangeTexts(ExchangeTextSink& sink) const
     sink.Text(ObjectIdKey, std::wstring_view(name_.wc_str(), name_.length()));
 }
 
+void Hole::ReadExchangeTexts(ExchangeTextSource& source)
+{
+    if (typeid(*this) != typeid(Hole) || !ExchangeNumbersArePlain()) {
+        Element::ReadExchangeTexts(source);
+        return;
+    }
+    const std::vector<wxString>& keys = source.Keys();
+    // A key the fields are not set from straight: through its descriptor,
+    // as the element base does.
+    const auto throughDescriptor = [&](std::size_t key) {
+        if (std::optional<PropertyInfo> property = GetProperty(keys[key], false)) {
+            source.Apply(*property);
+            SetProperty(*property);
+        }
+    };
+    // A boolean's value as its descriptor reads the text: 1 or 0, or what
+    // SetChoiceText gives for any other text.
+    const auto boolean = [&](std::size_t key) -> std::int32_t {
+        if (const std::optional<bool> truth = source.Truth())
+            return *truth ? 1 : 0;
+        PropertyInfo property(keys[key], false, wxString());
+        source.Apply(property);
+        return property.GetInt();
+    };
+    const auto choice = [&](const wchar_t* labelsKey) {
+        const wxString& labels = source.Label(labelsKey);
+        const wxString& text = source.Text();
+        return LinePosition(std::wstring_view(labels.wc_str(), labels.length()),
+                            std::wstring_view(text.wc_str(), text.length()));
+    };
+    // The position in the panel's unit, the hole's lengths in its own; no
+    // key changes either.
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
+    const std::int32_t panelUnit = panel ? panel->GetUnitSystem() : UnitMillimeter;
+    const std::int32_t unit = LengthUnitOf();
+    // A length read into the field's descriptor: the field's value stays
+    // for a text that is no length.
+    const auto length = [&](std::int32_t lengthUnit, std::int32_t current) {
+        return source.Length(lengthUnit).value_or(current);
+    };
+    while (const std::optional<std::size_t> index = source.Next()) {
+        const std::size_t key = *index;
+        // The read-only rules of GetProperty: a key read-only now is not set.
+        const bool freeSunkValues = Countersunk != 0 && FreeSunk;
+        const bool freeThreadValues = Thread != 0 && FreeThread;
+        switch (key) {
+        case X:
+            SetPosition(Position(length(panelUnit, static_cast<std::int32_t>(position_.x)), GetPosition().y));
+            break;
+        case Y:
+            SetPosition(Position(GetPosition().x, length(panelUnit, static_cast<std::int32_t>(position_.y))));
+            break;
+        case DiameterKey:
+            if (Thread == 0 || FreeThread)
+                SetOwnValue(key, length(unit, Diameter));
+            break;
+        case CountersunkKey:
+            SetOwnValue(key, choice(L"SunkList"));
+            break;
+        case ThreadKey:
+            SetOwnValue(key, choice(L"ThreadList"));
+            break;
+        case SunkSizeKey:
+            if (Countersunk != 0)
+                throughDescriptor(key);
+            break;
+        case ThreadSizeKey:
+            if (Thread != 0)
+                throughDescriptor(key);
+            break;
+        case BlindHoleKey:
+            SetOwnValue(key, boolean(key));
+            break;
+        case DepthKey:
+            if (BlindHole)
+                SetOwnValue(key, length(unit, Depth));
+            break;
+        case FreeSunkKey:
+            if (Countersunk != 0)
+                SetOwnValue(key, boolean(key));
+            break;
+        case FreeThreadKey:
+            if (Thread != 0)
+                SetOwnValue(key, boolean(key));
+            break;
+        case ConeDiaKey:
+            if (freeSunkValues)
+                SetOwnValue(key, length(unit, ConeDia));
+            break;
+        case HoleDiaKey:
+            if (freeSunkValues)
+                SetOwnValue(key, length(unit, HoleDia));
+            break;
+        case SinkDepthKey:
+            if (freeSunkValues)
+                SetOwnValue(key, length(unit, SinkDepth));
+            break;
+        case ConeAngleKey:
+            if (freeSunkValues)
+                throughDescriptor(key);
+            break;
+        case PitchKey:
+            if (freeThreadValues)
+                SetOwnValue(key, length(unit, Pitch));
+            break;
+        case ReverseSideKey:
+            if (Countersunk != 0 || Thread != 0 || BlindHole)
+                flags_ = (boolean(key) != 0 ? ElementFlags::ReverseSide : 0) | (flags_ & ~ElementFlags::ReverseSide);
+            break;
+        case MillAfterwardsKey:
+            // Read-only but on a coated panel of the catalogue's materials.
+            if (panel && panel->HasMaterialCoating() && !panel->IsCustomerMaterial())
+                throughDescriptor(key);
+            break;
+        case HelpElementKey:
+            // The element base shows its hints for the flag.
+            Element::SetProperty(PropertyInfo(keys[key], boolean(key) != 0, wxString()));
+            break;
+        case ObjectIdKey:
+            name_ = source.Text();
+            break;
+        default:
+            throughDescriptor(key);
+            break;
+        }
+    }
+}
+
 bool Hole::SetProperty(const PropertyInfo& descriptor)
 {
     Element::SetProperty(descriptor);
-    const wxString& key = descriptor.key;
-    const std::int32_t value = descriptor.GetInt();
+    for (std::size_t key = DiameterKey; key <= PitchKey; ++key)
+        if (IsKey(descriptor.key, HoleKeys[key] + 1)) {
+            SetOwnValue(key, descriptor.GetInt());
+            break;
+        }
+    return true;
+}
+
+void Hole::SetOwnValue(std::size_t key, std::int32_t value)
+{
     const auto clearReverseSide = [this] { flags_ &= ~ElementFlags::ReverseSide; };
-    if (IsKey(key, L"Diameter")) {
+    if (key == DiameterKey) {
         Diameter = value;
         if (Countersunk != 0)
             ApplyCountersinkTable();
-    } else if (IsKey(key, L"Countersunk")) {
+    } else if (key == CountersunkKey) {
         Countersunk = static_cast<std::uint16_t>(value);
         if (Countersunk != 0)
             Thread = 0;
         else if (Thread == 0)
             clearReverseSide();
         ApplyCountersinkTable();
-    } else if (IsKey(key, L"SunkSize")) {
+    } else if (key == SunkSizeKey) {
         Diameter = value;
         ApplyCountersinkTable();
-    } else if (IsKey(key, L"Thread")) {
+    } else if (key == ThreadKey) {
         Thread = static_cast<std::uint16_t>(value);
         if (Thread == 0) {
             if (Countersunk == 0)
@@ -258,7 +395,7 @@ bool Hole::SetProperty(const PropertyInfo& descriptor)
             if (!FreeThread)
                 SnapToThread();
         }
-    } else if (IsKey(key, L"ThreadSize")) {
+    } else if (key == ThreadSizeKey) {
         // An index beyond the offered rows changes nothing, and so does
         // any index of a kind without rows (thread kind 0 among them).
         const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
@@ -269,30 +406,29 @@ bool Hole::SetProperty(const PropertyInfo& descriptor)
             Diameter = rows[static_cast<std::size_t>(value)].diameter;
             Pitch = rows[static_cast<std::size_t>(value)].pitch;
         }
-    } else if (IsKey(key, L"BlindHole")) {
+    } else if (key == BlindHoleKey) {
         BlindHole = value != 0;
         if (!BlindHole)
             clearReverseSide();
         else
             DropBackEdgeMachining();
-    } else if (IsKey(key, L"Depth")) {
+    } else if (key == DepthKey) {
         Depth = value;
-    } else if (IsKey(key, L"FreeSunk")) {
+    } else if (key == FreeSunkKey) {
         FreeSunk = value != 0;
-    } else if (IsKey(key, L"FreeThread")) {
+    } else if (key == FreeThreadKey) {
         FreeThread = value != 0;
-    } else if (IsKey(key, L"ConeDia")) {
+    } else if (key == ConeDiaKey) {
         ConeDia = value;
-    } else if (IsKey(key, L"HoleDia")) {
+    } else if (key == HoleDiaKey) {
         HoleDia = value;
-    } else if (IsKey(key, L"SinkDepth")) {
+    } else if (key == SinkDepthKey) {
         SinkDepth = value;
-    } else if (IsKey(key, L"ConeAngle")) {
+    } else if (key == ConeAngleKey) {
         ConeAngle = value;
-    } else if (IsKey(key, L"Pitch")) {
+    } else if (key == PitchKey) {
         Pitch = value;
     }
-    return true;
 }
 
 void Hole::SnapToThread()

@@ -43,6 +43,7 @@ namespace Halvorn::PWCore {
 class Bevel;
 class ElementPanel;
 class ExchangeTextSink;
+class ExchangeTextSource;
 class TCodeRead;
 class TCodeWrite;
 class ToolTable;
@@ -245,6 +246,12 @@ public:
     // The base asks GetProperty for each key; a class may hand its texts
     // over without making descriptors.
     virtual void WriteExchangeTexts(ExchangeTextSink& sink) const;
+    // Sets the keys the source's texts name, in the source's order: each
+    // key whose descriptor GetProperty (key, false) gives at that moment
+    // gets its value through the source's Apply and SetProperty. The base
+    // does just that; a class may set its fields without descriptors, with
+    // the same effects and messages.
+    virtual void ReadExchangeTexts(ExchangeTextSource& source);
     // The surfaces, their depth and their front and back edge treatments.
     virtual ElementShape GetShape() const;
     // The linear map and translation that place the element's own geometry

@@ -78,7 +78,7 @@ void AppendFixed(WideText& text, double value, int decimals)
 
 } // namespace
 
-const wxString& ExchangeTextSink::Label(std::wstring_view key)
+const wxString& ExchangeLabels::Label(std::wstring_view key)
 {
     for (const auto& [known, label] : labels_)
         if (known == key)
@@ -117,6 +117,19 @@ std::wstring_view LineAt(std::wstring_view text, std::int32_t position)
             return end == std::wstring_view::npos ? text.substr(start) : text.substr(start, end - start);
         if (end == std::wstring_view::npos)
             return {};
+        start = end + 1;
+    }
+}
+
+std::int32_t LinePosition(std::wstring_view text, std::wstring_view line)
+{
+    std::size_t start = 0;
+    for (std::int32_t i = 0;; ++i) {
+        const std::size_t end = text.find(L'\n', start);
+        if (end == std::wstring_view::npos)
+            return start < text.size() && text.substr(start) == line ? i : -1;
+        if (text.substr(start, end - start) == line)
+            return i;
         start = end + 1;
     }
 }
@@ -168,6 +181,16 @@ void Element::WriteExchangeTexts(ExchangeTextSink& sink) const
         if (const std::optional<PropertyInfo> property = GetProperty(keys[i], true)) {
             const wxString text = property->GetDisplayText();
             sink.Text(i, std::wstring_view(text.wc_str(), text.length()));
+        }
+}
+
+void Element::ReadExchangeTexts(ExchangeTextSource& source)
+{
+    const std::vector<wxString>& keys = source.Keys();
+    while (const std::optional<std::size_t> index = source.Next())
+        if (std::optional<PropertyInfo> property = GetProperty(keys[*index], false)) {
+            source.Apply(*property);
+            SetProperty(*property);
         }
 }
 

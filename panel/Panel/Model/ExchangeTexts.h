@@ -1,7 +1,7 @@
-// The display texts of an element's exchanged keys as they travel to the
-// file exchange, handed over one by one without a descriptor per key, and
-// the pieces that make them exactly as the descriptors' GetDisplayText
-// does.
+// The display texts of an element's exchanged keys as they travel to and
+// from the file exchange, handed over one by one without a descriptor per
+// key, and the pieces that make and read them exactly as the descriptors'
+// GetDisplayText and SetChoiceText do.
 #pragma once
 
 #include "Panel/Model/Element.h"
@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,8 +19,23 @@
 
 namespace Halvorn::PWCore {
 
+class PropertyInfo;
+
+// The translated labels of choice lists (GetPropertyDisplayName), each
+// looked up once for the cache's life (the language does not change while
+// one file is written or read).
+class ExchangeLabels {
+public:
+    // GetPropertyDisplayName of the key; the reference stays valid as long
+    // as the cache.
+    const wxString& Label(std::wstring_view key);
+
+private:
+    std::deque<std::pair<std::wstring, wxString>> labels_;
+};
+
 // What takes an element's exchanged texts (Element::WriteExchangeTexts).
-class ExchangeTextSink {
+class ExchangeTextSink : public ExchangeLabels {
 public:
     // The keys the texts that follow belong to, in their order; once per
     // element, before its texts. The list may be gone after the element's
@@ -28,17 +44,42 @@ public:
     // The display text of the key at the position of the keys.
     virtual void Text(std::size_t index, std::wstring_view text) = 0;
 
-    // GetPropertyDisplayName of the key, looked up once for the sink's
-    // life (the language does not change while one file is written); the
-    // reference stays valid as long as the sink.
-    const wxString& Label(std::wstring_view key);
-
 protected:
     ExchangeTextSink() = default;
     ~ExchangeTextSink() = default;
+};
 
-private:
-    std::deque<std::pair<std::wstring, wxString>> labels_;
+// What gives an element the exchanged texts read for it
+// (Element::ReadExchangeTexts): one after the other in the file's order,
+// each naming one of the keys.
+class ExchangeTextSource {
+public:
+    // The keys the texts name: the element's exchanged keys
+    // (GetPropertyNames (true) up to the end marker), in their order.
+    virtual const std::vector<wxString>& Keys() const = 0;
+    // Moves to the next text; the position among the keys of the key it
+    // names, none after the last text.
+    virtual std::optional<std::size_t> Next() = 0;
+    // Sets the descriptor's value from the current text as the exchange
+    // reads it: a boolean from "true" or "false" in any case, a length
+    // through its unit, any other through SetChoiceText.
+    virtual void Apply(PropertyInfo& descriptor) = 0;
+    // The current text as Apply reads it into a boolean when it is "true"
+    // or "false" in any case; none for any other text.
+    virtual std::optional<bool> Truth() = 0;
+    // The current text as Apply reads it into a length descriptor of the
+    // unit: the micrometres, none where the descriptor is left without
+    // value (and its value as it was).
+    virtual std::optional<std::int32_t> Length(std::int32_t unit) = 0;
+    // The current text.
+    virtual const wxString& Text() = 0;
+    // GetPropertyDisplayName of the key, as ExchangeLabels keeps it for
+    // one whole file.
+    virtual const wxString& Label(std::wstring_view key) = 0;
+
+protected:
+    ExchangeTextSource() = default;
+    ~ExchangeTextSource() = default;
 };
 
 // The class's exchanged keys (those marked "$", without the mark) up to
@@ -54,6 +95,10 @@ bool ExchangeNumbersArePlain();
 // them), empty outside them: the label of a choice as the descriptors
 // show it.
 std::wstring_view LineAt(std::wstring_view text, std::int32_t position);
+// The first position of the line among the lines of the text, -1 when
+// none is equal (an empty text has no line, nor has a text after its last
+// "\n"): the choice a label selects as the descriptors' SetText reads it.
+std::int32_t LinePosition(std::wstring_view text, std::wstring_view line);
 
 // The display texts of the descriptor kinds, handed to the sink at the
 // index: a length in micrometres in the unit (empty for an unknown unit),
