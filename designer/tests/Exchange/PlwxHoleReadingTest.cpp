@@ -27,7 +27,8 @@ using namespace Halvorn::PWCore;
 
 namespace {
 
-// The messages logged while it lives.
+// The messages logged while it lives, with their level and without the
+// time the log would put before them (two reads may fall into two seconds).
 class LoggedMessages final : public wxLog {
 public:
     LoggedMessages() : previous_(wxLog::SetActiveTarget(this)) {}
@@ -35,7 +36,7 @@ public:
     std::vector<wxString> messages;
 
 protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
     {
         messages.push_back(wxString::Format("%lu %s", static_cast<unsigned long>(level), text));
     }
