@@ -89,16 +89,6 @@ MintingObject RearPocket(const Pt& at, double w, double h, std::int32_t depth)
     return pocket;
 }
 
-// A pocket of the rectangle with a rectangular island, depth in micrometres.
-MintingObject IslandPocket(const Pt& at, std::int32_t depth)
-{
-    MintingObject pocket = Object(Solids::RectPath(-6, -4, 6, 4), depth, at);
-    pocket.drawInfo.shape.surfaces = {
-        Halvorn::CompositeSurface(Halvorn::BoundedSurface(Solids::RectPath(-6, -4, 6, 4)),
-                                  {Halvorn::BoundedSurface(Solids::RectPath(-2, -1, 3, 2))})};
-    return pocket;
-}
-
 bool SameTransform(const gp_Trsf& a, const gp_Trsf& b)
 {
     for (int row = 1; row <= 3; ++row)

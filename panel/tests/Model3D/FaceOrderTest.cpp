@@ -33,16 +33,6 @@ MintingObject BlindHole(const Pt& at, double radius, std::int32_t depth)
     return hole;
 }
 
-// A pocket of 12 x 8 mm with a 5 x 3 mm island, depth in micrometres.
-MintingObject IslandPocket(const Pt& at, std::int32_t depth)
-{
-    MintingObject pocket = Object(Solids::RectPath(-6, -4, 6, 4), depth, at);
-    pocket.drawInfo.shape.surfaces = {
-        Halvorn::CompositeSurface(Halvorn::BoundedSurface(Solids::RectPath(-6, -4, 6, 4)),
-                                  {Halvorn::BoundedSurface(Solids::RectPath(-2, -1, 3, 2))})};
-    return pocket;
-}
-
 // The export compound of a 70 x 45 x 2 mm panel with the elements, all cut.
 TopoDS_Shape Panel(std::list<MintingObject> elements, bool chamfered)
 {

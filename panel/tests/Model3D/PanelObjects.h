@@ -9,6 +9,7 @@
 #include "Paths/Path.h"
 #include "Paths/RoundedRect.h"
 #include "Surfaces/BoundedSurface.h"
+#include "Surfaces/CompositeSurface.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,19 @@ inline MintingObject Hole(const Pt& at, double radius)
 inline MintingObject Pocket(const Pt& at, double w, double h, double radius, std::int32_t depth)
 {
     return Object(Halvorn::Path(Halvorn::RoundedRect({-w / 2, -h / 2}, {w / 2, h / 2}, radius)), depth, at);
+}
+
+// A pocket of 12 x 8 mm with a 5 x 3 mm island off its centre, centred at
+// the point, depth in micrometres.
+inline MintingObject IslandPocket(const Pt& at, std::int32_t depth)
+{
+    const auto rectangle = [](double x0, double y0, double x1, double y1) {
+        return Halvorn::Path(Halvorn::Rect<double, 0u>({x0, y0}, {x1, y1}));
+    };
+    MintingObject pocket = Object(rectangle(-6, -4, 6, 4), depth, at);
+    pocket.drawInfo.shape.surfaces = {Halvorn::CompositeSurface(Halvorn::BoundedSurface(rectangle(-6, -4, 6, 4)),
+                                                                {Halvorn::BoundedSurface(rectangle(-2, -1, 3, 2))})};
+    return pocket;
 }
 
 // A print of the rectangle in the colour word (0xAARRGGBB).
