@@ -19,6 +19,10 @@
 
 #include <wx/image.h>
 
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 using namespace ScriptTest;
@@ -27,12 +31,13 @@ struct EngravingScripts : testing::Test {
     std::shared_ptr<Platte> panel = OutlinePanel();
     CurrentPanel current{panel};
 
-    // A PNG of 300 x 150 pixels written by the test.
+    // A PNG of 300 x 150 pixels written by the test, to a file of its own
+    // process: the tests run side by side.
     static wxString Picture()
     {
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
             wxImage::AddHandler(new wxPNGHandler);
-        const wxString path = wxString::FromUTF8(OutputFile("picture.png"));
+        const wxString path = wxString::FromUTF8(OutputFile("picture-" + std::to_string(getpid()) + ".png"));
         wxImage image(300, 150);
         image.SetRGB(wxRect(0, 0, 150, 150), 200, 30, 30);
         EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));

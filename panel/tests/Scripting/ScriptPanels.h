@@ -27,6 +27,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace ScriptTest {
 
 using Halvorn::PWCore::Element;
@@ -132,8 +134,10 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
         bolt->SetBoltId(id);
         place(std::move(bolt), id[0] == 'M' ? 70000 : 85000, 10000, id);
     }
-    const wxString path = wxString::FromUTF8(OutputFile("sample.plw"));
-    wxString archive = wxString::FromUTF8(OutputFile("sample.zip"));
+    // Files of this process's own: the tests run side by side.
+    const std::string name = "sample-" + std::to_string(getpid());
+    const wxString path = wxString::FromUTF8(OutputFile(name + ".plw"));
+    wxString archive = wxString::FromUTF8(OutputFile(name + ".zip"));
     EXPECT_TRUE(panel->SaveToFile(path, nullptr, archive, false, true));
     const auto loaded = std::make_shared<Platte>();
     Halvorn::PWCore::PanelInfoBlock block{};
