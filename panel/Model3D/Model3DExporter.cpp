@@ -165,7 +165,7 @@ Model3DExporter::Model3DExporter(std::shared_ptr<Platte> panel, const wxString& 
                                  bool withDate)
     : panel_(std::move(panel)), answer_(std::make_shared<ExportAnswer>(fileName, format, withDate)),
       builder_(std::make_shared<Model3dBuilder>(
-          answer_, answer_, false, 200,
+          answer_, answer_, false, Model3dBuilder::DefaultBudget,
           format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings : BuiltParts::SolidOnly))
 {
 }

@@ -41,12 +41,16 @@ enum class BuiltParts : std::uint8_t {
 
 class Model3dBuilder : public ModelDisplay {
 public:
+    // The preparation time of a progressive batch in milliseconds unless
+    // given.
+    static constexpr std::int32_t DefaultBudget = 200;
+
     // Installs the bolts' 3D symbols, loads the invalid-edge texture (once
     // per process) and starts the worker. Either receiver may be null: its
     // calls are then left out. budget is the preparation time of a
     // progressive batch in milliseconds.
     Model3dBuilder(std::shared_ptr<VirtualAnswer> answer, std::shared_ptr<VirtualOnError> onError, bool progressive,
-                   std::int32_t budget = 200, BuiltParts parts = BuiltParts::SolidAndPaintings);
+                   std::int32_t budget = DefaultBudget, BuiltParts parts = BuiltParts::SolidAndPaintings);
     // Stops the worker and waits until it has finished the step it is in.
     ~Model3dBuilder() override;
     Model3dBuilder(const Model3dBuilder&) = delete;
