@@ -880,15 +880,14 @@ TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
 
 TEST_F(BorderFixture, PickedDrawingBecomesTheOutlinesContour)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pw-border-pick";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path drawing = folder / "front.dxf";
+    const PanelTest::ProcessFolder folder("pw-border-pick-");
+    ASSERT_FALSE(folder.path().empty());
+    const std::filesystem::path drawing = folder.path() / "front.dxf";
     std::ofstream(drawing) << ImportTest::DxfText().Polyline({{0, 0}, {60, 0}, {60, 40}, {0, 40}}, true).Text();
     PanelTest::FileChooserSpy dialog;
     dialog.chosen.Add(wxString::FromUTF8(drawing.string()));
     Border& outline = Outline([](Border& b) { b.Shape = BorderShape::Contour; });
     const wxString name = outline.GetFileName("DXFFile", nullptr);
-    std::filesystem::remove_all(folder);
     ASSERT_NE(outline.DXFFile, nullptr);
     EXPECT_EQ(name, wxString::FromUTF8(drawing.string()));
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);

@@ -1,6 +1,7 @@
 // The special processings: the catalogue from the configuration, a
 // catalogue that cannot be read, the price on a panel and the panel's list.
 #include "PanelConfiguration.h"
+#include "ProcessFolder.h"
 #include "TestElement.h"
 
 #include "Other/GlobalSettings.h"
@@ -27,11 +28,10 @@ TEST(SpecialProcessingCatalog, SectionsWithShortNamesAreTheEntries)
     // configuration came first: the entries are checked on a copy of the
     // test configuration's file.
     EXPECT_EQ(&SpecialProcessing::GetCatalog(), &SpecialProcessing::GetCatalog());
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pw-special-entries";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "SpecialProcessing.ini", std::ios::binary) << PanelTest::SpecialProcessingFile;
-    const SpecialProcessingCatalog catalog = SpecialProcessingCatalog::Load(wxString::FromUTF8(folder.string()));
-    std::filesystem::remove_all(folder);
+    const PanelTest::ProcessFolder folder("pw-special-entries-");
+    ASSERT_FALSE(folder.path().empty());
+    std::ofstream(folder.path() / "SpecialProcessing.ini", std::ios::binary) << PanelTest::SpecialProcessingFile;
+    const SpecialProcessingCatalog catalog = SpecialProcessingCatalog::Load(wxString::FromUTF8(folder.path().string()));
     ASSERT_EQ(catalog.GetEntries().size(), 2u);
     EXPECT_EQ(catalog.Find("LONGER"), nullptr);
     EXPECT_EQ(catalog.Find("EDG"), nullptr);
@@ -55,11 +55,10 @@ TEST(SpecialProcessingCatalog, ShippedCatalogueHasTheEdgeGrinding)
 
 TEST(SpecialProcessingCatalog, AnUnreadableCatalogueIsRaised)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pw-special-bad";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "SpecialProcessing.ini") << "Price=1\n";
-    EXPECT_THROW(SpecialProcessingCatalog::Load(wxString::FromUTF8(folder.string())), Halvorn::Error);
-    std::filesystem::remove_all(folder);
+    const PanelTest::ProcessFolder folder("pw-special-bad-");
+    ASSERT_FALSE(folder.path().empty());
+    std::ofstream(folder.path() / "SpecialProcessing.ini") << "Price=1\n";
+    EXPECT_THROW(SpecialProcessingCatalog::Load(wxString::FromUTF8(folder.path().string())), Halvorn::Error);
 }
 
 TEST(SpecialProcessingPrice, OutlineSizeTimesThePriceFactor)
