@@ -166,6 +166,16 @@ void EnglishStart()
     Report("modal", Joined(questions.titles));
     if (TheMainFrame == nullptr)
         return;
+    // The coordinate-input toolbar comes with the command states of the new
+    // page, which follow from the frame's first events: the window as a
+    // person sees it once they have run.
+    const wxAuiPaneInfo& snap = TheMainFrame->GetAuiManager().GetPane("ToolbarSnap");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(snap.IsShown() && snap.window != nullptr && snap.window->IsShownOnScreen()) &&
+           std::chrono::steady_clock::now() < until) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+    }
     wxMenuBar* bar = TheMainFrame->GetMenuBar();
     Report("menus", bar->GetMenuLabelText(0) + "|" + bar->GetMenuLabelText(4));
     const wxMenuItem* item = bar->FindItem(wxID_NEW);
