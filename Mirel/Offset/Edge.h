@@ -78,14 +78,16 @@ struct EdgeVertex {
 };
 
 // The edge base over the curve type X, linking successors of the edge kind
-// E (derived from it); VertexInfo describes where an end comes from.
+// E (derived from it); VertexInfo describes where an end comes from. Edges
+// are always held as their own kind, never deleted through the base: the
+// base has no virtual table, which would take room in the first cache line.
 template <class X, class E, class VertexInfo = EdgeVertex<X>>
 class Edge {
 public:
     Edge() = default;
     Edge(const Edge&) = default;
     Edge& operator=(const Edge&) = default;
-    virtual ~Edge() = default;
+    ~Edge() = default;
 
     // The end with the lower y, and the other; first, so that the sweeps'
     // tests on an edge's reach read one cache line.
@@ -93,16 +95,17 @@ public:
     Point<double, 0u> top;
     // dx/dy from bottom to top, or HorizontalSlope.
     double slope = HorizontalSlope;
+    // The next edge of the bound, continuing upward from the top point;
+    // empty at the bound's top. In the first cache line with the ends, as
+    // a sweep reads it of every edge that ends at a level.
+    std::shared_ptr<E> successor;
+    // The edge made just before this one from the same curve (for a closed
+    // curve the first edge's is the last); tells neighbours apart.
+    const E* predecessor = nullptr;
     // Where the top and the bottom point come from; empty for a point the
     // input does not hold (a split point).
     std::optional<VertexInfo> topInfo;
     std::optional<VertexInfo> bottomInfo;
-    // The edge made just before this one from the same curve (for a closed
-    // curve the first edge's is the last); tells neighbours apart.
-    const E* predecessor = nullptr;
-    // The next edge of the bound, continuing upward from the top point;
-    // empty at the bound's top.
-    std::shared_ptr<E> successor;
     // Set when the bottom point is the later of the two in curve order.
     bool reversed = false;
 

@@ -40,7 +40,7 @@ public:
     ClipEdge() = default;
     ClipEdge(const ClipEdge&) = default;
     ClipEdge& operator=(const ClipEdge&) = default;
-    ~ClipEdge() override = default;
+    ~ClipEdge() = default;
 
     // Recomputes the slope from the ends (EdgeSlope) and gives it.
     double UpdateSlope() { return this->slope = EdgeSlope(this->bottom, this->top); }
@@ -68,9 +68,10 @@ public:
     ClipPoint<X> BottomPoint() const { return ClipPoint<X>(this->bottom, this->bottomInfo); }
     ClipPoint<X> TopPoint() const { return ClipPoint<X>(this->top, this->topInfo); }
 
-    Contributions contributions;
     // 0: no boundary; 1: the left boundary of a result span; 2: the right.
+    // First, so that it takes the room the base leaves after its last flag.
     int side = 0;
+    Contributions contributions;
     // The output polygon whose outline the edge traces; not owned.
     PolygonNode<X>* polygon = nullptr;
     // The blocks the edge was made in, where its pieces go too; none for an

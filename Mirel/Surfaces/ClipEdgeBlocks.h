@@ -45,9 +45,11 @@ public:
 
 private:
     // The first block holds this many edges, each further one twice as
-    // many as the last, up to the largest.
+    // many as the last, up to the largest; small enough that a block still
+    // lies in the cache when Release has let go of its edges and the block
+    // destroys them.
     static constexpr std::size_t firstBlock = 16;
-    static constexpr std::size_t largestBlock = 4096;
+    static constexpr std::size_t largestBlock = 256;
 
     template <class... From>
     std::shared_ptr<E> Place(const From&... from)

@@ -162,40 +162,44 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     // keeps addresses, so that no pointer is copied.
     EdgePtr boundFirst;
     ClipEdge<X>* boundLast = nullptr;
+    // The direction of the edges of the bound being built.
+    bool boundReversed = false;
     ClipEdge<X>* first = nullptr;
     // The edge made before.
     ClipEdge<X>* previous = nullptr;
     for (const auto& [from, to] : pairs) {
         EdgePtr made = blocks_.Make();
         ClipEdge<X>* const edge = made.get();
-        std::optional<ClipVertex<X>> lowerInfo = ClipVertex<X>{source, from};
-        std::optional<ClipVertex<X>> upperInfo = ClipVertex<X>{source, to};
-        Point<double, 0u> lower = VertexAt(path, from);
-        Point<double, 0u> upper = VertexAt(path, to);
+        // The ends and their positions are chosen first and written once.
+        const Point<double, 0u>* lower = &VertexAt(path, from);
+        const Point<double, 0u>* upper = &VertexAt(path, to);
+        std::size_t lowerPosition = from, upperPosition = to;
         bool reversed = false;
-        if (lower.y > upper.y) {
+        if (lower->y > upper->y) {
             std::swap(lower, upper);
-            std::swap(lowerInfo, upperInfo);
+            std::swap(lowerPosition, upperPosition);
             reversed = true;
         }
+        double slope = EdgeSlope(*lower, *upper);
         // A horizontal edge is stored from its right end to its left end.
-        if (EdgeSlope(lower, upper) == HorizontalSlope && lower.x < upper.x) {
+        if (slope == HorizontalSlope && lower->x < upper->x) {
             std::swap(lower, upper);
-            std::swap(lowerInfo, upperInfo);
+            std::swap(lowerPosition, upperPosition);
             reversed = !reversed;
+            slope = EdgeSlope(*lower, *upper);
         }
-        edge->bottom = lower;
-        edge->top = upper;
-        edge->bottomInfo = lowerInfo;
-        edge->topInfo = upperInfo;
-        edge->UpdateSlope();
+        edge->bottom = *lower;
+        edge->top = *upper;
+        edge->bottomInfo.emplace(ClipVertex<X>{source, lowerPosition});
+        edge->topInfo.emplace(ClipVertex<X>{source, upperPosition});
+        edge->slope = slope;
         edge->reversed = reversed;
         edge->contributions.push_back({operand, reversed, 0});
         edge->predecessor = previous;
         if (!first)
             first = edge;
 
-        if (boundFirst && boundFirst->contributions.front().reversed == reversed) {
+        if (boundFirst && boundReversed == reversed) {
             if (!reversed) {
                 boundLast->successor = std::move(made);
                 boundLast = edge;
@@ -208,6 +212,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
                 EnterBound(boundFirst);
             boundFirst = std::move(made);
             boundLast = edge;
+            boundReversed = reversed;
         }
         previous = edge;
     }
@@ -519,7 +524,7 @@ bool ClipTable<X>::ResortColumns()
         // (an edge is unchanged until it is cut here).
         for (std::size_t place = 0; place < node.upward.size(); ++place) {
             EdgePtr& edge = std::next(node.upward.begin(), static_cast<std::ptrdiff_t>(place))->second;
-            const EdgeReach reach = node.upward.Reach(place);
+            const EdgeReach& reach = node.upward.Reach(place);
             const double e = reach.XAt(y);
             double k = reach.topY > y ? reach.slope : -reach.slope;
             const bool endsHere = reach.topY == y;
@@ -543,6 +548,10 @@ bool ClipTable<X>::ResortColumns()
                 outOfOrder = true;
             }
             if (endsHere) {
+                // The step reads the successor of every edge that ends here
+                // right after this rebuild; the edge itself has not been read
+                // since it entered and is cold.
+                Prefetch(&edge->successor);
                 AddEndingEdge(rebuilt, std::move(edge), e, k, lastX, lastKey);
             } else if (continues) {
                 if (!outOfOrder) {

@@ -127,6 +127,61 @@ TEST(ClipTableTest, OperationsOnSmallFigures)
     }
 }
 
+// A closed path with a horizontal edge drawn left to right, two rising and
+// two falling edges: each edge is kept bottom end first (a horizontal one
+// from its right end), with the positions of its ends in the path, its
+// direction against the path and its slope, and the edges are linked into
+// three bounds entered at their lowest edge in order of the walk.
+TEST(ClipTableTest, PathsAreCutIntoEdgesAndBounds)
+{
+    const std::vector<Polyline> paths{Poly({{1, 2}, {7, 2}, {9, 5}, {4, 8}, {2, 5}, {1, 2}})};
+    ClipTable<Polyline> table(FillPositive, FillPositive, ClipUnion);
+    table.AddPaths(paths, true, 1);
+
+    struct Expected {
+        P bottom, top;
+        std::size_t bottomPosition, topPosition;
+        bool reversed;
+        double slope;
+    };
+    const std::vector<std::vector<Expected>> bounds{
+        {{{7, 2}, {1, 2}, 1, 0, true, HorizontalSlope}},
+        {{{7, 2}, {9, 5}, 1, 2, false, 2.0 / 3}, {{9, 5}, {4, 8}, 2, 3, false, -5.0 / 3}},
+        {{{1, 2}, {2, 5}, 5, 4, true, 1.0 / 3}, {{2, 5}, {4, 8}, 4, 3, true, 2.0 / 3}},
+    };
+    ASSERT_EQ(table.localMinima.size(), bounds.size());
+    auto minimum = table.localMinima.begin();
+    for (std::size_t b = 0; b < bounds.size(); ++b, ++minimum) {
+        SCOPED_TRACE("bound " + std::to_string(b));
+        EXPECT_EQ(minimum->first, bounds[b].front().bottom.y);
+        const ClipEdge<Polyline>* edge = minimum->second.get();
+        for (const Expected& expected : bounds[b]) {
+            ASSERT_NE(edge, nullptr);
+            EXPECT_EQ(edge->bottom, expected.bottom);
+            EXPECT_EQ(edge->top, expected.top);
+            ASSERT_TRUE(edge->bottomInfo && edge->topInfo);
+            EXPECT_EQ(edge->bottomInfo->position, expected.bottomPosition);
+            EXPECT_EQ(edge->topInfo->position, expected.topPosition);
+            EXPECT_EQ(edge->bottomInfo->source.path, &paths[0]);
+            EXPECT_EQ(edge->topInfo->source.operand, 1);
+            EXPECT_EQ(edge->reversed, expected.reversed);
+            EXPECT_DOUBLE_EQ(edge->slope, expected.slope);
+            ASSERT_EQ(edge->contributions.size(), 1u);
+            EXPECT_EQ(edge->contributions.front().operand, 1);
+            EXPECT_EQ(edge->contributions.front().reversed, expected.reversed);
+            edge = edge->successor.get();
+        }
+        EXPECT_EQ(edge, nullptr);
+    }
+    // Each edge knows the one made before it; the first the last.
+    const ClipEdge<Polyline>* horizontal = table.localMinima.begin()->second.get();
+    const ClipEdge<Polyline>* rising = std::next(table.localMinima.begin())->second.get();
+    const ClipEdge<Polyline>* falling = std::prev(table.localMinima.end())->second.get();
+    EXPECT_EQ(rising->predecessor, horizontal);
+    EXPECT_EQ(horizontal->predecessor, falling);
+    EXPECT_EQ(falling->successor->predecessor, rising->successor.get());
+}
+
 TEST(ClipTableTest, EdgesCloseToANodeSnapOntoIt)
 {
     // The second square starts 5e-7 mm left or right of the first one's
