@@ -18,13 +18,10 @@
 
 namespace Halvorn {
 
-wxDEFINE_EVENT(EVT_OCICANVAS_RESIZE, wxCommandEvent);
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(OciCanvas, wxWindow)
     EVT_PAINT(OciCanvas::OnPaint)
     EVT_SIZE(OciCanvas::OnSize)
-    EVT_COMMAND(wxID_ANY, EVT_OCICANVAS_RESIZE, OciCanvas::OnResize)
     EVT_SET_FOCUS(OciCanvas::OnFocus)
     EVT_KILL_FOCUS(OciCanvas::OnFocus)
     EVT_MOUSE_EVENTS(OciCanvas::OnMouse)
@@ -104,6 +101,7 @@ void OciCanvas::InitViewer()
         xwindow->Map();
     SetupLights();
     view_->MustBeResized();
+    view_->Window()->Size(viewWidth_, viewHeight_);
     view_->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_Color(static_cast<Quantity_NameOfColor>(131)), 0.08,
                            V3d_ZBUFFER);
     context_ = new AIS_InteractiveContext(viewer_);
@@ -158,6 +156,7 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
 {
     if (view_.IsNull())
         return false;
+    FitViewToWindow();
     SetBackground(options);
     view_->Camera()->SetProjectionType(options.projectionMode == 1 ? Graphic3d_Camera::Projection_Perspective
                                                                    : Graphic3d_Camera::Projection_Orthographic);
@@ -227,14 +226,18 @@ void OciCanvas::UpdateViewer()
 {
     if (view_.IsNull())
         return;
+    FitViewToWindow();
     // The viewer redraws each of its views, this one included.
     context_->UpdateCurrentViewer();
 }
 
 void OciCanvas::InitialView()
 {
-    if (navigator_ != nullptr)
-        navigator_->InitialView();
+    if (view_.IsNull() || navigator_ == nullptr)
+        return;
+    // The fit draws, with the window's aspect.
+    FitViewToWindow();
+    navigator_->InitialView();
 }
 
 void OciCanvas::ReportDrawFailure()
@@ -247,12 +250,32 @@ void OciCanvas::ReportDrawFailure()
     ShowMessageBox("ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
 }
 
+void OciCanvas::FitViewToWindow()
+{
+    Standard_Integer width = 0, height = 0;
+    view_->Window()->Size(width, height);
+    if (width == viewWidth_ && height == viewHeight_)
+        return;
+    // The new size and the camera's aspect, without a picture: the caller
+    // draws next.
+    const bool immediate = view_->SetImmediateUpdate(false);
+    view_->MustBeResized();
+    view_->SetImmediateUpdate(immediate);
+    viewWidth_ = width;
+    viewHeight_ = height;
+}
+
 void OciCanvas::OnPaint(wxPaintEvent& event)
 {
     wxPaintDC dc(this);
     try {
-        if (!view_.IsNull())
+        if (!view_.IsNull()) {
+            // The X window's size as it stands now: a size event can come
+            // before the toolkit has resized the X window, so the view takes
+            // its size here, where it draws.
+            FitViewToWindow();
             view_->Redraw();
+        }
     } catch (...) {
         ReportDrawFailure();
     }
@@ -261,23 +284,9 @@ void OciCanvas::OnPaint(wxPaintEvent& event)
 
 void OciCanvas::OnSize(wxSizeEvent& event)
 {
-    try {
-        if (!view_.IsNull()) {
-            wxCommandEvent resize(EVT_OCICANVAS_RESIZE, 0);
-            wxPostEvent(this, resize);
-        }
-    } catch (...) {
-        ReportDrawFailure();
-    }
-    event.Skip();
-}
-
-void OciCanvas::OnResize(wxCommandEvent& event)
-{
-    if (!view_.IsNull()) {
-        view_->MustBeResized();
-        view_->Invalidate();
-    }
+    // The paint that follows takes the new size and draws once.
+    if (!view_.IsNull())
+        Refresh(false);
     event.Skip();
 }
 

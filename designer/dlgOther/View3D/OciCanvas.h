@@ -1,7 +1,8 @@
 // The window in which OpenCASCADE draws a 3D scene: it owns the viewing
 // chain (display connection, OpenGL driver, viewer, view, interactive
 // context), shows the presentations of a ShapeScene, applies the 3D display
-// options and carries the camera navigation. Mouse and key events travel on
+// options and carries the camera navigation. It draws at its X window's
+// size as it stands when it draws. Mouse and key events travel on
 // to the parent window, which hands them to the navigator.
 #pragma once
 
@@ -65,9 +66,11 @@ public:
     // and redraws once; without redraw the caller's next redraw shows them
     // (a new camera, say).
     void ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw = true);
-    // Updates the context's viewer, which redraws the view.
+    // Updates the context's viewer, which redraws the view (at the window's
+    // size).
     void UpdateViewer();
-    // The navigator's first camera, when there is a navigator.
+    // The navigator's first camera, fitted to the window's size and drawn,
+    // when there is a navigator.
     void InitialView();
 
     // The chain's members; empty before InitViewer.
@@ -88,7 +91,9 @@ protected:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnResize(wxCommandEvent& event);
+    // Resizes the view and sets the camera's aspect when its X window's
+    // size differs from the one the view last took; nothing is drawn.
+    void FitViewToWindow();
     void OnFocus(wxFocusEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -104,11 +109,11 @@ private:
     std::uint32_t colour2_;
     std::int32_t gradient_ = 0;
     bool drawFailureShown_ = false;
+    // The X window's size the view last took.
+    Standard_Integer viewWidth_ = 0;
+    Standard_Integer viewHeight_ = 0;
 
     wxDECLARE_EVENT_TABLE();
 };
-
-// The canvas's own resize event, posted by its size handler.
-wxDECLARE_EVENT(EVT_OCICANVAS_RESIZE, wxCommandEvent);
 
 } // namespace Halvorn
