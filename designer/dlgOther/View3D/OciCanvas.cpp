@@ -144,6 +144,9 @@ bool OciCanvas::SetBackground(const Halvorn::PWCore::Win3DOptions& options)
     colour1_ = options.windowFGColor;
     colour2_ = options.windowBGColor;
     gradient_ = options.windowGradient;
+    // The view draws at each background change while it updates at once;
+    // the caller's next redraw shows the background instead.
+    const bool immediate = view_->SetImmediateUpdate(false);
     if (gradient_ >= 1 && gradient_ <= 8) {
         view_->SetBgGradientColors(ColourOf(colour1_), ColourOf(colour2_),
                                    static_cast<Aspect_GradientFillMethod>(gradient_), false);
@@ -151,6 +154,7 @@ bool OciCanvas::SetBackground(const Halvorn::PWCore::Win3DOptions& options)
         view_->SetBgGradientStyle(Aspect_GradientFillMethod_None, false);
         view_->SetBackgroundColor(ColourOf(colour1_));
     }
+    view_->SetImmediateUpdate(immediate);
     return true;
 }
 

@@ -43,13 +43,14 @@ public:
     // Switches on the three directional head lights.
     void SetupLights();
 
-    // Keeps and shows the background colours and gradient of the record:
-    // colour 1 alone without a gradient (or with one outside 1-8), else the
-    // gradient from colour 1 to colour 2. False without a view.
+    // Keeps the background colours and gradient of the record for the next
+    // picture, without drawing: colour 1 alone without a gradient (or with
+    // one outside 1-8), else the gradient from colour 1 to colour 2. False
+    // without a view.
     bool SetBackground(const Halvorn::PWCore::Win3DOptions& options);
     // Applies a whole record: background, projection (anything but 1
     // orthographic), anti-aliasing samples; fits the scene with the margin
-    // when it is 0 or more; redraws. False without a view.
+    // when it is 0 or more; draws once. False without a view.
     bool ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float fitMargin);
     // The options shown: the background kept, the view's samples and
     // projection; the built-in defaults without a view.
