@@ -102,14 +102,15 @@ wxSize ScreenSize(wxWindow& canvas)
     return wxSize(attributes.width, attributes.height);
 }
 
-// The box around the pixels whose green stands 60 above their red and blue.
-wxRect GreenBox(const wxImage& image)
+// The box around the pixels whose channel (0 red, 1 green, 2 blue) stands
+// 60 above the other two.
+wxRect ColourBox(const wxImage& image, int channel)
 {
     wxRect box;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x) {
-            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
-            if (g > r + 60 && g > b + 60)
+            const int rgb[] = {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+            if (rgb[channel] > rgb[(channel + 1) % 3] + 60 && rgb[channel] > rgb[(channel + 2) % 3] + 60)
                 box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
         }
     return box;
@@ -238,23 +239,36 @@ TEST_F(ViewerCanvasTest, WithoutGradientColourOneFillsTheBackground)
     }
 }
 
-// The frame shrinks, then grows taller than wide: whatever the order in which
-// the size events and the X window's resize reach the canvas, its picture
-// takes the window's size, and a disc seen from above stays round.
+// The frame shrinks, then grows taller than wide, and the scene changes
+// while the toolkit has yet to resize the X window: whatever the order in
+// which the size events and the X window's resize reach the canvas, its
+// picture takes the window's size and shows the new scene, and a disc seen
+// from above stays round.
 TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
 {
     TopoDS_Shape disc = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(30, 12, 0), gp::DZ()), 20, 2).Shape();
     BRepMesh_IncrementalMesh(disc, 0.05);
-    auto scene = std::make_shared<Halvorn::PWCore::ShapeScene>();
-    scene->AddPlain(disc, Halvorn::PWCore::SurfaceLook{1.0, 30, 200, 40, 255});
+    auto discScene = [&](const Halvorn::PWCore::SurfaceLook& look) {
+        auto scene = std::make_shared<Halvorn::PWCore::ShapeScene>();
+        scene->AddPlain(disc, look);
+        return scene;
+    };
     window.canvas->RemoveShapes();
     View()->TriedronErase();
-    window.canvas->ShowScene(scene);
+    window.canvas->ShowScene(discScene({1.0, 210, 40, 30, 255}));
     // The front view looks down on the panel's plane.
     Halvorn::ViewNavigator::SetStandardView(View(), 5);
     View()->FitAll(0.3, true);
-    for (const wxSize& size : {wxSize(260, 300), wxSize(330, 420)}) {
-        window.frame->SetSize(size);
+    struct Case {
+        wxSize size;
+        Halvorn::PWCore::SurfaceLook look;
+        int channel, before;
+    };
+    const Case cases[] = {{{260, 300}, {1.0, 30, 200, 40, 255}, 1, 0}, {{330, 420}, {1.0, 40, 60, 210, 255}, 2, 1}};
+    for (const Case& c : cases) {
+        window.frame->SetSize(c.size);
+        window.canvas->RemoveShapes();
+        window.canvas->ShowScene(discScene(c.look));
         // The canvas's own pending events first, before the toolkit has
         // resized the X window.
         wxTheApp->ProcessPendingEvents();
@@ -265,13 +279,14 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         window.canvas->Update();
         const wxImage shown = ScreenPicture(*window.canvas);
         ASSERT_EQ(shown.GetSize(), window.canvas->GetClientSize());
-        TestSupport::KeepPicture(shown, "viewer-canvas-resized-" + std::to_string(size.x) + ".png");
-        const wxRect disc = GreenBox(shown);
-        ASSERT_GT(disc.width, 20) << size.x;
-        EXPECT_NEAR(disc.width, disc.height, 2) << size.x;
+        TestSupport::KeepPicture(shown, "viewer-canvas-resized-" + std::to_string(c.size.x) + ".png");
+        const wxRect disc = ColourBox(shown, c.channel);
+        ASSERT_GT(disc.width, 20) << c.size.x;
+        EXPECT_NEAR(disc.width, disc.height, 2) << c.size.x;
         // The fit's margin leaves the disc inside the picture.
         EXPECT_GT(disc.x, 0);
         EXPECT_LT(disc.GetRight(), shown.GetWidth() - 1);
+        EXPECT_TRUE(ColourBox(shown, c.before).IsEmpty()) << c.size.x;
     }
 }
 
