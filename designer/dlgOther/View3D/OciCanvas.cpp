@@ -1,5 +1,7 @@
 #include "dlgOther/View3D/OciCanvas.h"
 
+#include "dlgOther/View3D/SharedGraphicDriver.h"
+
 #include "Model3D/ColoredPresentations.h"
 #include "Other/Hooks.h"
 #include "Support/Goof.h"
@@ -18,13 +20,10 @@
 
 namespace Halvorn {
 
-wxDEFINE_EVENT(EVT_OCICANVAS_RESIZE, wxCommandEvent);
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(OciCanvas, wxWindow)
     EVT_PAINT(OciCanvas::OnPaint)
     EVT_SIZE(OciCanvas::OnSize)
-    EVT_COMMAND(wxID_ANY, EVT_OCICANVAS_RESIZE, OciCanvas::OnResize)
     EVT_SET_FOCUS(OciCanvas::OnFocus)
     EVT_KILL_FOCUS(OciCanvas::OnFocus)
     EVT_MOUSE_EVENTS(OciCanvas::OnMouse)
@@ -89,8 +88,8 @@ OciCanvas::~OciCanvas()
 void OciCanvas::InitViewer()
 {
     const Window window = NativeWindow(*this);
-    displayConnection_ = new Aspect_DisplayConnection(reinterpret_cast<Aspect_XDisplay*>(NativeDisplay(*this)));
-    driver_ = new OpenGl_GraphicDriver(displayConnection_, true);
+    driver_ = SharedGraphicDriver(reinterpret_cast<Aspect_XDisplay*>(NativeDisplay(*this)));
+    displayConnection_ = driver_->GetDisplayConnection();
     viewer_ = new V3d_Viewer(driver_);
     viewer_->SetDefaultViewSize(1000.0);
     opencascade::handle<Xw_Window> xwindow = new Xw_Window(displayConnection_, window);
@@ -104,6 +103,7 @@ void OciCanvas::InitViewer()
         xwindow->Map();
     SetupLights();
     view_->MustBeResized();
+    view_->Window()->Size(viewWidth_, viewHeight_);
     view_->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_Color(static_cast<Quantity_NameOfColor>(131)), 0.08,
                            V3d_ZBUFFER);
     context_ = new AIS_InteractiveContext(viewer_);
@@ -144,6 +144,9 @@ bool OciCanvas::SetBackground(const Halvorn::PWCore::Win3DOptions& options)
     colour1_ = options.windowFGColor;
     colour2_ = options.windowBGColor;
     gradient_ = options.windowGradient;
+    // The view draws at each background change while it updates at once;
+    // the caller's next redraw shows the background instead.
+    const bool immediate = view_->SetImmediateUpdate(false);
     if (gradient_ >= 1 && gradient_ <= 8) {
         view_->SetBgGradientColors(ColourOf(colour1_), ColourOf(colour2_),
                                    static_cast<Aspect_GradientFillMethod>(gradient_), false);
@@ -151,6 +154,7 @@ bool OciCanvas::SetBackground(const Halvorn::PWCore::Win3DOptions& options)
         view_->SetBgGradientStyle(Aspect_GradientFillMethod_None, false);
         view_->SetBackgroundColor(ColourOf(colour1_));
     }
+    view_->SetImmediateUpdate(immediate);
     return true;
 }
 
@@ -158,6 +162,7 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
 {
     if (view_.IsNull())
         return false;
+    FitViewToWindow();
     SetBackground(options);
     view_->Camera()->SetProjectionType(options.projectionMode == 1 ? Graphic3d_Camera::Projection_Perspective
                                                                    : Graphic3d_Camera::Projection_Orthographic);
@@ -227,14 +232,27 @@ void OciCanvas::UpdateViewer()
 {
     if (view_.IsNull())
         return;
+    // A window being resized draws at the paint that the resize brings.
+    if (ResizePending()) {
+        Refresh(false);
+        return;
+    }
+    FitViewToWindow();
     // The viewer redraws each of its views, this one included.
     context_->UpdateCurrentViewer();
 }
 
 void OciCanvas::InitialView()
 {
-    if (navigator_ != nullptr)
-        navigator_->InitialView();
+    if (view_.IsNull() || navigator_ == nullptr)
+        return;
+    // The fit draws, with the window's aspect; in a window being resized,
+    // the paint that the resize brings draws.
+    FitViewToWindow();
+    const bool pending = ResizePending();
+    navigator_->InitialView(!pending);
+    if (pending)
+        Refresh(false);
 }
 
 void OciCanvas::ReportDrawFailure()
@@ -247,12 +265,40 @@ void OciCanvas::ReportDrawFailure()
     ShowMessageBox("ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
 }
 
+bool OciCanvas::ResizePending() const
+{
+    Standard_Integer width = 0, height = 0;
+    view_->Window()->Size(width, height);
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    return size.x != width || size.y != height;
+}
+
+void OciCanvas::FitViewToWindow()
+{
+    Standard_Integer width = 0, height = 0;
+    view_->Window()->Size(width, height);
+    if (width == viewWidth_ && height == viewHeight_)
+        return;
+    // The new size and the camera's aspect, without a picture: the caller
+    // draws next.
+    const bool immediate = view_->SetImmediateUpdate(false);
+    view_->MustBeResized();
+    view_->SetImmediateUpdate(immediate);
+    viewWidth_ = width;
+    viewHeight_ = height;
+}
+
 void OciCanvas::OnPaint(wxPaintEvent& event)
 {
     wxPaintDC dc(this);
     try {
-        if (!view_.IsNull())
+        if (!view_.IsNull()) {
+            // The X window's size as it stands now: a size event can come
+            // before the toolkit has resized the X window, so the view takes
+            // its size here, where it draws.
+            FitViewToWindow();
             view_->Redraw();
+        }
     } catch (...) {
         ReportDrawFailure();
     }
@@ -261,23 +307,9 @@ void OciCanvas::OnPaint(wxPaintEvent& event)
 
 void OciCanvas::OnSize(wxSizeEvent& event)
 {
-    try {
-        if (!view_.IsNull()) {
-            wxCommandEvent resize(EVT_OCICANVAS_RESIZE, 0);
-            wxPostEvent(this, resize);
-        }
-    } catch (...) {
-        ReportDrawFailure();
-    }
-    event.Skip();
-}
-
-void OciCanvas::OnResize(wxCommandEvent& event)
-{
-    if (!view_.IsNull()) {
-        view_->MustBeResized();
-        view_->Invalidate();
-    }
+    // The paint that follows takes the new size and draws once.
+    if (!view_.IsNull())
+        Refresh(false);
     event.Skip();
 }
 

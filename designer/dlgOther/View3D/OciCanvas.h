@@ -1,7 +1,8 @@
-// The window in which OpenCASCADE draws a 3D scene: it owns the viewing
-// chain (display connection, OpenGL driver, viewer, view, interactive
-// context), shows the presentations of a ShapeScene, applies the 3D display
-// options and carries the camera navigation. Mouse and key events travel on
+// The window in which OpenCASCADE draws a 3D scene: it owns its viewing
+// chain (viewer, view, interactive context) on the program's shared OpenGL
+// driver (SharedGraphicDriver.h), shows the presentations of a ShapeScene,
+// applies the 3D display options and carries the camera navigation. It
+// draws at its X window's size as it stands when it draws. Mouse and key events travel on
 // to the parent window, which hands them to the navigator.
 #pragma once
 
@@ -33,7 +34,8 @@ public:
     ~OciCanvas() override;
 
     // Builds the viewing chain on the canvas's X11 window (made native and
-    // realised first): orthographic view with 4 MSAA samples, the lights,
+    // realised first) with the program's shared graphic driver, made by the
+    // first canvas: orthographic view with 4 MSAA samples, the lights,
     // the axis triedron, shaded display; a new navigator. Again, replaces
     // every member. Throws Halvorn::Failure when the window is not an X11
     // window, and OpenCASCADE's errors when the GL driver cannot start.
@@ -41,13 +43,14 @@ public:
     // Switches on the three directional head lights.
     void SetupLights();
 
-    // Keeps and shows the background colours and gradient of the record:
-    // colour 1 alone without a gradient (or with one outside 1-8), else the
-    // gradient from colour 1 to colour 2. False without a view.
+    // Keeps the background colours and gradient of the record for the next
+    // picture, without drawing: colour 1 alone without a gradient (or with
+    // one outside 1-8), else the gradient from colour 1 to colour 2. False
+    // without a view.
     bool SetBackground(const Halvorn::PWCore::Win3DOptions& options);
     // Applies a whole record: background, projection (anything but 1
     // orthographic), anti-aliasing samples; fits the scene with the margin
-    // when it is 0 or more; redraws. False without a view.
+    // when it is 0 or more; draws once. False without a view.
     bool ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float fitMargin);
     // The options shown: the background kept, the view's samples and
     // projection; the built-in defaults without a view.
@@ -65,9 +68,12 @@ public:
     // and redraws once; without redraw the caller's next redraw shows them
     // (a new camera, say).
     void ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw = true);
-    // Updates the context's viewer, which redraws the view.
+    // Updates the context's viewer, which redraws the view (at the window's
+    // size); while the toolkit has yet to resize the X window to the
+    // canvas's size, the paint after that resize draws instead.
     void UpdateViewer();
-    // The navigator's first camera, when there is a navigator.
+    // The navigator's first camera, fitted to the window's size and drawn
+    // (as UpdateViewer), when there is a navigator.
     void InitialView();
 
     // The chain's members; empty before InitViewer.
@@ -88,7 +94,12 @@ protected:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnResize(wxCommandEvent& event);
+    // Resizes the view and sets the camera's aspect when its X window's
+    // size differs from the one the view last took; nothing is drawn.
+    void FitViewToWindow();
+    // Whether the toolkit has yet to bring the X window to the canvas's
+    // size (a layout changed it): the paint after that resize draws.
+    bool ResizePending() const;
     void OnFocus(wxFocusEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -104,11 +115,11 @@ private:
     std::uint32_t colour2_;
     std::int32_t gradient_ = 0;
     bool drawFailureShown_ = false;
+    // The X window's size the view last took.
+    Standard_Integer viewWidth_ = 0;
+    Standard_Integer viewHeight_ = 0;
 
     wxDECLARE_EVENT_TABLE();
 };
-
-// The canvas's own resize event, posted by its size handler.
-wxDECLARE_EVENT(EVT_OCICANVAS_RESIZE, wxCommandEvent);
 
 } // namespace Halvorn

@@ -1,8 +1,8 @@
 // The 3D view of real panels under Xvfb (Mesa's software GL): opening from
 // the panel view, the model shown when its build is complete, the standard
 // views and projection tools, the display options of one window or of
-// all, refreshing after a change, a builder's error, "Abbrechen" and closing
-// during a build. Pictures "view3d-*.png" in the build folder's screenshots.
+// all, refreshing after a change, a builder's error, "Abbrechen", closing
+// during a build, and closing one window of two and the last. Pictures "view3d-*.png" in the build folder's screenshots.
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
 #include "View3D/OCC3DFrame.h"
@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -358,6 +359,44 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
         WaitFor([&] { return !frame.Canvas()->Shown().empty() && frame.GetStatusBar()->GetStatusText(0).empty(); }));
     EXPECT_FALSE(frame.ProgressShown());
     EXPECT_GT(ShownFaces(*frame.Canvas()), 6 + 12);
+}
+
+bool SamePicture(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+}
+
+// The windows draw with one graphic driver of the program: closing one of
+// two leaves the other drawing its picture as before, and after the last
+// one a new window draws the picture the first one drew.
+TEST_F(View3DTest, ClosingOneOfTwoWindowsAndTheLastKeepsTheOthersDrawing)
+{
+    auto first = PanelDisplayManager::Create(MakePanel(), wxString());
+    auto second = PanelDisplayManager::Create(MakePanel(7), wxString());
+    OCC3DFrame& one = *OpenComplete(first, "one.plw").Frame();
+    const wxImage onePicture = TestSupport::ViewPicture(one.Canvas()->View());
+    OCC3DFrame& two = *OpenComplete(second, "two.plw").Frame();
+    const wxImage twoPicture = TestSupport::ViewPicture(two.Canvas()->View());
+    ASSERT_TRUE(onePicture.IsOk());
+    ASSERT_TRUE(twoPicture.IsOk());
+    // The second panel's seven more holes show.
+    EXPECT_FALSE(SamePicture(onePicture, twoPicture));
+
+    one.Close(false);
+    Settle();
+    ASSERT_EQ(OpenViews().size(), 1u);
+    two.Canvas()->UpdateViewer();
+    Settle();
+    EXPECT_TRUE(SamePicture(TestSupport::ViewPicture(two.Canvas()->View()), twoPicture));
+
+    two.Close(false);
+    Settle();
+    ASSERT_TRUE(OpenViews().empty());
+    OCC3DFrame& again = *OpenComplete(first, "one.plw").Frame();
+    const wxImage againPicture = TestSupport::ViewPicture(again.Canvas()->View());
+    TestSupport::KeepPicture(againPicture, "view3d-after-the-last-closed.png");
+    EXPECT_TRUE(SamePicture(againPicture, onePicture));
 }
 
 TEST_F(View3DTest, WindowStatesAreSavedByPosition)

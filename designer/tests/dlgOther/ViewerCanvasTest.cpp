@@ -1,7 +1,7 @@
 // The 3D canvas under Xvfb (Mesa's software GL): the canvas without viewer,
 // the options it applies and reports, the background it shows, and the
 // navigator's mouse and key rules on a real view; a picture of the sample
-// box in the canvas's first camera.
+// box in the canvas's first camera; the picture after the window is resized.
 #include "dlgOther/View3D/OciCanvas.h"
 
 #include "ViewerWindow.h"
@@ -12,10 +12,14 @@
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <Graphic3d_Camera.hxx>
 #include <TColStd_ListOfInteger.hxx>
 
 #include <cstring>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 using Halvorn::PWCore::DefaultWin3DOptions;
 using Halvorn::PWCore::Win3DOptions;
@@ -58,6 +62,58 @@ void ExpectSame(const gp_Dir& a, const gp_Dir& b, double tolerance)
     EXPECT_NEAR(a.X(), b.X(), tolerance);
     EXPECT_NEAR(a.Y(), b.Y(), tolerance);
     EXPECT_NEAR(a.Z(), b.Z(), tolerance);
+}
+
+// What the canvas shows on the screen: its X window's pixels as the X server
+// holds them (Mesa's software GL puts each frame there), at the window's
+// size as it stands.
+wxImage ScreenPicture(wxWindow& canvas)
+{
+    GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
+    if (window == nullptr)
+        return wxImage();
+    Display* display = GDK_WINDOW_XDISPLAY(window);
+    const ::Window xid = GDK_WINDOW_XID(window);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, xid, &attributes) == 0)
+        return wxImage();
+    XImage* pixels = XGetImage(display, xid, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (pixels == nullptr)
+        return wxImage();
+    wxImage image(attributes.width, attributes.height);
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long pixel = XGetPixel(pixels, x, y);
+            image.SetRGB(x, y, (pixel & pixels->red_mask) >> 16, (pixel & pixels->green_mask) >> 8,
+                         pixel & pixels->blue_mask);
+        }
+    XDestroyImage(pixels);
+    return image;
+}
+
+// The X window's size of the canvas.
+wxSize ScreenSize(wxWindow& canvas)
+{
+    GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
+    XWindowAttributes attributes;
+    if (window == nullptr ||
+        XGetWindowAttributes(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &attributes) == 0)
+        return wxSize();
+    return wxSize(attributes.width, attributes.height);
+}
+
+// The box around the pixels whose channel (0 red, 1 green, 2 blue) stands
+// 60 above the other two.
+wxRect ColourBox(const wxImage& image, int channel)
+{
+    wxRect box;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int rgb[] = {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+            if (rgb[channel] > rgb[(channel + 1) % 3] + 60 && rgb[channel] > rgb[(channel + 2) % 3] + 60)
+                box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+        }
+    return box;
 }
 
 class ViewerCanvasTest : public ::testing::Test {
@@ -180,6 +236,57 @@ TEST_F(ViewerCanvasTest, WithoutGradientColourOneFillsTheBackground)
     for (const wxPoint& at : {wxPoint(w - 3, 2), wxPoint(w - 3, h - 3)}) {
         EXPECT_LT(gradient.GetRed(at.x, at.y), 55);
         EXPECT_GT(gradient.GetBlue(at.x, at.y), 200);
+    }
+}
+
+// The frame shrinks, then grows taller than wide, and the scene changes
+// while the toolkit has yet to resize the X window: whatever the order in
+// which the size events and the X window's resize reach the canvas, its
+// picture takes the window's size and shows the new scene, and a disc seen
+// from above stays round.
+TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
+{
+    TopoDS_Shape disc = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(30, 12, 0), gp::DZ()), 20, 2).Shape();
+    BRepMesh_IncrementalMesh(disc, 0.05);
+    auto discScene = [&](const Halvorn::PWCore::SurfaceLook& look) {
+        auto scene = std::make_shared<Halvorn::PWCore::ShapeScene>();
+        scene->AddPlain(disc, look);
+        return scene;
+    };
+    window.canvas->RemoveShapes();
+    View()->TriedronErase();
+    window.canvas->ShowScene(discScene({1.0, 210, 40, 30, 255}));
+    // The front view looks down on the panel's plane.
+    Halvorn::ViewNavigator::SetStandardView(View(), 5);
+    View()->FitAll(0.3, true);
+    struct Case {
+        wxSize size;
+        Halvorn::PWCore::SurfaceLook look;
+        int channel, before;
+    };
+    const Case cases[] = {{{260, 300}, {1.0, 30, 200, 40, 255}, 1, 0}, {{330, 420}, {1.0, 40, 60, 210, 255}, 2, 1}};
+    for (const Case& c : cases) {
+        window.frame->SetSize(c.size);
+        window.canvas->RemoveShapes();
+        window.canvas->ShowScene(discScene(c.look));
+        // The canvas's own pending events first, before the toolkit has
+        // resized the X window.
+        wxTheApp->ProcessPendingEvents();
+        for (int i = 0; i < 200 && ScreenSize(*window.canvas) != window.canvas->GetClientSize(); ++i)
+            TestSupport::Settle();
+        ASSERT_EQ(ScreenSize(*window.canvas), window.canvas->GetClientSize());
+        // The paint that the resize brings.
+        window.canvas->Update();
+        const wxImage shown = ScreenPicture(*window.canvas);
+        ASSERT_EQ(shown.GetSize(), window.canvas->GetClientSize());
+        TestSupport::KeepPicture(shown, "viewer-canvas-resized-" + std::to_string(c.size.x) + ".png");
+        const wxRect disc = ColourBox(shown, c.channel);
+        ASSERT_GT(disc.width, 20) << c.size.x;
+        EXPECT_NEAR(disc.width, disc.height, 2) << c.size.x;
+        // The fit's margin leaves the disc inside the picture.
+        EXPECT_GT(disc.x, 0);
+        EXPECT_LT(disc.GetRight(), shown.GetWidth() - 1);
+        EXPECT_TRUE(ColourBox(shown, c.before).IsEmpty()) << c.size.x;
     }
 }
 
