@@ -12,8 +12,8 @@
 
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/RectHole.h"
-#include "Panel/Model/PropertyInfo.h"
 #include "Panel/Model/PanelFileReader.h"
+#include "Panel/Model/PropertyInfo.h"
 #include "Panel/PanelElementLists.h"
 #include "Panel/PanelRecords.h"
 #include "Scripting/Facade/ElementWrapping.h"
