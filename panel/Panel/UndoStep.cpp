@@ -129,8 +129,13 @@ void UndoStep::InsertElements(bool select)
         return;
     if (select)
         panel->ClearSelection(0);
+    // The groups that take elements in measure themselves again once they
+    // hold them, as those of a member's own edit do; a redo finds them kept
+    // and puts them back as they stood after the first insertion.
+    KeepGroupsAround();
     for (const Entry& entry : entries_)
         PlaceElement(*panel, entry.element, entry.parent, select, true);
+    FinishGroupEdits();
     kind_ = UndoKind::Inserted;
 }
 
@@ -188,16 +193,26 @@ std::vector<std::uint8_t> UndoStep::TakeSnapshot(bool recordFlag) const
     return SaveElementsToMemory(&elements, *panel, !recordFlag, false);
 }
 
-void UndoStep::KeepGroupsAround()
+void UndoStep::KeepGroupsAround(Element* joined, bool entryGroups)
 {
-    const std::shared_ptr<Platte> panel = panel_.lock();
-    if (!panel)
+    if (memberEdit_)
         return;
     std::vector<Element*> parents;
-    for (const Entry& entry : entries_)
-        if (entry.parent)
+    for (const Entry& entry : entries_) {
+        if (entryGroups && dynamic_cast<const PWCore::Group*>(entry.element))
+            parents.push_back(entry.element);
+        else if (entry.parent)
             parents.push_back(entry.parent);
-    if (parents.empty())
+    }
+    if (joined)
+        parents.push_back(joined);
+    KeepGroups(parents);
+}
+
+void UndoStep::KeepGroups(const std::vector<Element*>& parents)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel || memberEdit_ || parents.empty())
         return;
     auto edit = std::make_unique<GroupMemberEdit>(parents, *panel);
     if (!edit->IsEmpty())
@@ -210,9 +225,11 @@ void UndoStep::FinishGroupEdits()
         memberEdit_->Finish();
 }
 
-void UndoStep::Snapshot()
+void UndoStep::Snapshot(Element* joined)
 {
-    KeepGroupsAround();
+    // A group's own change may reach its members (their properties set
+    // through the group's): the group is kept with the groups around it.
+    KeepGroupsAround(joined, true);
     snapshotRecordFlag_ = true;
     snapshot_ = TakeSnapshot(true);
     kind_ = UndoKind::Modified;
@@ -395,6 +412,7 @@ void UndoStep::Group(bool append, bool topLevel)
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel || entries_.empty())
         return;
+    KeepGroupsAround();
     group_ = std::make_unique<PWCore::Group>(panel_).release();
     Regroup(topLevel ? nullptr : entries_.front().parent, append);
     kind_ = UndoKind::Grouped;
@@ -407,6 +425,10 @@ void UndoStep::Ungroup(PWCore::Group* group)
         return;
     group_ = group;
     groupParent_ = panel->FindParentGroup(group);
+    // The group that held the dissolved one takes its remaining members as
+    // they stand, as after a deletion.
+    if (groupParent_)
+        KeepGroups({groupParent_});
     Dissolve(false);
     kind_ = UndoKind::Ungrouped;
 }

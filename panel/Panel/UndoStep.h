@@ -78,7 +78,9 @@ public:
     // Takes every element out of the panel; the step keeps them. Kind 6.
     void RemoveElements();
     // Keeps the elements in panel-file form with the record flag set. Kind 5.
-    void Snapshot();
+    // With joined, the group the elements are about to join is kept too, so
+    // that it measures itself again once they are in it.
+    void Snapshot(Element* joined = nullptr);
     // Keeps the elements with the record flag clear, then scales them from
     // the old box to the new one: each element's offset from the old minimum
     // corner is scaled by the ratios (an axis without extent keeps ratio 1),
@@ -116,10 +118,14 @@ public:
     // form; the copies are not yet in the panel. The kind stays.
     void DuplicateElements();
     // After the change: the groups around the entries of a step that changed
-    // each entry on its own (kinds 3, 4, 5, 6, 7, 8 and 12 without copies) take
-    // them as they stand, innermost first; an undo and a redo then put those
-    // groups back exactly as they stood before and after. Platte::AddUndo
-    // calls it; only the first call does anything.
+    // each entry on its own (kinds 3, 4, 5, 6, 7, 8 and 12 without copies; for
+    // kind 5 an entry that is a group too), that put entries into a group
+    // (kinds 1, 2 and 11) or grouped them inside one (kind 9), and the group
+    // that held a dissolved one (kind 10), take their members as they
+    // stand, innermost first; an undo and a redo then put
+    // those groups back exactly as they stood before and after.
+    // Platte::AddUndo calls it, and an insertion once its elements are in;
+    // only the first call does anything.
     void FinishGroupEdits();
     // The kind number set by hand, for steps whose change the caller made.
     void SetKind(std::int32_t kind) { kind_ = kind; }
@@ -145,8 +151,12 @@ public:
     PWCore::Group* GetGroup() const { return group_; }
 
 private:
-    // Keeps the groups around the entries as they stand before the change.
-    void KeepGroupsAround();
+    // Keeps the groups around the entries (with entryGroups an entry that
+    // is a group counts as one of them), and the joined group, as they stand
+    // before the change; nothing when they are kept already.
+    void KeepGroupsAround(Element* joined = nullptr, bool entryGroups = false);
+    // Keeps the given groups and those around them so.
+    void KeepGroups(const std::vector<Element*>& groups);
     // Saves positions and flags of the entries.
     void SavePositions();
     void MoveEach(const std::vector<Position>& offsets);

@@ -116,8 +116,9 @@ public:
     // records, as opening the file again measures them, so that the next
     // turn keeps every member where it stands. No member moves. Nested
     // groups are not visited: an edited member's own groups take their
-    // members first, innermost first.
-    void TakeMembersAsTheyStand();
+    // members first, innermost first. With taken, it receives where the
+    // group and everything in it stands afterwards (GetPose).
+    void TakeMembersAsTheyStand(GroupPose* taken = nullptr);
     // Where the group and everything in it stands now.
     GroupPose GetPose() const;
     // Puts the group and everything in it back where the pose says; false,

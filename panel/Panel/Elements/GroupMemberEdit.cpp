@@ -37,10 +37,16 @@ void GroupMemberEdit::Finish()
     if (finished_)
         return;
     finished_ = true;
-    for (Group* group : groups_)
-        group->TakeMembersAsTheyStand();
-    for (const Group* group : outermost_)
-        after_.push_back(group->GetPose());
+    // An outermost group's own measuring gives its pose after the edit, so
+    // that its members are not gone over once more for it.
+    after_.resize(outermost_.size());
+    for (Group* group : groups_) {
+        const auto outermost = std::find(outermost_.begin(), outermost_.end(), group);
+        if (outermost == outermost_.end())
+            group->TakeMembersAsTheyStand();
+        else
+            group->TakeMembersAsTheyStand(&after_[static_cast<std::size_t>(outermost - outermost_.begin())]);
+    }
 }
 
 void GroupMemberEdit::Restore(const std::vector<GroupPose>& poses) const

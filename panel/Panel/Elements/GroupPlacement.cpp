@@ -166,7 +166,7 @@ void Group::RecomputeReference()
     RebuildRecords();
 }
 
-void Group::TakeMembersAsTheyStand()
+void Group::TakeMembersAsTheyStand(GroupPose* taken)
 {
     if (records_.size() != static_cast<std::size_t>(count_))
         RebuildRecords();
@@ -187,13 +187,15 @@ void Group::TakeMembersAsTheyStand()
     // Unturned, the update measures the box and the reference point itself.
     if (angle_ == 0) {
         Update();
+        if (taken)
+            *taken = GetPose();
         return;
     }
     // The box is measured with the members turned back to angle 0 by their
     // records about the present reference point; then everything goes back
     // where it stood, and the reference point moves to the turned place of
     // the box's (or the reference member's) point, the records with it.
-    const GroupPose pose = GetPose();
+    GroupPose pose = GetPose();
     const Position memberReference = GetMemberPosition(refNumber_).first;
     const std::int32_t angle = angle_;
     SetAngle(0);
@@ -210,6 +212,19 @@ void Group::TakeMembersAsTheyStand()
     ShiftRecordsAndCorners(Offset(turned, unturned));
     position_ = turned;
     Update();
+    if (taken) {
+        // The members stand where the pose found them (those in nested
+        // groups with their groups' records): only the group's own part of
+        // the pose has changed.
+        pose.position = position_;
+        pose.angle = angle_;
+        pose.records = records_;
+        pose.cornerA = cornerA_;
+        pose.cornerB = cornerB_;
+        pose.referenceKind = refKind_;
+        pose.referenceNumber = refNumber_;
+        *taken = std::move(pose);
+    }
 }
 
 void Group::ComputeBounds(Position& min, Position& max)

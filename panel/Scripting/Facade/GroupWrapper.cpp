@@ -1,12 +1,16 @@
 #include "Scripting/Facade/GroupWrapper.h"
 
 #include "Panel/Elements/Group.h"
+#include "Panel/Elements/GroupMemberEdit.h"
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptProperties.h"
+
+#include <optional>
+#include <vector>
 
 namespace Scripting {
 
@@ -91,10 +95,16 @@ void Group::AddElement(Element& wrapper)
     // A step names the element for as long as the panel keeps it: one that
     // was in no panel (new, or taken over from another one without step)
     // joins without, so that no step outlives it when the group goes.
+    // The group (and every group around it) measures itself again once the
+    // element is in it, as one the file gives does, so that its next turn
+    // keeps the element where it stands.
     std::unique_ptr<Halvorn::PWCore::UndoStep> step;
+    std::optional<Halvorn::PWCore::GroupMemberEdit> joining;
     if (BelongsToPanel(*wrapper.element)) {
         step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, groupPanel);
-        step->Snapshot();
+        step->Snapshot(element);
+    } else {
+        joining.emplace(std::vector<Halvorn::PWCore::Element*>{element}, *groupPanel);
     }
     std::unique_ptr<Halvorn::PWCore::Element> taken = groupPanel->UnlinkElement(wrapper.element);
     if (!taken) {
@@ -104,6 +114,8 @@ void Group::AddElement(Element& wrapper)
     wrapper.element->SetPanel(groupPanel);
     GroupOf(element).AddMember(std::move(taken));
     wrapper.added = true;
+    if (joining)
+        joining->Finish();
     if (step)
         groupPanel->AddUndo(std::move(step));
     else

@@ -1,16 +1,23 @@
 // An element edited on its own inside a turned group (moved, turned, its
 // width changed, a member of the inner group of nested groups moved or
-// turned, the inner group moved): the group's next turn keeps it where the
-// edit put it, as the same panel saved, opened again and turned places it;
-// the undo of the edit brings back every member, record, box and reference
-// point exactly, and the group then turns as it did before the edit. A
-// member deleted, and put back by the undo, leaves the groups turning as
-// the file opened again does.
+// turned, the inner group moved, the inner group's members widened through
+// the group, a contour split into parts inside the group), or added to the
+// group by a script: the group's next turn keeps it where the edit put it,
+// as the same panel saved, opened again and turned places it; the undo of
+// the edit brings back every member, record, box and reference point
+// exactly, and the group then turns as it did before the edit. A member
+// deleted, and put back by the undo, leaves the groups turning as the file
+// opened again does.
 #include "EditingPanel.h"
 
+#include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/RectHole.h"
+#include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Panel/PanelElementLists.h"
+#include "Panel/PanelRecords.h"
+#include "Scripting/Facade/ElementWrapping.h"
+#include "Scripting/Facade/GroupWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +34,38 @@ using namespace Halvorn::PWCore;
 namespace {
 
 struct GroupMemberEdits : PanelTest::EditingPanel {
-    GroupMemberEdits()
+    // Three cut-outs of three sizes; two of them grouped and turned, then
+    // grouped with the third (and, with a contour, a contour of a file of
+    // three contours as its last member), and that group turned. A file
+    // read splits such a contour, so the panel opened again has it only
+    // once it is split.
+    explicit GroupMemberEdits(bool withContour = false)
     {
-        // Three cut-outs of three sizes; two of them grouped and turned,
-        // then grouped with the third, and that group turned.
         Element* a = panel->AppendElement(MakeCutOut(52300, 31700, 6200, 3400));
         Element* b = panel->AppendElement(MakeCutOut(71900, 26400, 4500, 2700));
         Element* c = panel->AppendElement(MakeCutOut(63100, 38200, 2800, 5100));
+        auto file = std::make_unique<hvnContour>();
+        file->Name = L"/d/members.dxf";
+        file->FileId = 5;
+        file->Contours = {{PanelTest::RectangleSurface(0, 0, 6, 4), PanelTest::RectangleSurface(9, 1, 12, 8)},
+                          {PanelTest::RectangleSurface(15, 2, 22, 5)}};
+        file->ComputeBounds();
+        auto made = std::make_unique<DXFContour>(panel);
+        made->File =
+            static_cast<hvnContour*>(panel->GetContourFiles().GetFile(panel->GetContourFiles().Add(std::move(file))));
+        made->SetUnitSystem(0);
+        made->SetPosition({57400, 22600});
+        made->Update();
+        if (withContour)
+            contour = panel->AppendElement(std::move(made));
         panel->SetSelection({b, c});
         panel->GroupSelection(true);
         inner = dynamic_cast<Group*>(panel->GetSelection().front());
         panel->RotateSelection({66000, 31000}, 21700, false);
-        panel->SetSelection({a, inner});
+        if (withContour)
+            panel->SetSelection({a, inner, contour});
+        else
+            panel->SetSelection({a, inner});
         panel->GroupSelection(true);
         outer = dynamic_cast<Group*>(panel->GetSelection().front());
         panel->RotateSelection({61000, 29000}, 33500, false);
@@ -117,9 +144,15 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
 
     // The panel as it stands and the same panel saved and opened again
     // show the members alike, and so they do once both outer groups turn;
-    // the turn is undone after.
+    // the turn is undone after. With the contour, whose file the panel
+    // holds only in memory, the outer group is read back from its record
+    // into the same panel instead, as opening the file reads it.
     void ExpectTurnsAsOpenedAgain(const std::string& when)
     {
+        if (contour) {
+            ExpectTurnsAsReadBack(when);
+            return;
+        }
         const std::vector<std::array<long, 3>> standing = Leaves(*panel, *outer);
         auto [reopened, group] = Reopened();
         ASSERT_NE(group, nullptr) << when;
@@ -133,10 +166,33 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
         panel->Undo();
     }
 
+    void ExpectTurnsAsReadBack(const std::string& when)
+    {
+        const std::vector<Element*> one{outer};
+        const std::vector<std::uint8_t> image = SaveElementsToMemory(&one, *panel, true, true);
+        TCodeRead reader(image.data(), image.size());
+        reader.ReadPanelInfo(nullptr);
+        panel->GetContourFiles().ResetLoadIndices();
+        std::unique_ptr<Element> read = ReadElement(*panel, reader);
+        auto* group = dynamic_cast<Group*>(read.get());
+        ASSERT_NE(group, nullptr) << when;
+        panel->AppendElement(std::move(read));
+        ExpectNear(Leaves(*panel, *group), Leaves(*panel, *outer), when + ", read back");
+        TurnOuter(*panel, *outer);
+        TurnOuter(*panel, *group);
+        ExpectNear(Leaves(*panel, *outer), Leaves(*panel, *group), when + ", turned");
+        EXPECT_NEAR(outer->GetPosition().x, group->GetPosition().x, 2) << when;
+        EXPECT_NEAR(outer->GetPosition().y, group->GetPosition().y, 2) << when;
+        panel->Undo();
+        panel->Undo();
+        panel->UnlinkElement(group);
+    }
+
     Group* inner = nullptr;
     Group* outer = nullptr;
     Element* loose = nullptr;
     Element* nested = nullptr;
+    Element* contour = nullptr;
     std::filesystem::path folder;
 };
 
@@ -145,6 +201,10 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
 struct MemberEdit {
     const char* name;
     void (*edit)(GroupMemberEdits&);
+    // The undo steps the edit makes.
+    int steps = 1;
+    // Whether the outer group holds the contour.
+    bool withContour = false;
 };
 
 void MoveSelected(Platte& panel, int dx, int dy)
@@ -191,9 +251,20 @@ const MemberEdit memberEdits[] = {
          t.panel->SetSelection({t.inner});
          MoveSelected(*t.panel, 2600, 1100);
      }},
+    {"inner group's members widened through the group",
+     [](GroupMemberEdits& t) {
+         t.panel->SetSelection({t.inner});
+         t.panel->SetSelectionProperty(PropertyInfo(L"Elements/Width", PropertyKind::LengthValue, 8700, L"0", L""));
+     }},
+    {"contour split into parts inside the group",
+     [](GroupMemberEdits& t) { t.panel->MakeDxfContourFromElement(t.contour, false); }, 1, true},
+    {"contour split into a group of parts inside the group",
+     [](GroupMemberEdits& t) { t.panel->MakeDxfContourFromElement(t.contour, true); }, 3, true},
 };
 
-struct EachMemberEdit : GroupMemberEdits, testing::WithParamInterface<MemberEdit> {};
+struct EachMemberEdit : GroupMemberEdits, testing::WithParamInterface<MemberEdit> {
+    EachMemberEdit() : GroupMemberEdits(GetParam().withContour) {}
+};
 
 TEST_P(EachMemberEdit, TheGroupsNextTurnKeepsTheEditAsTheFileOpenedAgainDoes)
 {
@@ -212,11 +283,16 @@ TEST_P(EachMemberEdit, TheEditUndoneGivesTheGroupsBackExactly)
     GetParam().edit(*this);
     const std::string edited = Places();
     ASSERT_NE(edited, before);
-    panel->Undo();
+    const auto undo = [&] {
+        for (int i = 0; i < GetParam().steps; ++i)
+            panel->Undo();
+    };
+    undo();
     EXPECT_EQ(Places(), before) << "undone";
-    panel->Redo();
+    for (int i = 0; i < GetParam().steps; ++i)
+        panel->Redo();
     EXPECT_EQ(Places(), edited) << "done again";
-    panel->Undo();
+    undo();
     TurnOuter(*panel, *outer);
     EXPECT_EQ(Places(), turned) << "undone, then the group turned";
 }
@@ -246,6 +322,41 @@ TEST_F(GroupMemberEdits, AMemberDeletedAndPutBackTurnsAsTheFileOpenedAgain)
     ExpectTurnsAsOpenedAgain("both deletions undone");
     panel->Redo();
     ExpectTurnsAsOpenedAgain("one deletion done again");
+}
+
+TEST_F(GroupMemberEdits, TheInnerGroupDissolvedAndPutBackTurnsAsTheFileOpenedAgain)
+{
+    // Its members go to the top level; the undo puts it back at the end of
+    // the outer group.
+    panel->SetSelection({inner});
+    panel->UngroupSelection();
+    const std::string dissolved = Places();
+    panel->Undo();
+    panel->Redo();
+    EXPECT_EQ(Places(), dissolved) << "done again";
+    ExpectTurnsAsOpenedAgain("inner group dissolved");
+    panel->Undo();
+    ExpectTurnsAsOpenedAgain("dissolution undone");
+}
+
+TEST_F(GroupMemberEdits, AnElementAScriptAddsTurnsAsTheFileOpenedAgain)
+{
+    // A drill hole of the panel, then a new one, each added to the outer
+    // group as a script's Group.AddElement adds it; then the first added
+    // is done again after its undo.
+    const std::unique_ptr<Scripting::Element> group = Scripting::MakeElementFromElement(outer);
+    const std::unique_ptr<Scripting::Element> ofPanel = Scripting::MakeElementFromElement(first);
+    static_cast<Scripting::Group&>(*group).AddElement(*ofPanel);
+    const std::string added = Places();
+    panel->Undo();
+    panel->Redo();
+    EXPECT_EQ(Places(), added) << "done again";
+    ExpectTurnsAsOpenedAgain("an element of the panel added");
+    // Not in the panel, the wrapper takes a copy of it into the group.
+    const std::unique_ptr<Hole> hole = MakeHole(46300, 12800);
+    const std::unique_ptr<Scripting::Element> fresh = Scripting::MakeElementFromElement(hole.get());
+    static_cast<Scripting::Group&>(*group).AddElement(*fresh);
+    ExpectTurnsAsOpenedAgain("a new element added");
 }
 
 TEST_F(GroupMemberEdits, AnEditThatMovesNothingLeavesTheGroupsAsTheyStood)
