@@ -6,8 +6,10 @@
 // bare program a socket of its own), which all set up right after showing
 // their main window; then the process is ended. The ratios are the design
 // program's time over the ordering program's (ratio) and over the bare
-// frame's (ratio_to_bare). Needs a display (make bench under Xvfb, or a
-// desktop).
+// frame's (ratio_to_bare). Beside them, libraries_ms: a program that only
+// loads the design program's libraries (startup_libraries_only.cpp), started
+// until it ends, the part of the design program's start that passes before
+// its own code runs. Needs a display (make bench under Xvfb, or a desktop).
 //
 // BM_StartToMainWindow starts each program alone on the display, as on one
 // just started (Xvfb resets itself when its last program ends, and GTK then
@@ -127,6 +129,19 @@ double TimeToService(const std::string& program, const Home& home, const std::st
     return seconds;
 }
 
+// Starts the program with the home and waits until it has ended; the seconds
+// from the start to its end, or a negative value when it could not be
+// started or failed.
+double TimeToExit(const std::string& program, const Home& home)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = Start(program, home);
+    int status = 0;
+    if (pid == 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // A bare program kept open on the display while it lives.
 class RunningProgram {
 public:
@@ -158,22 +173,30 @@ void TimeTheStarts(benchmark::State& state)
     double design = 0;
     double order = 0;
     double bare = 0;
+    double libraries = 0;
     for (auto _ : state) {
         const double designSeconds = TimeToService(PW_DESIGN_PROGRAM, designHome, "Platewright.ipc");
         const double orderSeconds = TimeToService(PW_ORDER_PROGRAM, orderHome, "Platewright.Order.ipc");
         const double bareSeconds = TimeToService(PW_BARE_FRAME_PROGRAM, bareHome, "BareFrame.ipc");
+        const double librariesSeconds = TimeToExit(PW_LIBRARIES_ONLY_PROGRAM, bareHome);
         if (designSeconds < 0 || orderSeconds < 0 || bareSeconds < 0) {
             state.SkipWithError("a program did not show its main window");
+            return;
+        }
+        if (librariesSeconds < 0) {
+            state.SkipWithError("the design program's libraries alone did not load");
             return;
         }
         state.SetIterationTime(designSeconds);
         design += designSeconds;
         order += orderSeconds;
         bare += bareSeconds;
+        libraries += librariesSeconds;
     }
     state.counters["design_ms"] = benchmark::Counter(1000 * design, benchmark::Counter::kAvgIterations);
     state.counters["order_ms"] = benchmark::Counter(1000 * order, benchmark::Counter::kAvgIterations);
     state.counters["bare_ms"] = benchmark::Counter(1000 * bare, benchmark::Counter::kAvgIterations);
+    state.counters["libraries_ms"] = benchmark::Counter(1000 * libraries, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = design / order;
     state.counters["ratio_to_bare"] = design / bare;
 }

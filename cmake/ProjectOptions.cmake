@@ -147,8 +147,11 @@ endfunction()
 # same template instances, inline functions and type information) another
 # of the equal copies may be taken. Libraries that are not installed for
 # linking are left out, and so is the whole in the sanitized and fuzz
-# builds, whose runtimes must be loaded first.
+# builds, whose runtimes must be loaded first. The names are kept in the
+# program's property PW_RESOLVE_FIRST, for programs that are to load the
+# libraries in the same order.
 function(pw_resolve_first program)
+  set_property(TARGET ${program} PROPERTY PW_RESOLVE_FIRST ${ARGN})
   if(PLATEWRIGHT_SANITIZE OR PLATEWRIGHT_FUZZ)
     return()
   endif()
