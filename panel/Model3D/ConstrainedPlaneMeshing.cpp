@@ -19,8 +19,9 @@
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -76,8 +77,10 @@ protected:
     {
         const Handle(BRepMesh_DataStructureOfDelaun)& structure = getStructure();
         // One cell for all nodes: nothing searches the grid here.
-        if (nodes_.empty())
+        if (nodes_.empty()) {
             structure->Data()->SetCellSize(std::numeric_limits<float>::max());
+            nodes_.reserve(static_cast<std::size_t>(getDFace()->WiresNb()) * 32);
+        }
         // +0.0 makes -0.0 the same key as 0.0.
         const auto [found, added] = nodes_.try_emplace(Key{point.X() + 0.0, point.Y() + 0.0}, 0);
         if (added)
@@ -153,7 +156,11 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const
         {
-            return std::hash<double>()(key.u) * 1000003u ^ std::hash<double>()(key.v);
+            // The bits of both coordinates mixed by multiplication, their
+            // high bits folded down.
+            const std::uint64_t mixed = (std::bit_cast<std::uint64_t>(key.u) * 0x9E3779B97F4A7C15u) ^
+                                        (std::bit_cast<std::uint64_t>(key.v) * 0xC2B2AE3D27D4EB4Fu);
+            return static_cast<std::size_t>(mixed ^ (mixed >> 29));
         }
     };
 
