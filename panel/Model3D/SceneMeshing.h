@@ -18,7 +18,9 @@ namespace Halvorn::PWCore {
 // are meshed side by side, those that do in the order given; the boundaries
 // of a face of many holes are healed by BoundaryHealer, in time linear in
 // their points, and a plane face of TurnedPlaneWires wires or more is
-// meshed on its plane turned (MeshOnTurnedPlane). Null shapes are left out.
+// meshed on its plane turned (MeshOnTurnedPlane), its triangles from CGAL's
+// constrained Delaunay triangulation; where that leaves it without mesh, as
+// the others. Null shapes are left out.
 void MeshScene(const ShapeScene& scene);
 
 } // namespace Halvorn::PWCore

@@ -1,8 +1,10 @@
 #include "Model3D/TurnedPlaneMeshing.h"
 
 #include "Model3D/BoundaryHealer.h"
+#include "Model3D/ConstrainedPlaneMeshing.h"
 
 #include <BRepMesh_Context.hxx>
+#include <BRepMesh_FaceDiscret.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -47,6 +49,7 @@ bool MeshOnTurnedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& par
     mesher.ChangeParameters() = parameters;
     const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(parameters.MeshAlgo);
     context->SetModelHealer(new BoundaryHealer());
+    context->SetFaceDiscret(new BRepMesh_FaceDiscret(new ConstrainedPlaneMeshFactory()));
     mesher.Perform(context);
 
     TopLoc_Location location;

@@ -19,14 +19,15 @@ constexpr int TurnedPlaneWires = 1000;
 // Meshes the face, a face on a plane and without location of its own (its
 // plane may be placed), with the parameters
 // through a copy of it on the same plane turned about its normal, the same
-// wires and edges (healed by BoundaryHealer): the copy's triangulation,
+// wires and edges (healed by BoundaryHealer, triangulated by
+// ConstrainedPlaneMeshFactory's algorithm): the copy's triangulation,
 // with the nodes of the face's own mesh, as many triangles over the same
 // area (where the Delaunay mesh has ties, such as the equal circles of a
 // grid of holes, the triangles between them may fall otherwise) and its UV
 // nodes set back to the face's plane, becomes the face's, and the edges
 // keep the polygons on it. True when the face was meshed;
 // false, with the face untouched, for another surface, a located face or a
-// copy left without mesh.
+// copy left without mesh (one whose boundary segments cross or touch).
 bool MeshOnTurnedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& parameters);
 
 } // namespace Halvorn::PWCore

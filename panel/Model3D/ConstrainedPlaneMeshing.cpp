@@ -1,0 +1,215 @@
+// CGAL before OpenCASCADE, whose Handle macro would rewrite CGAL's own
+// Handle templates.
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Constrained_triangulation_face_base_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_data_structure_2.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+
+#include "Model3D/ConstrainedPlaneMeshing.h"
+
+#include <BRepMesh_BaseMeshAlgo.hxx>
+#include <BRepMesh_DataStructureOfDelaun.hxx>
+#include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
+#include <BRepMesh_Edge.hxx>
+#include <BRepMesh_Triangle.hxx>
+#include <BRepMesh_Vertex.hxx>
+#include <IMeshData_Face.hxx>
+#include <Standard_Failure.hxx>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+IMPLEMENT_STANDARD_RTTIEXT(Halvorn::PWCore::ConstrainedPlaneMeshFactory, IMeshTools_MeshAlgoFactory)
+
+namespace Halvorn::PWCore {
+
+namespace {
+
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+// What a face of the triangulation holds: its nesting depth (-1 before it
+// is known) and, once it is a triangle of the mesh, the links of its sides
+// in OpenCASCADE's mesh structure (0 before).
+struct FaceInfo {
+    int depth = -1;
+    int links[3] = {0, 0, 0};
+};
+// Each vertex holds the index of its node in OpenCASCADE's mesh structure.
+using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<int, Kernel>;
+using FaceBase =
+    CGAL::Constrained_triangulation_face_base_2<Kernel, CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>>;
+using Structure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
+// Boundary segments that cross or touch are a failure, not a point to add.
+using Triangulation =
+    CGAL::Constrained_Delaunay_triangulation_2<Kernel, Structure, CGAL::No_constraint_intersection_tag>;
+
+class ConstrainedPlaneMeshAlgo : public BRepMesh_BaseMeshAlgo {
+public:
+    void Perform(const IMeshData::IFaceHandle& face, const IMeshTools_Parameters& parameters,
+                 const Message_ProgressRange& range) override
+    {
+        try {
+            BRepMesh_BaseMeshAlgo::Perform(face, parameters, range);
+        } catch (const Standard_Failure&) {
+            face->SetStatus(IMeshData_Failure);
+        } catch (const std::exception&) {
+            // CGAL's exceptions: crossing boundary segments.
+            face->SetStatus(IMeshData_Failure);
+        }
+    }
+
+protected:
+    // Gives two boundary points at exactly the same place one node, as the
+    // healed ends of a wire's edges are, and adds every other point without
+    // searching the structure's grid of nodes, whose hash of small cells
+    // costs more than the whole triangulation on a face of thousands of
+    // holes; points that fall near each other without meeting exactly are
+    // found when the boundary is checked for closed loops.
+    Standard_Integer addNodeToStructure(const gp_Pnt2d& point, const Standard_Integer location3d,
+                                        const BRepMesh_DegreeOfFreedom movability, const Standard_Boolean) override
+    {
+        const Handle(BRepMesh_DataStructureOfDelaun)& structure = getStructure();
+        // One cell for all nodes: nothing searches the grid here.
+        if (nodes_.empty()) {
+            structure->Data()->SetCellSize(std::numeric_limits<float>::max());
+            nodes_.reserve(static_cast<std::size_t>(getDFace()->WiresNb()) * 32);
+        }
+        // +0.0 makes -0.0 the same key as 0.0.
+        const auto [found, added] = nodes_.try_emplace(Key{point.X() + 0.0, point.Y() + 0.0}, 0);
+        if (added)
+            found->second = structure->AddNode(BRepMesh_Vertex(point.XY(), location3d, movability), Standard_True);
+        return found->second;
+    }
+
+    void generateMesh(const Message_ProgressRange&) override
+    {
+        const Handle(BRepMesh_DataStructureOfDelaun)& structure = getStructure();
+        const int nodes = structure->NbNodes();
+        std::vector<std::pair<Triangulation::Point, int>> points;
+        points.reserve(static_cast<std::size_t>(nodes));
+        for (int node = 1; node <= nodes; ++node) {
+            const gp_XY& uv = structure->GetNode(node).Coord();
+            points.emplace_back(Triangulation::Point(uv.X(), uv.Y()), node);
+        }
+        Triangulation triangulation;
+        triangulation.insert(points.begin(), points.end());
+        // Two nodes at one point leave one of them out of the triangles.
+        if (static_cast<int>(triangulation.number_of_vertices()) != nodes)
+            throw Standard_Failure("ConstrainedPlaneMeshFactory: two boundary nodes at one point");
+        std::vector<Triangulation::Vertex_handle> vertices(static_cast<std::size_t>(nodes) + 1);
+        for (const Triangulation::Vertex_handle vertex : triangulation.finite_vertex_handles())
+            vertices[static_cast<std::size_t>(vertex->info())] = vertex;
+
+        // The boundary closed loops: two segments at every node.
+        std::vector<int> degrees(static_cast<std::size_t>(nodes) + 1, 0);
+        for (int index = 1; index <= structure->NbLinks(); ++index) {
+            const BRepMesh_Edge& link = structure->GetLink(index);
+            if (link.Movability() == BRepMesh_Deleted)
+                continue;
+            if (link.Movability() != BRepMesh_Frontier)
+                throw Standard_Failure("ConstrainedPlaneMeshFactory: an internal edge");
+            ++degrees[static_cast<std::size_t>(link.FirstNode())];
+            ++degrees[static_cast<std::size_t>(link.LastNode())];
+            triangulation.insert_constraint(vertices[static_cast<std::size_t>(link.FirstNode())],
+                                            vertices[static_cast<std::size_t>(link.LastNode())]);
+        }
+        if (std::any_of(degrees.begin() + 1, degrees.end(), [](int degree) { return degree != 2; }))
+            throw Standard_Failure("ConstrainedPlaneMeshFactory: a boundary that is not a set of closed loops");
+
+        MarkDepths(triangulation);
+        for (const Triangulation::Face_handle face : triangulation.finite_face_handles()) {
+            if (face->info().depth % 2 == 0)
+                continue;
+            // CGAL's faces run counter-clockwise in the plane's parameters;
+            // the side facing corner i runs from corner i + 1 to i + 2.
+            const int corners[3] = {face->vertex(0)->info(), face->vertex(1)->info(), face->vertex(2)->info()};
+            int edges[3] = {0, 0, 0};
+            Standard_Boolean orientations[3] = {Standard_True, Standard_True, Standard_True};
+            for (int side = 0; side < 3; ++side) {
+                const int from = corners[(side + 1) % 3], to = corners[(side + 2) % 3];
+                // The link of a side shared with a triangle made before is
+                // that triangle's; a link already there the other way round
+                // comes back from AddLink negated.
+                const Triangulation::Face_handle neighbor = face->neighbor(side);
+                const int shared = neighbor->info().links[neighbor->index(face)];
+                edges[side] =
+                    shared != 0 ? shared : std::abs(structure->AddLink(BRepMesh_Edge(from, to, BRepMesh_Free)));
+                face->info().links[side] = edges[side];
+                orientations[side] = structure->GetLink(edges[side]).FirstNode() == from;
+            }
+            structure->AddElement(BRepMesh_Triangle(edges, orientations, BRepMesh_Free));
+        }
+    }
+
+private:
+    struct Key {
+        double u = 0, v = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            // The bits of both coordinates mixed by multiplication, their
+            // high bits folded down.
+            const std::uint64_t mixed = (std::bit_cast<std::uint64_t>(key.u) * 0x9E3779B97F4A7C15u) ^
+                                        (std::bit_cast<std::uint64_t>(key.v) * 0xC2B2AE3D27D4EB4Fu);
+            return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+        }
+    };
+
+    // Sets every face's nesting depth: the faces reached from the infinite
+    // face without crossing a boundary segment 0, those reached from them
+    // across one 1, and so on.
+    static void MarkDepths(Triangulation& triangulation)
+    {
+        std::vector<Triangulation::Face_handle> level{triangulation.infinite_face()}, next;
+        level.front()->info().depth = 0;
+        for (int depth = 0; !level.empty(); ++depth) {
+            // The faces of this depth, grown across free edges; the faces
+            // behind boundary segments start the next depth.
+            for (std::size_t index = 0; index < level.size(); ++index) {
+                const Triangulation::Face_handle face = level[index];
+                for (int side = 0; side < 3; ++side) {
+                    const Triangulation::Face_handle neighbor = face->neighbor(side);
+                    if (neighbor->info().depth != -1)
+                        continue;
+                    if (face->is_constrained(side)) {
+                        next.push_back(neighbor);
+                    } else {
+                        neighbor->info().depth = depth;
+                        level.push_back(neighbor);
+                    }
+                }
+            }
+            level.clear();
+            for (const Triangulation::Face_handle face : next)
+                if (face->info().depth == -1) {
+                    face->info().depth = depth + 1;
+                    level.push_back(face);
+                }
+            next.clear();
+        }
+    }
+
+    // The node of each boundary point of the face.
+    std::unordered_map<Key, int, KeyHash> nodes_;
+};
+
+} // namespace
+
+Handle(IMeshTools_MeshAlgo) ConstrainedPlaneMeshFactory::GetAlgo(const GeomAbs_SurfaceType surfaceType,
+                                                                 const IMeshTools_Parameters& parameters) const
+{
+    if (surfaceType == GeomAbs_Plane)
+        return new ConstrainedPlaneMeshAlgo();
+    return BRepMesh_DelabellaMeshAlgoFactory().GetAlgo(surfaceType, parameters);
+}
+
+} // namespace Halvorn::PWCore

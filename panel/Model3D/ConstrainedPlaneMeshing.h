@@ -1,0 +1,36 @@
+// The triangles of a plane face of many holes from CGAL's constrained
+// Delaunay triangulation of its boundary nodes, as an OpenCASCADE mesh
+// algorithm: OpenCASCADE's own Delaunay mesher inserts the boundary segments
+// of thousands of holes one by one into its mesh and cleans up after each,
+// which takes most of the time the face's mesh costs.
+#pragma once
+
+#include <IMeshTools_MeshAlgoFactory.hxx>
+
+namespace Halvorn::PWCore {
+
+// The mesh algorithms of BRepMesh_FaceDiscret for BRepMesh_IncrementalMesh's
+// context. For a plane face it gives an algorithm that takes the face's
+// discrete boundary points from its edges (points at exactly one place, such
+// as the healed ends of a wire's edges, one node), triangulates them with
+// every boundary segment kept as an edge of the triangulation and keeps the
+// triangles inside the outer wire and outside every hole (those of odd
+// nesting depth), turned as OpenCASCADE turns its own, so that OpenCASCADE
+// commits the face's Poly_Triangulation and the edges' polygons on it as it
+// does for its own algorithms: the same nodes, the same area, no node inside
+// the face (a plane needs none). A face whose boundary segments cross or
+// touch each other or run through a node, whose points do not close into
+// loops (ends that miss each other), or that has an internal edge is left
+// without mesh and marked failed (IMeshData_Failure), for the caller to mesh
+// it otherwise. For every other surface it gives OpenCASCADE's Delabella
+// algorithm.
+class ConstrainedPlaneMeshFactory : public IMeshTools_MeshAlgoFactory {
+public:
+    // The algorithm for the surface type, as above.
+    Handle(IMeshTools_MeshAlgo)
+        GetAlgo(const GeomAbs_SurfaceType surfaceType, const IMeshTools_Parameters& parameters) const override;
+
+    DEFINE_STANDARD_RTTIEXT(ConstrainedPlaneMeshFactory, IMeshTools_MeshAlgoFactory)
+};
+
+} // namespace Halvorn::PWCore

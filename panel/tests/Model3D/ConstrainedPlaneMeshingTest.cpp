@@ -1,0 +1,260 @@
+// The constrained Delaunay mesh of plane faces against OpenCASCADE's own
+// mesh of the same faces, on a small face of a 4 x 3 grid of holes, a hole
+// 0.05 mm from its edge and two holes 0.08 mm apart, and on the front and
+// back faces of a panel of many holes (ManyHolePanel: a hole over the edge,
+// two pockets touching along a side, a grid of 11 x 3): the same nodes, on
+// each edge the same, as many triangles over the same area, every triangle
+// inside the face and outside every hole.
+#include "Model3D/BoundaryHealer.h"
+#include "Model3D/ConstrainedPlaneMeshing.h"
+
+#include "ManyHolePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepMesh_Context.hxx>
+#include <BRepMesh_FaceDiscret.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using namespace Halvorn::PWCore;
+
+namespace {
+
+struct Circle {
+    double x, y, radius;
+};
+
+// A plate face from (2.5, 1.5) to (43.5, 24.5) with the holes.
+TopoDS_Face PlateFace(const std::vector<Circle>& holes)
+{
+    BRepBuilderAPI_MakePolygon outline(gp_Pnt(2.5, 1.5, 0), gp_Pnt(43.5, 1.5, 0), gp_Pnt(43.5, 24.5, 0),
+                                       gp_Pnt(2.5, 24.5, 0), true);
+    BRepBuilderAPI_MakeFace face(outline.Wire(), true);
+    for (const Circle& hole : holes) {
+        // Clockwise about the face's normal: a hole.
+        const gp_Circ circle(gp_Ax2(gp_Pnt(hole.x, hole.y, 0), gp_Dir(0, 0, -1)), hole.radius);
+        face.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle)).Wire());
+    }
+    return face.Face();
+}
+
+// A 4 x 3 grid 7.5 by 5.5 apart, a hole 0.05 mm from the left edge and two
+// holes 0.08 mm apart.
+TopoDS_Face SmallFace()
+{
+    std::vector<Circle> holes;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row)
+            holes.push_back({6.5 + 7.5 * column, 4.5 + 5.5 * row, 1.2});
+    holes.push_back({3.75, 20, 1.2});
+    holes.push_back({36, 10, 1.2});
+    holes.push_back({38.48, 10, 1.2});
+    return PlateFace(holes);
+}
+
+// The plane faces of many holes of ManyHolePanel.
+std::vector<TopoDS_Face> PanelFaces()
+{
+    std::vector<TopoDS_Face> faces;
+    const TopoDS_Shape solid = ManyHolePanel();
+    for (TopExp_Explorer explorer(solid, TopAbs_FACE); explorer.More(); explorer.Next()) {
+        int wires = 0;
+        for (TopExp_Explorer inner(explorer.Current(), TopAbs_WIRE); inner.More(); inner.Next())
+            ++wires;
+        if (wires >= BoundaryHealer::ManyWires)
+            faces.push_back(TopoDS::Face(explorer.Current()));
+    }
+    return faces;
+}
+
+// Meshes the face with OpenCASCADE's Delabella algorithms, or with the
+// constrained plane meshes where constrained is true.
+void Mesh(const TopoDS_Face& face, bool constrained)
+{
+    IMeshTools_Parameters parameters;
+    parameters.Deflection = 0.05;
+    parameters.Angle = 0.35;
+    parameters.MeshAlgo = IMeshTools_MeshAlgoType_Delabella;
+    BRepMesh_IncrementalMesh mesher;
+    mesher.SetShape(face);
+    mesher.ChangeParameters() = parameters;
+    const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
+    context->SetModelHealer(new BoundaryHealer());
+    if (constrained)
+        context->SetFaceDiscret(new BRepMesh_FaceDiscret(new ConstrainedPlaneMeshFactory()));
+    mesher.Perform(context);
+}
+
+// The face's mesh; location its placement.
+opencascade::handle<Poly_Triangulation> MeshOf(const TopoDS_Face& face, TopLoc_Location& location)
+{
+    return BRep_Tool::Triangulation(face, location);
+}
+
+opencascade::handle<Poly_Triangulation> MeshOf(const TopoDS_Face& face)
+{
+    TopLoc_Location location;
+    return MeshOf(face, location);
+}
+
+// The triangles' area, each counted with the sign of its side of the plane.
+double SignedArea(const Poly_Triangulation& mesh, const gp_Dir& normal)
+{
+    double area = 0;
+    for (int index = 1; index <= mesh.NbTriangles(); ++index) {
+        int a = 0, b = 0, c = 0;
+        mesh.Triangle(index).Get(a, b, c);
+        area += gp_Vec(mesh.Node(a), mesh.Node(b)).Crossed(gp_Vec(mesh.Node(a), mesh.Node(c))).Dot(gp_Vec(normal)) / 2;
+    }
+    return area;
+}
+
+std::vector<gp_Pnt> SortedNodes(const Poly_Triangulation& mesh)
+{
+    std::vector<gp_Pnt> nodes;
+    for (int index = 1; index <= mesh.NbNodes(); ++index)
+        nodes.push_back(mesh.Node(index));
+    std::sort(nodes.begin(), nodes.end(), [](const gp_Pnt& p, const gp_Pnt& q) {
+        return std::make_tuple(p.X(), p.Y(), p.Z()) < std::make_tuple(q.X(), q.Y(), q.Z());
+    });
+    return nodes;
+}
+
+// The segments of the face's boundary on its mesh, in the mesh's UV nodes.
+std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> BoundarySegments(const TopoDS_Face& face,
+                                                            const opencascade::handle<Poly_Triangulation>& mesh,
+                                                            const TopLoc_Location& location)
+{
+    std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> segments;
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const opencascade::handle<Poly_PolygonOnTriangulation> polygon =
+            BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edges.Current()), mesh, location);
+        if (polygon.IsNull())
+            continue;
+        for (int node = 1; node < polygon->NbNodes(); ++node)
+            segments.emplace_back(mesh->UVNode(polygon->Node(node)), mesh->UVNode(polygon->Node(node + 1)));
+    }
+    return segments;
+}
+
+// Whether the point lies inside an odd number of the boundary's loops, by
+// the segments a ray from it to +u crosses: inside the outline and outside
+// every hole.
+bool InsideBoundary(const gp_Pnt2d& point, const std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>>& segments)
+{
+    bool inside = false;
+    for (const auto& [a, b] : segments)
+        if ((a.Y() > point.Y()) != (b.Y() > point.Y())) {
+            const double u = a.X() + (point.Y() - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y());
+            if (u > point.X())
+                inside = !inside;
+        }
+    return inside;
+}
+
+} // namespace
+
+TEST(ConstrainedPlaneMeshingTest, GivesOpenCascadesNodesAndAreaWithEveryTriangleInsideTheFace)
+{
+    std::vector<std::pair<std::string, TopoDS_Face>> cases{{"small face", SmallFace()}};
+    const std::vector<TopoDS_Face> panel = PanelFaces();
+    ASSERT_EQ(panel.size(), 2u);
+    cases.emplace_back("panel front", panel[0]);
+    cases.emplace_back("panel back", panel[1]);
+
+    for (const auto& [name, face] : cases) {
+        const TopoDS_Face own = TopoDS::Face(BRepBuilderAPI_Copy(face).Shape());
+        const TopoDS_Face constrained = TopoDS::Face(BRepBuilderAPI_Copy(face).Shape());
+        Mesh(own, false);
+        Mesh(constrained, true);
+        TopLoc_Location ownLocation, location;
+        const opencascade::handle<Poly_Triangulation> expected = MeshOf(own, ownLocation);
+        const opencascade::handle<Poly_Triangulation> actual = MeshOf(constrained, location);
+        ASSERT_FALSE(expected.IsNull()) << name;
+        ASSERT_FALSE(actual.IsNull()) << name;
+
+        ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
+        const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
+        for (std::size_t node = 0; node < actualNodes.size(); ++node)
+            EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-12) << name << " node " << node;
+        EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
+        const BRepAdaptor_Surface surface(constrained, false);
+        const gp_Dir normal = surface.Plane().Axis().Direction();
+        const double expectedArea = SignedArea(*expected, normal);
+        EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
+
+        // Every triangle on the side of OpenCASCADE's, its middle inside the
+        // face's boundary: none fills a hole or lies outside the outline.
+        ASSERT_TRUE(actual->HasUVNodes()) << name;
+        const auto segments = BoundarySegments(constrained, actual, location);
+        for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
+            int a = 0, b = 0, c = 0;
+            actual->Triangle(triangle).Get(a, b, c);
+            const double side = gp_Vec(actual->Node(a), actual->Node(b))
+                                    .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
+                                    .Dot(gp_Vec(normal));
+            EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
+            const gp_XY middle = (actual->UVNode(a).XY() + actual->UVNode(b).XY() + actual->UVNode(c).XY()) / 3;
+            EXPECT_TRUE(InsideBoundary(gp_Pnt2d(middle), segments)) << name << " triangle " << triangle;
+        }
+        for (int node = 1; node <= actual->NbNodes(); ++node) {
+            const gp_Pnt2d uv = actual->UVNode(node);
+            EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node).Transformed(location)), 1e-9)
+                << name << " node " << node;
+        }
+
+        // Each edge's nodes those of OpenCASCADE's mesh, one after the other.
+        TopExp_Explorer ownEdges(own, TopAbs_EDGE);
+        for (TopExp_Explorer edges(constrained, TopAbs_EDGE); edges.More(); edges.Next(), ownEdges.Next()) {
+            ASSERT_TRUE(ownEdges.More()) << name;
+            const opencascade::handle<Poly_PolygonOnTriangulation> onActual =
+                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edges.Current()), actual, location);
+            const opencascade::handle<Poly_PolygonOnTriangulation> onExpected =
+                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(ownEdges.Current()), expected, ownLocation);
+            ASSERT_FALSE(onActual.IsNull()) << name;
+            ASSERT_FALSE(onExpected.IsNull()) << name;
+            ASSERT_EQ(onActual->NbNodes(), onExpected->NbNodes()) << name;
+            for (int node = 1; node <= onActual->NbNodes(); ++node)
+                EXPECT_LT(actual->Node(onActual->Node(node)).Distance(expected->Node(onExpected->Node(node))), 1e-12)
+                    << name << " edge node " << node;
+        }
+    }
+}
+
+TEST(ConstrainedPlaneMeshingTest, LeavesAFaceOfCrossingHolesWithoutMeshAndMeshesOtherSurfaces)
+{
+    // Two holes overlapping by 0.3 mm: their boundaries cross, and the face
+    // stays without mesh as OpenCASCADE's own algorithms leave it.
+    const TopoDS_Face crossing = PlateFace({{11.5, 7.5, 1.2}, {13.6, 7.5, 1.2}});
+    Mesh(crossing, true);
+    EXPECT_TRUE(MeshOf(crossing).IsNull());
+
+    const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(3, 4, 5), gp_Dir(0, 0, 1)), 2.5, 7).Shape();
+    for (TopExp_Explorer faces(cylinder, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current());
+        Mesh(face, true);
+        const opencascade::handle<Poly_Triangulation> mesh = MeshOf(face);
+        ASSERT_FALSE(mesh.IsNull());
+        EXPECT_GT(mesh->NbTriangles(), 8);
+    }
+}
