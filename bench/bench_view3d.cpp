@@ -4,10 +4,7 @@
 // build with its answers shown batch by batch), as seconds and as a ratio
 // to the one-shot build of the same panel measured before each run, and the
 // seconds until the first picture is shown (first_picture_seconds); each
-// the median of the runs. The program's first 3D window starts OpenGL and
-// the shared graphic driver, which later windows reuse: the first opening
-// of the process is also given alone (first_opening_*), and the median of
-// the later ones (later_openings_*). Needs a
+// the median of the runs. Needs a
 // display (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
 #include "DesignerBench.h"
@@ -96,10 +93,6 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
     auto* parent = new wxFrame(nullptr, wxID_ANY, "bench");
     parent->Show();
     auto registry = PanelDisplayManager::Create(panel, wxString());
-    // Whether this benchmark opens the process's first 3D window.
-    static bool anyOpened = false;
-    const bool firstOpening = !anyOpened;
-    anyOpened = true;
     std::vector<double> oneShots, views, firstPictures;
     for (auto _ : state) {
         // The floor beside each run, so that both meet the same load.
@@ -137,19 +130,6 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.counters["one_shot_seconds"] = oneShot;
         state.counters["ratio_to_one_shot"] = seconds / oneShot;
         state.counters["first_picture_seconds"] = DesignerBench::Median(firstPictures);
-        if (firstOpening) {
-            state.counters["first_opening_seconds"] = views.front();
-            state.counters["first_opening_ratio"] = views.front() / oneShot;
-            state.counters["first_opening_first_picture_seconds"] = firstPictures.front();
-        }
-        const std::size_t from = firstOpening ? 1 : 0;
-        if (views.size() > from) {
-            const double later = DesignerBench::Median(std::vector<double>(views.begin() + from, views.end()));
-            state.counters["later_openings_seconds"] = later;
-            state.counters["later_openings_ratio"] = later / oneShot;
-            state.counters["later_openings_first_picture_seconds"] =
-                DesignerBench::Median(std::vector<double>(firstPictures.begin() + from, firstPictures.end()));
-        }
     }
     parent->Destroy();
     wxYield();

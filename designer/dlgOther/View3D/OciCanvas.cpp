@@ -1,7 +1,5 @@
 #include "dlgOther/View3D/OciCanvas.h"
 
-#include "dlgOther/View3D/SharedGraphicDriver.h"
-
 #include "Model3D/ColoredPresentations.h"
 #include "Other/Hooks.h"
 #include "Support/Goof.h"
@@ -88,8 +86,8 @@ OciCanvas::~OciCanvas()
 void OciCanvas::InitViewer()
 {
     const Window window = NativeWindow(*this);
-    driver_ = SharedGraphicDriver(reinterpret_cast<Aspect_XDisplay*>(NativeDisplay(*this)));
-    displayConnection_ = driver_->GetDisplayConnection();
+    displayConnection_ = new Aspect_DisplayConnection(reinterpret_cast<Aspect_XDisplay*>(NativeDisplay(*this)));
+    driver_ = new OpenGl_GraphicDriver(displayConnection_, true);
     viewer_ = new V3d_Viewer(driver_);
     viewer_->SetDefaultViewSize(1000.0);
     opencascade::handle<Xw_Window> xwindow = new Xw_Window(displayConnection_, window);

@@ -1,8 +1,8 @@
-// The window in which OpenCASCADE draws a 3D scene: it owns its viewing
-// chain (viewer, view, interactive context) on the program's shared OpenGL
-// driver (SharedGraphicDriver.h), shows the presentations of a ShapeScene,
-// applies the 3D display options and carries the camera navigation. It
-// draws at its X window's size as it stands when it draws. Mouse and key events travel on
+// The window in which OpenCASCADE draws a 3D scene: it owns the viewing
+// chain (display connection, OpenGL driver, viewer, view, interactive
+// context), shows the presentations of a ShapeScene, applies the 3D display
+// options and carries the camera navigation. It draws at its X window's
+// size as it stands when it draws. Mouse and key events travel on
 // to the parent window, which hands them to the navigator.
 #pragma once
 
@@ -34,8 +34,7 @@ public:
     ~OciCanvas() override;
 
     // Builds the viewing chain on the canvas's X11 window (made native and
-    // realised first) with the program's shared graphic driver, made by the
-    // first canvas: orthographic view with 4 MSAA samples, the lights,
+    // realised first): orthographic view with 4 MSAA samples, the lights,
     // the axis triedron, shaded display; a new navigator. Again, replaces
     // every member. Throws Halvorn::Failure when the window is not an X11
     // window, and OpenCASCADE's errors when the GL driver cannot start.

@@ -2,7 +2,8 @@
 // the panel view, the model shown when its build is complete, the standard
 // views and projection tools, the display options of one window or of
 // all, refreshing after a change, a builder's error, "Abbrechen", closing
-// during a build, and closing one window of two and the last. Pictures "view3d-*.png" in the build folder's screenshots.
+// during a build, and closing one window of two and the last. Pictures
+// "view3d-*.png" in the build folder's screenshots.
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
 #include "View3D/OCC3DFrame.h"
@@ -367,9 +368,9 @@ bool SamePicture(const wxImage& a, const wxImage& b)
            std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
 }
 
-// The windows draw with one graphic driver of the program: closing one of
-// two leaves the other drawing its picture as before, and after the last
-// one a new window draws the picture the first one drew.
+// Closing one of two windows leaves the other drawing its picture as
+// before, and after the last one a new window draws the picture the first
+// one drew.
 TEST_F(View3DTest, ClosingOneOfTwoWindowsAndTheLastKeepsTheOthersDrawing)
 {
     auto first = PanelDisplayManager::Create(MakePanel(), wxString());

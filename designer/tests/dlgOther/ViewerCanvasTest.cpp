@@ -16,7 +16,9 @@
 #include <Graphic3d_Camera.hxx>
 #include <TColStd_ListOfInteger.hxx>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -275,12 +277,22 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         for (int i = 0; i < 200 && ScreenSize(*window.canvas) != window.canvas->GetClientSize(); ++i)
             TestSupport::Settle();
         ASSERT_EQ(ScreenSize(*window.canvas), window.canvas->GetClientSize());
-        // The paint that the resize brings.
-        window.canvas->Update();
-        const wxImage shown = ScreenPicture(*window.canvas);
+        // The paint that the resize brings, once the server shows it: on a
+        // loaded machine the picture reaches the X server some time after
+        // the paint.
+        wxImage shown;
+        wxRect disc;
+        for (int i = 0; i < 300; ++i) {
+            window.canvas->Update();
+            shown = ScreenPicture(*window.canvas);
+            disc = ColourBox(shown, c.channel);
+            if (disc.width > 20)
+                break;
+            TestSupport::Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         ASSERT_EQ(shown.GetSize(), window.canvas->GetClientSize());
         TestSupport::KeepPicture(shown, "viewer-canvas-resized-" + std::to_string(c.size.x) + ".png");
-        const wxRect disc = ColourBox(shown, c.channel);
         ASSERT_GT(disc.width, 20) << c.size.x;
         EXPECT_NEAR(disc.width, disc.height, 2) << c.size.x;
         // The fit's margin leaves the disc inside the picture.
