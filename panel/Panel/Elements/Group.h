@@ -217,6 +217,9 @@ private:
     bool MoveReferenceToMember();
     // Kind 20 without its member: the centre, kind 2, number 0.
     void FallBackToCentre();
+    // Writes the group's own part of the pose (its place, turn, member
+    // records, box and reference), not its members'.
+    void TakeOwnPose(GroupPose& pose) const;
     // Whether the members at every depth are those of the pose.
     bool MatchesPose(const GroupPose& pose) const;
     // SetPose once the members are known to match.

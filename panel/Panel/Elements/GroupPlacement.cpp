@@ -216,13 +216,7 @@ void Group::TakeMembersAsTheyStand(GroupPose* taken)
         // The members stand where the pose found them (those in nested
         // groups with their groups' records): only the group's own part of
         // the pose has changed.
-        pose.position = position_;
-        pose.angle = angle_;
-        pose.records = records_;
-        pose.cornerA = cornerA_;
-        pose.cornerB = cornerB_;
-        pose.referenceKind = refKind_;
-        pose.referenceNumber = refNumber_;
+        TakeOwnPose(pose);
         *taken = std::move(pose);
     }
 }

@@ -7,13 +7,7 @@ GroupPose Group::GetPose() const
 {
     GroupPose pose;
     pose.group = this;
-    pose.position = position_;
-    pose.angle = angle_;
-    pose.records = records_;
-    pose.cornerA = cornerA_;
-    pose.cornerB = cornerB_;
-    pose.referenceKind = refKind_;
-    pose.referenceNumber = refNumber_;
+    TakeOwnPose(pose);
     ForEachDirectMember([&](const Element& member) {
         GroupPose::Member& taken = pose.members.emplace_back();
         taken.element = &member;
@@ -23,6 +17,17 @@ GroupPose Group::GetPose() const
             taken.inner = std::make_unique<GroupPose>(inner->GetPose());
     });
     return pose;
+}
+
+void Group::TakeOwnPose(GroupPose& pose) const
+{
+    pose.position = position_;
+    pose.angle = angle_;
+    pose.records = records_;
+    pose.cornerA = cornerA_;
+    pose.cornerB = cornerB_;
+    pose.referenceKind = refKind_;
+    pose.referenceNumber = refNumber_;
 }
 
 bool Group::MatchesPose(const GroupPose& pose) const

@@ -9,6 +9,7 @@
 #include "Model3D/ConstrainedPlaneMeshing.h"
 
 #include "ManyHolePanel.h"
+#include "MeshMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@
 #include <vector>
 
 using namespace Halvorn::PWCore;
+using Model3DTest::SignedArea;
+using Model3DTest::SortedNodes;
 
 namespace {
 
@@ -115,29 +118,6 @@ opencascade::handle<Poly_Triangulation> MeshOf(const TopoDS_Face& face)
 {
     TopLoc_Location location;
     return MeshOf(face, location);
-}
-
-// The triangles' area, each counted with the sign of its side of the plane.
-double SignedArea(const Poly_Triangulation& mesh, const gp_Dir& normal)
-{
-    double area = 0;
-    for (int index = 1; index <= mesh.NbTriangles(); ++index) {
-        int a = 0, b = 0, c = 0;
-        mesh.Triangle(index).Get(a, b, c);
-        area += gp_Vec(mesh.Node(a), mesh.Node(b)).Crossed(gp_Vec(mesh.Node(a), mesh.Node(c))).Dot(gp_Vec(normal)) / 2;
-    }
-    return area;
-}
-
-std::vector<gp_Pnt> SortedNodes(const Poly_Triangulation& mesh)
-{
-    std::vector<gp_Pnt> nodes;
-    for (int index = 1; index <= mesh.NbNodes(); ++index)
-        nodes.push_back(mesh.Node(index));
-    std::sort(nodes.begin(), nodes.end(), [](const gp_Pnt& p, const gp_Pnt& q) {
-        return std::make_tuple(p.X(), p.Y(), p.Z()) < std::make_tuple(q.X(), q.Y(), q.Z());
-    });
-    return nodes;
 }
 
 // The segments of the face's boundary on its mesh, in the mesh's UV nodes.

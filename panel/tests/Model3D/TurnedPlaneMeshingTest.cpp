@@ -8,6 +8,7 @@
 #include "Model3D/TurnedPlaneMeshing.h"
 
 #include "ManyHolePanel.h"
+#include "MeshMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@
 #include <vector>
 
 using namespace Halvorn::PWCore;
+using Model3DTest::SignedArea;
+using Model3DTest::SortedNodes;
 
 namespace {
 
@@ -67,30 +70,6 @@ TopoDS_Shape PanelWithMeshedWalls(std::vector<TopoDS_Face>& big)
         BRepMesh_IncrementalMesh mesher(faces.Current(), Parameters(faces.Current()));
     }
     return solid;
-}
-
-// The triangles' area, each counted with the sign of its side of the plane.
-double SignedArea(const Poly_Triangulation& mesh, const gp_Dir& normal)
-{
-    double area = 0;
-    for (int index = 1; index <= mesh.NbTriangles(); ++index) {
-        int a = 0, b = 0, c = 0;
-        mesh.Triangle(index).Get(a, b, c);
-        area += gp_Vec(mesh.Node(a), mesh.Node(b)).Crossed(gp_Vec(mesh.Node(a), mesh.Node(c))).Dot(gp_Vec(normal)) / 2;
-    }
-    return area;
-}
-
-// The nodes in the order of their coordinates.
-std::vector<gp_Pnt> SortedNodes(const Poly_Triangulation& mesh)
-{
-    std::vector<gp_Pnt> nodes;
-    for (int index = 1; index <= mesh.NbNodes(); ++index)
-        nodes.push_back(mesh.Node(index));
-    std::sort(nodes.begin(), nodes.end(), [](const gp_Pnt& p, const gp_Pnt& q) {
-        return std::make_tuple(p.X(), p.Y(), p.Z()) < std::make_tuple(q.X(), q.Y(), q.Z());
-    });
-    return nodes;
 }
 
 } // namespace
