@@ -230,11 +230,6 @@ void OciCanvas::UpdateViewer()
 {
     if (view_.IsNull())
         return;
-    // A window being resized draws at the paint that the resize brings.
-    if (ResizePending()) {
-        Refresh(false);
-        return;
-    }
     FitViewToWindow();
     // The viewer redraws each of its views, this one included.
     context_->UpdateCurrentViewer();
@@ -244,13 +239,9 @@ void OciCanvas::InitialView()
 {
     if (view_.IsNull() || navigator_ == nullptr)
         return;
-    // The fit draws, with the window's aspect; in a window being resized,
-    // the paint that the resize brings draws.
+    // The fit draws, with the window's aspect.
     FitViewToWindow();
-    const bool pending = ResizePending();
-    navigator_->InitialView(!pending);
-    if (pending)
-        Refresh(false);
+    navigator_->InitialView();
 }
 
 void OciCanvas::ReportDrawFailure()
@@ -261,14 +252,6 @@ void OciCanvas::ReportDrawFailure()
     }
     drawFailureShown_ = true;
     ShowMessageBox("ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
-}
-
-bool OciCanvas::ResizePending() const
-{
-    Standard_Integer width = 0, height = 0;
-    view_->Window()->Size(width, height);
-    const wxSize size = GetClientSize() * GetContentScaleFactor();
-    return size.x != width || size.y != height;
 }
 
 void OciCanvas::FitViewToWindow()
