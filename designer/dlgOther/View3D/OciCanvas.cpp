@@ -230,6 +230,11 @@ void OciCanvas::UpdateViewer()
 {
     if (view_.IsNull())
         return;
+    // A window being resized draws at the paint that the resize brings.
+    if (ResizePending()) {
+        Refresh(false);
+        return;
+    }
     FitViewToWindow();
     // The viewer redraws each of its views, this one included.
     context_->UpdateCurrentViewer();
@@ -239,9 +244,13 @@ void OciCanvas::InitialView()
 {
     if (view_.IsNull() || navigator_ == nullptr)
         return;
-    // The fit draws, with the window's aspect.
+    // The fit draws, with the window's aspect; in a window being resized,
+    // the paint that the resize brings draws.
     FitViewToWindow();
-    navigator_->InitialView();
+    const bool pending = ResizePending();
+    navigator_->InitialView(!pending);
+    if (pending)
+        Refresh(false);
 }
 
 void OciCanvas::ReportDrawFailure()
@@ -252,6 +261,14 @@ void OciCanvas::ReportDrawFailure()
     }
     drawFailureShown_ = true;
     ShowMessageBox("ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
+}
+
+bool OciCanvas::ResizePending() const
+{
+    Standard_Integer width = 0, height = 0;
+    view_->Window()->Size(width, height);
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    return size.x != width || size.y != height;
 }
 
 void OciCanvas::FitViewToWindow()

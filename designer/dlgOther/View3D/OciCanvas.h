@@ -68,10 +68,11 @@ public:
     // (a new camera, say).
     void ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw = true);
     // Updates the context's viewer, which redraws the view (at the window's
-    // size).
+    // size); while the toolkit has yet to resize the X window to the
+    // canvas's size, the paint after that resize draws instead.
     void UpdateViewer();
-    // The navigator's first camera, fitted to the window's size and drawn,
-    // when there is a navigator.
+    // The navigator's first camera, fitted to the window's size and drawn
+    // (as UpdateViewer), when there is a navigator.
     void InitialView();
 
     // The chain's members; empty before InitViewer.
@@ -95,6 +96,9 @@ private:
     // Resizes the view and sets the camera's aspect when its X window's
     // size differs from the one the view last took; nothing is drawn.
     void FitViewToWindow();
+    // Whether the toolkit has yet to bring the X window to the canvas's
+    // size (a layout changed it): the paint after that resize draws.
+    bool ResizePending() const;
     void OnFocus(wxFocusEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);

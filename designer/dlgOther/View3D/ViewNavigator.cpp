@@ -288,7 +288,7 @@ void ViewNavigator::SnapViewToAxis(const opencascade::handle<V3d_View>& view)
     Orient(view, direction, up);
 }
 
-void ViewNavigator::InitialView()
+void ViewNavigator::InitialView(bool draw)
 {
     const opencascade::handle<V3d_View> view = View();
     if (view.IsNull())
@@ -297,7 +297,7 @@ void ViewNavigator::InitialView()
     camera->SetDirection(gp_Dir(-0.8163751778223151, 0.33849702495071604, -0.4679223580201074));
     camera->SetUp(gp_Dir(-0.3105906839834604, 0.5109717704244027, 0.8015243457637689));
     // The fit draws the picture; a redraw after it would draw it again.
-    view->FitAll(0.1, true);
+    view->FitAll(0.1, draw);
 }
 
 void ViewNavigator::ResetView()

@@ -29,8 +29,8 @@ public:
     bool OnKey(wxKeyEvent& event);
 
     // The camera of the 3D window's first picture, fitted with a margin of
-    // 0.1, and the picture drawn once.
-    void InitialView();
+    // 0.1, and with draw the picture drawn once.
+    void InitialView(bool draw = true);
     // Resets the view's orientation and mapping; errors are swallowed.
     void ResetView();
 
