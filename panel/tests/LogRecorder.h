@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/log.h>
@@ -26,6 +27,8 @@ public:
         return texts;
     }
 
+    // Every level and text logged, in order.
+    const std::vector<std::pair<wxLogLevel, wxString>>& Entries() const { return entries_; }
     // The texts logged as errors, in order, as UTF-8.
     std::vector<std::string> Errors() const
     {

@@ -4,6 +4,7 @@
 // order or case, bad values, the messages logged, in the C and the German
 // number format.
 #include "ExchangeFiles.h"
+#include "LogRecorder.h"
 
 #include "Exchange/PlwxKeyTable.h"
 #include "Exchange/PlwxLengthTexts.h"
@@ -26,24 +27,6 @@
 using namespace Halvorn::PWCore;
 
 namespace {
-
-// The messages logged while it lives, with their level and without the
-// time the log would put before them (two reads may fall into two seconds).
-class LoggedMessages final : public wxLog {
-public:
-    LoggedMessages() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~LoggedMessages() override { wxLog::SetActiveTarget(previous_); }
-    std::vector<wxString> messages;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        messages.push_back(wxString::Format("%lu %s", static_cast<unsigned long>(level), text));
-    }
-
-private:
-    wxLog* previous_;
-};
 
 // Everything a hole keeps after reading, and what was logged.
 struct HoleState {
@@ -91,13 +74,16 @@ HoleState ReadHole(const std::string& attributes, std::int32_t panelUnit, bool s
     PlwxTextSource source(table, tags, 0, lengths, labels);
     {
         wxLog::EnableLogging(true);
-        LoggedMessages logged;
+        const PanelTest::LogRecorder logged;
         if (straight)
             hole.ReadExchangeTexts(source);
         else
             hole.Element::ReadExchangeTexts(source);
         wxLog::FlushActive();
-        state.messages = logged.messages;
+        // With their level and without the time the log would put before
+        // them (two reads may fall into two seconds).
+        for (const auto& [level, text] : logged.Entries())
+            state.messages.push_back(wxString::Format("%lu %s", static_cast<unsigned long>(level), text));
     }
     hole.Update();
     state.fields = {hole.GetPosition().x, hole.GetPosition().y, hole.Diameter,    hole.Pitch,     hole.HoleDia,
