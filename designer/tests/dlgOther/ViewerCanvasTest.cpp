@@ -17,7 +17,6 @@
 #include <TColStd_ListOfInteger.hxx>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -278,18 +277,16 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         for (int i = 0; i < 200 && ScreenSize(*window.canvas) != window.canvas->GetClientSize(); ++i)
             TestSupport::Settle();
         ASSERT_EQ(ScreenSize(*window.canvas), window.canvas->GetClientSize());
-        // The picture once the paints that the resize and the new scene
-        // bring have reached the X server (on a loaded machine some time
-        // after the paint; a scene drawn before the X window took its new
-        // size is drawn again by the resize's paint): the new disc, round,
-        // and nothing of the old one.
+        // The paint that the resize brings, once the server shows it: on a
+        // loaded machine the picture reaches the X server some time after
+        // the paint.
         wxImage shown;
         wxRect disc;
         for (int i = 0; i < 300; ++i) {
             window.canvas->Update();
             shown = ScreenPicture(*window.canvas);
             disc = ColourBox(shown, c.channel);
-            if (disc.width > 20 && std::abs(disc.width - disc.height) <= 2 && ColourBox(shown, c.before).IsEmpty())
+            if (disc.width > 20)
                 break;
             TestSupport::Settle();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
