@@ -182,6 +182,15 @@ private:
     ScanNode& TouchedNode(std::size_t i);
     // The storage of the next rebuild of the scan nodes.
     ScanNodes rebuilt_;
+    // ResortColumns for a level where the rebuild would only move nodes:
+    // every node holds at most one upward edge, each reaches the level, and
+    // their xs there rise strictly. The nodes keep their places (those
+    // without an upward edge leave), each edge its reach, and an edge that
+    // ends at the level moves to its node's ending edges: the nodes the
+    // rebuild would make. False, with nothing changed, for any other level.
+    bool MoveColumnsInPlace();
+    // The xs of the nodes at the new level, as MoveColumnsInPlace gives them.
+    std::vector<double> levelXs_;
     // The ending edges of a level whose bounds go on, kept for reuse.
     std::vector<ClipEdge<X>*> continuing_;
     // Every edge cut from the input and every piece of one, kept until the
