@@ -338,16 +338,11 @@ public:
     // node of the run. The run must hold a node.
     const EdgeSpan& RunSpan(std::size_t run) const
     {
-        for (; keptRuns_ <= run; ++keptRuns_) {
-            if (runs_.size() <= keptRuns_)
-                runs_.emplace_back();
-            EdgeSpan span;
-            const std::size_t from = keptRuns_ * runLength, to = std::min(from + runLength, count_);
-            for (std::size_t i = from; i < to; ++i)
-                span = JoinedSpans(span, entries_[i].second.Span());
-            runs_[keptRuns_] = span;
-        }
-        return runs_[run];
+        // Mostly the span is kept: the short way is kept apart, so that
+        // callers take it in place.
+        if (run < keptRuns_)
+            return runs_[run];
+        return ReadRunSpans(run);
     }
 
     // The searches below look at this many nodes next to their start one by
@@ -421,6 +416,22 @@ public:
     }
 
 private:
+    // RunSpan for a run whose span is not kept: reads the spans of the runs
+    // from the first not kept up to it.
+    [[gnu::noinline]] const EdgeSpan& ReadRunSpans(std::size_t run) const
+    {
+        for (; keptRuns_ <= run; ++keptRuns_) {
+            if (runs_.size() <= keptRuns_)
+                runs_.emplace_back();
+            EdgeSpan span;
+            const std::size_t from = keptRuns_ * runLength, to = std::min(from + runLength, count_);
+            for (std::size_t i = from; i < to; ++i)
+                span = JoinedSpans(span, entries_[i].second.Span());
+            runs_[keptRuns_] = span;
+        }
+        return runs_[run];
+    }
+
     // One more node kept for use.
     [[gnu::noinline]] void Grow() { entries_.emplace_back(0.0, N{}); }
 
