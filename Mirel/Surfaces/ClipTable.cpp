@@ -673,9 +673,22 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
 }
 
 template <class X>
+typename ClipTable<X>::ScanNodes::iterator ClipTable<X>::StartNode(double x)
+{
+    // The xs of the nodes are distinct: the node at exactly x is the first
+    // whose x is not below it.
+    if (startMoves_ == scanNodes.Moves() && startPlace_ < scanNodes.size()) {
+        const auto at = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(startPlace_));
+        if (at->first == x)
+            return at;
+    }
+    return scanNodes.lower_bound(x);
+}
+
+template <class X>
 typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
 {
-    auto start = scanNodes.lower_bound(edge->bottom.x);
+    auto start = StartNode(edge->bottom.x);
     bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
     // A node just left of the start is as close as one just right of it.
     if (start != scanNodes.begin()) {
@@ -984,19 +997,25 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     // The bounds that go on above their ending edges; the ending edges let
     // go of them as they enter.
     continuing_.clear();
-    for (auto& [x, node] : scanNodes)
+    std::size_t place = 0;
+    for (auto& [x, node] : scanNodes) {
         for (auto& [key, edge] : node.ending)
             if (edge->successor) {
-                continuing_.push_back(edge.get());
+                continuing_.push_back({edge.get(), place});
                 // The successors were made long ago and are cold: the lines
                 // their entry reads first are asked for together rather
                 // than one by one as they enter.
                 Prefetch(&edge->successor->bottom);
                 Prefetch(&edge->successor->slope);
             }
-    for (ClipEdge<X>* edge : continuing_)
-        if (InsertBound(std::move(edge->successor)))
+        ++place;
+    }
+    for (const Continuing& c : continuing_) {
+        startPlace_ = c.place;
+        startMoves_ = scanNodes.Moves();
+        if (InsertBound(std::move(c.edge->successor)))
             changed = true;
+    }
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
         EdgePtr edge = std::move(this->localMinima.begin()->second);
         this->localMinima.erase(this->localMinima.begin());
