@@ -514,30 +514,33 @@ bool ClipTable<X>::MoveColumnsInPlace()
 {
     const double y = this->currentY;
     std::vector<double>& xs = levelXs_;
-    xs.clear();
-    double lastX = 0.0;
-    bool first = true;
-    for (auto& [x, node] : scanNodes) {
-        if (node.upward.empty()) {
-            xs.push_back(std::numeric_limits<double>::quiet_NaN());
+    xs.resize(scanNodes.size());
+    double* x = xs.data();
+    double lastX = -std::numeric_limits<double>::infinity();
+    for (auto& [oldX, node] : scanNodes) {
+        const std::size_t count = node.upward.size();
+        if (count == 0) {
+            *x++ = std::numeric_limits<double>::quiet_NaN();
             continue;
         }
-        if (node.upward.size() != 1)
+        if (count != 1)
             return false;
         const EdgeReach& reach = node.upward.Reach(0);
         if (!(reach.topY >= y))
             return false;
         const double e = reach.XAt(y);
-        if (!first && !(e > lastX))
+        // (The rebuild takes any x for the first edge; an edge at minus
+        // infinity is left to it.)
+        if (!(e > lastX))
             return false;
-        first = false;
         lastX = e;
-        xs.push_back(e);
+        *x++ = e;
     }
-    auto x = xs.begin();
+    x = xs.data();
     for (auto& [oldX, node] : scanNodes) {
         const double e = *x++;
-        node.ending.clear();
+        if (!node.ending.empty())
+            node.ending.clear();
         if (node.upward.empty())
             continue;
         node.x = e;
