@@ -37,7 +37,9 @@ public:
     // Most edges carry one input edge, a merged one two.
     using Contributions = boost::container::small_vector<Contribution, 2>;
 
-    ClipEdge() = default;
+    // Every member has its initial value from its declaration; provided
+    // here, so that an edge made in its block is not first cleared whole.
+    ClipEdge() noexcept {}
     ClipEdge(const ClipEdge&) = default;
     ClipEdge& operator=(const ClipEdge&) = default;
     ~ClipEdge() = default;

@@ -51,6 +51,22 @@ private:
     static constexpr std::size_t firstBlock = 16;
     static constexpr std::size_t largestBlock = 256;
 
+    // How many edges ahead of the one made the memory is asked for.
+    static constexpr std::size_t writeAhead = 4;
+
+    // Asks for the cache lines of the edge, to be written; nothing where the
+    // compiler has no such hint.
+    static void PrefetchForWriting(const E* edge)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        const char* bytes = reinterpret_cast<const char*>(edge);
+        for (std::size_t offset = 0; offset < sizeof(E); offset += 64)
+            __builtin_prefetch(bytes + offset, 1);
+#else
+        (void)edge;
+#endif
+    }
+
     template <class... From>
     std::shared_ptr<E> Place(const From&... from)
     {
@@ -63,6 +79,10 @@ private:
         std::vector<E>& block = *blocks_.back();
         E& placed = block.emplace_back(from...);
         placed.blocks = this;
+        // The edges made next are written soon after: their memory is asked
+        // for now, so that the writes do not wait for it one by one.
+        if (block.size() + writeAhead <= block.capacity())
+            PrefetchForWriting(block.data() + block.size() + writeAhead - 1);
         return std::shared_ptr<E>(blocks_.back(), &placed);
     }
 

@@ -11,6 +11,7 @@
 #include "Offset/Edge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <limits>
@@ -165,6 +166,10 @@ public:
     // The reach kept for the entry at the place.
     const EdgeReach& Reach(std::size_t place) const { return reaches_[place]; }
 
+    // Gives the entry at the place the key, which must keep the entries in
+    // order.
+    void SetKey(std::size_t place, double key) { items_[place].first = key; }
+
     // The span of every entry's kept reach; that of no edges when the list
     // is empty.
     const EdgeSpan& Span() const { return span_; }
@@ -283,6 +288,30 @@ public:
         ++moves_;
     }
 
+    // Gives the nodes new xs in place, keeping their order: the node at
+    // place i takes xs[i], or, where xs[i] is not a number, is emptied and
+    // leaves the list, its storage kept for later use. xs holds one entry
+    // for each node; the kept xs must rise strictly. Every place may change.
+    void Reposition(const std::vector<double>& xs)
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (std::isnan(xs[i])) {
+                entries_[i].second.Clear();
+                continue;
+            }
+            if (kept != i)
+                std::swap(entries_[kept], entries_[i]);
+            entries_[kept].first = xs[i];
+            xs_[kept] = xs[i];
+            ++kept;
+        }
+        count_ = kept;
+        xs_.resize(kept);
+        keptRuns_ = 0;
+        ++moves_;
+    }
+
     void swap(ScanNodeList& other)
     {
         entries_.swap(other.entries_);
@@ -309,16 +338,62 @@ public:
     // node of the run. The run must hold a node.
     const EdgeSpan& RunSpan(std::size_t run) const
     {
-        for (; keptRuns_ <= run; ++keptRuns_) {
-            if (runs_.size() <= keptRuns_)
-                runs_.emplace_back();
-            EdgeSpan span;
-            const std::size_t from = keptRuns_ * runLength, to = std::min(from + runLength, count_);
-            for (std::size_t i = from; i < to; ++i)
-                span = JoinedSpans(span, entries_[i].second.Span());
-            runs_[keptRuns_] = span;
+        // Mostly the span is kept: the short way is kept apart, so that
+        // callers take it in place.
+        if (run < keptRuns_)
+            return runs_[run];
+        return ReadRunSpans(run);
+    }
+
+    // The searches below look at this many nodes next to their start one by
+    // one before they look at the spans of runs: most searches end there.
+    static constexpr std::size_t nearNodes = 4;
+
+    // The first place from `from` on whose node passes(span) does not pass
+    // over, or size() when it passes over each. passes must hold for a
+    // span whenever it holds for one holding it, so that a run passed over
+    // by its span is passed over node by node too.
+    template <class Passes>
+    std::size_t NextNotPassed(std::size_t from, const Passes& passes) const
+    {
+        std::size_t i = from;
+        for (const std::size_t near = std::min(from + nearNodes, count_); i < near; ++i)
+            if (!passes(entries_[i].second.Span()))
+                return i;
+        while (i < count_) {
+            const std::size_t run = i / runLength, runEnd = std::min((run + 1) * runLength, count_);
+            if (passes(RunSpan(run))) {
+                i = runEnd;
+                continue;
+            }
+            for (; i < runEnd; ++i)
+                if (!passes(entries_[i].second.Span()))
+                    return i;
         }
-        return runs_[run];
+        return count_;
+    }
+
+    // As NextNotPassed leftwards: the nearest place below `before` whose
+    // node passes does not pass over; nothingLeft when it passes over each.
+    static constexpr std::size_t nothingLeft = std::numeric_limits<std::size_t>::max();
+    template <class Passes>
+    std::size_t PreviousNotPassed(std::size_t before, const Passes& passes) const
+    {
+        std::size_t i = before;
+        for (const std::size_t near = before > nearNodes ? before - nearNodes : 0; i > near;)
+            if (!passes(entries_[--i].second.Span()))
+                return i;
+        while (i > 0) {
+            const std::size_t run = (i - 1) / runLength, runStart = run * runLength;
+            if (passes(RunSpan(run))) {
+                i = runStart;
+                continue;
+            }
+            while (i > runStart)
+                if (!passes(entries_[--i].second.Span()))
+                    return i;
+        }
+        return nothingLeft;
     }
 
     // The kept span of the run of the node at exactly x takes in that node's
@@ -341,6 +416,22 @@ public:
     }
 
 private:
+    // RunSpan for a run whose span is not kept: reads the spans of the runs
+    // from the first not kept up to it.
+    [[gnu::noinline]] const EdgeSpan& ReadRunSpans(std::size_t run) const
+    {
+        for (; keptRuns_ <= run; ++keptRuns_) {
+            if (runs_.size() <= keptRuns_)
+                runs_.emplace_back();
+            EdgeSpan span;
+            const std::size_t from = keptRuns_ * runLength, to = std::min(from + runLength, count_);
+            for (std::size_t i = from; i < to; ++i)
+                span = JoinedSpans(span, entries_[i].second.Span());
+            runs_[keptRuns_] = span;
+        }
+        return runs_[run];
+    }
+
     // One more node kept for use.
     [[gnu::noinline]] void Grow() { entries_.emplace_back(0.0, N{}); }
 

@@ -510,9 +510,63 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
 }
 
 template <class X>
+bool ClipTable<X>::MoveColumnsInPlace()
+{
+    const double y = this->currentY;
+    std::vector<double>& xs = levelXs_;
+    xs.resize(scanNodes.size());
+    double* x = xs.data();
+    double lastX = -std::numeric_limits<double>::infinity();
+    for (auto& [oldX, node] : scanNodes) {
+        const std::size_t count = node.upward.size();
+        if (count == 0) {
+            *x++ = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
+        if (count != 1)
+            return false;
+        const EdgeReach& reach = node.upward.Reach(0);
+        if (!(reach.topY >= y))
+            return false;
+        const double e = reach.XAt(y);
+        // (The rebuild takes any x for the first edge; an edge at minus
+        // infinity is left to it.)
+        if (!(e > lastX))
+            return false;
+        lastX = e;
+        *x++ = e;
+    }
+    x = xs.data();
+    for (auto& [oldX, node] : scanNodes) {
+        const double e = *x++;
+        if (!node.ending.empty())
+            node.ending.clear();
+        if (node.upward.empty())
+            continue;
+        node.x = e;
+        const EdgeReach& reach = node.upward.Reach(0);
+        if (reach.topY == y) {
+            const double key = -reach.slope;
+            EdgePtr edge = std::move(node.upward.begin()->second);
+            node.upward.clear();
+            // Read by the step right after this move, as in the rebuild.
+            Prefetch(&edge->successor);
+            node.ending.emplace(key, std::move(edge));
+        } else {
+            // The edge keeps its reach, and the node's span is that reach.
+            node.upward.SetKey(0, reach.slope);
+        }
+    }
+    scanNodes.Reposition(xs);
+    return true;
+}
+
+template <class X>
 bool ClipTable<X>::ResortColumns()
 {
     if (scanNodes.empty())
+        return true;
+    if (MoveColumnsInPlace())
         return true;
     const double y = this->currentY;
     ScanNodes& rebuilt = rebuilt_;
@@ -622,9 +676,22 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
 }
 
 template <class X>
+typename ClipTable<X>::ScanNodes::iterator ClipTable<X>::StartNode(double x)
+{
+    // The xs of the nodes are distinct: the node at exactly x is the first
+    // whose x is not below it.
+    if (startMoves_ == scanNodes.Moves() && startPlace_ < scanNodes.size()) {
+        const auto at = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(startPlace_));
+        if (at->first == x)
+            return at;
+    }
+    return scanNodes.lower_bound(x);
+}
+
+template <class X>
 typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
 {
-    auto start = scanNodes.lower_bound(edge->bottom.x);
+    auto start = StartNode(edge->bottom.x);
     bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
     // A node just left of the start is as close as one just right of it.
     if (start != scanNodes.begin()) {
@@ -662,11 +729,16 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         return merged;
     };
     // True when every edge within the span would be passed over by test
-    // with the continue flag left set: then a whole node can be passed over
-    // without reading its edges' reaches, as test would pass them one by one
-    // (a node without upward edges always).
-    const auto passesOver = [&](const EdgeSpan& span) {
-        return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
+    // with the continue flag left set: then a whole node, or a whole run of
+    // nodes, can be passed over without reading its edges' reaches, as test
+    // would pass them one by one (a node without upward edges always). The
+    // new edge's reach is copied in, as it stays until the next test.
+    struct PassesOver {
+        double aMin, aMax, aTop;
+        bool operator()(const EdgeSpan& span) const
+        {
+            return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
+        }
     };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
@@ -686,35 +758,22 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         cont = go;
         return false;
     };
-    // The nodes from node rightwards, or left of it leftwards; nodes without
-    // upward edges (where edges only end) are passed over by their span, and
-    // whole runs of nodes by the run's span, which holds each node's: the
-    // search meets the same nodes in the same order as node by node.
-    constexpr std::size_t runLength = ScanNodes::runLength;
-    // The nodes next to the start are looked at one by one: most searches
-    // end there.
-    constexpr std::size_t nearNodes = 4;
+    // The nodes from node rightwards, or left of it leftwards, while the
+    // continue flag stays set; the nodes the test passes over by their
+    // spans are skipped (the search meets the other nodes in the same
+    // order as node by node). Testing an edge changes no node's place.
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
-        // The run whose span was last looked at; none yet.
-        std::size_t run = std::numeric_limits<std::size_t>::max();
-        for (std::size_t steps = 0, last = scanNodes.size(); place != last && go; ++node, ++place, ++steps) {
-            if (steps >= nearNodes && place / runLength != run) {
-                run = place / runLength;
-                if (passesOver(scanNodes.RunSpan(run))) {
-                    const std::size_t next = std::min((run + 1) * runLength, scanNodes.size());
-                    node += static_cast<std::ptrdiff_t>(next - place - 1);
-                    place = next - 1;
-                    continue;
-                }
-            }
-            if (passesOver(node->second.upward.Span()))
-                continue;
-            const std::size_t count = node->second.upward.size();
-            for (std::size_t place = 0; place != count && go; ++place)
-                if (test(node->second, place, go))
+        while (go) {
+            place = scanNodes.NextNotPassed(place, PassesOver{aMin, aMax, aTop});
+            if (place == scanNodes.size())
+                break;
+            ScanNode& held = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            for (std::size_t e = 0; e != held.upward.size() && go; ++e)
+                if (test(held, e, go))
                     return true;
+            ++place;
         }
         cont = go;
         return false;
@@ -722,22 +781,13 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     auto testLeft = [&](typename ScanNodes::iterator node) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
-        std::size_t run = std::numeric_limits<std::size_t>::max();
-        for (std::size_t steps = 0; place != 0 && go; ++steps) {
-            --node;
-            --place;
-            if (steps >= nearNodes && place / runLength != run) {
-                run = place / runLength;
-                if (passesOver(scanNodes.RunSpan(run))) {
-                    node -= static_cast<std::ptrdiff_t>(place - run * runLength);
-                    place = run * runLength;
-                    continue;
-                }
-            }
-            if (passesOver(node->second.upward.Span()))
-                continue;
-            for (std::size_t place = node->second.upward.size(); place != 0 && go;)
-                if (test(node->second, --place, go))
+        while (go) {
+            place = scanNodes.PreviousNotPassed(place, PassesOver{aMin, aMax, aTop});
+            if (place == ScanNodes::nothingLeft)
+                break;
+            ScanNode& held = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            for (std::size_t e = held.upward.size(); e != 0 && go;)
+                if (test(held, --e, go))
                     return true;
         }
         cont = go;
@@ -950,19 +1000,25 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     // The bounds that go on above their ending edges; the ending edges let
     // go of them as they enter.
     continuing_.clear();
-    for (auto& [x, node] : scanNodes)
+    std::size_t place = 0;
+    for (auto& [x, node] : scanNodes) {
         for (auto& [key, edge] : node.ending)
             if (edge->successor) {
-                continuing_.push_back(edge.get());
+                continuing_.push_back({edge.get(), place});
                 // The successors were made long ago and are cold: the lines
                 // their entry reads first are asked for together rather
                 // than one by one as they enter.
                 Prefetch(&edge->successor->bottom);
                 Prefetch(&edge->successor->slope);
             }
-    for (ClipEdge<X>* edge : continuing_)
-        if (InsertBound(std::move(edge->successor)))
+        ++place;
+    }
+    for (const Continuing& c : continuing_) {
+        startPlace_ = c.place;
+        startMoves_ = scanNodes.Moves();
+        if (InsertBound(std::move(c.edge->successor)))
             changed = true;
+    }
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
         EdgePtr edge = std::move(this->localMinima.begin()->second);
         this->localMinima.erase(this->localMinima.begin());

@@ -182,8 +182,31 @@ private:
     ScanNode& TouchedNode(std::size_t i);
     // The storage of the next rebuild of the scan nodes.
     ScanNodes rebuilt_;
-    // The ending edges of a level whose bounds go on, kept for reuse.
-    std::vector<ClipEdge<X>*> continuing_;
+    // ResortColumns for a level where the rebuild would only move nodes:
+    // every node holds at most one upward edge, each reaches the level, and
+    // their xs there rise strictly. The nodes keep their places (those
+    // without an upward edge leave), each edge its reach, and an edge that
+    // ends at the level moves to its node's ending edges: the nodes the
+    // rebuild would make. False, with nothing changed, for any other level.
+    bool MoveColumnsInPlace();
+    // The xs of the nodes at the new level, as MoveColumnsInPlace gives them.
+    std::vector<double> levelXs_;
+    // The ending edges of a level whose bounds go on, with the places of
+    // their nodes, kept for reuse.
+    struct Continuing {
+        ClipEdge<X>* edge;
+        std::size_t place;
+    };
+    std::vector<Continuing> continuing_;
+    // Where InsertActive looks first for the node at an edge's start: the
+    // place of the node the bound went on from, while the nodes' Moves()
+    // stays at startMoves_.
+    std::size_t startPlace_ = 0;
+    std::size_t startMoves_ = 0;
+    // The node at exactly x when there is one, else the first right of x
+    // (scanNodes.lower_bound), taken from the start hint when the node there
+    // has exactly x.
+    typename ScanNodes::iterator StartNode(double x);
     // Every edge cut from the input and every piece of one, kept until the
     // table goes, so that the predecessor links that tell neighbours apart
     // never dangle.

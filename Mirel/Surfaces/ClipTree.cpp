@@ -8,11 +8,12 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace Halvorn {
 
 template <class X>
-void ClipTree<X>::AddPoint(const ClipPoint<X>& point, int side, Node& polygon)
+void ClipTree<X>::AddPoint(ClipPoint<X> point, int side, Node& polygon)
 {
     std::list<ClipPoint<X>>& points = polygon.Value().geometry.points;
     const bool front = IsOuter<X>(polygon) ? side == 1 : side == 2;
@@ -20,7 +21,7 @@ void ClipTree<X>::AddPoint(const ClipPoint<X>& point, int side, Node& polygon)
         if (!points.empty() && points.front().SameLocation(point))
             points.front().MergeSources(point);
         else
-            points.push_front(point);
+            points.push_front(std::move(point));
         return;
     }
     if (points.empty())
@@ -28,7 +29,7 @@ void ClipTree<X>::AddPoint(const ClipPoint<X>& point, int side, Node& polygon)
     if (points.back().SameLocation(point))
         points.back().MergeSources(point);
     else
-        points.push_back(point);
+        points.push_back(std::move(point));
 }
 
 template <class X>

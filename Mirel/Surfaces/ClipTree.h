@@ -91,7 +91,7 @@ public:
     // polygon or side 2 of a hole, else at the back; a point at the same x
     // and y as the point at that end is merged into it instead. A point for
     // the back of an empty polygon is not added.
-    static void AddPoint(const ClipPoint<X>& point, int side, Node& polygon);
+    static void AddPoint(ClipPoint<X> point, int side, Node& polygon);
     // The edge's top point added to the polygon with the edge's side.
     static void AddOutputPoint(const ClipEdge<X>& edge, Node& polygon);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -286,6 +287,99 @@ TEST(ClipScanNodesTest, RunSpansHoldTheirNodes)
     for (int i = 0; i < 29; ++i)
         list.try_emplace(i * 1.5 - 7.0).first->second.span = {-1.0 * i, 0.5 * i + 2.0, 3.0 - i};
     ExpectRunsHoldTheirNodes(list, true, -1);
+}
+
+// The searches from a place to the right and to the left stop at the node
+// that a test node by node would stop at, wherever they start and whether
+// the runs' spans are exact or only hold their nodes (grown since).
+TEST(ClipScanNodesTest, SearchesStopWhereANodeByNodeWalkStops)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> coordinate(-20.0, 35.0);
+    ScanNodeList<SpanNode> list;
+    // Five runs and a short one; every fourth node holds no edges.
+    for (int i = 0; i < 87; ++i) {
+        EdgeSpan& span = list.try_emplace(i * 0.75 - 11.5).first->second.span;
+        if (i % 4 != 3) {
+            const double a = coordinate(random), b = coordinate(random);
+            span = {std::min(a, b), std::max(a, b) + 0.5, coordinate(random)};
+        }
+    }
+    struct Query {
+        double aMin, aMax, aTop;
+    };
+    const Query queries[] = {{-30.0, -25.0, 40.0}, {4.5, 6.25, 31.0}, {-3.0, 0.5, 12.5}, {36.0, 38.0, 20.0}};
+    auto expectStops = [&](const char* when) {
+        for (const Query& q : queries) {
+            auto passes = [&q](const EdgeSpan& span) {
+                return (q.aMax < span.minX || q.aMin > span.maxX) && q.aTop > span.topY;
+            };
+            for (std::size_t from = 0; from <= list.size(); ++from) {
+                std::size_t right = from;
+                while (right < list.size() && passes(std::next(list.begin(), right)->second.span))
+                    ++right;
+                std::size_t left = from;
+                while (left > 0 && passes(std::next(list.begin(), left - 1)->second.span))
+                    --left;
+                const std::size_t expectedLeft = left == 0 ? ScanNodeList<SpanNode>::nothingLeft : left - 1;
+                EXPECT_EQ(list.NextNotPassed(from, passes), right) << when << ", top " << q.aTop << ", from " << from;
+                EXPECT_EQ(list.PreviousNotPassed(from, passes), expectedLeft)
+                    << when << ", top " << q.aTop << ", from " << from;
+            }
+        }
+    };
+    expectStops("exact runs");
+    // Spans that shrink leave their runs' spans wider than their nodes.
+    for (std::size_t i = 2; i < list.size(); i += 5) {
+        EdgeSpan& span = std::next(list.begin(), i)->second.span;
+        span.topY -= 30.0;
+        span.maxX = span.minX;
+    }
+    expectStops("shrunk nodes");
+}
+
+// Nodes given new xs in place keep their order and contents, the ones
+// without an x leave and their storage serves later nodes, places move, and
+// lookups and the runs' spans follow the new xs.
+TEST(ClipScanNodesTest, RepositionedNodesActAsTheMapOfTheirNewXs)
+{
+    ScanNodeList<Node> list;
+    std::map<double, std::vector<int>> expected;
+    const double xs[] = {-4.5, -1.25, 0.5, 2.0, 3.75, 8.0, 9.5};
+    for (int i = 0; i < 7; ++i)
+        list.try_emplace(xs[i]).first->second.values = {i, 10 * i + 3};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> moved = {-6.0, nan, -0.75, nan, nan, 1.5, 12.25};
+    for (int i = 0; i < 7; ++i)
+        if (!std::isnan(moved[i]))
+            expected[moved[i]] = {i, 10 * i + 3};
+    const std::size_t moves = list.Moves();
+    list.Reposition(moved);
+    EXPECT_NE(list.Moves(), moves);
+    EXPECT_EQ(Contents(list), Contents(expected));
+    EXPECT_EQ(list.lower_bound(0.0)->first, 1.5);
+    EXPECT_EQ(list.lower_bound(13.0), list.end());
+    // New nodes take the storage the dropped ones left, emptied.
+    for (double x : {0.25, 20.0, -7.5}) {
+        const auto [at, made] = list.try_emplace(x);
+        EXPECT_TRUE(made) << x;
+        EXPECT_TRUE(at->second.values.empty()) << x;
+        expected[x];
+    }
+    EXPECT_EQ(Contents(list), Contents(expected));
+
+    // Runs read anew: each holds exactly its nodes after a move.
+    ScanNodeList<SpanNode> spans;
+    std::vector<double> shifted;
+    for (int i = 0; i < 40; ++i) {
+        spans.try_emplace(i * 1.5).first->second.span = {i - 3.0, i + 2.5, 40.0 - i};
+        shifted.push_back(i % 3 == 1 ? nan : i * 1.5 + 0.25);
+    }
+    ASSERT_EQ(spans.RunSpan(1).minX, 13.0);
+    spans.Reposition(shifted);
+    ExpectRunsHoldTheirNodes(spans, true, 0);
+    EXPECT_EQ(spans.begin()->second.span.minX, -3.0);
+    EXPECT_EQ(std::next(spans.begin())->second.span.minX, -1.0);
 }
 
 // A place found stays the node's while the move count stays: making nodes
