@@ -19,10 +19,12 @@
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,16 +109,24 @@ protected:
         for (const Triangulation::Vertex_handle vertex : triangulation.finite_vertex_handles())
             vertices[static_cast<std::size_t>(vertex->info())] = vertex;
 
-        // The boundary closed loops: two segments at every node.
+        // The boundary closed loops: two segments at every node, each kept
+        // at both its nodes with the node at its other end.
         std::vector<int> degrees(static_cast<std::size_t>(nodes) + 1, 0);
+        std::vector<std::array<BoundaryLink, 2>> boundary(static_cast<std::size_t>(nodes) + 1);
+        const auto keep = [&](int node, int other, int index) {
+            int& degree = degrees[static_cast<std::size_t>(node)];
+            if (degree < 2)
+                boundary[static_cast<std::size_t>(node)][static_cast<std::size_t>(degree)] = {other, index};
+            ++degree;
+        };
         for (int index = 1; index <= structure->NbLinks(); ++index) {
             const BRepMesh_Edge& link = structure->GetLink(index);
             if (link.Movability() == BRepMesh_Deleted)
                 continue;
             if (link.Movability() != BRepMesh_Frontier)
                 throw Standard_Failure("ConstrainedPlaneMeshFactory: an internal edge");
-            ++degrees[static_cast<std::size_t>(link.FirstNode())];
-            ++degrees[static_cast<std::size_t>(link.LastNode())];
+            keep(link.FirstNode(), link.LastNode(), index);
+            keep(link.LastNode(), link.FirstNode(), index);
             triangulation.insert_constraint(vertices[static_cast<std::size_t>(link.FirstNode())],
                                             vertices[static_cast<std::size_t>(link.LastNode())]);
         }
@@ -134,11 +144,13 @@ protected:
             Standard_Boolean orientations[3] = {Standard_True, Standard_True, Standard_True};
             for (int side = 0; side < 3; ++side) {
                 const int from = corners[(side + 1) % 3], to = corners[(side + 2) % 3];
-                // The link of a side shared with a triangle made before is
-                // that triangle's; a link already there the other way round
+                // The link of a boundary side is the boundary's; that of a
+                // side shared with a triangle made before is that
+                // triangle's; a link already there the other way round
                 // comes back from AddLink negated.
                 const Triangulation::Face_handle neighbor = face->neighbor(side);
-                const int shared = neighbor->info().links[neighbor->index(face)];
+                const int shared = face->is_constrained(side) ? BoundaryLinkOf(boundary, from, to)
+                                                              : neighbor->info().links[neighbor->index(face)];
                 edges[side] =
                     shared != 0 ? shared : std::abs(structure->AddLink(BRepMesh_Edge(from, to, BRepMesh_Free)));
                 face->info().links[side] = edges[side];
@@ -163,6 +175,22 @@ private:
             return static_cast<std::size_t>(mixed ^ (mixed >> 29));
         }
     };
+
+    // A boundary segment at a node: the node at its other end and its link.
+    struct BoundaryLink {
+        int other = 0;
+        int link = 0;
+    };
+
+    // The link of the boundary segment between the nodes; 0 where there is
+    // none.
+    static int BoundaryLinkOf(const std::vector<std::array<BoundaryLink, 2>>& boundary, int from, int to)
+    {
+        for (const BoundaryLink& link : boundary[static_cast<std::size_t>(from)])
+            if (link.other == to)
+                return link.link;
+        return 0;
+    }
 
     // Sets every face's nesting depth: the faces reached from the infinite
     // face without crossing a boundary segment 0, those reached from them
@@ -198,8 +226,11 @@ private:
         }
     }
 
-    // The node of each boundary point of the face.
-    std::unordered_map<Key, int, KeyHash> nodes_;
+    // The node of each boundary point of the face, its entries taken from
+    // one growing buffer and given back all at once: a face of many holes
+    // has a hundred thousand of them.
+    std::pmr::monotonic_buffer_resource buffer_;
+    std::pmr::unordered_map<Key, int, KeyHash> nodes_{&buffer_};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Model3D/SceneMeshing.h"
 
 #include "Model3D/BoundaryHealer.h"
+#include "Model3D/MovedFaceMeshes.h"
 #include "Model3D/TurnedPlaneMeshing.h"
 
 #include <BRepMesh_Context.hxx>
@@ -16,6 +17,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +74,74 @@ void RunJob(const MeshJob& job, double angle)
     }
 }
 
+// The form of a job's face that has no mesh yet, with its deflection
+// among the numbers; nothing for other jobs.
+std::optional<FaceForm> FormOfJob(const MeshJob& job)
+{
+    if (job.shape.ShapeType() != TopAbs_FACE || FaceOfWires(job.shape, TurnedPlaneWires))
+        return std::nullopt;
+    const TopoDS_Face& face = TopoDS::Face(job.shape);
+    TopLoc_Location location;
+    if (!BRep_Tool::Triangulation(face, location).IsNull())
+        return std::nullopt;
+    std::optional<FaceForm> form = FormOf(face);
+    if (form)
+        form->numbers.push_back(job.deflection);
+    return form;
+}
+
+// Runs the jobs of one round. A face that is an earlier face of the round
+// moved (the walls of equal holes) is not meshed itself: once the first is
+// meshed it gets the first's mesh moved to its place, which is the mesh it
+// would have got.
+void RunRound(const std::vector<const MeshJob*>& round, double angle)
+{
+    std::vector<std::optional<FaceForm>> forms(round.size());
+    OSD_Parallel::For(0, static_cast<int>(round.size()), [&](int index) {
+        forms[static_cast<std::size_t>(index)] = FormOfJob(*round[static_cast<std::size_t>(index)]);
+    });
+
+    struct Copy {
+        const MeshJob* job;
+        const MeshJob* model;
+        gp_Vec move;
+    };
+    std::vector<const MeshJob*> meshed;
+    std::vector<Copy> copies;
+    // The first face of each form, by the hash of its numbers; a few
+    // per hash, for faces of equal numbers in other places.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> models;
+    constexpr std::size_t modelsPerHash = 8;
+    for (std::size_t index = 0; index < round.size(); ++index) {
+        if (!forms[index]) {
+            meshed.push_back(round[index]);
+            continue;
+        }
+        std::vector<std::size_t>& same = models[HashOfNumbers(*forms[index])];
+        std::optional<Copy> copy;
+        for (const std::size_t model : same)
+            if (const std::optional<gp_Vec> move = MoveBetween(*forms[model], *forms[index])) {
+                copy = Copy{round[index], round[model], *move};
+                break;
+            }
+        if (copy) {
+            copies.push_back(*copy);
+        } else {
+            if (same.size() < modelsPerHash)
+                same.push_back(index);
+            meshed.push_back(round[index]);
+        }
+    }
+
+    OSD_Parallel::For(0, static_cast<int>(meshed.size()),
+                      [&](int index) { RunJob(*meshed[static_cast<std::size_t>(index)], angle); });
+    OSD_Parallel::For(0, static_cast<int>(copies.size()), [&](int index) {
+        const Copy& copy = copies[static_cast<std::size_t>(index)];
+        if (!CopyMovedMesh(TopoDS::Face(copy.model->shape), TopoDS::Face(copy.job->shape), copy.move))
+            RunJob(*copy.job, angle);
+    });
+}
+
 } // namespace
 
 void MeshScene(const ShapeScene& scene)
@@ -116,8 +186,7 @@ void MeshScene(const ShapeScene& scene)
     for (const MeshJob& job : jobs)
         byRound[static_cast<std::size_t>(job.round)].push_back(&job);
     for (const std::vector<const MeshJob*>& round : byRound)
-        OSD_Parallel::For(0, static_cast<int>(round.size()),
-                          [&](int index) { RunJob(*round[static_cast<std::size_t>(index)], angle); });
+        RunRound(round, angle);
 }
 
 } // namespace Halvorn::PWCore

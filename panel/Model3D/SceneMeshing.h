@@ -20,7 +20,10 @@ namespace Halvorn::PWCore {
 // their points, and a plane face of TurnedPlaneWires wires or more is
 // meshed on its plane turned (MeshOnTurnedPlane), its triangles from CGAL's
 // constrained Delaunay triangulation; where that leaves it without mesh, as
-// the others. Null shapes are left out.
+// the others. A face without mesh that is an earlier face of its side by
+// side set moved, with the same deflection (FormOf, MoveBetween: the walls
+// of equal holes), is not meshed but gets that face's mesh moved
+// (CopyMovedMesh), the mesh meshing it would give. Null shapes are left out.
 void MeshScene(const ShapeScene& scene);
 
 } // namespace Halvorn::PWCore
