@@ -170,9 +170,10 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
     // a usual size.
     AcceptedContours acceptedBoxes(std::max(outlineBox.Diagonal() / 256, 0.1));
     std::list<MintingObject> acceptedElements;
-    // The candidates' contours, made one after the other, placed and healed
-    // side by side: their wires share no shapes. A failure passes where the
-    // candidate's turn comes.
+    // The candidates' contours, made one after the other, placed, healed and
+    // judged against the outline side by side: their wires share no shapes,
+    // and the outline is only read. A failure passes where the candidate's
+    // turn comes; the accepted holes are judged one after the other.
     std::vector<std::list<TopoDS_Wire>> candidateWires;
     std::vector<ElementPlacement> candidatePlacements;
     std::vector<std::exception_ptr> candidateFailures;
@@ -191,12 +192,16 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         }
     }
     std::vector<std::list<ContourBox>> candidateBoxes(candidateWires.size());
+    // A contour that gives no wire takes the general path.
+    std::vector<int> outlineVerdicts(candidateWires.size(), SimpleHoleVerdict::General);
     OSD_Parallel::For(0, static_cast<int>(candidateWires.size()), [&](int index) {
         const auto at = static_cast<std::size_t>(index);
         if (candidateFailures[at])
             return;
         try {
             candidateBoxes[at] = PlacedContours(candidateWires[at], candidatePlacements[at]);
+            if (!candidateBoxes[at].empty())
+                outlineVerdicts[at] = OutlineVerdict(candidateBoxes[at].front(), clearance, outlineBox);
         } catch (...) {
             candidateFailures[at] = std::current_exception();
         }
@@ -214,7 +219,8 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         const ElementPlacement& placement = candidatePlacements[at];
         std::list<ContourBox> boxes = std::move(candidateBoxes[at]);
         if (!element->drawInfo.shape.surfaces.empty()) {
-            const int verdict = CheckSimpleHole(boxes.front(), clearance, outlineBox, acceptedBoxes);
+            const int verdict = boxes.empty() ? outlineVerdicts[at]
+                                              : CheckSimpleHole(boxes.front(), outlineVerdicts[at], acceptedBoxes);
             if (verdict == SimpleHoleVerdict::General) {
                 ++element;
                 continue;
