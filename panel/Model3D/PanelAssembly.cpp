@@ -18,7 +18,6 @@
 #include "Surfaces/SurfaceTransformation.h"
 
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
@@ -99,19 +98,6 @@ std::list<ContourBox> PlacedContours(const std::list<TopoDS_Wire>& wires, const 
         boxes.push_back(box);
     }
     return boxes;
-}
-
-// A compound of one prism through the thickness per contour.
-TopoDS_Compound HolePrisms(const std::list<ContourBox>& boxes, double thickness)
-{
-    BRep_Builder builder;
-    TopoDS_Compound prisms;
-    builder.MakeCompound(prisms);
-    for (const ContourBox& box : boxes) {
-        const TopoDS_Face face = BRepBuilderAPI_MakeFace(TopoDS::Wire(box.wire), false).Face();
-        builder.Add(prisms, BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, -thickness), false, true).Shape());
-    }
-    return prisms;
 }
 
 void AddSceneShapes(BRep_Builder& builder, TopoDS_Compound& compound, const ShapeScene& scene)
@@ -245,24 +231,6 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         holes.push_back(std::move(hole));
         element = elements.erase(element);
     }
-
-    // Each hole's image is the prism of its contours, made side by side
-    // before the plate's: the holes share no shapes.
-    std::vector<SimpleHole*> accepted;
-    for (SimpleHole& hole : holes)
-        accepted.push_back(&hole);
-    std::vector<std::exception_ptr> prismFailures(accepted.size());
-    OSD_Parallel::For(0, static_cast<int>(accepted.size()), [&](int index) {
-        const auto at = static_cast<std::size_t>(index);
-        try {
-            accepted[at]->image.shape = HolePrisms(accepted[at]->boxes, thickness);
-        } catch (...) {
-            prismFailures[at] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& failure : prismFailures)
-        if (failure)
-            std::rethrow_exception(failure);
 
     try {
         Image plate = MakePrismBody(faceMaker.Face(), thickness, EdgeKind(), EdgeKind(), true);
