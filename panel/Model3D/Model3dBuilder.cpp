@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include <wx/intl.h>
@@ -230,7 +231,8 @@ void Model3dBuilder::Run(BuilderState& state)
                     const std::lock_guard lock(state.inputLock);
                     outline = state.outline;
                     styles = state.outlineStyles;
-                    queue = state.queue;
+                    // Taken over rather than copied: the input starts empty.
+                    queue = std::move(state.queue);
                     state.queue.clear();
                     outlineChanged = state.outlineChanged;
                     state.outlineChanged = false;
@@ -280,10 +282,10 @@ void Model3dBuilder::BuildPass(BuilderState& state, bool first, const MintingObj
                 std::this_thread::sleep_for(50ms);
                 continue;
             }
-            const std::list<MintingObject> objects = CopyQueuedObjects(queue);
+            std::list<MintingObject> objects = CopyQueuedObjects(queue);
             {
                 const std::lock_guard lock(state.mainLock);
-                state.assembly.Assemble(outline, styles, objects);
+                state.assembly.Assemble(outline, styles, std::move(objects));
             }
             flags = AnswerFlags::AnswerFirst | AnswerFlags::AnswerBuilt;
             assembled = true;
