@@ -5,6 +5,7 @@
 #include "Model3D/BuilderState.h"
 #include "Model3D/EdgeTextures.h"
 #include "Model3D/ElementPlacement.h"
+#include "Model3D/PreparedPresentations.h"
 #include "Model3D/SceneMeshing.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceTransformation.h"
@@ -316,8 +317,12 @@ void Model3dBuilder::DeliverAnswer(BuilderState& state, std::uint32_t flags)
     progress.total = progress.done + assembly.uncutElements + static_cast<std::uint32_t>(assembly.elementQueue.size());
     // Meshed here as the viewer would, so that the viewer never meshes faces
     // that the worker goes on cutting.
-    if (state.progressive && result.scene)
+    // The triangles of the presentations filled in here too, side by side,
+    // so that the viewer's thread only hands them on.
+    if (state.progressive && result.scene) {
         MeshScene(*result.scene);
+        PrepareShading(*result.scene);
+    }
     if (state.answer)
         state.answer->Answer(result, progress);
 }
