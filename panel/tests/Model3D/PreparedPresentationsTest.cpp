@@ -97,12 +97,16 @@ std::string Groups(AIS_InteractiveContext& context, const opencascade::handle<AI
             if (array == nullptr)
                 continue;
             text += " array mode=" + std::to_string(array->DrawMode());
-            if (const opencascade::handle<Graphic3d_Buffer>& attributes = array->Attributes(); !attributes.IsNull())
-                text += " vertices=" + std::to_string(attributes->NbElements) + " " +
-                        std::string(reinterpret_cast<const char*>(attributes->Data()), attributes->Size());
-            if (const opencascade::handle<Graphic3d_IndexBuffer>& indices = array->Indices(); !indices.IsNull())
-                text += " indices=" + std::to_string(indices->NbElements) + " " +
-                        std::string(reinterpret_cast<const char*>(indices->Data()), indices->Size());
+            // The elements in use (the room beyond them holds nothing
+            // defined), and the room made for them.
+            for (const Graphic3d_Buffer* buffer : {static_cast<const Graphic3d_Buffer*>(array->Attributes().get()),
+                                                   static_cast<const Graphic3d_Buffer*>(array->Indices().get())})
+                if (buffer != nullptr)
+                    text += " elements=" + std::to_string(buffer->NbElements) + "/" +
+                            std::to_string(buffer->NbMaxElements()) + " stride=" + std::to_string(buffer->Stride) +
+                            " " +
+                            std::string(reinterpret_cast<const char*>(buffer->Data()),
+                                        static_cast<std::size_t>(buffer->NbElements) * buffer->Stride);
         }
         text += "\n";
     }
