@@ -41,7 +41,7 @@ BuildResult Model3dBuilder::CollectResult(BuilderState& state, std::uint32_t fla
 {
     PanelAssembly& assembly = state.assembly;
     auto scene = std::make_shared<ShapeScene>();
-    const StructuredImage image = assembly.faceImage;
+    const StructuredImage& image = assembly.faceImage;
 
     std::list<TopoDS_Shape> known = image.GetFaces();
     known.splice(known.end(), image.GetInvalidEdgeFaces());

@@ -9,9 +9,11 @@
 
 namespace Halvorn::PWCore {
 
-// One presentation per look group, in look order, with the look's material
-// (MaterialOfLook): of the shape for a group of one, of a compound of the
-// shapes for a larger group. A group without shapes gives none.
+// The scene's prepared coloured presentations when it holds any; else one
+// presentation (a PreparedColoredShape, not prepared) per look group, in
+// look order, with the look's material (MaterialOfLook): of the shape for a
+// group of one, of a compound of the shapes for a larger group. A group
+// without shapes gives none.
 std::list<opencascade::handle<AIS_ColoredShape>> ColoredPresentations(const ShapeScene& scene);
 
 } // namespace Halvorn::PWCore

@@ -5,7 +5,6 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
@@ -52,18 +51,6 @@ bool Meet(const TopoDS_Edge& a, const TopoDS_Edge& b)
     IntTools_EdgeEdge intersection(a, b);
     intersection.Perform();
     return intersection.IsDone() && !intersection.CommonParts().IsEmpty();
-}
-
-TopoDS_Wire RectangleWire(const Halvorn::Box& box)
-{
-    const gp_Pnt corners[4] = {{box.Left(), box.Bottom(), 0},
-                               {box.Right(), box.Bottom(), 0},
-                               {box.Right(), box.Top(), 0},
-                               {box.Left(), box.Top(), 0}};
-    BRepBuilderAPI_MakeWire wire;
-    for (int i = 0; i < 4; ++i)
-        wire.Add(BRepBuilderAPI_MakeEdge(corners[i], corners[(i + 1) % 4]).Edge());
-    return wire.Wire();
 }
 
 // The crossings of the ray with the edges; -1 when they cannot tell.
@@ -122,7 +109,15 @@ int ClassifyStartPoint(const TopoDS_Shape& container, const TopoDS_Shape& testWi
         return ContourPlace::Outside;
     try {
         const BRepTools_WireExplorer explorer(TopoDS::Wire(testWire));
-        const gp_Pnt start = BRep_Tool::Pnt(explorer.CurrentVertex());
+        return ClassifyPoint(container, BRep_Tool::Pnt(explorer.CurrentVertex()), rayLength, direction);
+    } catch (...) {
+        return ContourPlace::Undecided;
+    }
+}
+
+int ClassifyPoint(const TopoDS_Shape& container, const gp_Pnt& start, double rayLength, const gp_Dir& direction)
+{
+    try {
         const opencascade::handle<Geom_TrimmedCurve> line =
             new Geom_TrimmedCurve(new Geom_Line(start, direction), 0.0, rayLength + 1.0);
         const TopoDS_Edge ray = BRepBuilderAPI_MakeEdge(line).Edge();
@@ -134,6 +129,19 @@ int ClassifyStartPoint(const TopoDS_Shape& container, const TopoDS_Shape& testWi
         return ContourPlace::Undecided;
     }
 }
+
+namespace {
+
+// ClassifyContour of a wire that starts at the point.
+int ClassifyContourPoint(const TopoDS_Shape& container, const gp_Pnt& start, double rayLength)
+{
+    const int along = ClassifyPoint(container, start, rayLength, gp_Dir(1, 0, 0));
+    if (along != ContourPlace::Undecided)
+        return along;
+    return ClassifyPoint(container, start, rayLength, gp_Dir(0.9999500037496877, 0.009999500037496877, 0));
+}
+
+} // namespace
 
 int ClassifyContour(const TopoDS_Shape& container, const TopoDS_Shape& testWire, double rayLength)
 {
@@ -178,7 +186,10 @@ int CheckAgainstOutline(const ContourBox& hole, double clearance, const ContourB
     const double grow = clearance + 0.001;
     const Halvorn::Box grown({hole.extent.Left() - grow, hole.extent.Bottom() - grow},
                              {hole.extent.Right() + grow, hole.extent.Top() + grow});
-    if (ClassifyContour(outline.wire, RectangleWire(grown), outline.Diagonal()) != ContourPlace::Inside &&
+    // The grown box's lower left corner, where a wire of its rectangle
+    // would start.
+    if (ClassifyContourPoint(outline.wire, gp_Pnt(grown.Left(), grown.Bottom(), 0), outline.Diagonal()) !=
+            ContourPlace::Inside &&
         ClassifyContour(outline.wire, hole.wire, outline.Diagonal()) != ContourPlace::Inside)
         return SimpleHoleVerdict::General;
     if (!AreContoursApart(outline.wire, hole.wire, clearance))
@@ -225,8 +236,18 @@ int CheckSimpleHole(const ContourBox& hole, double clearance, const ContourBox& 
 int CheckSimpleHole(const ContourBox& hole, double clearance, const ContourBox& outline,
                     const AcceptedContours& accepted)
 {
-    if (const int verdict = CheckAgainstOutline(hole, clearance, outline); verdict >= 0)
-        return verdict;
+    return CheckSimpleHole(hole, CheckAgainstOutline(hole, clearance, outline), accepted);
+}
+
+int OutlineVerdict(const ContourBox& hole, double clearance, const ContourBox& outline)
+{
+    return CheckAgainstOutline(hole, clearance, outline);
+}
+
+int CheckSimpleHole(const ContourBox& hole, int outlineVerdict, const AcceptedContours& accepted)
+{
+    if (outlineVerdict >= 0)
+        return outlineVerdict;
     for (const ContourBox* box : accepted.Near(hole.extent))
         if (!KeepsApart(hole, *box))
             return SimpleHoleVerdict::General;

@@ -8,6 +8,7 @@
 
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
 
 #include <cstdint>
 #include <deque>
@@ -44,6 +45,9 @@ inline constexpr int Outside = 2;
 // anything throws; outside for a null test wire.
 int ClassifyStartPoint(const TopoDS_Shape& container, const TopoDS_Shape& testWire, double rayLength,
                        const gp_Dir& direction);
+
+// ClassifyStartPoint of a wire that starts at the point.
+int ClassifyPoint(const TopoDS_Shape& container, const gp_Pnt& start, double rayLength, const gp_Dir& direction);
 
 // ClassifyStartPoint along (1, 0, 0); when undecided, the answer along the
 // unit vector of (1, 0.01, 0).
@@ -96,5 +100,15 @@ private:
 // verdict, for the cost of the contours near the hole.
 int CheckSimpleHole(const ContourBox& hole, double clearance, const ContourBox& outline,
                     const AcceptedContours& accepted);
+
+// The part of CheckSimpleHole's verdict that the outline alone gives, which
+// no accepted hole changes, so that the holes of a panel can be judged
+// against it side by side: 2 when the hole lies wholly outside, 0 when it
+// is not inside at the clearance, else -1 (the accepted holes decide).
+int OutlineVerdict(const ContourBox& hole, double clearance, const ContourBox& outline);
+
+// CheckSimpleHole of the hole whose OutlineVerdict was given: that verdict
+// when it is 0 or 2, else the verdict of the accepted contours of the grid.
+int CheckSimpleHole(const ContourBox& hole, int outlineVerdict, const AcceptedContours& accepted);
 
 } // namespace Halvorn::PWCore

@@ -5,6 +5,7 @@
 #include "Model3D/BuilderState.h"
 #include "Model3D/EdgeTextures.h"
 #include "Model3D/ElementPlacement.h"
+#include "Model3D/PreparedPresentations.h"
 #include "Model3D/SceneMeshing.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceTransformation.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include <wx/intl.h>
@@ -230,7 +232,8 @@ void Model3dBuilder::Run(BuilderState& state)
                     const std::lock_guard lock(state.inputLock);
                     outline = state.outline;
                     styles = state.outlineStyles;
-                    queue = state.queue;
+                    // Taken over rather than copied: the input starts empty.
+                    queue = std::move(state.queue);
                     state.queue.clear();
                     outlineChanged = state.outlineChanged;
                     state.outlineChanged = false;
@@ -280,10 +283,10 @@ void Model3dBuilder::BuildPass(BuilderState& state, bool first, const MintingObj
                 std::this_thread::sleep_for(50ms);
                 continue;
             }
-            const std::list<MintingObject> objects = CopyQueuedObjects(queue);
+            std::list<MintingObject> objects = CopyQueuedObjects(queue);
             {
                 const std::lock_guard lock(state.mainLock);
-                state.assembly.Assemble(outline, styles, objects);
+                state.assembly.Assemble(outline, styles, std::move(objects));
             }
             flags = AnswerFlags::AnswerFirst | AnswerFlags::AnswerBuilt;
             assembled = true;
@@ -314,8 +317,12 @@ void Model3dBuilder::DeliverAnswer(BuilderState& state, std::uint32_t flags)
     progress.total = progress.done + assembly.uncutElements + static_cast<std::uint32_t>(assembly.elementQueue.size());
     // Meshed here as the viewer would, so that the viewer never meshes faces
     // that the worker goes on cutting.
-    if (state.progressive && result.scene)
+    // The triangles of the presentations filled in here too, side by side,
+    // so that the viewer's thread only hands them on.
+    if (state.progressive && result.scene) {
         MeshScene(*result.scene);
+        PrepareShading(*result.scene);
+    }
     if (state.answer)
         state.answer->Answer(result, progress);
 }

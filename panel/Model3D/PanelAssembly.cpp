@@ -18,7 +18,6 @@
 #include "Surfaces/SurfaceTransformation.h"
 
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
@@ -101,19 +100,6 @@ std::list<ContourBox> PlacedContours(const std::list<TopoDS_Wire>& wires, const 
     return boxes;
 }
 
-// A compound of one prism through the thickness per contour.
-TopoDS_Compound HolePrisms(const std::list<ContourBox>& boxes, double thickness)
-{
-    BRep_Builder builder;
-    TopoDS_Compound prisms;
-    builder.MakeCompound(prisms);
-    for (const ContourBox& box : boxes) {
-        const TopoDS_Face face = BRepBuilderAPI_MakeFace(TopoDS::Wire(box.wire), false).Face();
-        builder.Add(prisms, BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, -thickness), false, true).Shape());
-    }
-    return prisms;
-}
-
 void AddSceneShapes(BRep_Builder& builder, TopoDS_Compound& compound, const ShapeScene& scene)
 {
     for (const auto& [look, shapes] : scene.shapesByLook)
@@ -170,9 +156,10 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
     // a usual size.
     AcceptedContours acceptedBoxes(std::max(outlineBox.Diagonal() / 256, 0.1));
     std::list<MintingObject> acceptedElements;
-    // The candidates' contours, made one after the other, placed and healed
-    // side by side: their wires share no shapes. A failure passes where the
-    // candidate's turn comes.
+    // The candidates' contours, made one after the other, placed, healed and
+    // judged against the outline side by side: their wires share no shapes,
+    // and the outline is only read. A failure passes where the candidate's
+    // turn comes; the accepted holes are judged one after the other.
     std::vector<std::list<TopoDS_Wire>> candidateWires;
     std::vector<ElementPlacement> candidatePlacements;
     std::vector<std::exception_ptr> candidateFailures;
@@ -191,12 +178,16 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         }
     }
     std::vector<std::list<ContourBox>> candidateBoxes(candidateWires.size());
+    // A contour that gives no wire takes the general path.
+    std::vector<int> outlineVerdicts(candidateWires.size(), SimpleHoleVerdict::General);
     OSD_Parallel::For(0, static_cast<int>(candidateWires.size()), [&](int index) {
         const auto at = static_cast<std::size_t>(index);
         if (candidateFailures[at])
             return;
         try {
             candidateBoxes[at] = PlacedContours(candidateWires[at], candidatePlacements[at]);
+            if (!candidateBoxes[at].empty())
+                outlineVerdicts[at] = OutlineVerdict(candidateBoxes[at].front(), clearance, outlineBox);
         } catch (...) {
             candidateFailures[at] = std::current_exception();
         }
@@ -214,7 +205,8 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         const ElementPlacement& placement = candidatePlacements[at];
         std::list<ContourBox> boxes = std::move(candidateBoxes[at]);
         if (!element->drawInfo.shape.surfaces.empty()) {
-            const int verdict = CheckSimpleHole(boxes.front(), clearance, outlineBox, acceptedBoxes);
+            const int verdict = boxes.empty() ? outlineVerdicts[at]
+                                              : CheckSimpleHole(boxes.front(), outlineVerdicts[at], acceptedBoxes);
             if (verdict == SimpleHoleVerdict::General) {
                 ++element;
                 continue;
@@ -239,24 +231,6 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         holes.push_back(std::move(hole));
         element = elements.erase(element);
     }
-
-    // Each hole's image is the prism of its contours, made side by side
-    // before the plate's: the holes share no shapes.
-    std::vector<SimpleHole*> accepted;
-    for (SimpleHole& hole : holes)
-        accepted.push_back(&hole);
-    std::vector<std::exception_ptr> prismFailures(accepted.size());
-    OSD_Parallel::For(0, static_cast<int>(accepted.size()), [&](int index) {
-        const auto at = static_cast<std::size_t>(index);
-        try {
-            accepted[at]->image.shape = HolePrisms(accepted[at]->boxes, thickness);
-        } catch (...) {
-            prismFailures[at] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& failure : prismFailures)
-        if (failure)
-            std::rethrow_exception(failure);
 
     try {
         Image plate = MakePrismBody(faceMaker.Face(), thickness, EdgeKind(), EdgeKind(), true);

@@ -2,6 +2,7 @@
 
 #include "Model3D/EdgeTextures.h"
 #include "Model3D/LookMaterial.h"
+#include "Model3D/PreparedPresentations.h"
 #include "Model3D/ShapeRepair.h"
 
 #include <BRepBndLib.hxx>
@@ -26,12 +27,13 @@ Quantity_Color TextureBaseColour()
 void ShapeScene::AddPlain(const TopoDS_Shape& shape, const SurfaceLook& look)
 {
     shapesByLook[look].push_back(shape);
+    preparedColoured.clear();
 }
 
 void ShapeScene::AddTextured(const opencascade::handle<Image_PixMap>& pixmap, const TopoDS_Shape& shape,
                              const SurfaceLook& look)
 {
-    Presentation presentation = new AIS_TexturedShape(shape);
+    Presentation presentation = new PreparedTexturedShape(shape);
     presentation->SetMaterial(MaterialOfLook(look));
     if (!pixmap.IsNull())
         presentation->SetColor(TextureBaseColour());
@@ -42,7 +44,7 @@ void ShapeScene::AddTextured(const opencascade::handle<Image_PixMap>& pixmap, co
 void ShapeScene::AddInvalidEdge(const TopoDS_Shape& shape, const SurfaceLook& look)
 {
     const opencascade::handle<Image_PixMap> pixmap = InvalidEdgeTexture(look);
-    Presentation presentation = new AIS_TexturedShape(shape);
+    Presentation presentation = new PreparedTexturedShape(shape);
     presentation->SetColor(TextureBaseColour());
     presentation->SetTexturePixMap(pixmap);
     Bnd_Box box;
@@ -63,6 +65,8 @@ void ShapeScene::AddInvalidEdge(const TopoDS_Shape& shape, const SurfaceLook& lo
 void ShapeScene::Merge(const ShapeScene& other)
 {
     presentations.insert(presentations.end(), other.presentations.begin(), other.presentations.end());
+    if (!other.shapesByLook.empty())
+        preparedColoured.clear();
     for (const auto& [look, shapes] : other.shapesByLook) {
         std::list<TopoDS_Shape>& mine = shapesByLook[look];
         mine.insert(mine.end(), shapes.begin(), shapes.end());
@@ -74,6 +78,8 @@ void ShapeScene::RemoveShape(const TopoDS_Shape& shape)
     presentations.remove_if([&](const Presentation& p) { return p->Shape().IsEqual(shape); });
     for (auto group = shapesByLook.begin(); group != shapesByLook.end();) {
         const auto removed = group->second.remove_if([&](const TopoDS_Shape& s) { return s.IsEqual(shape); });
+        if (removed != 0)
+            preparedColoured.clear();
         group = removed != 0 && group->second.empty() ? shapesByLook.erase(group) : std::next(group);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Model3D/SurfaceLook.h"
 
+#include <AIS_ColoredShape.hxx>
 #include <AIS_TexturedShape.hxx>
 #include <Image_PixMap.hxx>
 #include <TopoDS_Shape.hxx>
@@ -24,12 +25,18 @@ public:
     std::list<Presentation> presentations;
     // The plain shapes of each look, each list in insertion order.
     std::map<SurfaceLook, std::list<TopoDS_Shape>> shapesByLook;
+    // The coloured presentations of the plain shapes, made and prepared
+    // ahead (PrepareShading in PreparedPresentations.h), or none. Adding,
+    // merging or removing plain shapes below drops them; whoever changes
+    // shapesByLook directly clears them.
+    std::list<opencascade::handle<AIS_ColoredShape>> preparedColoured;
 
     // Appends the shape to the list of its look, which is made when the look
     // is new.
     void AddPlain(const TopoDS_Shape& shape, const SurfaceLook& look);
 
-    // Appends a textured presentation of the shape with the look's material;
+    // Appends a textured presentation (a PreparedTexturedShape) of the shape
+    // with the look's material;
     // with a pixmap its colour is the texture base colour
     // (TextureBaseColour). An empty pixmap gives a presentation that carries
     // only the material.

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 
 using namespace Halvorn::PWCore;
 using Solids::Pt;
@@ -39,6 +41,17 @@ TopoDS_Wire StartingAt(const Pt& p)
     return Polygon({p, {p.x + 0.5, p.y + 0.2}, {p.x + 0.2, p.y + 0.5}});
 }
 
+// A rectangle of edges joined into a wire, 3 by 2 from its lower left
+// corner at the point, where it starts.
+TopoDS_Wire RectangleFrom(const Pt& p)
+{
+    const gp_Pnt corners[4] = {{p.x, p.y, 0}, {p.x + 3, p.y, 0}, {p.x + 3, p.y + 2, 0}, {p.x, p.y + 2, 0}};
+    BRepBuilderAPI_MakeWire wire;
+    for (int i = 0; i < 4; ++i)
+        wire.Add(BRepBuilderAPI_MakeEdge(corners[i], corners[(i + 1) % 4]).Edge());
+    return wire.Wire();
+}
+
 } // namespace
 
 TEST(ContourTestsTest, RaysCountTheirCrossings)
@@ -68,6 +81,10 @@ TEST(ContourTestsTest, RaysCountTheirCrossings)
     for (const Case& c : cases) {
         EXPECT_EQ(ClassifyStartPoint(c.container, StartingAt(c.start), 200, gp_Dir(1, 0, 0)), c.along) << c.name;
         EXPECT_EQ(ClassifyContour(c.container, StartingAt(c.start), 200), c.contour) << c.name;
+        // The point alone, as the start of a wire and of a rectangle.
+        const gp_Pnt start(c.start.x, c.start.y, 0);
+        EXPECT_EQ(ClassifyPoint(c.container, start, 200, gp_Dir(1, 0, 0)), c.along) << c.name;
+        EXPECT_EQ(ClassifyStartPoint(c.container, RectangleFrom(c.start), 200, gp_Dir(1, 0, 0)), c.along) << c.name;
     }
     EXPECT_EQ(ClassifyStartPoint(outline, TopoDS_Shape(), 200, gp_Dir(1, 0, 0)), ContourPlace::Outside);
 }
@@ -123,6 +140,11 @@ TEST(ContourTestsTest, SimpleHoleVerdicts)
             for (const std::list<ContourBox>& boxes : c.accepted)
                 grid.Add(boxes);
             EXPECT_EQ(CheckSimpleHole(ContourBox(c.hole), 0.001, outline, grid), c.verdict) << c.name << ", " << cell;
+            // The outline's part judged first, as the holes of a panel are
+            // judged side by side, and the grid's after it.
+            const ContourBox hole(c.hole);
+            EXPECT_EQ(CheckSimpleHole(hole, OutlineVerdict(hole, 0.001, outline), grid), c.verdict)
+                << c.name << ", " << cell << ", in two steps";
         }
     }
 }
