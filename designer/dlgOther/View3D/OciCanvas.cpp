@@ -4,6 +4,8 @@
 #include "Other/Hooks.h"
 #include "Support/Goof.h"
 
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <Standard_Failure.hxx>
 #include <V3d_DirectionalLight.hxx>
@@ -49,6 +51,26 @@ Window NativeWindow(wxWindow& canvas)
         throw Halvorn::Failure("OciCanvas: the canvas is not an X11 window");
     gdk_window_ensure_native(window);
     return gdk_x11_window_get_xid(window);
+}
+
+// The scene of the stand-ins, with presentations of its own: a box of a
+// micrometre at the origin (meshed once), textured and plain, opaque as a
+// panel's faces are. The GL driver compiles a program of its own for a
+// texture whose sides are not powers of two, as a panel's pictures are:
+// so is the stand-in's.
+Halvorn::PWCore::ShapeScene StandInScene()
+{
+    static const TopoDS_Shape box = [] {
+        const TopoDS_Shape shape = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, -0.001), 0.001, 0.001, 0.001).Shape();
+        BRepMesh_IncrementalMesh(shape, 0.0001);
+        return shape;
+    }();
+    opencascade::handle<Image_PixMap> pixmap = new Image_PixMap();
+    pixmap->InitZero(Image_Format_RGB, 3, 5);
+    Halvorn::PWCore::ShapeScene standIns;
+    standIns.AddTextured(pixmap, box, Halvorn::PWCore::SurfaceLook{0.6, 255, 255, 255, 255});
+    standIns.AddPlain(box, Halvorn::PWCore::SurfaceLook{1.0, 128, 128, 128, 255});
+    return standIns;
 }
 
 Display* NativeDisplay(wxWindow& canvas)
@@ -112,6 +134,8 @@ void OciCanvas::InitViewer()
     view_->ChangeRenderingParams().NbMsaaSamples = 4;
     view_->SetImmediateUpdate(immediate);
     shown_.clear();
+    standIns_.clear();
+    DisplayScene(StandInScene(), standIns_);
 }
 
 void OciCanvas::SetupLights()
@@ -169,6 +193,7 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
         view_->FitAll(fitMargin, false);
     // The viewer's update draws the view, once.
     context_->UpdateCurrentViewer();
+    DropStandIns();
     return true;
 }
 
@@ -199,31 +224,47 @@ void OciCanvas::SetCursorMode(int flags)
 
 void OciCanvas::RemoveShapes()
 {
+    DropStandIns();
     if (!context_.IsNull())
         for (const opencascade::handle<AIS_InteractiveObject>& object : shown_)
             context_->Remove(object, false);
     shown_.clear();
 }
 
+void OciCanvas::DropStandIns()
+{
+    if (!context_.IsNull())
+        for (const opencascade::handle<AIS_InteractiveObject>& object : standIns_)
+            context_->Remove(object, false);
+    standIns_.clear();
+}
+
 void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw)
 {
     if (context_.IsNull() || scene == nullptr)
         return;
+    DropStandIns();
+    DisplayScene(*scene, shown_);
+    if (redraw)
+        UpdateViewer();
+}
+
+void OciCanvas::DisplayScene(const Halvorn::PWCore::ShapeScene& scene,
+                             std::vector<opencascade::handle<AIS_InteractiveObject>>& into)
+{
     // Nothing in the view is picked, so the presentations are shown without
     // selection modes: their selection data (a box tree over every face and
     // edge of the model) would cost the GUI thread more than the display.
-    for (const Halvorn::PWCore::ShapeScene::Presentation& presentation : scene->presentations) {
-        shown_.push_back(presentation);
+    for (const Halvorn::PWCore::ShapeScene::Presentation& presentation : scene.presentations) {
+        into.push_back(presentation);
         context_->SetDisplayMode(presentation, 3, false);
         context_->Display(presentation, 3, -1, false);
     }
-    for (const opencascade::handle<AIS_ColoredShape>& coloured : Halvorn::PWCore::ColoredPresentations(*scene)) {
-        shown_.push_back(coloured);
+    for (const opencascade::handle<AIS_ColoredShape>& coloured : Halvorn::PWCore::ColoredPresentations(scene)) {
+        into.push_back(coloured);
         context_->SetDisplayMode(coloured, AIS_Shaded, false);
         context_->Display(coloured, AIS_Shaded, -1, false);
     }
-    if (redraw)
-        UpdateViewer();
 }
 
 void OciCanvas::UpdateViewer()
@@ -296,6 +337,7 @@ void OciCanvas::OnPaint(wxPaintEvent& event)
             // its size here, where it draws.
             FitViewToWindow();
             view_->Redraw();
+            DropStandIns();
         }
     } catch (...) {
         ReportDrawFailure();

@@ -35,9 +35,10 @@ public:
 
     // Builds the viewing chain on the canvas's X11 window (made native and
     // realised first): orthographic view with 4 MSAA samples, the lights,
-    // the axis triedron, shaded display; a new navigator. Again, replaces
-    // every member. Throws Halvorn::Failure when the window is not an X11
-    // window, and OpenCASCADE's errors when the GL driver cannot start.
+    // the axis triedron, shaded display; a new navigator; the stand-ins of
+    // the first picture (see StandIns). Again, replaces every member.
+    // Throws Halvorn::Failure when the window is not an X11 window, and
+    // OpenCASCADE's errors when the GL driver cannot start.
     void InitViewer();
     // Switches on the three directional head lights.
     void SetupLights();
@@ -86,11 +87,25 @@ public:
 
     // The presentations shown, in display order.
     const std::vector<opencascade::handle<AIS_InteractiveObject>>& Shown() const { return shown_; }
+    // The stand-ins of the first picture: a textured and a plain
+    // presentation of a box far smaller than a pixel, displayed by
+    // InitViewer, so that the first picture, drawn while the model is still
+    // being built, makes the GL driver compile the shading programs a scene
+    // needs; the model's first picture then only draws. They leave no mark
+    // on the picture, and go after the first picture drawn by ApplyOptions
+    // or a paint, or when a scene shows or RemoveShapes clears: empty then.
+    const std::vector<opencascade::handle<AIS_InteractiveObject>>& StandIns() const { return standIns_; }
 
 protected:
     wxSize DoGetBestClientSize() const override { return wxSize(400, 280); }
 
 private:
+    // Displays the scene's presentations, without a redraw, and keeps them
+    // in the list.
+    void DisplayScene(const Halvorn::PWCore::ShapeScene& scene,
+                      std::vector<opencascade::handle<AIS_InteractiveObject>>& into);
+    // Takes the stand-ins out of the context, without a redraw.
+    void DropStandIns();
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     // Resizes the view and sets the camera's aspect when its X window's
@@ -105,6 +120,7 @@ private:
 
     opencascade::handle<AIS_InteractiveContext> context_;
     std::vector<opencascade::handle<AIS_InteractiveObject>> shown_;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> standIns_;
     opencascade::handle<Aspect_DisplayConnection> displayConnection_;
     opencascade::handle<OpenGl_GraphicDriver> driver_;
     opencascade::handle<V3d_Viewer> viewer_;

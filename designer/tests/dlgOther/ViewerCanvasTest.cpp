@@ -1,5 +1,6 @@
 // The 3D canvas under Xvfb (Mesa's software GL): the canvas without viewer,
-// the options it applies and reports, the background it shows, and the
+// the options it applies and reports, the background it shows, the
+// stand-ins of a new viewer's first picture, and the
 // navigator's mouse and key rules on a real view; a picture of the sample
 // box in the canvas's first camera; the picture after the window is resized.
 #include "dlgOther/View3D/OciCanvas.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <AIS_ListOfInteractive.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -143,6 +145,46 @@ TEST(OciCanvas, WithoutViewerNothingIsAppliedAndTheDefaultsAreReported)
     canvas->RemoveShapes();
     canvas->InitialView();
     frame->Destroy();
+}
+
+// A new viewer's stand-ins draw nothing one could see: its picture with
+// them equals, pixel for pixel, the picture once they are gone. They go with
+// the first picture the options draw, and give way to a scene shown before
+// any picture, which then shows alone.
+TEST(OciCanvas, TheFirstPicturesStandInsLeaveNoMarkAndGiveWayToTheScene)
+{
+    ViewerWindow window;
+    Halvorn::OciCanvas& canvas = *window.canvas;
+    const auto displayed = [&] {
+        AIS_ListOfInteractive objects;
+        canvas.Context()->DisplayedObjects(objects);
+        return objects.Size();
+    };
+    ASSERT_EQ(canvas.StandIns().size(), 2u);
+    EXPECT_EQ(displayed(), 2);
+    EXPECT_TRUE(canvas.Shown().empty());
+    const wxImage withStandIns = TestSupport::ViewPicture(canvas.View());
+    canvas.RemoveShapes();
+    EXPECT_TRUE(canvas.StandIns().empty());
+    EXPECT_EQ(displayed(), 0);
+    const wxImage without = TestSupport::ViewPicture(canvas.View());
+    ASSERT_TRUE(withStandIns.IsOk());
+    ASSERT_EQ(withStandIns.GetSize(), without.GetSize());
+    EXPECT_EQ(std::memcmp(withStandIns.GetData(), without.GetData(),
+                          static_cast<std::size_t>(without.GetWidth()) * without.GetHeight() * 3),
+              0);
+
+    canvas.InitViewer();
+    ASSERT_EQ(canvas.StandIns().size(), 2u);
+    ASSERT_TRUE(canvas.ApplyOptions(Win3DOptions{0xff203040u, 0xff102030u, 0, 4, 0}, -1));
+    EXPECT_TRUE(canvas.StandIns().empty());
+    EXPECT_EQ(displayed(), 0);
+
+    canvas.InitViewer();
+    canvas.ShowScene(TestSupport::SampleBoxScene(), false);
+    EXPECT_TRUE(canvas.StandIns().empty());
+    ASSERT_EQ(canvas.Shown().size(), 1u);
+    EXPECT_EQ(displayed(), 1);
 }
 
 TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
