@@ -136,6 +136,7 @@ void OciCanvas::InitViewer()
     shown_.clear();
     standIns_.clear();
     DisplayScene(StandInScene(), standIns_);
+    pictureCurrent_ = false;
 }
 
 void OciCanvas::SetupLights()
@@ -166,6 +167,7 @@ bool OciCanvas::SetBackground(const Halvorn::PWCore::Win3DOptions& options)
     colour1_ = options.windowFGColor;
     colour2_ = options.windowBGColor;
     gradient_ = options.windowGradient;
+    pictureCurrent_ = false;
     // The view draws at each background change while it updates at once;
     // the caller's next redraw shows the background instead.
     const bool immediate = view_->SetImmediateUpdate(false);
@@ -193,6 +195,7 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
         view_->FitAll(fitMargin, false);
     // The viewer's update draws the view, once.
     context_->UpdateCurrentViewer();
+    PictureDrawn();
     DropStandIns();
     return true;
 }
@@ -211,6 +214,7 @@ bool OciCanvas::SetProjection(Graphic3d_Camera::Projection projection)
         return false;
     view_->Camera()->SetProjectionType(projection);
     context_->UpdateCurrentViewer();
+    PictureDrawn();
     return true;
 }
 
@@ -228,11 +232,14 @@ void OciCanvas::RemoveShapes()
     if (!context_.IsNull())
         for (const opencascade::handle<AIS_InteractiveObject>& object : shown_)
             context_->Remove(object, false);
+    if (!shown_.empty())
+        pictureCurrent_ = false;
     shown_.clear();
 }
 
 void OciCanvas::DropStandIns()
 {
+    // They left no mark: the picture stays current.
     if (!context_.IsNull())
         for (const opencascade::handle<AIS_InteractiveObject>& object : standIns_)
             context_->Remove(object, false);
@@ -245,6 +252,7 @@ void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& sc
         return;
     DropStandIns();
     DisplayScene(*scene, shown_);
+    pictureCurrent_ = false;
     if (redraw)
         UpdateViewer();
 }
@@ -279,6 +287,7 @@ void OciCanvas::UpdateViewer()
     FitViewToWindow();
     // The viewer redraws each of its views, this one included.
     context_->UpdateCurrentViewer();
+    PictureDrawn();
 }
 
 void OciCanvas::InitialView()
@@ -292,6 +301,8 @@ void OciCanvas::InitialView()
     navigator_->InitialView(!pending);
     if (pending)
         Refresh(false);
+    else
+        PictureDrawn();
 }
 
 void OciCanvas::ReportDrawFailure()
@@ -312,12 +323,12 @@ bool OciCanvas::ResizePending() const
     return size.x != width || size.y != height;
 }
 
-void OciCanvas::FitViewToWindow()
+bool OciCanvas::FitViewToWindow()
 {
     Standard_Integer width = 0, height = 0;
     view_->Window()->Size(width, height);
     if (width == viewWidth_ && height == viewHeight_)
-        return;
+        return false;
     // The new size and the camera's aspect, without a picture: the caller
     // draws next.
     const bool immediate = view_->SetImmediateUpdate(false);
@@ -325,6 +336,18 @@ void OciCanvas::FitViewToWindow()
     view_->SetImmediateUpdate(immediate);
     viewWidth_ = width;
     viewHeight_ = height;
+    return true;
+}
+
+void OciCanvas::PictureDrawn()
+{
+    pictureCurrent_ = true;
+    drawnCamera_ = view_->Camera()->WorldViewProjState();
+}
+
+bool OciCanvas::PictureStale() const
+{
+    return !pictureCurrent_ || view_->IsInvalidated() || view_->Camera()->WorldViewProjState() != drawnCamera_;
 }
 
 void OciCanvas::OnPaint(wxPaintEvent& event)
@@ -335,8 +358,16 @@ void OciCanvas::OnPaint(wxPaintEvent& event)
             // The X window's size as it stands now: a size event can come
             // before the toolkit has resized the X window, so the view takes
             // its size here, where it draws.
-            FitViewToWindow();
-            view_->Redraw();
+            const bool resized = FitViewToWindow();
+            if (resized || PictureStale()) {
+                view_->Redraw();
+                PictureDrawn();
+            } else {
+                // An expose of the picture drawn last (the window shown or
+                // uncovered, the focus moved): the view copies it from its
+                // frame buffer to the window.
+                view_->RedrawImmediate();
+            }
             DropStandIns();
         }
     } catch (...) {

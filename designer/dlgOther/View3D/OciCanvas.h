@@ -2,7 +2,9 @@
 // chain (display connection, OpenGL driver, viewer, view, interactive
 // context), shows the presentations of a ShapeScene, applies the 3D display
 // options and carries the camera navigation. It draws at its X window's
-// size as it stands when it draws. Mouse and key events travel on
+// size as it stands when it draws; a paint that finds nothing changed since
+// the last picture (scene, options, camera, size) copies that picture to
+// the window instead of drawing it anew. Mouse and key events travel on
 // to the parent window, which hands them to the navigator.
 #pragma once
 
@@ -109,8 +111,16 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     // Resizes the view and sets the camera's aspect when its X window's
-    // size differs from the one the view last took; nothing is drawn.
-    void FitViewToWindow();
+    // size differs from the one the view last took (true then); nothing is
+    // drawn.
+    bool FitViewToWindow();
+    // Notes that the view's picture shows the scene, options and camera as
+    // they stand.
+    void PictureDrawn();
+    // Whether something changed since the last picture: the scene or the
+    // options through this canvas, the camera, or whatever OpenCASCADE
+    // itself invalidated.
+    bool PictureStale() const;
     // Whether the toolkit has yet to bring the X window to the canvas's
     // size (a layout changed it): the paint after that resize draws.
     bool ResizePending() const;
@@ -133,6 +143,10 @@ private:
     // The X window's size the view last took.
     Standard_Integer viewWidth_ = 0;
     Standard_Integer viewHeight_ = 0;
+    // Whether the last picture shows the scene and options as they stand,
+    // and the camera it was drawn with.
+    bool pictureCurrent_ = false;
+    Graphic3d_WorldViewProjState drawnCamera_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,7 +1,8 @@
 // The 3D canvas under Xvfb (Mesa's software GL): the canvas without viewer,
 // the options it applies and reports, the background it shows, the
-// stand-ins of a new viewer's first picture, and the
-// navigator's mouse and key rules on a real view; a picture of the sample
+// stand-ins of a new viewer's first picture, a paint that copies the last
+// picture unless something changed, and the navigator's mouse and key rules
+// on a real view; a picture of the sample
 // box in the canvas's first camera; the picture after the window is resized.
 #include "dlgOther/View3D/OciCanvas.h"
 
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include <gdk/gdkx.h>
@@ -147,11 +149,20 @@ TEST(OciCanvas, WithoutViewerNothingIsAppliedAndTheDefaultsAreReported)
     frame->Destroy();
 }
 
-// A new viewer's stand-ins draw nothing one could see: its picture with
-// them equals, pixel for pixel, the picture once they are gone. They go with
-// the first picture the options draw, and give way to a scene shown before
-// any picture, which then shows alone.
-TEST(OciCanvas, TheFirstPicturesStandInsLeaveNoMarkAndGiveWayToTheScene)
+// How a new viewer's stand-ins go: cleared with the shapes, with the first
+// picture the options draw, or for a scene shown before any picture.
+enum class StandInsGo {
+    WithTheShapes,
+    WithTheOptionsPicture,
+    ForAScene
+};
+
+class StandInsTest : public ::testing::TestWithParam<StandInsGo> {};
+
+// The stand-ins go, and the context shows what the canvas shows and nothing
+// else; they drew nothing one could see: the viewer's picture with them
+// equals, pixel for pixel, its picture once cleared with the shapes.
+TEST_P(StandInsTest, TheyLeaveNoMarkAndGo)
 {
     ViewerWindow window;
     Halvorn::OciCanvas& canvas = *window.canvas;
@@ -164,28 +175,34 @@ TEST(OciCanvas, TheFirstPicturesStandInsLeaveNoMarkAndGiveWayToTheScene)
     EXPECT_EQ(displayed(), 2);
     EXPECT_TRUE(canvas.Shown().empty());
     const wxImage withStandIns = TestSupport::ViewPicture(canvas.View());
-    canvas.RemoveShapes();
+    switch (GetParam()) {
+    case StandInsGo::WithTheShapes:
+        canvas.RemoveShapes();
+        break;
+    case StandInsGo::WithTheOptionsPicture:
+        ASSERT_TRUE(canvas.ApplyOptions(canvas.GetOptions(), -1));
+        break;
+    case StandInsGo::ForAScene:
+        canvas.ShowScene(TestSupport::SampleBoxScene(), false);
+        break;
+    }
     EXPECT_TRUE(canvas.StandIns().empty());
-    EXPECT_EQ(displayed(), 0);
+    EXPECT_EQ(displayed(), static_cast<int>(canvas.Shown().size()));
+    EXPECT_EQ(canvas.Shown().size(), GetParam() == StandInsGo::ForAScene ? 1u : 0u);
+    // The options bring a background of their own.
+    if (GetParam() != StandInsGo::WithTheShapes)
+        return;
     const wxImage without = TestSupport::ViewPicture(canvas.View());
     ASSERT_TRUE(withStandIns.IsOk());
     ASSERT_EQ(withStandIns.GetSize(), without.GetSize());
     EXPECT_EQ(std::memcmp(withStandIns.GetData(), without.GetData(),
                           static_cast<std::size_t>(without.GetWidth()) * without.GetHeight() * 3),
               0);
-
-    canvas.InitViewer();
-    ASSERT_EQ(canvas.StandIns().size(), 2u);
-    ASSERT_TRUE(canvas.ApplyOptions(Win3DOptions{0xff203040u, 0xff102030u, 0, 4, 0}, -1));
-    EXPECT_TRUE(canvas.StandIns().empty());
-    EXPECT_EQ(displayed(), 0);
-
-    canvas.InitViewer();
-    canvas.ShowScene(TestSupport::SampleBoxScene(), false);
-    EXPECT_TRUE(canvas.StandIns().empty());
-    ASSERT_EQ(canvas.Shown().size(), 1u);
-    EXPECT_EQ(displayed(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(OciCanvas, StandInsTest,
+                         ::testing::Values(StandInsGo::WithTheShapes, StandInsGo::WithTheOptionsPicture,
+                                           StandInsGo::ForAScene));
 
 TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
 {
@@ -342,6 +359,56 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         EXPECT_LT(disc.GetRight(), shown.GetWidth() - 1);
         EXPECT_TRUE(ColourBox(shown, c.before).IsEmpty()) << c.size.x;
     }
+}
+
+// A paint that finds nothing changed since the last picture copies that
+// picture to the window; after a change made without a picture it draws
+// anew: a scene shown without a redraw, then the camera turned on the view
+// itself.
+TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
+{
+    const auto paint = [&] {
+        window.canvas->Refresh(false);
+        window.canvas->Update();
+    };
+    // What the window shows once the picture has reached the X server and
+    // the test passes, or as it stands after two seconds.
+    const auto screenOnceTrue = [&](const std::function<bool(const wxImage&)>& test) {
+        wxImage shown;
+        for (int i = 0; i < 200; ++i) {
+            shown = ScreenPicture(*window.canvas);
+            if (test(shown))
+                break;
+            TestSupport::Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return shown;
+    };
+    const auto samePixels = [](const wxImage& a, const wxImage& b) {
+        return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+               std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+    };
+    window.canvas->UpdateViewer();
+    const wxImage drawn = screenOnceTrue([](const wxImage& shown) { return shown.IsOk(); });
+    ASSERT_TRUE(drawn.IsOk());
+    paint();
+    EXPECT_TRUE(samePixels(ScreenPicture(*window.canvas), drawn));
+
+    TopoDS_Shape post = BRepPrimAPI_MakeBox(gp_Pnt(20, 10, 0), 30, 20, 4).Shape();
+    BRepMesh_IncrementalMesh(post, 0.1);
+    auto scene = std::make_shared<Halvorn::PWCore::ShapeScene>();
+    scene->AddPlain(post, Halvorn::PWCore::SurfaceLook{1.0, 230, 30, 20, 255});
+    window.canvas->RemoveShapes();
+    window.canvas->ShowScene(scene, false);
+    paint();
+    const wxImage withPost = screenOnceTrue([](const wxImage& shown) { return !ColourBox(shown, 0).IsEmpty(); });
+    TestSupport::KeepPicture(withPost, "viewer-canvas-painted-scene.png");
+    EXPECT_FALSE(ColourBox(withPost, 0).IsEmpty());
+
+    View()->Camera()->SetDirection(gp_Dir(0.3, 0.9, -0.3));
+    paint();
+    const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !samePixels(shown, withPost); });
+    EXPECT_FALSE(samePixels(turned, withPost));
 }
 
 TEST_F(ViewerCanvasTest, AWheelNotchZoomsAsFarAsEight)
