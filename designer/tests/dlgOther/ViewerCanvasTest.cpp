@@ -364,15 +364,19 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
 // A paint that finds nothing changed since the last picture copies that
 // picture to the window; after a change made without a picture it draws
 // anew: a scene shown without a redraw, then the camera turned on the view
-// itself.
+// itself. With 4 samples, as the program draws, and without anti-aliasing.
 TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
 {
     const auto paint = [&] {
         window.canvas->Refresh(false);
         window.canvas->Update();
     };
-    // What the window shows once the picture has reached the X server and
-    // the test passes, or as it stands after two seconds.
+    const auto samePixels = [](const wxImage& a, const wxImage& b) {
+        return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+               std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+    };
+    // What the window shows once the test passes on the picture that has
+    // reached the X server, or as it stands after two seconds.
     const auto screenOnceTrue = [&](const std::function<bool(const wxImage&)>& test) {
         wxImage shown;
         for (int i = 0; i < 200; ++i) {
@@ -384,31 +388,41 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
         }
         return shown;
     };
-    const auto samePixels = [](const wxImage& a, const wxImage& b) {
-        return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
-               std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+    // The picture once two looks in a row see the same.
+    const auto settledScreen = [&] {
+        wxImage last;
+        return screenOnceTrue([&](const wxImage& shown) {
+            const bool same = samePixels(shown, last);
+            last = shown;
+            return same;
+        });
     };
-    window.canvas->UpdateViewer();
-    const wxImage drawn = screenOnceTrue([](const wxImage& shown) { return shown.IsOk(); });
-    ASSERT_TRUE(drawn.IsOk());
-    paint();
-    EXPECT_TRUE(samePixels(ScreenPicture(*window.canvas), drawn));
-
     TopoDS_Shape post = BRepPrimAPI_MakeBox(gp_Pnt(20, 10, 0), 30, 20, 4).Shape();
     BRepMesh_IncrementalMesh(post, 0.1);
-    auto scene = std::make_shared<Halvorn::PWCore::ShapeScene>();
-    scene->AddPlain(post, Halvorn::PWCore::SurfaceLook{1.0, 230, 30, 20, 255});
-    window.canvas->RemoveShapes();
-    window.canvas->ShowScene(scene, false);
-    paint();
-    const wxImage withPost = screenOnceTrue([](const wxImage& shown) { return !ColourBox(shown, 0).IsEmpty(); });
-    TestSupport::KeepPicture(withPost, "viewer-canvas-painted-scene.png");
-    EXPECT_FALSE(ColourBox(withPost, 0).IsEmpty());
+    auto postScene = std::make_shared<Halvorn::PWCore::ShapeScene>();
+    postScene->AddPlain(post, Halvorn::PWCore::SurfaceLook{1.0, 230, 30, 20, 255});
+    for (const std::int32_t samples : {4, 0}) {
+        window.canvas->RemoveShapes();
+        window.canvas->ShowScene(TestSupport::SampleBoxScene(), false);
+        window.canvas->InitialView();
+        ASSERT_TRUE(window.canvas->ApplyOptions(Win3DOptions{0xff302010u, 0xff302010u, 0, samples, 0}, -1));
+        const wxImage drawn = settledScreen();
+        ASSERT_TRUE(drawn.IsOk()) << samples;
+        paint();
+        EXPECT_TRUE(samePixels(settledScreen(), drawn)) << samples;
 
-    View()->Camera()->SetDirection(gp_Dir(0.3, 0.9, -0.3));
-    paint();
-    const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !samePixels(shown, withPost); });
-    EXPECT_FALSE(samePixels(turned, withPost));
+        window.canvas->RemoveShapes();
+        window.canvas->ShowScene(postScene, false);
+        paint();
+        const wxImage withPost = screenOnceTrue([&](const wxImage& shown) { return !ColourBox(shown, 0).IsEmpty(); });
+        TestSupport::KeepPicture(withPost, "viewer-canvas-painted-scene-" + std::to_string(samples) + ".png");
+        EXPECT_FALSE(ColourBox(withPost, 0).IsEmpty()) << samples;
+
+        View()->Camera()->SetDirection(gp_Dir(0.3, 0.9, -0.3));
+        paint();
+        const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !samePixels(shown, withPost); });
+        EXPECT_FALSE(samePixels(turned, withPost)) << samples;
+    }
 }
 
 TEST_F(ViewerCanvasTest, AWheelNotchZoomsAsFarAsEight)
