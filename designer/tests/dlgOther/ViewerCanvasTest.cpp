@@ -72,7 +72,8 @@ void ExpectSame(const gp_Dir& a, const gp_Dir& b, double tolerance)
 
 // What the canvas shows on the screen: its X window's pixels as the X server
 // holds them (Mesa's software GL puts each frame there), at the window's
-// size as it stands.
+// size as it stands. Its frame is raised first, above the windows of the
+// tests that share the display, and what they covered is painted again.
 wxImage ScreenPicture(wxWindow& canvas)
 {
     GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
@@ -80,6 +81,9 @@ wxImage ScreenPicture(wxWindow& canvas)
         return wxImage();
     Display* display = GDK_WINDOW_XDISPLAY(window);
     const ::Window xid = GDK_WINDOW_XID(window);
+    gdk_window_raise(gdk_window_get_toplevel(window));
+    XSync(display, False);
+    TestSupport::Settle();
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, xid, &attributes) == 0)
         return wxImage();
@@ -333,8 +337,10 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         // The canvas's own pending events first, before the toolkit has
         // resized the X window.
         wxTheApp->ProcessPendingEvents();
-        for (int i = 0; i < 200 && ScreenSize(*window.canvas) != window.canvas->GetClientSize(); ++i)
+        for (int i = 0; i < 200 && ScreenSize(*window.canvas) != window.canvas->GetClientSize(); ++i) {
             TestSupport::Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         ASSERT_EQ(ScreenSize(*window.canvas), window.canvas->GetClientSize());
         // The paint that the resize brings, once the server shows it: on a
         // loaded machine the picture reaches the X server some time after
