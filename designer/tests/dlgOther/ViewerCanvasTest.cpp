@@ -70,20 +70,17 @@ void ExpectSame(const gp_Dir& a, const gp_Dir& b, double tolerance)
     EXPECT_NEAR(a.Z(), b.Z(), tolerance);
 }
 
-// What the canvas shows on the screen: its X window's pixels as the X server
-// holds them (Mesa's software GL puts each frame there), at the window's
-// size as it stands. Its frame is raised first, above the windows of the
-// tests that share the display, and what they covered is painted again.
-wxImage ScreenPicture(wxWindow& canvas)
+// The canvas's X window's pixels as the X server holds them now (Mesa's
+// software GL puts each frame there), at the window's size as it stands;
+// no event is handled meanwhile.
+wxImage ServerPixels(wxWindow& canvas)
 {
     GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
     if (window == nullptr)
         return wxImage();
     Display* display = GDK_WINDOW_XDISPLAY(window);
     const ::Window xid = GDK_WINDOW_XID(window);
-    gdk_window_raise(gdk_window_get_toplevel(window));
     XSync(display, False);
-    TestSupport::Settle();
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, xid, &attributes) == 0)
         return wxImage();
@@ -99,6 +96,47 @@ wxImage ScreenPicture(wxWindow& canvas)
         }
     XDestroyImage(pixels);
     return image;
+}
+
+// Whether the canvas's frame lies above every other window on the display.
+bool FrameOnTop(wxWindow& canvas)
+{
+    GdkWindow* frame = gdk_window_get_toplevel(gtk_widget_get_window(canvas.GetHandle()));
+    Display* display = GDK_WINDOW_XDISPLAY(frame);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return false;
+    ::Window top = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
+            top = children[i];
+    }
+    if (children != nullptr)
+        XFree(children);
+    return top == GDK_WINDOW_XID(frame);
+}
+
+// What the canvas shows on the screen: its frame raised first, above the
+// windows of the tests that share the display, and what they covered
+// painted again.
+wxImage ScreenPicture(wxWindow& canvas)
+{
+    GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
+    if (window == nullptr)
+        return wxImage();
+    gdk_window_raise(gdk_window_get_toplevel(window));
+    XSync(GDK_WINDOW_XDISPLAY(window), False);
+    TestSupport::Settle();
+    return ServerPixels(canvas);
+}
+
+// Whether the two pictures are the same, pixel for pixel.
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
 }
 
 // The X window's size of the canvas.
@@ -377,10 +415,7 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
         window.canvas->Refresh(false);
         window.canvas->Update();
     };
-    const auto samePixels = [](const wxImage& a, const wxImage& b) {
-        return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
-               std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
-    };
+    const auto samePixels = SamePixels;
     // What the window shows once the test passes on the picture that has
     // reached the X server, or as it stands after two seconds.
     const auto screenOnceTrue = [&](const std::function<bool(const wxImage&)>& test) {
@@ -429,6 +464,44 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
         const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !samePixels(shown, withPost); });
         EXPECT_FALSE(samePixels(turned, withPost)) << samples;
     }
+}
+
+// The initial view without drawing leaves the picture on the screen as it
+// was; the next paint shows it, drawn anew for its camera.
+TEST_F(ViewerCanvasTest, TheInitialViewWithoutDrawingWaitsForThePaint)
+{
+    const auto settledScreen = [&] {
+        wxImage last, shown;
+        for (int i = 0; i < 200; ++i) {
+            shown = ScreenPicture(*window.canvas);
+            if (SamePixels(shown, last))
+                break;
+            last = shown;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return shown;
+    };
+    const wxImage initial = settledScreen();
+    // The pixels read straight before and after the fit, no paint coming
+    // between, while no other test's window came over the frame.
+    wxImage side, beforeFit, afterFit;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Halvorn::ViewNavigator::SetStandardView(View(), 1);
+        window.canvas->UpdateViewer();
+        side = settledScreen();
+        if (!FrameOnTop(*window.canvas))
+            continue;
+        beforeFit = ServerPixels(*window.canvas);
+        Navigator().InitialView(false);
+        afterFit = ServerPixels(*window.canvas);
+        if (FrameOnTop(*window.canvas))
+            break;
+    }
+    ASSERT_FALSE(SamePixels(side, initial));
+    EXPECT_TRUE(SamePixels(afterFit, beforeFit));
+    window.canvas->Refresh(false);
+    window.canvas->Update();
+    EXPECT_TRUE(SamePixels(settledScreen(), initial));
 }
 
 TEST_F(ViewerCanvasTest, AWheelNotchZoomsAsFarAsEight)
