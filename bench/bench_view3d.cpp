@@ -1,7 +1,8 @@
 // The 3D view of a 250 x 120 x 2 mm panel with 500 drill holes of the
 // model benchmark, and of a 1000 x 400 mm panel of 5,000: the "3D-Ansicht"
 // command until the complete model is shown in its window (the progressive
-// build with its answers shown batch by batch), as seconds and as a ratio
+// build with its answers shown batch by batch, and the paint of a resize
+// the hidden progress pane brings), as seconds and as a ratio
 // to the one-shot build of the same panel measured before each run, and the
 // seconds until the first picture is shown (first_picture_seconds); each
 // the median of the runs. Needs a
@@ -31,6 +32,7 @@
 #include <wx/statusbr.h>
 
 using namespace Halvorn::PWCore;
+using Halvorn::OciCanvas;
 
 namespace {
 
@@ -115,6 +117,17 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         }
         if (firstPicture == 0)
             firstPicture = std::chrono::duration<double>(Clock::now() - start).count();
+        // The picture the user is left with: a window whose progress pane
+        // hid as the model completed draws it at the paint of its resize.
+        OciCanvas* canvas = frame->Canvas();
+        const auto resized = [canvas] {
+            Standard_Integer width = 0, height = 0;
+            canvas->View()->Window()->Size(width, height);
+            return canvas->GetClientSize() * canvas->GetContentScaleFactor() == wxSize(width, height);
+        };
+        for (int turn = 0; turn < 1000 && !resized(); ++turn)
+            wxYield();
+        canvas->Update();
         views.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         firstPictures.push_back(firstPicture);
         state.PauseTiming();

@@ -4,6 +4,8 @@
 #include "Other/Hooks.h"
 #include "Support/Goof.h"
 
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <Standard_Failure.hxx>
 #include <V3d_DirectionalLight.hxx>
@@ -49,6 +51,26 @@ Window NativeWindow(wxWindow& canvas)
         throw Halvorn::Failure("OciCanvas: the canvas is not an X11 window");
     gdk_window_ensure_native(window);
     return gdk_x11_window_get_xid(window);
+}
+
+// The scene of the stand-ins, with presentations of its own: a box of a
+// micrometre at the origin (meshed once), textured and plain, opaque as a
+// panel's faces are. The GL driver compiles a program of its own for a
+// texture whose sides are not powers of two, as a panel's pictures are:
+// so is the stand-in's.
+Halvorn::PWCore::ShapeScene StandInScene()
+{
+    static const TopoDS_Shape box = [] {
+        const TopoDS_Shape shape = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, -0.001), 0.001, 0.001, 0.001).Shape();
+        BRepMesh_IncrementalMesh(shape, 0.0001);
+        return shape;
+    }();
+    opencascade::handle<Image_PixMap> pixmap = new Image_PixMap();
+    pixmap->InitZero(Image_Format_RGB, 3, 5);
+    Halvorn::PWCore::ShapeScene standIns;
+    standIns.AddTextured(pixmap, box, Halvorn::PWCore::SurfaceLook{0.6, 255, 255, 255, 255});
+    standIns.AddPlain(box, Halvorn::PWCore::SurfaceLook{1.0, 128, 128, 128, 255});
+    return standIns;
 }
 
 Display* NativeDisplay(wxWindow& canvas)
@@ -112,6 +134,9 @@ void OciCanvas::InitViewer()
     view_->ChangeRenderingParams().NbMsaaSamples = 4;
     view_->SetImmediateUpdate(immediate);
     shown_.clear();
+    standIns_.clear();
+    DisplayScene(StandInScene(), standIns_);
+    pictureCurrent_ = false;
 }
 
 void OciCanvas::SetupLights()
@@ -142,6 +167,7 @@ bool OciCanvas::SetBackground(const Halvorn::PWCore::Win3DOptions& options)
     colour1_ = options.windowFGColor;
     colour2_ = options.windowBGColor;
     gradient_ = options.windowGradient;
+    pictureCurrent_ = false;
     // The view draws at each background change while it updates at once;
     // the caller's next redraw shows the background instead.
     const bool immediate = view_->SetImmediateUpdate(false);
@@ -165,10 +191,16 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
     view_->Camera()->SetProjectionType(options.projectionMode == 1 ? Graphic3d_Camera::Projection_Perspective
                                                                    : Graphic3d_Camera::Projection_Orthographic);
     view_->ChangeRenderingParams().NbMsaaSamples = options.antiAlias3D;
-    if (fitMargin >= 0)
+    if (fitMargin >= 0) {
+        // The fit draws while the view updates at once.
+        const bool immediate = view_->SetImmediateUpdate(false);
         view_->FitAll(fitMargin, false);
+        view_->SetImmediateUpdate(immediate);
+    }
     // The viewer's update draws the view, once.
     context_->UpdateCurrentViewer();
+    PictureDrawn();
+    DropStandIns();
     return true;
 }
 
@@ -186,6 +218,7 @@ bool OciCanvas::SetProjection(Graphic3d_Camera::Projection projection)
         return false;
     view_->Camera()->SetProjectionType(projection);
     context_->UpdateCurrentViewer();
+    PictureDrawn();
     return true;
 }
 
@@ -199,31 +232,51 @@ void OciCanvas::SetCursorMode(int flags)
 
 void OciCanvas::RemoveShapes()
 {
+    DropStandIns();
     if (!context_.IsNull())
         for (const opencascade::handle<AIS_InteractiveObject>& object : shown_)
             context_->Remove(object, false);
+    if (!shown_.empty())
+        pictureCurrent_ = false;
     shown_.clear();
+}
+
+void OciCanvas::DropStandIns()
+{
+    // They left no mark: the picture stays current.
+    if (!context_.IsNull())
+        for (const opencascade::handle<AIS_InteractiveObject>& object : standIns_)
+            context_->Remove(object, false);
+    standIns_.clear();
 }
 
 void OciCanvas::ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw)
 {
     if (context_.IsNull() || scene == nullptr)
         return;
+    DropStandIns();
+    DisplayScene(*scene, shown_);
+    pictureCurrent_ = false;
+    if (redraw)
+        UpdateViewer();
+}
+
+void OciCanvas::DisplayScene(const Halvorn::PWCore::ShapeScene& scene,
+                             std::vector<opencascade::handle<AIS_InteractiveObject>>& into)
+{
     // Nothing in the view is picked, so the presentations are shown without
     // selection modes: their selection data (a box tree over every face and
     // edge of the model) would cost the GUI thread more than the display.
-    for (const Halvorn::PWCore::ShapeScene::Presentation& presentation : scene->presentations) {
-        shown_.push_back(presentation);
+    for (const Halvorn::PWCore::ShapeScene::Presentation& presentation : scene.presentations) {
+        into.push_back(presentation);
         context_->SetDisplayMode(presentation, 3, false);
         context_->Display(presentation, 3, -1, false);
     }
-    for (const opencascade::handle<AIS_ColoredShape>& coloured : Halvorn::PWCore::ColoredPresentations(*scene)) {
-        shown_.push_back(coloured);
+    for (const opencascade::handle<AIS_ColoredShape>& coloured : Halvorn::PWCore::ColoredPresentations(scene)) {
+        into.push_back(coloured);
         context_->SetDisplayMode(coloured, AIS_Shaded, false);
         context_->Display(coloured, AIS_Shaded, -1, false);
     }
-    if (redraw)
-        UpdateViewer();
 }
 
 void OciCanvas::UpdateViewer()
@@ -238,6 +291,7 @@ void OciCanvas::UpdateViewer()
     FitViewToWindow();
     // The viewer redraws each of its views, this one included.
     context_->UpdateCurrentViewer();
+    PictureDrawn();
 }
 
 void OciCanvas::InitialView()
@@ -251,6 +305,8 @@ void OciCanvas::InitialView()
     navigator_->InitialView(!pending);
     if (pending)
         Refresh(false);
+    else
+        PictureDrawn();
 }
 
 void OciCanvas::ReportDrawFailure()
@@ -271,12 +327,12 @@ bool OciCanvas::ResizePending() const
     return size.x != width || size.y != height;
 }
 
-void OciCanvas::FitViewToWindow()
+bool OciCanvas::FitViewToWindow()
 {
     Standard_Integer width = 0, height = 0;
     view_->Window()->Size(width, height);
     if (width == viewWidth_ && height == viewHeight_)
-        return;
+        return false;
     // The new size and the camera's aspect, without a picture: the caller
     // draws next.
     const bool immediate = view_->SetImmediateUpdate(false);
@@ -284,6 +340,18 @@ void OciCanvas::FitViewToWindow()
     view_->SetImmediateUpdate(immediate);
     viewWidth_ = width;
     viewHeight_ = height;
+    return true;
+}
+
+void OciCanvas::PictureDrawn()
+{
+    pictureCurrent_ = true;
+    drawnCamera_ = view_->Camera()->WorldViewProjState();
+}
+
+bool OciCanvas::PictureStale() const
+{
+    return !pictureCurrent_ || view_->IsInvalidated() || view_->Camera()->WorldViewProjState() != drawnCamera_;
 }
 
 void OciCanvas::OnPaint(wxPaintEvent& event)
@@ -294,8 +362,17 @@ void OciCanvas::OnPaint(wxPaintEvent& event)
             // The X window's size as it stands now: a size event can come
             // before the toolkit has resized the X window, so the view takes
             // its size here, where it draws.
-            FitViewToWindow();
-            view_->Redraw();
+            const bool resized = FitViewToWindow();
+            if (resized || PictureStale()) {
+                view_->Redraw();
+                PictureDrawn();
+            } else {
+                // An expose of the picture drawn last (the window shown or
+                // uncovered, the focus moved): the view copies it from its
+                // frame buffer to the window.
+                view_->RedrawImmediate();
+            }
+            DropStandIns();
         }
     } catch (...) {
         ReportDrawFailure();

@@ -2,7 +2,9 @@
 // chain (display connection, OpenGL driver, viewer, view, interactive
 // context), shows the presentations of a ShapeScene, applies the 3D display
 // options and carries the camera navigation. It draws at its X window's
-// size as it stands when it draws. Mouse and key events travel on
+// size as it stands when it draws; a paint that finds nothing changed since
+// the last picture (scene, options, camera, size) copies that picture to
+// the window instead of drawing it anew. Mouse and key events travel on
 // to the parent window, which hands them to the navigator.
 #pragma once
 
@@ -35,9 +37,10 @@ public:
 
     // Builds the viewing chain on the canvas's X11 window (made native and
     // realised first): orthographic view with 4 MSAA samples, the lights,
-    // the axis triedron, shaded display; a new navigator. Again, replaces
-    // every member. Throws Halvorn::Failure when the window is not an X11
-    // window, and OpenCASCADE's errors when the GL driver cannot start.
+    // the axis triedron, shaded display; a new navigator; the stand-ins of
+    // the first picture (see StandIns). Again, replaces every member.
+    // Throws Halvorn::Failure when the window is not an X11 window, and
+    // OpenCASCADE's errors when the GL driver cannot start.
     void InitViewer();
     // Switches on the three directional head lights.
     void SetupLights();
@@ -86,16 +89,38 @@ public:
 
     // The presentations shown, in display order.
     const std::vector<opencascade::handle<AIS_InteractiveObject>>& Shown() const { return shown_; }
+    // The stand-ins of the first picture: a textured and a plain
+    // presentation of a box far smaller than a pixel, displayed by
+    // InitViewer, so that the first picture, drawn while the model is still
+    // being built, makes the GL driver compile the shading programs a scene
+    // needs; the model's first picture then only draws. They leave no mark
+    // on the picture, and go after the first picture drawn by ApplyOptions
+    // or a paint, or when a scene shows or RemoveShapes clears: empty then.
+    const std::vector<opencascade::handle<AIS_InteractiveObject>>& StandIns() const { return standIns_; }
 
 protected:
     wxSize DoGetBestClientSize() const override { return wxSize(400, 280); }
 
 private:
+    // Displays the scene's presentations, without a redraw, and keeps them
+    // in the list.
+    void DisplayScene(const Halvorn::PWCore::ShapeScene& scene,
+                      std::vector<opencascade::handle<AIS_InteractiveObject>>& into);
+    // Takes the stand-ins out of the context, without a redraw.
+    void DropStandIns();
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     // Resizes the view and sets the camera's aspect when its X window's
-    // size differs from the one the view last took; nothing is drawn.
-    void FitViewToWindow();
+    // size differs from the one the view last took (true then); nothing is
+    // drawn.
+    bool FitViewToWindow();
+    // Notes that the view's picture shows the scene, options and camera as
+    // they stand.
+    void PictureDrawn();
+    // Whether something changed since the last picture: the scene or the
+    // options through this canvas, the camera, or whatever OpenCASCADE
+    // itself invalidated.
+    bool PictureStale() const;
     // Whether the toolkit has yet to bring the X window to the canvas's
     // size (a layout changed it): the paint after that resize draws.
     bool ResizePending() const;
@@ -105,6 +130,7 @@ private:
 
     opencascade::handle<AIS_InteractiveContext> context_;
     std::vector<opencascade::handle<AIS_InteractiveObject>> shown_;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> standIns_;
     opencascade::handle<Aspect_DisplayConnection> displayConnection_;
     opencascade::handle<OpenGl_GraphicDriver> driver_;
     opencascade::handle<V3d_Viewer> viewer_;
@@ -117,6 +143,10 @@ private:
     // The X window's size the view last took.
     Standard_Integer viewWidth_ = 0;
     Standard_Integer viewHeight_ = 0;
+    // Whether the last picture shows the scene and options as they stand,
+    // and the camera it was drawn with.
+    bool pictureCurrent_ = false;
+    Graphic3d_WorldViewProjState drawnCamera_;
 
     wxDECLARE_EVENT_TABLE();
 };

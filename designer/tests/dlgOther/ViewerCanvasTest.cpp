@@ -1,6 +1,8 @@
 // The 3D canvas under Xvfb (Mesa's software GL): the canvas without viewer,
-// the options it applies and reports, the background it shows, and the
-// navigator's mouse and key rules on a real view; a picture of the sample
+// the options it applies and reports, the background it shows, the
+// stand-ins of a new viewer's first picture, a paint that copies the last
+// picture unless something changed, and the navigator's mouse and key rules
+// on a real view; a picture of the sample
 // box in the canvas's first camera; the picture after the window is resized.
 #include "dlgOther/View3D/OciCanvas.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <AIS_ListOfInteractive.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -18,6 +21,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include <gdk/gdkx.h>
@@ -66,16 +70,17 @@ void ExpectSame(const gp_Dir& a, const gp_Dir& b, double tolerance)
     EXPECT_NEAR(a.Z(), b.Z(), tolerance);
 }
 
-// What the canvas shows on the screen: its X window's pixels as the X server
-// holds them (Mesa's software GL puts each frame there), at the window's
-// size as it stands.
-wxImage ScreenPicture(wxWindow& canvas)
+// The canvas's X window's pixels as the X server holds them now (Mesa's
+// software GL puts each frame there), at the window's size as it stands;
+// no event is handled meanwhile.
+wxImage ServerPixels(wxWindow& canvas)
 {
     GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
     if (window == nullptr)
         return wxImage();
     Display* display = GDK_WINDOW_XDISPLAY(window);
     const ::Window xid = GDK_WINDOW_XID(window);
+    XSync(display, False);
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, xid, &attributes) == 0)
         return wxImage();
@@ -91,6 +96,47 @@ wxImage ScreenPicture(wxWindow& canvas)
         }
     XDestroyImage(pixels);
     return image;
+}
+
+// Whether the canvas's frame lies above every other window on the display.
+bool FrameOnTop(wxWindow& canvas)
+{
+    GdkWindow* frame = gdk_window_get_toplevel(gtk_widget_get_window(canvas.GetHandle()));
+    Display* display = GDK_WINDOW_XDISPLAY(frame);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return false;
+    ::Window top = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
+            top = children[i];
+    }
+    if (children != nullptr)
+        XFree(children);
+    return top == GDK_WINDOW_XID(frame);
+}
+
+// What the canvas shows on the screen: its frame raised first, above the
+// windows of the tests that share the display, and what they covered
+// painted again.
+wxImage ScreenPicture(wxWindow& canvas)
+{
+    GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
+    if (window == nullptr)
+        return wxImage();
+    gdk_window_raise(gdk_window_get_toplevel(window));
+    XSync(GDK_WINDOW_XDISPLAY(window), False);
+    TestSupport::Settle();
+    return ServerPixels(canvas);
+}
+
+// Whether the two pictures are the same, pixel for pixel.
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
 }
 
 // The X window's size of the canvas.
@@ -144,6 +190,61 @@ TEST(OciCanvas, WithoutViewerNothingIsAppliedAndTheDefaultsAreReported)
     canvas->InitialView();
     frame->Destroy();
 }
+
+// How a new viewer's stand-ins go: cleared with the shapes, with the first
+// picture the options draw, or for a scene shown before any picture.
+enum class StandInsGo {
+    WithTheShapes,
+    WithTheOptionsPicture,
+    ForAScene
+};
+
+class StandInsTest : public ::testing::TestWithParam<StandInsGo> {};
+
+// The stand-ins go, and the context shows what the canvas shows and nothing
+// else; they drew nothing one could see: the viewer's picture with them
+// equals, pixel for pixel, its picture once cleared with the shapes.
+TEST_P(StandInsTest, TheyLeaveNoMarkAndGo)
+{
+    ViewerWindow window;
+    Halvorn::OciCanvas& canvas = *window.canvas;
+    const auto displayed = [&] {
+        AIS_ListOfInteractive objects;
+        canvas.Context()->DisplayedObjects(objects);
+        return objects.Size();
+    };
+    ASSERT_EQ(canvas.StandIns().size(), 2u);
+    EXPECT_EQ(displayed(), 2);
+    EXPECT_TRUE(canvas.Shown().empty());
+    const wxImage withStandIns = TestSupport::ViewPicture(canvas.View());
+    switch (GetParam()) {
+    case StandInsGo::WithTheShapes:
+        canvas.RemoveShapes();
+        break;
+    case StandInsGo::WithTheOptionsPicture:
+        ASSERT_TRUE(canvas.ApplyOptions(canvas.GetOptions(), -1));
+        break;
+    case StandInsGo::ForAScene:
+        canvas.ShowScene(TestSupport::SampleBoxScene(), false);
+        break;
+    }
+    EXPECT_TRUE(canvas.StandIns().empty());
+    EXPECT_EQ(displayed(), static_cast<int>(canvas.Shown().size()));
+    EXPECT_EQ(canvas.Shown().size(), GetParam() == StandInsGo::ForAScene ? 1u : 0u);
+    // The options bring a background of their own.
+    if (GetParam() != StandInsGo::WithTheShapes)
+        return;
+    const wxImage without = TestSupport::ViewPicture(canvas.View());
+    ASSERT_TRUE(withStandIns.IsOk());
+    ASSERT_EQ(withStandIns.GetSize(), without.GetSize());
+    EXPECT_EQ(std::memcmp(withStandIns.GetData(), without.GetData(),
+                          static_cast<std::size_t>(without.GetWidth()) * without.GetHeight() * 3),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OciCanvas, StandInsTest,
+                         ::testing::Values(StandInsGo::WithTheShapes, StandInsGo::WithTheOptionsPicture,
+                                           StandInsGo::ForAScene));
 
 TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
 {
@@ -274,8 +375,10 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         // The canvas's own pending events first, before the toolkit has
         // resized the X window.
         wxTheApp->ProcessPendingEvents();
-        for (int i = 0; i < 200 && ScreenSize(*window.canvas) != window.canvas->GetClientSize(); ++i)
+        for (int i = 0; i < 200 && ScreenSize(*window.canvas) != window.canvas->GetClientSize(); ++i) {
             TestSupport::Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         ASSERT_EQ(ScreenSize(*window.canvas), window.canvas->GetClientSize());
         // The paint that the resize brings, once the server shows it: on a
         // loaded machine the picture reaches the X server some time after
@@ -300,6 +403,105 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         EXPECT_LT(disc.GetRight(), shown.GetWidth() - 1);
         EXPECT_TRUE(ColourBox(shown, c.before).IsEmpty()) << c.size.x;
     }
+}
+
+// A paint that finds nothing changed since the last picture copies that
+// picture to the window; after a change made without a picture it draws
+// anew: a scene shown without a redraw, then the camera turned on the view
+// itself. With 4 samples, as the program draws, and without anti-aliasing.
+TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
+{
+    const auto paint = [&] {
+        window.canvas->Refresh(false);
+        window.canvas->Update();
+    };
+    const auto samePixels = SamePixels;
+    // What the window shows once the test passes on the picture that has
+    // reached the X server, or as it stands after two seconds.
+    const auto screenOnceTrue = [&](const std::function<bool(const wxImage&)>& test) {
+        wxImage shown;
+        for (int i = 0; i < 200; ++i) {
+            shown = ScreenPicture(*window.canvas);
+            if (test(shown))
+                break;
+            TestSupport::Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return shown;
+    };
+    // The picture once two looks in a row see the same.
+    const auto settledScreen = [&] {
+        wxImage last;
+        return screenOnceTrue([&](const wxImage& shown) {
+            const bool same = samePixels(shown, last);
+            last = shown;
+            return same;
+        });
+    };
+    TopoDS_Shape post = BRepPrimAPI_MakeBox(gp_Pnt(20, 10, 0), 30, 20, 4).Shape();
+    BRepMesh_IncrementalMesh(post, 0.1);
+    auto postScene = std::make_shared<Halvorn::PWCore::ShapeScene>();
+    postScene->AddPlain(post, Halvorn::PWCore::SurfaceLook{1.0, 230, 30, 20, 255});
+    for (const std::int32_t samples : {4, 0}) {
+        window.canvas->RemoveShapes();
+        window.canvas->ShowScene(TestSupport::SampleBoxScene(), false);
+        window.canvas->InitialView();
+        ASSERT_TRUE(window.canvas->ApplyOptions(Win3DOptions{0xff302010u, 0xff302010u, 0, samples, 0}, -1));
+        const wxImage drawn = settledScreen();
+        ASSERT_TRUE(drawn.IsOk()) << samples;
+        paint();
+        EXPECT_TRUE(samePixels(settledScreen(), drawn)) << samples;
+
+        window.canvas->RemoveShapes();
+        window.canvas->ShowScene(postScene, false);
+        paint();
+        const wxImage withPost = screenOnceTrue([&](const wxImage& shown) { return !ColourBox(shown, 0).IsEmpty(); });
+        TestSupport::KeepPicture(withPost, "viewer-canvas-painted-scene-" + std::to_string(samples) + ".png");
+        EXPECT_FALSE(ColourBox(withPost, 0).IsEmpty()) << samples;
+
+        View()->Camera()->SetDirection(gp_Dir(0.3, 0.9, -0.3));
+        paint();
+        const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !samePixels(shown, withPost); });
+        EXPECT_FALSE(samePixels(turned, withPost)) << samples;
+    }
+}
+
+// The initial view without drawing leaves the picture on the screen as it
+// was; the next paint shows it, drawn anew for its camera.
+TEST_F(ViewerCanvasTest, TheInitialViewWithoutDrawingWaitsForThePaint)
+{
+    const auto settledScreen = [&] {
+        wxImage last, shown;
+        for (int i = 0; i < 200; ++i) {
+            shown = ScreenPicture(*window.canvas);
+            if (SamePixels(shown, last))
+                break;
+            last = shown;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return shown;
+    };
+    const wxImage initial = settledScreen();
+    // The pixels read straight before and after the fit, no paint coming
+    // between, while no other test's window came over the frame.
+    wxImage side, beforeFit, afterFit;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Halvorn::ViewNavigator::SetStandardView(View(), 1);
+        window.canvas->UpdateViewer();
+        side = settledScreen();
+        if (!FrameOnTop(*window.canvas))
+            continue;
+        beforeFit = ServerPixels(*window.canvas);
+        Navigator().InitialView(false);
+        afterFit = ServerPixels(*window.canvas);
+        if (FrameOnTop(*window.canvas))
+            break;
+    }
+    ASSERT_FALSE(SamePixels(side, initial));
+    EXPECT_TRUE(SamePixels(afterFit, beforeFit));
+    window.canvas->Refresh(false);
+    window.canvas->Update();
+    EXPECT_TRUE(SamePixels(settledScreen(), initial));
 }
 
 TEST_F(ViewerCanvasTest, AWheelNotchZoomsAsFarAsEight)
