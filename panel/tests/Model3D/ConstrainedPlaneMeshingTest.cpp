@@ -38,6 +38,7 @@
 #include <vector>
 
 using namespace Halvorn::PWCore;
+using Model3DTest::ExpectEdgeNodesAlike;
 using Model3DTest::SignedArea;
 using Model3DTest::SortedNodes;
 
@@ -204,20 +205,7 @@ TEST(ConstrainedPlaneMeshingTest, GivesOpenCascadesNodesAndAreaWithEveryTriangle
         }
 
         // Each edge's nodes those of OpenCASCADE's mesh, one after the other.
-        TopExp_Explorer ownEdges(own, TopAbs_EDGE);
-        for (TopExp_Explorer edges(constrained, TopAbs_EDGE); edges.More(); edges.Next(), ownEdges.Next()) {
-            ASSERT_TRUE(ownEdges.More()) << name;
-            const opencascade::handle<Poly_PolygonOnTriangulation> onActual =
-                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edges.Current()), actual, location);
-            const opencascade::handle<Poly_PolygonOnTriangulation> onExpected =
-                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(ownEdges.Current()), expected, ownLocation);
-            ASSERT_FALSE(onActual.IsNull()) << name;
-            ASSERT_FALSE(onExpected.IsNull()) << name;
-            ASSERT_EQ(onActual->NbNodes(), onExpected->NbNodes()) << name;
-            for (int node = 1; node <= onActual->NbNodes(); ++node)
-                EXPECT_LT(actual->Node(onActual->Node(node)).Distance(expected->Node(onExpected->Node(node))), 1e-12)
-                    << name << " edge node " << node;
-        }
+        ExpectEdgeNodesAlike(constrained, actual, location, own, expected, ownLocation, 1e-12, name);
     }
 }
 

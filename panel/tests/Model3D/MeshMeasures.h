@@ -2,12 +2,21 @@
 // two meshes of one face.
 #pragma once
 
+#include <BRep_Tool.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -36,6 +45,41 @@ inline std::vector<gp_Pnt> SortedNodes(const Poly_Triangulation& mesh)
         return std::make_tuple(p.X(), p.Y(), p.Z()) < std::make_tuple(q.X(), q.Y(), q.Z());
     });
     return nodes;
+}
+
+// Expects the edges of the two faces, taken in the same order, to be as
+// many, and each edge's nodes on the actual mesh (with its location) to be
+// those of the same edge on the expected mesh, one after the other, each
+// within the tolerance. Gives the number of edges compared; a failure is
+// reported under the name.
+inline int ExpectEdgeNodesAlike(const TopoDS_Shape& actualFace, const opencascade::handle<Poly_Triangulation>& actual,
+                                const TopLoc_Location& actualLocation, const TopoDS_Shape& expectedFace,
+                                const opencascade::handle<Poly_Triangulation>& expected,
+                                const TopLoc_Location& expectedLocation, double tolerance, const std::string& name)
+{
+    int count = 0;
+    TopExp_Explorer expectedEdges(expectedFace, TopAbs_EDGE);
+    for (TopExp_Explorer edges(actualFace, TopAbs_EDGE); edges.More(); edges.Next(), expectedEdges.Next()) {
+        if (!expectedEdges.More()) {
+            ADD_FAILURE() << name << ": more edges than expected";
+            return count;
+        }
+        const opencascade::handle<Poly_PolygonOnTriangulation> onActual =
+            BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edges.Current()), actual, actualLocation);
+        const opencascade::handle<Poly_PolygonOnTriangulation> onExpected =
+            BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(expectedEdges.Current()), expected, expectedLocation);
+        if (onActual.IsNull() || onExpected.IsNull()) {
+            ADD_FAILURE() << name << " edge " << count << ": no polygon on the mesh";
+            return count;
+        }
+        EXPECT_EQ(onActual->NbNodes(), onExpected->NbNodes()) << name << " edge " << count;
+        for (int node = 1; node <= std::min(onActual->NbNodes(), onExpected->NbNodes()); ++node)
+            EXPECT_LT(actual->Node(onActual->Node(node)).Distance(expected->Node(onExpected->Node(node))), tolerance)
+                << name << " edge " << count << " node " << node;
+        ++count;
+    }
+    EXPECT_FALSE(expectedEdges.More()) << name << ": fewer edges than expected";
+    return count;
 }
 
 } // namespace Model3DTest

@@ -33,6 +33,7 @@
 #include <vector>
 
 using namespace Halvorn::PWCore;
+using Model3DTest::ExpectEdgeNodesAlike;
 using Model3DTest::SignedArea;
 using Model3DTest::SortedNodes;
 
@@ -129,23 +130,8 @@ TEST(TurnedPlaneMeshingTest, GivesTheFacesOwnNodesAndAreaWithItsUVNodesAndEdgeNo
 
         // Each edge's nodes on the face those of the face's own mesh, which
         // shares them with the walls where their deflections agree.
-        int edgeCount = 0;
-        TopExp_Explorer directEdges(direct[index], TopAbs_EDGE);
-        for (TopExp_Explorer edges(turned[index], TopAbs_EDGE); edges.More(); edges.Next(), directEdges.Next()) {
-            ASSERT_TRUE(directEdges.More()) << name;
-            const opencascade::handle<Poly_PolygonOnTriangulation> onFace =
-                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edges.Current()), actual, location);
-            const opencascade::handle<Poly_PolygonOnTriangulation> onOwn =
-                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(directEdges.Current()), expected, location);
-            ASSERT_FALSE(onFace.IsNull()) << name;
-            ASSERT_FALSE(onOwn.IsNull()) << name;
-            ASSERT_EQ(onFace->NbNodes(), onOwn->NbNodes()) << name;
-            for (int node = 1; node <= onFace->NbNodes(); ++node)
-                EXPECT_LT(actual->Node(onFace->Node(node)).Distance(expected->Node(onOwn->Node(node))), 1e-9)
-                    << name << " edge node " << node;
-            ++edgeCount;
-        }
-        EXPECT_FALSE(directEdges.More()) << name;
+        const int edgeCount =
+            ExpectEdgeNodesAlike(turned[index], actual, location, direct[index], expected, location, 1e-9, name);
         EXPECT_GT(edgeCount, 33) << name;
     }
 }
