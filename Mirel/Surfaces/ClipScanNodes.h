@@ -75,6 +75,10 @@ public:
     // Drops every entry, keeping the storage.
     void clear() { items_.clear(); }
 
+    // Exchanges the entries and their storage with the other list.
+    void swap(KeyedList& other) noexcept { items_.swap(other.items_); }
+    friend void swap(KeyedList& a, KeyedList& b) noexcept { a.swap(b); }
+
 private:
     // emplace for a key below the last entry's.
     [[gnu::noinline]] iterator EmplaceInside(double key, V value)
@@ -196,6 +200,15 @@ public:
         reaches_.clear();
         span_ = EdgeSpan{};
     }
+
+    // Exchanges the entries, their reaches and storage with the other list.
+    void swap(ReachedList& other) noexcept
+    {
+        std::swap(span_, other.span_);
+        items_.swap(other.items_);
+        reaches_.swap(other.reaches_);
+    }
+    friend void swap(ReachedList& a, ReachedList& b) noexcept { a.swap(b); }
 
 private:
     // emplace for a key below the last entry's.

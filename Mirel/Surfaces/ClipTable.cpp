@@ -740,6 +740,12 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
             return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
         }
     };
+    // True when the span misses the new edge's x range. A node the search
+    // does not pass over whose span misses it holds an edge that reaches at
+    // least as high as the new edge (its span is the join of its edges'
+    // reaches): test would pass over its edges up to that one and stop there
+    // without a call, so the search stops at the node without reading them.
+    auto missesInX = [&](const EdgeSpan& span) { return aMax < span.minX || aMin > span.maxX; };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
     auto testForward = [&](ScanNode& node, std::size_t place) {
@@ -770,6 +776,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
             if (place == scanNodes.size())
                 break;
             ScanNode& held = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            if (missesInX(held.Span())) {
+                go = false;
+                break;
+            }
             for (std::size_t e = 0; e != held.upward.size() && go; ++e)
                 if (test(held, e, go))
                     return true;
@@ -786,6 +796,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
             if (place == ScanNodes::nothingLeft)
                 break;
             ScanNode& held = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            if (missesInX(held.Span())) {
+                go = false;
+                break;
+            }
             for (std::size_t e = held.upward.size(); e != 0 && go;)
                 if (test(held, --e, go))
                     return true;
