@@ -312,11 +312,11 @@ void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& co
     };
     if (b->top.y > a->top.y) {
         const Point<double, 0u> p(b->XAt(a->top.y), a->top.y);
+        // The upper piece keeps B's successor.
         EdgePtr upper = ClipEdge<X>::SplitOffUpper(b, p);
         upper->bottomInfo = a->topInfo;
         b->topInfo = a->topInfo;
-        upper->successor = b->successor;
-        b->successor = upper;
+        b->successor = std::move(upper);
         appendContributions();
         if (a->successor)
             Queue(a->successor, a->successor->bottom.y);
@@ -486,14 +486,14 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
         this->scanbeams.insert(yI);
     // Splits the edge at the meeting point; with a vertex, both pieces take
     // it at the meeting point.
+    // The upper piece keeps the edge's successor.
     auto split = [&](const EdgePtr& edge, const std::optional<ClipVertex<X>>* vertex) {
         EdgePtr upper = ClipEdge<X>::SplitOffUpper(edge, meeting);
-        upper->successor = edge->successor;
-        edge->successor = upper;
         if (vertex) {
             edge->topInfo = *vertex;
             upper->bottomInfo = *vertex;
         }
+        edge->successor = std::move(upper);
     };
     if (onAStart || onBStart) {
         split(onAStart ? bPtr : aPtr, nullptr);
@@ -613,8 +613,8 @@ bool ClipTable<X>::ResortColumns()
                     lastX = e;
                 } else {
                     lastX = std::fmax(lastX, e);
+                    // Both pieces keep the edge's successor.
                     auto [lower, upper] = ClipEdge<X>::SplitInTwo(edge, {lastX, y});
-                    upper->successor = edge->successor;
                     if (!upper->IsHorizontal()) {
                         AddToScanNode(rebuilt, std::move(upper), lastX, k, false);
                     } else {
@@ -642,8 +642,9 @@ bool ClipTable<X>::PrepareHorizontal(EdgePtr& edge)
     // Only an edge that rises, however little, has a vertical rest.
     const bool split = edge->bottom.y < edge->top.y;
     if (split) {
+        // Both pieces keep the edge's successor; the lower one leads to the
+        // upper one.
         std::tie(lower, upper) = ClipEdge<X>::SplitInTwo(edge, {edge->top.x, y});
-        upper->successor = edge->successor;
         lower->successor = upper;
         this->scanbeams.insert(upper->top.y);
     }
