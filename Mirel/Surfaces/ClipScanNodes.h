@@ -307,12 +307,21 @@ public:
     // for each node; the kept xs must rise strictly. Every place may change.
     void Reposition(const std::vector<double>& xs)
     {
+        Reposition(xs, [](N&, double) {});
+    }
+    // As Reposition, calling visit(node, x) on each node that stays, with
+    // its new x, before it moves to its place, so that the nodes are walked
+    // once.
+    template <class Visit>
+    void Reposition(const std::vector<double>& xs, const Visit& visit)
+    {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count_; ++i) {
             if (std::isnan(xs[i])) {
                 entries_[i].second.Clear();
                 continue;
             }
+            visit(entries_[i].second, xs[i]);
             if (kept != i)
                 std::swap(entries_[kept], entries_[i]);
             entries_[kept].first = xs[i];

@@ -536,13 +536,11 @@ bool ClipTable<X>::MoveColumnsInPlace()
         lastX = e;
         *x++ = e;
     }
-    x = xs.data();
-    for (auto& [oldX, node] : scanNodes) {
-        const double e = *x++;
+    // The nodes without an upward edge leave; each other one is moved as it
+    // is walked.
+    scanNodes.Reposition(xs, [y](ScanNode& node, double e) {
         if (!node.ending.empty())
             node.ending.clear();
-        if (node.upward.empty())
-            continue;
         node.x = e;
         const EdgeReach& reach = node.upward.Reach(0);
         if (reach.topY == y) {
@@ -556,8 +554,7 @@ bool ClipTable<X>::MoveColumnsInPlace()
             // The edge keeps its reach, and the node's span is that reach.
             node.upward.SetKey(0, reach.slope);
         }
-    }
-    scanNodes.Reposition(xs);
+    });
     return true;
 }
 
