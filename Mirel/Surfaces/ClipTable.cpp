@@ -138,15 +138,23 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const std::size_t count = VertexCount(path);
     if (count == 0)
         return;
-    // Not-a-number would break the ordered sets of the sweep.
-    for (std::size_t j = 0; j < count; ++j)
-        if (!std::isfinite(VertexAt(path, j).x) || !std::isfinite(VertexAt(path, j).y))
-            throw ValueError("ClipTable: vertex not finite");
+    // Not-a-number would break the ordered sets of the sweep: every vertex
+    // is checked before the path gives any edge.
+    auto finite = [](const Point<double, 0u>& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    const Point<double, 0u>* last = &VertexAt(path, 0);
+    if (!finite(*last))
+        throw ValueError("ClipTable: vertex not finite");
     std::vector<std::size_t>& walk = walk_;
     walk.assign(1, 0);
-    for (std::size_t j = 1; j < count; ++j)
-        if (!(VertexAt(path, j) == VertexAt(path, walk.back())))
+    for (std::size_t j = 1; j < count; ++j) {
+        const Point<double, 0u>& vertex = VertexAt(path, j);
+        if (!finite(vertex))
+            throw ValueError("ClipTable: vertex not finite");
+        if (!(vertex == *last)) {
             walk.push_back(j);
+            last = &vertex;
+        }
+    }
     if (walk.size() < 2)
         return;
     const ClipSource<X> source{&path, operand, index};
