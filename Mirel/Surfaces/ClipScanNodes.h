@@ -75,6 +75,10 @@ public:
     // Drops every entry, keeping the storage.
     void clear() { items_.clear(); }
 
+    // Exchanges the entries and their storage with the other list.
+    void swap(KeyedList& other) noexcept { items_.swap(other.items_); }
+    friend void swap(KeyedList& a, KeyedList& b) noexcept { a.swap(b); }
+
 private:
     // emplace for a key below the last entry's.
     [[gnu::noinline]] iterator EmplaceInside(double key, V value)
@@ -197,6 +201,15 @@ public:
         span_ = EdgeSpan{};
     }
 
+    // Exchanges the entries, their reaches and storage with the other list.
+    void swap(ReachedList& other) noexcept
+    {
+        std::swap(span_, other.span_);
+        items_.swap(other.items_);
+        reaches_.swap(other.reaches_);
+    }
+    friend void swap(ReachedList& a, ReachedList& b) noexcept { a.swap(b); }
+
 private:
     // emplace for a key below the last entry's.
     [[gnu::noinline]] iterator EmplaceInside(double key, P edge, const EdgeReach& reach)
@@ -294,12 +307,21 @@ public:
     // for each node; the kept xs must rise strictly. Every place may change.
     void Reposition(const std::vector<double>& xs)
     {
+        Reposition(xs, [](N&, double) {});
+    }
+    // As Reposition, calling visit(node, x) on each node that stays, with
+    // its new x, before it moves to its place, so that the nodes are walked
+    // once.
+    template <class Visit>
+    void Reposition(const std::vector<double>& xs, const Visit& visit)
+    {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count_; ++i) {
             if (std::isnan(xs[i])) {
                 entries_[i].second.Clear();
                 continue;
             }
+            visit(entries_[i].second, xs[i]);
             if (kept != i)
                 std::swap(entries_[kept], entries_[i]);
             entries_[kept].first = xs[i];

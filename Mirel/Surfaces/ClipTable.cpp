@@ -138,15 +138,23 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const std::size_t count = VertexCount(path);
     if (count == 0)
         return;
-    // Not-a-number would break the ordered sets of the sweep.
-    for (std::size_t j = 0; j < count; ++j)
-        if (!std::isfinite(VertexAt(path, j).x) || !std::isfinite(VertexAt(path, j).y))
-            throw ValueError("ClipTable: vertex not finite");
+    // Not-a-number would break the ordered sets of the sweep: every vertex
+    // is checked before the path gives any edge.
+    auto finite = [](const Point<double, 0u>& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    const Point<double, 0u>* last = &VertexAt(path, 0);
+    if (!finite(*last))
+        throw ValueError("ClipTable: vertex not finite");
     std::vector<std::size_t>& walk = walk_;
     walk.assign(1, 0);
-    for (std::size_t j = 1; j < count; ++j)
-        if (!(VertexAt(path, j) == VertexAt(path, walk.back())))
+    for (std::size_t j = 1; j < count; ++j) {
+        const Point<double, 0u>& vertex = VertexAt(path, j);
+        if (!finite(vertex))
+            throw ValueError("ClipTable: vertex not finite");
+        if (!(vertex == *last)) {
             walk.push_back(j);
+            last = &vertex;
+        }
+    }
     if (walk.size() < 2)
         return;
     const ClipSource<X> source{&path, operand, index};
@@ -312,11 +320,11 @@ void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& co
     };
     if (b->top.y > a->top.y) {
         const Point<double, 0u> p(b->XAt(a->top.y), a->top.y);
+        // The upper piece keeps B's successor.
         EdgePtr upper = ClipEdge<X>::SplitOffUpper(b, p);
         upper->bottomInfo = a->topInfo;
         b->topInfo = a->topInfo;
-        upper->successor = b->successor;
-        b->successor = upper;
+        b->successor = std::move(upper);
         appendContributions();
         if (a->successor)
             Queue(a->successor, a->successor->bottom.y);
@@ -486,14 +494,14 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
         this->scanbeams.insert(yI);
     // Splits the edge at the meeting point; with a vertex, both pieces take
     // it at the meeting point.
+    // The upper piece keeps the edge's successor.
     auto split = [&](const EdgePtr& edge, const std::optional<ClipVertex<X>>* vertex) {
         EdgePtr upper = ClipEdge<X>::SplitOffUpper(edge, meeting);
-        upper->successor = edge->successor;
-        edge->successor = upper;
         if (vertex) {
             edge->topInfo = *vertex;
             upper->bottomInfo = *vertex;
         }
+        edge->successor = std::move(upper);
     };
     if (onAStart || onBStart) {
         split(onAStart ? bPtr : aPtr, nullptr);
@@ -536,13 +544,11 @@ bool ClipTable<X>::MoveColumnsInPlace()
         lastX = e;
         *x++ = e;
     }
-    x = xs.data();
-    for (auto& [oldX, node] : scanNodes) {
-        const double e = *x++;
+    // The nodes without an upward edge leave; each other one is moved as it
+    // is walked.
+    scanNodes.Reposition(xs, [y](ScanNode& node, double e) {
         if (!node.ending.empty())
             node.ending.clear();
-        if (node.upward.empty())
-            continue;
         node.x = e;
         const EdgeReach& reach = node.upward.Reach(0);
         if (reach.topY == y) {
@@ -556,8 +562,7 @@ bool ClipTable<X>::MoveColumnsInPlace()
             // The edge keeps its reach, and the node's span is that reach.
             node.upward.SetKey(0, reach.slope);
         }
-    }
-    scanNodes.Reposition(xs);
+    });
     return true;
 }
 
@@ -613,8 +618,8 @@ bool ClipTable<X>::ResortColumns()
                     lastX = e;
                 } else {
                     lastX = std::fmax(lastX, e);
+                    // Both pieces keep the edge's successor.
                     auto [lower, upper] = ClipEdge<X>::SplitInTwo(edge, {lastX, y});
-                    upper->successor = edge->successor;
                     if (!upper->IsHorizontal()) {
                         AddToScanNode(rebuilt, std::move(upper), lastX, k, false);
                     } else {
@@ -642,8 +647,9 @@ bool ClipTable<X>::PrepareHorizontal(EdgePtr& edge)
     // Only an edge that rises, however little, has a vertical rest.
     const bool split = edge->bottom.y < edge->top.y;
     if (split) {
+        // Both pieces keep the edge's successor; the lower one leads to the
+        // upper one.
         std::tie(lower, upper) = ClipEdge<X>::SplitInTwo(edge, {edge->top.x, y});
-        upper->successor = edge->successor;
         lower->successor = upper;
         this->scanbeams.insert(upper->top.y);
     }
@@ -740,6 +746,12 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
             return (aMax < span.minX || aMin > span.maxX) && aTop > span.topY;
         }
     };
+    // True when the span misses the new edge's x range. A node the search
+    // does not pass over whose span misses it holds an edge that reaches at
+    // least as high as the new edge (its span is the join of its edges'
+    // reaches): test would pass over its edges up to that one and stop there
+    // without a call, so the search stops at the node without reading them.
+    auto missesInX = [&](const EdgeSpan& span) { return aMax < span.minX || aMin > span.maxX; };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
     auto testForward = [&](ScanNode& node, std::size_t place) {
@@ -770,6 +782,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
             if (place == scanNodes.size())
                 break;
             ScanNode& held = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            if (missesInX(held.Span())) {
+                go = false;
+                break;
+            }
             for (std::size_t e = 0; e != held.upward.size() && go; ++e)
                 if (test(held, e, go))
                     return true;
@@ -786,6 +802,10 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
             if (place == ScanNodes::nothingLeft)
                 break;
             ScanNode& held = std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place))->second;
+            if (missesInX(held.Span())) {
+                go = false;
+                break;
+            }
             for (std::size_t e = held.upward.size(); e != 0 && go;)
                 if (test(held, --e, go))
                     return true;

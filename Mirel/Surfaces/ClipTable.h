@@ -53,6 +53,15 @@ public:
             upward.clear();
             ending.clear();
         }
+
+        // Exchanges two nodes with their lists' storage, as the node list
+        // does when nodes leave it.
+        friend void swap(ScanNode& a, ScanNode& b) noexcept
+        {
+            std::swap(a.x, b.x);
+            a.upward.swap(b.upward);
+            a.ending.swap(b.ending);
+        }
     };
     // The nodes by x, each x once.
     using ScanNodes = ScanNodeList<ScanNode>;

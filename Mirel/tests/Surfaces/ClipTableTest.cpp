@@ -259,12 +259,12 @@ TEST(ClipTableTest, UnknownFillRule)
 
 TEST(ClipTableTest, VerticesMustBeFinite)
 {
+    // The bad coordinate at the start point, inside and at the last vertex.
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
-        ExpectThrowsWith<ValueError>(
-            [&] {
-                Clip({SquarePoly(0, 0, 1), Poly({{0, 0}, {bad, 1}, {1, 1}})}, {}, ClipUnion);
-            },
-            "ClipTable: vertex not finite");
+        for (const Polyline& path :
+             {Poly({{bad, 2}, {0, 0}, {1, 1}}), Poly({{0, 0}, {bad, 1}, {1, 1}}), Poly({{0, 0}, {3, 1}, {2, bad}})})
+            ExpectThrowsWith<ValueError>([&] { Clip({SquarePoly(0, 0, 1), path}, {}, ClipUnion); },
+                                         "ClipTable: vertex not finite");
 }
 
 TEST(ClipTableTest, FillRules)
