@@ -168,13 +168,17 @@ void EnglishStart()
         return;
     // The coordinate-input toolbar comes with the command states of the new
     // page, which follow from the frame's first events: the window as a
-    // person sees it once they have run.
-    const wxAuiPaneInfo& snap = TheMainFrame->GetAuiManager().GetPane("ToolbarSnap");
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!(snap.IsShown() && snap.window != nullptr && snap.window->IsShownOnScreen()) &&
-           std::chrono::steady_clock::now() < until) {
+    // person sees it once they have run (on a loaded machine that may take
+    // some seconds).
+    const auto snapShown = [] {
+        const wxAuiPaneInfo& snap = TheMainFrame->GetAuiManager().GetPane("ToolbarSnap");
+        return snap.IsOk() && snap.IsShown() && snap.window != nullptr && snap.window->IsShownOnScreen();
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!snapShown() && std::chrono::steady_clock::now() < until) {
         wxTheApp->ProcessPendingEvents();
         wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     wxMenuBar* bar = TheMainFrame->GetMenuBar();
     Report("menus", bar->GetMenuLabelText(0) + "|" + bar->GetMenuLabelText(4));
