@@ -89,12 +89,7 @@ public:
     // False for a curve the form does not know.
     bool Curve(opencascade::handle<Geom_Curve> curve)
     {
-        while (const auto trimmed = opencascade::handle<Geom_TrimmedCurve>::DownCast(curve)) {
-            Number(0);
-            Number(trimmed->FirstParameter());
-            Number(trimmed->LastParameter());
-            curve = trimmed->BasisCurve();
-        }
+        curve = Untrimmed<Geom_TrimmedCurve>(curve);
         if (const auto line = opencascade::handle<Geom_Line>::DownCast(curve); !line.IsNull()) {
             Number(1);
             Direction(line->Position().Direction());
@@ -117,12 +112,7 @@ public:
     // False for a curve on the surface the form does not know.
     bool CurveOnSurface(opencascade::handle<Geom2d_Curve> curve)
     {
-        while (const auto trimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast(curve)) {
-            Number(0);
-            Number(trimmed->FirstParameter());
-            Number(trimmed->LastParameter());
-            curve = trimmed->BasisCurve();
-        }
+        curve = Untrimmed<Geom2d_TrimmedCurve>(curve);
         if (const auto line = opencascade::handle<Geom2d_Line>::DownCast(curve); !line.IsNull()) {
             Number(1);
             Point2d(line->Position().Location());
@@ -180,6 +170,19 @@ public:
     }
 
 private:
+    // The curve within its trims, each trim's range among the numbers.
+    template <class Trimmed, class Curve>
+    opencascade::handle<Curve> Untrimmed(opencascade::handle<Curve> curve)
+    {
+        while (const auto trimmed = opencascade::handle<Trimmed>::DownCast(curve)) {
+            Number(0);
+            Number(trimmed->FirstParameter());
+            Number(trimmed->LastParameter());
+            curve = trimmed->BasisCurve();
+        }
+        return curve;
+    }
+
     void Point2d(const gp_Pnt2d& point)
     {
         Number(point.X());

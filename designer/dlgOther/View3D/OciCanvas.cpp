@@ -191,12 +191,8 @@ bool OciCanvas::ApplyOptions(const Halvorn::PWCore::Win3DOptions& options, float
     view_->Camera()->SetProjectionType(options.projectionMode == 1 ? Graphic3d_Camera::Projection_Perspective
                                                                    : Graphic3d_Camera::Projection_Orthographic);
     view_->ChangeRenderingParams().NbMsaaSamples = options.antiAlias3D;
-    if (fitMargin >= 0) {
-        // The fit draws while the view updates at once.
-        const bool immediate = view_->SetImmediateUpdate(false);
-        view_->FitAll(fitMargin, false);
-        view_->SetImmediateUpdate(immediate);
-    }
+    if (fitMargin >= 0)
+        ViewNavigator::FitView(view_, fitMargin, false);
     // The viewer's update draws the view, once.
     context_->UpdateCurrentViewer();
     PictureDrawn();

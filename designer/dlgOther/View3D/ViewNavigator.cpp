@@ -297,11 +297,15 @@ void ViewNavigator::InitialView(bool draw)
     camera->SetDirection(gp_Dir(-0.8163751778223151, 0.33849702495071604, -0.4679223580201074));
     camera->SetUp(gp_Dir(-0.3105906839834604, 0.5109717704244027, 0.8015243457637689));
     // The fit draws the picture; a redraw after it would draw it again.
-    // Without draw it draws nothing, though the view updates at once (as
-    // OpenCASCADE's fit then draws all the same): a window being resized
-    // would draw the model at the old size and again at the new one.
+    // Without draw it draws nothing: a window being resized would draw the
+    // model at the old size and again at the new one.
+    FitView(view, 0.1, draw);
+}
+
+void ViewNavigator::FitView(const opencascade::handle<V3d_View>& view, double margin, bool draw)
+{
     const bool immediate = view->SetImmediateUpdate(false);
-    view->FitAll(0.1, draw);
+    view->FitAll(margin, draw);
     view->SetImmediateUpdate(immediate);
 }
 

@@ -41,6 +41,10 @@ public:
     int LastStandardView() const { return lastStandardView_; }
     bool StandardViewActive() const { return standardViewActive_; }
 
+    // Fits the view to what it shows with the margin; draws the picture
+    // only when draw is set, also while the view updates at once (where
+    // OpenCASCADE's fit draws all the same).
+    static void FitView(const opencascade::handle<V3d_View>& view, double margin, bool draw);
     // Standard view n, 1 to 6 (right, left, top, bottom end; front, rear),
     // then fitted with a margin of 0.1; any other n only fits.
     static void SetStandardView(const opencascade::handle<V3d_View>& view, int n);

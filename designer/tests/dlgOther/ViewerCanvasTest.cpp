@@ -139,6 +139,32 @@ bool SamePixels(const wxImage& a, const wxImage& b)
            std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
 }
 
+// What the canvas shows once the test passes on the picture that has reached
+// the X server, or as it stands after two seconds.
+wxImage ScreenOnceTrue(wxWindow& canvas, const std::function<bool(const wxImage&)>& test)
+{
+    wxImage shown;
+    for (int i = 0; i < 200; ++i) {
+        shown = ScreenPicture(canvas);
+        if (test(shown))
+            break;
+        TestSupport::Settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return shown;
+}
+
+// What the canvas shows once two looks in a row see the same.
+wxImage SettledScreen(wxWindow& canvas)
+{
+    wxImage last;
+    return ScreenOnceTrue(canvas, [&](const wxImage& shown) {
+        const bool same = SamePixels(shown, last);
+        last = shown;
+        return same;
+    });
+}
+
 // The X window's size of the canvas.
 wxSize ScreenSize(wxWindow& canvas)
 {
@@ -237,9 +263,7 @@ TEST_P(StandInsTest, TheyLeaveNoMarkAndGo)
     const wxImage without = TestSupport::ViewPicture(canvas.View());
     ASSERT_TRUE(withStandIns.IsOk());
     ASSERT_EQ(withStandIns.GetSize(), without.GetSize());
-    EXPECT_EQ(std::memcmp(withStandIns.GetData(), without.GetData(),
-                          static_cast<std::size_t>(without.GetWidth()) * without.GetHeight() * 3),
-              0);
+    EXPECT_TRUE(SamePixels(withStandIns, without));
 }
 
 INSTANTIATE_TEST_SUITE_P(OciCanvas, StandInsTest,
@@ -415,29 +439,10 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
         window.canvas->Refresh(false);
         window.canvas->Update();
     };
-    const auto samePixels = SamePixels;
-    // What the window shows once the test passes on the picture that has
-    // reached the X server, or as it stands after two seconds.
     const auto screenOnceTrue = [&](const std::function<bool(const wxImage&)>& test) {
-        wxImage shown;
-        for (int i = 0; i < 200; ++i) {
-            shown = ScreenPicture(*window.canvas);
-            if (test(shown))
-                break;
-            TestSupport::Settle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return shown;
+        return ScreenOnceTrue(*window.canvas, test);
     };
-    // The picture once two looks in a row see the same.
-    const auto settledScreen = [&] {
-        wxImage last;
-        return screenOnceTrue([&](const wxImage& shown) {
-            const bool same = samePixels(shown, last);
-            last = shown;
-            return same;
-        });
-    };
+    const auto settledScreen = [&] { return SettledScreen(*window.canvas); };
     TopoDS_Shape post = BRepPrimAPI_MakeBox(gp_Pnt(20, 10, 0), 30, 20, 4).Shape();
     BRepMesh_IncrementalMesh(post, 0.1);
     auto postScene = std::make_shared<Halvorn::PWCore::ShapeScene>();
@@ -450,7 +455,7 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
         const wxImage drawn = settledScreen();
         ASSERT_TRUE(drawn.IsOk()) << samples;
         paint();
-        EXPECT_TRUE(samePixels(settledScreen(), drawn)) << samples;
+        EXPECT_TRUE(SamePixels(settledScreen(), drawn)) << samples;
 
         window.canvas->RemoveShapes();
         window.canvas->ShowScene(postScene, false);
@@ -461,8 +466,8 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
 
         View()->Camera()->SetDirection(gp_Dir(0.3, 0.9, -0.3));
         paint();
-        const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !samePixels(shown, withPost); });
-        EXPECT_FALSE(samePixels(turned, withPost)) << samples;
+        const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !SamePixels(shown, withPost); });
+        EXPECT_FALSE(SamePixels(turned, withPost)) << samples;
     }
 }
 
@@ -470,17 +475,7 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
 // was; the next paint shows it, drawn anew for its camera.
 TEST_F(ViewerCanvasTest, TheInitialViewWithoutDrawingWaitsForThePaint)
 {
-    const auto settledScreen = [&] {
-        wxImage last, shown;
-        for (int i = 0; i < 200; ++i) {
-            shown = ScreenPicture(*window.canvas);
-            if (SamePixels(shown, last))
-                break;
-            last = shown;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return shown;
-    };
+    const auto settledScreen = [&] { return SettledScreen(*window.canvas); };
     const wxImage initial = settledScreen();
     // The pixels read straight before and after the fit, no paint coming
     // between, while no other test's window came over the frame.
