@@ -140,13 +140,15 @@ bool SamePixels(const wxImage& a, const wxImage& b)
 }
 
 // What the canvas shows once the test passes on the picture that has reached
-// the X server, or as it stands after two seconds.
+// the X server, read while no other window lay above its frame (the tests
+// side by side on the display raise theirs too), or as it stands after two
+// seconds.
 wxImage ScreenOnceTrue(wxWindow& canvas, const std::function<bool(const wxImage&)>& test)
 {
     wxImage shown;
     for (int i = 0; i < 200; ++i) {
         shown = ScreenPicture(canvas);
-        if (test(shown))
+        if (FrameOnTop(canvas) && test(shown))
             break;
         TestSupport::Settle();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
