@@ -120,7 +120,9 @@ bool FrameOnTop(wxWindow& canvas)
 
 // What the canvas shows on the screen: its frame raised first, above the
 // windows of the tests that share the display, and what they covered
-// painted again.
+// painted again before the pixels are read (until then the X server leaves
+// there what the other windows showed, and the toolkit paints an exposed
+// window only at its next frame).
 wxImage ScreenPicture(wxWindow& canvas)
 {
     GdkWindow* window = gtk_widget_get_window(canvas.GetHandle());
@@ -129,6 +131,7 @@ wxImage ScreenPicture(wxWindow& canvas)
     gdk_window_raise(gdk_window_get_toplevel(window));
     XSync(GDK_WINDOW_XDISPLAY(window), False);
     TestSupport::Settle();
+    canvas.Update();
     return ServerPixels(canvas);
 }
 
@@ -156,14 +159,16 @@ wxImage ScreenOnceTrue(wxWindow& canvas, const std::function<bool(const wxImage&
     return shown;
 }
 
-// What the canvas shows once two looks in a row see the same.
-wxImage SettledScreen(wxWindow& canvas)
+// What the canvas shows once two looks in a row see the same picture and
+// the test passes on it (a window of another test closed over the canvas
+// leaves its pixels there until the canvas has painted again).
+wxImage SettledScreen(wxWindow& canvas, const std::function<bool(const wxImage&)>& test = nullptr)
 {
     wxImage last;
     return ScreenOnceTrue(canvas, [&](const wxImage& shown) {
         const bool same = SamePixels(shown, last);
         last = shown;
-        return same;
+        return same && (!test || test(shown));
     });
 }
 
@@ -409,17 +414,9 @@ TEST_F(ViewerCanvasTest, AfterTheWindowIsResizedADiscStaysRound)
         // The paint that the resize brings, once the server shows it: on a
         // loaded machine the picture reaches the X server some time after
         // the paint.
-        wxImage shown;
-        wxRect disc;
-        for (int i = 0; i < 300; ++i) {
-            window.canvas->Update();
-            shown = ScreenPicture(*window.canvas);
-            disc = ColourBox(shown, c.channel);
-            if (disc.width > 20)
-                break;
-            TestSupport::Settle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        const wxImage shown =
+            SettledScreen(*window.canvas, [&](const wxImage& on) { return ColourBox(on, c.channel).width > 20; });
+        const wxRect disc = ColourBox(shown, c.channel);
         ASSERT_EQ(shown.GetSize(), window.canvas->GetClientSize());
         TestSupport::KeepPicture(shown, "viewer-canvas-resized-" + std::to_string(c.size.x) + ".png");
         ASSERT_GT(disc.width, 20) << c.size.x;
@@ -441,10 +438,9 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
         window.canvas->Refresh(false);
         window.canvas->Update();
     };
-    const auto screenOnceTrue = [&](const std::function<bool(const wxImage&)>& test) {
-        return ScreenOnceTrue(*window.canvas, test);
+    const auto settledScreen = [&](const std::function<bool(const wxImage&)>& test = nullptr) {
+        return SettledScreen(*window.canvas, test);
     };
-    const auto settledScreen = [&] { return SettledScreen(*window.canvas); };
     TopoDS_Shape post = BRepPrimAPI_MakeBox(gp_Pnt(20, 10, 0), 30, 20, 4).Shape();
     BRepMesh_IncrementalMesh(post, 0.1);
     auto postScene = std::make_shared<Halvorn::PWCore::ShapeScene>();
@@ -462,13 +458,13 @@ TEST_F(ViewerCanvasTest, APaintCopiesTheLastPictureUnlessSomethingChanged)
         window.canvas->RemoveShapes();
         window.canvas->ShowScene(postScene, false);
         paint();
-        const wxImage withPost = screenOnceTrue([&](const wxImage& shown) { return !ColourBox(shown, 0).IsEmpty(); });
+        const wxImage withPost = settledScreen([&](const wxImage& shown) { return !ColourBox(shown, 0).IsEmpty(); });
         TestSupport::KeepPicture(withPost, "viewer-canvas-painted-scene-" + std::to_string(samples) + ".png");
         EXPECT_FALSE(ColourBox(withPost, 0).IsEmpty()) << samples;
 
         View()->Camera()->SetDirection(gp_Dir(0.3, 0.9, -0.3));
         paint();
-        const wxImage turned = screenOnceTrue([&](const wxImage& shown) { return !SamePixels(shown, withPost); });
+        const wxImage turned = settledScreen([&](const wxImage& shown) { return !SamePixels(shown, withPost); });
         EXPECT_FALSE(SamePixels(turned, withPost)) << samples;
     }
 }
