@@ -6,8 +6,8 @@
 #include "Panel/Platte.h"
 #include "Support/FileReplacement.h"
 
-#include <IFSelect_ReturnStatus.hxx>
-#include <STEPControl_Writer.hxx>
+#include "Model3D/StepFileWriter.h"
+
 #include <Standard_Failure.hxx>
 
 #include <wx/filefn.h>
@@ -54,23 +54,23 @@ void GiveNewFilePermissions(const wxString& path)
 
 // Writes the STEP file to a temporary file beside the target, renamed over
 // it only when the writer reports success.
-bool WriteStep(STEPControl_Writer& writer, const wxString& fileName)
+bool WriteStep(StepFileWriter& writer, const wxString& fileName)
 {
     const wxLogNull quiet;
     const wxFileName target(fileName);
     const wxString temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".step-");
     if (temporary.empty())
         return false;
-    IFSelect_ReturnStatus status = IFSelect_RetError;
+    bool written = false;
     {
         const std::lock_guard lock(DefaultFileSystemMutex());
-        status = writer.Write(temporary.utf8_str().data());
+        written = writer.Write(temporary.utf8_str().data());
     }
     // The temporary file is its owner's alone; the export gets what any
     // new file gets.
-    if (status == IFSelect_RetDone)
+    if (written)
         GiveNewFilePermissions(temporary);
-    if (status != IFSelect_RetDone || !wxRenameFile(temporary, fileName, true)) {
+    if (!written || !wxRenameFile(temporary, fileName, true)) {
         wxRemoveFile(temporary);
         return false;
     }
@@ -106,10 +106,13 @@ void Model3DExporter::ExportAnswer::Answer(BuildResult& result, const BuildProgr
 {
     if (armed_.exchange(0) == 0)
         return;
+    // The STEP translation, hundreds of thousands of entities on a big
+    // panel, is freed only after the answer is given.
+    std::unique_ptr<StepFileWriter> translation;
     const std::lock_guard lock(mutex_);
     ExportResult written;
     try {
-        written = Write(result);
+        written = Write(result, translation);
     } catch (...) {
         written = Failed(wxGetTranslation(
             wxString::FromUTF8("Während der Berechnung der 3D-Darstellung ist ein Fehler aufgetreten!")));
@@ -117,7 +120,7 @@ void Model3DExporter::ExportAnswer::Answer(BuildResult& result, const BuildProgr
     promise_.set_value(std::move(written));
 }
 
-ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
+ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result, std::unique_ptr<StepFileWriter>& translation)
 {
     const std::shared_ptr<ShapeScene> scene = result.scene;
     const std::shared_ptr<TopoDS_Shape> shape = result.shape;
@@ -133,9 +136,8 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
         if (!shape || shape->IsNull())
             return Failed(NoDataText());
         StorePlaneCurves(*shape);
-        STEPControl_Writer writer;
-        writer.Transfer(WithSmallFacesFirst(*shape), STEPControl_AsIs, true);
-        if (!WriteStep(writer, fileName_))
+        translation = std::make_unique<StepFileWriter>(WithSmallFacesFirst(*shape));
+        if (!WriteStep(*translation, fileName_))
             return Failed(NotWrittenText(fileName_));
         return {code, hints};
     }

@@ -21,6 +21,7 @@
 namespace Halvorn::PWCore {
 
 class Platte;
+class StepFileWriter;
 
 struct ExportResult {
     // The answer flags on success, -1 on failure.
@@ -64,7 +65,9 @@ public:
         void Disarm();
 
     private:
-        ExportResult Write(BuildResult& result);
+        // The file's result; a STEP export leaves its translation in
+        // translation for the caller to free.
+        ExportResult Write(BuildResult& result, std::unique_ptr<StepFileWriter>& translation);
 
         wxString fileName_;
         std::atomic<std::uint8_t> armed_{1};
