@@ -8,6 +8,8 @@
 
 #include "Model3D/StepFileWriter.h"
 
+#include <Message_ProgressIndicator.hxx>
+#include <Message_ProgressScope.hxx>
 #include <Standard_Failure.hxx>
 
 #include <wx/filefn.h>
@@ -39,6 +41,19 @@ wxString NotWrittenText(const wxString& fileName)
 {
     return wxString::Format(wxGetTranslation(wxString::FromUTF8("Konnte Datei '%s' nicht schreiben")), fileName);
 }
+
+// The progress of a STEP file's translation and writing, which reports a
+// user break once the export is cancelled.
+class CancelWatch : public Message_ProgressIndicator {
+public:
+    explicit CancelWatch(const std::atomic<bool>& cancelled) : cancelled_(cancelled) {}
+
+    Standard_Boolean UserBreak() override { return cancelled_.load(); }
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+
+private:
+    const std::atomic<bool>& cancelled_;
+};
 
 // Read and write for all, less the process's umask (read without changing
 // it, which another thread's new file could otherwise meet).
@@ -92,6 +107,7 @@ std::future<ExportResult> Model3DExporter::ExportAnswer::GetFuture()
 void Model3DExporter::ExportAnswer::Disarm()
 {
     armed_.exchange(0);
+    cancelled_ = true;
 }
 
 void Model3DExporter::ExportAnswer::OnError(const wxString& message)
@@ -136,7 +152,7 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result, std::uniq
         if (!shape || shape->IsNull())
             return Failed(NoDataText());
         StorePlaneCurves(*shape);
-        translation = std::make_unique<StepFileWriter>(WithSmallFacesFirst(*shape));
+        translation = std::make_unique<StepFileWriter>(WithSmallFacesFirst(*shape), new CancelWatch(cancelled_));
         if (!WriteStep(*translation, fileName_))
             return Failed(NotWrittenText(fileName_));
         return {code, hints};
@@ -166,9 +182,9 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result, std::uniq
 Model3DExporter::Model3DExporter(std::shared_ptr<Platte> panel, const wxString& fileName, std::uint8_t format,
                                  bool withDate)
     : panel_(std::move(panel)), answer_(std::make_shared<ExportAnswer>(fileName, format, withDate)),
-      builder_(std::make_shared<Model3dBuilder>(
-          answer_, answer_, false, Model3dBuilder::DefaultBudget,
-          format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings : BuiltParts::SolidOnly))
+      builder_(std::make_shared<Model3dBuilder>(answer_, answer_, false, Model3dBuilder::DefaultBudget,
+                                                format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings
+                                                                            : BuiltParts::SolidOnly))
 {
 }
 

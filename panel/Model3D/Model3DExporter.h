@@ -61,7 +61,8 @@ public:
 
         // The promise's future; a second call throws std::future_error.
         std::future<ExportResult> GetFuture();
-        // Drops every later answer and error.
+        // Drops every later answer and error, and stops a STEP file being
+        // translated or written, which is then not written.
         void Disarm();
 
     private:
@@ -71,6 +72,7 @@ public:
 
         wxString fileName_;
         std::atomic<std::uint8_t> armed_{1};
+        std::atomic<bool> cancelled_{false};
         std::uint8_t format_ = ExportFormat::Glb;
         std::mutex mutex_;
         std::promise<ExportResult> promise_;

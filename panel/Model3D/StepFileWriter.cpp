@@ -2,6 +2,7 @@
 
 #include "Model3D/StepShapeProcessing.h"
 
+#include <IFSelect_ReturnStatus.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <OSD_FileSystem.hxx>
 #include <Standard_Failure.hxx>
@@ -33,19 +34,27 @@ int PartsFor(int entities)
     return std::clamp(entities / EntitiesPerPart, 1, static_cast<int>(std::min(cores, MostParts)));
 }
 
+// Entities sent between two looks at whether to stop.
+constexpr int EntitiesBetweenBreaks = 1000;
+
 // One part of the data section: the entities first to last (numbers from
-// 1) sent by a writer of their own. False when sending one threw.
+// 1) sent by a writer of their own. False when sending one threw or stop
+// told to stop.
 struct DataPart {
     DataPart(const Handle(StepData_StepModel) & model, const Handle(StepData_Protocol) & protocol, int first, int last)
         : writer(model), library(protocol), first(first), last(last)
     {
     }
 
-    bool Send()
+    template <typename Stop>
+    bool Send(const Stop& stop)
     {
         try {
-            for (int entity = first; entity <= last; ++entity)
+            for (int entity = first; entity <= last; ++entity) {
+                if ((entity - first) % EntitiesBetweenBreaks == 0 && stop())
+                    return false;
                 writer.SendEntity(entity, library);
+            }
             return true;
         } catch (const Standard_Failure&) {
             return false;
@@ -60,19 +69,25 @@ struct DataPart {
 
 } // namespace
 
-StepFileWriter::StepFileWriter(const TopoDS_Shape& shape)
+StepFileWriter::StepFileWriter(const TopoDS_Shape& shape, const Handle(Message_ProgressIndicator) & progress)
+    : indicator_(progress), progress_(Message_ProgressIndicator::Start(progress))
 {
     LeaveOutNeedlessStepProcessing();
     // No graph after the transfer: only the work session's own writing
     // would read it.
     if (!shape.IsNull())
-        writer_.Transfer(shape, STEPControl_AsIs, false);
+        stopped_ = writer_.Transfer(shape, STEPControl_AsIs, false, progress_) == IFSelect_RetStop || Stopped();
+}
+
+bool StepFileWriter::Stopped() const
+{
+    return progress_.UserBreak();
 }
 
 bool StepFileWriter::Write(const char* path, int parts)
 {
     const Handle(StepData_StepModel) model = writer_.Model();
-    if (model.IsNull() || model->NbEntities() == 0)
+    if (stopped_ || Stopped() || model.IsNull() || model->NbEntities() == 0)
         return false;
     const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(model->Protocol());
     if (protocol.IsNull())
@@ -96,14 +111,15 @@ bool StepFileWriter::Write(const char* path, int parts)
         data.push_back(std::make_unique<DataPart>(model, protocol, 1 + static_cast<int>(1LL * entities * part / parts),
                                                   static_cast<int>(1LL * entities * (part + 1) / parts)));
     std::atomic<bool> sent{true};
+    const auto stop = [&] { return !sent || Stopped(); };
     {
         std::vector<std::jthread> helpers;
         for (int part = 1; part < parts; ++part)
             helpers.emplace_back([&, part] {
-                if (!data[part]->Send())
+                if (!data[part]->Send(stop))
                     sent = false;
             });
-        if (!data[0]->Send())
+        if (!data[0]->Send(stop))
             sent = false;
     }
     StepData_StepWriter end(model);

@@ -2,6 +2,8 @@
 // translated model.
 #pragma once
 
+#include <Message_ProgressIndicator.hxx>
+#include <Message_ProgressRange.hxx>
 #include <STEPControl_Writer.hxx>
 #include <TopoDS_Shape.hxx>
 
@@ -19,19 +21,29 @@ namespace Halvorn::PWCore {
 class StepFileWriter {
 public:
     // Translates the shape; a null shape translates to nothing, and
-    // nothing writes no file.
-    explicit StepFileWriter(const TopoDS_Shape& shape);
+    // nothing writes no file. The translation stops early once the
+    // progress indicator (none when null) reports a user break, and the
+    // writer then writes no file.
+    explicit StepFileWriter(const TopoDS_Shape& shape,
+                            const Handle(Message_ProgressIndicator)& progress = Handle(Message_ProgressIndicator)());
 
     // Writes the translated model to the file at path through OpenCASCADE's
     // default file system: true when the whole file is written; false when
-    // nothing was translated, the file cannot be opened or written, or the
-    // STEP writer reports a fail (the file may then be left incomplete).
+    // nothing was translated, the translation or this writing was stopped
+    // by a user break, the file cannot be opened or written, or the STEP
+    // writer reports a fail (the file may then be left incomplete).
     // The data section is sent in that many parts, at most one per entity;
     // 0 chooses: one part below 20,000 entities, else up to one per core.
     bool Write(const char* path, int parts = 0);
 
 private:
+    // True once the progress indicator reports a user break.
+    bool Stopped() const;
+
     STEPControl_Writer writer_;
+    Handle(Message_ProgressIndicator) indicator_;
+    Message_ProgressRange progress_;
+    bool stopped_ = false;
 };
 
 } // namespace Halvorn::PWCore

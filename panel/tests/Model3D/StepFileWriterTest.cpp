@@ -21,12 +21,15 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <Interface_Static.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <Message_ProgressScope.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XSAlgo.hxx>
 #include <XSAlgo_AlgoContainer.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -94,6 +97,17 @@ TopoDS_Shape TwoPanels()
     builder.Add(both, BRepBuilderAPI_Transform(panel, shift, true).Shape());
     return both;
 }
+
+// A progress indicator that reports a user break from its looks number
+// breakAt on (counted from 1; 0 never).
+class Breaker : public Message_ProgressIndicator {
+public:
+    Standard_Boolean UserBreak() override { return breakAt > 0 && ++looks >= breakAt; }
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+
+    std::atomic<int> looks{0};
+    int breakAt = 0;
+};
 
 std::filesystem::path FileOfThisProcess(const std::string& name)
 {
@@ -209,4 +223,34 @@ TEST(StepFileWriterTest, NothingToWriteOrNowhereToWriteFails)
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::filesystem::remove(folder);
+}
+
+TEST(StepFileWriterTest, AUserBreakLeavesTheFileUnwritten)
+{
+    wxInitializer initializer;
+    const TopoDS_Shape panel = ExportedPanel(true, false);
+    const std::filesystem::path file = FileOfThisProcess("broken.stp");
+    // When the user breaks: never, at the translation's first look, at
+    // the writing's first look, while the data is sent in parts.
+    const struct {
+        const char* name;
+        int breakDuringTranslation;
+        int breakDuringWriting;
+        bool written;
+    } cases[] = {
+        {"never", 0, 0, true},
+        {"translating", 1, 0, false},
+        {"writing", 0, 1, false},
+        {"sending the data", 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        const Handle(Breaker) progress = new Breaker;
+        progress->breakAt = c.breakDuringTranslation;
+        StepFileWriter writer(panel, progress);
+        progress->looks = 0;
+        progress->breakAt = c.breakDuringWriting;
+        EXPECT_EQ(writer.Write(file.string().c_str(), 3), c.written) << c.name;
+        EXPECT_EQ(c.breakDuringWriting == 0 || progress->looks >= c.breakDuringWriting, true) << c.name;
+        std::filesystem::remove(file);
+    }
 }
