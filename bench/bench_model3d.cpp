@@ -9,8 +9,11 @@
 // - the blind holes: the box less the 500 short cylinders in one general
 //   BRepAlgoAPI_Cut with all tools as a list, single-threaded, one STEP
 //   write.
-// The STEP export also reports what the project adds per hole
-// (added_ms_per_hole), which stays flat when the export grows linearly.
+// The project's time runs until the export's answer, when the user's dialog
+// reports the file written; released_seconds adds the builder's release,
+// which the program leaves to a thread of its own. The STEP export also
+// reports what the project adds per hole (added_ms_per_hole), which stays
+// flat when the export grows linearly.
 // Run with --benchmark_repetitions=5 for medians on a loaded machine.
 #include "Curves/Circle.h"
 #include "Model3D/Model3DExporter.h"
@@ -133,8 +136,9 @@ double GeneralCutFloor(const Grid& grid, double depth)
 }
 
 // The project's one-shot build and STEP export of the panel, on a builder
-// without paintings as the STEP export makes it.
-double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t holeDepth, bool chamfer)
+// without paintings as the STEP export makes it, until its answer; released
+// is set to the time until the builder is released.
+double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t holeDepth, bool chamfer, double& released)
 {
     MintingObject outline =
         Object(Halvorn::Path(Halvorn::Rect<double, 0u>({0, 0}, {grid.width, grid.height})), 2000, {0, 0});
@@ -148,6 +152,7 @@ double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t ho
     const auto start = Clock::now();
     auto answer = std::make_shared<Model3DExporter::ExportAnswer>(wxString(Target()), ExportFormat::Step, false);
     std::future<ExportResult> future = answer->GetFuture();
+    double answered = 0;
     {
         Model3dBuilder builder(answer, answer, false, 200, BuiltParts::SolidOnly);
         builder.Put(outline, {});
@@ -156,8 +161,10 @@ double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t ho
         builder.Finalize();
         if (future.get().code < 0)
             state.SkipWithError("the export failed");
+        answered = Seconds(start);
     }
-    return Seconds(start);
+    released = Seconds(start);
+    return answered;
 }
 
 enum class Floor {
@@ -168,12 +175,13 @@ enum class Floor {
 void Export(benchmark::State& state, const Grid& grid, std::int32_t holeDepth, bool chamfer, Floor kind)
 {
     wxInitializer initializer;
-    double seconds = 0, floor = 0;
+    double seconds = 0, floor = 0, released = 0;
     for (auto _ : state) {
         floor = kind == Floor::Prism ? PrismFloor(grid) : GeneralCutFloor(grid, holeDepth / 1000.0);
-        seconds = ProjectSeconds(state, grid, holeDepth, chamfer);
+        seconds = ProjectSeconds(state, grid, holeDepth, chamfer, released);
     }
     state.counters["seconds"] = seconds;
+    state.counters["released_seconds"] = released;
     state.counters["floor_seconds"] = floor;
     state.counters["ratio_to_floor"] = seconds / floor;
     const double holes = static_cast<double>(grid.columns) * grid.rows;

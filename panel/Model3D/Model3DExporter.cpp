@@ -6,8 +6,10 @@
 #include "Panel/Platte.h"
 #include "Support/FileReplacement.h"
 
-#include <IFSelect_ReturnStatus.hxx>
-#include <STEPControl_Writer.hxx>
+#include "Model3D/StepFileWriter.h"
+
+#include <Message_ProgressIndicator.hxx>
+#include <Message_ProgressScope.hxx>
 #include <Standard_Failure.hxx>
 
 #include <wx/filefn.h>
@@ -40,6 +42,19 @@ wxString NotWrittenText(const wxString& fileName)
     return wxString::Format(wxGetTranslation(wxString::FromUTF8("Konnte Datei '%s' nicht schreiben")), fileName);
 }
 
+// The progress of a STEP file's translation and writing, which reports a
+// user break once the export is cancelled.
+class CancelWatch : public Message_ProgressIndicator {
+public:
+    explicit CancelWatch(const std::atomic<bool>& cancelled) : cancelled_(cancelled) {}
+
+    Standard_Boolean UserBreak() override { return cancelled_.load(); }
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+
+private:
+    const std::atomic<bool>& cancelled_;
+};
+
 // Read and write for all, less the process's umask (read without changing
 // it, which another thread's new file could otherwise meet).
 void GiveNewFilePermissions(const wxString& path)
@@ -54,23 +69,23 @@ void GiveNewFilePermissions(const wxString& path)
 
 // Writes the STEP file to a temporary file beside the target, renamed over
 // it only when the writer reports success.
-bool WriteStep(STEPControl_Writer& writer, const wxString& fileName)
+bool WriteStep(StepFileWriter& writer, const wxString& fileName)
 {
     const wxLogNull quiet;
     const wxFileName target(fileName);
     const wxString temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".step-");
     if (temporary.empty())
         return false;
-    IFSelect_ReturnStatus status = IFSelect_RetError;
+    bool written = false;
     {
         const std::lock_guard lock(DefaultFileSystemMutex());
-        status = writer.Write(temporary.utf8_str().data());
+        written = writer.Write(temporary.utf8_str().data());
     }
     // The temporary file is its owner's alone; the export gets what any
     // new file gets.
-    if (status == IFSelect_RetDone)
+    if (written)
         GiveNewFilePermissions(temporary);
-    if (status != IFSelect_RetDone || !wxRenameFile(temporary, fileName, true)) {
+    if (!written || !wxRenameFile(temporary, fileName, true)) {
         wxRemoveFile(temporary);
         return false;
     }
@@ -92,6 +107,7 @@ std::future<ExportResult> Model3DExporter::ExportAnswer::GetFuture()
 void Model3DExporter::ExportAnswer::Disarm()
 {
     armed_.exchange(0);
+    cancelled_ = true;
 }
 
 void Model3DExporter::ExportAnswer::OnError(const wxString& message)
@@ -106,10 +122,13 @@ void Model3DExporter::ExportAnswer::Answer(BuildResult& result, const BuildProgr
 {
     if (armed_.exchange(0) == 0)
         return;
+    // The STEP translation, hundreds of thousands of entities on a big
+    // panel, is freed only after the answer is given.
+    std::unique_ptr<StepFileWriter> translation;
     const std::lock_guard lock(mutex_);
     ExportResult written;
     try {
-        written = Write(result);
+        written = Write(result, translation);
     } catch (...) {
         written = Failed(wxGetTranslation(
             wxString::FromUTF8("Während der Berechnung der 3D-Darstellung ist ein Fehler aufgetreten!")));
@@ -117,7 +136,7 @@ void Model3DExporter::ExportAnswer::Answer(BuildResult& result, const BuildProgr
     promise_.set_value(std::move(written));
 }
 
-ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
+ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result, std::unique_ptr<StepFileWriter>& translation)
 {
     const std::shared_ptr<ShapeScene> scene = result.scene;
     const std::shared_ptr<TopoDS_Shape> shape = result.shape;
@@ -133,9 +152,8 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
         if (!shape || shape->IsNull())
             return Failed(NoDataText());
         StorePlaneCurves(*shape);
-        STEPControl_Writer writer;
-        writer.Transfer(WithSmallFacesFirst(*shape), STEPControl_AsIs, true);
-        if (!WriteStep(writer, fileName_))
+        translation = std::make_unique<StepFileWriter>(WithSmallFacesFirst(*shape), new CancelWatch(cancelled_));
+        if (!WriteStep(*translation, fileName_))
             return Failed(NotWrittenText(fileName_));
         return {code, hints};
     }
@@ -164,9 +182,9 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result)
 Model3DExporter::Model3DExporter(std::shared_ptr<Platte> panel, const wxString& fileName, std::uint8_t format,
                                  bool withDate)
     : panel_(std::move(panel)), answer_(std::make_shared<ExportAnswer>(fileName, format, withDate)),
-      builder_(std::make_shared<Model3dBuilder>(
-          answer_, answer_, false, Model3dBuilder::DefaultBudget,
-          format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings : BuiltParts::SolidOnly))
+      builder_(std::make_shared<Model3dBuilder>(answer_, answer_, false, Model3dBuilder::DefaultBudget,
+                                                format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings
+                                                                            : BuiltParts::SolidOnly))
 {
 }
 

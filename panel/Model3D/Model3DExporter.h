@@ -21,6 +21,7 @@
 namespace Halvorn::PWCore {
 
 class Platte;
+class StepFileWriter;
 
 struct ExportResult {
     // The answer flags on success, -1 on failure.
@@ -60,14 +61,18 @@ public:
 
         // The promise's future; a second call throws std::future_error.
         std::future<ExportResult> GetFuture();
-        // Drops every later answer and error.
+        // Drops every later answer and error, and stops a STEP file being
+        // translated or written, which is then not written.
         void Disarm();
 
     private:
-        ExportResult Write(BuildResult& result);
+        // The file's result; a STEP export leaves its translation in
+        // translation for the caller to free.
+        ExportResult Write(BuildResult& result, std::unique_ptr<StepFileWriter>& translation);
 
         wxString fileName_;
         std::atomic<std::uint8_t> armed_{1};
+        std::atomic<bool> cancelled_{false};
         std::uint8_t format_ = ExportFormat::Glb;
         std::mutex mutex_;
         std::promise<ExportResult> promise_;

@@ -45,17 +45,26 @@ inline std::string Written(const TopoDS_Shape& shape)
     return text;
 }
 
-// The STEP file of the shape without the lines that differ from write to
-// write: the FILE_NAME line with the time of writing, and the product's
-// name, which counts the writes of the process.
-inline std::string WithoutStamps(const TopoDS_Shape& shape)
+// The STEP text without what differs from write to write: the FILE_NAME
+// line with the time of writing, the product's name, which counts the
+// writes of the process, and the ids of the assembly usages of several
+// solids, which count the process's transfers ('#' instead).
+inline std::string StampsRemoved(const std::string& written)
 {
-    std::istringstream in(Written(shape));
+    static const std::regex usage("(NEXT_ASSEMBLY_USAGE_OCCURRENCE\\(')[0-9]+'");
+    std::istringstream in(written);
     std::ostringstream text;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("FILE_NAME", 0) != 0 && line.find("STEP translator") == std::string::npos)
-            text << line << '\n';
+            text << std::regex_replace(line, usage, "$1#'") << '\n';
     return text.str();
+}
+
+// The STEP file of the shape without the lines that differ from write to
+// write (StampsRemoved).
+inline std::string WithoutStamps(const TopoDS_Shape& shape)
+{
+    return StampsRemoved(Written(shape));
 }
 
 // Empty when the two STEP texts are the same but for numbers that differ
