@@ -36,6 +36,17 @@ void Prefetch(const void* p)
 #endif
 }
 
+// Asks for every cache line that holds a part of the object.
+template <class T>
+void PrefetchWhole(const T* object)
+{
+    constexpr std::uintptr_t line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(object) & ~(line - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(object) + sizeof(T) - 1;
+    for (std::uintptr_t at = first; at <= last; at += line)
+        Prefetch(reinterpret_cast<const void*>(at));
+}
+
 bool InUnitRange(double t)
 {
     return t >= 0.0 && t <= 1.0;
@@ -555,8 +566,6 @@ bool ClipTable<X>::MoveColumnsInPlace()
             const double key = -reach.slope;
             EdgePtr edge = std::move(node.upward.begin()->second);
             node.upward.clear();
-            // Read by the step right after this move, as in the rebuild.
-            Prefetch(&edge->successor);
             node.ending.emplace(key, std::move(edge));
         } else {
             // The edge keeps its reach, and the node's span is that reach.
@@ -697,6 +706,11 @@ typename ClipTable<X>::ScanNodes::iterator ClipTable<X>::StartNode(double x)
 template <class X>
 typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
 {
+    // The edge's successor enters when the edge ends, a level or a few
+    // later; it was made long ago and is cold. Its lines are asked for now,
+    // so that they have arrived by then instead of stalling its entry.
+    if (const ClipEdge<X>* next = edge->successor.get())
+        PrefetchWhole(next);
     auto start = StartNode(edge->bottom.x);
     bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
     // A node just left of the start is as close as one just right of it.
@@ -1023,14 +1037,8 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     std::size_t place = 0;
     for (auto& [x, node] : scanNodes) {
         for (auto& [key, edge] : node.ending)
-            if (edge->successor) {
+            if (edge->successor)
                 continuing_.push_back({edge.get(), place});
-                // The successors were made long ago and are cold: the lines
-                // their entry reads first are asked for together rather
-                // than one by one as they enter.
-                Prefetch(&edge->successor->bottom);
-                Prefetch(&edge->successor->slope);
-            }
         ++place;
     }
     for (const Continuing& c : continuing_) {
