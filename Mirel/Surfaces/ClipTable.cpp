@@ -788,10 +788,15 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     // continue flag stays set; the nodes the test passes over by their
     // spans are skipped (the search meets the other nodes in the same
     // order as node by node). Testing an edge changes no node's place.
+    // Rightwards the search mostly passes over every node up to the end
+    // (those whose bounds go on later this level hold no upward edge yet):
+    // the span of all of them tells so at once.
     auto testRight = [&](typename ScanNodes::iterator node) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         while (go) {
+            if (scanNodes.PassesAllFrom(place, PassesOver{aMin, aMax, aTop}))
+                break;
             place = scanNodes.NextNotPassed(place, PassesOver{aMin, aMax, aTop});
             if (place == scanNodes.size())
                 break;
