@@ -790,8 +790,9 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     // order as node by node). Testing an edge changes no node's place.
     // Rightwards the search mostly passes over every node up to the end
     // (those whose bounds go on later this level hold no upward edge yet):
-    // the span of all of them tells so at once.
-    auto testRight = [&](typename ScanNodes::iterator node) {
+    // the span of all of them tells so at once. Both searches are inlined:
+    // called, each call built a closure of every variable they share.
+    auto testRight = [&](typename ScanNodes::iterator node) __attribute__((always_inline)) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         while (go) {
@@ -813,7 +814,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         cont = go;
         return false;
     };
-    auto testLeft = [&](typename ScanNodes::iterator node) {
+    auto testLeft = [&](typename ScanNodes::iterator node) __attribute__((always_inline)) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         while (go) {
