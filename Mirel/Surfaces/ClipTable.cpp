@@ -556,8 +556,10 @@ bool ClipTable<X>::MoveColumnsInPlace()
         *x++ = e;
     }
     // The nodes without an upward edge leave; each other one is moved as it
-    // is walked.
-    scanNodes.Reposition(xs, [y](ScanNode& node, double e) {
+    // is walked, at its place in the moved list.
+    continuing_.clear();
+    std::size_t place = 0;
+    scanNodes.Reposition(xs, [this, y, &place](ScanNode& node, double e) {
         if (!node.ending.empty())
             node.ending.clear();
         node.x = e;
@@ -565,19 +567,25 @@ bool ClipTable<X>::MoveColumnsInPlace()
         if (reach.topY == y) {
             const double key = -reach.slope;
             EdgePtr edge = std::move(node.upward.begin()->second);
+            ClipEdge<X>* const ending = edge.get();
             node.upward.clear();
             node.ending.emplace(key, std::move(edge));
+            if (ending->successor)
+                continuing_.push_back({ending, place});
         } else {
             // The edge keeps its reach, and the node's span is that reach.
             node.upward.SetKey(0, reach.slope);
         }
+        ++place;
     });
+    continuingListed_ = true;
     return true;
 }
 
 template <class X>
 bool ClipTable<X>::ResortColumns()
 {
+    continuingListed_ = false;
     if (scanNodes.empty())
         return true;
     if (MoveColumnsInPlace())
@@ -1037,15 +1045,18 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     touchedPlaces_.clear();
     touchedMoves_ = scanNodes.Moves();
 
-    // The bounds that go on above their ending edges; the ending edges let
-    // go of them as they enter.
-    continuing_.clear();
-    std::size_t place = 0;
-    for (auto& [x, node] : scanNodes) {
-        for (auto& [key, edge] : node.ending)
-            if (edge->successor)
-                continuing_.push_back({edge.get(), place});
-        ++place;
+    // The bounds that go on above their ending edges (listed already where
+    // the nodes moved in place); the ending edges let go of them as they
+    // enter.
+    if (!continuingListed_) {
+        continuing_.clear();
+        std::size_t place = 0;
+        for (auto& [x, node] : scanNodes) {
+            for (auto& [key, edge] : node.ending)
+                if (edge->successor)
+                    continuing_.push_back({edge.get(), place});
+            ++place;
+        }
     }
     for (const Continuing& c : continuing_) {
         startPlace_ = c.place;
