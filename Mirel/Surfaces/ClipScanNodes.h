@@ -4,8 +4,9 @@
 // the sweep walks contiguous memory, and the node list keeps the storage of
 // cleared nodes for the next level's rebuild instead of freeing it. A list
 // of edges can keep their reach beside them for the neighbour search, and
-// the node list the span of each run of nodes, so that the search passes
-// over a run at once.
+// the node list the span of each run of nodes and of all nodes from a place
+// on, so that the search passes over a run, or the rest of the list, at
+// once.
 #pragma once
 
 #include "Offset/Edge.h"
@@ -287,6 +288,9 @@ public:
         entries_[count_].first = x;
         xs_.push_back(x);
         keptRuns_ = std::min(keptRuns_, count_ / runLength);
+        // The kept spans from each place on hold the new empty node too.
+        if (suffixFrom_ != noSuffix)
+            suffix_.emplace_back();
         return {begin() + static_cast<std::ptrdiff_t>(count_++), true};
     }
 
@@ -298,6 +302,7 @@ public:
         count_ = 0;
         xs_.clear();
         keptRuns_ = 0;
+        suffixFrom_ = noSuffix;
         ++moves_;
     }
 
@@ -331,6 +336,7 @@ public:
         count_ = kept;
         xs_.resize(kept);
         keptRuns_ = 0;
+        suffixFrom_ = noSuffix;
         ++moves_;
     }
 
@@ -341,6 +347,7 @@ public:
         std::swap(count_, other.count_);
         runs_.swap(other.runs_);
         std::swap(keptRuns_, other.keptRuns_);
+        suffixFrom_ = other.suffixFrom_ = noSuffix;
         ++moves_;
         ++other.moves_;
     }
@@ -418,12 +425,37 @@ public:
         return nothingLeft;
     }
 
+    // A span holding the spans of every node at the place `from` (at most
+    // size()) and right of it: kept from one call to the next while nodes
+    // are made, grow (with Widen) and shrink, and read anew after a clear,
+    // a swap or a Reposition. None when the kept spans stop more than a few
+    // runs right of `from` (nodes grew there since), where reading them
+    // would cost more than a search.
+    const EdgeSpan* SpanFrom(std::size_t from) const
+    {
+        // Mostly the span is kept: the short way is kept apart, so that
+        // callers take it in place.
+        if (suffixFrom_ <= from)
+            return &suffix_[from];
+        return ReadSpansFrom(from);
+    }
+
+    // True when passes holds for SpanFrom(from): then NextNotPassed(from,
+    // passes) is size(), without a look at the nodes. False where that span
+    // is not at hand, as where it does not pass.
+    template <class Passes>
+    bool PassesAllFrom(std::size_t from, const Passes& passes) const
+    {
+        const EdgeSpan* span = SpanFrom(from);
+        return span && passes(*span);
+    }
+
     // The kept span of the run of the node at exactly x takes in that node's
     // span as it is now; to be called whenever a node's span may have grown.
     // Nothing when no node is at x or its run's span is not kept.
     void Widen(double x)
     {
-        if (keptRuns_ == 0)
+        if (keptRuns_ == 0 && suffixFrom_ == noSuffix)
             return;
         const std::size_t place = Place(x);
         if (place != count_ && entries_[place].first == x)
@@ -432,9 +464,13 @@ public:
     // Widen for the node at the place.
     void Widen(iterator node)
     {
-        const std::size_t run = static_cast<std::size_t>(node - begin()) / runLength;
+        const auto place = static_cast<std::size_t>(node - begin());
+        const std::size_t run = place / runLength;
         if (run < keptRuns_)
             runs_[run] = JoinedSpans(runs_[run], node->second.Span());
+        // The kept spans from places up to the node's may miss its growth.
+        if (suffixFrom_ <= place)
+            suffixFrom_ = place + 1;
     }
 
 private:
@@ -452,6 +488,25 @@ private:
             runs_[keptRuns_] = span;
         }
         return runs_[run];
+    }
+
+    // SpanFrom for a place left of the kept spans: joins the spans of the
+    // nodes from the first kept one leftwards down to the place (from the
+    // end when none is kept).
+    [[gnu::noinline]] const EdgeSpan* ReadSpansFrom(std::size_t from) const
+    {
+        std::size_t i = suffixFrom_;
+        if (i == noSuffix) {
+            suffix_.resize(count_ + 1);
+            suffix_[count_] = EdgeSpan{};
+            i = count_;
+        } else if (i - from > suffixReadLimit) {
+            return nullptr;
+        }
+        for (; i > from; --i)
+            suffix_[i - 1] = JoinedSpans(entries_[i - 1].second.Span(), suffix_[i]);
+        suffixFrom_ = from;
+        return &suffix_[from];
     }
 
     // One more node kept for use.
@@ -472,6 +527,15 @@ private:
         ++count_;
         // The runs from this node's on hold other nodes now.
         keptRuns_ = std::min(keptRuns_, static_cast<std::size_t>(place) / runLength);
+        // The span from the new empty node on is the one from the node that
+        // was at its place; those right of it move with their nodes.
+        if (suffixFrom_ != noSuffix) {
+            const auto at = static_cast<std::size_t>(place);
+            const EdgeSpan fromHere = suffix_[at];
+            suffix_.insert(suffix_.begin() + place, fromHere);
+            if (suffixFrom_ > at)
+                ++suffixFrom_;
+        }
         ++moves_;
         at = begin() + place;
         // The new last entry moves to the place, the ones there one right:
@@ -524,6 +588,13 @@ private:
     // when asked for.
     mutable std::vector<EdgeSpan> runs_;
     mutable std::size_t keptRuns_ = 0;
+    // The spans from each place on: suffix_[i] holds the spans of the nodes
+    // at places i onwards (suffix_[size()] none), kept for the places from
+    // suffixFrom_ on; none kept while it is noSuffix.
+    static constexpr std::size_t noSuffix = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t suffixReadLimit = 2 * runLength;
+    mutable std::vector<EdgeSpan> suffix_;
+    mutable std::size_t suffixFrom_ = noSuffix;
     std::size_t moves_ = 0;
 };
 

@@ -36,6 +36,17 @@ void Prefetch(const void* p)
 #endif
 }
 
+// Asks for every cache line that holds a part of the object.
+template <class T>
+void PrefetchWhole(const T* object)
+{
+    constexpr std::uintptr_t line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(object) & ~(line - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(object) + sizeof(T) - 1;
+    for (std::uintptr_t at = first; at <= last; at += line)
+        Prefetch(reinterpret_cast<const void*>(at));
+}
+
 bool InUnitRange(double t)
 {
     return t >= 0.0 && t <= 1.0;
@@ -545,8 +556,10 @@ bool ClipTable<X>::MoveColumnsInPlace()
         *x++ = e;
     }
     // The nodes without an upward edge leave; each other one is moved as it
-    // is walked.
-    scanNodes.Reposition(xs, [y](ScanNode& node, double e) {
+    // is walked, at its place in the moved list.
+    continuing_.clear();
+    std::size_t place = 0;
+    scanNodes.Reposition(xs, [this, y, &place](ScanNode& node, double e) {
         if (!node.ending.empty())
             node.ending.clear();
         node.x = e;
@@ -554,21 +567,25 @@ bool ClipTable<X>::MoveColumnsInPlace()
         if (reach.topY == y) {
             const double key = -reach.slope;
             EdgePtr edge = std::move(node.upward.begin()->second);
+            ClipEdge<X>* const ending = edge.get();
             node.upward.clear();
-            // Read by the step right after this move, as in the rebuild.
-            Prefetch(&edge->successor);
             node.ending.emplace(key, std::move(edge));
+            if (ending->successor)
+                continuing_.push_back({ending, place});
         } else {
             // The edge keeps its reach, and the node's span is that reach.
             node.upward.SetKey(0, reach.slope);
         }
+        ++place;
     });
+    continuingListed_ = true;
     return true;
 }
 
 template <class X>
 bool ClipTable<X>::ResortColumns()
 {
+    continuingListed_ = false;
     if (scanNodes.empty())
         return true;
     if (MoveColumnsInPlace())
@@ -697,6 +714,11 @@ typename ClipTable<X>::ScanNodes::iterator ClipTable<X>::StartNode(double x)
 template <class X>
 typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
 {
+    // The edge's successor enters when the edge ends, a level or a few
+    // later; it was made long ago and is cold. Its lines are asked for now,
+    // so that they have arrived by then instead of stalling its entry.
+    if (const ClipEdge<X>* next = edge->successor.get())
+        PrefetchWhole(next);
     auto start = StartNode(edge->bottom.x);
     bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
     // A node just left of the start is as close as one just right of it.
@@ -774,10 +796,16 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     // continue flag stays set; the nodes the test passes over by their
     // spans are skipped (the search meets the other nodes in the same
     // order as node by node). Testing an edge changes no node's place.
-    auto testRight = [&](typename ScanNodes::iterator node) {
+    // Rightwards the search mostly passes over every node up to the end
+    // (those whose bounds go on later this level hold no upward edge yet):
+    // the span of all of them tells so at once. Both searches are inlined:
+    // called, each call built a closure of every variable they share.
+    auto testRight = [&](typename ScanNodes::iterator node) __attribute__((always_inline)) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         while (go) {
+            if (scanNodes.PassesAllFrom(place, PassesOver{aMin, aMax, aTop}))
+                break;
             place = scanNodes.NextNotPassed(place, PassesOver{aMin, aMax, aTop});
             if (place == scanNodes.size())
                 break;
@@ -794,7 +822,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         cont = go;
         return false;
     };
-    auto testLeft = [&](typename ScanNodes::iterator node) {
+    auto testLeft = [&](typename ScanNodes::iterator node) __attribute__((always_inline)) {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         while (go) {
@@ -1017,21 +1045,18 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     touchedPlaces_.clear();
     touchedMoves_ = scanNodes.Moves();
 
-    // The bounds that go on above their ending edges; the ending edges let
-    // go of them as they enter.
-    continuing_.clear();
-    std::size_t place = 0;
-    for (auto& [x, node] : scanNodes) {
-        for (auto& [key, edge] : node.ending)
-            if (edge->successor) {
-                continuing_.push_back({edge.get(), place});
-                // The successors were made long ago and are cold: the lines
-                // their entry reads first are asked for together rather
-                // than one by one as they enter.
-                Prefetch(&edge->successor->bottom);
-                Prefetch(&edge->successor->slope);
-            }
-        ++place;
+    // The bounds that go on above their ending edges (listed already where
+    // the nodes moved in place); the ending edges let go of them as they
+    // enter.
+    if (!continuingListed_) {
+        continuing_.clear();
+        std::size_t place = 0;
+        for (auto& [x, node] : scanNodes) {
+            for (auto& [key, edge] : node.ending)
+                if (edge->successor)
+                    continuing_.push_back({edge.get(), place});
+            ++place;
+        }
     }
     for (const Continuing& c : continuing_) {
         startPlace_ = c.place;

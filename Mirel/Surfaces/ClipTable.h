@@ -196,7 +196,9 @@ private:
     // their xs there rise strictly. The nodes keep their places (those
     // without an upward edge leave), each edge its reach, and an edge that
     // ends at the level moves to its node's ending edges: the nodes the
-    // rebuild would make. False, with nothing changed, for any other level.
+    // rebuild would make. The ending edges whose bounds go on are listed in
+    // continuing_ on the way, as the step would list them. False, with
+    // nothing changed, for any other level.
     bool MoveColumnsInPlace();
     // The xs of the nodes at the new level, as MoveColumnsInPlace gives them.
     std::vector<double> levelXs_;
@@ -207,6 +209,8 @@ private:
         std::size_t place;
     };
     std::vector<Continuing> continuing_;
+    // Set when the last ResortColumns listed continuing_ itself.
+    bool continuingListed_ = false;
     // Where InsertActive looks first for the node at an edge's start: the
     // place of the node the bound went on from, while the nodes' Moves()
     // stays at startMoves_.

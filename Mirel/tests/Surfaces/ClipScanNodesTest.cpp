@@ -338,6 +338,95 @@ TEST(ClipScanNodesTest, SearchesStopWhereANodeByNodeWalkStops)
     expectStops("shrunk nodes");
 }
 
+// The span of all nodes from a place on, which lets the search to the right
+// pass over the rest of the list at once, holds every node there as nodes
+// are made inside and at the end, grow, shrink, and lists are swapped,
+// cleared and moved in place; where it passes, a node by node search passes
+// over the rest too. Read on a list filled anew, it is the nodes' join.
+TEST(ClipScanNodesTest, SpanFromAPlaceHoldsTheNodesFromThere)
+{
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> pick(-50, 70);
+    std::uniform_real_distribution<double> coordinate(-25.0, 45.0);
+    ScanNodeList<SpanNode> list, spare;
+    int kept = 0;
+    auto expectHeld = [&](std::size_t from, int step) {
+        const EdgeSpan* span = list.SpanFrom(from);
+        if (!span)
+            return;
+        ++kept;
+        for (std::size_t i = from; i < list.size(); ++i)
+            EXPECT_TRUE(Holds(*span, std::next(list.begin(), static_cast<std::ptrdiff_t>(i))->second.span))
+                << "step " << step << ", from " << from << ", node " << i;
+        const double aMin = coordinate(random), aMax = aMin + 1.75, aTop = coordinate(random);
+        auto passes = [&](const EdgeSpan& s) { return (aMax < s.minX || aMin > s.maxX) && aTop > s.topY; };
+        if (list.PassesAllFrom(from, passes)) {
+            EXPECT_EQ(list.NextNotPassed(from, passes), list.size()) << "step " << step << ", from " << from;
+        }
+    };
+    for (int step = 0; step < 2500; ++step) {
+        const double x = pick(random) * 0.5 + 0.125;
+        switch (step % 6) {
+        case 0:
+        case 1:
+        case 2: {
+            // A node made or met (inside or at the end); it grows.
+            const auto at = list.try_emplace(x).first;
+            const double a = coordinate(random), b = coordinate(random);
+            at->second.span = JoinedSpans(at->second.span, {std::min(a, b), std::max(a, b) + 0.5, coordinate(random)});
+            if (step % 2 == 0)
+                list.Widen(at);
+            else
+                list.Widen(at->first);
+            break;
+        }
+        case 3: {
+            // A node shrinks, which the kept spans need not follow.
+            const auto at = list.lower_bound(x);
+            if (at != list.end())
+                at->second.span.topY -= 4.5;
+            break;
+        }
+        default:
+            break;
+        }
+        if (step % 397 == 396)
+            list.swap(spare);
+        if (step % 613 == 612) {
+            // Every third node leaves, the others move right.
+            std::vector<double> xs;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                xs.push_back(i % 3 == 1 ? std::numeric_limits<double>::quiet_NaN()
+                                        : std::next(list.begin(), static_cast<std::ptrdiff_t>(i))->first + 0.03125);
+            list.Reposition(xs);
+        }
+        if (step % 977 == 976)
+            list.clear();
+        std::uniform_int_distribution<std::size_t> place(0, list.size());
+        expectHeld(place(random), step);
+        expectHeld(list.size(), step);
+    }
+    EXPECT_GT(kept, 2500);
+
+    // Filled anew from left to right: from every place the exact join.
+    list.clear();
+    for (int i = 0; i < 41; ++i) {
+        const auto at = list.try_emplace(i * 1.25 - 9.0).first;
+        at->second.span = {0.5 * i - 3.0, 0.75 * i + 4.0, 17.0 - 0.5 * i};
+        list.Widen(at);
+    }
+    for (std::size_t from = list.size() + 1; from-- > 0;) {
+        const EdgeSpan* span = list.SpanFrom(from);
+        ASSERT_NE(span, nullptr) << "from " << from;
+        EdgeSpan joined;
+        for (std::size_t i = from; i < list.size(); ++i)
+            joined = JoinedSpans(joined, std::next(list.begin(), static_cast<std::ptrdiff_t>(i))->second.span);
+        EXPECT_EQ(span->minX, joined.minX) << "from " << from;
+        EXPECT_EQ(span->maxX, joined.maxX) << "from " << from;
+        EXPECT_EQ(span->topY, joined.topY) << "from " << from;
+    }
+}
+
 // Nodes given new xs in place keep their order and contents, the ones
 // without an x leave and their storage serves later nodes, places move, and
 // lookups and the runs' spans follow the new xs.
