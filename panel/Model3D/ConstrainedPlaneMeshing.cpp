@@ -9,7 +9,13 @@
 
 #include "Model3D/ConstrainedPlaneMeshing.h"
 
+#include "Model3D/BoundaryHealer.h"
+
 #include <BRepMesh_BaseMeshAlgo.hxx>
+#include <BRepMesh_Context.hxx>
+#include <BRepMesh_FaceDiscret.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepMesh_DataStructureOfDelaun.hxx>
 #include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
 #include <BRepMesh_Edge.hxx>
@@ -127,8 +133,8 @@ protected:
                 throw Standard_Failure("ConstrainedPlaneMeshFactory: an internal edge");
             keep(link.FirstNode(), link.LastNode(), index);
             keep(link.LastNode(), link.FirstNode(), index);
-            triangulation.insert_constraint(vertices[static_cast<std::size_t>(link.FirstNode())],
-                                            vertices[static_cast<std::size_t>(link.LastNode())]);
+            Constrain(triangulation, vertices[static_cast<std::size_t>(link.FirstNode())],
+                      vertices[static_cast<std::size_t>(link.LastNode())]);
         }
         if (std::any_of(degrees.begin() + 1, degrees.end(), [](int degree) { return degree != 2; }))
             throw Standard_Failure("ConstrainedPlaneMeshFactory: a boundary that is not a set of closed loops");
@@ -192,6 +198,26 @@ private:
         return 0;
     }
 
+    // Keeps the segment between the vertices as an edge of the
+    // triangulation. Most boundary segments, the chords of a hole's circle
+    // among them, are edges of the Delaunay triangulation of the points
+    // already: those are only marked on both sides, as insert_constraint
+    // marks them after a search of the edges around the vertex that costs
+    // more than the whole mark; the others are inserted.
+    static void Constrain(Triangulation& triangulation, const Triangulation::Vertex_handle& from,
+                          const Triangulation::Vertex_handle& to)
+    {
+        Triangulation::Face_handle face;
+        int side = 0;
+        if (!triangulation.is_edge(from, to, face, side)) {
+            triangulation.insert_constraint(from, to);
+            return;
+        }
+        face->set_constraint(side, true);
+        const Triangulation::Face_handle neighbor = face->neighbor(side);
+        neighbor->set_constraint(neighbor->index(face), true);
+    }
+
     // Sets every face's nesting depth: the faces reached from the infinite
     // face without crossing a boundary segment 0, those reached from them
     // across one 1, and so on.
@@ -241,6 +267,19 @@ Handle(IMeshTools_MeshAlgo) ConstrainedPlaneMeshFactory::GetAlgo(const GeomAbs_S
     if (surfaceType == GeomAbs_Plane)
         return new ConstrainedPlaneMeshAlgo();
     return BRepMesh_DelabellaMeshAlgoFactory().GetAlgo(surfaceType, parameters);
+}
+
+bool MeshConstrainedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& parameters)
+{
+    BRepMesh_IncrementalMesh mesher;
+    mesher.SetShape(face);
+    mesher.ChangeParameters() = parameters;
+    const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(parameters.MeshAlgo);
+    context->SetModelHealer(new BoundaryHealer());
+    context->SetFaceDiscret(new BRepMesh_FaceDiscret(new ConstrainedPlaneMeshFactory()));
+    mesher.Perform(context);
+    TopLoc_Location location;
+    return !BRep_Tool::Triangulation(face, location).IsNull();
 }
 
 } // namespace Halvorn::PWCore

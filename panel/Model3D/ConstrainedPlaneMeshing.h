@@ -6,6 +6,8 @@
 #pragma once
 
 #include <IMeshTools_MeshAlgoFactory.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <TopoDS_Face.hxx>
 
 namespace Halvorn::PWCore {
 
@@ -32,5 +34,21 @@ public:
 
     DEFINE_STANDARD_RTTIEXT(ConstrainedPlaneMeshFactory, IMeshTools_MeshAlgoFactory)
 };
+
+// From how many wires a plane face's mesh is made by MeshConstrainedPlane
+// rather than by OpenCASCADE's own algorithm: from about a dozen holes on,
+// the constrained triangulation takes a fifth less time, and below it both
+// take well under a millisecond.
+constexpr int ConstrainedPlaneWires = 10;
+
+// Meshes the face with the parameters by OpenCASCADE's mesher, its
+// boundaries healed by BoundaryHealer and its triangles from
+// ConstrainedPlaneMeshFactory's algorithms: on a plane the nodes of the
+// face's edges, those it shares with faces meshed before, and the area of
+// OpenCASCADE's own mesh, on another surface OpenCASCADE's Delabella mesh.
+// True when the face has a mesh afterwards; false for a face left without
+// one (boundary segments that cross or touch, an internal edge), for the
+// caller to mesh otherwise.
+bool MeshConstrainedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& parameters);
 
 } // namespace Halvorn::PWCore

@@ -1,6 +1,8 @@
 // The constrained Delaunay mesh of plane faces against OpenCASCADE's own
 // mesh of the same faces, on a small face of a 4 x 3 grid of holes, a hole
-// 0.05 mm from its edge and two holes 0.08 mm apart, and on the front and
+// 0.05 mm from its edge and two holes 0.08 mm apart, on a face with a long
+// slot whose side a hole nearly touches (a boundary segment the Delaunay
+// triangulation of the points lacks), and on the front and
 // back faces of a panel of many holes (ManyHolePanel: a hole over the edge,
 // two pockets touching along a side, a grid of 11 x 3): the same nodes, on
 // each edge the same, as many triangles over the same area, every triangle
@@ -74,6 +76,21 @@ TopoDS_Face SmallFace()
     holes.push_back({36, 10, 1.2});
     holes.push_back({38.48, 10, 1.2});
     return PlateFace(holes);
+}
+
+// The plate face with a 28 x 1.5 mm slot from (7.5, 11.25) and a hole
+// 0.1 mm below its long side: the side's segment is no edge of the Delaunay
+// triangulation of the boundary's points, as the hole's points lie within
+// every circle through its ends that leaves the slot's far side out.
+TopoDS_Face SlotFace()
+{
+    TopoDS_Face face = PlateFace({{21.5, 10.05, 1.1}, {30.25, 17.75, 1.3}});
+    // Clockwise about the face's normal: a hole.
+    BRepBuilderAPI_MakePolygon slot(gp_Pnt(7.5, 11.25, 0), gp_Pnt(7.5, 12.75, 0), gp_Pnt(35.5, 12.75, 0),
+                                    gp_Pnt(35.5, 11.25, 0), true);
+    BRepBuilderAPI_MakeFace withSlot(face);
+    withSlot.Add(slot.Wire());
+    return withSlot.Face();
 }
 
 // The plane faces of many holes of ManyHolePanel.
@@ -157,7 +174,8 @@ bool InsideBoundary(const gp_Pnt2d& point, const std::vector<std::pair<gp_Pnt2d,
 
 TEST(ConstrainedPlaneMeshingTest, GivesOpenCascadesNodesAndAreaWithEveryTriangleInsideTheFace)
 {
-    std::vector<std::pair<std::string, TopoDS_Face>> cases{{"small face", SmallFace()}};
+    std::vector<std::pair<std::string, TopoDS_Face>> cases{{"small face", SmallFace()},
+                                                           {"slot beside a hole", SlotFace()}};
     const std::vector<TopoDS_Face> panel = PanelFaces();
     ASSERT_EQ(panel.size(), 2u);
     cases.emplace_back("panel front", panel[0]);
