@@ -51,10 +51,13 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
     parameters.InParallel = true;
-    // A plane face of many holes by the constrained triangulation, tried
-    // once: the default algorithm's second attempt takes it as it is.
+    // A plane face of many holes by the constrained triangulation, on its
+    // edges' nodes alone where they are known, tried once: the default
+    // algorithm's second attempt takes it as it is.
     if (algorithm == IMeshTools_MeshAlgoType_Delabella && FaceOfWires(shape, ConstrainedPlaneWires)) {
         const TopoDS_Face& face = TopoDS::Face(shape);
+        if (MeshPlaneOnEdgeNodes(face, parameters))
+            return;
         if (FaceOfWires(shape, TurnedPlaneWires) ? MeshOnTurnedPlane(face, parameters)
                                                  : MeshConstrainedPlane(face, parameters))
             return;

@@ -69,14 +69,23 @@ FaceMesh MeshOf(const TopoDS_Shape& face)
     return result;
 }
 
-// The faces of the solid as the builder's scene holds them: the front in a
-// presentation, every other face plain.
-ShapeScene SceneOf(const TopoDS_Shape& solid, std::vector<TopoDS_Shape>& faces)
+int WiresOf(const TopoDS_Shape& face)
+{
+    int wires = 0;
+    for (TopExp_Explorer explorer(face, TopAbs_WIRE); explorer.More(); explorer.Next())
+        ++wires;
+    return wires;
+}
+
+// The faces of the solid as the builder's scene holds them: the first, or
+// where texturedWires is not 0 those of that many wires (the plate's front
+// and back), in presentations, every other face plain.
+ShapeScene SceneOf(const TopoDS_Shape& solid, std::vector<TopoDS_Shape>& faces, int texturedWires = 0)
 {
     ShapeScene scene;
     for (TopExp_Explorer explorer(solid, TopAbs_FACE); explorer.More(); explorer.Next()) {
         faces.push_back(explorer.Current());
-        if (faces.size() == 1)
+        if (texturedWires == 0 ? faces.size() == 1 : WiresOf(explorer.Current()) == texturedWires)
             scene.AddTextured({}, explorer.Current(), {});
         else
             scene.AddPlain(explorer.Current(), {0.5, 200, 200, 200, 255});
@@ -84,15 +93,15 @@ ShapeScene SceneOf(const TopoDS_Shape& solid, std::vector<TopoDS_Shape>& faces)
     return scene;
 }
 
-// Meshes the panel's solid as the viewer would and by MeshScene, and
-// compares them face by face.
-void ExpectViewersMeshes(const TopoDS_Shape& viewers, const std::string& fixture)
+// Meshes the panel's solid as the viewer would and by MeshScene, its
+// scene as SceneOf gives it, and compares them face by face.
+void ExpectViewersMeshes(const TopoDS_Shape& viewers, const std::string& fixture, int texturedWires = 0)
 {
     const TopoDS_Shape ours = BRepBuilderAPI_Copy(viewers).Shape();
 
     std::vector<TopoDS_Shape> viewerFaces, ourFaces;
-    const ShapeScene viewerScene = SceneOf(viewers, viewerFaces);
-    const ShapeScene ourScene = SceneOf(ours, ourFaces);
+    const ShapeScene viewerScene = SceneOf(viewers, viewerFaces, texturedWires);
+    const ShapeScene ourScene = SceneOf(ours, ourFaces, texturedWires);
     // The viewer's meshing: plain shapes first, then the presentations.
     const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
     for (const auto& [look, shapes] : viewerScene.shapesByLook)
@@ -152,19 +161,19 @@ TEST(SceneMeshingTest, APlateFaceJustBelowAndAtTheConstrainedWiresSharesEachEdge
         PanelAssembly assembly;
         assembly.Assemble(outline, {}, elements);
         ASSERT_TRUE(assembly.CutNextBatch(-1)) << fixture;
+        // The plate's faces in presentations after the walls, as the
+        // builder's scene has them, and first as in the scene above.
+        ExpectViewersMeshes(assembly.solid, fixture, wires);
         ExpectViewersMeshes(assembly.solid, fixture);
 
         std::vector<TopoDS_Shape> faces;
         const TopoDS_Shape solid = BRepBuilderAPI_Copy(assembly.solid).Shape();
-        MeshScene(SceneOf(solid, faces));
+        MeshScene(SceneOf(solid, faces, wires));
         TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
         TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
         int plates = 0;
         for (const TopoDS_Shape& plate : faces) {
-            int plateWires = 0;
-            for (TopExp_Explorer explorer(plate, TopAbs_WIRE); explorer.More(); explorer.Next())
-                ++plateWires;
-            if (plateWires != wires)
+            if (WiresOf(plate) != wires)
                 continue;
             ++plates;
             TopLoc_Location location;
