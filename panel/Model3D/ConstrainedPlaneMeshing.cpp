@@ -11,31 +11,31 @@
 
 #include "Model3D/BoundaryHealer.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepMesh_BaseMeshAlgo.hxx>
 #include <BRepMesh_Context.hxx>
+#include <BRepMesh_DataStructureOfDelaun.hxx>
+#include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
+#include <BRepMesh_Edge.hxx>
 #include <BRepMesh_FaceDiscret.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
-#include <BRepAdaptor_Curve.hxx>
+#include <BRepMesh_Triangle.hxx>
+#include <BRepMesh_Vertex.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElSLib.hxx>
 #include <Geom_Plane.hxx>
+#include <IMeshData_Face.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
-#include <Precision.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
-#include <BRepMesh_DataStructureOfDelaun.hxx>
-#include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
-#include <BRepMesh_Edge.hxx>
-#include <BRepMesh_Triangle.hxx>
-#include <BRepMesh_Vertex.hxx>
-#include <IMeshData_Face.hxx>
-#include <Standard_Failure.hxx>
 
 #include <algorithm>
 #include <array>

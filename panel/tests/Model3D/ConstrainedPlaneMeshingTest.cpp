@@ -296,64 +296,66 @@ TEST(ConstrainedPlaneMeshingTest, APlateFaceWhoseWallsAreMeshedGetsOpenCascadesN
     const std::vector<std::tuple<std::string, TopoDS_Shape, bool, int>> cases{
         {"plate of holes", HolePlate(), true, 17}, {"many holes", ManyHolePanel(), false, 34}};
     for (const auto& [fixture, panel, onEdgeNodes, edges] : cases) {
-    const TopoDS_Shape ownSolid = BRepBuilderAPI_Copy(panel).Shape();
-    const TopoDS_Shape solid = BRepBuilderAPI_Copy(panel).Shape();
-    const std::vector<TopoDS_Face> own = plates(ownSolid), faces = plates(solid);
-    ASSERT_EQ(faces.size(), 2u) << fixture;
-    ASSERT_EQ(own.size(), 2u) << fixture;
+        const TopoDS_Shape ownSolid = BRepBuilderAPI_Copy(panel).Shape();
+        const TopoDS_Shape solid = BRepBuilderAPI_Copy(panel).Shape();
+        const std::vector<TopoDS_Face> own = plates(ownSolid), faces = plates(solid);
+        ASSERT_EQ(faces.size(), 2u) << fixture;
+        ASSERT_EQ(own.size(), 2u) << fixture;
 
-    for (std::size_t index = 0; index < faces.size(); ++index) {
-        const std::string name = fixture + ", face " + std::to_string(index);
-        BRepMesh_IncrementalMesh mesher;
-        mesher.SetShape(own[index]);
-        mesher.ChangeParameters() = parameters(own[index]);
-        const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
-        context->SetModelHealer(new BoundaryHealer());
-        mesher.Perform(context);
-        // The back of the plate of holes is its front moved, sharing its
-        // mesh: it is left to MeshConstrainedPlane too.
-        const bool located = !faces[index].Location().IsIdentity();
-        const bool meshedBefore = !MeshOf(faces[index]).IsNull();
-        ASSERT_EQ(MeshPlaneOnEdgeNodes(faces[index], parameters(faces[index])), onEdgeNodes && !located) << name;
-        if (!onEdgeNodes || located) {
-            EXPECT_EQ(!MeshOf(faces[index]).IsNull(), meshedBefore) << name;
-            ASSERT_TRUE(MeshConstrainedPlane(faces[index], parameters(faces[index]))) << name;
-        }
+        for (std::size_t index = 0; index < faces.size(); ++index) {
+            const std::string name = fixture + ", face " + std::to_string(index);
+            BRepMesh_IncrementalMesh mesher;
+            mesher.SetShape(own[index]);
+            mesher.ChangeParameters() = parameters(own[index]);
+            const opencascade::handle<IMeshTools_Context> context =
+                new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
+            context->SetModelHealer(new BoundaryHealer());
+            mesher.Perform(context);
+            // The back of the plate of holes is its front moved, sharing its
+            // mesh: it is left to MeshConstrainedPlane too.
+            const bool located = !faces[index].Location().IsIdentity();
+            const bool meshedBefore = !MeshOf(faces[index]).IsNull();
+            ASSERT_EQ(MeshPlaneOnEdgeNodes(faces[index], parameters(faces[index])), onEdgeNodes && !located) << name;
+            if (!onEdgeNodes || located) {
+                EXPECT_EQ(!MeshOf(faces[index]).IsNull(), meshedBefore) << name;
+                ASSERT_TRUE(MeshConstrainedPlane(faces[index], parameters(faces[index]))) << name;
+            }
 
-        TopLoc_Location ownLocation, location;
-        const opencascade::handle<Poly_Triangulation> expected = MeshOf(own[index], ownLocation);
-        const opencascade::handle<Poly_Triangulation> actual = MeshOf(faces[index], location);
-        ASSERT_FALSE(expected.IsNull()) << name;
-        ASSERT_FALSE(actual.IsNull()) << name;
-        ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
-        const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
-        for (std::size_t node = 0; node < actualNodes.size(); ++node)
-            EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-12) << name << " node " << node;
-        EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
-        const BRepAdaptor_Surface surface(faces[index], false);
-        const gp_Dir normal = surface.Plane().Axis().Direction();
-        const double expectedArea = SignedArea(*expected, normal);
-        EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
-        for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
-            int a = 0, b = 0, c = 0;
-            actual->Triangle(triangle).Get(a, b, c);
-            const double side = gp_Vec(actual->Node(a), actual->Node(b))
-                                    .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
-                                    .Dot(gp_Vec(normal));
-            EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
+            TopLoc_Location ownLocation, location;
+            const opencascade::handle<Poly_Triangulation> expected = MeshOf(own[index], ownLocation);
+            const opencascade::handle<Poly_Triangulation> actual = MeshOf(faces[index], location);
+            ASSERT_FALSE(expected.IsNull()) << name;
+            ASSERT_FALSE(actual.IsNull()) << name;
+            ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
+            const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
+            for (std::size_t node = 0; node < actualNodes.size(); ++node)
+                EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-12) << name << " node " << node;
+            EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
+            const BRepAdaptor_Surface surface(faces[index], false);
+            const gp_Dir normal = surface.Plane().Axis().Direction();
+            const double expectedArea = SignedArea(*expected, normal);
+            EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
+            for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
+                int a = 0, b = 0, c = 0;
+                actual->Triangle(triangle).Get(a, b, c);
+                const double side = gp_Vec(actual->Node(a), actual->Node(b))
+                                        .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
+                                        .Dot(gp_Vec(normal));
+                EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
+            }
+            ASSERT_TRUE(actual->HasUVNodes()) << name;
+            for (int node = 1; node <= actual->NbNodes(); ++node) {
+                const gp_Pnt2d uv = actual->UVNode(node);
+                EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node).Transformed(location)), 1e-9)
+                    << name << " node " << node;
+            }
+            EXPECT_LE(actual->Deflection(), parameters(faces[index]).Deflection) << name;
+            // Each edge's nodes those of OpenCASCADE's mesh, one after the other:
+            // the walls' nodes.
+            EXPECT_GE(
+                ExpectEdgeNodesAlike(faces[index], actual, location, own[index], expected, ownLocation, 1e-12, name),
+                edges)
+                << name;
         }
-        ASSERT_TRUE(actual->HasUVNodes()) << name;
-        for (int node = 1; node <= actual->NbNodes(); ++node) {
-            const gp_Pnt2d uv = actual->UVNode(node);
-            EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node).Transformed(location)), 1e-9)
-                << name << " node " << node;
-        }
-        EXPECT_LE(actual->Deflection(), parameters(faces[index]).Deflection) << name;
-        // Each edge's nodes those of OpenCASCADE's mesh, one after the other:
-        // the walls' nodes.
-        EXPECT_GE(ExpectEdgeNodesAlike(faces[index], actual, location, own[index], expected, ownLocation, 1e-12, name),
-                  edges)
-            << name;
     }
-}
 }

@@ -17,9 +17,9 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Tool.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Prs3d_Drawer.hxx>
-#include <Poly_PolygonOnTriangulation.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -27,8 +27,8 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
-#include <list>
 #include <cmath>
+#include <list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -177,7 +177,8 @@ TEST(SceneMeshingTest, APlateFaceJustBelowAndAtTheConstrainedWiresSharesEachEdge
                 continue;
             ++plates;
             TopLoc_Location location;
-            const opencascade::handle<Poly_Triangulation> mesh = BRep_Tool::Triangulation(TopoDS::Face(plate), location);
+            const opencascade::handle<Poly_Triangulation> mesh =
+                BRep_Tool::Triangulation(TopoDS::Face(plate), location);
             ASSERT_FALSE(mesh.IsNull()) << fixture;
             int shared = 0;
             for (TopExp_Explorer edges(plate, TopAbs_EDGE); edges.More(); edges.Next()) {
