@@ -9,14 +9,33 @@
 
 #include "Model3D/ConstrainedPlaneMeshing.h"
 
+#include "Model3D/BoundaryHealer.h"
+
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepMesh_BaseMeshAlgo.hxx>
+#include <BRepMesh_Context.hxx>
 #include <BRepMesh_DataStructureOfDelaun.hxx>
 #include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
 #include <BRepMesh_Edge.hxx>
+#include <BRepMesh_FaceDiscret.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepMesh_Triangle.hxx>
 #include <BRepMesh_Vertex.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ElSLib.hxx>
+#include <Geom_Plane.hxx>
 #include <IMeshData_Face.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <algorithm>
 #include <array>
@@ -51,6 +70,60 @@ using Structure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
 // Boundary segments that cross or touch are a failure, not a point to add.
 using Triangulation =
     CGAL::Constrained_Delaunay_triangulation_2<Kernel, Structure, CGAL::No_constraint_intersection_tag>;
+
+// Keeps the segment between the vertices as an edge of the
+// triangulation. Most boundary segments, the chords of a hole's circle
+// among them, are edges of the Delaunay triangulation of the points
+// already: those are only marked on both sides, as insert_constraint
+// marks them after a search of the edges around the vertex that costs
+// more than the whole mark; the others are inserted.
+void Constrain(Triangulation& triangulation, const Triangulation::Vertex_handle& from,
+               const Triangulation::Vertex_handle& to)
+{
+    Triangulation::Face_handle face;
+    int side = 0;
+    if (!triangulation.is_edge(from, to, face, side)) {
+        triangulation.insert_constraint(from, to);
+        return;
+    }
+    face->set_constraint(side, true);
+    const Triangulation::Face_handle neighbor = face->neighbor(side);
+    neighbor->set_constraint(neighbor->index(face), true);
+}
+
+// Sets every face's nesting depth: the faces reached from the infinite
+// face without crossing a boundary segment 0, those reached from them
+// across one 1, and so on.
+void MarkDepths(Triangulation& triangulation)
+{
+    std::vector<Triangulation::Face_handle> level{triangulation.infinite_face()}, next;
+    level.front()->info().depth = 0;
+    for (int depth = 0; !level.empty(); ++depth) {
+        // The faces of this depth, grown across free edges; the faces
+        // behind boundary segments start the next depth.
+        for (std::size_t index = 0; index < level.size(); ++index) {
+            const Triangulation::Face_handle face = level[index];
+            for (int side = 0; side < 3; ++side) {
+                const Triangulation::Face_handle neighbor = face->neighbor(side);
+                if (neighbor->info().depth != -1)
+                    continue;
+                if (face->is_constrained(side)) {
+                    next.push_back(neighbor);
+                } else {
+                    neighbor->info().depth = depth;
+                    level.push_back(neighbor);
+                }
+            }
+        }
+        level.clear();
+        for (const Triangulation::Face_handle face : next)
+            if (face->info().depth == -1) {
+                face->info().depth = depth + 1;
+                level.push_back(face);
+            }
+        next.clear();
+    }
+}
 
 class ConstrainedPlaneMeshAlgo : public BRepMesh_BaseMeshAlgo {
 public:
@@ -127,8 +200,8 @@ protected:
                 throw Standard_Failure("ConstrainedPlaneMeshFactory: an internal edge");
             keep(link.FirstNode(), link.LastNode(), index);
             keep(link.LastNode(), link.FirstNode(), index);
-            triangulation.insert_constraint(vertices[static_cast<std::size_t>(link.FirstNode())],
-                                            vertices[static_cast<std::size_t>(link.LastNode())]);
+            Constrain(triangulation, vertices[static_cast<std::size_t>(link.FirstNode())],
+                      vertices[static_cast<std::size_t>(link.LastNode())]);
         }
         if (std::any_of(degrees.begin() + 1, degrees.end(), [](int degree) { return degree != 2; }))
             throw Standard_Failure("ConstrainedPlaneMeshFactory: a boundary that is not a set of closed loops");
@@ -192,45 +265,214 @@ private:
         return 0;
     }
 
-    // Sets every face's nesting depth: the faces reached from the infinite
-    // face without crossing a boundary segment 0, those reached from them
-    // across one 1, and so on.
-    static void MarkDepths(Triangulation& triangulation)
-    {
-        std::vector<Triangulation::Face_handle> level{triangulation.infinite_face()}, next;
-        level.front()->info().depth = 0;
-        for (int depth = 0; !level.empty(); ++depth) {
-            // The faces of this depth, grown across free edges; the faces
-            // behind boundary segments start the next depth.
-            for (std::size_t index = 0; index < level.size(); ++index) {
-                const Triangulation::Face_handle face = level[index];
-                for (int side = 0; side < 3; ++side) {
-                    const Triangulation::Face_handle neighbor = face->neighbor(side);
-                    if (neighbor->info().depth != -1)
-                        continue;
-                    if (face->is_constrained(side)) {
-                        next.push_back(neighbor);
-                    } else {
-                        neighbor->info().depth = depth;
-                        level.push_back(neighbor);
-                    }
-                }
-            }
-            level.clear();
-            for (const Triangulation::Face_handle face : next)
-                if (face->info().depth == -1) {
-                    face->info().depth = depth + 1;
-                    level.push_back(face);
-                }
-            next.clear();
-        }
-    }
-
     // The node of each boundary point of the face, its entries taken from
     // one growing buffer and given back all at once: a face of many holes
     // has a hundred thousand of them.
     std::pmr::monotonic_buffer_resource buffer_;
     std::pmr::unordered_map<Key, int, KeyHash> nodes_{&buffer_};
+};
+
+// The triangles of a plane face whose edges all have nodes from faces
+// meshed before, made from those nodes alone; see MeshConstrainedPlane.
+class EdgeNodeMesh {
+public:
+    // False where the face is not one for this mesh.
+    bool Make(const TopoDS_Face& face, double deflection)
+    {
+        if (!face.Location().IsIdentity())
+            return false;
+        TopLoc_Location placement;
+        const opencascade::handle<Geom_Plane> surface =
+            opencascade::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(face, placement));
+        if (surface.IsNull())
+            return false;
+        plane_ = surface->Pln().Transformed(placement.Transformation());
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next())
+            if (!AddEdge(TopoDS::Edge(edges.Current()), face, deflection))
+                return false;
+        return Triangulate();
+    }
+
+    // Gives the face the mesh and each edge its polygon on it.
+    void Commit(const TopoDS_Face& face) const
+    {
+        const opencascade::handle<Poly_Triangulation> mesh =
+            new Poly_Triangulation(static_cast<int>(points_.size()), static_cast<int>(triangles_.size()), true);
+        double deviation = 0;
+        for (std::size_t node = 0; node < points_.size(); ++node) {
+            const int index = static_cast<int>(node) + 1;
+            mesh->SetNode(index, points_[node]);
+            mesh->SetUVNode(index, uvs_[node]);
+            deviation = std::max(deviation, plane_.Distance(points_[node]));
+        }
+        for (std::size_t triangle = 0; triangle < triangles_.size(); ++triangle)
+            mesh->SetTriangle(static_cast<int>(triangle) + 1, triangles_[triangle]);
+        mesh->Deflection(deviation);
+        BRep_Builder builder;
+        builder.UpdateFace(face, mesh);
+        for (const EdgeNodes& edge : edges_) {
+            TColStd_Array1OfInteger nodes(1, static_cast<int>(edge.nodes.size()));
+            for (std::size_t node = 0; node < edge.nodes.size(); ++node)
+                nodes.SetValue(static_cast<int>(node) + 1, edge.nodes[node] + 1);
+            const opencascade::handle<Poly_PolygonOnTriangulation> polygon =
+                edge.source->HasParameters()
+                    ? new Poly_PolygonOnTriangulation(nodes, edge.source->Parameters()->Array1())
+                    : new Poly_PolygonOnTriangulation(nodes);
+            polygon->Deflection(edge.source->Deflection());
+            builder.UpdateEdge(edge.edge, polygon, mesh, TopLoc_Location());
+        }
+    }
+
+private:
+    struct EdgeNodes {
+        TopoDS_Edge edge;
+        opencascade::handle<Poly_PolygonOnTriangulation> source;
+        std::vector<int> nodes;
+    };
+    struct Key {
+        double x = 0, y = 0, z = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            const std::uint64_t mixed = (std::bit_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15u) ^
+                                        (std::bit_cast<std::uint64_t>(key.y) * 0xC2B2AE3D27D4EB4Fu) ^
+                                        (std::bit_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9u);
+            return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+        }
+    };
+
+    // The node of the point: one for every place.
+    int NodeAt(const gp_Pnt& point)
+    {
+        const auto [found, added] = nodes_.try_emplace(Key{point.X() + 0.0, point.Y() + 0.0, point.Z() + 0.0},
+                                                       static_cast<int>(points_.size()));
+        if (added) {
+            points_.push_back(point);
+            double u = 0, v = 0;
+            ElSLib::Parameters(plane_, point, u, v);
+            uvs_.emplace_back(u, v);
+        }
+        return found->second;
+    }
+
+    // Takes the nodes of the edge from a polygon on the mesh of another
+    // face where OpenCASCADE's mesher takes the same nodes: a straight
+    // edge's two ends, which every deflection gives, and the nodes of a
+    // whole circle, such as a hole's, from a polygon made with no more than
+    // the deflection (the nodes the hole's wall gave it). False for an edge
+    // without such a polygon, or of another curve, or a seam, or an arc,
+    // which OpenCASCADE divides afresh.
+    bool AddEdge(const TopoDS_Edge& edge, const TopoDS_Face& face, double deflection)
+    {
+        if (BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, face))
+            return false;
+        const BRepAdaptor_Curve curve(edge);
+        const bool straight = curve.GetType() == GeomAbs_Line;
+        if (!straight &&
+            !(curve.GetType() == GeomAbs_Circle && TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge))))
+            return false;
+        opencascade::handle<Poly_PolygonOnTriangulation> polygon;
+        opencascade::handle<Poly_Triangulation> mesh;
+        TopLoc_Location location;
+        for (int index = 1;; ++index) {
+            BRep_Tool::PolygonOnTriangulation(edge, polygon, mesh, location, index);
+            if (polygon.IsNull())
+                return false;
+            if ((straight ? polygon->NbNodes() == 2 : polygon->NbNodes() > 3 && polygon->Deflection() <= deflection) &&
+                OnCurve(*polygon, *mesh, location, curve, BRep_Tool::Tolerance(edge)))
+                break;
+        }
+        // The nodes where OpenCASCADE's mesher puts them: the ends at the
+        // vertices, the others on the curve at their parameters.
+        EdgeNodes nodes{edge, polygon, {}};
+        const int count = polygon->NbNodes();
+        for (int node = 1; node <= count; ++node) {
+            const int index = NodeAt(node == 1       ? BRep_Tool::Pnt(TopExp::FirstVertex(edge))
+                                     : node == count ? BRep_Tool::Pnt(TopExp::LastVertex(edge))
+                                                     : curve.Value(polygon->Parameter(node)));
+            if (node > 1)
+                segments_.emplace_back(nodes.nodes.back(), index);
+            nodes.nodes.push_back(index);
+        }
+        edges_.push_back(std::move(nodes));
+        return true;
+    }
+
+    // Whether every node of the polygon lies where the curve is at the
+    // node's parameter (at its ends for a polygon without parameters),
+    // within the tolerance: an edge shared by the holes of one cutter has
+    // the polygons of all their walls, each elsewhere.
+    static bool OnCurve(const Poly_PolygonOnTriangulation& polygon, const Poly_Triangulation& mesh,
+                        const TopLoc_Location& location, const BRepAdaptor_Curve& curve, double tolerance)
+    {
+        const int count = polygon.NbNodes();
+        const double within = std::max(tolerance, Precision::Confusion());
+        for (int node = 1; node <= count; ++node) {
+            double parameter = node == 1 ? curve.FirstParameter() : curve.LastParameter();
+            if (polygon.HasParameters())
+                parameter = polygon.Parameter(node);
+            else if (node != 1 && node != count)
+                return false;
+            const gp_Pnt point = mesh.Node(polygon.Node(node)).Transformed(location.Transformation());
+            if (point.Distance(curve.Value(parameter)) > within)
+                return false;
+        }
+        return true;
+    }
+
+    // The constrained triangulation of the nodes, its triangles those of odd
+    // depth turned as the plane's normal; false for boundary segments that
+    // cross or touch or do not close into loops, or two nodes at one point
+    // of the plane.
+    bool Triangulate()
+    {
+        const int count = static_cast<int>(points_.size());
+        std::vector<std::pair<Triangulation::Point, int>> points;
+        points.reserve(points_.size());
+        for (int node = 0; node < count; ++node)
+            points.emplace_back(Triangulation::Point(uvs_[static_cast<std::size_t>(node)].X(),
+                                                     uvs_[static_cast<std::size_t>(node)].Y()),
+                                node);
+        Triangulation triangulation;
+        triangulation.insert(points.begin(), points.end());
+        if (static_cast<int>(triangulation.number_of_vertices()) != count)
+            return false;
+        std::vector<Triangulation::Vertex_handle> vertices(points_.size());
+        for (const Triangulation::Vertex_handle vertex : triangulation.finite_vertex_handles())
+            vertices[static_cast<std::size_t>(vertex->info())] = vertex;
+        std::vector<int> degrees(points_.size(), 0);
+        try {
+            for (const auto& [from, to] : segments_) {
+                if (from == to)
+                    return false;
+                ++degrees[static_cast<std::size_t>(from)];
+                ++degrees[static_cast<std::size_t>(to)];
+                Constrain(triangulation, vertices[static_cast<std::size_t>(from)],
+                          vertices[static_cast<std::size_t>(to)]);
+            }
+        } catch (const std::exception&) {
+            // CGAL's exceptions: crossing boundary segments.
+            return false;
+        }
+        if (std::any_of(degrees.begin(), degrees.end(), [](int degree) { return degree != 2; }))
+            return false;
+        MarkDepths(triangulation);
+        for (const Triangulation::Face_handle cell : triangulation.finite_face_handles())
+            if (cell->info().depth % 2 == 1)
+                triangles_.emplace_back(cell->vertex(0)->info() + 1, cell->vertex(1)->info() + 1,
+                                        cell->vertex(2)->info() + 1);
+        return !triangles_.empty();
+    }
+
+    gp_Pln plane_;
+    std::unordered_map<Key, int, KeyHash> nodes_;
+    std::vector<gp_Pnt> points_;
+    std::vector<gp_Pnt2d> uvs_;
+    std::vector<std::pair<int, int>> segments_;
+    std::vector<EdgeNodes> edges_;
+    std::vector<Poly_Triangle> triangles_;
 };
 
 } // namespace
@@ -241,6 +483,28 @@ Handle(IMeshTools_MeshAlgo) ConstrainedPlaneMeshFactory::GetAlgo(const GeomAbs_S
     if (surfaceType == GeomAbs_Plane)
         return new ConstrainedPlaneMeshAlgo();
     return BRepMesh_DelabellaMeshAlgoFactory().GetAlgo(surfaceType, parameters);
+}
+
+bool MeshPlaneOnEdgeNodes(const TopoDS_Face& face, const IMeshTools_Parameters& parameters)
+{
+    EdgeNodeMesh mesh;
+    if (face.IsNull() || !mesh.Make(face, parameters.Deflection))
+        return false;
+    mesh.Commit(face);
+    return true;
+}
+
+bool MeshConstrainedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& parameters)
+{
+    BRepMesh_IncrementalMesh mesher;
+    mesher.SetShape(face);
+    mesher.ChangeParameters() = parameters;
+    const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(parameters.MeshAlgo);
+    context->SetModelHealer(new BoundaryHealer());
+    context->SetFaceDiscret(new BRepMesh_FaceDiscret(new ConstrainedPlaneMeshFactory()));
+    mesher.Perform(context);
+    TopLoc_Location location;
+    return !BRep_Tool::Triangulation(face, location).IsNull();
 }
 
 } // namespace Halvorn::PWCore

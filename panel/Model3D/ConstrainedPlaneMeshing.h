@@ -6,6 +6,8 @@
 #pragma once
 
 #include <IMeshTools_MeshAlgoFactory.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <TopoDS_Face.hxx>
 
 namespace Halvorn::PWCore {
 
@@ -32,5 +34,35 @@ public:
 
     DEFINE_STANDARD_RTTIEXT(ConstrainedPlaneMeshFactory, IMeshTools_MeshAlgoFactory)
 };
+
+// From how many wires a plane face's mesh is made by MeshPlaneOnEdgeNodes
+// or MeshConstrainedPlane rather than by OpenCASCADE's own algorithm: from
+// about a dozen holes on, even the constrained triangulation within
+// OpenCASCADE's mesher takes a fifth less time, and below it both take well
+// under a millisecond.
+constexpr int ConstrainedPlaneWires = 10;
+
+// Meshes a face without location of its own on a plane whose every edge
+// is a straight line or a whole circle (a hole) and already has a polygon
+// on the mesh of a face meshed before (a circle's made with no more than
+// the deflection of the parameters: its wall's), without OpenCASCADE's
+// mesher: the constrained Delaunay triangulation of those polygons' nodes,
+// the nodes and edge nodes OpenCASCADE's mesher gives the face, as many
+// triangles over the same area turned the same way, UV nodes on the face's
+// plane, and each edge the polygon of its nodes on the new mesh. True when
+// the face was meshed; false, with the face untouched, for any other face
+// (another surface, a located face, an arc or another curve, an edge
+// without such a polygon) or boundary segments that cross, touch or do not
+// close into loops.
+bool MeshPlaneOnEdgeNodes(const TopoDS_Face& face, const IMeshTools_Parameters& parameters);
+
+// Meshes the face with the parameters by OpenCASCADE's mesher, its
+// boundaries healed by BoundaryHealer and its triangles from
+// ConstrainedPlaneMeshFactory's algorithms: on a plane the nodes of the face's edges, those it shares
+// with faces meshed before, and the area of OpenCASCADE's own mesh, on
+// another surface OpenCASCADE's Delabella mesh. True when the face has a
+// mesh afterwards; false for a face left without one (boundary segments
+// that cross or touch, an internal edge), for the caller to mesh otherwise.
+bool MeshConstrainedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& parameters);
 
 } // namespace Halvorn::PWCore

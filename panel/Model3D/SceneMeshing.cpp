@@ -1,6 +1,7 @@
 #include "Model3D/SceneMeshing.h"
 
 #include "Model3D/BoundaryHealer.h"
+#include "Model3D/ConstrainedPlaneMeshing.h"
 #include "Model3D/MovedFaceMeshes.h"
 #include "Model3D/TurnedPlaneMeshing.h"
 
@@ -50,8 +51,17 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
     parameters.InParallel = true;
-    if (FaceOfWires(shape, TurnedPlaneWires) && MeshOnTurnedPlane(TopoDS::Face(shape), parameters))
-        return;
+    // A plane face of many holes by the constrained triangulation, on its
+    // edges' nodes alone where they are known, tried once: the default
+    // algorithm's second attempt takes it as it is.
+    if (algorithm == IMeshTools_MeshAlgoType_Delabella && FaceOfWires(shape, ConstrainedPlaneWires)) {
+        const TopoDS_Face& face = TopoDS::Face(shape);
+        if (MeshPlaneOnEdgeNodes(face, parameters))
+            return;
+        if (FaceOfWires(shape, TurnedPlaneWires) ? MeshOnTurnedPlane(face, parameters)
+                                                 : MeshConstrainedPlane(face, parameters))
+            return;
+    }
     BRepMesh_IncrementalMesh mesher;
     mesher.SetShape(shape);
     mesher.ChangeParameters() = parameters;
@@ -75,10 +85,12 @@ void RunJob(const MeshJob& job, double angle)
 }
 
 // The form of a job's face that has no mesh yet, with its deflection
-// among the numbers; nothing for other jobs.
+// among the numbers; nothing for other jobs, nor for a face of many holes:
+// the constrained triangulation's ties between equal circles fall by where
+// they lie, so that a moved copy need not be the mesh meshing it gives.
 std::optional<FaceForm> FormOfJob(const MeshJob& job)
 {
-    if (job.shape.ShapeType() != TopAbs_FACE || FaceOfWires(job.shape, TurnedPlaneWires))
+    if (job.shape.ShapeType() != TopAbs_FACE || FaceOfWires(job.shape, ConstrainedPlaneWires))
         return std::nullopt;
     const TopoDS_Face& face = TopoDS::Face(job.shape);
     TopLoc_Location location;
@@ -146,13 +158,11 @@ void RunRound(const std::vector<const MeshJob*>& round, double angle)
 
 void MeshScene(const ShapeScene& scene)
 {
-    // The deflections one after the other with one drawer, as the viewer's
-    // meshing takes them (a shape without a box takes the one before).
     const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
     std::vector<MeshJob> jobs;
     const auto add = [&](const TopoDS_Shape& shape) {
         if (!shape.IsNull())
-            jobs.push_back({shape, StdPrs_ToolTriangulatedShape::GetDeflection(shape, drawer), 0});
+            jobs.push_back({shape, 0, 0});
     };
     for (const auto& [look, shapes] : scene.shapesByLook)
         for (const TopoDS_Shape& shape : shapes)
@@ -161,16 +171,37 @@ void MeshScene(const ShapeScene& scene)
         if (!presentation.IsNull())
             add(presentation->Shape());
 
+    // The deflections as the viewer's meshing takes them one after the other
+    // with one drawer: each shape's from its box, a shape without a box the
+    // one before (the drawer's own for the first). The boxes are found side
+    // by side, each with a drawer of its own whose deviation, -1, is what a
+    // shape without a box gets; so are each job's faces, edges and vertices.
+    std::vector<std::vector<const TopoDS_TShape*>> partsOfJobs(jobs.size());
+    OSD_Parallel::For(0, static_cast<int>(jobs.size()), [&](int index) {
+        MeshJob& job = jobs[static_cast<std::size_t>(index)];
+        const opencascade::handle<Prs3d_Drawer> own = new Prs3d_Drawer();
+        own->SetMaximalChordialDeviation(-1);
+        job.deflection = StdPrs_ToolTriangulatedShape::GetDeflection(job.shape, own);
+        std::vector<const TopoDS_TShape*>& parts = partsOfJobs[static_cast<std::size_t>(index)];
+        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+            for (TopExp_Explorer explorer(job.shape, kind); explorer.More(); explorer.Next())
+                parts.push_back(explorer.Current().TShape().get());
+    });
+    double deflection = drawer->MaximalChordialDeviation();
+    for (MeshJob& job : jobs) {
+        if (job.deflection < 0)
+            job.deflection = deflection;
+        deflection = job.deflection;
+    }
+
     // A job comes after every earlier job that meshes one of its faces,
     // edges or vertices: the first mesh of an edge sets its nodes for the
     // later ones.
     std::unordered_map<const TopoDS_TShape*, int> lastRound;
     int rounds = 0;
-    for (MeshJob& job : jobs) {
-        std::vector<const TopoDS_TShape*> parts;
-        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
-            for (TopExp_Explorer explorer(job.shape, kind); explorer.More(); explorer.Next())
-                parts.push_back(explorer.Current().TShape().get());
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        MeshJob& job = jobs[index];
+        const std::vector<const TopoDS_TShape*>& parts = partsOfJobs[index];
         int round = 0;
         for (const TopoDS_TShape* part : parts)
             if (const auto found = lastRound.find(part); found != lastRound.end())

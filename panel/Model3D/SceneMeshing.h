@@ -17,13 +17,17 @@ namespace Halvorn::PWCore {
 // is meshed by the default one. Shapes that share no face, edge or vertex
 // are meshed side by side, those that do in the order given; the boundaries
 // of a face of many holes are healed by BoundaryHealer, in time linear in
-// their points, and a plane face of TurnedPlaneWires wires or more is
-// meshed on its plane turned (MeshOnTurnedPlane), its triangles from CGAL's
-// constrained Delaunay triangulation; where that leaves it without mesh, as
-// the others. A face without mesh that is an earlier face of its side by
+// their points, and a plane face of ConstrainedPlaneWires wires or more
+// gets its triangles from CGAL's constrained Delaunay triangulation: of its
+// edges' nodes alone where its walls gave them (MeshPlaneOnEdgeNodes),
+// else within OpenCASCADE's mesher (MeshConstrainedPlane), on its plane
+// turned from TurnedPlaneWires wires on (MeshOnTurnedPlane); where that
+// leaves it without mesh, as the others.
+// A face of fewer wires without mesh that is an earlier face of its side by
 // side set moved, with the same deflection (FormOf, MoveBetween: the walls
 // of equal holes), is not meshed but gets that face's mesh moved
-// (CopyMovedMesh), the mesh meshing it would give. Null shapes are left out.
+// (CopyMovedMesh), the mesh meshing it would give. The deflections and the
+// order are found side by side as well. Null shapes are left out.
 void MeshScene(const ShapeScene& scene);
 
 } // namespace Halvorn::PWCore

@@ -1,6 +1,8 @@
 // The constrained Delaunay mesh of plane faces against OpenCASCADE's own
 // mesh of the same faces, on a small face of a 4 x 3 grid of holes, a hole
-// 0.05 mm from its edge and two holes 0.08 mm apart, and on the front and
+// 0.05 mm from its edge and two holes 0.08 mm apart, on a face with a long
+// slot whose side a hole nearly touches (a boundary segment the Delaunay
+// triangulation of the points lacks), and on the front and
 // back faces of a panel of many holes (ManyHolePanel: a hole over the edge,
 // two pockets touching along a side, a grid of 11 x 3): the same nodes, on
 // each edge the same, as many triangles over the same area, every triangle
@@ -26,6 +28,8 @@
 #include <BRep_Tool.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
@@ -74,6 +78,38 @@ TopoDS_Face SmallFace()
     holes.push_back({36, 10, 1.2});
     holes.push_back({38.48, 10, 1.2});
     return PlateFace(holes);
+}
+
+// The plate face with a 28 x 1.5 mm slot from (7.5, 11.25) and a hole
+// 0.1 mm below its long side: the side's segment is no edge of the Delaunay
+// triangulation of the boundary's points, as the hole's points lie within
+// every circle through its ends that leaves the slot's far side out.
+TopoDS_Face SlotFace()
+{
+    TopoDS_Face face = PlateFace({{21.5, 10.05, 1.1}, {30.25, 17.75, 1.3}});
+    // Clockwise about the face's normal: a hole.
+    BRepBuilderAPI_MakePolygon slot(gp_Pnt(7.5, 11.25, 0), gp_Pnt(7.5, 12.75, 0), gp_Pnt(35.5, 12.75, 0),
+                                    gp_Pnt(35.5, 11.25, 0), true);
+    BRepBuilderAPI_MakeFace withSlot(face);
+    withSlot.Add(slot.Wire());
+    return withSlot.Face();
+}
+
+// A 60 x 35 x 2 mm plate with a chamfered outline, a 4 x 3 grid of holes
+// 13.5 by 10.5 apart whose radii grow by row, and a hole 0.2 mm from the
+// chamfer's edge on the front.
+TopoDS_Shape HolePlate()
+{
+    using namespace PanelObjects;
+    MintingObject outline = Outline(60, 35, 2000);
+    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
+    std::list<MintingObject> elements{Hole({57.8, 20.5}, 1.5)};
+    for (int hole = 0; hole < 12; ++hole)
+        elements.push_back(Hole({7.5 + 13.5 * (hole % 4), 6.25 + 10.5 * (hole / 4)}, 1.3 + 0.25 * (hole / 4)));
+    PanelAssembly assembly;
+    assembly.Assemble(outline, {}, elements);
+    EXPECT_TRUE(assembly.CutNextBatch(-1));
+    return assembly.solid;
 }
 
 // The plane faces of many holes of ManyHolePanel.
@@ -157,7 +193,8 @@ bool InsideBoundary(const gp_Pnt2d& point, const std::vector<std::pair<gp_Pnt2d,
 
 TEST(ConstrainedPlaneMeshingTest, GivesOpenCascadesNodesAndAreaWithEveryTriangleInsideTheFace)
 {
-    std::vector<std::pair<std::string, TopoDS_Face>> cases{{"small face", SmallFace()}};
+    std::vector<std::pair<std::string, TopoDS_Face>> cases{{"small face", SmallFace()},
+                                                           {"slot beside a hole", SlotFace()}};
     const std::vector<TopoDS_Face> panel = PanelFaces();
     ASSERT_EQ(panel.size(), 2u);
     cases.emplace_back("panel front", panel[0]);
@@ -224,5 +261,101 @@ TEST(ConstrainedPlaneMeshingTest, LeavesAFaceOfCrossingHolesWithoutMeshAndMeshes
         const opencascade::handle<Poly_Triangulation> mesh = MeshOf(face);
         ASSERT_FALSE(mesh.IsNull());
         EXPECT_GT(mesh->NbTriangles(), 8);
+    }
+}
+
+TEST(ConstrainedPlaneMeshingTest, APlateFaceWhoseWallsAreMeshedGetsOpenCascadesNodesAndAreaOnTheWallsEdgeNodes)
+{
+    // Each panel twice, its walls meshed first at the viewer's deflection as
+    // the scene's meshing orders them; the faces of many holes then by
+    // OpenCASCADE's own mesher and by MeshPlaneOnEdgeNodes, which takes the
+    // plate of holes and leaves ManyHolePanel's, whose pockets' rounded
+    // corners OpenCASCADE divides afresh, to MeshConstrainedPlane.
+    const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
+    const auto parameters = [&](const TopoDS_Shape& shape) {
+        IMeshTools_Parameters result;
+        result.Deflection = StdPrs_ToolTriangulatedShape::GetDeflection(shape, drawer);
+        result.Angle = drawer->DeviationAngle();
+        result.MeshAlgo = IMeshTools_MeshAlgoType_Delabella;
+        return result;
+    };
+    const auto plates = [&](const TopoDS_Shape& solid) {
+        std::vector<TopoDS_Face> faces;
+        for (TopExp_Explorer explorer(solid, TopAbs_FACE); explorer.More(); explorer.Next()) {
+            int wires = 0;
+            for (TopExp_Explorer inner(explorer.Current(), TopAbs_WIRE); inner.More(); inner.Next())
+                ++wires;
+            if (wires >= ConstrainedPlaneWires)
+                faces.push_back(TopoDS::Face(explorer.Current()));
+            else
+                BRepMesh_IncrementalMesh(explorer.Current(), parameters(explorer.Current()));
+        }
+        return faces;
+    };
+    // Each with the edges its plate faces have at least.
+    const std::vector<std::tuple<std::string, TopoDS_Shape, bool, int>> cases{
+        {"plate of holes", HolePlate(), true, 17}, {"many holes", ManyHolePanel(), false, 34}};
+    for (const auto& [fixture, panel, onEdgeNodes, edges] : cases) {
+        const TopoDS_Shape ownSolid = BRepBuilderAPI_Copy(panel).Shape();
+        const TopoDS_Shape solid = BRepBuilderAPI_Copy(panel).Shape();
+        const std::vector<TopoDS_Face> own = plates(ownSolid), faces = plates(solid);
+        ASSERT_EQ(faces.size(), 2u) << fixture;
+        ASSERT_EQ(own.size(), 2u) << fixture;
+
+        for (std::size_t index = 0; index < faces.size(); ++index) {
+            const std::string name = fixture + ", face " + std::to_string(index);
+            BRepMesh_IncrementalMesh mesher;
+            mesher.SetShape(own[index]);
+            mesher.ChangeParameters() = parameters(own[index]);
+            const opencascade::handle<IMeshTools_Context> context =
+                new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
+            context->SetModelHealer(new BoundaryHealer());
+            mesher.Perform(context);
+            // The back of the plate of holes is its front moved, sharing its
+            // mesh: it is left to MeshConstrainedPlane too.
+            const bool located = !faces[index].Location().IsIdentity();
+            const bool meshedBefore = !MeshOf(faces[index]).IsNull();
+            ASSERT_EQ(MeshPlaneOnEdgeNodes(faces[index], parameters(faces[index])), onEdgeNodes && !located) << name;
+            if (!onEdgeNodes || located) {
+                EXPECT_EQ(!MeshOf(faces[index]).IsNull(), meshedBefore) << name;
+                ASSERT_TRUE(MeshConstrainedPlane(faces[index], parameters(faces[index]))) << name;
+            }
+
+            TopLoc_Location ownLocation, location;
+            const opencascade::handle<Poly_Triangulation> expected = MeshOf(own[index], ownLocation);
+            const opencascade::handle<Poly_Triangulation> actual = MeshOf(faces[index], location);
+            ASSERT_FALSE(expected.IsNull()) << name;
+            ASSERT_FALSE(actual.IsNull()) << name;
+            ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
+            const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
+            for (std::size_t node = 0; node < actualNodes.size(); ++node)
+                EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-12) << name << " node " << node;
+            EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
+            const BRepAdaptor_Surface surface(faces[index], false);
+            const gp_Dir normal = surface.Plane().Axis().Direction();
+            const double expectedArea = SignedArea(*expected, normal);
+            EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
+            for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
+                int a = 0, b = 0, c = 0;
+                actual->Triangle(triangle).Get(a, b, c);
+                const double side = gp_Vec(actual->Node(a), actual->Node(b))
+                                        .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
+                                        .Dot(gp_Vec(normal));
+                EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
+            }
+            ASSERT_TRUE(actual->HasUVNodes()) << name;
+            for (int node = 1; node <= actual->NbNodes(); ++node) {
+                const gp_Pnt2d uv = actual->UVNode(node);
+                EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node).Transformed(location)), 1e-9)
+                    << name << " node " << node;
+            }
+            EXPECT_LE(actual->Deflection(), parameters(faces[index]).Deflection) << name;
+            // Each edge's nodes those of OpenCASCADE's mesh, one after the other:
+            // the walls' nodes.
+            EXPECT_GE(
+                ExpectEdgeNodesAlike(faces[index], actual, location, own[index], expected, ownLocation, 1e-12, name),
+                edges)
+                << name;
+        }
     }
 }
