@@ -1,11 +1,7 @@
 #include "Model3D/TurnedPlaneMeshing.h"
 
-#include "Model3D/BoundaryHealer.h"
 #include "Model3D/ConstrainedPlaneMeshing.h"
 
-#include <BRepMesh_Context.hxx>
-#include <BRepMesh_FaceDiscret.hxx>
-#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElSLib.hxx>
@@ -44,17 +40,11 @@ bool MeshOnTurnedPlane(const TopoDS_Face& face, const IMeshTools_Parameters& par
     for (TopoDS_Iterator wires(face.Oriented(TopAbs_FORWARD)); wires.More(); wires.Next())
         builder.Add(copy, wires.Value());
 
-    BRepMesh_IncrementalMesh mesher;
-    mesher.SetShape(copy);
-    mesher.ChangeParameters() = parameters;
-    const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(parameters.MeshAlgo);
-    context->SetModelHealer(new BoundaryHealer());
-    context->SetFaceDiscret(new BRepMesh_FaceDiscret(new ConstrainedPlaneMeshFactory()));
-    mesher.Perform(context);
-
+    if (!MeshConstrainedPlane(copy, parameters))
+        return false;
     TopLoc_Location location;
     const opencascade::handle<Poly_Triangulation> mesh = BRep_Tool::Triangulation(copy, location);
-    if (mesh.IsNull() || !location.IsIdentity())
+    if (!location.IsIdentity())
         return false;
     if (mesh->HasUVNodes()) {
         const gp_Pln own = plane->Pln().Transformed(placement.Transformation());

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -43,8 +42,7 @@
 
 using namespace Halvorn::PWCore;
 using Model3DTest::ExpectEdgeNodesAlike;
-using Model3DTest::SignedArea;
-using Model3DTest::SortedNodes;
+using Model3DTest::ExpectPlaneMeshAlike;
 
 namespace {
 
@@ -211,34 +209,17 @@ TEST(ConstrainedPlaneMeshingTest, GivesOpenCascadesNodesAndAreaWithEveryTriangle
         ASSERT_FALSE(expected.IsNull()) << name;
         ASSERT_FALSE(actual.IsNull()) << name;
 
-        ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
-        const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
-        for (std::size_t node = 0; node < actualNodes.size(); ++node)
-            EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-12) << name << " node " << node;
-        EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
-        const BRepAdaptor_Surface surface(constrained, false);
-        const gp_Dir normal = surface.Plane().Axis().Direction();
-        const double expectedArea = SignedArea(*expected, normal);
-        EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
+        ExpectPlaneMeshAlike(constrained, *actual, location, *expected, 1e-12, name);
 
-        // Every triangle on the side of OpenCASCADE's, its middle inside the
-        // face's boundary: none fills a hole or lies outside the outline.
+        // Every triangle's middle inside the face's boundary: none fills a
+        // hole or lies outside the outline.
         ASSERT_TRUE(actual->HasUVNodes()) << name;
         const auto segments = BoundarySegments(constrained, actual, location);
         for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
             int a = 0, b = 0, c = 0;
             actual->Triangle(triangle).Get(a, b, c);
-            const double side = gp_Vec(actual->Node(a), actual->Node(b))
-                                    .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
-                                    .Dot(gp_Vec(normal));
-            EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
             const gp_XY middle = (actual->UVNode(a).XY() + actual->UVNode(b).XY() + actual->UVNode(c).XY()) / 3;
             EXPECT_TRUE(InsideBoundary(gp_Pnt2d(middle), segments)) << name << " triangle " << triangle;
-        }
-        for (int node = 1; node <= actual->NbNodes(); ++node) {
-            const gp_Pnt2d uv = actual->UVNode(node);
-            EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node).Transformed(location)), 1e-9)
-                << name << " node " << node;
         }
 
         // Each edge's nodes those of OpenCASCADE's mesh, one after the other.
@@ -326,29 +307,7 @@ TEST(ConstrainedPlaneMeshingTest, APlateFaceWhoseWallsAreMeshedGetsOpenCascadesN
             const opencascade::handle<Poly_Triangulation> actual = MeshOf(faces[index], location);
             ASSERT_FALSE(expected.IsNull()) << name;
             ASSERT_FALSE(actual.IsNull()) << name;
-            ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
-            const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
-            for (std::size_t node = 0; node < actualNodes.size(); ++node)
-                EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-12) << name << " node " << node;
-            EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
-            const BRepAdaptor_Surface surface(faces[index], false);
-            const gp_Dir normal = surface.Plane().Axis().Direction();
-            const double expectedArea = SignedArea(*expected, normal);
-            EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
-            for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
-                int a = 0, b = 0, c = 0;
-                actual->Triangle(triangle).Get(a, b, c);
-                const double side = gp_Vec(actual->Node(a), actual->Node(b))
-                                        .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
-                                        .Dot(gp_Vec(normal));
-                EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
-            }
-            ASSERT_TRUE(actual->HasUVNodes()) << name;
-            for (int node = 1; node <= actual->NbNodes(); ++node) {
-                const gp_Pnt2d uv = actual->UVNode(node);
-                EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node).Transformed(location)), 1e-9)
-                    << name << " node " << node;
-            }
+            ExpectPlaneMeshAlike(faces[index], *actual, location, *expected, 1e-12, name);
             EXPECT_LE(actual->Deflection(), parameters(faces[index]).Deflection) << name;
             // Each edge's nodes those of OpenCASCADE's mesh, one after the other:
             // the walls' nodes.

@@ -28,14 +28,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Halvorn::PWCore;
 using Model3DTest::ExpectEdgeNodesAlike;
-using Model3DTest::SignedArea;
-using Model3DTest::SortedNodes;
+using Model3DTest::ExpectPlaneMeshAlike;
 
 namespace {
 
@@ -89,7 +88,8 @@ TEST(TurnedPlaneMeshingTest, GivesTheFacesOwnNodesAndAreaWithItsUVNodesAndEdgeNo
             BRepMesh_IncrementalMesh mesher;
             mesher.SetShape(direct[index]);
             mesher.ChangeParameters() = Parameters(direct[index]);
-            const opencascade::handle<IMeshTools_Context> context = new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
+            const opencascade::handle<IMeshTools_Context> context =
+                new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
             context->SetModelHealer(new BoundaryHealer());
             mesher.Perform(context);
         }
@@ -99,34 +99,11 @@ TEST(TurnedPlaneMeshingTest, GivesTheFacesOwnNodesAndAreaWithItsUVNodesAndEdgeNo
         const opencascade::handle<Poly_Triangulation> actual = BRep_Tool::Triangulation(turned[index], location);
         ASSERT_FALSE(expected.IsNull()) << name;
         ASSERT_FALSE(actual.IsNull()) << name;
-        ASSERT_EQ(actual->NbNodes(), expected->NbNodes()) << name;
         // The same nodes, and triangles of the same number covering the same
         // area on the same side: the ties of a Delaunay mesh of many equal
         // circles fall differently on the turned plane, so the triangles
-        // themselves may differ.
-        const std::vector<gp_Pnt> actualNodes = SortedNodes(*actual), expectedNodes = SortedNodes(*expected);
-        for (std::size_t node = 0; node < actualNodes.size(); ++node)
-            EXPECT_LT(actualNodes[node].Distance(expectedNodes[node]), 1e-9) << name << " node " << node;
-        EXPECT_EQ(actual->NbTriangles(), expected->NbTriangles()) << name;
-        const gp_Dir normal = BRepAdaptor_Surface(turned[index], false).Plane().Axis().Direction();
-        const double expectedArea = SignedArea(*expected, normal);
-        EXPECT_NEAR(SignedArea(*actual, normal), expectedArea, 1e-9 * std::abs(expectedArea)) << name;
-        for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
-            int a = 0, b = 0, c = 0;
-            actual->Triangle(triangle).Get(a, b, c);
-            const double side = gp_Vec(actual->Node(a), actual->Node(b))
-                                    .Crossed(gp_Vec(actual->Node(a), actual->Node(c)))
-                                    .Dot(gp_Vec(normal));
-            EXPECT_GT(side * expectedArea, 0) << name << " triangle " << triangle;
-        }
-
-        // The UV nodes on the face's own plane.
-        ASSERT_TRUE(actual->HasUVNodes()) << name;
-        const BRepAdaptor_Surface surface(turned[index], false);
-        for (int node = 1; node <= actual->NbNodes(); ++node) {
-            const gp_Pnt2d uv = actual->UVNode(node);
-            EXPECT_LT(surface.Value(uv.X(), uv.Y()).Distance(actual->Node(node)), 1e-9) << name << " node " << node;
-        }
+        // themselves may differ. The UV nodes on the face's own plane.
+        ExpectPlaneMeshAlike(turned[index], *actual, location, *expected, 1e-9, name);
 
         // Each edge's nodes on the face those of the face's own mesh, which
         // shares them with the walls where their deflections agree.
