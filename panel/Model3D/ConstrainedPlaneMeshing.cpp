@@ -273,7 +273,7 @@ private:
 };
 
 // The triangles of a plane face whose edges all have nodes from faces
-// meshed before, made from those nodes alone; see MeshConstrainedPlane.
+// meshed before, made from those nodes alone; see MeshPlaneOnEdgeNodes.
 class EdgeNodeMesh {
 public:
     // False where the face is not one for this mesh.
@@ -358,21 +358,20 @@ private:
     }
 
     // Takes the nodes of the edge from a polygon on the mesh of another
-    // face where OpenCASCADE's mesher takes the same nodes: a straight
-    // edge's two ends, which every deflection gives, and the nodes of a
-    // whole circle, such as a hole's, from a polygon made with no more than
-    // the deflection (the nodes the hole's wall gave it). False for an edge
-    // without such a polygon, or of another curve, or a seam, or an arc,
-    // which OpenCASCADE divides afresh.
+    // face, so that both meshes meet on the same nodes: a straight edge's
+    // two ends, which every deflection gives, and the nodes of any other
+    // edge (a hole's circle, a rounded corner's arc, another curve) from a
+    // polygon made with no more than the deflection, such as the one its
+    // wall gave it, which is at least as fine as dividing it afresh would
+    // be. False for an edge without such a polygon, or a seam.
     bool AddEdge(const TopoDS_Edge& edge, const TopoDS_Face& face, double deflection)
     {
         if (BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, face))
             return false;
         const BRepAdaptor_Curve curve(edge);
         const bool straight = curve.GetType() == GeomAbs_Line;
-        if (!straight &&
-            !(curve.GetType() == GeomAbs_Circle && TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge))))
-            return false;
+        // A closed edge needs three segments at least to bound anything.
+        const int fewest = TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge)) ? 4 : 2;
         opencascade::handle<Poly_PolygonOnTriangulation> polygon;
         opencascade::handle<Poly_Triangulation> mesh;
         TopLoc_Location location;
@@ -380,7 +379,8 @@ private:
             BRep_Tool::PolygonOnTriangulation(edge, polygon, mesh, location, index);
             if (polygon.IsNull())
                 return false;
-            if ((straight ? polygon->NbNodes() == 2 : polygon->NbNodes() > 3 && polygon->Deflection() <= deflection) &&
+            if (polygon->NbNodes() >= fewest &&
+                ((straight && polygon->NbNodes() == 2) || polygon->Deflection() <= deflection) &&
                 OnCurve(*polygon, *mesh, location, curve, BRep_Tool::Tolerance(edge)))
                 break;
         }

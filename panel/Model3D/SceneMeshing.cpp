@@ -51,15 +51,17 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
     parameters.InParallel = true;
-    // A plane face of many holes by the constrained triangulation, on its
-    // edges' nodes alone where they are known, tried once: the default
-    // algorithm's second attempt takes it as it is.
-    if (algorithm == IMeshTools_MeshAlgoType_Delabella && FaceOfWires(shape, ConstrainedPlaneWires)) {
+    // A plane face whose walls are meshed on the nodes of their edges, so
+    // that no crack opens between them; else a plane face of many holes by
+    // the constrained triangulation within OpenCASCADE's mesher. Tried
+    // once: the default algorithm's second attempt takes the face as it is.
+    if (algorithm == IMeshTools_MeshAlgoType_Delabella && shape.ShapeType() == TopAbs_FACE) {
         const TopoDS_Face& face = TopoDS::Face(shape);
         if (MeshPlaneOnEdgeNodes(face, parameters))
             return;
-        if (FaceOfWires(shape, TurnedPlaneWires) ? MeshOnTurnedPlane(face, parameters)
-                                                 : MeshConstrainedPlane(face, parameters))
+        if (FaceOfWires(shape, ConstrainedPlaneWires) &&
+            (FaceOfWires(shape, TurnedPlaneWires) ? MeshOnTurnedPlane(face, parameters)
+                                                  : MeshConstrainedPlane(face, parameters)))
             return;
     }
     BRepMesh_IncrementalMesh mesher;

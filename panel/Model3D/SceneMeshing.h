@@ -17,12 +17,13 @@ namespace Halvorn::PWCore {
 // is meshed by the default one. Shapes that share no face, edge or vertex
 // are meshed side by side, those that do in the order given; the boundaries
 // of a face of many holes are healed by BoundaryHealer, in time linear in
-// their points, and a plane face of ConstrainedPlaneWires wires or more
-// gets its triangles from CGAL's constrained Delaunay triangulation: of its
-// edges' nodes alone where its walls gave them (MeshPlaneOnEdgeNodes),
-// else within OpenCASCADE's mesher (MeshConstrainedPlane), on its plane
-// turned from TurnedPlaneWires wires on (MeshOnTurnedPlane); where that
-// leaves it without mesh, as the others.
+// their points. A plane face whose walls were meshed before gets its
+// triangles from CGAL's constrained Delaunay triangulation of its edges'
+// nodes alone, those the walls gave them (MeshPlaneOnEdgeNodes), so that
+// no crack opens between them; else a plane face of ConstrainedPlaneWires
+// wires or more gets them within OpenCASCADE's mesher
+// (MeshConstrainedPlane), on its plane turned from TurnedPlaneWires wires
+// on (MeshOnTurnedPlane); where that leaves it without mesh, as the others.
 // A face of fewer wires without mesh that is an earlier face of its side by
 // side set moved, with the same deflection (FormOf, MoveBetween: the walls
 // of equal holes), is not meshed but gets that face's mesh moved
