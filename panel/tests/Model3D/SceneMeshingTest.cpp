@@ -315,22 +315,17 @@ TEST(SceneMeshingTest, APlateFaceJustBelowAndAtTheConstrainedWiresSharesEachEdge
     }
 }
 
-TEST(SceneMeshingTest, ThePlateTakesEveryEdgesNodesFromItsWallsLeavingNoCrack)
+namespace {
+
+// Meshes the panel's solid as the builder's scene holds it and expects
+// every edge of the plate's front and back to carry the nodes of the wall
+// beside it, on a mesh that covers the face as OpenCASCADE's own does,
+// turned the same way, its UV nodes on the plane; each face with at least
+// the edges shared with a wall and the arcs among them.
+void ExpectPlateMeetsWalls(const TopoDS_Shape& panel, const std::string& fixture, int fewestShared, int fewestArcs)
 {
-    // A 70 x 45 x 2 mm plate with a chamfered outline, a pocket of rounded
-    // corners, a slot, two holes and a hole over the right edge through the
-    // chamfer: arcs on the plate's front, back and outline.
-    MintingObject outline = Outline(70, 45, 2000);
-    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
-    const std::list<MintingObject> elements{
-        Pocket({24, 17}, 18, 9, 2.5, 900),
-        Object(Halvorn::Path(Halvorn::RoundedRect({-7, -1.5}, {7, 1.5}, 1.45)), -1, {47, 33}),
-        Hole({9.5, 36}, 1.4), Hole({58, 11.5}, 1.8), Hole({69.4, 24}, 1.6)};
-    PanelAssembly assembly;
-    assembly.Assemble(outline, {}, elements);
-    ASSERT_TRUE(assembly.CutNextBatch(-1));
-    const TopoDS_Shape solid = BRepBuilderAPI_Copy(assembly.solid).Shape();
-    const TopoDS_Shape reference = BRepBuilderAPI_Copy(assembly.solid).Shape();
+    const TopoDS_Shape solid = BRepBuilderAPI_Copy(panel).Shape();
+    const TopoDS_Shape reference = BRepBuilderAPI_Copy(panel).Shape();
 
     // As the builder's scene holds them: the plate's faces in presentations
     // after the walls.
@@ -347,7 +342,7 @@ TEST(SceneMeshingTest, ThePlateTakesEveryEdgesNodesFromItsWallsLeavingNoCrack)
     for (TopExp_Explorer explorer(reference, TopAbs_FACE); explorer.More(); explorer.Next())
         if (IsPlate(explorer.Current()))
             referencePlates.push_back(explorer.Current());
-    ASSERT_EQ(plates.size(), 2u);
+    ASSERT_EQ(plates.size(), 2u) << fixture;
     MeshScene(scene);
 
     TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
@@ -355,7 +350,7 @@ TEST(SceneMeshingTest, ThePlateTakesEveryEdgesNodesFromItsWallsLeavingNoCrack)
     const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
     for (std::size_t index = 0; index < plates.size(); ++index) {
         const TopoDS_Shape& plate = plates[index];
-        const std::string name = "plate face " + std::to_string(index);
+        const std::string name = fixture + ", plate face " + std::to_string(index);
         int shared = 0, cracked = 0, arcs = 0;
         for (TopExp_Explorer edges(plate, TopAbs_EDGE); edges.More(); edges.Next()) {
             const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
@@ -373,8 +368,8 @@ TEST(SceneMeshingTest, ThePlateTakesEveryEdgesNodesFromItsWallsLeavingNoCrack)
         }
         // The outline's four sides, the pocket's eight sides and corners on
         // the front, the slot's, the holes'.
-        EXPECT_GE(shared, 4 + 8 + 2 + 2) << name;
-        EXPECT_GE(arcs, 2 + 2 + 1) << name;
+        EXPECT_GE(shared, fewestShared) << name;
+        EXPECT_GE(arcs, fewestArcs) << name;
         EXPECT_EQ(cracked, 0) << name << " of " << shared << " shared edges";
 
         // Against OpenCASCADE's own mesh of the face at the same deflection:
@@ -409,4 +404,32 @@ TEST(SceneMeshingTest, ThePlateTakesEveryEdgesNodesFromItsWallsLeavingNoCrack)
                 << name << " node " << node;
         }
     }
+}
+
+} // namespace
+
+TEST(SceneMeshingTest, ThePlateTakesEveryEdgesNodesFromItsWallsLeavingNoCrack)
+{
+    // A 70 x 45 x 2 mm plate with a chamfered outline, a pocket of rounded
+    // corners, a slot, two holes and a hole over the right edge through the
+    // chamfer: arcs on the plate's front, back and outline.
+    MintingObject outline = Outline(70, 45, 2000);
+    outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
+    const std::list<MintingObject> elements{
+        Pocket({24, 17}, 18, 9, 2.5, 900),
+        Object(Halvorn::Path(Halvorn::RoundedRect({-7, -1.5}, {7, 1.5}, 1.45)), -1, {47, 33}),
+        Hole({9.5, 36}, 1.4), Hole({58, 11.5}, 1.8), Hole({69.4, 24}, 1.6)};
+    PanelAssembly assembly;
+    assembly.Assemble(outline, {}, elements);
+    ASSERT_TRUE(assembly.CutNextBatch(-1));
+
+    // Each with the edges each plate face shares with a wall at least, and
+    // the arcs among them: the outline's four sides, the pocket's eight
+    // sides and corners on the front, the slot's, the holes'; and the many
+    // holes' 33 circles and their outline.
+    const std::vector<std::tuple<std::string, TopoDS_Shape, int, int>> cases{
+        {"plate of a pocket and a slot", assembly.solid, 4 + 8 + 2 + 2, 2 + 2 + 1},
+        {"many holes", ManyHolePanel(), 33 + 4, 33}};
+    for (const auto& [fixture, panel, fewestShared, fewestArcs] : cases)
+        ExpectPlateMeetsWalls(panel, fixture, fewestShared, fewestArcs);
 }
