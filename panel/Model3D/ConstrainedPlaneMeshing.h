@@ -44,9 +44,10 @@ public:
 // under a millisecond.
 constexpr int ConstrainedPlaneWires = 10;
 
-// Meshes a face without location of its own on a plane whose every edge
-// already has a polygon on the mesh of a face meshed before (a line's of
-// any deflection, for every deflection gives its two ends; another curve's,
+// Meshes a face on a plane whose every edge is a line (its two ends, which
+// every deflection gives, from a polygon on the mesh of a face meshed
+// before or from its vertices) or already has a polygon on the mesh of a
+// face meshed before (another curve's,
 // such as a hole's circle or a rounded corner's arc, made with no more than
 // the deflection of the parameters: its wall's), without OpenCASCADE's
 // mesher: the constrained Delaunay triangulation of those polygons' nodes,
@@ -57,8 +58,9 @@ constexpr int ConstrainedPlaneWires = 10;
 // the walls' nodes, which are the finer. UV nodes on the face's plane, and
 // each edge the polygon of its nodes on the new mesh. True when the face
 // was meshed; false, with the face untouched, for any other face (another
-// surface, a located face, a seam, an edge without such a polygon) or
-// boundary segments that cross, touch or do not close into loops.
+// surface, a located face with a mesh, which it may share with the face it
+// is a copy of, a seam, a curve without such a polygon) or boundary
+// segments that cross, touch or do not close into loops.
 bool MeshPlaneOnEdgeNodes(const TopoDS_Face& face, const IMeshTools_Parameters& parameters);
 
 // Meshes the face with the parameters by OpenCASCADE's mesher, its

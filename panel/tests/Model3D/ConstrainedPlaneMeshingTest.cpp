@@ -308,12 +308,14 @@ TEST(ConstrainedPlaneMeshingTest, APlateFaceWhoseWallsAreMeshedGetsOpenCascadesN
                 new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
             context->SetModelHealer(new BoundaryHealer());
             mesher.Perform(context);
-            // The back of the plate of holes is its front moved, sharing its
-            // mesh: it is left to MeshConstrainedPlane too.
+            // The front and back of the plate of holes are one face moved,
+            // sharing one mesh: the located one, once meshed, is left to
+            // MeshConstrainedPlane.
             const bool located = !faces[index].Location().IsIdentity();
             const bool meshedBefore = !MeshOf(faces[index]).IsNull();
-            ASSERT_EQ(MeshPlaneOnEdgeNodes(faces[index], parameters(faces[index])), onEdgeNodes && !located) << name;
-            if (!onEdgeNodes || located) {
+            const bool taken = onEdgeNodes && !(located && meshedBefore);
+            ASSERT_EQ(MeshPlaneOnEdgeNodes(faces[index], parameters(faces[index])), taken) << name;
+            if (!taken) {
                 EXPECT_EQ(!MeshOf(faces[index]).IsNull(), meshedBefore) << name;
                 ASSERT_TRUE(MeshConstrainedPlane(faces[index], parameters(faces[index]))) << name;
             }

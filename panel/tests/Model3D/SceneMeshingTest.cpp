@@ -38,6 +38,7 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <list>
 #include <string>
@@ -321,7 +322,9 @@ namespace {
 // every edge of the plate's front and back to carry the nodes of the wall
 // beside it, on a mesh that covers the face as OpenCASCADE's own does,
 // turned the same way, its UV nodes on the plane; each face with at least
-// the edges shared with a wall and the arcs among them.
+// the edges shared with a wall and the arcs among them. No two faces of
+// the scene part on an edge either (a pocket's floor and its rounded
+// corners, the chamfer and a hole through it).
 void ExpectPlateMeetsWalls(const TopoDS_Shape& panel, const std::string& fixture, int fewestShared, int fewestArcs)
 {
     const TopoDS_Shape solid = BRepBuilderAPI_Copy(panel).Shape();
@@ -404,6 +407,23 @@ void ExpectPlateMeetsWalls(const TopoDS_Shape& panel, const std::string& fixture
                 << name << " node " << node;
         }
     }
+
+    int pairs = 0, parted = 0;
+    for (int index = 1; index <= facesOfEdges.Extent(); ++index) {
+        const TopoDS_Edge& edge = TopoDS::Edge(facesOfEdges.FindKey(index));
+        const TopTools_ListOfShape& faces = facesOfEdges.FindFromIndex(index);
+        for (auto first = faces.cbegin(); first != faces.cend(); ++first)
+            for (auto second = std::next(first); second != faces.cend(); ++second) {
+                if (first->IsSame(*second))
+                    continue;
+                const EdgeOnMesh one = EdgeOn(edge, *first), other = EdgeOn(edge, *second);
+                ASSERT_FALSE(one.polygon.IsNull()) << fixture;
+                ASSERT_FALSE(other.polygon.IsNull()) << fixture;
+                ++pairs;
+                parted += SameNodes(one, other) ? 0 : 1;
+            }
+    }
+    EXPECT_EQ(parted, 0) << fixture << ": of " << pairs << " edges between two faces";
 }
 
 } // namespace
