@@ -34,12 +34,12 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <list>
 #include <string>
 #include <tuple>
@@ -437,8 +437,8 @@ TEST(SceneMeshingTest, ThePlateTakesEveryEdgesNodesFromItsWallsLeavingNoCrack)
     outline.drawInfo.shape.front = LinearEdge(0, EdgeContours::Outer, 500, 0, M_PI / 4);
     const std::list<MintingObject> elements{
         Pocket({24, 17}, 18, 9, 2.5, 900),
-        Object(Halvorn::Path(Halvorn::RoundedRect({-7, -1.5}, {7, 1.5}, 1.45)), -1, {47, 33}),
-        Hole({9.5, 36}, 1.4), Hole({58, 11.5}, 1.8), Hole({69.4, 24}, 1.6)};
+        Object(Halvorn::Path(Halvorn::RoundedRect({-7, -1.5}, {7, 1.5}, 1.45)), -1, {47, 33}), Hole({9.5, 36}, 1.4),
+        Hole({58, 11.5}, 1.8), Hole({69.4, 24}, 1.6)};
     PanelAssembly assembly;
     assembly.Assemble(outline, {}, elements);
     ASSERT_TRUE(assembly.CutNextBatch(-1));
