@@ -273,20 +273,25 @@ private:
 };
 
 // The triangles of a plane face whose edges all have nodes from faces
-// meshed before, made from those nodes alone; see MeshConstrainedPlane.
+// meshed before, made from those nodes alone; see MeshPlaneOnEdgeNodes.
 class EdgeNodeMesh {
 public:
     // False where the face is not one for this mesh.
     bool Make(const TopoDS_Face& face, double deflection)
     {
-        if (!face.Location().IsIdentity())
+        // A located face's mesh may be shared with the face it is a copy
+        // of, whose edges' polygons lie on it.
+        TopLoc_Location meshed;
+        if (!face.Location().IsIdentity() && !BRep_Tool::Triangulation(face, meshed).IsNull())
             return false;
+        location_ = face.Location();
         TopLoc_Location placement;
         const opencascade::handle<Geom_Plane> surface =
             opencascade::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(face, placement));
         if (surface.IsNull())
             return false;
         plane_ = surface->Pln().Transformed(placement.Transformation());
+        deflection_ = deflection;
         for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next())
             if (!AddEdge(TopoDS::Edge(edges.Current()), face, deflection))
                 return false;
@@ -298,10 +303,12 @@ public:
     {
         const opencascade::handle<Poly_Triangulation> mesh =
             new Poly_Triangulation(static_cast<int>(points_.size()), static_cast<int>(triangles_.size()), true);
+        // The nodes in the face's own frame.
+        const gp_Trsf toFace = location_.Transformation().Inverted();
         double deviation = 0;
         for (std::size_t node = 0; node < points_.size(); ++node) {
             const int index = static_cast<int>(node) + 1;
-            mesh->SetNode(index, points_[node]);
+            mesh->SetNode(index, points_[node].Transformed(toFace));
             mesh->SetUVNode(index, uvs_[node]);
             deviation = std::max(deviation, plane_.Distance(points_[node]));
         }
@@ -314,12 +321,20 @@ public:
             TColStd_Array1OfInteger nodes(1, static_cast<int>(edge.nodes.size()));
             for (std::size_t node = 0; node < edge.nodes.size(); ++node)
                 nodes.SetValue(static_cast<int>(node) + 1, edge.nodes[node] + 1);
-            const opencascade::handle<Poly_PolygonOnTriangulation> polygon =
-                edge.source->HasParameters()
-                    ? new Poly_PolygonOnTriangulation(nodes, edge.source->Parameters()->Array1())
-                    : new Poly_PolygonOnTriangulation(nodes);
-            polygon->Deflection(edge.source->Deflection());
-            builder.UpdateEdge(edge.edge, polygon, mesh, TopLoc_Location());
+            opencascade::handle<Poly_PolygonOnTriangulation> polygon;
+            if (edge.source.IsNull()) {
+                // A line's ends, at its parameters.
+                TColStd_Array1OfReal parameters(1, 2);
+                BRep_Tool::Range(edge.edge, parameters(1), parameters(2));
+                polygon = new Poly_PolygonOnTriangulation(nodes, parameters);
+                polygon->Deflection(deflection_);
+            } else {
+                polygon = edge.source->HasParameters()
+                              ? new Poly_PolygonOnTriangulation(nodes, edge.source->Parameters()->Array1())
+                              : new Poly_PolygonOnTriangulation(nodes);
+                polygon->Deflection(edge.source->Deflection());
+            }
+            builder.UpdateEdge(edge.edge, polygon, mesh, location_);
         }
     }
 
@@ -358,36 +373,40 @@ private:
     }
 
     // Takes the nodes of the edge from a polygon on the mesh of another
-    // face where OpenCASCADE's mesher takes the same nodes: a straight
-    // edge's two ends, which every deflection gives, and the nodes of a
-    // whole circle, such as a hole's, from a polygon made with no more than
-    // the deflection (the nodes the hole's wall gave it). False for an edge
-    // without such a polygon, or of another curve, or a seam, or an arc,
-    // which OpenCASCADE divides afresh.
+    // face, so that both meshes meet on the same nodes: a straight edge's
+    // two ends, which every deflection gives, and the nodes of any other
+    // edge (a hole's circle, a rounded corner's arc, another curve) from a
+    // polygon made with no more than the deflection, such as the one its
+    // wall gave it, which is at least as fine as dividing it afresh would
+    // be. A line without a polygon gets its two ends, as OpenCASCADE's
+    // mesher gives it on every face. False for another edge without such a
+    // polygon, or a seam.
     bool AddEdge(const TopoDS_Edge& edge, const TopoDS_Face& face, double deflection)
     {
         if (BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, face))
             return false;
         const BRepAdaptor_Curve curve(edge);
         const bool straight = curve.GetType() == GeomAbs_Line;
-        if (!straight &&
-            !(curve.GetType() == GeomAbs_Circle && TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge))))
-            return false;
+        // A closed edge needs three segments at least to bound anything.
+        const int fewest = TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge)) ? 4 : 2;
         opencascade::handle<Poly_PolygonOnTriangulation> polygon;
         opencascade::handle<Poly_Triangulation> mesh;
         TopLoc_Location location;
         for (int index = 1;; ++index) {
             BRep_Tool::PolygonOnTriangulation(edge, polygon, mesh, location, index);
+            if (polygon.IsNull() && straight)
+                break;
             if (polygon.IsNull())
                 return false;
-            if ((straight ? polygon->NbNodes() == 2 : polygon->NbNodes() > 3 && polygon->Deflection() <= deflection) &&
+            if (polygon->NbNodes() >= fewest &&
+                ((straight && polygon->NbNodes() == 2) || polygon->Deflection() <= deflection) &&
                 OnCurve(*polygon, *mesh, location, curve, BRep_Tool::Tolerance(edge)))
                 break;
         }
         // The nodes where OpenCASCADE's mesher puts them: the ends at the
         // vertices, the others on the curve at their parameters.
         EdgeNodes nodes{edge, polygon, {}};
-        const int count = polygon->NbNodes();
+        const int count = polygon.IsNull() ? 2 : polygon->NbNodes();
         for (int node = 1; node <= count; ++node) {
             const int index = NodeAt(node == 1       ? BRep_Tool::Pnt(TopExp::FirstVertex(edge))
                                      : node == count ? BRep_Tool::Pnt(TopExp::LastVertex(edge))
@@ -467,6 +486,8 @@ private:
     }
 
     gp_Pln plane_;
+    TopLoc_Location location_;
+    double deflection_ = 0;
     std::unordered_map<Key, int, KeyHash> nodes_;
     std::vector<gp_Pnt> points_;
     std::vector<gp_Pnt2d> uvs_;

@@ -2,7 +2,9 @@
 // Delaunay triangulation of its boundary nodes, as an OpenCASCADE mesh
 // algorithm: OpenCASCADE's own Delaunay mesher inserts the boundary segments
 // of thousands of holes one by one into its mesh and cleans up after each,
-// which takes most of the time the face's mesh costs.
+// which takes most of the time the face's mesh costs. A plane face whose
+// walls are meshed is triangulated on their edge nodes alone, so that the
+// face and its walls meet without a crack.
 #pragma once
 
 #include <IMeshTools_MeshAlgoFactory.hxx>
@@ -42,18 +44,23 @@ public:
 // under a millisecond.
 constexpr int ConstrainedPlaneWires = 10;
 
-// Meshes a face without location of its own on a plane whose every edge
-// is a straight line or a whole circle (a hole) and already has a polygon
-// on the mesh of a face meshed before (a circle's made with no more than
+// Meshes a face on a plane whose every edge is a line (its two ends, which
+// every deflection gives, from a polygon on the mesh of a face meshed
+// before or from its vertices) or already has a polygon on the mesh of a
+// face meshed before (another curve's,
+// such as a hole's circle or a rounded corner's arc, made with no more than
 // the deflection of the parameters: its wall's), without OpenCASCADE's
 // mesher: the constrained Delaunay triangulation of those polygons' nodes,
-// the nodes and edge nodes OpenCASCADE's mesher gives the face, as many
-// triangles over the same area turned the same way, UV nodes on the face's
-// plane, and each edge the polygon of its nodes on the new mesh. True when
-// the face was meshed; false, with the face untouched, for any other face
-// (another surface, a located face, an arc or another curve, an edge
-// without such a polygon) or boundary segments that cross, touch or do not
-// close into loops.
+// so that the face and its walls meet on the same nodes and no crack opens
+// between them. Where OpenCASCADE's mesher would give the same edge nodes
+// (lines, whole circles of the walls) it gives its nodes and edge nodes, as
+// many triangles over the same area turned the same way; on other curves
+// the walls' nodes, which are the finer. UV nodes on the face's plane, and
+// each edge the polygon of its nodes on the new mesh. True when the face
+// was meshed; false, with the face untouched, for any other face (another
+// surface, a located face with a mesh, which it may share with the face it
+// is a copy of, a seam, a curve without such a polygon) or boundary
+// segments that cross, touch or do not close into loops.
 bool MeshPlaneOnEdgeNodes(const TopoDS_Face& face, const IMeshTools_Parameters& parameters);
 
 // Meshes the face with the parameters by OpenCASCADE's mesher, its

@@ -9,6 +9,7 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <OSD_Parallel.hxx>
 #include <Prs3d_Drawer.hxx>
@@ -51,15 +52,17 @@ void Mesh(const TopoDS_Shape& shape, double deflection, double angle, IMeshTools
     parameters.Angle = angle;
     parameters.MeshAlgo = algorithm;
     parameters.InParallel = true;
-    // A plane face of many holes by the constrained triangulation, on its
-    // edges' nodes alone where they are known, tried once: the default
-    // algorithm's second attempt takes it as it is.
-    if (algorithm == IMeshTools_MeshAlgoType_Delabella && FaceOfWires(shape, ConstrainedPlaneWires)) {
+    // A plane face whose walls are meshed on the nodes of their edges, so
+    // that no crack opens between them; else a plane face of many holes by
+    // the constrained triangulation within OpenCASCADE's mesher. Tried
+    // once: the default algorithm's second attempt takes the face as it is.
+    if (algorithm == IMeshTools_MeshAlgoType_Delabella && shape.ShapeType() == TopAbs_FACE) {
         const TopoDS_Face& face = TopoDS::Face(shape);
         if (MeshPlaneOnEdgeNodes(face, parameters))
             return;
-        if (FaceOfWires(shape, TurnedPlaneWires) ? MeshOnTurnedPlane(face, parameters)
-                                                 : MeshConstrainedPlane(face, parameters))
+        if (FaceOfWires(shape, ConstrainedPlaneWires) &&
+            (FaceOfWires(shape, TurnedPlaneWires) ? MeshOnTurnedPlane(face, parameters)
+                                                  : MeshConstrainedPlane(face, parameters)))
             return;
     }
     BRepMesh_IncrementalMesh mesher;
@@ -84,13 +87,23 @@ void RunJob(const MeshJob& job, double angle)
     }
 }
 
+// Whether the shape is a face on a plane.
+bool PlaneFace(const TopoDS_Shape& shape)
+{
+    if (shape.ShapeType() != TopAbs_FACE)
+        return false;
+    TopLoc_Location location;
+    const opencascade::handle<Geom_Surface> surface = BRep_Tool::Surface(TopoDS::Face(shape), location);
+    return !surface.IsNull() && surface->IsKind(STANDARD_TYPE(Geom_Plane));
+}
+
 // The form of a job's face that has no mesh yet, with its deflection
-// among the numbers; nothing for other jobs, nor for a face of many holes:
-// the constrained triangulation's ties between equal circles fall by where
-// they lie, so that a moved copy need not be the mesh meshing it gives.
+// among the numbers; nothing for other jobs, nor for a face on a plane: it
+// takes the nodes of its walls, which the walls of a face found moved need
+// not share (a pocket's corners at another depth are divided otherwise).
 std::optional<FaceForm> FormOfJob(const MeshJob& job)
 {
-    if (job.shape.ShapeType() != TopAbs_FACE || FaceOfWires(job.shape, ConstrainedPlaneWires))
+    if (job.shape.ShapeType() != TopAbs_FACE || PlaneFace(job.shape))
         return std::nullopt;
     const TopoDS_Face& face = TopoDS::Face(job.shape);
     TopLoc_Location location;
@@ -194,12 +207,24 @@ void MeshScene(const ShapeScene& scene)
         deflection = job.deflection;
     }
 
+    // The faces on a plane after the others, each in its order: a plane
+    // face then finds the nodes of its curved walls (a hole's, a pocket's
+    // rounded corner) on their edges and meets them without a crack.
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t index = 0; index < jobs.size(); ++index)
+        order[index] = index;
+    std::vector<char> planes(jobs.size());
+    OSD_Parallel::For(0, static_cast<int>(jobs.size()), [&](int index) {
+        planes[static_cast<std::size_t>(index)] = PlaneFace(jobs[static_cast<std::size_t>(index)].shape) ? 1 : 0;
+    });
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t index) { return planes[index] == 0; });
+
     // A job comes after every earlier job that meshes one of its faces,
     // edges or vertices: the first mesh of an edge sets its nodes for the
     // later ones.
     std::unordered_map<const TopoDS_TShape*, int> lastRound;
     int rounds = 0;
-    for (std::size_t index = 0; index < jobs.size(); ++index) {
+    for (const std::size_t index : order) {
         MeshJob& job = jobs[index];
         const std::vector<const TopoDS_TShape*>& parts = partsOfJobs[index];
         int round = 0;
@@ -214,8 +239,8 @@ void MeshScene(const ShapeScene& scene)
 
     const double angle = drawer->DeviationAngle();
     std::vector<std::vector<const MeshJob*>> byRound(static_cast<std::size_t>(rounds));
-    for (const MeshJob& job : jobs)
-        byRound[static_cast<std::size_t>(job.round)].push_back(&job);
+    for (const std::size_t index : order)
+        byRound[static_cast<std::size_t>(jobs[index].round)].push_back(&jobs[index]);
     for (const std::vector<const MeshJob*>& round : byRound)
         RunRound(round, angle);
 }

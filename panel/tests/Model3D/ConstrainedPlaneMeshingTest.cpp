@@ -24,13 +24,18 @@
 #include <BRepMesh_FaceDiscret.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Circ.hxx>
 
 #include <algorithm>
@@ -249,9 +254,9 @@ TEST(ConstrainedPlaneMeshingTest, APlateFaceWhoseWallsAreMeshedGetsOpenCascadesN
 {
     // Each panel twice, its walls meshed first at the viewer's deflection as
     // the scene's meshing orders them; the faces of many holes then by
-    // OpenCASCADE's own mesher and by MeshPlaneOnEdgeNodes, which takes the
-    // plate of holes and leaves ManyHolePanel's, whose pockets' rounded
-    // corners OpenCASCADE divides afresh, to MeshConstrainedPlane.
+    // OpenCASCADE's own mesher with the walls beside them, which keeps the
+    // walls' polygons of the edges they share (the holes' circles and the
+    // pockets' rounded corners), and by MeshPlaneOnEdgeNodes.
     const opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
     const auto parameters = [&](const TopoDS_Shape& shape) {
         IMeshTools_Parameters result;
@@ -275,7 +280,7 @@ TEST(ConstrainedPlaneMeshingTest, APlateFaceWhoseWallsAreMeshedGetsOpenCascadesN
     };
     // Each with the edges its plate faces have at least.
     const std::vector<std::tuple<std::string, TopoDS_Shape, bool, int>> cases{
-        {"plate of holes", HolePlate(), true, 17}, {"many holes", ManyHolePanel(), false, 34}};
+        {"plate of holes", HolePlate(), true, 17}, {"many holes", ManyHolePanel(), true, 34}};
     for (const auto& [fixture, panel, onEdgeNodes, edges] : cases) {
         const TopoDS_Shape ownSolid = BRepBuilderAPI_Copy(panel).Shape();
         const TopoDS_Shape solid = BRepBuilderAPI_Copy(panel).Shape();
@@ -285,19 +290,32 @@ TEST(ConstrainedPlaneMeshingTest, APlateFaceWhoseWallsAreMeshedGetsOpenCascadesN
 
         for (std::size_t index = 0; index < faces.size(); ++index) {
             const std::string name = fixture + ", face " + std::to_string(index);
+            TopoDS_Compound withWalls;
+            BRep_Builder builder;
+            builder.MakeCompound(withWalls);
+            builder.Add(withWalls, own[index]);
+            TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+            TopExp::MapShapesAndAncestors(ownSolid, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+            TopTools_MapOfShape walls;
+            for (TopExp_Explorer edges(own[index], TopAbs_EDGE); edges.More(); edges.Next())
+                for (const TopoDS_Shape& wall : facesOfEdges.FindFromKey(edges.Current()))
+                    if (!wall.IsSame(own[index]) && walls.Add(wall))
+                        builder.Add(withWalls, wall);
             BRepMesh_IncrementalMesh mesher;
-            mesher.SetShape(own[index]);
+            mesher.SetShape(withWalls);
             mesher.ChangeParameters() = parameters(own[index]);
             const opencascade::handle<IMeshTools_Context> context =
                 new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella);
             context->SetModelHealer(new BoundaryHealer());
             mesher.Perform(context);
-            // The back of the plate of holes is its front moved, sharing its
-            // mesh: it is left to MeshConstrainedPlane too.
+            // The front and back of the plate of holes are one face moved,
+            // sharing one mesh: the located one, once meshed, is left to
+            // MeshConstrainedPlane.
             const bool located = !faces[index].Location().IsIdentity();
             const bool meshedBefore = !MeshOf(faces[index]).IsNull();
-            ASSERT_EQ(MeshPlaneOnEdgeNodes(faces[index], parameters(faces[index])), onEdgeNodes && !located) << name;
-            if (!onEdgeNodes || located) {
+            const bool taken = onEdgeNodes && !(located && meshedBefore);
+            ASSERT_EQ(MeshPlaneOnEdgeNodes(faces[index], parameters(faces[index])), taken) << name;
+            if (!taken) {
                 EXPECT_EQ(!MeshOf(faces[index]).IsNull(), meshedBefore) << name;
                 ASSERT_TRUE(MeshConstrainedPlane(faces[index], parameters(faces[index]))) << name;
             }
