@@ -157,6 +157,10 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1));
     // The builder's worker builds the model while the viewer starts.
     registry->Redraw(*view->builder_);
+    // The name goes in while the window is hidden: a status text changed
+    // in a shown window redraws the canvas beside it as well.
+    if (wxStatusBar* status = view->frame_->GetStatusBar())
+        status->SetStatusText(" " + displayName, 1);
     try {
         view->StartViewer();
     } catch (const Halvorn::Goof& goof) {
@@ -164,6 +168,13 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         ShowMessageBox(FailedBuildText(), "Message", wxOK | wxCENTRE);
         return;
     }
+    // A model built while the viewer started is shown at once, as its
+    // queued answer event would show it: the window's first paint, which
+    // would otherwise copy the empty picture to it, then draws the model.
+    // The queued event finds it shown.
+    wxCommandEvent arrived(EVT_3DWIN_ANSWER);
+    arrived.SetInt(view->build_);
+    view->OnAnswerEvent(arrived);
     wxSafeYield();
     OpenViews().push_back({view.get(), view});
     SetPanelTitle(registry->panel, displayName);

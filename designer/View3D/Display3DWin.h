@@ -87,7 +87,8 @@ public:
     // The "3D-Ansicht" command: rebuilds and raises the panel view's 3D view
     // when it has one; otherwise opens one ("3D-%zu" of the open views plus
     // 1), mints the panel into its builder, so that the model is built while
-    // the viewer starts, titles it with the display name and shows it. A
+    // the viewer starts, titles it with the display name and shows it, with
+    // the model when it came while the viewer started. A
     // viewer that cannot start is logged and boxed; no view is left behind
     // then.
     static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,

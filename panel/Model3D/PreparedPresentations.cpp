@@ -11,8 +11,10 @@
 #include <Prs3d_Presentation.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <StdPrs_ShadedShape.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <functional>
@@ -39,6 +41,15 @@ bool FacesAlone(const TopoDS_Shape& shape)
         any = true;
     }
     return any;
+}
+
+// Whether a textured presentation of the shape fills triangles: a face with
+// a mesh.
+bool FillsFace(const TopoDS_Shape& shape)
+{
+    TopLoc_Location location;
+    return !shape.IsNull() && shape.ShapeType() == TopAbs_FACE &&
+           !BRep_Tool::Triangulation(TopoDS::Face(shape), location).IsNull();
 }
 
 bool AllMeshed(const std::vector<opencascade::handle<Poly_Triangulation>>& meshes)
@@ -171,46 +182,58 @@ void PrepareShading(ShapeScene& scene)
     if (scene.preparedColoured.empty())
         scene.preparedColoured = ColoredPresentations(scene);
     std::vector<std::function<void()>> jobs;
-    std::vector<std::vector<const Poly_Triangulation*>> jobMeshes;
-    const auto add = [&](const TopoDS_Shape& shape, std::function<void()> job) {
-        std::vector<const Poly_Triangulation*> meshes;
-        for (const opencascade::handle<Poly_Triangulation>& mesh : FaceMeshes(shape))
-            meshes.push_back(mesh.get());
+    // Each mesh that the jobs fill triangles from, with the first face, in
+    // the jobs' order, that does so, and whether a later job does too.
+    struct FirstUse {
+        TopoDS_Face face;
+        std::size_t job;
+        bool shared = false;
+    };
+    std::unordered_map<const Poly_Triangulation*, FirstUse> uses;
+    std::vector<std::pair<TopoDS_Face, opencascade::handle<Poly_Triangulation>>> shared;
+    // fills: whether the job fills triangles (and so computes missing
+    // normals) from the faces of the shape.
+    const auto add = [&](const TopoDS_Shape& shape, bool fills, std::function<void()> job) {
+        const std::size_t index = jobs.size();
+        for (TopExp_Explorer faces(shape, TopAbs_FACE); fills && faces.More(); faces.Next()) {
+            const TopoDS_Face& face = TopoDS::Face(faces.Current());
+            TopLoc_Location location;
+            const opencascade::handle<Poly_Triangulation>& mesh = BRep_Tool::Triangulation(face, location);
+            if (mesh.IsNull())
+                continue;
+            const auto [found, first] = uses.try_emplace(mesh.get(), FirstUse{face, index});
+            if (!first && found->second.job != index && !found->second.shared) {
+                found->second.shared = true;
+                shared.emplace_back(found->second.face, mesh);
+            }
+        }
         jobs.push_back(std::move(job));
-        jobMeshes.push_back(std::move(meshes));
     };
     for (const ShapeScene::Presentation& presentation : scene.presentations) {
         opencascade::handle<PreparedTexturedShape> prepared =
             opencascade::handle<PreparedTexturedShape>::DownCast(presentation);
         if (!prepared.IsNull() && !prepared->IsPrepared())
-            add(prepared->Shape(), [prepared] { prepared->PrepareShading(); });
+            add(prepared->Shape(), !prepared->Tried() && FillsFace(prepared->Shape()), [prepared] { prepared->PrepareShading(); });
     }
     for (const opencascade::handle<AIS_ColoredShape>& coloured : scene.preparedColoured) {
         opencascade::handle<PreparedColoredShape> prepared =
             opencascade::handle<PreparedColoredShape>::DownCast(coloured);
         if (!prepared.IsNull() && !prepared->IsPrepared())
-            add(prepared->Shape(), [prepared] { prepared->PrepareShading(); });
+            add(prepared->Shape(),
+                !prepared->Tried() && FacesAlone(prepared->Shape()) && AllMeshed(FaceMeshes(prepared->Shape())),
+                [prepared] { prepared->PrepareShading(); });
     }
 
-    // Filling triangles computes the normals of meshes that have none: jobs
-    // that share a mesh go in different rounds, each round side by side.
-    std::unordered_map<const Poly_Triangulation*, int> lastRound;
-    std::vector<std::vector<std::size_t>> rounds;
-    for (std::size_t job = 0; job < jobs.size(); ++job) {
-        int round = 0;
-        for (const Poly_Triangulation* mesh : jobMeshes[job])
-            if (const auto found = lastRound.find(mesh); mesh != nullptr && found != lastRound.end())
-                round = std::max(round, found->second + 1);
-        for (const Poly_Triangulation* mesh : jobMeshes[job])
-            if (mesh != nullptr)
-                lastRound[mesh] = round;
-        if (rounds.size() <= static_cast<std::size_t>(round))
-            rounds.resize(static_cast<std::size_t>(round) + 1);
-        rounds[static_cast<std::size_t>(round)].push_back(job);
-    }
-    for (const std::vector<std::size_t>& round : rounds)
-        OSD_Parallel::For(0, static_cast<int>(round.size()),
-                          [&](int index) { jobs[round[static_cast<std::size_t>(index)]](); });
+    // Filling triangles computes the normals of meshes that have none, and
+    // writes them into the mesh: the meshes that several jobs share get
+    // theirs first, from the face that would have computed them in the
+    // jobs' order, so that every job then only reads them and all go side
+    // by side.
+    OSD_Parallel::For(0, static_cast<int>(shared.size()), [&](int index) {
+        const auto& [face, mesh] = shared[static_cast<std::size_t>(index)];
+        StdPrs_ToolTriangulatedShape::ComputeNormals(face, mesh);
+    });
+    OSD_Parallel::For(0, static_cast<int>(jobs.size()), [&](int index) { jobs[static_cast<std::size_t>(index)](); });
 }
 
 } // namespace Halvorn::PWCore

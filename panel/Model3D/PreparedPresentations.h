@@ -38,6 +38,8 @@ public:
     void PrepareShading();
     // True once PrepareShading filled the triangles.
     bool IsPrepared() const { return !meshes_.empty(); }
+    // True once PrepareShading was called, whatever it did.
+    bool Tried() const { return tried_; }
 
     DEFINE_STANDARD_RTTI_INLINE(PreparedColoredShape, AIS_ColoredShape)
 
@@ -65,6 +67,8 @@ public:
     void PrepareShading();
     // True once PrepareShading filled the triangles.
     bool IsPrepared() const { return !mesh_.IsNull(); }
+    // True once PrepareShading was called, whatever it did.
+    bool Tried() const { return tried_; }
 
     DEFINE_STANDARD_RTTI_INLINE(PreparedTexturedShape, AIS_TexturedShape)
 
@@ -88,8 +92,10 @@ private:
 // Prepares the scene's textured presentations (those tried before stay as
 // they are) and
 // makes its coloured presentations (ColoredPresentations), prepared, into
-// scene.preparedColoured; side by side, on all cores. The scene's shapes
-// must be meshed, and no viewer may show its presentations yet.
+// scene.preparedColoured; side by side, on all cores, each presentation as
+// it would be prepared alone, one after the other in this order. The
+// scene's shapes must be meshed, and no viewer may show its presentations
+// yet.
 void PrepareShading(ShapeScene& scene);
 
 } // namespace Halvorn::PWCore

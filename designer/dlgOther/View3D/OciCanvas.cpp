@@ -137,6 +137,7 @@ void OciCanvas::InitViewer()
     standIns_.clear();
     DisplayScene(StandInScene(), standIns_);
     pictureCurrent_ = false;
+    painted_ = false;
 }
 
 void OciCanvas::SetupLights()
@@ -279,8 +280,9 @@ void OciCanvas::UpdateViewer()
 {
     if (view_.IsNull())
         return;
-    // A window being resized draws at the paint that the resize brings.
-    if (ResizePending()) {
+    // A window being resized draws at the paint that the resize brings, a
+    // window not painted yet at its first paint.
+    if (ResizePending() || !painted_) {
         Refresh(false);
         return;
     }
@@ -295,9 +297,10 @@ void OciCanvas::InitialView()
     if (view_.IsNull() || navigator_ == nullptr)
         return;
     // The fit draws, with the window's aspect; in a window being resized,
-    // the paint that the resize brings draws.
+    // the paint that the resize brings draws, in a window not painted yet
+    // its first paint.
     FitViewToWindow();
-    const bool pending = ResizePending();
+    const bool pending = ResizePending() || !painted_;
     navigator_->InitialView(!pending);
     if (pending)
         Refresh(false);
@@ -321,6 +324,13 @@ bool OciCanvas::ResizePending() const
     view_->Window()->Size(width, height);
     const wxSize size = GetClientSize() * GetContentScaleFactor();
     return size.x != width || size.y != height;
+}
+
+bool OciCanvas::SizeChanged() const
+{
+    Standard_Integer width = 0, height = 0;
+    view_->Window()->Size(width, height);
+    return ResizePending() || width != viewWidth_ || height != viewHeight_;
 }
 
 bool OciCanvas::FitViewToWindow()
@@ -359,14 +369,20 @@ void OciCanvas::OnPaint(wxPaintEvent& event)
             // before the toolkit has resized the X window, so the view takes
             // its size here, where it draws.
             const bool resized = FitViewToWindow();
-            if (resized || PictureStale()) {
+            if (!resized && !PictureStale() && ResizePending()) {
+                // The last picture, about to be redrawn at the size the
+                // toolkit is bringing the X window to: the paint of that
+                // resize draws, so nothing is copied at the old size.
+            } else if (resized || PictureStale()) {
                 view_->Redraw();
                 PictureDrawn();
+                painted_ = true;
             } else {
                 // An expose of the picture drawn last (the window shown or
                 // uncovered, the focus moved): the view copies it from its
                 // frame buffer to the window.
                 view_->RedrawImmediate();
+                painted_ = true;
             }
             DropStandIns();
         }
@@ -378,8 +394,12 @@ void OciCanvas::OnPaint(wxPaintEvent& event)
 
 void OciCanvas::OnSize(wxSizeEvent& event)
 {
-    // The paint that follows takes the new size and draws once.
-    if (!view_.IsNull())
+    // The paint that follows takes the new size and draws once. A size
+    // event that changes nothing (the toolkit sends them as a window shows
+    // or its layout is redone) asks for no paint: the picture is already
+    // drawn at this size, and whatever the window lost comes back with the
+    // expose the server sends.
+    if (!view_.IsNull() && SizeChanged())
         Refresh(false);
     event.Skip();
 }

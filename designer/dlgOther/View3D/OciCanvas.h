@@ -4,7 +4,10 @@
 // options and carries the camera navigation. It draws at its X window's
 // size as it stands when it draws; a paint that finds nothing changed since
 // the last picture (scene, options, camera, size) copies that picture to
-// the window instead of drawing it anew. Mouse and key events travel on
+// the window instead of drawing it anew; one while the toolkit has yet to
+// resize the X window, or a size event that changes nothing, draws nothing,
+// and redraws asked for before the window's first paint wait for it. Mouse
+// and key events travel on
 // to the parent window, which hands them to the navigator.
 #pragma once
 
@@ -72,10 +75,12 @@ public:
     void ShowScene(const std::shared_ptr<Halvorn::PWCore::ShapeScene>& scene, bool redraw = true);
     // Updates the context's viewer, which redraws the view (at the window's
     // size); while the toolkit has yet to resize the X window to the
-    // canvas's size, the paint after that resize draws instead.
+    // canvas's size, the paint after that resize draws instead, and before
+    // the canvas's first paint since InitViewer (the expose of its window
+    // being shown) that paint.
     void UpdateViewer();
     // The navigator's first camera, fitted to the window's size and drawn
-    // (as UpdateViewer), when there is a navigator.
+    // (when and where UpdateViewer draws), when there is a navigator.
     void InitialView();
 
     // The chain's members; empty before InitViewer.
@@ -124,6 +129,9 @@ private:
     // Whether the toolkit has yet to bring the X window to the canvas's
     // size (a layout changed it): the paint after that resize draws.
     bool ResizePending() const;
+    // Whether the canvas's size or its X window's differs from the size the
+    // view last took: a paint then draws the picture anew.
+    bool SizeChanged() const;
     void OnFocus(wxFocusEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -146,6 +154,10 @@ private:
     // Whether the last picture shows the scene and options as they stand,
     // and the camera it was drawn with.
     bool pictureCurrent_ = false;
+    // Whether a paint has put a picture in the X window since InitViewer:
+    // until then redraws wait for that first paint, so that a model shown
+    // before the window's first expose is drawn once, by that expose.
+    bool painted_ = false;
     Graphic3d_WorldViewProjState drawnCamera_;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,7 +1,8 @@
 // The 3D canvas under Xvfb (Mesa's software GL): the canvas without viewer,
 // the options it applies and reports, the background it shows, the
 // stand-ins of a new viewer's first picture, a paint that copies the last
-// picture unless something changed, and the navigator's mouse and key rules
+// picture unless something changed, a scene shown before the first paint,
+// and the navigator's mouse and key rules
 // on a real view; a picture of the sample
 // box in the canvas's first camera; the picture after the window is resized.
 #include "dlgOther/View3D/OciCanvas.h"
@@ -495,6 +496,49 @@ TEST_F(ViewerCanvasTest, TheInitialViewWithoutDrawingWaitsForThePaint)
     window.canvas->Refresh(false);
     window.canvas->Update();
     EXPECT_TRUE(SamePixels(settledScreen(), initial));
+}
+
+// A scene shown, and its initial view set, before the window's first
+// paint (a model built while the viewer started) is drawn by that paint as
+// it is drawn at once in a window painted before: the same picture, pixel
+// for pixel, with 4 samples as the program draws.
+TEST(OciCanvas, ASceneShownBeforeTheFirstPaintIsDrawnAsAfterIt)
+{
+    TopoDS_Shape post = BRepPrimAPI_MakeBox(gp_Pnt(20, 10, 0), 30, 20, 4).Shape();
+    BRepMesh_IncrementalMesh(post, 0.1);
+    auto postScene = std::make_shared<Halvorn::PWCore::ShapeScene>();
+    postScene->AddPlain(post, Halvorn::PWCore::SurfaceLook{1.0, 230, 30, 20, 255});
+    const auto red = [](const wxImage& shown) { return ColourBox(shown, 0).width > 10; };
+    wxImage pictures[2];
+    for (const bool beforeFirstPaint : {true, false}) {
+        // A hidden window with its viewer, as the 3D view's window starts.
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "first paint", wxDefaultPosition, wxSize(420, 330));
+        auto* canvas = new Halvorn::OciCanvas(frame);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(canvas, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Layout();
+        canvas->InitViewer();
+        ASSERT_TRUE(canvas->ApplyOptions(DefaultWin3DOptions, -1));
+        const auto show = [&] {
+            canvas->ShowScene(postScene, false);
+            canvas->InitialView();
+        };
+        if (beforeFirstPaint)
+            show();
+        frame->Show();
+        if (!beforeFirstPaint) {
+            SettledScreen(*canvas);
+            show();
+        }
+        pictures[beforeFirstPaint ? 0 : 1] = SettledScreen(*canvas, red);
+        TestSupport::KeepPicture(pictures[beforeFirstPaint ? 0 : 1],
+                                 beforeFirstPaint ? "viewer-canvas-first-paint.png" : "viewer-canvas-after-paint.png");
+        EXPECT_TRUE(red(pictures[beforeFirstPaint ? 0 : 1])) << beforeFirstPaint;
+        frame->Destroy();
+        TestSupport::Settle();
+    }
+    EXPECT_TRUE(SamePixels(pictures[0], pictures[1]));
 }
 
 TEST_F(ViewerCanvasTest, AWheelNotchZoomsAsFarAsEight)

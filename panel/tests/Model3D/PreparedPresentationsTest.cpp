@@ -15,6 +15,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <BRep_Builder.hxx>
 #include <Image_PixMap.hxx>
 #include <OpenGl_GraphicDriver.hxx>
@@ -267,4 +268,70 @@ TEST(PreparedPresentationsTest, AScenePreparesItsPresentationsAndKeepsThemUntilI
     scene.AddPlain(textured, brass);
     EXPECT_TRUE(scene.preparedColoured.empty());
     EXPECT_EQ(ColoredPresentations(scene).size(), 2u);
+}
+
+// Presentations whose faces share meshes without normals (a block's faces,
+// their moved copies and a reversed one), textured ones and a coloured
+// group: the scene
+// prepared side by side gives each the groups it gets prepared alone, one
+// after the other in the scene's order, normals and all.
+TEST(PreparedPresentationsTest, MeshesSharedByPresentationsGiveTheGroupsOfOneAfterTheOther)
+{
+    if (!HasDisplay())
+        GTEST_SKIP() << "needs a display (make test runs the tests under Xvfb)";
+    const SurfaceLook brass{0.4, 180, 140, 60, 255}, steel{0.7, 90, 95, 100, 255};
+    // The block's faces, then those of its moved copy: face i and face
+    // count + i share a mesh.
+    const auto sceneOf = [&](const TopoDS_Shape& faces) {
+        std::vector<TopoDS_Shape> all;
+        for (TopExp_Explorer explorer(faces, TopAbs_FACE); explorer.More(); explorer.Next())
+            all.push_back(explorer.Current());
+        const std::size_t count = all.size() / 3;
+        ShapeScene scene;
+        // The moved copy's face 2 first, and face 3 reversed, whose
+        // forward self is in the coloured group: the first face of a mesh
+        // gives its normals, as it would alone.
+        scene.AddTextured(Checkers(), all[3].Reversed(), brass);
+        for (const std::size_t textured : {count + 2, std::size_t{2}, std::size_t{0}, count + 1})
+            scene.AddTextured(Checkers(), all[textured], brass);
+        for (std::size_t face = 0; face < all.size(); ++face)
+            if (face != 0 && face != 2 && face != count + 2 && face != count + 1)
+                scene.AddPlain(all[face], steel);
+        return scene;
+    };
+    const TopoDS_Shape sideBySideFaces = HoledBlocks();
+    {
+        TopExp_Explorer first(sideBySideFaces, TopAbs_FACE);
+        TopLoc_Location location;
+        ASSERT_FALSE(BRep_Tool::Triangulation(TopoDS::Face(first.Current()), location)->HasNormals());
+    }
+    ShapeScene sideBySide = sceneOf(sideBySideFaces);
+    ShapeScene oneByOne = sceneOf(HoledBlocks());
+    PrepareShading(sideBySide);
+    oneByOne.preparedColoured = ColoredPresentations(oneByOne);
+    for (const ShapeScene::Presentation& presentation : oneByOne.presentations)
+        opencascade::handle<PreparedTexturedShape>::DownCast(presentation)->PrepareShading();
+    for (const opencascade::handle<AIS_ColoredShape>& coloured : oneByOne.preparedColoured)
+        opencascade::handle<PreparedColoredShape>::DownCast(coloured)->PrepareShading();
+
+    Viewer viewer;
+    const auto groups = [&](ShapeScene& scene) {
+        std::vector<std::string> all;
+        for (const ShapeScene::Presentation& presentation : scene.presentations) {
+            EXPECT_TRUE(opencascade::handle<PreparedTexturedShape>::DownCast(presentation)->IsPrepared());
+            viewer.context->SetDisplayMode(presentation, 3, false);
+            viewer.context->Display(presentation, 3, -1, false);
+            all.push_back(Groups(*viewer.context, presentation, 3));
+        }
+        for (const opencascade::handle<AIS_ColoredShape>& coloured : scene.preparedColoured) {
+            EXPECT_TRUE(opencascade::handle<PreparedColoredShape>::DownCast(coloured)->IsPrepared());
+            viewer.context->SetDisplayMode(coloured, AIS_Shaded, false);
+            viewer.context->Display(coloured, AIS_Shaded, -1, false);
+            all.push_back(Groups(*viewer.context, coloured, AIS_Shaded));
+        }
+        return all;
+    };
+    const std::vector<std::string> expected = groups(oneByOne);
+    ASSERT_EQ(expected.size(), 6u);
+    EXPECT_EQ(groups(sideBySide), expected);
 }
