@@ -213,7 +213,8 @@ void PrepareShading(ShapeScene& scene)
         opencascade::handle<PreparedTexturedShape> prepared =
             opencascade::handle<PreparedTexturedShape>::DownCast(presentation);
         if (!prepared.IsNull() && !prepared->IsPrepared())
-            add(prepared->Shape(), !prepared->Tried() && FillsFace(prepared->Shape()), [prepared] { prepared->PrepareShading(); });
+            add(prepared->Shape(), !prepared->Tried() && FillsFace(prepared->Shape()),
+                [prepared] { prepared->PrepareShading(); });
     }
     for (const opencascade::handle<AIS_ColoredShape>& coloured : scene.preparedColoured) {
         opencascade::handle<PreparedColoredShape> prepared =

@@ -19,6 +19,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -211,13 +212,8 @@ void MeshScene(const ShapeScene& scene)
     // face then finds the nodes of its curved walls (a hole's, a pocket's
     // rounded corner) on their edges and meets them without a crack.
     std::vector<std::size_t> order(jobs.size());
-    for (std::size_t index = 0; index < jobs.size(); ++index)
-        order[index] = index;
-    std::vector<char> planes(jobs.size());
-    OSD_Parallel::For(0, static_cast<int>(jobs.size()), [&](int index) {
-        planes[static_cast<std::size_t>(index)] = PlaneFace(jobs[static_cast<std::size_t>(index)].shape) ? 1 : 0;
-    });
-    std::stable_partition(order.begin(), order.end(), [&](std::size_t index) { return planes[index] == 0; });
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t index) { return !PlaneFace(jobs[index].shape); });
 
     // A job comes after every earlier job that meshes one of its faces,
     // edges or vertices: the first mesh of an edge sets its nodes for the
