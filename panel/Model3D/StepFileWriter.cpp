@@ -26,7 +26,8 @@ namespace {
 
 // Below this many entities per part the text is made on one thread.
 constexpr int EntitiesPerPart = 20000;
-constexpr unsigned MostParts = 8;
+// More parts than this gain little: the parts' writers read the same model.
+constexpr unsigned MostParts = 12;
 
 // The number of parts the data section of a model of that many entities
 // is sent in: one for a small model, else up to one per core.
