@@ -12,7 +12,8 @@ namespace Halvorn::PWCore {
 // that face where the edge holds none, as BRep_Tool computes it on request
 // (same curve, range and tolerance), so that later requests find it. Faces
 // of other surfaces and edges that hold their curve stay as they are. A
-// null shape is left alone.
+// null shape is left alone. Edges that share no storage are given their
+// curves side by side.
 void StorePlaneCurves(const TopoDS_Shape& shape);
 
 } // namespace Halvorn::PWCore

@@ -15,6 +15,8 @@
 #include <atomic>
 #include <memory>
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,7 +26,8 @@ namespace {
 
 // Below this many entities per part the text is made on one thread.
 constexpr int EntitiesPerPart = 20000;
-constexpr unsigned MostParts = 8;
+// More parts than this gain little: the parts' writers read the same model.
+constexpr unsigned MostParts = 12;
 
 // The number of parts the data section of a model of that many entities
 // is sent in: one for a small model, else up to one per core.
@@ -38,33 +41,42 @@ int PartsFor(int entities)
 constexpr int EntitiesBetweenBreaks = 1000;
 
 // One part of the data section: the entities first to last (numbers from
-// 1) sent by a writer of their own. False when sending one threw or stop
-// told to stop.
+// 1) sent by a writer of their own and printed as text, after which the
+// writer is freed. False when sending one threw, stop told to stop, the
+// writer reported a fail or the text could not be printed.
 struct DataPart {
     DataPart(const Handle(StepData_StepModel) & model, const Handle(StepData_Protocol) & protocol, int first, int last)
-        : writer(model), library(protocol), first(first), last(last)
+        : writer(std::make_unique<StepData_StepWriter>(model)), library(protocol), first(first), last(last)
     {
     }
 
     template <typename Stop>
     bool Send(const Stop& stop)
     {
+        const std::unique_ptr<StepData_StepWriter> sender = std::move(writer);
         try {
             for (int entity = first; entity <= last; ++entity) {
                 if ((entity - first) % EntitiesBetweenBreaks == 0 && stop())
                     return false;
-                writer.SendEntity(entity, library);
+                sender->SendEntity(entity, library);
             }
+            if (!sender->CheckList().IsEmpty(true))
+                return false;
+            std::ostringstream printed;
+            if (!sender->Print(printed))
+                return false;
+            text = std::move(printed).str();
             return true;
         } catch (const Standard_Failure&) {
             return false;
         }
     }
 
-    StepData_StepWriter writer;
+    std::unique_ptr<StepData_StepWriter> writer;
     StepData_WriterLib library;
     int first;
     int last;
+    std::string text;
 };
 
 } // namespace
@@ -97,10 +109,11 @@ bool StepFileWriter::Write(const char* path, int parts)
     if (!stream || !stream->good())
         return false;
 
-    // The header, then the data section's entities in parts sent side by
-    // side, each by its own writer (the model is only read), then the
-    // section's and the file's ends: the lines of the writers one after
-    // the other are the lines of one writer sending the whole model.
+    // The header, then the data section's entities in parts sent and
+    // printed side by side, each by its own writer (the model is only
+    // read), then the section's and the file's ends: the lines of the
+    // writers one after the other are the lines of one writer sending the
+    // whole model.
     StepData_StepWriter header(model);
     header.SendModel(protocol, true);
     header.SendData();
@@ -127,16 +140,13 @@ bool StepFileWriter::Write(const char* path, int parts)
     end.EndFile();
     if (!sent || !header.CheckList().IsEmpty(true))
         return false;
-    for (const auto& part : data)
-        if (!part->writer.CheckList().IsEmpty(true))
-            return false;
 
     // The writer's whole model opens with the exchange file's first line,
     // which the header alone leaves out.
     *stream << "ISO-10303-21;\n";
     bool printed = header.Print(*stream);
     for (const auto& part : data)
-        printed = printed && part->writer.Print(*stream);
+        printed = printed && stream->write(part->text.data(), static_cast<std::streamsize>(part->text.size())).good();
     printed = printed && end.Print(*stream);
     stream->flush();
     return printed && stream->good();

@@ -15,9 +15,10 @@ namespace Halvorn::PWCore {
 // session's graph of every entity's references and its check of every
 // entity, serves selections and reports the export never reads and cost
 // as much as a third of the translation on a panel of thousands of holes.
-// The entities of a big model are sent side by side in parts. The shape
-// processing before the translation is left out where it would change
-// nothing (LeaveOutNeedlessStepProcessing).
+// The entities of a big model are sent and printed side by side in parts,
+// each part's writer freed on its own thread. The shape processing before
+// the translation is left out where it would change nothing
+// (LeaveOutNeedlessStepProcessing).
 class StepFileWriter {
 public:
     // Translates the shape; a null shape translates to nothing, and
