@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <unordered_set>
 
 namespace Halvorn::PWCore {
 
@@ -135,9 +136,25 @@ UndoStep::~UndoStep()
     // The children first: they may refer to elements this step destroys.
     trailingSteps_.clear();
     leadSteps_.clear();
-    if (OwnsElements())
+    if (OwnsElements()) {
+        // An entry inside another entry's group (a group deleted together
+        // with a member of it) goes with that group.
+        std::unordered_set<const Element*> owned;
         for (const Entry& entry : entries_)
-            delete entry.element;
+            owned.insert(entry.element);
+        const auto inside = [&](const Element* element) {
+            for (const Element* group = element->GetOwningGroup(); group; group = group->GetOwningGroup())
+                if (owned.contains(group))
+                    return true;
+            return false;
+        };
+        std::vector<Element*> doomed;
+        for (const Entry& entry : entries_)
+            if (!inside(entry.element))
+                doomed.push_back(entry.element);
+        for (Element* element : doomed)
+            delete element;
+    }
     if (OwnsGroup())
         delete group_;
 }
@@ -215,16 +232,15 @@ void UndoStep::PutBackAtPlaces(bool skipHeld)
     // In the reverse order of their taking out, each at the place it had
     // then: the lists come back as they were, members of an element put
     // back before them included.
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        const Entry& entry = entries_[i];
-        if (i < places_.size() && places_[i].number != NoPlace) {
-            PlaceElementAt(*panel, entry.element, places_[i]);
-        } else if (!skipHeld || PlaceOf(*panel, entry.element).number == NoPlace) {
-            // Not taken out: an element the panel holds inside one put back
-            // stays there; any other goes to its parent group's end.
-            PlaceElement(*panel, entry.element, entry.parent, false, true);
-        }
-    }
+    const auto taken = [&](std::size_t i) { return i < places_.size() && places_[i].number != NoPlace; };
+    for (std::size_t i = entries_.size(); i-- > 0;)
+        if (taken(i))
+            PlaceElementAt(*panel, entries_[i].element, places_[i]);
+    // Those not taken out: one the panel holds inside an element put back
+    // stays there; any other goes to its parent group's end.
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!taken(i) && (!skipHeld || PlaceOf(*panel, entries_[i].element).number == NoPlace))
+            PlaceElement(*panel, entries_[i].element, entries_[i].parent, false, true);
 }
 
 void UndoStep::RemoveElements()

@@ -130,6 +130,16 @@ const GroupChange groupChanges[] = {
          t.panel->SetSelection({t.inner});
          t.panel->DeleteSelection();
      }},
+    {"inner group deleted with one of its members selected after it",
+     [](GroupUndo& t) {
+         t.panel->SetSelection({t.inner, t.d});
+         t.panel->DeleteSelection();
+     }},
+    {"inner group deleted with one of its members selected before it",
+     [](GroupUndo& t) {
+         t.panel->SetSelection({t.e, t.inner});
+         t.panel->DeleteSelection();
+     }},
     {"inner group dissolved",
      [](GroupUndo& t) {
          t.panel->SetSelection({t.inner});
