@@ -88,6 +88,36 @@ private:
 
 } // namespace
 
+Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t place)
+{
+    // The element it is to follow: none for the front, the last one at or
+    // beyond the end.
+    Element* previous = nullptr;
+    for (Element* e = first_; e && place > 0; e = e->GetNext(), --place)
+        previous = e;
+    Element* inserted = nullptr;
+    if (previous == last_) {
+        inserted = AppendElement(std::move(element));
+    } else {
+        element->SetPanel(std::weak_ptr<Platte>(shared_from_this()));
+        inserted = element.release();
+        if (previous) {
+            inserted->SetNext(previous->GetNext());
+            previous->SetNext(inserted);
+        } else {
+            inserted->SetNext(first_);
+            first_ = inserted;
+        }
+        if (dynamic_cast<const Group*>(inserted))
+            topLevelGroups_.insert(inserted);
+    }
+    UpdateExtents(false, false, Halvorn::Box());
+    MakeIdsUnique(*inserted);
+    if (dynamic_cast<const EngravedElement*>(inserted))
+        RevalidateOutline();
+    return inserted;
+}
+
 void Platte::DeleteSelection()
 {
     if (selection_.empty())

@@ -497,6 +497,11 @@ public:
     // it is in the list; with neither withUndo nor append the caller keeps
     // it. True.
     bool InsertElement(Element* element, bool select, bool withUndo, bool validate, bool append);
+    // Puts the element back into the list at the place counted from 0
+    // (appended at or beyond the end), attached to the panel, the extents
+    // recomputed and the ids made unique as an appended insertion does; the
+    // panel owns it. An undo gives an element its place again with it.
+    Element* InsertElementAt(std::unique_ptr<Element> element, std::size_t place);
     // A copy of an element of another panel inserted into this one, with
     // its imported file moved here. Throws Halvorn::ValueError for a null
     // element or one without panel, Halvorn::Error for a type-1 element that

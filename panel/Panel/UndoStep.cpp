@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <unordered_set>
 
 namespace Halvorn::PWCore {
 
@@ -42,6 +44,41 @@ bool IsGrouping(std::int32_t kind)
 long RoundHalfAway(double value)
 {
     return std::lround(value);
+}
+
+constexpr std::size_t NoPlace = std::numeric_limits<std::size_t>::max();
+
+// Where the panel holds the element: the group that directly holds it (null
+// for the panel's list) and its place there counted from 0; NoPlace when
+// the panel does not hold it.
+UndoStep::Place PlaceOf(const Platte& panel, const Element* element)
+{
+    std::size_t number = 0;
+    for (const Element* e = panel.GetFirstElement(); e; e = e->GetNext(), ++number)
+        if (e == element)
+            return {nullptr, number};
+    auto* holder = dynamic_cast<Group*>(panel.FindParentGroup(element));
+    if (!holder)
+        return {};
+    number = 0;
+    for (const GroupEntry* entry = holder->GetFirstEntry(); entry; entry = entry->next.get(), ++number)
+        if (entry->member.get() == element)
+            return {holder, number};
+    return {};
+}
+
+// Puts the element back at its place: into the group when the panel holds
+// that group, else into the panel's list; at the end when the place is
+// beyond it.
+void PlaceElementAt(Platte& panel, Element* element, const UndoStep::Place& place)
+{
+    if (Group* holder = panel.FindGroup(place.parent)) {
+        holder->InsertMember(std::unique_ptr<Element>(element), place.number);
+        panel.MakeIdsUnique(*element);
+        holder->Update();
+    } else {
+        panel.InsertElementAt(std::unique_ptr<Element>(element), place.number);
+    }
 }
 
 // Puts the element into the parent group when the panel holds that group,
@@ -99,9 +136,25 @@ UndoStep::~UndoStep()
     // The children first: they may refer to elements this step destroys.
     trailingSteps_.clear();
     leadSteps_.clear();
-    if (OwnsElements())
+    if (OwnsElements()) {
+        // An entry inside another entry's group (a group deleted together
+        // with a member of it) goes with that group.
+        std::unordered_set<const Element*> owned;
         for (const Entry& entry : entries_)
-            delete entry.element;
+            owned.insert(entry.element);
+        const auto inside = [&](const Element* element) {
+            for (const Element* group = element->GetOwningGroup(); group; group = group->GetOwningGroup())
+                if (owned.contains(group))
+                    return true;
+            return false;
+        };
+        std::vector<Element*> doomed;
+        for (const Entry& entry : entries_)
+            if (!inside(entry.element))
+                doomed.push_back(entry.element);
+        for (Element* element : doomed)
+            delete element;
+    }
     if (OwnsGroup())
         delete group_;
 }
@@ -161,10 +214,33 @@ void UndoStep::TakeOut()
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel)
         return;
-    for (const Entry& entry : entries_) {
-        panel->Deselect(entry.element);
-        panel->UnlinkElement(entry.element).release();
+    places_.assign(entries_.size(), Place());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Element* element = entries_[i].element;
+        panel->Deselect(element);
+        const Place place = PlaceOf(*panel, element);
+        if (panel->UnlinkElement(element).release())
+            places_[i] = place;
     }
+}
+
+void UndoStep::PutBackAtPlaces(bool skipHeld)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    // In the reverse order of their taking out, each at the place it had
+    // then: the lists come back as they were, members of an element put
+    // back before them included.
+    const auto taken = [&](std::size_t i) { return i < places_.size() && places_[i].number != NoPlace; };
+    for (std::size_t i = entries_.size(); i-- > 0;)
+        if (taken(i))
+            PlaceElementAt(*panel, entries_[i].element, places_[i]);
+    // Those not taken out: one the panel holds inside an element put back
+    // stays there; any other goes to its parent group's end.
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!taken(i) && (!skipHeld || PlaceOf(*panel, entries_[i].element).number == NoPlace))
+            PlaceElement(*panel, entries_[i].element, entries_[i].parent, false, true);
 }
 
 void UndoStep::RemoveElements()
@@ -176,12 +252,48 @@ void UndoStep::RemoveElements()
 
 void UndoStep::PutBack()
 {
+    PutBackAtPlaces(true);
+    SelectEntries();
+}
+
+void UndoStep::JoinGroup(PWCore::Group* group)
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel || !group)
+        return;
+    Snapshot(group);
+    joined_ = group;
+    TakeIntoGroup();
+}
+
+void UndoStep::TakeIntoGroup()
+{
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel)
         return;
-    for (const Entry& entry : entries_)
-        PlaceElement(*panel, entry.element, entry.parent, false, true);
-    SelectEntries();
+    TakeOut();
+    // The panel holds them again through the group: their ids with it.
+    for (const Entry& entry : entries_) {
+        joined_->AddMember(std::unique_ptr<Element>(entry.element));
+        panel->MakeIdsUnique(*entry.element);
+    }
+}
+
+void UndoStep::LeaveGroup()
+{
+    const std::shared_ptr<Platte> panel = panel_.lock();
+    if (!panel)
+        return;
+    // Out of the panel with their ids, so that they keep them at their
+    // places.
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        panel->Deselect(entry->element);
+        std::unique_ptr<Element> taken = panel->UnlinkElement(entry->element);
+        if (!taken)
+            taken = joined_->RemoveMember(entry->element);
+        taken.release();
+    }
+    PutBackAtPlaces(false);
 }
 
 std::vector<std::uint8_t> UndoStep::TakeSnapshot(bool recordFlag) const
@@ -375,19 +487,27 @@ void UndoStep::SnapToGrid()
     kind_ = UndoKind::Repositioned;
 }
 
-void UndoStep::Regroup(Element* parent, bool append)
+void UndoStep::Regroup(Element* parent, bool append, std::size_t place)
 {
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel || !group_)
         return;
     std::vector<std::unique_ptr<Element>> members;
-    for (const Entry& entry : entries_) {
-        panel->Deselect(entry.element);
-        std::unique_ptr<Element> taken = panel->UnlinkElement(entry.element);
-        members.push_back(taken ? std::move(taken) : std::unique_ptr<Element>(entry.element));
+    places_.assign(entries_.size(), Place());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Element* element = entries_[i].element;
+        panel->Deselect(element);
+        const Place at = PlaceOf(*panel, element);
+        std::unique_ptr<Element> taken = panel->UnlinkElement(element);
+        if (taken)
+            places_[i] = at;
+        members.push_back(taken ? std::move(taken) : std::unique_ptr<Element>(element));
     }
     group_->SetMembers(std::move(members));
-    PlaceElement(*panel, group_, parent, false, append);
+    if (place != NoPlace)
+        PlaceElementAt(*panel, group_, {parent, place});
+    else
+        PlaceElement(*panel, group_, parent, false, append);
     panel->ClearSelection(0);
     panel->AddToSelection(group_, true, true);
 }
@@ -398,12 +518,19 @@ void UndoStep::Dissolve(bool toParents)
     if (!panel || !group_)
         return;
     panel->ClearSelection(0);
-    panel->UnlinkElement(group_).release();
+    const Place at = PlaceOf(*panel, group_);
+    if (panel->UnlinkElement(group_).release())
+        groupPlace_ = at.number;
     std::vector<std::unique_ptr<Element>> members = group_->Clear();
     for (std::unique_ptr<Element>& member : members)
         member.release(); // the entries name them
-    for (const Entry& entry : entries_)
-        PlaceElement(*panel, entry.element, toParents && entry.parent != group_ ? entry.parent : nullptr, false, true);
+    if (toParents) {
+        // The grouping taken back: each element where the grouping found it.
+        PutBackAtPlaces(false);
+    } else {
+        for (const Entry& entry : entries_)
+            PlaceElement(*panel, entry.element, nullptr, false, true);
+    }
     SelectEntries();
 }
 
@@ -426,9 +553,9 @@ void UndoStep::Ungroup(PWCore::Group* group)
     group_ = group;
     groupParent_ = panel->FindParentGroup(group);
     // The group that held the dissolved one takes its remaining members as
-    // they stand, as after a deletion.
-    if (groupParent_)
-        KeepGroups({groupParent_});
+    // they stand, as after a deletion; the group itself is kept with the
+    // groups around it, so that the undo gives it back exactly as it stood.
+    KeepGroups({group});
     Dissolve(false);
     kind_ = UndoKind::Ungrouped;
 }
@@ -542,6 +669,8 @@ void UndoStep::Undo()
         break;
     case UndoKind::Modified:
     case UndoKind::Rescaled:
+        if (joined_)
+            LeaveGroup();
         ExchangeSnapshot();
         break;
     case UndoKind::Removed:
@@ -555,7 +684,7 @@ void UndoStep::Undo()
         Dissolve(true);
         break;
     case UndoKind::Ungrouped:
-        Regroup(groupParent_);
+        Regroup(groupParent_, true, groupPlace_);
         break;
     case UndoKind::ToolChanged:
         SwapToolDiameters();
@@ -600,6 +729,8 @@ void UndoStep::Redo()
     case UndoKind::Modified:
     case UndoKind::Rescaled:
         ExchangeSnapshot();
+        if (joined_)
+            TakeIntoGroup();
         break;
     case UndoKind::Removed:
         TakeOut();

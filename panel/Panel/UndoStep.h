@@ -14,6 +14,7 @@
 #include "Geometry/Point.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,13 @@ public:
         Element* parent = nullptr;
     };
 
+    // Where the panel held an element: the group that directly held it
+    // (null for the panel's list) and its place there, counted from 0.
+    struct Place {
+        Element* parent = nullptr;
+        std::size_t number = std::numeric_limits<std::size_t>::max();
+    };
+
     // One entry for the element with its parent group looked up in the panel.
     UndoStep(Element* element, std::weak_ptr<Platte> panel);
     // One entry per element in order, each with its parent group.
@@ -76,7 +84,15 @@ public:
     void InsertPlaced();
     void InsertPasted();
     // Takes every element out of the panel; the step keeps them. Kind 6.
+    // The undo puts each back at the place it had in its group's list or
+    // the panel's.
     void RemoveElements();
+    // Makes the element of each entry (one the panel holds) the last member
+    // of the group: it leaves the panel's list or the group that held it.
+    // Kind 5, with the snapshot and the groups kept as Snapshot(group) keeps
+    // them. The undo puts the element back at its place and the groups as
+    // they stood; the redo makes it the group's last member again.
+    void JoinGroup(PWCore::Group* group);
     // Keeps the elements in panel-file form with the record flag set. Kind 5.
     // With joined, the group the elements are about to join is kept too, so
     // that it measures itself again once they are in it.
@@ -106,11 +122,12 @@ public:
     void Align(const std::vector<Position>& offsets);
     void Distribute(const std::vector<Position>& offsets);
     // Groups the elements into a new group (see Platte::GroupSelection).
-    // Kind 9.
+    // Kind 9. The undo puts each element back at its place.
     void Group(bool append, bool topLevel);
     // Dissolves the group whose direct members are the entries: the group
     // leaves the panel, its members are appended at the top level and
-    // selected. Kind 10.
+    // selected. Kind 10. The undo puts the group back at its place, as it
+    // stood.
     void Ungroup(PWCore::Group* group);
     // Keeps each element's tool diameter. Kind 13.
     void PrepareToolChange();
@@ -165,16 +182,26 @@ private:
     void Swap();
     void SwapToolDiameters();
     void ExchangeSnapshot();
-    // Takes every element out of the panel.
+    // Takes every element out of the panel, keeping the place each had.
     void TakeOut();
-    // Puts every element back where the step took it from.
+    // Puts every element back where the step took it from, then selects
+    // them.
     void PutBack();
+    // Puts the elements back at the places kept when they were taken out,
+    // in the reverse order of their taking out. One that was not taken out
+    // goes to the end of its parent group (or the panel's list); with
+    // skipHeld not when the panel holds it (inside an element put back).
+    void PutBackAtPlaces(bool skipHeld);
+    // The elements out of the panel into the joined group, and back.
+    void TakeIntoGroup();
+    void LeaveGroup();
     // Gathers the elements into the held group and puts it into the panel
-    // (into parent when given and in the panel, else at the top level,
-    // appended with append).
-    void Regroup(Element* parent, bool append = true);
-    // Takes the held group out of the panel and puts its members where the
-    // entries say (members at the top level for ungrouping).
+    // (into parent when given and in the panel, else at the top level): at
+    // the place when one is given, else appended with append.
+    void Regroup(Element* parent, bool append = true, std::size_t place = std::numeric_limits<std::size_t>::max());
+    // Takes the held group out of the panel and puts its members back: with
+    // toParents at the places the grouping took them from, else at the end
+    // of the panel's list (ungrouping).
     void Dissolve(bool toParents);
     void SelectEntries();
     // Duplicates and inserts the copies for a transformation with copy.
@@ -187,8 +214,14 @@ private:
     std::int32_t kind_ = 0;
     std::int32_t undoneKind_ = 0;
     PWCore::Group* group_ = nullptr;
-    // The group that held the group of an ungrouping step.
+    // The group that held the group of an ungrouping step, and the group's
+    // place there (or in the panel's list).
     Element* groupParent_ = nullptr;
+    std::size_t groupPlace_ = std::numeric_limits<std::size_t>::max();
+    // The group the entries joined (JoinGroup).
+    PWCore::Group* joined_ = nullptr;
+    // The places of the entries taken out, in entry order.
+    std::vector<Place> places_;
     std::vector<std::unique_ptr<UndoStep>> leadSteps_;
     std::vector<std::unique_ptr<UndoStep>> trailingSteps_;
     std::weak_ptr<Platte> panel_;

@@ -131,6 +131,28 @@ GroupEntry* Group::AddMember(std::unique_ptr<Element> element)
     return added;
 }
 
+GroupEntry* Group::InsertMember(std::unique_ptr<Element> element, std::size_t place)
+{
+    if (place >= static_cast<std::size_t>(count_))
+        return AddMember(std::move(element));
+    if (element && !element->GetOwningGroup())
+        element->SetOwningGroup(this);
+    std::unique_ptr<GroupEntry>* link = &first_;
+    for (std::size_t number = 0; number < place && *link; ++number)
+        link = &(*link)->next;
+    auto entry = std::make_unique<GroupEntry>();
+    entry->member = std::move(element);
+    entry->next = std::move(*link);
+    GroupEntry* inserted = entry.get();
+    *link = std::move(entry);
+    if (!inserted->next)
+        last_ = inserted;
+    ++count_;
+    if (place <= records_.size() && inserted->member)
+        records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(place), RecordOf(*inserted->member));
+    return inserted;
+}
+
 std::unique_ptr<Element> Group::RemoveMember(const Element* element)
 {
     std::unique_ptr<GroupEntry>* link = &first_;

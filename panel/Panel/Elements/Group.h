@@ -72,6 +72,11 @@ public:
     void SetMembers(std::vector<std::unique_ptr<Element>> elements);
     // Appends the element; no Update.
     GroupEntry* AddMember(std::unique_ptr<Element> element);
+    // Puts the element into the list at the place counted from 0 (appended
+    // at or beyond the end, as AddMember), with its member record at the
+    // same place when the records reach it, so that the members after it
+    // keep theirs; no Update.
+    GroupEntry* InsertMember(std::unique_ptr<Element> element, std::size_t place);
     // Takes the element out of this group's own list, and its member record
     // with it, and hands it back; null when it is not a direct member.
     std::unique_ptr<Element> RemoveMember(const Element* element);
@@ -202,6 +207,10 @@ private:
     bool RecordsCompleteOutward() const;
     // The member no longer names this group as its own.
     void ReleaseOwnership(Element& member) const;
+    // The record of the member as the group stands: its reference point
+    // turned back to angle 0 about the group's, and its angle minus the
+    // group's.
+    MemberRecord RecordOf(const Element& member) const;
     // Drops the entries without destroying the members.
     std::vector<std::unique_ptr<Element>> ReleaseAll();
     // The box point of the kind in the unturned frame; the origin for other

@@ -54,8 +54,8 @@ void GroupMemberEdit::Restore(const std::vector<GroupPose>& poses) const
     bool restored = true;
     for (std::size_t i = 0; i < outermost_.size() && i < poses.size(); ++i)
         restored = outermost_[i]->SetPose(poses[i]) && restored;
-    // An element put back at the end of its group's list no longer matches
-    // the pose: the groups then take their members as they stand.
+    // Members that are no longer those of the pose: the groups then take
+    // their members as they stand.
     if (!restored)
         for (Group* group : groups_)
             group->TakeMembersAsTheyStand();

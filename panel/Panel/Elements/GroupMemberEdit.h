@@ -30,8 +30,8 @@ public:
     void Finish();
     // The outermost groups put back as they stood before the edit, and (once
     // finished) as they stood after it; when their members are no longer
-    // those of the pose (an element put back at the end of its group), the
-    // groups take their members as they stand instead.
+    // those of the pose, the groups take their members as they stand
+    // instead.
     void RestoreBefore() const;
     void RestoreAfter() const;
 

@@ -104,14 +104,18 @@ Position Group::BoxPoint(std::int32_t kind) const
     }
 }
 
+MemberRecord Group::RecordOf(const Element& member) const
+{
+    return {TurnAboutReference(member.GetPosition(), AngleBetween(0, angle_)), AngleBetween(member.GetAngle(), angle_)};
+}
+
 void Group::RebuildRecords()
 {
     std::size_t number = 0;
     for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get(), ++number) {
         if (!entry->member || number != records_.size())
             continue;
-        records_.push_back({TurnAboutReference(entry->member->GetPosition(), AngleBetween(0, angle_)),
-                            AngleBetween(entry->member->GetAngle(), angle_)});
+        records_.push_back(RecordOf(*entry->member));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptProperties.h"
 
-#include <optional>
 #include <vector>
 
 namespace Scripting {
@@ -92,34 +91,44 @@ void Group::AddElement(Element& wrapper)
     Frontpanel target(groupPanel, wxString());
     if (source.panel != target.panel)
         wrapper.AddTo(source, target);
-    // A step names the element for as long as the panel keeps it: one that
-    // was in no panel (new, or taken over from another one without step)
-    // joins without, so that no step outlives it when the group goes.
     // The group (and every group around it) measures itself again once the
     // element is in it, as one the file gives does, so that its next turn
-    // keeps the element where it stands.
-    std::unique_ptr<Halvorn::PWCore::UndoStep> step;
-    std::optional<Halvorn::PWCore::GroupMemberEdit> joining;
-    if (BelongsToPanel(*wrapper.element)) {
-        step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, groupPanel);
-        step->Snapshot(element);
-    } else {
-        joining.emplace(std::vector<Halvorn::PWCore::Element*>{element}, *groupPanel);
+    // keeps the element where it stands; its undo gives back the element
+    // at its place and the groups as they stood.
+    Halvorn::PWCore::Group& group = GroupOf(element);
+    if (BelongsToPanel(group)) {
+        std::unique_ptr<Halvorn::PWCore::UndoStep> step;
+        if (BelongsToPanel(*wrapper.element)) {
+            // From the panel's list or another group of it.
+            step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, groupPanel);
+            step->JoinGroup(&group);
+        } else {
+            // New to the panel: it goes in as an insertion into the group,
+            // which its undo takes out again.
+            wrapper.element->SetPanel(groupPanel);
+            step = std::make_unique<Halvorn::PWCore::UndoStep>(
+                std::vector<Halvorn::PWCore::UndoStep::Entry>{{wrapper.element, &group}}, groupPanel);
+            step->InsertElements(false);
+        }
+        wrapper.added = true;
+        groupPanel->AddUndo(std::move(step));
+        return;
     }
+    // A group the panel does not hold yet owns what joins it without a
+    // step, for a step would name an element that goes with the group when
+    // the group is discarded; the group's insertion into the panel records
+    // it with its members.
+    Halvorn::PWCore::GroupMemberEdit joining(std::vector<Halvorn::PWCore::Element*>{element}, *groupPanel);
     std::unique_ptr<Halvorn::PWCore::Element> taken = groupPanel->UnlinkElement(wrapper.element);
     if (!taken) {
         // Never in a list: the wrapper owned it until now.
         taken.reset(wrapper.element);
     }
     wrapper.element->SetPanel(groupPanel);
-    GroupOf(element).AddMember(std::move(taken));
+    group.AddMember(std::move(taken));
     wrapper.added = true;
-    if (joining)
-        joining->Finish();
-    if (step)
-        groupPanel->AddUndo(std::move(step));
-    else
-        groupPanel->SetModified();
+    joining.Finish();
+    groupPanel->SetModified();
 }
 
 std::int32_t Group::RefPoint() const

@@ -33,12 +33,14 @@ public:
     std::unique_ptr<Element> FindElement(const wxString& name) const;
     // Makes the wrapped element the group's last member: an element of
     // another panel is first added to the group's panel (with its own undo
-    // step); then, in one undo step, it leaves the group's panel's list (or
-    // the group that held it) and joins this group, which then owns it (the
-    // wrapper no longer does); the panel is marked modified. That step is
-    // recorded when the element was in the panel; an element in no panel
-    // (a new one) joins without. No validation, no update. Throws ScriptError
-    // "No frontpanel" when the group's panel is gone and "Group.AddElement:
+    // step); then it leaves the group's panel's list (or the group that
+    // held it) and joins this group, which then owns it (the wrapper no
+    // longer does). When the panel holds the group, that is one undo step,
+    // whose undo puts the element back at its place (an element new to the
+    // panel out of it) and every group concerned back as it stood; a group
+    // the panel does not hold yet takes the element without step and the
+    // panel is marked modified. No validation. Throws ScriptError "No
+    // frontpanel" when the group's panel is gone and "Group.AddElement:
     // element contains the group" for the group itself or a group holding
     // it at any depth; nothing changes then.
     void AddElement(Element& wrapper);

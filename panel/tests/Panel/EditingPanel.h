@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,8 +69,8 @@ struct EditingPanel : testing::Test {
         return elements;
     }
 
-    // The panel's top-level elements each in panel-file form, sorted: an
-    // undo may put an element back at the end of the list.
+    // The panel's top-level elements each in panel-file form, in list
+    // order: an undo puts every element back at its place.
     std::vector<std::vector<std::uint8_t>> Bytes() const
     {
         std::vector<std::vector<std::uint8_t>> images;
@@ -79,7 +78,6 @@ struct EditingPanel : testing::Test {
             const std::vector<Halvorn::PWCore::Element*> one{e};
             images.push_back(Halvorn::PWCore::SaveElementsToMemory(&one, *panel, true, false));
         }
-        std::sort(images.begin(), images.end());
         return images;
     }
 

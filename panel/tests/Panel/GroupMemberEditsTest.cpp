@@ -326,8 +326,8 @@ TEST_F(GroupMemberEdits, AMemberDeletedAndPutBackTurnsAsTheFileOpenedAgain)
 
 TEST_F(GroupMemberEdits, TheInnerGroupDissolvedAndPutBackTurnsAsTheFileOpenedAgain)
 {
-    // Its members go to the top level; the undo puts it back at the end of
-    // the outer group.
+    // Its members go to the top level; the undo puts it back at its place
+    // in the outer group.
     panel->SetSelection({inner});
     panel->UngroupSelection();
     const std::string dissolved = Places();

@@ -33,6 +33,7 @@ TEST_F(StructuralEdits, DeletedElementsComeBackIntoTheirGroups)
     Element* member = Member(1);
     panel->SetSelection({first, member});
     const auto before = Bytes();
+    const std::vector<Element*> topBefore = TopLevel();
     panel->DeleteSelection();
     EXPECT_FALSE(panel->ContainsElement(first));
     EXPECT_FALSE(panel->ContainsElement(member));
@@ -40,7 +41,8 @@ TEST_F(StructuralEdits, DeletedElementsComeBackIntoTheirGroups)
     EXPECT_EQ(group->GetMemberCount(), 1);
     panel->Undo();
     EXPECT_EQ(panel->FindParentGroup(member), group);
-    EXPECT_EQ(TopLevel().back(), first);
+    EXPECT_EQ(TopLevel(), topBefore);
+    EXPECT_EQ(Member(1), member);
     EXPECT_TRUE(Bytes() == before);
     panel->Redo();
     EXPECT_FALSE(panel->ContainsElement(first));
