@@ -87,12 +87,14 @@ void TakeHoleWalls(std::list<TopoDS_Shape>& walls, std::list<SimpleHole>& holes)
 }
 
 // The contours of a simple hole candidate, placed by its rotation and
-// translation, healed, as boxes of reversed wires.
+// translation, healed, as boxes of reversed wires. The wires are copied
+// into place rather than located, so that the plate's prism of thousands of
+// them runs at the speed of wires made where they are.
 std::list<ContourBox> PlacedContours(const std::list<TopoDS_Wire>& wires, const ElementPlacement& placement)
 {
     std::list<ContourBox> boxes;
     for (const TopoDS_Wire& wire : wires) {
-        const TopoDS_Shape placed = PlaceShape(wire, gp_Trsf(), placement.rotation, placement.translation, nullptr);
+        const TopoDS_Shape placed = PlaceShapeCopy(wire, gp_Trsf(), placement.rotation, placement.translation);
         ContourBox box(TopoDS::Wire(placed));
         box.wire.Reverse();
         boxes.push_back(box);

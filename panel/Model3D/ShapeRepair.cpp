@@ -82,4 +82,15 @@ TopoDS_Shape PlaceShape(const TopoDS_Shape& shape, const gp_Trsf& first, const g
     return placed;
 }
 
+TopoDS_Shape PlaceShapeCopy(const TopoDS_Shape& shape, const gp_Trsf& first, const gp_Trsf& second,
+                            const gp_Trsf& third)
+{
+    if (shape.IsNull())
+        return shape;
+    TopoDS_Shape placed = BRepBuilderAPI_Transform(shape, third.Multiplied(second).Multiplied(first), true).Shape();
+    opencascade::handle<ShapeFix_Shape> fixer = NewShapeFixer(placed);
+    fixer->Perform(Message_ProgressRange());
+    return fixer->Shape();
+}
+
 } // namespace Halvorn::PWCore

@@ -30,4 +30,12 @@ TopoDS_Shape TransformShape(TopoDS_Shape shape, const gp_Trsf& trsf, ImagePtr im
 TopoDS_Shape PlaceShape(const TopoDS_Shape& shape, const gp_Trsf& first, const gp_Trsf& second, const gp_Trsf& third,
                         ImagePtr image);
 
+// The same place and healing as PlaceShape, but a copy of the shape whose
+// curves and points are moved there, without a location: the same geometry
+// where PlaceShape's is found through three stacked locations, which a face
+// of thousands of such wires pays for in every later algorithm (its prism
+// takes about twice as long). A null shape stays null.
+TopoDS_Shape PlaceShapeCopy(const TopoDS_Shape& shape, const gp_Trsf& first, const gp_Trsf& second,
+                            const gp_Trsf& third);
+
 } // namespace Halvorn::PWCore

@@ -1,19 +1,27 @@
 // The panel solid: the plate with simple holes, the queue of cut elements,
 // the batches and what a failing cut leaves.
+#include "Model3D/ElementPlacement.h"
+#include "Model3D/MachiningBodies.h"
 #include "Model3D/PanelAssembly.h"
 #include "Model3D/ShapeQueries.h"
 #include "Model3D/ShapeRepair.h"
+#include "Model3D/SurfaceWires.h"
+#include "Model3D/WireFaces.h"
 #include "Surfaces/CompositeSurface.h"
+#include "Surfaces/SurfaceTransformation.h"
 
 #include "PanelObjects.h"
 #include "QueuedCutters.h"
 #include "Solids.h"
+#include "StepFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <Bnd_Box.hxx>
+#include <TopoDS.hxx>
 
 #include <cmath>
 #include <iterator>
@@ -288,4 +296,58 @@ TEST(PanelAssemblyTest, OneBatchGivesTheSolidOfCuttersPlacedOneByOneAndCutOnOneC
     EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_EDGE), Solids::Count(cut.Shape(), TopAbs_EDGE));
     EXPECT_TRUE(Solids::Valid(assembly.solid));
     EXPECT_TRUE(FacesNotIn(assembly.faceImage.GetFaces(), assembly.solid).empty());
+}
+
+TEST(PanelAssemblyTest, HolesCopiedIntoPlaceGiveThePlateAndStepFileOfHolesMovedByLocations)
+{
+    // Turned and moved holes of the plate: circles of three radii, a
+    // rounded cut-out of lines and arcs, a square of lines, each at its own
+    // angle and at x != y. The plate is rebuilt from the same wires moved by
+    // locations, as the holes were placed before, and must give the same
+    // solid and the same STEP file.
+    struct Case {
+        Halvorn::Path path;
+        double angle;
+        Pt at;
+    };
+    const Case cases[] = {
+        {Halvorn::Path(Halvorn::Circle({0, 0}, {2.5, 0}, Halvorn::Direction::Positive)), 0.0, {12.25, 31.5}},
+        {Halvorn::Path(Halvorn::Circle({0, 0}, {1.5, 0}, Halvorn::Direction::Positive)), 0.6, {27.75, 14.125}},
+        {Solids::CirclePath({0.5, -0.25}, 1.2, true), 2.2, {38.5, 36.75}},
+        {Halvorn::Path(Halvorn::RoundedRect({-6, -3}, {5, 4}, 1.25)), M_PI / 6, {62.5, 21.25}},
+        {Solids::RectPath(-2, -1.5, 3, 2.5), -1.1, {86.25, 33.5}},
+    };
+    std::list<MintingObject> holes;
+    for (const Case& c : cases) {
+        MintingObject hole = Object(c.path, -1, c.at);
+        hole.drawInfo.deformation =
+            Halvorn::Placement(Halvorn::DeformationInfo(Halvorn::DefaultDeformationTolerance, c.angle, 1, 1, 0), c.at);
+        holes.push_back(hole);
+    }
+    const MintingObject outline = Outline(100, 50, 2000);
+    PanelAssembly assembly;
+    assembly.Assemble(outline, Styles(), holes);
+    ASSERT_TRUE(assembly.elementQueue.empty());
+    ASSERT_EQ(assembly.faceImage.elements.size(), std::size(cases));
+
+    const Halvorn::SurfaceUnion outlineSurface =
+        Halvorn::TransformSurface(outline.drawInfo.deformation, outline.drawInfo.shape.surfaces.front());
+    const TopoDS_Wire outlineWire = MkWires(outlineSurface, WireOrientations::Clockwise).front();
+    TopoDS_Face outlineFace = MkFace({TopoDS::Wire(outlineWire.Reversed())}, false);
+    FixFace(outlineFace, nullptr);
+    BRepBuilderAPI_MakeFace located(outlineFace);
+    for (const MintingObject& hole : holes) {
+        const ElementPlacement placement = PlacementOf(hole, 0.0);
+        const TopoDS_Wire wire =
+            MkWires(hole.drawInfo.shape.surfaces.front(), WireOrientations::CounterClockwise).front();
+        const TopoDS_Shape moved = PlaceShape(wire, gp_Trsf(), placement.rotation, placement.translation, nullptr);
+        located.Add(TopoDS::Wire(moved.Reversed()));
+    }
+    const TopoDS_Shape before = MakePrismBody(located.Face(), 2, EdgeKind(), EdgeKind(), true).shape;
+
+    EXPECT_TRUE(Solids::Valid(assembly.solid));
+    EXPECT_NEAR(Solids::Volume(assembly.solid), Solids::Volume(before), 1e-9);
+    EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_FACE), Solids::Count(before, TopAbs_FACE));
+    EXPECT_EQ(Solids::Count(assembly.solid, TopAbs_EDGE), Solids::Count(before, TopAbs_EDGE));
+    EXPECT_EQ(StepFiles::WithoutStamps(assembly.solid), StepFiles::WithoutStamps(before));
 }
