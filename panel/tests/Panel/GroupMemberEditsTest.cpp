@@ -8,6 +8,7 @@
 // exactly, and the group then turns as it did before the edit. A member
 // deleted, and put back by the undo, leaves the groups turning as the file
 // opened again does.
+#include "CaseName.h"
 #include "EditingPanel.h"
 
 #include "Panel/Elements/DXFContour.h"
@@ -22,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -297,14 +297,7 @@ TEST_P(EachMemberEdit, TheEditUndoneGivesTheGroupsBackExactly)
     EXPECT_EQ(Places(), turned) << "undone, then the group turned";
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, EachMemberEdit, testing::ValuesIn(memberEdits),
-                         [](const testing::TestParamInfo<MemberEdit>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Groups, EachMemberEdit, testing::ValuesIn(memberEdits), PanelTest::CaseName<MemberEdit>);
 
 TEST_F(GroupMemberEdits, AMemberDeletedAndPutBackTurnsAsTheFileOpenedAgain)
 {

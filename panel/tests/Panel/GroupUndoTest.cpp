@@ -5,6 +5,7 @@
 // group's list or the panel's (so that a group's reference member is the
 // same), and each redo the panel as the edit left it; the group turned
 // after the undo stands as it did when turned before the edit.
+#include "CaseName.h"
 #include "EditingPanel.h"
 
 #include "Panel/Model/PropertyInfo.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,14 +211,7 @@ TEST_P(EachGroupChange, TheGroupTurnedAfterTheUndoStandsAsTurnedBeforeTheEdit)
     EXPECT_TRUE(Image() == turnedImage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, EachGroupChange, testing::ValuesIn(groupChanges),
-                         [](const testing::TestParamInfo<GroupChange>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Groups, EachGroupChange, testing::ValuesIn(groupChanges), PanelTest::CaseName<GroupChange>);
 
 TEST_F(GroupUndo, AnElementNewToThePanelAddedByAScriptIsTakenOutByTheUndo)
 {
