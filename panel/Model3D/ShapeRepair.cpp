@@ -31,6 +31,17 @@ opencascade::handle<ShapeFix_Shape> NewShapeFixer(const TopoDS_Shape& shape)
     return fixer;
 }
 
+// The shape as the healing gives it back, whether or not it found anything
+// to mend; the image, when given, follows the healing.
+TopoDS_Shape Healed(const TopoDS_Shape& shape, ImagePtr image)
+{
+    opencascade::handle<ShapeFix_Shape> fixer = NewShapeFixer(shape);
+    fixer->Perform(Message_ProgressRange());
+    if (image)
+        image->UpdateImg(fixer->Context());
+    return fixer->Shape();
+}
+
 } // namespace
 
 void FixFace(TopoDS_Face& face, ImagePtr image)
@@ -72,14 +83,7 @@ TopoDS_Shape PlaceShape(const TopoDS_Shape& shape, const gp_Trsf& first, const g
     TopoDS_Shape placed = TransformShape(shape, first, image);
     placed = TransformShape(placed, second, image);
     placed = TransformShape(placed, third, image);
-    if (placed.IsNull())
-        return placed;
-    opencascade::handle<ShapeFix_Shape> fixer = NewShapeFixer(placed);
-    fixer->Perform(Message_ProgressRange());
-    placed = fixer->Shape();
-    if (image)
-        image->UpdateImg(fixer->Context());
-    return placed;
+    return placed.IsNull() ? placed : Healed(placed, image);
 }
 
 TopoDS_Shape PlaceShapeCopy(const TopoDS_Shape& shape, const gp_Trsf& first, const gp_Trsf& second,
@@ -87,10 +91,7 @@ TopoDS_Shape PlaceShapeCopy(const TopoDS_Shape& shape, const gp_Trsf& first, con
 {
     if (shape.IsNull())
         return shape;
-    TopoDS_Shape placed = BRepBuilderAPI_Transform(shape, third.Multiplied(second).Multiplied(first), true).Shape();
-    opencascade::handle<ShapeFix_Shape> fixer = NewShapeFixer(placed);
-    fixer->Perform(Message_ProgressRange());
-    return fixer->Shape();
+    return Healed(BRepBuilderAPI_Transform(shape, third.Multiplied(second).Multiplied(first), true).Shape(), nullptr);
 }
 
 } // namespace Halvorn::PWCore

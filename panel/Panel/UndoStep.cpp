@@ -85,10 +85,8 @@ void PlaceElementAt(Platte& panel, Element* element, const UndoStep::Place& plac
 // else into the panel's list (appended with append).
 void PlaceElement(Platte& panel, Element* element, Element* parent, bool select, bool append)
 {
-    if (Group* holder = panel.FindGroup(parent)) {
-        holder->AddMember(std::unique_ptr<Element>(element));
-        panel.MakeIdsUnique(*element);
-        holder->Update();
+    if (panel.FindGroup(parent)) {
+        PlaceElementAt(panel, element, {parent, NoPlace});
         if (select)
             panel.AddToSelection(element, true, true);
     } else {
