@@ -1,9 +1,13 @@
 // The profiles file read as start-up reads it: written to a file of this
 // process (in /dev/shm when there is one), read entry by entry, and every
 // entry unpacked with the empty password (a protected one stays closed
-// unless its password is blanks), which reads its init text as data. The
-// file's and the interpreter's own errors (Expr::Exn) are answers, not
-// findings. Interpreter objects are never freed, by design.
+// unless its password is blanks), which reads its init text as data; an
+// entry of the sealed form is tried with the password "pw" instead, but
+// only when its work factor is cheap, so that its seal is checked without
+// the derivation taking the run's time. The file's and the interpreter's
+// own errors (Expr::Exn) are answers, not findings. Interpreter objects are
+// never freed, by design.
+#include "Basket/ProfileSeal.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 
@@ -28,6 +32,8 @@ Expr::Context& FuzzContext()
         err(errors, Expr::Stream::kOutput);
     static Expr::Context& context = []() -> Expr::Context& {
         RegisterUserProfileType();
+        // Keys of entries of the Blowfish form that open are cheap ones.
+        SetProfileWorkFactor(16);
         static Expr::Context made(&in, &out, &err);
         made.SetVariable(u"AVAILABLE-PAYMENTS", made.ReadFromString(wxString("((CC) (BE) (PP))")));
         made.SetVariable(u"AVAILABLE-CREDIT-CARDS", made.ReadFromString(wxString("((VISA) (MASTERCARD))")));
@@ -49,8 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int current = 0;
         for (Expr::Object* cell = ReadProfilesFile(context, current, wxString::FromUTF8(path)); Expr::IsCons(cell);
              cell = Expr::Cdr(cell)) {
+            UserProfile* profile = AsUserProfile(Expr::Car(cell));
+            const bool sealed = profile->has_key && profile->passwordForm == UserProfile::kSealedForm;
+            if (sealed && profile->workFactor > 64)
+                continue;
             try {
-                AsUserProfile(Expr::Car(cell))->Unpack(context, wxString());
+                profile->Unpack(context, sealed ? wxString("pw") : wxString());
             } catch (const Expr::Exn&) {
             }
         }

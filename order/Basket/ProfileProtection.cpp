@@ -1,5 +1,7 @@
 #include "Basket/ProfileProtection.h"
 
+#include "Basket/Base64Array.h"
+#include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
 
 #include "Interpreter/Core/Context.h"
@@ -14,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <openssl/crypto.h>
 
 #include <wx/intl.h>
 #include <wx/strconv.h>
@@ -77,6 +81,44 @@ Object* DataValue(Expr::Context& context, Object* element, Object* datum)
     NotAnInitExpression(datum);
 }
 
+// The bytes the seal binds besides the text: the form and the profile's
+// name, so that an entry put under another name does not open.
+std::string Binding(const wxString& profileName)
+{
+    return "PLATEWRIGHT-ORDER-PROFILE-2\n" + profileName.utf8_string();
+}
+
+// The sealed form's key of the password; a key that cannot be derived
+// throws Expr::EvalError.
+ProfileSealKey DeriveKey(const UserProfile& profile, const wxString& password)
+{
+    try {
+        return DeriveProfileSealKey(password, profile.salt, profile.workFactor);
+    } catch (const CipherError& error) {
+        throw Expr::EvalError(Expr::ToUtf16(error.Message()));
+    }
+}
+
+// The init text of a packed profile of the sealed form opened with the key;
+// no value when the texts are not those the key sealed.
+std::optional<std::string> OpenSealed(const UserProfile& profile, const ProfileSealKey& key)
+{
+    ProfileNonce nonce{};
+    if (!Base64ToArray(profile.ivstring, nonce))
+        return std::nullopt;
+    std::vector<std::uint8_t> sealed(profile.initstring.length() + 1);
+    sealed.resize(
+        static_cast<std::size_t>(Base64ToBytes(profile.initstring, sealed.data(), static_cast<int>(sealed.size()))));
+    return OpenProfileText(key, nonce, Binding(profile.profileName), sealed);
+}
+
+// Whether the candidate key, made from a password, opens the enciphered key
+// of a packed profile of the Blowfish form.
+bool OpensBlowfishKey(const UserProfile& profile, const UserProfile::Key& candidate)
+{
+    return RunKey(candidate, profile.iv, profile.key, false) == candidate;
+}
+
 } // namespace
 
 UserProfile::Key ProfileKeyFromPassword(const wxString& password)
@@ -131,40 +173,66 @@ void UserProfile::Pack(Expr::Context& context)
         ivstring.clear();
         return;
     }
-    const std::string text = Expr::ToUtf8(Expr::WriteToString(ToInitExpr(context))->text);
-    const std::vector<std::uint8_t> cipherText = Run(key, iv, Bytes(text), true);
-    initstring = Base64FromBytes(cipherText.data(), static_cast<unsigned>(cipherText.size()));
-    key = RunKey(key, iv, key, true);
+    // An open key is always one of the sealed form, whichever form the
+    // profile was read in.
+    std::string text = Expr::ToUtf8(Expr::WriteToString(ToInitExpr(context))->text);
+    const ProfileNonce nonce = NewProfileNonce();
+    const std::vector<std::uint8_t> sealed = SealProfileText(sealKey, nonce, Binding(profileName), text);
+    OPENSSL_cleanse(text.data(), text.size());
+    initstring = Base64FromBytes(sealed.data(), static_cast<unsigned>(sealed.size()));
+    keystring = Base64FromBytes(salt.data(), static_cast<unsigned>(salt.size()));
+    ivstring = Base64FromBytes(nonce.data(), static_cast<unsigned>(nonce.size()));
+    WipeProfileSealKey(sealKey);
+    key.fill(0);
+    key_enc.fill(0);
+    iv.fill(0);
     key_decrypted = false;
-    keystring = Base64FromBytes(key.data(), static_cast<unsigned>(key.size()));
-    ivstring = Base64FromBytes(iv.data(), static_cast<unsigned>(iv.size()));
+    passwordForm = kSealedForm;
 }
 
 bool UserProfile::Unpack(Expr::Context& context, const wxString& password)
 {
     if (initstring.empty())
         return true;
-    if (!key_decrypted) {
-        const Key candidate = ProfileKeyFromPassword(password);
-        if (RunKey(candidate, iv, key, false) != candidate)
+    std::vector<std::uint8_t> bytes;
+    if (has_key && passwordForm == kSealedForm) {
+        const ProfileSealKey candidate = key_decrypted ? sealKey : DeriveKey(*this, password);
+        std::optional<std::string> text = OpenSealed(*this, candidate);
+        if (!text)
             return false;
-        key = candidate;
+        sealKey = candidate;
         key_decrypted = true;
-    }
-    std::vector<std::uint8_t> bytes(initstring.length() + 1);
-    bytes.resize(static_cast<std::size_t>(Base64ToBytes(initstring, bytes.data(), static_cast<int>(bytes.size()))));
-    if (has_key) {
-        bytes = Run(key, iv, bytes, false);
-    } else if (!ivstring.empty()) {
-        const std::optional<Key> storeKey = ProfileStoreKey();
-        if (!storeKey)
-            throw Expr::EvalError(Expr::ToUtf16(wxString::Format(
-                _("Das Profil \"%s\" ist mit einem Schlüssel aus dem Schlüsselbund des Systems verschlüsselt, der "
-                  "nicht erreichbar ist."),
-                profileName)));
-        bytes = Run(*storeKey, iv, bytes, false);
+        bytes = Bytes(*text);
+        OPENSSL_cleanse(text->data(), text->size());
+    } else {
+        bytes.resize(initstring.length() + 1);
+        bytes.resize(static_cast<std::size_t>(Base64ToBytes(initstring, bytes.data(), static_cast<int>(bytes.size()))));
+        if (has_key) {
+            if (!key_decrypted) {
+                const Key candidate = ProfileKeyFromPassword(password);
+                if (!OpensBlowfishKey(*this, candidate))
+                    return false;
+                // From now on the key of the sealed form, from the password as
+                // typed.
+                salt = NewProfileSalt();
+                workFactor = ProfileWorkFactor();
+                sealKey = DeriveKey(*this, password);
+                key = candidate;
+                key_decrypted = true;
+            }
+            bytes = Run(key, iv, bytes, false);
+        } else if (!ivstring.empty()) {
+            const std::optional<Key> storeKey = ProfileStoreKey();
+            if (!storeKey)
+                throw Expr::EvalError(Expr::ToUtf16(wxString::Format(
+                    _("Das Profil \"%s\" ist mit einem Schlüssel aus dem Schlüsselbund des Systems verschlüsselt, "
+                      "der nicht erreichbar ist."),
+                    profileName)));
+            bytes = Run(*storeKey, iv, bytes, false);
+        }
     }
     const wxString text = TextFromUtf8OrLatin1(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    OPENSSL_cleanse(bytes.data(), bytes.size());
 
     Object* datum = context.ReadFromString(text);
     if (!Expr::IsCons(datum) || Expr::Car(datum) != context.Intern(u"USER-PROFILE"))
@@ -183,23 +251,29 @@ bool UserProfile::CheckPassword(const wxString& password) const
 {
     if (!has_key)
         return true;
-    return RunKey(ProfileKeyFromPassword(password), iv, key_enc, false) == key;
+    if (key_decrypted)
+        return SameProfileSealKey(DeriveKey(*this, password), sealKey);
+    if (passwordForm == kBlowfishForm)
+        return OpensBlowfishKey(*this, ProfileKeyFromPassword(password));
+    return OpenSealed(*this, DeriveKey(*this, password)).has_value();
 }
 
 void UserProfile::SetPassword(const wxString& password)
 {
+    key.fill(0);
+    key_enc.fill(0);
+    iv.fill(0);
+    WipeProfileSealKey(sealKey);
+    passwordForm = kSealedForm;
+    key_decrypted = true;
     if (password.empty()) {
         has_key = false;
-        iv.fill(0);
-        key.fill(0);
-        key_enc.fill(0);
-        key_decrypted = true;
+        salt.fill(0);
+        workFactor = 0;
         return;
     }
-    key = ProfileKeyFromPassword(password);
+    salt = NewProfileSalt();
+    workFactor = ProfileWorkFactor();
+    sealKey = DeriveKey(*this, password);
     has_key = true;
-    const Cipher_BF fresh;
-    std::copy(fresh.GetIV(), fresh.GetIV() + iv.size(), iv.begin());
-    key_enc = RunKey(key, iv, key, true);
-    key_decrypted = true;
 }

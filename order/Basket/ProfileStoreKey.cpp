@@ -1,5 +1,7 @@
 #include "Basket/ProfileStoreKey.h"
 
+#include "Basket/Base64Array.h"
+
 #include "Other/ProtectedSecrets.h"
 #include "PWOrder/Crypto.h"
 
@@ -16,12 +18,9 @@ const ProtectedEntry kProfileKeyEntry = {"org.halvorn.Platewright.OrderProfiles"
 // The key as its Base64 text holds it; no value for any other text.
 std::optional<UserProfile::Key> KeyOfText(const std::string& text)
 {
-    std::vector<std::uint8_t> bytes(text.size() + 1);
-    const int count = Base64ToBytes(wxString::FromUTF8(text), bytes.data(), static_cast<int>(bytes.size()));
     UserProfile::Key key{};
-    if (count != static_cast<int>(key.size()))
+    if (!Base64ToArray(wxString::FromUTF8(text), key))
         return std::nullopt;
-    std::copy(bytes.begin(), bytes.begin() + key.size(), key.begin());
     return key;
 }
 

@@ -1,6 +1,8 @@
 #include "Basket/ProfilesFile.h"
 
 #include "Articles/Paths.h"
+#include "Basket/Base64Array.h"
+#include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
 #include "Basket/UserProfile.h"
 
@@ -56,8 +58,9 @@ wxString ProfilesPath(Expr::Context& context, const wxString& path)
     return path.empty() ? UserFilePath(context, "profiles") : path;
 }
 
-// The entry's elements when it is a list of four strings and a symbol.
-bool EntryElements(Object* entry, Object* (&elements)[5])
+// The entry's elements when it is a list of four strings and a symbol; rest
+// becomes what follows them.
+bool EntryElements(Object* entry, Object* (&elements)[5], Object*& rest)
 {
     Object* cell = entry;
     for (int i = 0; i < 5; ++i) {
@@ -68,19 +71,48 @@ bool EntryElements(Object* entry, Object* (&elements)[5])
             return false;
         cell = Expr::Cdr(cell);
     }
+    rest = cell;
     return true;
 }
 
-// Decodes the text into a buffer as long as the text; true when it gives
-// exactly the bytes of the target.
-template <std::size_t N>
-bool DecodeExactly(const wxString& text, std::array<std::uint8_t, N>& target)
+bool IsInteger(Object* o)
 {
-    std::vector<std::uint8_t> bytes(text.length() + 1);
-    const int count = Base64ToBytes(text, bytes.data(), static_cast<int>(bytes.size()));
-    if (count != static_cast<int>(N))
-        return false;
-    std::copy(bytes.begin(), bytes.begin() + N, target.begin());
+    return o != nullptr && Expr::Is(o, Expr::kIntegerType);
+}
+
+// The password texts of a read entry into the profile: the sealed form when
+// the elements after the fifth begin with its number and the work factor,
+// else the Blowfish form when there is a key text. False when they do not
+// fit the form.
+bool ReadPasswordTexts(UserProfile& profile, Object* rest)
+{
+    Object* form = Expr::IsCons(rest) ? Expr::Car(rest) : nullptr;
+    if (IsInteger(form)) {
+        Object* factor = Expr::IsCons(Expr::Cdr(rest)) ? Expr::Car(Expr::Cdr(rest)) : nullptr;
+        ProfileNonce nonce{};
+        if (static_cast<Expr::Integer*>(form)->value != UserProfile::kSealedForm || !IsInteger(factor) ||
+            !IsProfileWorkFactor(static_cast<Expr::Integer*>(factor)->value) ||
+            !Base64ToArray(profile.keystring, profile.salt) || !Base64ToArray(profile.ivstring, nonce))
+            return false;
+        profile.workFactor = static_cast<std::uint32_t>(static_cast<Expr::Integer*>(factor)->value);
+        profile.passwordForm = UserProfile::kSealedForm;
+        profile.has_key = true;
+        profile.key_decrypted = false;
+        return true;
+    }
+    if (!profile.keystring.empty()) {
+        profile.passwordForm = UserProfile::kBlowfishForm;
+        profile.has_key = true;
+        profile.key_decrypted = false;
+        if (!Base64ToArray(profile.keystring, profile.key) || !Base64ToArray(profile.ivstring, profile.iv))
+            return false;
+        profile.key_enc = profile.key;
+    } else if (!profile.ivstring.empty() && !Base64ToArray(profile.ivstring, profile.iv)) {
+        // Without a key only an IV of 8 bytes marks a text enciphered
+        // under the credential store's key; earlier versions read past
+        // any other.
+        profile.ivstring.clear();
+    }
     return true;
 }
 
@@ -183,7 +215,8 @@ Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxStr
     for (Object* entry = context.Read(stream); entry != context.EofObject(); entry = context.Read(stream)) {
         ++count;
         Object* elements[5];
-        if (!EntryElements(entry, elements))
+        Object* rest = nullptr;
+        if (!EntryElements(entry, elements, rest))
             throw ProfileError(_("Defekte Profildatei (ist kein Profileintrag)."));
         const wxString name = TextOf(elements[0]);
         if (Expr::ToWxString(static_cast<Expr::Symbol*>(elements[4])->name).Upper() == "T")
@@ -193,19 +226,7 @@ Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxStr
         profile->keystring = TextOf(elements[1]);
         profile->ivstring = TextOf(elements[2]);
         profile->initstring = TextOf(elements[3]);
-        if (!profile->keystring.empty()) {
-            profile->has_key = true;
-            profile->key_decrypted = false;
-            if (!DecodeExactly(profile->keystring, profile->key) || !DecodeExactly(profile->ivstring, profile->iv))
-                throw ProfileError(broken);
-            profile->key_enc = profile->key;
-        } else if (!profile->ivstring.empty() && !DecodeExactly(profile->ivstring, profile->iv)) {
-            // Without a key only an IV of 8 bytes marks a text enciphered
-            // under the credential store's key; earlier versions read past
-            // any other.
-            profile->ivstring.clear();
-        }
-        if (profile->initstring.empty())
+        if (!ReadPasswordTexts(*profile, rest) || profile->initstring.empty())
             throw ProfileError(broken);
         profiles.Add(profile);
     }
@@ -254,6 +275,8 @@ bool WriteProfilesFile(Expr::Context& context, const wxString& path)
         for (const wxString* stored : {&profile->keystring, &profile->ivstring, &profile->initstring})
             text += u" \"" + Expr::ToUtf16(*stored) + u"\"";
         text += current != nullptr && current->profileName == profile->profileName ? u" t" : u" nil";
+        if (profile->has_key && profile->passwordForm == UserProfile::kSealedForm)
+            text += Expr::ToUtf16(wxString::Format(" %d %u", UserProfile::kSealedForm, profile->workFactor));
         text += u")\n";
     }
     const std::string bytes = Expr::ToUtf8(text);
@@ -322,6 +345,10 @@ void diff_profiles(const UserProfile& a, const UserProfile& b)
         field(a.key != b.key, "key", " (binary comp)");
         field(a.key_enc != b.key_enc, "key_enc", " (binary comp)");
         field(a.iv != b.iv, "iv", " (binary comp)");
+        field(a.salt != b.salt, "salt", " (binary comp)");
+        field(a.workFactor != b.workFactor, "workFactor");
+        field(a.sealKey != b.sealKey, "sealKey", " (binary comp)");
+        field(a.passwordForm != b.passwordForm, "passwordForm");
     }
     field(a.key_decrypted != b.key_decrypted, "key_decrypted");
     field(a.dirty != b.dirty, "dirty");

@@ -6,12 +6,18 @@
 //   ; possibly encrypted. No user-servicable parts inside --
 //   ; don't edit or otherwise change this file manually.
 //   PLATEWRIGHT-ORDER-PROFILES-FILE-1
-//   ("name" "keytext" "ivtext" "inittext" t)
+//   ("name" "salttext" "noncetext" "sealedtext" t 2 65536)
+//   ("name" "keytext" "ivtext" "inittext" nil)
 //
-// A profile with a password has its key text; one without has none, and
-// then an IV text when its init text is enciphered under the key of the
-// credential store (ProfileStoreKey.h), or none when it is only Base64 (the
-// form of earlier versions, still read, and the form without the store).
+// A profile with a password is written in the sealed form (ProfileSeal.h):
+// Base64 of its salt, of the nonce and of the sealed init text, then the
+// form's number 2 and the key's work factor. Earlier versions wrote the
+// Blowfish form, with the enciphered key and the IV in the first two texts
+// and nothing after the mark; it is still read (ProfileProtection.h). A
+// profile without a password has no key text, and then an IV text when its
+// init text is enciphered under the key of the credential store
+// (ProfileStoreKey.h), or none when it is only Base64 (the form of earlier
+// versions, still read, and the form without the store).
 //
 // It is written for the user alone (0600) and replaced only once the new
 // contents are complete.
@@ -48,8 +54,12 @@ extern int StartupProfileIndex;
 // ProfileError "Datei ist keine Profildatei." when the first datum is not
 // the file's symbol, "Defekte Profildatei (ist kein Profileintrag)." for an
 // entry not of four strings and a symbol, "Defekte Profildatei (beim Lesen
-// von Profil %s)." for a key text of other than 16 bytes, an IV text of
-// other than 8 bytes or an empty init text, and the reader's errors.
+// von Profil %s)." for an empty init text, in the Blowfish form for a key
+// text of other than 16 bytes or an IV text of other than 8, in the sealed
+// form for a salt text of other than 16 bytes, a nonce text of other than
+// 12, a work factor that is no power of two from 2 to 2^20, or a form
+// number other than 2, and the reader's errors. Elements after the fifth
+// that do not begin with an integer are ignored.
 Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxString& path = wxString());
 
 // What LoadProfiles shows when the file cannot be read: a title and a text.
@@ -81,8 +91,9 @@ int StoreProfile(Expr::Context& context, UserProfile& profile);
 wxString NewProfileName(Expr::Context& context);
 
 // Writes "diff_profiles(): <field> differs\n" to the standard output for each
-// field in which the two differ, in declaration order; key, key_enc and iv
-// (" differs (binary comp)") only when a has a key.
+// field in which the two differ, in declaration order; the key fields (key,
+// key_enc, iv, salt and sealKey with " differs (binary comp)", workFactor,
+// passwordForm) only when a has a key.
 void diff_profiles(const UserProfile& a, const UserProfile& b);
 
 // Enters ADD-PROFILE (n) and LOAD-RSA-KEYS, MAKE-CIPHER-BF and

@@ -9,6 +9,8 @@
 // order form edits (never one of the list's objects).
 #pragma once
 
+#include "Basket/ProfileSeal.h"
+
 #include "Interpreter/Core/Object.h"
 
 #include <array>
@@ -78,34 +80,55 @@ public:
     bool operator!=(const UserProfile& other) const { return !(*this == other); }
 
     // The stored form (Basket/ProfileProtection.cpp). Pack fills initstring
-    // (Base64 of the printed init expression, enciphered with the key when
-    // there is one, else with the credential store's key and a fresh IV,
-    // else open and without the bank details), keystring and ivstring; an
-    // open key is enciphered (closed) by it, a closed one leaves everything
-    // as it is.
+    // (Base64 of the printed init expression: sealed under the key of the
+    // password when there is one, ProfileSeal.h, with a fresh nonce in
+    // ivstring and the salt in keystring; else enciphered with the credential
+    // store's key and a fresh IV; else open and without the bank details) and
+    // keystring and ivstring; an open key is dropped (closed) by it, a
+    // closed one leaves everything as it is.
     void Pack(Expr::Context& context);
     // Fills the fields from initstring and empties the three texts; true at
-    // once when initstring is empty. False for a wrong password, with
-    // nothing changed. The stored expression is taken as data, never
-    // evaluated: (QUOTE x) gives x, strings, numbers, T and NIL stand for
-    // themselves; anything else, and a text that is no (USER-PROFILE ...)
-    // list, throws Expr::EvalError "UserProfile::Unpack(): not an init
+    // once when initstring is empty. False, with nothing changed, for a
+    // password that does not open the profile: a wrong one or, in the sealed
+    // form, stored texts that were changed. A profile of the Blowfish form
+    // that opens is given a key of the sealed form from the same password,
+    // so that its next Pack writes that form; passwordForm still says
+    // kBlowfishForm until then. The stored expression is taken as data,
+    // never evaluated: (QUOTE x) gives x, strings, numbers, T and NIL stand
+    // for themselves; anything else, and a text that is no (USER-PROFILE
+    // ...) list, throws Expr::EvalError "UserProfile::Unpack(): not an init
     // expression: %S"; one enciphered under the credential store's key when
-    // the store cannot be reached throws Expr::EvalError naming the profile.
-    // The keyword reader's errors pass on.
+    // the store cannot be reached throws Expr::EvalError naming the profile,
+    // and so does a key that cannot be derived. The keyword reader's errors
+    // pass on.
     bool Unpack(Expr::Context& context, const wxString& password);
-    // Whether the password opens the profile's key; true without a key.
+    // Whether the password is the profile's password (open or closed key);
+    // true without a key.
     bool CheckPassword(const wxString& password) const;
-    // A non-empty password gives a new key from it with a fresh random IV
-    // (open); an empty one removes the protection. The stored texts stay
-    // until the next Pack. Throws CipherError before InitCrypto.
+    // A non-empty password gives a new key of the sealed form from it with a
+    // fresh random salt and the current ProfileWorkFactor (open); an empty
+    // one removes the protection. The stored texts stay until the next Pack.
+    // Throws CipherError before InitCrypto.
     void SetPassword(const wxString& password);
+
+    // The forms of a password profile's stored texts.
+    static constexpr std::int32_t kBlowfishForm = 1; // earlier versions, read only
+    static constexpr std::int32_t kSealedForm = 2;
 
     wxString profileName;
     bool has_key = false;
+    // The Blowfish form, as read: the enciphered key (the plain one once
+    // opened); iv is also the IV of the credential store's form.
     Key key{};
     Key key_enc{};
     IV iv{};
+    // The sealed form: the salt and work factor of the key and, while the
+    // key is open, the key.
+    ProfileSalt salt{};
+    std::uint32_t workFactor = 0;
+    ProfileSealKey sealKey{};
+    // The form the profile's password texts were last read in or packed to.
+    std::int32_t passwordForm = kSealedForm;
     bool key_decrypted = true;
     bool dirty = false;
     wxString initstring;

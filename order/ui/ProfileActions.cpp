@@ -37,6 +37,18 @@ void TellPasswordMismatch(const DialogPrompts& prompts)
          TranslatedText("Paßwörter stimmen nicht überein"));
 }
 
+// Whether a stored profile bears the name.
+bool IsStored(Expr::Context& context, const wxString& name)
+{
+    for (int index = 0;; ++index) {
+        const UserProfile* stored = AsUserProfile(GetStoredProfile(context, index));
+        if (stored == nullptr)
+            return false;
+        if (stored->profileName == name)
+            return true;
+    }
+}
+
 // Whether the box is checked and the two fields differ.
 bool PasswordsDiffer(const ProfileDlg_SaveAs& dialog)
 {
@@ -219,15 +231,15 @@ void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
 
 bool UnpackProfileAsking(Expr::Context& context, UserProfile& profile, const DialogPrompts& prompts)
 {
+    const bool sealed = profile.has_key && !profile.key_decrypted && profile.passwordForm == UserProfile::kSealedForm;
     wxString tried;
-    if (profile.Unpack(context, tried))
-        return true;
-    for (;;) {
+    bool opened = !sealed && profile.Unpack(context, tried);
+    while (!opened) {
         ProfileDlg_QueryPasswd dialog(nullptr, ProfileDlg_QueryPasswd::ID_DIALOG,
                                       TranslatedText("Passwort für Profildaten eingeben"));
         const char* message = tried.empty() ? "Profil '%s' ist verschlüsselt,\nbitte Paßwort eingeben:"
-                                            : "Falsches Paßwort für Profil '%s',\nversuchen Sie es erneut oder "
-                                              "brechen Sie ab.";
+                                            : "Profil '%s': Das Passwort ist falsch oder das Profil wurde "
+                                              "verändert.\nVersuchen Sie es erneut oder brechen Sie ab.";
         dialog.message->SetLabel(wxString::Format(TranslatedText(message), profile.profileName));
         dialog.GetSizer()->SetSizeHints(&dialog);
         dialog.Layout();
@@ -235,7 +247,19 @@ bool UnpackProfileAsking(Expr::Context& context, UserProfile& profile, const Dia
         if (prompts.showModal(dialog) != wxID_OK)
             return false;
         tried = dialog.password->GetValue();
-        if (profile.Unpack(context, tried))
-            return true;
+        opened = profile.Unpack(context, tried);
     }
+    if (profile.has_key && profile.passwordForm == UserProfile::kBlowfishForm &&
+        IsStored(context, profile.profileName)) {
+        UserProfile resealed(profile);
+        StoreProfile(context, resealed);
+        prompts.messageBox(wxString::Format(TranslatedText("Das Profil '%s' ist in der Form früherer Versionen "
+                                                           "gespeichert, die sein Passwort und seine Daten nur schwach "
+                                                           "schützt. Es wird von nun an in einer neuen, sicheren Form "
+                                                           "gespeichert, die frühere Versionen des Programms nicht "
+                                                           "öffnen können."),
+                                            profile.profileName),
+                           TranslatedText("Profilschutz"), wxOK | wxICON_INFORMATION);
+    }
+    return true;
 }

@@ -62,5 +62,10 @@ void RenameCurrentProfile(Expr::Context& context, ProfileForm& form, const Dialo
 void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts = DialogPrompts());
 
 // Unpacks the profile, asking for its password while an empty one (or the
-// one typed) does not open it; false when the user cancels.
+// one typed) does not open it; false when the user cancels. A profile of
+// the sealed form is not tried with the empty password first (no password
+// of that form is empty, and each try costs the key's derivation); after a
+// try that fails the prompt says "Das Passwort ist falsch oder das Profil
+// wurde verändert". A stored profile of the Blowfish form that opens is
+// stored again in the sealed form at once, and the user is told so.
 bool UnpackProfileAsking(Expr::Context& context, UserProfile& profile, const DialogPrompts& prompts = DialogPrompts());

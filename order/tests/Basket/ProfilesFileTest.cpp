@@ -1,8 +1,11 @@
 // The profiles file and protected profiles: keys from passwords, packing
-// with and without a password, the init text taken as data, reading with
-// its errors, the recovery at start-up, writing, storing, name proposals,
-// ADD-PROFILE and the diagnostic comparison.
+// with and without a password, the sealed form against wrong passwords and
+// changed files, the Blowfish form of earlier versions read and sealed anew,
+// the init text taken as data, reading with its errors, the recovery at
+// start-up, writing, storing, name proposals, ADD-PROFILE and the diagnostic
+// comparison.
 #include "Basket/ProfileProtection.h"
+#include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
@@ -21,16 +24,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Cheap keys for the tests; the production factor is tested on its own.
+constexpr std::uint32_t kTestWorkFactor = 1024;
 
 const std::string kHeader = "; This file contains your front panel order program user profiles,\n"
                             "; possibly encrypted. No user-servicable parts inside --\n"
@@ -64,12 +73,14 @@ protected:
             setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
         ForgetProfileStoreKey();
         InitCrypto();
+        SetProfileWorkFactor(kTestWorkFactor);
         in.Run("(defvar available-payments '((cc) (be))) (defvar available-credit-cards '((visa)))"
                "(defvar site 'durnat) (defvar stored-profiles nil)"
                "(defvar user-data-dir \"" +
                folder.Path().string() + "\")");
         context.DefineVariable(u"CURRENT-PROFILE", NewUserProfile(context, ""), 1);
     }
+    ~ProfilesFileTest() override { SetProfileWorkFactor(0); }
 
     std::string Profiles() const { return folder.File("profiles"); }
 
@@ -108,6 +119,95 @@ std::string Decoded(const wxString& text)
     std::vector<std::uint8_t> bytes(text.length() + 1);
     const int count = Base64ToBytes(text, bytes.data(), static_cast<int>(bytes.size()));
     return count > 0 ? std::string(bytes.begin(), bytes.begin() + count) : std::string();
+}
+
+std::string Decoded(const std::string& text)
+{
+    return Decoded(wxString::FromUTF8(text));
+}
+
+// What anyone can read off a profiles file (whose names hold no double
+// quote): its text, every quoted text decoded from Base64 and, for each
+// entry, what the Blowfish form gives away of the password: the key text and
+// the init text, both enciphered from the same IV, XOR the start that every
+// init text has.
+std::string Readable(const std::string& file)
+{
+    std::string readable = file;
+    std::vector<std::string> texts;
+    for (std::size_t at = file.find('"'); at != std::string::npos; at = file.find('"', at + 1)) {
+        const std::size_t end = file.find('"', at + 1);
+        if (end == std::string::npos)
+            break;
+        texts.push_back(Decoded(file.substr(at + 1, end - at - 1)));
+        readable += "\n" + texts.back();
+        at = end;
+    }
+    const std::string start = "(USER-PR";
+    for (std::size_t entry = 0; entry + 3 < texts.size(); entry += 4) {
+        const std::string& key = texts[entry + 1];
+        const std::string& init = texts[entry + 3];
+        readable += "\n";
+        for (std::size_t i = 0; i < start.size() && i < key.size() && i < init.size(); ++i)
+            readable += static_cast<char>(key[i] ^ init[i] ^ start[i]);
+    }
+    return readable;
+}
+
+// The forms of a secret that a file must not show: the whole and each 4
+// characters of it in a row, in UTF-8 and in ISO 8859-1 (the bytes the
+// Blowfish form made of a password).
+std::vector<std::string> SecretForms(const wxString& secret)
+{
+    std::vector<std::string> forms;
+    const auto add = [&forms](const wxString& part) {
+        forms.push_back(part.utf8_string());
+        const wxCharBuffer latin = part.mb_str(wxConvISO8859_1);
+        if (latin.length() == part.length() && latin.length() > 0)
+            forms.emplace_back(latin.data(), latin.length());
+    };
+    add(secret);
+    for (std::size_t at = 0; at + 4 <= secret.length(); ++at)
+        add(secret.Mid(at, 4));
+    return forms;
+}
+
+// The first form that the file shows, read off it as Readable does or in the
+// file as Base64 (at any of the three byte positions; for forms long enough
+// that Base64 text does not show them by chance); empty when it shows none.
+std::string Shown(const std::string& file, const std::vector<std::string>& forms)
+{
+    const std::string readable = Readable(file);
+    std::string unbroken = file;
+    unbroken.erase(std::remove(unbroken.begin(), unbroken.end(), '\n'), unbroken.end());
+    for (const std::string& form : forms) {
+        if (readable.find(form) != std::string::npos)
+            return form;
+        if (form.size() < 12)
+            continue;
+        for (std::size_t shift = 0; shift < 3; ++shift) {
+            std::string encoded = Base64(std::string(shift, 'x') + form);
+            encoded.erase(std::remove(encoded.begin(), encoded.end(), '\n'), encoded.end());
+            const std::size_t begin = shift > 0 ? 4 : 0;
+            const std::size_t end = (shift + form.size()) / 3 * 4;
+            if (unbroken.find(encoded.substr(begin, end - begin)) != std::string::npos)
+                return form + " (Base64)";
+        }
+    }
+    return std::string();
+}
+
+// The text decoded from Base64, changed, and encoded again.
+std::string Changed(const std::string& text, const std::function<void(std::string&)>& change)
+{
+    std::string bytes = Decoded(text);
+    change(bytes);
+    return Base64(bytes);
+}
+
+std::string Text(const wxString& text)
+{
+    return text.utf8_string();
 }
 
 TEST_F(ProfilesFileTest, WithoutTheCredentialStoreAProfileWithoutPasswordKeepsNoBankDetails)
@@ -164,14 +264,7 @@ TEST_F(ProfileStoreSecretTest, AProfileWithoutPasswordIsEncipheredUnderTheStores
     ASSERT_TRUE(WriteProfilesFile(context));
 
     const std::string file = Read(Profiles());
-    std::string readable = file;
-    for (std::size_t at = file.find('"'); at != std::string::npos; at = file.find('"', at + 1)) {
-        const std::size_t end = file.find('"', at + 1);
-        if (end == std::string::npos)
-            break;
-        readable += "\n" + Decoded(wxString::FromUTF8(file.substr(at + 1, end - at - 1)));
-        at = end;
-    }
+    const std::string readable = Readable(file);
     EXPECT_EQ(readable.find("370400440532013000"), std::string::npos) << file;
     EXPECT_EQ(readable.find("Hauptstr"), std::string::npos) << file;
     EXPECT_EQ(readable.find("Altweg"), std::string::npos) << file;
@@ -216,7 +309,7 @@ TEST_F(ProfilesFileTest, ProtectedProfileThroughTheFile)
     EXPECT_EQ(StoreProfile(context, *profile), 0);
     EXPECT_EQ(profile->keystring.length(), 25u);
     EXPECT_EQ(profile->keystring.Last(), '\n');
-    EXPECT_EQ(profile->ivstring.length(), 13u);
+    EXPECT_EQ(profile->ivstring.length(), 17u);
     EXPECT_FALSE(profile->key_decrypted);
     ASSERT_TRUE(WriteProfilesFile(context));
     EXPECT_EQ(fs::status(Profiles()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
@@ -243,6 +336,217 @@ TEST_F(ProfilesFileTest, ProtectedProfileThroughTheFile)
     EXPECT_EQ(read->keystring, "");
     EXPECT_EQ(Base64ToText(read->initstring).rfind("(USER-PROFILE \"Werkstatt\"", 0), 0u);
     EXPECT_TRUE(read->Unpack(context, "anything"));
+}
+
+TEST_F(ProfilesFileTest, ASealedProfileOpensOnlyWithItsPasswordAndItsOwnTexts)
+{
+    UserProfile* profile = Debit("Werkstatt");
+    profile->billingAddr.city = "Durnat";
+    profile->SetPassword("Kupfer-7");
+    StoreProfile(context, *profile);
+    ASSERT_TRUE(WriteProfilesFile(context));
+    const std::string file = Read(Profiles());
+    // Salt, nonce and sealed text, the mark, the form and the work factor.
+    EXPECT_NE(file.find("\" nil 2 1024)\n"), std::string::npos) << file;
+
+    int current = 0;
+    const UserProfile* written = AsUserProfile(Expr::Car(ReadProfilesFile(context, current)));
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(Decoded(written->keystring).size(), 16u);
+    EXPECT_EQ(Decoded(written->ivstring).size(), 12u);
+    const std::string salt = Text(written->keystring);
+    const std::string nonce = Text(written->ivstring);
+    const std::string sealed = Text(written->initstring);
+    const auto entry = [](const std::string& name, const std::string& salt, const std::string& nonce,
+                          const std::string& sealed, const char* factor) {
+        return kHeader + "(\"" + name + "\" \"" + salt + "\" \"" + nonce + "\" \"" + sealed + "\" nil 2 " + factor +
+               ")\n";
+    };
+    const auto flip = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x01; };
+    const auto cut = [](std::string& bytes) { bytes.pop_back(); };
+    const struct {
+        const char* what;
+        std::string file;
+        const char* password;
+        bool opens;
+    } cases[] = {
+        {"the right password", entry("Werkstatt", salt, nonce, sealed, "1024"), "Kupfer-7", true},
+        {"a wrong password", file, "Kupfer-8", false},
+        {"the empty password", file, "", false},
+        {"a byte of the cipher text changed", entry("Werkstatt", salt, nonce, Changed(sealed, flip), "1024"),
+         "Kupfer-7", false},
+        {"the salt changed", entry("Werkstatt", Changed(salt, flip), nonce, sealed, "1024"), "Kupfer-7", false},
+        {"the nonce changed", entry("Werkstatt", salt, Changed(nonce, flip), sealed, "1024"), "Kupfer-7", false},
+        {"the tag cut short", entry("Werkstatt", salt, nonce, Changed(sealed, cut), "1024"), "Kupfer-7", false},
+        {"the work factor changed", entry("Werkstatt", salt, nonce, sealed, "2048"), "Kupfer-7", false},
+        {"the entry renamed", entry("Lager", salt, nonce, sealed, "1024"), "Kupfer-7", false},
+    };
+    for (const auto& c : cases) {
+        folder.Write("profiles", c.file);
+        UserProfile* read = AsUserProfile(Expr::Car(ReadProfilesFile(context, current)));
+        ASSERT_NE(read, nullptr) << c.what;
+        const UserProfile before(*read);
+        EXPECT_EQ(before.CheckPassword(c.password), c.opens) << c.what;
+        EXPECT_EQ(read->Unpack(context, c.password), c.opens) << c.what;
+        if (c.opens) {
+            EXPECT_EQ(read->billingAddr.city, "Durnat");
+            EXPECT_EQ(read->DD_iban, "DE89370400440532013000");
+            EXPECT_EQ(read->initstring, "");
+            EXPECT_TRUE(read->key_decrypted);
+        } else {
+            // Nothing of the profile is applied; it stays closed.
+            EXPECT_TRUE(*read == before) << c.what;
+            EXPECT_FALSE(read->key_decrypted) << c.what;
+            EXPECT_EQ(read->billingAddr.city, "") << c.what;
+            EXPECT_EQ(read->DD_iban, "") << c.what;
+        }
+    }
+}
+
+TEST_F(ProfilesFileTest, ASavedPasswordProfileShowsNeitherItsPasswordNorItsBankDetails)
+{
+    const wxString password = wxString::FromUTF8("Späne-Kühlung#7x");
+    UserProfile* profile = Debit("Werkstatt");
+    profile->SetPassword(password);
+    StoreProfile(context, *profile);
+    // Saved twice: every save seals with a new nonce.
+    ASSERT_TRUE(WriteProfilesFile(context));
+    const std::string first = Read(Profiles());
+    ASSERT_TRUE(Stored(0)->Unpack(context, password));
+    StoreProfile(context, *Stored(0));
+    ASSERT_TRUE(WriteProfilesFile(context));
+    const std::string second = Read(Profiles());
+    EXPECT_NE(first, second);
+
+    std::vector<std::string> secrets = SecretForms(password);
+    secrets.push_back("DE89370400440532013000");
+    secrets.push_back("COBADEFFXXX");
+    for (const std::string& file : {first, second})
+        EXPECT_EQ(Shown(file, secrets), "") << file;
+}
+
+TEST_F(ProfilesFileTest, TheBlowfishFormOfEarlierVersionsOpensAndIsSealedAtItsNextSave)
+{
+    const std::string old = Read(std::string(PW_TEST_DATA_DIR) + "/blowfish-form.profiles");
+    const wxString password = wxString::FromUTF8("Grün-Paß7");
+    std::vector<std::string> secrets = SecretForms(password);
+    secrets.push_back("DE89370400440532013000");
+    // The form gives away the start of its password.
+    EXPECT_EQ(Shown(old, secrets), "Gr\xFCn");
+
+    folder.Write("profiles", old);
+    LoadProfiles(context);
+    const UserProfile stored(*Stored(0));
+    ASSERT_EQ(stored.profileName, wxString::FromUTF8("Büro"));
+    EXPECT_EQ(stored.passwordForm, UserProfile::kBlowfishForm);
+    EXPECT_EQ(StartupProfileIndex, 1);
+    for (const char* wrong : {"", "Grün-Paß8", "Grun-Pass7"}) {
+        UserProfile tried(stored);
+        EXPECT_FALSE(tried.Unpack(context, wxString::FromUTF8(wrong))) << wrong;
+        EXPECT_EQ(tried.DD_iban, "") << wrong;
+    }
+    UserProfile opened(stored);
+    ASSERT_TRUE(opened.Unpack(context, password));
+    EXPECT_EQ(opened.billingAddr.street, "Hauptstr. 1");
+    EXPECT_EQ(opened.billingAddr.city, "Durnat");
+    EXPECT_EQ(opened.shippingMethod, "UPS");
+    EXPECT_EQ(opened.DD_iban, "DE89370400440532013000");
+    EXPECT_EQ(opened.DD_bic, "COBADEFFXXX");
+    EXPECT_TRUE(opened.CheckPassword(password));
+    const UserProfile expected(opened);
+
+    // Its next save writes the sealed form; the entry without a password
+    // stays as it was.
+    AsUserProfile(context.FindValue(u"CURRENT-PROFILE"))->profileName = stored.profileName;
+    StoreProfile(context, opened);
+    ASSERT_TRUE(WriteProfilesFile(context));
+    const std::string resealed = Read(Profiles());
+    EXPECT_NE(resealed.find("\" t 2 1024)\n"), std::string::npos) << resealed;
+    EXPECT_NE(resealed.find(old.substr(old.find("(\"Lager\""))), std::string::npos) << resealed;
+    EXPECT_EQ(Shown(resealed, secrets), "") << resealed;
+
+    // It opens again, and only with the password as typed: the Blowfish
+    // form took the first 16 characters of the password repeated as well.
+    LoadProfiles(context);
+    ASSERT_EQ(Stored(0)->passwordForm, UserProfile::kSealedForm);
+    ASSERT_TRUE(UserProfile(stored).Unpack(context, wxString::FromUTF8("Grün-Paß7Grün-Pa")));
+    EXPECT_FALSE(UserProfile(*Stored(0)).Unpack(context, wxString::FromUTF8("Grün-Paß7Grün-Pa")));
+    UserProfile again(*Stored(0));
+    ASSERT_TRUE(again.Unpack(context, password));
+    EXPECT_TRUE(again == expected);
+}
+
+TEST_F(ProfilesFileTest, SealedPasswordsCountWithAllTheirCharacters)
+{
+    // Passwords that gave the same Blowfish key are told apart now.
+    const struct {
+        const char* password; // UTF-8
+        const char* other;
+    } cases[] = {
+        {"\u0100bc", "?bc"},
+        {"\u0100bc", "\u0101bc"},
+        {"\U0001F512x", "??x"},
+        {"abcd", "abcdabcd"},
+        {"0123456789abcdefX", "0123456789abcdefY"},
+        {"   ", ""},
+    };
+    for (const auto& c : cases) {
+        const wxString password = wxString::FromUTF8(c.password);
+        const wxString other = wxString::FromUTF8(c.other);
+        EXPECT_EQ(ProfileKeyFromPassword(password), ProfileKeyFromPassword(other)) << c.password;
+        UserProfile profile(context, wxString("Werkstatt"));
+        profile.SetPassword(password);
+        profile.Pack(context);
+        EXPECT_FALSE(profile.CheckPassword(other)) << c.password;
+        EXPECT_FALSE(UserProfile(profile).Unpack(context, other)) << c.password;
+        EXPECT_TRUE(profile.CheckPassword(password)) << c.password;
+        EXPECT_TRUE(profile.Unpack(context, password)) << c.password;
+    }
+}
+
+TEST_F(ProfilesFileTest, AProfileSavedWithTheProductionSettingRecordsItsWorkFactor)
+{
+    SetProfileWorkFactor(0);
+    EXPECT_EQ(ProfileWorkFactor(), kProfileWorkFactor);
+    UserProfile* profile = Debit("Werkstatt");
+    profile->SetPassword("Kupfer-7");
+    StoreProfile(context, *profile);
+    ASSERT_TRUE(WriteProfilesFile(context));
+    EXPECT_NE(Read(Profiles()).find("\" nil 2 " + std::to_string(kProfileWorkFactor) + ")\n"), std::string::npos);
+
+    // Another setting changes new keys only.
+    SetProfileWorkFactor(kTestWorkFactor);
+    int current = 0;
+    UserProfile* read = AsUserProfile(Expr::Car(ReadProfilesFile(context, current)));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->workFactor, kProfileWorkFactor);
+    ASSERT_TRUE(read->Unpack(context, "Kupfer-7"));
+    EXPECT_EQ(read->DD_iban, "DE89370400440532013000");
+}
+
+TEST_F(ProfilesFileTest, WorkFactors)
+{
+    const struct {
+        std::int64_t factor;
+        bool usable;
+    } cases[] = {{2, true},
+                 {1024, true},
+                 {kProfileWorkFactor, true},
+                 {1 << 20, true},
+                 {0, false},
+                 {1, false},
+                 {3, false},
+                 {1000, false},
+                 {1 << 21, false},
+                 {-1024, false},
+                 {std::int64_t{1} << 40, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsProfileWorkFactor(c.factor), c.usable) << c.factor;
+        if (!c.usable && c.factor > 0 && c.factor < (std::int64_t{1} << 32)) {
+            EXPECT_THROW(SetProfileWorkFactor(static_cast<std::uint32_t>(c.factor)), std::invalid_argument);
+        }
+    }
+    EXPECT_EQ(ProfileWorkFactor(), kTestWorkFactor);
 }
 
 TEST_F(ProfilesFileTest, TheInitTextIsDataNeverCode)
@@ -283,6 +587,9 @@ TEST_F(ProfilesFileTest, ReadingRefusesDamagedFiles)
     const std::string key = Base64(std::string(16, 'k'));
     const std::string iv7 = Base64(std::string(7, 'i'));
     const std::string iv8 = Base64(std::string(8, 'i'));
+    const std::string salt = Base64(std::string(16, 's'));
+    const std::string salt15 = Base64(std::string(15, 's'));
+    const std::string nonce = Base64(std::string(12, 'n'));
     const struct {
         std::string text;
         std::string outcome;
@@ -303,6 +610,22 @@ TEST_F(ProfilesFileTest, ReadingRefusesDamagedFiles)
         {kHeader + "(\"a\" \"" + key + "\" \"" + iv8 + "\" \"x\" NIL extra)", "current=0"},
         {kHeader + "(\"a\" \"\" \"junk\" \"x\" t)(\"b\" \"\" \"\" \"y\" T)(\"c\" \"\" \"\" \"z\" nil)", "current=2"},
         {kHeader + "(\"a\" \"\" \"\" \"x", "Unterminated string."},
+        {kHeader + "(\"a\" \"" + salt + "\" \"" + nonce + "\" \"x\" t 2 1024)", "current=1"},
+        {kHeader + "(\"a\" \"" + key + "\" \"" + iv8 + "\" \"x\" nil 2 1024)",
+         "Defekte Profildatei (beim Lesen von Profil a)."},
+        {kHeader + "(\"a\" \"" + salt15 + "\" \"" + nonce + "\" \"x\" nil 2 1024)",
+         "Defekte Profildatei (beim Lesen von Profil a)."},
+        {kHeader + "(\"a\" \"\" \"" + nonce + "\" \"x\" nil 2 1024)", "Defekte Profildatei (beim Lesen von Profil a)."},
+        {kHeader + "(\"a\" \"" + salt + "\" \"" + nonce + "\" \"\" nil 2 1024)",
+         "Defekte Profildatei (beim Lesen von Profil a)."},
+        {kHeader + "(\"a\" \"" + salt + "\" \"" + nonce + "\" \"x\" nil 2 1000)",
+         "Defekte Profildatei (beim Lesen von Profil a)."},
+        {kHeader + "(\"a\" \"" + salt + "\" \"" + nonce + "\" \"x\" nil 2 2097152)",
+         "Defekte Profildatei (beim Lesen von Profil a)."},
+        {kHeader + "(\"a\" \"" + salt + "\" \"" + nonce + "\" \"x\" nil 2)",
+         "Defekte Profildatei (beim Lesen von Profil a)."},
+        {kHeader + "(\"a\" \"" + salt + "\" \"" + nonce + "\" \"x\" nil 3 1024)",
+         "Defekte Profildatei (beim Lesen von Profil a)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadOutcome(c.text), c.outcome) << c.text;
@@ -404,12 +727,12 @@ TEST_F(ProfilesFileTest, DiagnosticComparison)
     b.CC_Addr.city = "x";
     a.SetPassword("pw");
     b.has_key = true;
-    b.key = a.key;
-    b.key_enc = a.key_enc;
+    b.workFactor = a.workFactor;
+    b.sealKey = a.sealKey;
     testing::internal::CaptureStdout();
     diff_profiles(a, b);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "diff_profiles(): profileName differs\n"
-                                                      "diff_profiles(): iv differs (binary comp)\n"
+                                                      "diff_profiles(): salt differs (binary comp)\n"
                                                       "diff_profiles(): CC_Addr.city differs\n");
 }
 

@@ -4,6 +4,7 @@
 #include "ui/ProfileActions.h"
 #include "ui/ProfileDialogs.h"
 
+#include "Basket/ProfileSeal.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 
@@ -58,10 +59,13 @@ protected:
     ProfileDialogsTest()
     {
         InitCrypto();
+        // Cheap keys: each password tried derives one.
+        SetProfileWorkFactor(1024);
         in.Run("(defvar available-payments '((cc))) (defvar available-credit-cards '((visa)))"
                "(defvar site 'durnat) (defvar stored-profiles nil)");
         context.DefineVariable(u"CURRENT-PROFILE", NewUserProfile(context, ""), 1);
     }
+    ~ProfileDialogsTest() override { SetProfileWorkFactor(0); }
 
     // Stores a profile of that name (and password) and gives its index.
     int Store(const wxString& name, const wxString& password = wxString())
@@ -326,8 +330,8 @@ TEST_F(ProfileDialogsTest, AProtectedProfileAsksForItsPassword)
         };
     };
     const wxString first = wxString::FromUTF8("Profil 'Locked' ist verschlüsselt,\nbitte Paßwort eingeben:");
-    const wxString wrong =
-        wxString::FromUTF8("Falsches Paßwort für Profil 'Locked',\nversuchen Sie es erneut oder brechen Sie ab.");
+    const wxString wrong = wxString::FromUTF8("Profil 'Locked': Das Passwort ist falsch oder das Profil wurde "
+                                              "verändert.\nVersuchen Sie es erneut oder brechen Sie ab.");
     UserProfile locked(*StoredNamed("Locked"));
     script.Then<ProfileDlg_QueryPasswd>(answer("", wxID_OK))
         .Then<ProfileDlg_QueryPasswd>(answer("nope", wxID_OK))
@@ -338,6 +342,57 @@ TEST_F(ProfileDialogsTest, AProtectedProfileAsksForItsPassword)
     script.Then<ProfileDlg_QueryPasswd>(answer("pw", wxID_OK));
     EXPECT_TRUE(UnpackProfileAsking(context, locked, script.prompts));
     EXPECT_TRUE(locked.initstring.empty());
+}
+
+TEST_F(ProfileDialogsTest, AProfileOfTheBlowfishFormIsSealedAnewOnceItOpens)
+{
+    // A profiles file as earlier versions wrote it, of a profile that pays
+    // by direct debit.
+    in.Run("(set available-payments '((cc) (be)))");
+    int current = 0;
+    context.SetGlobalValue(
+        context.Intern(u"STORED-PROFILES"),
+        ReadProfilesFile(context, current, PW_SOURCE_DIR "/order/tests/Basket/data/blowfish-form.profiles"));
+    const wxString name = wxString::FromUTF8("Büro");
+    const wxString password = wxString::FromUTF8("Grün-Paß7");
+    ASSERT_EQ(StoredNamed(name)->passwordForm, UserProfile::kBlowfishForm);
+    std::vector<wxString> labels;
+    const auto typing = [&labels](const wxString& typed) {
+        return [&labels, typed](ProfileDlg_QueryPasswd& d) {
+            labels.push_back(d.message->GetLabel());
+            d.password->SetValue(typed);
+            return int(wxID_OK);
+        };
+    };
+    UserProfile first(*StoredNamed(name));
+    script.Then<ProfileDlg_QueryPasswd>(typing("falsch")).Then<ProfileDlg_QueryPasswd>(typing(password));
+    ASSERT_TRUE(UnpackProfileAsking(context, first, script.prompts));
+    EXPECT_EQ(first.DD_iban, "DE89370400440532013000");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1], wxString::FromUTF8("Profil 'Büro': Das Passwort ist falsch oder das Profil wurde verändert.\n"
+                                            "Versuchen Sie es erneut oder brechen Sie ab."));
+    EXPECT_EQ(script.messages, std::vector<std::string>{
+                                   "Profilschutz: Das Profil 'Büro' ist in der Form früherer Versionen gespeichert, "
+                                   "die sein Passwort und seine Daten nur schwach schützt. Es wird von nun an in "
+                                   "einer neuen, sicheren Form gespeichert, die frühere Versionen des Programms "
+                                   "nicht öffnen können."});
+    // The stored entry is sealed now; the entry without a password is
+    // untouched.
+    EXPECT_EQ(StoredNamed(name)->passwordForm, UserProfile::kSealedForm);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Büro", "Lager"}));
+    EXPECT_FALSE(StoredNamed("Lager")->has_key);
+
+    // So it is said once: the next opening is of the sealed form, asked for
+    // at once and told nothing.
+    script.messages.clear();
+    labels.clear();
+    UserProfile second(*StoredNamed(name));
+    script.Then<ProfileDlg_QueryPasswd>(typing(password));
+    ASSERT_TRUE(UnpackProfileAsking(context, second, script.prompts));
+    EXPECT_EQ(second.DD_iban, "DE89370400440532013000");
+    EXPECT_EQ(labels,
+              std::vector<wxString>{wxString::FromUTF8("Profil 'Büro' ist verschlüsselt,\nbitte Paßwort eingeben:")});
+    EXPECT_TRUE(script.messages.empty());
 }
 
 // The real dialogs: made by class name, and the save dialog's check box

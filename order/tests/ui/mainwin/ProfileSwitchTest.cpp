@@ -5,6 +5,7 @@
 
 #include "DialogScript.h"
 
+#include "Basket/ProfileSeal.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 #include "ui/ProfileDialogs.h"
@@ -74,6 +75,8 @@ void Switching()
         return;
     DialogScript script;
     window->SetPrompts(script.prompts);
+    // Cheap keys: each password tried derives one.
+    SetProfileWorkFactor(1024);
     StoreNamed(window, "A", "Ah");
     StoreNamed(window, "P", "Pe", "geheim");
     window->UpdateProfileChoices();
@@ -136,7 +139,8 @@ TEST(ProfileSwitchTest, ChoicesPasswordPromptChangeQuestionAndCancel)
     EXPECT_EQ(out["to-p"], "[P] Pe 1/1");
     EXPECT_EQ(out["prompt0"], "Profil 'P' ist verschlüsselt,\\nbitte Paßwort eingeben:");
     EXPECT_EQ(out["prompt1"], "Profil 'P' ist verschlüsselt,\\nbitte Paßwort eingeben:");
-    EXPECT_EQ(out["prompt2"], "Falsches Paßwort für Profil 'P',\\nversuchen Sie es erneut oder brechen Sie ab.");
+    EXPECT_EQ(out["prompt2"], "Profil 'P': Das Passwort ist falsch oder das Profil wurde verändert.\\nVersuchen Sie es "
+                              "erneut oder brechen Sie ab.");
     EXPECT_EQ(out["change-cancelled"], "[P] Neu 1/1");
     EXPECT_EQ(out["change-stored"], "[A] Ah 2/2");
     EXPECT_EQ(out["stored-p"], "P Neu");
