@@ -14,6 +14,7 @@ namespace {
 CallResult RefusedBatch(const std::string& code, const std::string& error, const std::string& details)
 {
     CallResult result;
+    result.isError = true;
     result.text = "{\"success\":false,\"errorCode\":\"" + code + "\",\"error\":\"" + EscapeJson(error) + "\"}";
     result.errorCode = code;
     result.details = details;

@@ -47,7 +47,7 @@ std::string BuildBatchScript(const ScriptBuilder& translate, const std::vector<B
 // The handler: INVALID_BATCH_ARGUMENTS for a text that is no object or has
 // no "operations" array, INVALID_BATCH_OPERATION for an operation that is
 // no object with "tool" (a string) and "args", BATCH_BUILD_ERROR when the
-// program cannot be built (each an ordinary result, isError false); without
+// program cannot be built (each a result with isError set); without
 // an executor "Batch script generated:" and a line feed before the program;
 // else what the executor gives for it.
 CallResult HandleBatchOperations(const BatchContext& context, const std::string& arguments);

@@ -338,7 +338,7 @@ TEST(BatchOperationsTest, RefusedArgumentsAndOperations)
     });
     for (const auto& c : cases) {
         const CallResult result = HandleBatchOperations(context, c.arguments);
-        EXPECT_FALSE(result.isError);
+        EXPECT_TRUE(result.isError);
         EXPECT_EQ(result.text, c.text) << c.arguments;
         EXPECT_EQ(result.errorCode, c.code);
         EXPECT_EQ(result.details, c.details);
