@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -149,6 +151,101 @@ TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError
                                    "{\"jsonrpc\":\"2.0\",\"id\":2,\"result\":{}}",
                                    Error("3", -32603, Scripting::MCP::ConnectionEndedText),
                                }));
+}
+
+// A tool "count" that counts its runs, taking a few milliseconds each; and
+// "hold", which waits until the test lets it go.
+struct Counts {
+    std::atomic<int> runs{0};
+    std::atomic<int> held{0};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
+std::vector<ToolDef> CountCatalogue(Counts& counts)
+{
+    ToolDef count;
+    count.name = "count";
+    count.handler = [&counts](const std::string&) {
+        ++counts.runs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return CallResult{false, "{\"success\":true}", "", "", ""};
+    };
+    ToolDef hold;
+    hold.name = "hold";
+    hold.handler = [&counts](const std::string&) {
+        ++counts.held;
+        counts.released.wait();
+        return CallResult{};
+    };
+    return {count, hold};
+}
+
+// A reply of the count tool to the id.
+std::string Counted(int id)
+{
+    return "{\"jsonrpc\":\"2.0\",\"id\":" + std::to_string(id) +
+           ",\"result\":{\"content\":[{\"type\":\"text\",\"text\":\"{\\\"success\\\":true}\"}],"
+           "\"structuredContent\":{\"success\":true},\"isError\":false}}";
+}
+
+TEST(McpStdioTest, TwentyEntriesCallingAtOnceRunEveryCallExactlyOnce)
+{
+    Counts counts;
+    const TestServer server([&counts](auto&, auto&) { return CountCatalogue(counts); });
+    constexpr int Entries = 20;
+    constexpr int Calls = 10;
+    std::string input;
+    std::vector<std::string> expected;
+    for (int id = 1; id <= Calls; ++id) {
+        input += ToolCall(id, "count") + "\n";
+        expected.push_back(Counted(id));
+    }
+    std::vector<std::future<std::pair<int, std::string>>> entries;
+    for (int i = 0; i < Entries; ++i)
+        entries.push_back(std::async(std::launch::async, [&] { return Relay(input, server.Files().Slashed()); }));
+    for (auto& entry : entries) {
+        const auto [status, output] = entry.get();
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(Lines(output), expected);
+    }
+    EXPECT_EQ(counts.runs, Entries * Calls);
+}
+
+TEST(McpStdioTest, RequestsTheServerRefusedForWantOfAPlaceAreSentAgainInTheirOrder)
+{
+    Counts counts;
+    const TestServer server([&counts](auto&, auto&) { return CountCatalogue(counts); });
+    // Every place holds a call, and as many clients wait as may.
+    std::vector<std::unique_ptr<Client>> holding;
+    for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
+        holding.push_back(std::make_unique<Client>(server.Port()));
+        holding.back()->Send(ToolCall(i, "hold"));
+    }
+    ASSERT_TRUE(WaitFor([&counts] { return counts.held == Scripting::MCP::MaxConnections; }));
+    std::vector<std::unique_ptr<Client>> waiting;
+    for (int i = 0; i < Scripting::MCP::MaxWaitingConnections; ++i) {
+        waiting.push_back(std::make_unique<Client>(server.Port()));
+        waiting.back()->Send("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}");
+    }
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    Scripting::MCP::DescriptorChannel in(pipe[0]);
+    Scripting::MCP::MemoryChannel out("");
+    Scripting::MCP::McpStdioOptions options;
+    options.folder = server.Files().Slashed();
+    auto relay = std::async(std::launch::async, [&] { return Scripting::MCP::RunMcpStdio(in, out, options); });
+    const std::string lines = ToolCall(1, "count") + "\n" + ToolCall(2, "count") + "\n";
+    ASSERT_EQ(write(pipe[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    close(pipe[1]);
+    // Refused again and again while the places are held; nothing has run.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(counts.runs, 0);
+    counts.release.set_value();
+    EXPECT_EQ(relay.get(), 0);
+    close(pipe[0]);
+    EXPECT_EQ(Lines(out.Sent), (std::vector<std::string>{Counted(1), Counted(2)}));
+    EXPECT_EQ(counts.runs, 2);
 }
 
 } // namespace

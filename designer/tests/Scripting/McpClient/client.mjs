@@ -84,7 +84,12 @@ try {
   assert.match(threaded.structuredContent.warnings[0], /from 4\.2 mm to 5 mm, the nominal diameter of Metric-M5/);
   // A box would come up once the program is idle again.
   await sleep(1000);
-  assert.deepEqual(topLevelWindows(pid), windows, 'no window opened');
+  // (The splash screen may have gone meanwhile.)
+  assert.deepEqual(
+    topLevelWindows(pid).filter((window) => !windows.includes(window)),
+    [],
+    'no window opened',
+  );
   const started = Date.now();
   const read = await client.callTool({ name: 'get_element', arguments: { element: tapped } });
   assert.ok(Date.now() - started < 5000, `the next call took ${Date.now() - started} ms`);
