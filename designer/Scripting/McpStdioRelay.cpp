@@ -4,6 +4,7 @@
 #include "Scripting/McpPeerCheck.h"
 #include "Scripting/McpReplies.h"
 #include "Scripting/McpServer.h"
+#include "Scripting/McpSession.h"
 #include "Scripting/McpStdioLines.h"
 
 #include <arpa/inet.h>
@@ -304,8 +305,18 @@ private:
         if (options_.program.empty())
             return false;
         std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-            environment.emplace_back(*entry);
+        if (options_.programEnvironment) {
+            std::optional<std::vector<std::string>> session = options_.programEnvironment();
+            if (!session) {
+                notReached_ = NoSessionText;
+                return false;
+            }
+            environment = std::move(*session);
+        } else {
+            for (char** entry = environ; *entry != nullptr; ++entry)
+                environment.emplace_back(*entry);
+        }
+        notReached_ = NotReachedText;
         pid_t child = StartProgram(options_.program, std::move(environment));
         if (child < 0)
             return false;

@@ -36,6 +36,10 @@ struct McpStdioOptions {
     // The design program, started without arguments when none answers;
     // empty: none is started.
     std::string program;
+    // The environment the program is started with (SessionEnvironment);
+    // none: there is no graphical session, and requests are answered with
+    // NoSessionText. Empty: this process's environment.
+    std::function<std::optional<std::vector<std::string>>()> programEnvironment;
     // How long a started program may take until its server answers (at
     // most five seconds once the started process has ended, as a start
     // that hands over to a running instance does).
@@ -46,7 +50,8 @@ struct McpStdioOptions {
 // input has ended and the requests sent have their replies (0), or the
 // output can no longer be written (1). A message
 // that cannot be handed on (no program answers) is answered, when it is a
-// request, with -32603 and NotReachedText; a line longer than the largest
+// request, with -32603 and NotReachedText (NoSessionText when the program
+// was not started for want of a graphical session); a line longer than the largest
 // frame with -32600, TooLongText and id null; a request whose connection
 // ended before its reply, not by the closing notice, with -32603 and
 // ConnectionEndedText; one still refused after two minutes with -32603

@@ -5,6 +5,8 @@
 #include "McpTestServer.h"
 
 #include "Scripting/McpFraming.h"
+#include "Scripting/McpReplies.h"
+#include "Scripting/McpSession.h"
 #include "Scripting/McpStdioLines.h"
 #include "Scripting/McpStdioRelay.h"
 
@@ -246,6 +248,41 @@ TEST(McpStdioTest, RequestsTheServerRefusedForWantOfAPlaceAreSentAgainInTheirOrd
     close(pipe[0]);
     EXPECT_EQ(Lines(out.Sent), (std::vector<std::string>{Counted(1), Counted(2)}));
     EXPECT_EQ(counts.runs, 2);
+}
+
+TEST(McpStdioTest, TheProgramStartsWithTheSessionsEnvironmentAndWithoutOneTheReplySaysWhatToAdd)
+{
+    const Folder folder;
+    // A "design program" that notes its environment and ends without a
+    // server.
+    const fs::path program = folder.Path() / "program";
+    std::ofstream(program) << "#!/bin/sh\nenv > '" << (folder.Path() / "environment").string() << "'\n";
+    fs::permissions(program, fs::perms::owner_all);
+    const std::string ping = "{\"jsonrpc\":\"2.0\",\"id\":4,\"method\":\"ping\"}\n";
+    const struct {
+        std::string name;
+        std::optional<std::vector<std::string>> session;
+        std::string reply;
+    } cases[] = {
+        {"a session", std::vector<std::string>{"DISPLAY=:42", "PATH=/usr/bin:/bin"},
+         Error("4", -32603, Scripting::MCP::NotReachedText)},
+        {"none", std::nullopt, Scripting::MCP::MakeErrorResponse("4", -32603, Scripting::MCP::NoSessionText)},
+    };
+    for (const auto& c : cases) {
+        fs::remove(folder.Path() / "environment");
+        Scripting::MCP::MemoryChannel in(ping);
+        Scripting::MCP::MemoryChannel out("");
+        Scripting::MCP::McpStdioOptions options;
+        options.folder = folder.Slashed();
+        options.program = program.string();
+        options.startTimeout = std::chrono::milliseconds(500);
+        options.programEnvironment = [&c] { return c.session; };
+        EXPECT_EQ(Scripting::MCP::RunMcpStdio(in, out, options), 0) << c.name;
+        EXPECT_EQ(out.Sent, c.reply + "\n") << c.name;
+        const std::string environment = ReadText(folder.Path() / "environment");
+        EXPECT_EQ(environment.find("DISPLAY=:42\n") != std::string::npos, c.session.has_value())
+            << c.name << ": " << environment;
+    }
 }
 
 } // namespace
