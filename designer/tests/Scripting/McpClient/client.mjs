@@ -117,6 +117,11 @@ try {
       'add_dxf_contour_draw',
       { x: 10, y: 10, segments: [{ type: 'lineTo', x: 5, y: 0 }, { type: 'lineTo', x: 5, y: 5 }, { type: 'finish' }] },
     ],
+    [
+      'INVALID_PARAMETER',
+      'batch_operations',
+      { operations: [{ tool: 'add_text', args: { x: 1, y: 1, text: 'W'.repeat(32766) } }, { tool: 'add_text', args: { x: 1, y: 2, text: 'W'.repeat(32766) } }, { tool: 'add_text', args: { x: 1, y: 3, text: 'W'.repeat(32766) } }] },
+    ],
   ];
   for (const [code, name, args] of errors) {
     const reply = await client.callTool({ name, arguments: args });
