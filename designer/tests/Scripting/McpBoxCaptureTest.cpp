@@ -4,6 +4,7 @@
 // thread and countersink of update_drillhole, which take the size the name
 // gives, with no window opening on the way.
 #include "McpTestServer.h"
+#include "McpToolRuns.h"
 
 #include "Scripting/McpBoxCapture.h"
 #include "Scripting/McpRunner.h"
@@ -13,18 +14,12 @@
 #include "Panel/Platte.h"
 #include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
-#include "Scripting/ToolScripts/McpJson.h"
-#include "Scripting/ToolScripts/ToolCallTranslation.h"
-#include "Scripting/Tools/ToolScriptWrapper.h"
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <rapidjson/pointer.h>
 
 #include <wx/dialog.h>
 #include <wx/log.h>
@@ -123,30 +118,6 @@ TEST(McpBoxCapture, WarningsGoIntoTheReply)
         Scripting::MCP::AddWarnings(reply, c.texts);
         EXPECT_EQ(reply, c.expected) << c.reply;
     }
-}
-
-CallResult RunHere(const std::string& script)
-{
-    auto promise = std::make_shared<std::promise<CallResult>>();
-    auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise);
-    return result.get();
-}
-
-CallResult Tool(const std::string& name, const std::string& arguments)
-{
-    std::string error;
-    const std::string script = Scripting::MCP::WrapToolScript(Scripting::MCP::ToolCallToScript, name, arguments, error);
-    EXPECT_TRUE(error.empty()) << error;
-    return RunHere(script);
-}
-
-std::string At(const std::string& reply, const char* pointer)
-{
-    rapidjson::Document document;
-    EXPECT_TRUE(Scripting::MCP::ParseJsonText(reply.c_str(), document)) << reply;
-    const rapidjson::Value* value = rapidjson::Pointer(pointer).Get(document);
-    return value == nullptr ? "<none>" : Scripting::MCP::WriteJson(*value);
 }
 
 class DrillHoles : public ::testing::Test {

@@ -180,32 +180,6 @@ TEST(McpServerSecurityTest, BrowserBorneFramesNeedTheToken)
     }
 }
 
-// A tool "hold" whose handler counts its calls and waits until the test
-// lets it go; "nap" takes two seconds.
-struct Holds {
-    std::atomic<int> entered{0};
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-};
-
-std::vector<ToolDef> HoldCatalogue(Holds& holds)
-{
-    ToolDef hold;
-    hold.name = "hold";
-    hold.handler = [&holds](const std::string&) {
-        ++holds.entered;
-        holds.released.wait();
-        return CallResult{};
-    };
-    ToolDef nap;
-    nap.name = "nap";
-    nap.handler = [](const std::string&) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        return CallResult{};
-    };
-    return {hold, nap};
-}
-
 // Whether the server has closed the connection by now, without waiting.
 bool ClosedNow(int socket)
 {

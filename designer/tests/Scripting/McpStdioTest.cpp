@@ -107,24 +107,11 @@ TEST(McpStdioTest, WithoutAServerItAnswersRequestsItselfAndTrustsOnlyTheUsersOwn
     }
 }
 
-// A tool "hold" that waits until the test lets it go.
-std::vector<ToolDef> HoldCatalogue(std::shared_future<void> released)
-{
-    ToolDef hold;
-    hold.name = "hold";
-    hold.handler = [released](const std::string&) {
-        released.wait();
-        return CallResult{};
-    };
-    return {hold};
-}
-
 TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError)
 {
-    std::promise<void> release;
+    Holds holds;
     const auto idle = std::chrono::milliseconds(300);
-    auto server = std::make_unique<TestServer>(
-        [released = release.get_future().share()](auto&, auto&) { return HoldCatalogue(released); }, 0, true, idle);
+    auto server = std::make_unique<TestServer>([&holds](auto&, auto&) { return HoldCatalogue(holds); }, 0, true, idle);
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);
     Scripting::MCP::DescriptorChannel in(pipe[0]);
@@ -144,7 +131,7 @@ TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // The server goes while the call waits.
     server.reset();
-    release.set_value();
+    holds.release.set_value();
     close(pipe[1]);
     EXPECT_EQ(relay.get(), 0);
     close(pipe[0]);
@@ -153,34 +140,6 @@ TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError
                                    "{\"jsonrpc\":\"2.0\",\"id\":2,\"result\":{}}",
                                    Error("3", -32603, Scripting::MCP::ConnectionEndedText),
                                }));
-}
-
-// A tool "count" that counts its runs, taking a few milliseconds each; and
-// "hold", which waits until the test lets it go.
-struct Counts {
-    std::atomic<int> runs{0};
-    std::atomic<int> held{0};
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-};
-
-std::vector<ToolDef> CountCatalogue(Counts& counts)
-{
-    ToolDef count;
-    count.name = "count";
-    count.handler = [&counts](const std::string&) {
-        ++counts.runs;
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        return CallResult{false, "{\"success\":true}", "", "", ""};
-    };
-    ToolDef hold;
-    hold.name = "hold";
-    hold.handler = [&counts](const std::string&) {
-        ++counts.held;
-        counts.released.wait();
-        return CallResult{};
-    };
-    return {count, hold};
 }
 
 // A reply of the count tool to the id.
@@ -193,8 +152,8 @@ std::string Counted(int id)
 
 TEST(McpStdioTest, TwentyEntriesCallingAtOnceRunEveryCallExactlyOnce)
 {
-    Counts counts;
-    const TestServer server([&counts](auto&, auto&) { return CountCatalogue(counts); });
+    Holds holds;
+    const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
     constexpr int Entries = 20;
     constexpr int Calls = 10;
     std::string input;
@@ -211,20 +170,20 @@ TEST(McpStdioTest, TwentyEntriesCallingAtOnceRunEveryCallExactlyOnce)
         EXPECT_EQ(status, 0);
         EXPECT_EQ(Lines(output), expected);
     }
-    EXPECT_EQ(counts.runs, Entries * Calls);
+    EXPECT_EQ(holds.counted, Entries * Calls);
 }
 
 TEST(McpStdioTest, RequestsTheServerRefusedForWantOfAPlaceAreSentAgainInTheirOrder)
 {
-    Counts counts;
-    const TestServer server([&counts](auto&, auto&) { return CountCatalogue(counts); });
+    Holds holds;
+    const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
     // Every place holds a call, and as many clients wait as may.
     std::vector<std::unique_ptr<Client>> holding;
     for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
         holding.push_back(std::make_unique<Client>(server.Port()));
         holding.back()->Send(ToolCall(i, "hold"));
     }
-    ASSERT_TRUE(WaitFor([&counts] { return counts.held == Scripting::MCP::MaxConnections; }));
+    ASSERT_TRUE(WaitFor([&holds] { return holds.entered == Scripting::MCP::MaxConnections; }));
     std::vector<std::unique_ptr<Client>> waiting;
     for (int i = 0; i < Scripting::MCP::MaxWaitingConnections; ++i) {
         waiting.push_back(std::make_unique<Client>(server.Port()));
@@ -242,12 +201,12 @@ TEST(McpStdioTest, RequestsTheServerRefusedForWantOfAPlaceAreSentAgainInTheirOrd
     close(pipe[1]);
     // Refused again and again while the places are held; nothing has run.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    EXPECT_EQ(counts.runs, 0);
-    counts.release.set_value();
+    EXPECT_EQ(holds.counted, 0);
+    holds.release.set_value();
     EXPECT_EQ(relay.get(), 0);
     close(pipe[0]);
     EXPECT_EQ(Lines(out.Sent), (std::vector<std::string>{Counted(1), Counted(2)}));
-    EXPECT_EQ(counts.runs, 2);
+    EXPECT_EQ(holds.counted, 2);
 }
 
 TEST(McpStdioTest, TheProgramStartsWithTheSessionsEnvironmentAndWithoutOneTheReplySaysWhatToAdd)

@@ -14,14 +14,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -206,6 +209,42 @@ inline void RunMainLoopWhile(const std::function<void()>& work)
     limit.StartOnce(60000);
     wxTheApp->MainLoop();
     worker.join();
+}
+
+// A tool "hold" whose handler counts its calls and waits until the test
+// lets it go; "nap" takes two seconds; "count" counts its runs, taking a
+// few milliseconds each, and replies {"success":true}.
+struct Holds {
+    std::atomic<int> entered{0};
+    std::atomic<int> counted{0};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
+inline std::vector<Scripting::MCP::ToolDef> HoldCatalogue(Holds& holds)
+{
+    using Scripting::MCP::CallResult;
+    Scripting::MCP::ToolDef hold;
+    hold.name = "hold";
+    hold.handler = [&holds](const std::string&) {
+        ++holds.entered;
+        holds.released.wait();
+        return CallResult{};
+    };
+    Scripting::MCP::ToolDef nap;
+    nap.name = "nap";
+    nap.handler = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return CallResult{};
+    };
+    Scripting::MCP::ToolDef count;
+    count.name = "count";
+    count.handler = [&holds](const std::string&) {
+        ++holds.counted;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return CallResult{false, "{\"success\":true}", "", "", ""};
+    };
+    return {hold, nap, count};
 }
 
 // A tools/call request body.

@@ -136,6 +136,13 @@ try {
   });
   assert.equal(failed.isError, true, JSON.stringify(failed));
   assert.equal(failed.structuredContent.failed, 1);
+  // None of these calls opened a window either.
+  await sleep(1000);
+  assert.deepEqual(
+    topLevelWindows(pid).filter((window) => !windows.includes(window)),
+    [],
+    'no window opened by the calls that failed',
+  );
 
   console.log('the SDK connected, listed, called, read and pinged without an error');
 } finally {
