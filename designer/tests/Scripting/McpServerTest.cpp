@@ -223,31 +223,21 @@ TEST(McpServerConnectionsTest, WhileEveryPlaceHandlesACallNewClientsWaitAndTooMa
 {
     Holds holds;
     const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
-    std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
-        clients.push_back(std::make_unique<Client>(server.Port()));
-        clients.back()->Send(ToolCall(i, "hold"));
-    }
-    ASSERT_TRUE(WaitFor([&holds] { return holds.entered == Scripting::MCP::MaxConnections; }));
-    std::vector<std::unique_ptr<Client>> waiting;
-    for (int i = 0; i < Scripting::MCP::MaxWaitingConnections; ++i) {
-        waiting.push_back(std::make_unique<Client>(server.Port()));
-        waiting.back()->Send(ListRequest);
-    }
+    const EveryPlaceTaken taken(server.Port(), holds, ListRequest);
     // One more than may wait is told at once that its request did not run.
     Client refused(server.Port());
     refused.Send(ListRequest);
     EXPECT_EQ(refused.Receive(), Notice(Scripting::MCP::ClosingReason::Busy));
     EXPECT_TRUE(refused.ClosedByServer());
-    EXPECT_FALSE(ClosedNow(waiting.front()->Socket()));
+    EXPECT_FALSE(ClosedNow(taken.waiting.front()->Socket()));
     // Once the calls are through, each of the eight hands its place on
     // after its reply, and every waiting client is served.
     holds.release.set_value();
-    for (const auto& client : clients) {
+    for (const auto& client : taken.holding) {
         EXPECT_TRUE(client->Receive());
         EXPECT_EQ(client->Receive(), Notice(Scripting::MCP::ClosingReason::Replaced));
     }
-    for (const auto& client : waiting) {
+    for (const auto& client : taken.waiting) {
         const auto reply = client->Receive();
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);

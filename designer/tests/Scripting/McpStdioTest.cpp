@@ -177,18 +177,7 @@ TEST(McpStdioTest, RequestsTheServerRefusedForWantOfAPlaceAreSentAgainInTheirOrd
 {
     Holds holds;
     const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
-    // Every place holds a call, and as many clients wait as may.
-    std::vector<std::unique_ptr<Client>> holding;
-    for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
-        holding.push_back(std::make_unique<Client>(server.Port()));
-        holding.back()->Send(ToolCall(i, "hold"));
-    }
-    ASSERT_TRUE(WaitFor([&holds] { return holds.entered == Scripting::MCP::MaxConnections; }));
-    std::vector<std::unique_ptr<Client>> waiting;
-    for (int i = 0; i < Scripting::MCP::MaxWaitingConnections; ++i) {
-        waiting.push_back(std::make_unique<Client>(server.Port()));
-        waiting.back()->Send("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}");
-    }
+    const EveryPlaceTaken taken(server.Port(), holds, "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}");
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);
     Scripting::MCP::DescriptorChannel in(pipe[0]);

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -248,7 +249,29 @@ inline std::vector<Scripting::MCP::ToolDef> HoldCatalogue(Holds& holds)
 }
 
 // A tools/call request body.
-inline std::string ToolCall(int id, const std::string& name, const std::string& arguments = "{}")
+inline std::string ToolCall(int id, const std::string& name, const std::string& arguments = "{}");
+
+// Every place of the server taken by a client whose "hold" call is in
+// flight, and as many clients waiting for a place as may, each having sent
+// the request; for as long as it lives (the holds are let go by the test).
+struct EveryPlaceTaken {
+    EveryPlaceTaken(std::uint16_t port, Holds& holds, const std::string& waitingRequest)
+    {
+        for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
+            holding.push_back(std::make_unique<Client>(port));
+            holding.back()->Send(ToolCall(i, "hold"));
+        }
+        EXPECT_TRUE(WaitFor([&holds] { return holds.entered == Scripting::MCP::MaxConnections; }));
+        for (int i = 0; i < Scripting::MCP::MaxWaitingConnections; ++i) {
+            waiting.push_back(std::make_unique<Client>(port));
+            waiting.back()->Send(waitingRequest);
+        }
+    }
+    std::vector<std::unique_ptr<Client>> holding;
+    std::vector<std::unique_ptr<Client>> waiting;
+};
+
+inline std::string ToolCall(int id, const std::string& name, const std::string& arguments)
 {
     return "{\"jsonrpc\":\"2.0\",\"id\":" + std::to_string(id) + ",\"method\":\"tools/call\",\"params\":{\"name\":\"" +
            name + "\",\"arguments\":" + arguments + "}}";
