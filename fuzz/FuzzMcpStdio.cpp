@@ -2,8 +2,10 @@
 // how many bytes each read gives (so that lines and line feeds fall across
 // reads), the rest is read as lines with a small limit (so that long lines
 // are dropped); each line is examined as a request and as a reply, as the
-// entry pairs them, and written back as one line, which must hold no line
+// entry pairs them and as the server's closing notice, and written back as
+// one line, which must hold no line
 // feed or carriage return before its own line feed.
+#include "Scripting/McpClosingNotice.h"
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpStdioLines.h"
 
@@ -56,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         Scripting::MCP::RequestIdOf(line);
         Scripting::MCP::ReplyIdOf(line);
+        Scripting::MCP::ClosingNoticeReason(line);
         Scripting::MCP::MemoryChannel output("");
         if (!Scripting::MCP::WriteLine(output, line) || output.Sent.find_first_of("\r\n") + 1 != output.Sent.size())
             std::abort();

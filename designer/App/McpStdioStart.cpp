@@ -1,6 +1,7 @@
 #include "App/McpStdioStart.h"
 
 #include "Scripting/McpFraming.h"
+#include "Scripting/McpSession.h"
 #include "Scripting/McpStdioRelay.h"
 
 #include "Other/InstallationFolders.h"
@@ -42,6 +43,16 @@ int RunMcpStdioStart(int argc, char** argv)
     Scripting::MCP::McpStdioOptions options;
     options.folder = UserDataFolderOf("Platewright").utf8_string() + "/";
     options.program = OwnProgram();
+    // The program goes onto the user's graphical session, which the
+    // assistant's environment may not name; the assistant's log gets the
+    // line that says what to add when there is none.
+    options.programEnvironment = [] {
+        std::optional<std::vector<std::string>> environment =
+            Scripting::MCP::SessionEnvironment(Scripting::MCP::DefaultSessionSources());
+        if (!environment)
+            std::fprintf(stderr, "%s\n", Scripting::MCP::NoSessionText);
+        return environment;
+    };
     Scripting::MCP::DescriptorChannel input(STDIN_FILENO);
     Scripting::MCP::DescriptorChannel output(STDOUT_FILENO);
     return Scripting::MCP::RunMcpStdio(input, output, options);

@@ -1,7 +1,9 @@
 // The start of the design program as its tool server's stdio entry,
 // "Platewright --mcp-stdio", which an AI assistant runs as its MCP server:
 // it relays newline-delimited JSON-RPC between its standard streams and the
-// running design program of the same user (starting it when none runs),
+// running design program of the same user (starting it on the user's
+// graphical session when none runs, or saying on standard error what the
+// assistant's configuration lacks when no session is found),
 // without the toolkit, and writes nothing else to its standard output.
 #pragma once
 

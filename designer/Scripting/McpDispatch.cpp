@@ -38,16 +38,35 @@ bool HasString(const rapidjson::Value& object, const char* name)
     return member != object.MemberEnd() && member->value.IsString();
 }
 
+// Whether the text is a JSON object whose "success" is false: a reply that
+// reports a failure, whatever the flag of its result says.
+bool ReportsFailure(const std::string& text)
+{
+    rapidjson::Document printed;
+    if (!ParseJsonText(text.c_str(), printed) || !printed.IsObject())
+        return false;
+    const auto success = printed.FindMember("success");
+    return success != printed.MemberEnd() && success->value.IsFalse();
+}
+
 // The error object that a failed call printed, as the structured content of
 // its reply: "success" false, the error code when it printed none, then the
-// printed members in their order. Nothing when the text is no object with a
-// string "error", or when the tool's reply schema does not take the object.
+// printed members in their order; an object with "success" false and no
+// string "error" (a batch whose every item failed) as it is. Nothing when
+// the text is no object with a string "error" or "success" false, or when
+// the tool's reply schema does not take the object.
 std::optional<std::string> PrintedErrorObject(const ToolDef& tool, const std::string& text,
                                               const std::string& errorCode)
 {
     rapidjson::Document printed;
-    if (!ParseJsonText(text.c_str(), printed) || !printed.IsObject() || !HasString(printed, "error"))
+    if (!ParseJsonText(text.c_str(), printed) || !printed.IsObject())
         return std::nullopt;
+    if (!HasString(printed, "error")) {
+        if (!ReportsFailure(text) ||
+            (tool.compiledOutputSchema && FindSchemaViolation(*tool.compiledOutputSchema, printed)))
+            return std::nullopt;
+        return WriteAsciiJson(printed);
+    }
     rapidjson::Document error(rapidjson::kObjectType);
     rapidjson::Document::AllocatorType& allocator = error.GetAllocator();
     error.AddMember("success", false, allocator);
@@ -65,7 +84,7 @@ std::optional<std::string> PrintedErrorObject(const ToolDef& tool, const std::st
 
 std::string ShapeResult(const std::string& id, const ToolDef& tool, const CallResult& result)
 {
-    if (result.isError) {
+    if (result.isError || ReportsFailure(result.text)) {
         const std::string errorCode = result.errorCode.empty() ? std::string("tool_error") : result.errorCode;
         const std::string details = result.details.empty() ? result.text : result.details;
         const std::string text = result.text.empty() ? "Error: " + errorCode : result.text;

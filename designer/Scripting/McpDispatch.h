@@ -45,7 +45,9 @@ public:
     std::string HandleRequest(const std::string& request) const;
     // The reply to "tools/call" of the tool with the argument JSON text:
     // the arguments checked against the tool's compiled input schema, its
-    // handler called, its result shaped into the reply. A failed call's
+    // handler called, its result shaped into the reply. A call fails when
+    // its result says so or its text is an object with "success" false;
+    // its reply has isError true. A failed call's
     // structured content is the error object it printed when the tool's
     // reply schema takes that, else {"success":false,"errorCode",
     // "error","details"}; a successful call's is its JSON object or array

@@ -107,6 +107,7 @@ ssize_t SocketChannel::Receive(char* data, std::size_t size)
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - Clock::now()).count();
             if (left <= 0) {
+                timedOut_ = true;
                 errno = ETIMEDOUT;
                 return -1;
             }

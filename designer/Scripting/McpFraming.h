@@ -35,10 +35,13 @@ public:
     ssize_t Send(const char* data, std::size_t size) override;
     // The time by which the next receive must have a byte; none: no limit.
     void SetDeadline(std::optional<Clock::time_point> deadline) { deadline_ = deadline; }
+    // Whether a receive has given ETIMEDOUT for the deadline.
+    bool TimedOut() const { return timedOut_; }
 
 private:
     int socket_;
     std::optional<Clock::time_point> deadline_;
+    bool timedOut_ = false;
 };
 
 // A file descriptor (not owned) read and written as it is: standard input

@@ -1,5 +1,6 @@
 #include "Scripting/McpRunner.h"
 
+#include "Scripting/McpBoxCapture.h"
 #include "Scripting/McpDiagnostics.h"
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptHost.h"
@@ -252,6 +253,9 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     CallResult result;
     result.isError = true;
     result.text = "Unknown error";
+    // Nobody may be at the screen to answer: what the run would show goes
+    // into its reply.
+    const BoxCapture boxes;
     ClearPrintOutput();
     ClearErrorOutput();
     // A batch ended before its tail (a stop, the heap limit) leaves its own
@@ -292,6 +296,7 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         result.isError = true;
         result.text = ComposeScriptErrorText("ScriptError.", std::string());
     }
+    AddWarnings(result.text, boxes.Texts());
     promise->set_value(std::move(result));
 }
 

@@ -4,7 +4,8 @@
 // main loop only (never in a modal dialog's loop) and never while another
 // script runs, reads what each printed, refreshes the document windows and
 // fulfils the call's promise. A call never runs while a modal dialog is
-// open, and is answered instead when one keeps it waiting too long.
+// open, and is answered instead when one keeps it waiting too long; a call
+// itself never opens one.
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
@@ -48,7 +49,9 @@ CallResult ExecuteJsOnUiThread(const std::string& script);
 // engine's reports and " Output: " and the printed text; a script that does
 // not compile gives "ScriptError: " and the compile message. After every
 // run that compiled the open documents are refreshed and the active canvas
-// gets the focus event.
+// gets the focus event. No dialog opens and no logged message waits for a
+// box meanwhile: what they would say is added to the reply as its
+// "warnings" (BoxCapture, AddWarnings).
 void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise);
 
 // The error text of a script that ended in an exception: the prefix, then

@@ -1,5 +1,6 @@
 #include "Scripting/McpServer.h"
 
+#include "Scripting/McpClosingNotice.h"
 #include "Scripting/McpDispatch.h"
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpPeerCheck.h"
@@ -18,18 +19,23 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -47,21 +53,33 @@ std::thread* serverThread = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
-// An open connection: whether it is handling a message, and since when it
-// has waited for the next one.
+// A connection: waiting for a place, holding one, or put out of its place
+// (it handles nothing more and ends with the closing notice); whether it is
+// handling a message, whether bytes of its next one have come, and since
+// when it has waited for that.
 struct Connection {
+    enum class Place {
+        Waiting,
+        Open,
+        Replaced
+    };
+    Place place = Place::Waiting;
     bool busy = false;
+    bool receiving = false;
     Clock::time_point idleSince;
 };
 
-// What StopMcpServer has to reach: the listening sockets, the open
-// connections and the files, under one lock; and how long a connection may
-// wait for its next message.
+// What StopMcpServer has to reach: the listening sockets, the connections
+// and the files, under one lock; the clients waiting for a place in their
+// order; and how long a connection may wait for its next message.
 struct ServerState {
     std::mutex mutex;
+    std::condition_variable placeChanged;
     bool stopping = false;
     std::set<int> listeners;
     std::map<int, Connection> connections;
+    int open = 0;
+    std::deque<int> waiting;
     std::vector<std::string> files;
     std::string token;
     std::chrono::milliseconds idleTimeout = IdleTimeout;
@@ -130,56 +148,158 @@ bool RetryLater(int error)
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
-// Registers a new connection; when the most connections are open already,
-// the one that has waited longest for its next message is shut down for it
-// (and forgotten, so that its message in arrival is never handled). False
-// (the socket is to be closed) when the server stops or every connection
-// is handling a message.
-bool AddConnection(int socket)
+// Whether the open connection has nothing in flight: it handles no message
+// and no byte of its next one has come. Under the state's lock.
+bool HasNothingInFlight(int socket, const Connection& connection)
+{
+    if (connection.place != Connection::Place::Open || connection.busy || connection.receiving)
+        return false;
+    int unread = 0;
+    return ioctl(socket, FIONREAD, &unread) == 0 && unread == 0;
+}
+
+// Gives the first waiting client the place of a connection that left it.
+// Under the state's lock.
+void AdmitWaiting(ServerState& state)
+{
+    while (!state.waiting.empty() && state.open < MaxConnections) {
+        const int next = state.waiting.front();
+        state.waiting.pop_front();
+        const auto it = state.connections.find(next);
+        if (it == state.connections.end())
+            continue;
+        it->second.place = Connection::Place::Open;
+        it->second.idleSince = Clock::now();
+        ++state.open;
+    }
+    state.placeChanged.notify_all();
+}
+
+// Puts an open connection with nothing in flight out of its place: it
+// handles nothing more, and its thread, woken from waiting for the next
+// message, sends the closing notice. Under the state's lock.
+void Replace(ServerState& state, int socket, Connection& connection)
+{
+    connection.place = Connection::Place::Replaced;
+    --state.open;
+    shutdown(socket, SHUT_RD);
+}
+
+enum class Admission {
+    Open,
+    Waiting,
+    Refused,
+    Closed
+};
+
+// Registers a new connection. It takes a free place; when every place is
+// taken, the place of the open connection that has waited longest with
+// nothing in flight; when none has nothing in flight, it waits for a place
+// (Waiting) while fewer than MaxWaitingConnections wait, else it is
+// refused (Refused: it gets the closing notice). Closed when the server
+// stops.
+Admission AddConnection(int socket)
 {
     ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     if (state.stopping)
-        return false;
-    if (static_cast<int>(state.connections.size()) >= MaxConnections) {
+        return Admission::Closed;
+    if (state.open >= MaxConnections) {
         auto longest = state.connections.end();
         for (auto it = state.connections.begin(); it != state.connections.end(); ++it)
-            if (!it->second.busy &&
+            if (HasNothingInFlight(it->first, it->second) &&
                 (longest == state.connections.end() || it->second.idleSince < longest->second.idleSince))
                 longest = it;
-        if (longest == state.connections.end())
-            return false;
-        shutdown(longest->first, SHUT_RDWR);
-        state.connections.erase(longest);
+        if (longest != state.connections.end()) {
+            Replace(state, longest->first, longest->second);
+        } else {
+            if (static_cast<int>(state.waiting.size()) >= MaxWaitingConnections)
+                return Admission::Refused;
+            state.connections[socket] = Connection{Connection::Place::Waiting, false, false, Clock::now()};
+            state.waiting.push_back(socket);
+            return Admission::Waiting;
+        }
     }
-    state.connections[socket] = Connection{false, Clock::now()};
-    return true;
+    state.connections[socket] = Connection{Connection::Place::Open, false, false, Clock::now()};
+    ++state.open;
+    return Admission::Open;
+}
+
+// Waits until the waiting connection has a place; false when the server
+// stops or the client has gone meanwhile (its connection is then
+// forgotten).
+bool AwaitPlace(int socket)
+{
+    ServerState& state = State();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    for (;;) {
+        const auto it = state.connections.find(socket);
+        if (state.stopping || it == state.connections.end())
+            return false;
+        if (it->second.place == Connection::Place::Open)
+            return true;
+        state.placeChanged.wait_for(lock, std::chrono::milliseconds(200));
+        char byte = 0;
+        if (recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
+            state.waiting.erase(std::remove(state.waiting.begin(), state.waiting.end(), socket), state.waiting.end());
+            state.connections.erase(socket);
+            return false;
+        }
+    }
+}
+
+// Notes that bytes of the connection's next message have come.
+void MarkReceiving(int socket)
+{
+    ServerState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    if (const auto it = state.connections.find(socket); it != state.connections.end())
+        it->second.receiving = true;
 }
 
 // Marks the connection as handling the message it has read; false when it
-// was shut down for a newer one meanwhile, and the message is to be
-// dropped.
+// was put out of its place meanwhile, and the message is never handled.
 bool BeginMessage(int socket)
 {
     ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     const auto it = state.connections.find(socket);
-    if (it == state.connections.end())
+    if (it == state.connections.end() || it->second.place != Connection::Place::Open)
         return false;
     it->second.busy = true;
     return true;
 }
 
-// Marks the connection as waiting for its next message from now on; the
-// time by which that must begin to arrive.
-Clock::time_point EndMessage(int socket)
+// Marks the connection as waiting for its next message from now on, and
+// gives the time by which that must begin to arrive; none when its place
+// goes to a waiting client instead (the connection is to end with the
+// closing notice).
+std::optional<Clock::time_point> EndMessage(int socket)
 {
     ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     const Clock::time_point now = Clock::now();
-    if (const auto it = state.connections.find(socket); it != state.connections.end())
-        it->second = Connection{false, now};
+    const auto it = state.connections.find(socket);
+    if (it == state.connections.end() || it->second.place != Connection::Place::Open)
+        return std::nullopt;
+    it->second.busy = false;
+    it->second.receiving = false;
+    it->second.idleSince = now;
+    if (!state.waiting.empty()) {
+        Replace(state, socket, it->second);
+        AdmitWaiting(state);
+        return std::nullopt;
+    }
     return now + state.idleTimeout;
+}
+
+// Whether the connection was put out of its place.
+bool WasReplaced(int socket)
+{
+    ServerState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    const auto it = state.connections.find(socket);
+    return it != state.connections.end() && it->second.place == Connection::Place::Replaced;
 }
 
 void EndConnection(int socket)
@@ -187,9 +307,60 @@ void EndConnection(int socket)
     ServerState& state = State();
     {
         const std::lock_guard<std::mutex> lock(state.mutex);
-        state.connections.erase(socket);
+        const auto it = state.connections.find(socket);
+        if (it != state.connections.end()) {
+            if (it->second.place == Connection::Place::Open)
+                --state.open;
+            state.waiting.erase(std::remove(state.waiting.begin(), state.waiting.end(), socket), state.waiting.end());
+            state.connections.erase(it);
+            AdmitWaiting(state);
+        }
     }
     close(socket);
+}
+
+// Sends the closing notice and ends the sending side, then lets the client
+// take in the notice: what it still sends is read and dropped until it
+// closes (at most two seconds), so that no reset can overtake the notice.
+void SendClosingNotice(SocketChannel& channel, int socket, ClosingReason reason)
+{
+    if (!WriteMessage(channel, MakeClosingNotice(reason)))
+        return;
+    shutdown(socket, SHUT_WR);
+    channel.SetDeadline(Clock::now() + std::chrono::seconds(2));
+    char dropped[4096];
+    while (channel.Receive(dropped, sizeof dropped) > 0) {
+    }
+}
+
+// The socket channel of a served connection, which notes the first byte of
+// each message as it comes.
+class ServedChannel : public SocketChannel {
+public:
+    explicit ServedChannel(int socket) : SocketChannel(socket), socket_(socket) {}
+    ssize_t Receive(char* data, std::size_t size) override
+    {
+        const ssize_t got = SocketChannel::Receive(data, size);
+        if (got > 0 && !receiving_) {
+            receiving_ = true;
+            MarkReceiving(socket_);
+        }
+        return got;
+    }
+    // The next byte begins the next message.
+    void NextMessage() { receiving_ = false; }
+
+private:
+    int socket_;
+    bool receiving_ = false;
+};
+
+// How long a connection may wait for its next message.
+std::chrono::milliseconds IdleTime()
+{
+    ServerState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    return state.idleTimeout;
 }
 
 // The port given by the environment of a test run, when it names one.
@@ -342,14 +513,25 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
             break;
         }
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        if (!PeerIsOwnUser(client) || !AddConnection(client)) {
+        const Admission admission = PeerIsOwnUser(client) ? AddConnection(client) : Admission::Closed;
+        if (admission == Admission::Closed) {
             close(client);
             continue;
         }
         try {
-            std::thread([self, client] { ServeClient(*self, client); }).detach();
+            if (admission == Admission::Refused)
+                std::thread([client] {
+                    SocketChannel channel(client);
+                    SendClosingNotice(channel, client, ClosingReason::Busy);
+                    close(client);
+                }).detach();
+            else
+                std::thread([self, client] { ServeClient(*self, client); }).detach();
         } catch (...) {
-            EndConnection(client);
+            if (admission == Admission::Refused)
+                close(client);
+            else
+                EndConnection(client);
         }
     }
     std::vector<std::string> files;
@@ -366,15 +548,38 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
 void ServeClient(const Server& server, int socket)
 {
     try {
-        SocketChannel channel(socket);
-        const std::string token = ServerToken();
-        std::string body;
-        channel.SetDeadline(EndMessage(socket));
-        while (ReadMessage(channel, body, token) && BeginMessage(socket)) {
-            const std::string reply = server.HandleMessage(body);
-            if (!reply.empty() && !WriteMessage(channel, reply))
-                break;
-            channel.SetDeadline(EndMessage(socket));
+        ServedChannel channel(socket);
+        if (AwaitPlace(socket)) {
+            const std::string token = ServerToken();
+            std::string body;
+            std::optional<ClosingReason> closing;
+            Clock::time_point deadline = Clock::now() + IdleTime();
+            for (;;) {
+                channel.SetDeadline(deadline);
+                if (!ReadMessage(channel, body, token)) {
+                    if (WasReplaced(socket))
+                        closing = ClosingReason::Replaced;
+                    else if (channel.TimedOut())
+                        closing = ClosingReason::Idle;
+                    break;
+                }
+                if (!BeginMessage(socket)) {
+                    closing = ClosingReason::Replaced;
+                    break;
+                }
+                const std::string reply = server.HandleMessage(body);
+                if (!reply.empty() && !WriteMessage(channel, reply))
+                    break;
+                channel.NextMessage();
+                const std::optional<Clock::time_point> next = EndMessage(socket);
+                if (!next) {
+                    closing = ClosingReason::Replaced;
+                    break;
+                }
+                deadline = *next;
+            }
+            if (closing)
+                SendClosingNotice(channel, socket, *closing);
         }
     } catch (...) {
         // Memory running out, or anything else, ends this connection only.
@@ -395,6 +600,7 @@ void StopMcpServer()
         for (const auto& [connection, unused] : state.connections)
             shutdown(connection, SHUT_RDWR);
         files.swap(state.files);
+        state.placeChanged.notify_all();
     }
     RemoveFiles(files);
     CloseToolCalls();

@@ -4,11 +4,17 @@
 // 5757, else on a port the system picks, which it writes (with a line feed)
 // into "mcp_port" in the user's data folder; beside it "mcp_token" (mode
 // 0600, new at every start) holds the token a browser-borne request must
-// carry. Connections of other users are closed at once, at most eight are
-// open at a time: a connection that has waited five minutes for its next
-// message since its last reply is closed, and a new client finding all eight taken takes the
-// place of the one that has waited longest (none while all eight are
-// handling a message).
+// carry. Connections of other users are closed at once. At most eight
+// connections hold a place at a time; a connection whose next message has
+// not come five minutes after its last reply ends. A new client finding
+// every place taken takes the place of the connection that has waited
+// longest with nothing in flight (no message being handled, no byte of
+// the next one come); when every one has something in flight it waits for
+// a place in arrival order (at most 56 wait; one more is refused), and a
+// connection that has sent its reply gives its place to the first waiting
+// one. A connection the server ends by itself gets the closing notice
+// (McpClosingNotice.h): none of its requests without a reply has run or
+// will run.
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
@@ -26,8 +32,11 @@ class Server;
 // The fixed place of the server.
 inline constexpr const char* ServerHost = "127.0.0.1";
 inline constexpr std::uint16_t ServerPort = 5757;
-inline constexpr int ListenBacklog = 8;
 inline constexpr int MaxConnections = 8;
+inline constexpr int MaxWaitingConnections = 56;
+// Room for every client that may hold or wait for a place to connect at
+// once: a connection beyond the backlog waits a second for its retry.
+inline constexpr int ListenBacklog = MaxConnections + MaxWaitingConnections;
 inline constexpr std::chrono::milliseconds IdleTimeout = std::chrono::minutes(5);
 inline constexpr const char* PortFileName = "mcp_port";
 inline constexpr const char* TokenFileName = "mcp_token";
@@ -81,12 +90,13 @@ void StopMcpServer();
 // WrapToolScript (a refused translation gives its error text).
 std::string BuildToolScript(const std::string& toolName, const std::string& arguments, std::string& error);
 
-// Serves one connection (the socket is closed at the end): reads one
-// framed message after the other, hands each to the server and sends the
-// reply, until the peer closes, a frame cannot be read or refused, a send
-// fails, the next message has not arrived whole within the idle time after
-// the last reply (or the start), or the connection was shut down for a
-// newer one.
+// Serves one connection (the socket is closed at the end): waits for its
+// place when it has none yet, then reads one framed message after the
+// other, hands each to the server and sends the reply, until the peer
+// closes, a frame cannot be read or refused, a send fails, the next message
+// has not arrived whole within the idle time after the last reply (or the
+// start), or its place went to another client; in the last two cases the
+// closing notice goes out before the end.
 void ServeClient(const Server& server, int socket);
 
 } // namespace Scripting::MCP

@@ -1,8 +1,10 @@
 #include "Scripting/McpStdioRelay.h"
 
+#include "Scripting/McpClosingNotice.h"
 #include "Scripting/McpPeerCheck.h"
 #include "Scripting/McpReplies.h"
 #include "Scripting/McpServer.h"
+#include "Scripting/McpSession.h"
 #include "Scripting/McpStdioLines.h"
 
 #include <arpa/inet.h>
@@ -20,10 +22,12 @@
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -93,11 +97,11 @@ int ConnectToPort(std::uint16_t port)
     return socket;
 }
 
-// Starts the program without arguments in a session of its own, its
-// standard streams on /dev/null (so that nothing of it reaches the
-// assistant's streams) and the signals this process ignores back at their
-// defaults; its process id, or -1.
-pid_t StartProgram(const std::string& program)
+// Starts the program without arguments in a session of its own with the
+// environment, its standard streams on /dev/null (so that nothing of it
+// reaches the assistant's streams) and the signals this process ignores
+// back at their defaults; its process id, or -1.
+pid_t StartProgram(const std::string& program, std::vector<std::string> environment)
 {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
@@ -117,18 +121,47 @@ pid_t StartProgram(const std::string& program)
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::string path = program;
     char* arguments[] = {path.data(), nullptr};
+    std::vector<char*> entries;
+    for (std::string& entry : environment)
+        entries.push_back(entry.data());
+    entries.push_back(nullptr);
     pid_t child = -1;
-    if (posix_spawn(&child, path.c_str(), &actions, &attributes, arguments, environ) != 0)
+    if (posix_spawn(&child, path.c_str(), &actions, &attributes, arguments, entries.data()) != 0)
         child = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return child;
 }
 
+// A message sent to the server: a request (with its id) not answered yet,
+// or a notification to be sent again.
+struct Outstanding {
+    std::optional<std::string> id;
+    std::string message;
+};
+
+// How long a client refused for want of a place waits before it tries
+// again, at first and at most, and how long it keeps trying.
+constexpr std::chrono::milliseconds FirstRetryPause{50};
+constexpr std::chrono::milliseconds LongestRetryPause{1000};
+constexpr std::chrono::seconds RetryLimit{120};
+
 class Relay {
 public:
     Relay(ByteChannel& output, const McpStdioOptions& options) : output_(output), options_(options) {}
-    ~Relay() { Disconnect(); }
+    ~Relay()
+    {
+        std::vector<std::thread> readers;
+        {
+            const std::lock_guard<std::mutex> send(sendMutex_);
+            stopping_ = true;
+            if (socket_ >= 0)
+                shutdown(socket_, SHUT_RDWR);
+            readers.swap(readers_);
+        }
+        for (std::thread& reader : readers)
+            reader.join();
+    }
     Relay(const Relay&) = delete;
     Relay& operator=(const Relay&) = delete;
 
@@ -137,29 +170,10 @@ public:
     // on is answered here.
     void Forward(const std::string& message)
     {
-        const std::optional<std::string> id = RequestIdOf(message);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            int socket = -1;
-            {
-                const std::lock_guard<std::mutex> lock(stateMutex_);
-                if (connected_) {
-                    if (id)
-                        pending_.insert(*id);
-                    socket = socket_;
-                }
-            }
-            if (socket >= 0) {
-                SocketChannel channel(socket);
-                // The reader sees the end and answers what waits.
-                if (!WriteClientMessage(channel, message, token_))
-                    shutdown(socket, SHUT_RDWR);
-                return;
-            }
-            if (!ConnectOrStart())
-                break;
-        }
-        if (id)
-            Answer(MakeErrorResponse(*id, -32603, NotReachedText));
+        const Outstanding item{RequestIdOf(message), message};
+        const std::lock_guard<std::mutex> send(sendMutex_);
+        if (!Send(item) && item.id)
+            Answer(MakeErrorResponse(*item.id, -32603, notReached_));
     }
 
     // Writes one line to the output.
@@ -172,31 +186,96 @@ public:
 
     bool OutputFailed() const { return outputFailed_; }
 
-    // Waits until every request sent has its reply, or its connection has
-    // ended.
+    // Waits until every request sent has its reply or its answer.
     void AwaitReplies()
     {
         std::unique_lock<std::mutex> lock(stateMutex_);
-        answered_.wait(lock, [this] { return pending_.empty() || !connected_; });
+        answered_.wait(lock, [this] { return pending_.empty() && resend_.empty(); });
     }
 
 private:
-    // Ends the connection, once its reader has stopped.
-    void Disconnect()
+    // Sends what waits to be sent again first, then the item (when given):
+    // on the open connection, else on a new one. False when no connection
+    // can be made: what waited is then answered, the caller answers the
+    // item. Under sendMutex_.
+    bool Send(const std::optional<Outstanding>& item)
     {
-        if (socket_ < 0)
-            return;
-        shutdown(socket_, SHUT_RDWR);
-        if (reader_.joinable())
-            reader_.join();
-        close(socket_);
-        socket_ = -1;
+        for (;;) {
+            if (socket_ < 0 && !ConnectOrStart()) {
+                AnswerResends(notReached_);
+                return false;
+            }
+            std::vector<Outstanding> batch;
+            {
+                const std::lock_guard<std::mutex> lock(stateMutex_);
+                if (!connected_) {
+                    // Ended, its reader not through yet: that reader closes
+                    // the socket. After the closing notice it also sends
+                    // what waits again, after its pause; otherwise the item
+                    // goes on a new connection now.
+                    socket_ = -1;
+                    if (endedByNotice_) {
+                        if (item)
+                            resend_.push_back(*item);
+                        return true;
+                    }
+                    continue;
+                }
+                batch.assign(std::make_move_iterator(resend_.begin()), std::make_move_iterator(resend_.end()));
+                resend_.clear();
+                if (item)
+                    batch.push_back(*item);
+                for (const Outstanding& sent : batch)
+                    if (sent.id)
+                        pending_.push_back(sent);
+            }
+            // A write that fails ends the connection: its reader answers
+            // what waits, or has it sent again.
+            SocketChannel channel(socket_);
+            bool written = true;
+            for (const Outstanding& sent : batch)
+                written = written && WriteClientMessage(channel, sent.message, token_);
+            if (!written)
+                shutdown(socket_, SHUT_RDWR);
+            return true;
+        }
     }
 
-    // A new connection to the server that the port file names.
+    // Sends what the server left unrun again, after the pause, when no
+    // other message has done so first.
+    void Resend(std::chrono::milliseconds pause)
+    {
+        std::this_thread::sleep_for(pause);
+        const std::lock_guard<std::mutex> send(sendMutex_);
+        if (stopping_)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(stateMutex_);
+            if (resend_.empty())
+                return;
+        }
+        Send(std::nullopt);
+    }
+
+    // Answers the requests to send again with the error text. Under
+    // sendMutex_.
+    void AnswerResends(const std::string& text)
+    {
+        std::deque<Outstanding> unrun;
+        {
+            const std::lock_guard<std::mutex> lock(stateMutex_);
+            unrun.swap(resend_);
+        }
+        for (const Outstanding& item : unrun)
+            if (item.id)
+                Answer(MakeErrorResponse(*item.id, -32603, text));
+        answered_.notify_all();
+    }
+
+    // A new connection to the server that the port file names. Under
+    // sendMutex_.
     bool Connect()
     {
-        Disconnect();
         const std::optional<std::string> portText = ReadOwnFile(options_.folder + PortFileName, 16);
         const std::optional<std::uint16_t> port = portText ? PortOf(*portText) : std::nullopt;
         if (!port)
@@ -209,20 +288,36 @@ private:
         {
             const std::lock_guard<std::mutex> lock(stateMutex_);
             connected_ = true;
+            endedByNotice_ = false;
         }
-        reader_ = std::thread([this, socket] { ReadReplies(socket); });
+        readers_.emplace_back([this, socket] { ReadReplies(socket); });
         return true;
     }
 
     // Connects; when no server answers, starts the program and waits for
-    // its port.
+    // its port. Under sendMutex_.
     bool ConnectOrStart()
     {
+        if (stopping_)
+            return false;
         if (Connect())
             return true;
         if (options_.program.empty())
             return false;
-        pid_t child = StartProgram(options_.program);
+        std::vector<std::string> environment;
+        if (options_.programEnvironment) {
+            std::optional<std::vector<std::string>> session = options_.programEnvironment();
+            if (!session) {
+                notReached_ = NoSessionText;
+                return false;
+            }
+            environment = std::move(*session);
+        } else {
+            for (char** entry = environ; *entry != nullptr; ++entry)
+                environment.emplace_back(*entry);
+        }
+        notReached_ = NotReachedText;
+        pid_t child = StartProgram(options_.program, std::move(environment));
         if (child < 0)
             return false;
         auto end = std::chrono::steady_clock::now() + options_.startTimeout;
@@ -241,44 +336,98 @@ private:
         return false;
     }
 
-    // The reader of one connection: every reply goes out as a line; once
-    // the connection has ended, the requests still waiting are answered.
+    // The reader of one connection: every reply goes out as a line. Once
+    // the connection has ended, the requests still waiting are sent again
+    // when the server said it ran none of them (its closing notice), else
+    // answered with an error.
     void ReadReplies(int socket)
     {
         SocketChannel channel(socket);
         std::string body;
+        std::optional<ClosingReason> closing;
         while (ReadMessage(channel, body, std::string())) {
+            if ((closing = ClosingNoticeReason(body))) {
+                // Nothing sent on this connection from now on runs.
+                shutdown(socket, SHUT_RDWR);
+                break;
+            }
             if (const std::optional<std::string> id = ReplyIdOf(body)) {
                 const std::lock_guard<std::mutex> lock(stateMutex_);
-                if (const auto it = pending_.find(*id); it != pending_.end())
+                const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                             [&id](const Outstanding& item) { return item.id == id; });
+                if (it != pending_.end())
                     pending_.erase(it);
+                refusals_ = 0;
+                refusedSince_ = {};
             }
             Answer(body);
             answered_.notify_all();
         }
-        std::multiset<std::string> unanswered;
+        std::deque<Outstanding> unanswered;
         {
             const std::lock_guard<std::mutex> lock(stateMutex_);
             connected_ = false;
+            endedByNotice_ = closing.has_value();
             unanswered.swap(pending_);
+            if (closing) {
+                // Before whatever waited to be sent again: these went first.
+                resend_.insert(resend_.begin(), std::make_move_iterator(unanswered.begin()),
+                               std::make_move_iterator(unanswered.end()));
+                unanswered.clear();
+            }
         }
-        for (const std::string& id : unanswered)
-            Answer(MakeErrorResponse(id, -32603, ConnectionEndedText));
+        for (const Outstanding& item : unanswered)
+            Answer(MakeErrorResponse(*item.id, -32603, ConnectionEndedText));
         answered_.notify_all();
+        std::chrono::milliseconds pause(0);
+        bool givenUp = false;
+        if (closing == ClosingReason::Busy) {
+            // Every place is taken: a while, then again, until the limit.
+            const std::lock_guard<std::mutex> lock(stateMutex_);
+            const auto now = std::chrono::steady_clock::now();
+            if (refusedSince_ == std::chrono::steady_clock::time_point())
+                refusedSince_ = now;
+            givenUp = now - refusedSince_ >= RetryLimit;
+            pause = std::min(LongestRetryPause, FirstRetryPause * (1 << std::min(refusals_++, 5)));
+        }
+        {
+            const std::lock_guard<std::mutex> send(sendMutex_);
+            close(socket);
+            if (socket_ == socket)
+                socket_ = -1;
+            if (givenUp) {
+                AnswerResends(BusyText);
+                return;
+            }
+        }
+        if (closing)
+            Resend(pause);
     }
 
     ByteChannel& output_;
     const McpStdioOptions& options_;
-    // Owned by the relaying thread: the socket (closed only once its reader
-    // has ended), its token and its reader.
+    // Held while connecting and sending, so that messages go out whole and
+    // in order: the socket (-1 without connection), its token and the
+    // readers of every connection made.
+    std::mutex sendMutex_;
     int socket_ = -1;
     std::string token_;
-    std::thread reader_;
-    // Shared with the reader: whether the connection is open, and the ids
-    // of the requests sent on it that wait for their replies.
+    std::vector<std::thread> readers_;
+    bool stopping_ = false;
+    // What a request that reaches no program is answered.
+    std::string notReached_ = NotReachedText;
+    // Shared with the readers: whether the connection is open (or else
+    // ended with the closing notice), the requests sent on it that wait for
+    // their replies, in order, and what the server said it never ran, to be
+    // sent again.
     std::mutex stateMutex_;
     bool connected_ = false;
-    std::multiset<std::string> pending_;
+    bool endedByNotice_ = false;
+    std::deque<Outstanding> pending_;
+    std::deque<Outstanding> resend_;
+    // How often in a row, and since when, the server refused a place.
+    int refusals_ = 0;
+    std::chrono::steady_clock::time_point refusedSince_;
     std::condition_variable answered_;
     std::mutex outputMutex_;
     std::atomic<bool> outputFailed_{false};

@@ -6,14 +6,20 @@
 // server's end checked to be this user's too), and writes every reply as
 // one line to its output, nothing else. When no design program answers it
 // starts one and waits for its port. A connection that ends is made anew
-// for the next message; requests it left without reply are answered with
-// an error.
+// for the next message. The requests a connection left without reply are
+// sent again on a new one, in their order, when the server ended it with
+// its closing notice (so it ran none of them; after a refusal for want of
+// a place only after a pause growing from 50 ms to 1 s, for at most two
+// minutes); otherwise they are answered with an error.
 #pragma once
 
 #include "Scripting/McpFraming.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Scripting::MCP {
 
@@ -21,6 +27,8 @@ namespace Scripting::MCP {
 inline constexpr const char* NotReachedText = "Platewright is not running and could not be started.";
 inline constexpr const char* ConnectionEndedText = "The connection to Platewright ended before its reply.";
 inline constexpr const char* TooLongText = "The message is longer than 16777216 bytes.";
+inline constexpr const char* BusyText =
+    "Platewright is busy with the calls of other clients, so the request was not run. Call again later.";
 
 struct McpStdioOptions {
     // The folder of "mcp_port" and "mcp_token", ending in "/".
@@ -28,6 +36,10 @@ struct McpStdioOptions {
     // The design program, started without arguments when none answers;
     // empty: none is started.
     std::string program;
+    // The environment the program is started with (SessionEnvironment);
+    // none: there is no graphical session, and requests are answered with
+    // NoSessionText. Empty: this process's environment.
+    std::function<std::optional<std::vector<std::string>>()> programEnvironment;
     // How long a started program may take until its server answers (at
     // most five seconds once the started process has ended, as a start
     // that hands over to a running instance does).
@@ -38,9 +50,12 @@ struct McpStdioOptions {
 // input has ended and the requests sent have their replies (0), or the
 // output can no longer be written (1). A message
 // that cannot be handed on (no program answers) is answered, when it is a
-// request, with -32603 and NotReachedText; a line longer than the largest
+// request, with -32603 and NotReachedText (NoSessionText when the program
+// was not started for want of a graphical session); a line longer than the largest
 // frame with -32600, TooLongText and id null; a request whose connection
-// ended before its reply with -32603 and ConnectionEndedText.
+// ended before its reply, not by the closing notice, with -32603 and
+// ConnectionEndedText; one still refused after two minutes with -32603
+// and BusyText. The closing notice itself is never written out.
 int RunMcpStdio(ByteChannel& input, ByteChannel& output, const McpStdioOptions& options);
 
 } // namespace Scripting::MCP

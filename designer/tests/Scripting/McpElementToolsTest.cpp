@@ -3,6 +3,7 @@
 // replies, the errors its script throws, and, over a real loopback socket
 // with an active document, the panel's diagnostics in the replies.
 #include "McpTestServer.h"
+#include "McpToolRuns.h"
 
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
@@ -32,32 +33,6 @@ namespace {
 using namespace McpTest;
 using Scripting::MCP::CallResult;
 
-CallResult RunHere(const std::string& script)
-{
-    auto promise = std::make_shared<std::promise<CallResult>>();
-    auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise);
-    return result.get();
-}
-
-// The tool call translated, wrapped and run as the server runs it; a
-// translation error comes back as the text "BUILD: " and the message.
-CallResult Tool(const std::string& name, const std::string& arguments)
-{
-    std::string error;
-    const std::string script = Scripting::MCP::WrapToolScript(Scripting::MCP::ToolCallToScript, name, arguments, error);
-    if (!error.empty())
-        return CallResult{false, "BUILD: " + error, "", "", ""};
-    return RunHere(script);
-}
-
-rapidjson::Document Parsed(const std::string& text)
-{
-    rapidjson::Document document;
-    EXPECT_TRUE(Scripting::MCP::ParseJsonText(text.c_str(), document)) << text;
-    return document;
-}
-
 // A panel of 100 x 50 mm, 2 mm thick, as the current script panel for as
 // long as it lives.
 class CurrentPanel {
@@ -72,14 +47,6 @@ public:
     CurrentPanel& operator=(const CurrentPanel&) = delete;
     std::shared_ptr<Halvorn::PWCore::Platte> panel;
 };
-
-// The member at the JSON pointer of the reply, written as JSON.
-std::string At(const std::string& reply, const char* pointer)
-{
-    const rapidjson::Document document = Parsed(reply);
-    const rapidjson::Value* value = rapidjson::Pointer(pointer).Get(document);
-    return value == nullptr ? "<none>" : Scripting::MCP::WriteJson(*value);
-}
 
 TEST(McpElementTools, AddedElementsAndTheirReplies)
 {

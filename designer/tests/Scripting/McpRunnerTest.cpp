@@ -217,8 +217,7 @@ TEST(McpRunnerTest, ARealClientCallsToolsOnTheRealExecutor)
                                    "\"error\":\"E\",\"details\":\"D\"},\"isError\":true"),
               std::string::npos)
         << replies["errs"];
-    EXPECT_EQ(replies["build"],
-              CallReply("{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"x y\"}", false));
+    EXPECT_EQ(replies["build"], CallReply("{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"x y\"}", true));
     EXPECT_EQ(replies["boom"],
               "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"content\":[{\"type\":\"text\",\"text\":"
               "\"Error: boom\"}],\"structuredContent\":{\"success\":false,\"errorCode\":"

@@ -3,6 +3,7 @@
 // token files, the fallback port, and stopping.
 #include "McpTestServer.h"
 
+#include "Scripting/McpClosingNotice.h"
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpPeerCheck.h"
 #include "Scripting/McpRunner.h"
@@ -179,32 +180,6 @@ TEST(McpServerSecurityTest, BrowserBorneFramesNeedTheToken)
     }
 }
 
-// A tool "hold" whose handler counts its calls and waits until the test
-// lets it go; "nap" takes two seconds.
-struct Holds {
-    std::atomic<int> entered{0};
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-};
-
-std::vector<ToolDef> HoldCatalogue(Holds& holds)
-{
-    ToolDef hold;
-    hold.name = "hold";
-    hold.handler = [&holds](const std::string&) {
-        ++holds.entered;
-        holds.released.wait();
-        return CallResult{};
-    };
-    ToolDef nap;
-    nap.name = "nap";
-    nap.handler = [](const std::string&) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        return CallResult{};
-    };
-    return {hold, nap};
-}
-
 // Whether the server has closed the connection by now, without waiting.
 bool ClosedNow(int socket)
 {
@@ -212,7 +187,12 @@ bool ClosedNow(int socket)
     return poll(&ready, 1, 0) == 1;
 }
 
-TEST(McpServerConnectionsTest, ANewClientTakesThePlaceOfTheLongestIdle)
+std::string Notice(Scripting::MCP::ClosingReason reason)
+{
+    return Scripting::MCP::MakeClosingNotice(reason);
+}
+
+TEST(McpServerConnectionsTest, ANewClientTakesThePlaceOfTheLongestIdleWithNothingInFlight)
 {
     const TestServer server;
     std::vector<std::unique_ptr<Client>> clients;
@@ -220,32 +200,49 @@ TEST(McpServerConnectionsTest, ANewClientTakesThePlaceOfTheLongestIdle)
         clients.push_back(std::make_unique<Client>(server.Port()));
         ASSERT_TRUE(clients.back()->Ask(ListRequest)) << i;
     }
-    // The first asks again: the second has now waited longest.
+    // The first asks again: the second has now waited longest, but the
+    // head of its next message has come, so the third gives its place.
     ASSERT_TRUE(clients[0]->Ask(ListRequest));
+    clients[1]->SendRaw("Content-Length: " + std::to_string(ListRequest.size()) + "\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Client ninth(server.Port());
     const auto reply = ninth.Ask(ListRequest);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
-    EXPECT_TRUE(clients[1]->ClosedByServer());
-    for (int i : {0, 2, 7})
+    EXPECT_EQ(clients[2]->Receive(), Notice(Scripting::MCP::ClosingReason::Replaced));
+    EXPECT_TRUE(clients[2]->ClosedByServer());
+    clients[1]->SendRaw("\r\n" + ListRequest);
+    const auto completed = clients[1]->Receive();
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(completed->rfind(ListReplyStart, 0), 0u);
+    for (int i : {0, 3, 7})
         EXPECT_TRUE(clients[static_cast<std::size_t>(i)]->Ask(ListRequest)) << i;
 }
 
-TEST(McpServerConnectionsTest, EightConnectionsHandlingCallsKeepANinthOut)
+TEST(McpServerConnectionsTest, WhileEveryPlaceHandlesACallNewClientsWaitAndTooManyAreRefused)
 {
     Holds holds;
     const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
-    std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
-        clients.push_back(std::make_unique<Client>(server.Port()));
-        clients.back()->Send(ToolCall(i, "hold"));
-    }
-    ASSERT_TRUE(WaitFor([&holds] { return holds.entered == Scripting::MCP::MaxConnections; }));
-    Client ninth(server.Port());
-    EXPECT_TRUE(ninth.ClosedByServer());
+    const EveryPlaceTaken taken(server.Port(), holds, ListRequest);
+    // One more than may wait is told at once that its request did not run.
+    Client refused(server.Port());
+    refused.Send(ListRequest);
+    EXPECT_EQ(refused.Receive(), Notice(Scripting::MCP::ClosingReason::Busy));
+    EXPECT_TRUE(refused.ClosedByServer());
+    EXPECT_FALSE(ClosedNow(taken.waiting.front()->Socket()));
+    // Once the calls are through, each of the eight hands its place on
+    // after its reply, and every waiting client is served.
     holds.release.set_value();
-    for (const auto& client : clients)
+    for (const auto& client : taken.holding) {
         EXPECT_TRUE(client->Receive());
+        EXPECT_EQ(client->Receive(), Notice(Scripting::MCP::ClosingReason::Replaced));
+    }
+    for (const auto& client : taken.waiting) {
+        const auto reply = client->Receive();
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
+    }
+    EXPECT_EQ(holds.entered, Scripting::MCP::MaxConnections);
 }
 
 TEST(McpServerConnectionsTest, AConnectionIdleForItsTimeIsClosedOneHandlingACallIsNot)
@@ -259,11 +256,12 @@ TEST(McpServerConnectionsTest, AConnectionIdleForItsTimeIsClosedOneHandlingACall
     napping.Send(ToolCall(1, "nap"));
     // Two seconds for the call, not a close after one.
     EXPECT_TRUE(napping.Receive());
+    EXPECT_EQ(silent.Receive(), Notice(Scripting::MCP::ClosingReason::Idle));
     EXPECT_TRUE(silent.ClosedByServer());
     EXPECT_GE(std::chrono::steady_clock::now() - start, idle);
     // From its reply on the napping connection waits, and is closed in turn.
     EXPECT_FALSE(ClosedNow(napping.Socket()));
-    EXPECT_TRUE(napping.ClosedByServer());
+    EXPECT_EQ(napping.Receive(), Notice(Scripting::MCP::ClosingReason::Idle));
 }
 
 TEST(McpServerConnectionsTest, AReplyIsAsciiWhateverTheId)

@@ -5,6 +5,8 @@
 #include "McpTestServer.h"
 
 #include "Scripting/McpFraming.h"
+#include "Scripting/McpReplies.h"
+#include "Scripting/McpSession.h"
 #include "Scripting/McpStdioLines.h"
 #include "Scripting/McpStdioRelay.h"
 
@@ -13,7 +15,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -103,24 +107,11 @@ TEST(McpStdioTest, WithoutAServerItAnswersRequestsItselfAndTrustsOnlyTheUsersOwn
     }
 }
 
-// A tool "hold" that waits until the test lets it go.
-std::vector<ToolDef> HoldCatalogue(std::shared_future<void> released)
-{
-    ToolDef hold;
-    hold.name = "hold";
-    hold.handler = [released](const std::string&) {
-        released.wait();
-        return CallResult{};
-    };
-    return {hold};
-}
-
 TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError)
 {
-    std::promise<void> release;
+    Holds holds;
     const auto idle = std::chrono::milliseconds(300);
-    auto server = std::make_unique<TestServer>(
-        [released = release.get_future().share()](auto&, auto&) { return HoldCatalogue(released); }, 0, true, idle);
+    auto server = std::make_unique<TestServer>([&holds](auto&, auto&) { return HoldCatalogue(holds); }, 0, true, idle);
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);
     Scripting::MCP::DescriptorChannel in(pipe[0]);
@@ -140,7 +131,7 @@ TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // The server goes while the call waits.
     server.reset();
-    release.set_value();
+    holds.release.set_value();
     close(pipe[1]);
     EXPECT_EQ(relay.get(), 0);
     close(pipe[0]);
@@ -149,6 +140,97 @@ TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError
                                    "{\"jsonrpc\":\"2.0\",\"id\":2,\"result\":{}}",
                                    Error("3", -32603, Scripting::MCP::ConnectionEndedText),
                                }));
+}
+
+// A reply of the count tool to the id.
+std::string Counted(int id)
+{
+    return "{\"jsonrpc\":\"2.0\",\"id\":" + std::to_string(id) +
+           ",\"result\":{\"content\":[{\"type\":\"text\",\"text\":\"{\\\"success\\\":true}\"}],"
+           "\"structuredContent\":{\"success\":true},\"isError\":false}}";
+}
+
+TEST(McpStdioTest, TwentyEntriesCallingAtOnceRunEveryCallExactlyOnce)
+{
+    Holds holds;
+    const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
+    constexpr int Entries = 20;
+    constexpr int Calls = 10;
+    std::string input;
+    std::vector<std::string> expected;
+    for (int id = 1; id <= Calls; ++id) {
+        input += ToolCall(id, "count") + "\n";
+        expected.push_back(Counted(id));
+    }
+    std::vector<std::future<std::pair<int, std::string>>> entries;
+    for (int i = 0; i < Entries; ++i)
+        entries.push_back(std::async(std::launch::async, [&] { return Relay(input, server.Files().Slashed()); }));
+    for (auto& entry : entries) {
+        const auto [status, output] = entry.get();
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(Lines(output), expected);
+    }
+    EXPECT_EQ(holds.counted, Entries * Calls);
+}
+
+TEST(McpStdioTest, RequestsTheServerRefusedForWantOfAPlaceAreSentAgainInTheirOrder)
+{
+    Holds holds;
+    const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
+    const EveryPlaceTaken taken(server.Port(), holds, "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}");
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    Scripting::MCP::DescriptorChannel in(pipe[0]);
+    Scripting::MCP::MemoryChannel out("");
+    Scripting::MCP::McpStdioOptions options;
+    options.folder = server.Files().Slashed();
+    auto relay = std::async(std::launch::async, [&] { return Scripting::MCP::RunMcpStdio(in, out, options); });
+    const std::string lines = ToolCall(1, "count") + "\n" + ToolCall(2, "count") + "\n";
+    ASSERT_EQ(write(pipe[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    close(pipe[1]);
+    // Refused again and again while the places are held; nothing has run.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(holds.counted, 0);
+    holds.release.set_value();
+    EXPECT_EQ(relay.get(), 0);
+    close(pipe[0]);
+    EXPECT_EQ(Lines(out.Sent), (std::vector<std::string>{Counted(1), Counted(2)}));
+    EXPECT_EQ(holds.counted, 2);
+}
+
+TEST(McpStdioTest, TheProgramStartsWithTheSessionsEnvironmentAndWithoutOneTheReplySaysWhatToAdd)
+{
+    const Folder folder;
+    // A "design program" that notes its environment and ends without a
+    // server.
+    const fs::path program = folder.Path() / "program";
+    std::ofstream(program) << "#!/bin/sh\nenv > '" << (folder.Path() / "environment").string() << "'\n";
+    fs::permissions(program, fs::perms::owner_all);
+    const std::string ping = "{\"jsonrpc\":\"2.0\",\"id\":4,\"method\":\"ping\"}\n";
+    const struct {
+        std::string name;
+        std::optional<std::vector<std::string>> session;
+        std::string reply;
+    } cases[] = {
+        {"a session", std::vector<std::string>{"DISPLAY=:42", "PATH=/usr/bin:/bin"},
+         Error("4", -32603, Scripting::MCP::NotReachedText)},
+        {"none", std::nullopt, Scripting::MCP::MakeErrorResponse("4", -32603, Scripting::MCP::NoSessionText)},
+    };
+    for (const auto& c : cases) {
+        fs::remove(folder.Path() / "environment");
+        Scripting::MCP::MemoryChannel in(ping);
+        Scripting::MCP::MemoryChannel out("");
+        Scripting::MCP::McpStdioOptions options;
+        options.folder = folder.Slashed();
+        options.program = program.string();
+        options.startTimeout = std::chrono::milliseconds(500);
+        options.programEnvironment = [&c] { return c.session; };
+        EXPECT_EQ(Scripting::MCP::RunMcpStdio(in, out, options), 0) << c.name;
+        EXPECT_EQ(out.Sent, c.reply + "\n") << c.name;
+        const std::string environment = ReadText(folder.Path() / "environment");
+        EXPECT_EQ(environment.find("DISPLAY=:42\n") != std::string::npos, c.session.has_value())
+            << c.name << ": " << environment;
+    }
 }
 
 } // namespace

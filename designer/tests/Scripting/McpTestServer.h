@@ -14,14 +14,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -208,8 +212,66 @@ inline void RunMainLoopWhile(const std::function<void()>& work)
     worker.join();
 }
 
+// A tool "hold" whose handler counts its calls and waits until the test
+// lets it go; "nap" takes two seconds; "count" counts its runs, taking a
+// few milliseconds each, and replies {"success":true}.
+struct Holds {
+    std::atomic<int> entered{0};
+    std::atomic<int> counted{0};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
+inline std::vector<Scripting::MCP::ToolDef> HoldCatalogue(Holds& holds)
+{
+    using Scripting::MCP::CallResult;
+    Scripting::MCP::ToolDef hold;
+    hold.name = "hold";
+    hold.handler = [&holds](const std::string&) {
+        ++holds.entered;
+        holds.released.wait();
+        return CallResult{};
+    };
+    Scripting::MCP::ToolDef nap;
+    nap.name = "nap";
+    nap.handler = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return CallResult{};
+    };
+    Scripting::MCP::ToolDef count;
+    count.name = "count";
+    count.handler = [&holds](const std::string&) {
+        ++holds.counted;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return CallResult{false, "{\"success\":true}", "", "", ""};
+    };
+    return {hold, nap, count};
+}
+
 // A tools/call request body.
-inline std::string ToolCall(int id, const std::string& name, const std::string& arguments = "{}")
+inline std::string ToolCall(int id, const std::string& name, const std::string& arguments = "{}");
+
+// Every place of the server taken by a client whose "hold" call is in
+// flight, and as many clients waiting for a place as may, each having sent
+// the request; for as long as it lives (the holds are let go by the test).
+struct EveryPlaceTaken {
+    EveryPlaceTaken(std::uint16_t port, Holds& holds, const std::string& waitingRequest)
+    {
+        for (int i = 0; i < Scripting::MCP::MaxConnections; ++i) {
+            holding.push_back(std::make_unique<Client>(port));
+            holding.back()->Send(ToolCall(i, "hold"));
+        }
+        EXPECT_TRUE(WaitFor([&holds] { return holds.entered == Scripting::MCP::MaxConnections; }));
+        for (int i = 0; i < Scripting::MCP::MaxWaitingConnections; ++i) {
+            waiting.push_back(std::make_unique<Client>(port));
+            waiting.back()->Send(waitingRequest);
+        }
+    }
+    std::vector<std::unique_ptr<Client>> holding;
+    std::vector<std::unique_ptr<Client>> waiting;
+};
+
+inline std::string ToolCall(int id, const std::string& name, const std::string& arguments)
 {
     return "{\"jsonrpc\":\"2.0\",\"id\":" + std::to_string(id) + ",\"method\":\"tools/call\",\"params\":{\"name\":\"" +
            name + "\",\"arguments\":" + arguments + "}}";

@@ -50,7 +50,6 @@ enum : std::size_t {
 };
 
 // Thread sizes above one inch stay in the tables but are never offered.
-constexpr std::int32_t LargestOfferedThread = 25400;
 // A thread size this close to the diameter is the diameter's.
 constexpr std::int32_t ThreadMatchTolerance = 9;
 

@@ -34,6 +34,10 @@ inline constexpr const wchar_t* SunkListLabel =
     L"Keine\nStandard Schrauben (DIN 74A)\nSchrauben mit Inbus (DIN 74B)\nBlechschrauben (DIN 74C)\n"
     L"Senkniete (DIN 661)\nANSI Schrauben 100° (B18.6.3-1972)\nANSI Schrauben 82° (B18.6.3-1972)";
 
+// The largest nominal diameter of the thread sizes a hole offers (1 inch);
+// larger rows are reached only as free thread values.
+inline constexpr std::int32_t LargestOfferedThread = 25400;
+
 // Thread standards: 1 metric, 2 metric fine, 3 UNC, 4 UNF, 5 UNEF.
 inline constexpr std::int32_t ThreadStandardCount = 5;
 // Countersink standards: 1 DIN 74A, 2 DIN 74B, 3 DIN 74C, 4 DIN 661, 5 ANSI

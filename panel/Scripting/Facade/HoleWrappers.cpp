@@ -58,10 +58,14 @@ bool DrillHole::IsBlindHole() const
 
 void DrillHole::SetCountersink(const wxString& sinkName)
 {
-    const std::int32_t type = CountersinkTypeOfName(sinkName);
-    if (type == 0)
+    const std::optional<CountersinkPreset> preset = CountersinkOfName(sinkName);
+    if (!preset)
         throw ScriptError(wxString::Format(_(wxString::FromUTF8("Ungültiger Senkungstyp: %s")), sinkName));
-    SetIntProperty(*element, "Countersunk", type);
+    // The size the name gives, not the one nearest to the hole as it was.
+    PendingWrites writes;
+    SetIntProperty(*element, "Countersunk", preset->standard);
+    SetIntProperty(*element, "Diameter", preset->row->diameter);
+    CommitPendingWrites(*element);
 }
 
 void DrillHole::SetCountersinkWithParameters(double coneDiameter, double holeDiameter, double sinkDepth,
@@ -124,12 +128,19 @@ void DrillHole::SetConeAngle(double degrees)
 
 void DrillHole::SetThreading(const wxString& threadName)
 {
-    const std::int32_t type = ThreadTypeOfName(threadName);
-    if (type == 0)
+    const std::optional<ThreadPreset> preset = ThreadOfName(threadName);
+    if (!preset)
         throw ScriptError(wxString::Format(_(wxString::FromUTF8("Ungültiger Gewindetyp: %s")), threadName));
+    // The size the name gives, not the one nearest to the hole as it was:
+    // with the nominal diameter in place the thread kind finds its row
+    // exactly (the hole drills the row's core diameter). A size the hole
+    // does not offer among its standard sizes becomes free values of it.
+    const bool offered = preset->row->diameter <= Halvorn::PWCore::LargestOfferedThread;
     PendingWrites writes;
-    SetIntProperty(*element, "Thread", type);
-    SetIntProperty(*element, "FreeThread", 0);
+    SetIntProperty(*element, "FreeThread", offered ? 0 : 1);
+    SetIntProperty(*element, "Diameter", preset->row->diameter);
+    SetIntProperty(*element, "Pitch", preset->row->pitch);
+    SetIntProperty(*element, "Thread", preset->standard);
     CommitPendingWrites(*element);
 }
 

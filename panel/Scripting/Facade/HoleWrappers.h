@@ -26,8 +26,9 @@ public:
     double Depth() const;
     void SetDepth(double depth);
     bool IsBlindHole() const;
-    // "Countersunk" the standard of the name ("FreeSunk" unchanged). A name
-    // that CountersinkTypeOfName refuses throws ScriptError "Ungültiger
+    // "Countersunk" the standard of the name and "Diameter" the nominal
+    // diameter of its size as one change ("FreeSunk" unchanged). A name
+    // that CountersinkOfName refuses throws ScriptError "Ungültiger
     // Senkungstyp: <name>" (translated) and changes nothing.
     void SetCountersink(const wxString& name);
     // "Countersunk" 1, "FreeSunk" 1, "ConeDia", "HoleDia", "SinkDepth" and
@@ -43,9 +44,12 @@ public:
     void SetDrillHoleDiameter(double diameter);
     void SetSinkDepth(double depth);
     void SetConeAngle(double degrees);
-    // "Thread" the standard of the name and "FreeThread" 0 as one change; a
-    // name that ThreadTypeOfName refuses throws "Ungültiger Gewindetyp:
-    // <name>" (translated) and changes nothing.
+    // The thread of the name as one change: "FreeThread" 0 (1 for a size
+    // above LargestOfferedThread), "Diameter" and "Pitch" of its size, then
+    // "Thread" its standard, which finds that size exactly (so nothing is
+    // logged); the hole drills the size's core diameter. A name that
+    // ThreadOfName refuses throws "Ungültiger Gewindetyp: <name>"
+    // (translated) and changes nothing.
     void SetThreading(const wxString& name);
     double Pitch() const;
     void SetPitch(double pitch);

@@ -168,10 +168,23 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
         s << params;
         Changed(s, "countersinkParams");
     }
-    if (HasString(a, "threading"))
+    const bool threading = HasString(a, "threading");
+    if (threading) {
+        // A thread takes its size's nominal diameter: the reply says so when
+        // that changes the hole.
+        s << "var _warnings = [];\nvar _thFrom = e.Diameter();\n";
         DrillPresetCheck(s, a, "threading", "_th", "GetThreadingPresets", "threading", "Metric-M5", "SetThreading");
+        s << "if (e.Diameter() != _thFrom) { _changed.push(\"diameter\"); _warnings.push('The diameter changed from ' "
+             "+ _thFrom + ' mm to ' + e.Diameter() + ' mm, the nominal diameter of ' + _thWant + '; the hole is "
+             "drilled at the thread\\'s core diameter.'); }\n";
+    }
     NumberSetter(s, a, "pitch", "SetPitch");
-    SpecificReply(s, "DrillHole", false);
+    if (!threading) {
+        SpecificReply(s, "DrillHole", false);
+        return;
+    }
+    WriteSpecificValues(s, "DrillHole", true, "");
+    Reply(s, "DrillHole", false, "specific:_spec}, warnings:(_warnings.length ? _warnings : undefined)}));");
 }
 
 void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string& error)

@@ -14,10 +14,32 @@ namespace {
 CallResult RefusedBatch(const std::string& code, const std::string& error, const std::string& details)
 {
     CallResult result;
+    result.isError = true;
     result.text = "{\"success\":false,\"errorCode\":\"" + code + "\",\"error\":\"" + EscapeJson(error) + "\"}";
     result.errorCode = code;
     result.details = details;
     return result;
+}
+
+// What the arguments hold: the bytes of their texts and their values (every
+// object, array, member value and item counted).
+struct BatchWork {
+    std::size_t textBytes = 0;
+    std::size_t values = 0;
+};
+
+void AddWork(const rapidjson::Value& value, BatchWork& work)
+{
+    ++work.values;
+    if (value.IsString()) {
+        work.textBytes += value.GetStringLength();
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject())
+            AddWork(member.value, work);
+    } else if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray())
+            AddWork(item, work);
+    }
 }
 
 // The item's arguments checked against the schema text; the message of
@@ -140,6 +162,25 @@ CallResult HandleBatchOperations(const BatchContext& context, const std::string&
     if (operations == document.MemberEnd() || !operations->value.IsArray())
         return RefusedBatch("INVALID_BATCH_ARGUMENTS", "Missing or invalid operations array",
                             "Missing or invalid 'operations' array");
+    // A batch runs as one program, while every other call waits: its size
+    // is bounded before anything of it is built.
+    BatchWork work;
+    for (const rapidjson::Value& operation : operations->value.GetArray())
+        if (operation.IsObject())
+            if (const auto args = operation.FindMember("args"); args != operation.MemberEnd())
+                AddWork(args->value, work);
+    if (work.textBytes > MaxBatchTextBytes) {
+        const std::string message = "The operations hold " + std::to_string(work.textBytes) +
+                                    " bytes of text; a batch takes at most " + std::to_string(MaxBatchTextBytes) +
+                                    " bytes of text in all. Split it into smaller batches.";
+        return RefusedBatch("INVALID_PARAMETER", message, message);
+    }
+    if (work.values > MaxBatchValues) {
+        const std::string message = "The operations hold " + std::to_string(work.values) +
+                                    " values; a batch takes at most " + std::to_string(MaxBatchValues) +
+                                    " values in all. Split it into smaller batches.";
+        return RefusedBatch("INVALID_PARAMETER", message, message);
+    }
     std::vector<BatchItem> items;
     rapidjson::SizeType i = 0;
     for (const rapidjson::Value& operation : operations->value.GetArray()) {

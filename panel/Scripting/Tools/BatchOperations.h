@@ -27,6 +27,13 @@ struct BatchItem {
     std::string details;
 };
 
+// The most a batch's arguments may hold in all: bytes of text (the strings
+// among their values) and values (objects, arrays, their members and
+// items).
+// Within them a batch ends within a few seconds.
+inline constexpr std::size_t MaxBatchTextBytes = 65536;
+inline constexpr std::size_t MaxBatchValues = 20000;
+
 // What the batch handler holds: the executor that runs the program (empty:
 // the program is only shown), the input schemas of the catalogue, and the
 // translation of one call (empty: ToolCallToScript).
@@ -45,9 +52,11 @@ struct BatchContext {
 std::string BuildBatchScript(const ScriptBuilder& translate, const std::vector<BatchItem>& items, std::string& error);
 
 // The handler: INVALID_BATCH_ARGUMENTS for a text that is no object or has
-// no "operations" array, INVALID_BATCH_OPERATION for an operation that is
+// no "operations" array, INVALID_PARAMETER (naming the limit) for
+// operations whose arguments hold more than MaxBatchTextBytes of text or
+// MaxBatchValues values, INVALID_BATCH_OPERATION for an operation that is
 // no object with "tool" (a string) and "args", BATCH_BUILD_ERROR when the
-// program cannot be built (each an ordinary result, isError false); without
+// program cannot be built (each a result with isError set); without
 // an executor "Batch script generated:" and a line feed before the program;
 // else what the executor gives for it.
 CallResult HandleBatchOperations(const BatchContext& context, const std::string& arguments);

@@ -32,6 +32,7 @@ CallResult NotFound(const std::string& path)
     const std::string message =
         "Documentation database not found at: " + path + ". Please run the documentation crawler to create plw_docs.db";
     CallResult result;
+    result.isError = true;
     result.text = "{\"success\":false,\"errorCode\":\"DOC_DB_NOT_FOUND\",\"error\":\"" + EscapeJson(message) + "\"}";
     result.errorCode = "DOC_DB_NOT_FOUND";
     result.details = message;

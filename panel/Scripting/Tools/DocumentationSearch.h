@@ -15,7 +15,7 @@ std::string DocDatabasePath();
 
 // The handler. The database is looked for first: when none is installed
 // and the file cannot be installed, the DOC_DB_NOT_FOUND reply (isError
-// clear) whatever the arguments; then "Invalid search arguments" for no
+// set) whatever the arguments; then "Invalid search arguments" for no
 // JSON object and "Search query is required" for a missing, non-text or
 // empty query (isError set); otherwise the compact JSON {query,
 // result_count, results}, without hits {"query":…,"result_count":0,

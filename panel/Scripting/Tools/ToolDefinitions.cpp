@@ -31,6 +31,7 @@ CallResult BuildErrorReply(const std::string& error)
 {
     const std::string message = RemoveCodePrefix(error);
     CallResult result;
+    result.isError = true;
     result.text = "{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"" + EscapeJson(message) + "\"}";
     result.errorCode = "BUILD_ERROR";
     result.details = message;

@@ -23,7 +23,7 @@ using ToolInputSchemas = std::map<std::string, std::string>;
 // script-tool handler holding copies of builder, executor and name. Its
 // handler builds the script for the argument text; a build error is
 // answered as {"success":false,"errorCode":"BUILD_ERROR","error":"..."}
-// (isError false, errorCode BUILD_ERROR, details the message), the code
+// (isError set, errorCode BUILD_ERROR, details the message), the code
 // prefix of the message removed; otherwise it gives what the executor gives
 // for the script, or without an executor "Generated script:\n" (a backslash
 // and n) and the script. Exceptions of builder and executor pass on. The

@@ -160,6 +160,7 @@ CallResult GetToolGuide(const std::string& arguments)
     if (topic == "scale")
         return Answer(scaleGuide);
     CallResult result = Answer(UnknownGuideTopicReply);
+    result.isError = true;
     result.errorCode = "UNKNOWN_GUIDE_TOPIC";
     result.details = "Expected topic dxf_contour_draw or scale";
     return result;

@@ -21,7 +21,7 @@ CallResult GetUsageRules(const std::string& arguments);
 // The guide of the member "topic" when it is exactly "dxf_contour_draw" or
 // "scale"; for any other text, another kind of member, none, or arguments
 // that are no JSON object UnknownGuideTopicReply with errorCode
-// UNKNOWN_GUIDE_TOPIC and its details (isError false in every case).
+// UNKNOWN_GUIDE_TOPIC and its details, with isError set.
 CallResult GetToolGuide(const std::string& arguments);
 
 } // namespace Scripting::MCP

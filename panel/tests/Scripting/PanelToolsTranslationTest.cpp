@@ -318,7 +318,7 @@ TEST(ToolGuidesTest, FixedTextsAndTheUnknownTopic)
     }
     for (const char* arguments : {R"({"topic":"Scale"})", R"({"topic":1})", "{}", "broken"}) {
         const CallResult unknown = GetToolGuide(arguments);
-        EXPECT_FALSE(unknown.isError);
+        EXPECT_TRUE(unknown.isError);
         EXPECT_EQ(unknown.text, R"({"success":false,"errorCode":"UNKNOWN_GUIDE_TOPIC","error":"Unknown guide topic",)"
                                 R"("details":"Expected topic dxf_contour_draw or scale"})");
         EXPECT_EQ(unknown.errorCode, "UNKNOWN_GUIDE_TOPIC");
@@ -510,7 +510,7 @@ TEST(DocumentationSearchTest, AMissingDatabaseIsLookedForAgain)
     // Whatever the arguments: the database is looked for first.
     for (const char* arguments : {R"({"query":"Bohrung"})", "[1]"}) {
         const CallResult missing = SearchDocumentation(arguments);
-        EXPECT_FALSE(missing.isError);
+        EXPECT_TRUE(missing.isError);
         EXPECT_EQ(missing.errorCode, "DOC_DB_NOT_FOUND");
         EXPECT_EQ(missing.details, message);
         EXPECT_EQ(WriteJson(Parsed(missing.text)["error"]), "\"" + message + "\"");

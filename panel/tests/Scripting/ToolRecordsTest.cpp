@@ -170,7 +170,7 @@ TEST(ToolDefinitionsTest, ScriptToolHandler)
                                      BuilderGiving("", "INCOMPATIBLE_OPTIONS:say \"no\"\n"), std::nullopt);
     const CallResult refused = failing.handler("{}");
     EXPECT_TRUE(ran.empty());
-    EXPECT_FALSE(refused.isError);
+    EXPECT_TRUE(refused.isError);
     EXPECT_EQ(refused.text, "{\"success\":false,\"errorCode\":\"BUILD_ERROR\",\"error\":\"say \\\"no\\\"\\n\"}");
     EXPECT_EQ(refused.errorCode, "BUILD_ERROR");
     EXPECT_EQ(refused.details, "say \"no\"\n");

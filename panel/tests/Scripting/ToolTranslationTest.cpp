@@ -338,12 +338,57 @@ TEST(BatchOperationsTest, RefusedArgumentsAndOperations)
     });
     for (const auto& c : cases) {
         const CallResult result = HandleBatchOperations(context, c.arguments);
-        EXPECT_FALSE(result.isError);
+        EXPECT_TRUE(result.isError);
         EXPECT_EQ(result.text, c.text) << c.arguments;
         EXPECT_EQ(result.errorCode, c.code);
         EXPECT_EQ(result.details, c.details);
     }
     EXPECT_FALSE(ran);
+}
+
+// A batch's size is bounded before anything of it is built or run: the
+// bytes of the texts among its arguments' values (wherever they stand) and
+// the number of those values.
+TEST(BatchOperationsTest, ABatchHoldsAtMostItsTextAndValues)
+{
+    const auto operation = [](const std::string& args) { return R"({"tool":"t","args":)" + args + "}"; };
+    const auto text = [](std::size_t bytes) { return "\"" + std::string(bytes, 'w') + "\""; };
+    const std::string half = text(MaxBatchTextBytes / 2 - 4);
+    std::string items = "[";
+    // With the arguments object and the array: half the limit.
+    for (std::size_t i = 0; i + 2 < MaxBatchValues / 2; ++i)
+        items += std::string(i > 0 ? "," : "") + "1";
+    items += "]";
+    const struct {
+        std::string name;
+        std::string operations;
+        std::string refusal; // empty: the batch runs
+    } cases[] = {
+        {"text at the limit",
+         operation(R"({"a":)" + half + R"(,"b":"abcd"})") + "," + operation(R"({"c":[)" + half + R"(,"efgh"]})"), ""},
+        {"one byte more",
+         operation(R"({"a":)" + half + R"(,"b":"abcd"})") + "," + operation(R"({"c":[)" + half + R"(,"efghi"]})"),
+         "The operations hold 65537 bytes of text; a batch takes at most 65536 bytes of text in all. Split it into "
+         "smaller batches."},
+        {"values at the limit", operation(R"({"a":)" + items + "}") + "," + operation(R"({"b":)" + items + "}"), ""},
+        {"one value more", operation(R"({"a":)" + items + "}") + "," + operation(R"({"b":)" + items + R"(,"c":0})"),
+         "The operations hold 20001 values; a batch takes at most 20000 values in all. Split it into smaller "
+         "batches."},
+    };
+    for (const auto& c : cases) {
+        bool ran = false;
+        const BatchContext context = TestBatch([&ran](const std::string&) {
+            ran = true;
+            return CallResult{false, R"({"success":true})", "", "", ""};
+        });
+        const CallResult result = HandleBatchOperations(context, R"({"operations":[)" + c.operations + "]}");
+        EXPECT_EQ(ran, c.refusal.empty()) << c.name;
+        if (c.refusal.empty())
+            continue;
+        EXPECT_TRUE(result.isError) << c.name;
+        EXPECT_EQ(result.errorCode, "INVALID_PARAMETER") << c.name;
+        EXPECT_EQ(result.details, c.refusal) << c.name;
+    }
 }
 
 TEST(BatchOperationsTest, TheProgramWithoutAnExecutor)

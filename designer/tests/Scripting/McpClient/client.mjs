@@ -4,77 +4,18 @@
 // design program; the client lists every tool, calls tools whose structured
 // content it checks against their reply schemas (a success, an unknown
 // element, a schema violation, a search without hits), reads the state,
-// pings. Any error the SDK raises fails the test. The design program that
-// the entry started is ended at the end, by the process id of its instance
-// lock.
-import { Client } from '@modelcontextprotocol/sdk/client/index.js';
-import { StdioClientTransport } from '@modelcontextprotocol/sdk/client/stdio.js';
+// pings; a thread that changes a hole's diameter opens no window of the
+// program and the reply says so; every error code's reply is flagged as an
+// error. Any error the SDK raises fails the test. The design program is
+// ended at the end.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
+import { connect, endProgram, homeEnvironment, prepareHome, programId, sleep, topLevelWindows } from './harness.mjs';
 
-const program = process.env.PW_PROGRAM;
-assert.ok(program, 'PW_PROGRAM names the design program');
-
-// A home in which the design program starts without a question.
-const home = fs.mkdtempSync(path.join(os.tmpdir(), 'pw-mcp-sdk-'));
-const dataFolder = path.join(home, '.Platewright');
-fs.mkdirSync(dataFolder, { recursive: true });
-fs.mkdirSync(path.join(home, 'config'));
-fs.writeFileSync(path.join(dataFolder, 'Platewright.conf'), '[Options/MsgNoShow]\nchangeToWebshop=1\n');
-
-const environment = {
-  ...process.env,
-  HOME: home,
-  XDG_CONFIG_HOME: path.join(home, 'config'),
-  LANG: 'de_DE.UTF-8',
-  PLATEWRIGHT_MCP_PORT: '0',
-  DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent/bus',
-};
-if (process.env.PW_LSAN_SUPPRESSIONS)
-  environment.LSAN_OPTIONS = `suppressions=${process.env.PW_LSAN_SUPPRESSIONS}`;
-
-// The process id in the design program's instance lock (digits, then
-// padding).
-function programId() {
-  try {
-    const match = /^\s*(\d+)/.exec(fs.readFileSync(path.join(dataFolder, 'Platewright'), 'latin1'));
-    return match ? Number(match[1]) : undefined;
-  } catch {
-    return undefined;
-  }
-}
-
-async function endProgram() {
-  const id = programId();
-  if (id === undefined)
-    return;
-  try {
-    process.kill(id, 'SIGKILL');
-  } catch {
-    return;
-  }
-  for (let i = 0; i < 100; ++i) {
-    try {
-      process.kill(id, 0);
-    } catch {
-      return;
-    }
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
-
-const transport = new StdioClientTransport({
-  command: program,
-  args: ['--mcp-stdio'],
-  env: environment,
-  stderr: 'inherit',
-});
-const client = new Client({ name: 'platewright-test', version: '1.0.0' });
+const { home, dataFolder } = prepareHome();
+let client;
 
 try {
-  await client.connect(transport);
+  client = await connect(homeEnvironment(home));
   assert.equal(client.getServerVersion().name, 'PLW-MCP');
 
   const { tools } = await client.listTools();
@@ -117,9 +58,95 @@ try {
   assert.equal(search.structuredContent.result_count, 0);
   assert.deepEqual(search.structuredContent.results, []);
 
+  // An M5 thread on the 4.2 mm hole drilled for it: the hole takes M5's
+  // nominal diameter and pitch (it is drilled at M5's core diameter), the
+  // reply says what changed, the program opens no window over it, and the
+  // next call is served at once.
+  const pid = programId(dataFolder);
+  assert.ok(pid, 'the program wrote its instance lock');
+  const windows = topLevelWindows(pid);
+  assert.ok(windows.length > 0, 'the main window is seen');
+  // The name of the element a call added.
+  const add = async (name, args) => {
+    const added = await client.callTool({ name, arguments: args });
+    assert.notEqual(added.isError, true, JSON.stringify(added));
+    return added.structuredContent.created.name;
+  };
+  const tapped = await add('add_drill_hole', { x: 40, y: 25, diameter: 4.2 });
+  const threaded = await client.callTool({
+    name: 'update_drillhole',
+    arguments: { element: tapped, threading: 'Metric-M5' },
+  });
+  assert.notEqual(threaded.isError, true, JSON.stringify(threaded));
+  assert.deepEqual(threaded.structuredContent.updated.changed, ['threading', 'diameter']);
+  assert.equal(threaded.structuredContent.updated.specific.diameter, 5);
+  assert.equal(threaded.structuredContent.updated.specific.threading.pitch, 0.8);
+  assert.match(threaded.structuredContent.warnings[0], /from 4\.2 mm to 5 mm, the nominal diameter of Metric-M5/);
+  // A box would come up once the program is idle again.
+  await sleep(1000);
+  // (The splash screen may have gone meanwhile.)
+  assert.deepEqual(
+    topLevelWindows(pid).filter((window) => !windows.includes(window)),
+    [],
+    'no window opened',
+  );
+  const started = Date.now();
+  const read = await client.callTool({ name: 'get_element', arguments: { element: tapped } });
+  assert.ok(Date.now() - started < 5000, `the next call took ${Date.now() - started} ms`);
+  assert.notEqual(read.isError, true, JSON.stringify(read));
+  assert.equal(read.structuredContent.element.specific.diameter, 5, JSON.stringify(read.structuredContent));
+
+  // One call per error code: each reply is flagged as an error, with the
+  // code in its structured content.
+  const stroke = await add('add_line', { x1: 5, y1: 5, x2: 5, y2: 20 });
+  const errors = [
+    ['input_schema_violation', 'add_drill_hole', { x: 'left', y: 1 }],
+    ['ELEMENT_NOT_FOUND', 'get_element', { element: 'no such element' }],
+    ['WRONG_ELEMENT_TYPE', 'update_dhole', { element: tapped, width: 3 }],
+    ['INVALID_PRESET', 'update_drillhole', { element: tapped, threading: 'Metric-M99' }],
+    ['D_HOLE_GEOMETRY_INVALID', 'add_dhole', { x: 10, y: 10, diameter: 10, width: 3 }],
+    ['REVERSESIDE_NOT_SUPPORTED', 'set_element_flags', { element: stroke, reverseSide: true }],
+    ['UNSUPPORTED_OPERATION', 'resize_element', { element: tapped, width: 8, height: 8 }],
+    // The refusals made before any script runs.
+    ['BUILD_ERROR', 'save_frontpanel', { filename: `${home}/panel.txt` }],
+    ['BUILD_ERROR', 'set_element_name', { element: tapped, newName: '' }],
+    ['BUILD_ERROR', 'add_text', { x: 10, y: 10, text: 'W'.repeat(32767) }],
+    ['BUILD_ERROR', 'add_graph_file', { x: 10, y: 10, graphPath: `${home}/missing.png` }],
+    [
+      'BUILD_ERROR',
+      'add_dxf_contour_draw',
+      { x: 10, y: 10, segments: [{ type: 'lineTo', x: 5, y: 0 }, { type: 'lineTo', x: 5, y: 5 }, { type: 'finish' }] },
+    ],
+    [
+      'INVALID_PARAMETER',
+      'batch_operations',
+      { operations: [{ tool: 'add_text', args: { x: 1, y: 1, text: 'W'.repeat(32766) } }, { tool: 'add_text', args: { x: 1, y: 2, text: 'W'.repeat(32766) } }, { tool: 'add_text', args: { x: 1, y: 3, text: 'W'.repeat(32766) } }] },
+    ],
+  ];
+  for (const [code, name, args] of errors) {
+    const reply = await client.callTool({ name, arguments: args });
+    assert.equal(reply.isError, true, `${code} from ${name}: ${JSON.stringify(reply).slice(0, 400)}`);
+    assert.equal(reply.structuredContent.success, false, `${code} from ${name}`);
+    assert.equal(reply.structuredContent.errorCode, code, `${name}: ${JSON.stringify(reply.structuredContent)}`);
+  }
+  // A batch whose every operation failed is an error too.
+  const failed = await client.callTool({
+    name: 'batch_operations',
+    arguments: { operations: [{ tool: 'get_element', args: { element: 'no such element' } }] },
+  });
+  assert.equal(failed.isError, true, JSON.stringify(failed));
+  assert.equal(failed.structuredContent.failed, 1);
+  // None of these calls opened a window either.
+  await sleep(1000);
+  assert.deepEqual(
+    topLevelWindows(pid).filter((window) => !windows.includes(window)),
+    [],
+    'no window opened by the calls that failed',
+  );
+
   console.log('the SDK connected, listed, called, read and pinged without an error');
 } finally {
-  await client.close();
-  await endProgram();
-  fs.rmSync(home, { recursive: true, force: true });
+  if (client)
+    await client.close();
+  await endProgram(home, dataFolder);
 }

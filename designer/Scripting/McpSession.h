@@ -1,0 +1,71 @@
+// The user's graphical session, which the stdio entry starts the design
+// program on. Assistants start their servers with a small environment
+// (HOME, LOGNAME, PATH, SHELL, TERM, USER): no display. The entry then looks
+// where the session of this user shows itself: the environment of its own
+// ancestors (the assistant ran in the session), the user's systemd
+// environment, the Wayland sockets in the user's runtime folder and the X
+// sockets the user owns; only what belongs to this user counts.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Scripting::MCP {
+
+// The entries the session gives a program, where its environment lacks
+// them.
+inline constexpr const char* SessionVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR",
+                                                   "DBUS_SESSION_BUS_ADDRESS"};
+
+// The line that tells the user what to add when no session is found.
+inline constexpr const char* NoSessionText =
+    "Platewright is not running and could not be started: no graphical session was found. Add "
+    "\"env\": {\"DISPLAY\": \":0\"} (the display of your session; \"WAYLAND_DISPLAY\" on Wayland) to the "
+    "platewright server in the assistant's configuration.";
+
+// Where the session is looked for; DefaultSessionSources gives this
+// process's, tests give folders of their own.
+struct SessionSources {
+    std::vector<std::string> environment; // the entry's own, "NAME=value"
+    uid_t user = 0;
+    std::string procFolder;    // "/proc/"
+    pid_t firstAncestor = 0;   // the parent; 0: no ancestors are looked at
+    std::string systemctl;     // the program asked for the user's systemd environment; empty: not asked
+    std::string runtimeFolder; // "/run/user/<uid>/"
+    std::string xSocketFolder; // "/tmp/.X11-unix/"
+    std::string home;          // the user's home, for its ".Xauthority"
+};
+
+SessionSources DefaultSessionSources();
+
+// The entries of an environment block as /proc/<pid>/environ holds it (each
+// ended by a NUL, the last one perhaps not), empty ones left out.
+std::vector<std::string> EntriesOfEnvironmentBlock(const std::string& block);
+
+// The parent process of a /proc/<pid>/stat line: the number after the state
+// that follows the last ")" (the command name may hold any character);
+// nothing when there is none or it is negative or too large.
+std::optional<pid_t> ParentOfStatLine(const std::string& stat);
+
+// The lines "NAME=value" of "systemctl --user show-environment" whose value
+// is not quoted (holds no "'"); the others, and lines without a name, left
+// out.
+std::vector<std::string> EntriesOfSystemdListing(const std::string& text);
+
+// The environment to start the design program with. The entry's own when
+// it names a display (DISPLAY or WAYLAND_DISPLAY not empty); else the
+// entry's own with the SessionVariables it lacks taken from the first of:
+// the nearest ancestor (this user's, up to process 1) whose environment
+// names a display; the user's systemd environment ("<systemctl> --user
+// show-environment", given two seconds, unquoted values only) when it
+// names one; a Wayland socket "wayland-<n>" of the user in the runtime
+// folder that accepts a connection (WAYLAND_DISPLAY, XDG_RUNTIME_DIR); an X
+// socket "X<n>" of the user that accepts a connection, the lowest n
+// (DISPLAY ":<n>", XAUTHORITY the home's ".Xauthority" when it is the
+// user's). Nothing when none names a display.
+std::optional<std::vector<std::string>> SessionEnvironment(const SessionSources& sources);
+
+} // namespace Scripting::MCP

@@ -1,0 +1,199 @@
+// Where the stdio entry finds the user's graphical session when its own
+// environment names no display: process folders, a systemctl, a runtime
+// folder and an X socket folder of the test's own, with real sockets that
+// listen or have stopped listening.
+#include "McpTestServer.h"
+
+#include "Scripting/McpSession.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace McpTest;
+using Scripting::MCP::SessionEnvironment;
+using Scripting::MCP::SessionSources;
+
+void Write(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// An environment block as /proc shows it: each entry ended by a NUL.
+std::string Block(std::initializer_list<const char*> entries)
+{
+    std::string block;
+    for (const char* entry : entries)
+        block += std::string(entry) + '\0';
+    return block;
+}
+
+// A unix socket at the path: listening while the object lives, or (stale)
+// left behind by a listener that has gone.
+class UnixSocket {
+public:
+    UnixSocket(const fs::path& path, bool listening)
+    {
+        fs::create_directories(path.parent_path());
+        socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+        EXPECT_EQ(listen(socket_, 4), 0);
+        if (!listening) {
+            close(socket_);
+            socket_ = -1;
+        }
+    }
+    ~UnixSocket()
+    {
+        if (socket_ >= 0)
+            close(socket_);
+    }
+    UnixSocket(const UnixSocket&) = delete;
+    UnixSocket& operator=(const UnixSocket&) = delete;
+
+private:
+    int socket_ = -1;
+};
+
+// The sources of a test: nothing but what the case prepares in its folder.
+SessionSources Sources(const Folder& folder)
+{
+    SessionSources sources;
+    sources.environment = {"HOME=/home/someone", "PATH=/usr/bin:/bin", "DISPLAY="};
+    sources.user = getuid();
+    sources.procFolder = (folder.Path() / "proc").string() + "/";
+    sources.runtimeFolder = (folder.Path() / "run").string() + "/";
+    sources.xSocketFolder = (folder.Path() / "x11").string() + "/";
+    sources.home = (folder.Path() / "home").string();
+    return sources;
+}
+
+// The environment's entry of the name; "<none>" without one.
+std::string Entry(const std::vector<std::string>& environment, const std::string& name)
+{
+    std::string found = "<none>";
+    for (const std::string& entry : environment)
+        if (entry.rfind(name + "=", 0) == 0) {
+            EXPECT_EQ(found, "<none>") << "two entries of " << name;
+            found = entry.substr(name.size() + 1);
+        }
+    return found;
+}
+
+TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
+{
+    using Prepared = std::vector<std::unique_ptr<UnixSocket>>;
+    const struct {
+        std::string name;
+        std::function<void(const Folder&, SessionSources&, Prepared&)> prepare;
+        std::vector<std::pair<std::string, std::string>> entries; // name, value; empty: none found
+    } cases[] = {
+        {"an own display stays",
+         [](const Folder&, SessionSources& s, Prepared&) { s.environment.back() = "WAYLAND_DISPLAY=wayland-9"; },
+         {{"WAYLAND_DISPLAY", "wayland-9"}, {"DISPLAY", "<none>"}}},
+        {"the nearest ancestor with a display",
+         [](const Folder& f, SessionSources& s, Prepared&) {
+             const fs::path proc = f.Path() / "proc";
+             Write(proc / "4100" / "environ", Block({"PATH=/x", "TERM=xterm"}));
+             Write(proc / "4100" / "stat", "4100 (node (main)) S 4050 4100 1 0");
+             Write(proc / "4050" / "environ",
+                   Block({"DISPLAY=:7", "XAUTHORITY=/run/a", "DBUS_SESSION_BUS_ADDRESS=unix:path=/b", "HOME=/c"}));
+             Write(proc / "4050" / "stat", "4050 (code) S 1 4050");
+             Write(proc / "1" / "environ", Block({"DISPLAY=:1"}));
+             s.firstAncestor = 4100;
+         },
+         {{"DISPLAY", ":7"},
+          {"XAUTHORITY", "/run/a"},
+          {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/b"},
+          {"HOME", "/home/someone"},
+          {"PATH", "/usr/bin:/bin"}}},
+        {"no ancestor before process 1 has one",
+         [](const Folder& f, SessionSources& s, Prepared&) {
+             Write(f.Path() / "proc" / "4100" / "environ", Block({"PATH=/x"}));
+             Write(f.Path() / "proc" / "4100" / "stat", "4100 (sh) S 1 4100");
+             Write(f.Path() / "proc" / "1" / "environ", Block({"DISPLAY=:1"}));
+             s.firstAncestor = 4100;
+         },
+         {}},
+        {"the user's systemd environment, unquoted values only",
+         [](const Folder& f, SessionSources& s, Prepared&) {
+             const fs::path script = f.Path() / "systemctl";
+             Write(script, "#!/bin/sh\n[ \"$1 $2\" = \"--user show-environment\" ] || exit 3\n"
+                           "printf 'LANG=C\\nXAUTHORITY=$'\\''/a b'\\''\\nDISPLAY=:3\\n'\n");
+             fs::permissions(script, fs::perms::owner_all);
+             s.systemctl = script.string();
+         },
+         {{"DISPLAY", ":3"}, {"XAUTHORITY", "<none>"}, {"LANG", "<none>"}}},
+        {"a systemctl that fails",
+         [](const Folder& f, SessionSources& s, Prepared&) {
+             const fs::path script = f.Path() / "systemctl";
+             Write(script, "#!/bin/sh\necho DISPLAY=:3\nexit 1\n");
+             fs::permissions(script, fs::perms::owner_all);
+             s.systemctl = script.string();
+         },
+         {}},
+        {"a Wayland socket that listens",
+         [](const Folder& f, SessionSources&, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "run" / "wayland-0", false));
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "run" / "wayland-1", true));
+         },
+         {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "RUN"}}},
+        {"the lowest X socket that listens, with the home's authority",
+         [](const Folder& f, SessionSources&, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X5", false));
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X12", true));
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X40", true));
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X1a", true));
+             Write(f.Path() / "home" / ".Xauthority", "cookie");
+         },
+         {{"DISPLAY", ":12"}, {"XAUTHORITY", "HOME/.Xauthority"}}},
+        {"an X socket without authority file",
+         [](const Folder& f, SessionSources&, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X3", true));
+         },
+         {{"DISPLAY", ":3"}, {"XAUTHORITY", "<none>"}}},
+        {"only stale sockets and files that are no sockets",
+         [](const Folder& f, SessionSources&, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X0", false));
+             Write(f.Path() / "x11" / "X1", "");
+             Write(f.Path() / "run" / "wayland-0", "");
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        const Folder folder;
+        SessionSources sources = Sources(folder);
+        Prepared sockets;
+        c.prepare(folder, sources, sockets);
+        const std::optional<std::vector<std::string>> environment = SessionEnvironment(sources);
+        if (c.entries.empty()) {
+            EXPECT_FALSE(environment) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(environment) << c.name;
+        for (auto [name, value] : c.entries) {
+            if (value == "RUN")
+                value = (folder.Path() / "run").string();
+            if (value.rfind("HOME", 0) == 0)
+                value = sources.home + value.substr(4);
+            EXPECT_EQ(Entry(*environment, name), value) << c.name << ": " << name;
+        }
+    }
+}
+
+} // namespace
