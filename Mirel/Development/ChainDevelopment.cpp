@@ -129,6 +129,7 @@ std::int32_t ContourDeveloper::DevelopChainFrom(std::int32_t i, AccessPPList& S,
     // On the first level, chains too close to the level they come from go.
     if (levels.size() == 1) {
         bool any = false;
+        const FixedLines source(*this, level);
         for (std::int32_t c = firstNew; c < T.chainCount; ++c) {
             const auto slot = static_cast<std::size_t>(c);
             if (T.chainType[slot] != ChainType::dropped && ChainsTooClose(T, level, c, T.sourceChain[slot], 0) != 0) {

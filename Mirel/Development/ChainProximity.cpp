@@ -1,19 +1,61 @@
 // Whether one chain comes too close to another, and the probe lines drawn
 // from the unlinked lines of a chain.
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
+#include "Development/ChainEntries.h"
+#include "Development/ChainLineIndex.h"
 #include "Development/ContourDeveloper.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
 
 namespace {
+// Chains of fewer lines are walked line by line: a box tree would cost
+// more than it saves.
+constexpr std::size_t IndexedFrom = 32;
+// Beyond this reach of the coordinates the probes' integer arithmetic may
+// wrap, which the box search cannot foresee: such chains are walked line by
+// line, as the tests were written.
+constexpr std::int64_t IndexedReach = std::int64_t{1} << 29;
+
 // Whether q lies strictly within t of p in x, in y and in distance.
 bool NearVertex(const FigurePoint& q, const FigurePoint& p, std::int64_t t)
 {
     const std::int64_t dx = static_cast<std::int64_t>(q.x) - p.x;
     const std::int64_t dy = static_cast<std::int64_t>(q.y) - p.y;
     return std::llabs(dx) < t && std::llabs(dy) < t && dx * dx + dy * dy < t * t;
+}
+
+// Whether p comes closer to the line than t: within t of one of its
+// vertices, or, for a line longer than t / 4, the segment of length 2t
+// across p perpendicular to the line meets it. Every point for which this
+// holds lies within t + 1 of the line's box in x and in y (the segment's
+// ends are rounded to whole units), so a search of the boxes grown by t + 2
+// misses none.
+bool TooCloseToLine(const FigurePoint& p, FigureLine line, std::int32_t t)
+{
+    line.Length(true);
+    if (NearVertex(line.start, p, t) || NearVertex(line.end, p, t))
+        return true;
+    if (line.length <= t / 4)
+        return false;
+    FigureLine across = PerpendicularThrough(line, p);
+    FigurePoint q1 = FigurePointAt(p);
+    FigurePoint q2 = FigurePointAt(p);
+    LinePointsBesideMidpoint(across, t, q1, q2);
+    return SegmentsCross(FigureLine(q1, q2), line);
+}
+
+// The largest magnitude of a coordinate of the points.
+std::int64_t Reach(const std::vector<FigurePoint>& points)
+{
+    std::int64_t reach = 0;
+    for (const FigurePoint& p : points)
+        reach = std::max({reach, std::int64_t{std::llabs(p.x)}, std::int64_t{std::llabs(p.y)}});
+    return reach;
 }
 
 // Point count of chain c of list; 0 when c is no chain.
@@ -36,26 +78,90 @@ std::int32_t ContourDeveloper::ChainsTooClose(AccessPPList& A, AccessPPList& B, 
         t = levelOffset - 15;
     const std::int32_t n = PointsOf(A, i);
     const std::int32_t m = PointsOf(B, j);
-    if (n > 0 && m > 0)
+    if (n == 0 || m == 0)
+        return 0;
+    const std::vector<FigurePoint>& points = *A.ChainPoints(i);
+    std::unique_ptr<ChainLineIndex> own;
+    const ChainLineIndex* indexed = t >= 0 ? LineIndexOf(B, j, own) : nullptr;
+    if (!indexed || indexed->Reach() >= IndexedReach || Reach(points) >= IndexedReach) {
         SpendProximityWork(static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(m));
-    for (std::int32_t k = 0; k < n; ++k) {
-        const FigurePoint p = A.GetChainPoint(k, i);
-        for (std::int32_t l = 0; l < m; ++l) {
-            FigureLine line = B.GetChainLine(l, j);
-            line.Length(true);
-            if (NearVertex(line.start, p, t) || NearVertex(line.end, p, t))
+        for (std::int32_t k = 0; k < n; ++k)
+            for (std::int32_t l = 0; l < m; ++l)
+                if (TooCloseToLine(points[static_cast<std::size_t>(k)], B.GetChainLine(l, j), t))
+                    return 1;
+        return 0;
+    }
+    // Each point is tested only against the lines whose boxes come within
+    // t + 2 of it.
+    const std::int64_t reach = std::int64_t{t} + 2;
+    std::vector<std::int32_t> near;
+    for (const FigurePoint& p : points) {
+        indexed->LinesNear(p, reach, near);
+        SpendProximityWork(1 + near.size());
+        for (const std::int32_t l : near)
+            if (TooCloseToLine(p, B.GetChainLine(l, j), t))
                 return 1;
-            if (line.length <= t / 4)
-                continue;
-            FigureLine across = PerpendicularThrough(line, p);
-            FigurePoint q1 = FigurePointAt(p);
-            FigurePoint q2 = FigurePointAt(p);
-            LinePointsBesideMidpoint(across, t, q1, q2);
-            if (SegmentsCross(FigureLine(q1, q2), line))
-                return 1;
-        }
     }
     return 0;
+}
+
+bool ContourDeveloper::ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPPList& R, std::int32_t r)
+{
+    const std::int32_t n = At(L.pointCount, c);
+    const std::int32_t m = At(R.pointCount, r);
+    std::unique_ptr<ChainLineIndex> own;
+    const ChainLineIndex* indexed = n == PointsOf(L, c) ? LineIndexOf(L, c, own) : nullptr;
+    if (!indexed || indexed->Reach() >= IndexedReach || Reach(*R.ChainPoints(r)) >= IndexedReach) {
+        SpendProximityWork(static_cast<std::uint64_t>(std::max(n, 0)) * static_cast<std::uint64_t>(std::max(m, 0)));
+        for (std::int32_t j = 0; j < n; ++j) {
+            const FigureLine line = L.GetChainLine(j, c);
+            for (std::int32_t q = 0; q < m; ++q)
+                if (SegmentsCross(line, R.GetChainLine(q, r)))
+                    return true;
+        }
+        return false;
+    }
+    // Lines that have a point in common have boxes that meet.
+    std::vector<std::int32_t> near;
+    for (std::int32_t q = 0; q < m; ++q) {
+        const FigureLine line = R.GetChainLine(q, r);
+        indexed->LinesMeeting(std::min(line.start.x, line.end.x), std::min(line.start.y, line.end.y),
+                              std::max(line.start.x, line.end.x), std::max(line.start.y, line.end.y), near);
+        SpendProximityWork(1 + near.size());
+        for (const std::int32_t j : near)
+            if (SegmentsCross(L.GetChainLine(j, c), line))
+                return true;
+    }
+    return false;
+}
+
+const ChainLineIndex* ContourDeveloper::LineIndexOf(const AccessPPList& list, std::int32_t chain,
+                                                    std::unique_ptr<ChainLineIndex>& own)
+{
+    const std::vector<FigurePoint>* points = chain >= 0 && chain < list.chainCount ? list.ChainPoints(chain) : nullptr;
+    if (!points || points->size() < IndexedFrom)
+        return nullptr;
+    FixedLines* fixed = fixedLines_;
+    while (fixed && (&fixed->lines_ != &list || static_cast<std::size_t>(chain) >= fixed->chains_.size()))
+        fixed = fixed->outer_;
+    std::unique_ptr<ChainLineIndex>& slot = fixed ? fixed->chains_[static_cast<std::size_t>(chain)] : own;
+    if (!slot) {
+        SpendProximityWork(points->size());
+        slot = std::make_unique<ChainLineIndex>(*points);
+    }
+    return slot.get();
+}
+
+ContourDeveloper::FixedLines::FixedLines(ContourDeveloper& developer, const AccessPPList& lines)
+    : developer_(developer), lines_(lines), outer_(developer.fixedLines_),
+      chains_(static_cast<std::size_t>(std::max(lines.chainCount, 0)))
+{
+    developer_.fixedLines_ = this;
+}
+
+ContourDeveloper::FixedLines::~FixedLines()
+{
+    developer_.fixedLines_ = outer_;
 }
 
 void ContourDeveloper::SpendProximityWork(std::uint64_t comparisons)

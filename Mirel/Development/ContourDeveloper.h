@@ -41,6 +41,7 @@ inline constexpr std::int32_t firstLevelMark = 9999; // secondParent of input ch
 inline constexpr std::int32_t degenerate = -418;     // DevelopChain of a chain that runs over itself
 } // namespace DevelopedChain
 
+class ChainLineIndex;
 class CornerLineSort;
 class LineChainJoin;
 struct SearchNode;
@@ -112,9 +113,38 @@ public:
     // of j (strictly, in x, y and distance), or a segment of length 2t across
     // the point, perpendicular to a line of j longer than t / 4, meeting that
     // line. Else 0. Selects both chains.
-    // Spends n * m of the budget first: DevelopmentBudgetError when the run
-    // would go beyond it.
+    // A chain j of 32 lines or more is searched through a box tree of its
+    // lines (built for the call, or once per chain while a FixedLines of B
+    // lives), each point tested only against the lines near it, with the
+    // same result. Spends on the budget what it compares (n * m for short
+    // or far-reaching chains, else a comparison per point and per line
+    // near it, and m for a tree built for the call): DevelopmentBudgetError
+    // when the run would go beyond it.
     std::int32_t ChainsTooClose(AccessPPList& A, AccessPPList& B, std::int32_t i, std::int32_t j, std::int32_t a);
+    // Whether a line of chain r of R has a point in common with a line of
+    // chain c of L (SegmentsCross), the lines of a long chain c found
+    // through its box tree as ChainsTooClose finds them. Spends what it
+    // compares as ChainsTooClose does.
+    bool ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPPList& R, std::int32_t r);
+    // While one lives, ChainsTooClose finds the lines of the chains of
+    // `lines` through box trees built once per chain: for the loops that
+    // test many chains against one list that does not change meanwhile.
+    // Scopes nest; the innermost one of the list tested is used.
+    class FixedLines {
+    public:
+        FixedLines(ContourDeveloper& developer, const AccessPPList& lines);
+        ~FixedLines();
+        FixedLines(const FixedLines&) = delete;
+        FixedLines& operator=(const FixedLines&) = delete;
+
+    private:
+        friend class ContourDeveloper;
+        ContourDeveloper& developer_;
+        const AccessPPList& lines_;
+        FixedLines* outer_;
+        std::vector<std::unique_ptr<ChainLineIndex>> chains_;
+    };
+
     // Adds the comparisons to proximityWork; DevelopmentBudgetError (the
     // work not added) when that would pass proximityBudget.
     void SpendProximityWork(std::uint64_t comparisons);
@@ -623,6 +653,15 @@ private:
     // Every line chain of lineListA trimmed into appl, its origin chain
     // selected in the current level first; appl takes the level's distances.
     void TrimOffsetLines();
+
+    // The box tree of the lines of chain `chain` of list (32 lines or more):
+    // that of the innermost FixedLines of list, made there when first asked
+    // for, else one made into own; null for a shorter chain. Spends the
+    // chain's line count on the budget for a tree it makes.
+    const ChainLineIndex* LineIndexOf(const AccessPPList& list, std::int32_t chain,
+                                      std::unique_ptr<ChainLineIndex>& own);
+    // The innermost FixedLines alive (none: null).
+    FixedLines* fixedLines_ = nullptr;
 
     // The designated list while it is not among levels.
     std::unique_ptr<AccessPPList> ownContour_;

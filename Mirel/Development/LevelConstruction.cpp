@@ -162,13 +162,15 @@ std::int32_t ContourDeveloper::BuildLevel(std::vector<std::unique_ptr<AccessPPLi
         }
         At(previous.chainState, O) = 2;
     }
+    const FixedLines previousLines(*this, previous);
     for (AccessPPList* rings : {&applri, &applro})
         for (std::int32_t c = 0; c < rings->chainCount; ++c)
             if (CheckRingChain(*rings, c, previous) == -1) {
                 mark(At(rings->sourceChain, c), 3);
                 At(rings->chainType, c) = ChainType::dropped;
             }
-    if (levels.size() == 2)
+    if (levels.size() == 2) {
+        const FixedLines outline(*this, applOutline);
         for (std::int32_t P = 0; P < applro.chainCount; ++P)
             for (std::int32_t Q = 0; Q < applOutline.chainCount; ++Q) {
                 const std::int32_t type = At(applro.chainType, P);
@@ -178,6 +180,7 @@ std::int32_t ContourDeveloper::BuildLevel(std::vector<std::unique_ptr<AccessPPLi
                     ChainsTooClose(applro, applOutline, P, Q, toolDiameter * 3 / 4) != 0)
                     At(applro.chainType, P) = ChainType::dropped;
             }
+    }
     for (std::int32_t O = 0; O < previous.chainCount; ++O)
         if (At(previous.chainState, O) == 0 && At(previous.chainType, O) != ChainType::dropped) {
             CopyChain(O, previous, applBase);
@@ -267,15 +270,9 @@ std::int32_t ContourDeveloper::CheckRingChain(AccessPPList& ringList, std::int32
             PointInChain(previousLevel.GetChainPoint(0, i), ringList, index) == 1 &&
             At(ringList.linkedChain, index) == i)
             return -1;
-        const std::int32_t n = At(previousLevel.pointCount, i);
-        const std::int32_t r = At(ringList.pointCount, index);
-        for (std::int32_t j = 0; j < n; ++j) {
-            const FigureLine line = previousLevel.GetChainLine(j, i);
-            for (std::int32_t q = 0; q < r; ++q)
-                if (SegmentsCross(line, ringList.GetChainLine(q, index))) {
-                    At(ringList.chainType, index) = ChainType::dropped;
-                    return -1;
-                }
+        if (ChainLinesCross(previousLevel, i, ringList, index)) {
+            At(ringList.chainType, index) = ChainType::dropped;
+            return -1;
         }
     }
     for (std::int32_t i = 0; i < applWork.chainCount; ++i) {

@@ -19,12 +19,32 @@ SearchNode PieceNode(const AccessPPList& pieces, std::int32_t l)
     return node;
 }
 
+namespace {
+const std::vector<std::int32_t> NoPositions;
+} // namespace
+
+const std::vector<std::int32_t>& PositionsByPoint::At(const FigurePoint& p) const
+{
+    const auto found = positions_.find(Key(p));
+    return found == positions_.end() ? NoPositions : found->second;
+}
+
+const std::vector<std::int32_t>& PositionsByPoint::At(const FigurePoint& a, const FigurePoint& b) const
+{
+    const auto found = pairs_.find({Key(a), Key(b)});
+    return found == pairs_.end() ? NoPositions : found->second;
+}
+
 std::int32_t LinkSuccessors(std::vector<SearchNode>& nodes)
 {
+    PositionsByPoint starts;
+    for (std::size_t m = 0; m < nodes.size(); ++m)
+        starts.Add(nodes[m].firstPoint, static_cast<std::int32_t>(m));
     for (std::size_t l = 0; l < nodes.size(); ++l) {
         SearchNode& node = nodes[l];
-        for (std::size_t m = 0; m < nodes.size(); ++m) {
-            if (m == l || !SamePoint(nodes[m].firstPoint, node.lastPoint))
+        for (const std::int32_t at : starts.At(node.lastPoint)) {
+            const auto m = static_cast<std::size_t>(at);
+            if (m == l)
                 continue;
             if (node.successorCount == 3) {
                 EngineLog("### Leaf too much");

@@ -3,6 +3,8 @@
 // close to it are dropped, and the closed loops the remaining pieces form
 // are joined into chains of their own.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Development/ContourDeveloper.h"
 #include "Development/PathChoice.h"
@@ -29,20 +31,40 @@ FigurePoint CrossingPoint(const IntersectionInfo& record)
     return p;
 }
 
-} // namespace
+// The positions of a crossing list's records by one of their segments, so
+// that the records on a segment are found without a walk over the list.
+class RecordsBySegment {
+public:
+    // The records (the valid ones only when validOnly) by lineA, or by
+    // lineB when !first; those of one segment in list order.
+    RecordsBySegment(const std::vector<IntersectionInfo>& list, bool first, bool validOnly)
+    {
+        for (std::size_t r = 0; r < list.size(); ++r)
+            if (list[r].valid || !validOnly)
+                entries_.emplace_back(first ? list[r].lineA : list[r].lineB, static_cast<std::int32_t>(r));
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    }
+    // Calls take(r) for each record on segment k, in list order.
+    template <class Take>
+    void ForEach(std::int32_t k, Take take) const
+    {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), k,
+                                   [](const Entry& e, std::int32_t key) { return e.first < key; });
+        for (; it != entries_.end() && it->first == k; ++it)
+            take(it->second);
+    }
 
-std::int32_t ContourDeveloper::CollectSegmentCrossings(const FigurePoint& p, std::int32_t k,
-                                                       const std::vector<IntersectionInfo>& list,
-                                                       std::vector<IntersectionInfo>& out)
+private:
+    using Entry = std::pair<std::int32_t, std::int32_t>;
+    std::vector<Entry> entries_;
+};
+
+// The found records ranked by their distance from p (ties in the order
+// found) into out, each telling whether k is its first or second segment.
+std::int32_t RankSegmentCrossings(const FigurePoint& p, std::int32_t k, std::vector<IntersectionInfo>& found,
+                                  std::vector<IntersectionInfo>& out)
 {
-    out.clear();
-    std::vector<IntersectionInfo> found;
-    for (const IntersectionInfo& r : list)
-        if (r.valid && r.lineA == k)
-            found.push_back(r);
-    for (const IntersectionInfo& r : list)
-        if (r.valid && r.lineB == k)
-            found.push_back(r);
     for (IntersectionInfo& r : found) {
         r.extra1 = PointDistance(p, r.point);
         r.extra2 = 0;
@@ -60,6 +82,23 @@ std::int32_t ContourDeveloper::CollectSegmentCrossings(const FigurePoint& p, std
     return static_cast<std::int32_t>(out.size());
 }
 
+} // namespace
+
+std::int32_t ContourDeveloper::CollectSegmentCrossings(const FigurePoint& p, std::int32_t k,
+                                                       const std::vector<IntersectionInfo>& list,
+                                                       std::vector<IntersectionInfo>& out)
+{
+    out.clear();
+    std::vector<IntersectionInfo> found;
+    for (const IntersectionInfo& r : list)
+        if (r.valid && r.lineA == k)
+            found.push_back(r);
+    for (const IntersectionInfo& r : list)
+        if (r.valid && r.lineB == k)
+            found.push_back(r);
+    return RankSegmentCrossings(p, k, found, out);
+}
+
 std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList& S, AccessPPList& T, AccessPPList& L)
 {
     for (std::size_t r = 0; r < intersections.size(); ++r)
@@ -71,12 +110,20 @@ std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList
 
     // The chain with its crossing points put in, in order along each segment.
     std::vector<IntersectionInfo> onSegment;
+    std::vector<IntersectionInfo> found;
+    const RecordsBySegment byFirst(intersections, true, true);
+    const RecordsBySegment bySecond(intersections, false, true);
     for (std::int32_t k = 0; k < S.currentPointCount; ++k) {
         FigurePoint q = S.GetPoint(k);
         q.typ = PointKind::line;
         q.var1 = 0;
         q.aux3 = -1;
-        CollectSegmentCrossings(q, k, intersections, onSegment);
+        // CollectSegmentCrossings, with the records found by their segments.
+        found.clear();
+        const auto take = [&](std::int32_t r) { found.push_back(intersections[static_cast<std::size_t>(r)]); };
+        byFirst.ForEach(k, take);
+        bySecond.ForEach(k, take);
+        RankSegmentCrossings(q, k, found, onSegment);
         const std::int32_t built = A.BuildPointCount();
         FigurePoint last = built > 0 ? A.GetBuildPoint(built - 1) : UnsetFigurePoint;
         if (built > 0 && PointsWithin(q, last, 3)) {
@@ -132,12 +179,15 @@ std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList
     // The pieces between consecutive crossing points, from crossing j round
     // to j again; a piece that crosses a parent is dropped.
     bool bad = false;
+    const RecordsBySegment parentCrossings(intersections, true, false);
     for (std::int32_t visit = 0; visit <= n; ++visit) {
         const std::int32_t at = (j + visit) % n;
         const std::int32_t e = (at - 1 + n) % n;
-        for (const IntersectionInfo& r : intersections)
-            if (r.lineA == e && SegmentsCross(A.GetChainLine(e, 0), L.GetChainLine(r.lineB, r.chainB)))
+        parentCrossings.ForEach(e, [&](std::int32_t r) {
+            const IntersectionInfo& record = intersections[static_cast<std::size_t>(r)];
+            if (SegmentsCross(A.GetChainLine(e, 0), L.GetChainLine(record.lineB, record.chainB)))
                 bad = true;
+        });
         FigurePoint q = A.GetChainPoint(at, 0);
         q.typ = PointKind::line;
         P.AddPoint(q);
@@ -150,6 +200,7 @@ std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList
             P.AddPoint(q);
     }
     const auto typeOf = [&](std::int32_t l) -> std::int32_t& { return P.chainType[static_cast<std::size_t>(l)]; };
+    const FixedLines parent(*this, L);
     for (std::int32_t l = 0; l < P.chainCount; ++l)
         if (typeOf(l) != ChainType::dropped && ChainsTooClose(P, L, l, L.currentChain, 0) != 0)
             typeOf(l) = ChainType::dropped;
@@ -160,6 +211,16 @@ std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList
     const auto countOf = [&](std::int32_t l) { return P.pointCount[static_cast<std::size_t>(l)]; };
     const auto firstOf = [&](std::int32_t l) { return P.GetChainPoint(0, l); };
     const auto lastOf = [&](std::int32_t l) { return P.GetChainPoint(countOf(l) - 1, l); };
+    // The pieces by their two ends, and the nodes made so far by theirs.
+    PositionsByPoint piecesByEnds;
+    for (std::int32_t l = 0; l < P.chainCount; ++l) {
+        // (A piece without points has the unset point at both ends.)
+        if (countOf(l) > 0)
+            piecesByEnds.Add(firstOf(l), lastOf(l), l);
+        else
+            piecesByEnds.Add(UnsetFigurePoint, UnsetFigurePoint, l);
+    }
+    PositionsByPoint nodesByEnds;
     for (std::int32_t l = 0; l < P.chainCount; ++l) {
         if (typeOf(l) == ChainType::dropped)
             continue;
@@ -171,10 +232,10 @@ std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList
             continue;
         }
         if (countOf(l) >= 3) {
+            // The first later piece that runs back from l's end to its start.
             bool joined = false;
-            for (std::int32_t m = l + 1; m < P.chainCount && !joined; ++m)
-                if (typeOf(m) != ChainType::dropped && SamePoint(firstOf(m), lastOf(l)) &&
-                    SamePoint(lastOf(m), firstOf(l)) && countOf(l) + countOf(m) > 4) {
+            for (const std::int32_t m : piecesByEnds.At(lastOf(l), firstOf(l)))
+                if (!joined && m > l && typeOf(m) != ChainType::dropped && countOf(l) + countOf(m) > 4) {
                     JoinChains({l, m}, P, T);
                     joined = true;
                 }
@@ -189,14 +250,17 @@ std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList
         node.kind = typeOf(l);
         node.startFlag = 1;
         node.weight = countOf(l);
-        const auto same = std::find_if(nodes.begin(), nodes.end(), [&](const SearchNode& o) {
-            return o.weight <= 2.0 && SamePoint(o.firstPoint, node.firstPoint) &&
-                   SamePoint(o.lastPoint, node.lastPoint);
-        });
-        if (same == nodes.end())
+        // The first node of two points with the same ends stands for both.
+        SearchNode* same = nullptr;
+        for (const std::int32_t o : nodesByEnds.At(node.firstPoint, node.lastPoint))
+            if (!same && nodes[static_cast<std::size_t>(o)].weight <= 2.0)
+                same = &nodes[static_cast<std::size_t>(o)];
+        if (!same) {
+            nodesByEnds.Add(node.firstPoint, node.lastPoint, static_cast<std::int32_t>(nodes.size()));
             nodes.push_back(node);
-        else if (node.weight > same->weight)
+        } else if (node.weight > same->weight) {
             *same = node;
+        }
     }
 
     // Successors: the nodes that begin where a node ends.

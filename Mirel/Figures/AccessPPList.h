@@ -183,6 +183,11 @@ public:
     std::int32_t IntersectLineList(AccessLineList& lines, std::vector<IntersectionInfo>* out, bool endFlag);
     // Whether p lies inside the current chain (ray crossings to the left).
     bool ContainsPoint(const FigurePoint& p) const;
+    // ContainsPoint looking only at the listed lines k of the current chain
+    // (ascending; line k runs from point k back to point k - 1, line 0 from
+    // point 0 to the last): the same answer when they include every line
+    // whose box reaches p's y at or left of p's x, as a box tree finds them.
+    bool ContainsPointAmong(const FigurePoint& p, const std::vector<std::int32_t>& lines) const;
     // ContainsPoint that answers false for points on the outline or with the
     // outline less than 2 units to their left.
     bool ContainsPointStrict(const FigurePoint& p) const;

@@ -76,27 +76,50 @@ std::int32_t VertexCrossings(const std::vector<FigureLine>& kept, std::int32_t y
     return count;
 }
 
-bool AccessPPList::ContainsPoint(const FigurePoint& p) const
+namespace {
+// ContainsPoint over the lines k of the outline that lines(take) hands to
+// take, in ascending order.
+template <class Lines>
+bool OutlineContains(const ChainOutline& outline, const FigurePoint& p, Lines lines)
 {
-    const ChainOutline outline(*this);
     if (outline.count == 0 || !outline.box.ContainsPoint(p))
         return false;
     const FigureLine probe = Probe(outline.box.xmin - 100, p, p.x);
     std::int32_t count = 0;
     std::vector<FigureLine> kept;
-    for (std::int32_t k = 0; k < outline.count; ++k) {
+    lines([&](std::int32_t k) {
         const FigureLine line = outline.Line(k);
         if (p.x < std::min(line.start.x, line.end.x) || line.start.y == line.end.y || OutsideYRange(line, p.y))
-            continue;
+            return;
         if (!SegmentsCross(line, probe))
-            continue;
+            return;
         if (EndOnProbe(line, p.y))
             kept.push_back(line);
         else
             ++count;
-    }
+    });
     count += VertexCrossings(kept, p.y);
     return count % 2 == 1;
+}
+} // namespace
+
+bool AccessPPList::ContainsPoint(const FigurePoint& p) const
+{
+    const ChainOutline outline(*this);
+    return OutlineContains(outline, p, [&](const auto& take) {
+        for (std::int32_t k = 0; k < outline.count; ++k)
+            take(k);
+    });
+}
+
+bool AccessPPList::ContainsPointAmong(const FigurePoint& p, const std::vector<std::int32_t>& lines) const
+{
+    const ChainOutline outline(*this);
+    return OutlineContains(outline, p, [&](const auto& take) {
+        for (const std::int32_t k : lines)
+            if (k >= 0 && k < outline.count)
+                take(k);
+    });
 }
 
 bool AccessPPList::ContainsPointStrict(const FigurePoint& p) const

@@ -134,10 +134,12 @@ void ChainJoiner::RecountOpen()
 std::int32_t ChainJoiner::DropChain(std::int32_t g, bool subtract)
 {
     successor[static_cast<std::size_t>(g)] = -2;
-    for (std::int32_t k = 0; k < ChainCount(); ++k)
-        if (successor[static_cast<std::size_t>(k)] == g)
-            successor[static_cast<std::size_t>(k)] = -1;
-    RecountOpen();
+    // The chains joined to g become open ends: found through the table, not
+    // by a walk over every chain, which made removing many chains quadratic.
+    const auto count = static_cast<std::size_t>(std::max(ChainCount(), 0));
+    for (const std::int32_t k : successor.NamingChain(g, count))
+        successor[static_cast<std::size_t>(k)] = -1;
+    openChains = successor.OpenBelow(count);
     if (subtract)
         lineCount -= Cached(g);
     return 0;
@@ -316,7 +318,7 @@ void ChainJoiner::Refresh()
 {
     std::vector<std::int32_t> removed;
     for (std::int32_t k = 0; k < ChainCount(); ++k) {
-        std::int32_t& s = successor[static_cast<std::size_t>(k)];
+        SuccessorTable::Entry s = successor[static_cast<std::size_t>(k)];
         if (s == -2)
             continue;
         const auto n = static_cast<std::int32_t>(Lines(k).size());
@@ -329,7 +331,7 @@ void ChainJoiner::Refresh()
     }
     openChains = lineCount = 0;
     for (std::int32_t k = 0; k < ChainCount(); ++k) {
-        std::int32_t& s = successor[static_cast<std::size_t>(k)];
+        SuccessorTable::Entry s = successor[static_cast<std::size_t>(k)];
         if (s == -2)
             continue;
         lineCount += Cached(k);

@@ -19,8 +19,11 @@
 #include "Figures/AccessPPList.h"
 #include "Figures/CurveRecord.h"
 #include "Figures/FigureLine.h"
+#include "Repair/SuccessorTable.h"
 
 namespace Halvorn::Mirel {
+
+class ChainLineIndex;
 
 // The joiner's chains with what its passes read beside them.
 struct JoinLineList : AccessLineList {
@@ -191,7 +194,7 @@ public:
     std::int32_t PruneDanglingChains();
 
     JoinLineList lines;
-    std::vector<std::int32_t> successor;
+    SuccessorTable successor;
     std::int32_t openChains = 0;
     std::int32_t lineCount = 0;
     std::int32_t runCount = 0;
@@ -207,6 +210,10 @@ public:
     FigureLine* LastStored();
 
 private:
+    // Whether p lies inside the figure's current chain (ContainsPoint), the
+    // lines a probe can cross found through the chain's box tree when
+    // there is one.
+    bool FigureContains(const FigurePoint& p, const ChainLineIndex* index, std::vector<std::int32_t>& found);
     // Chains 0 .. ChainCount() - 1 are closed.
     std::int32_t ChainCount() const { return lines.top; }
     // The stored lines of chain k (empty for a chain without a slot).

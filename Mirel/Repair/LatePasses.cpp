@@ -3,6 +3,11 @@
 // figure and the pruning of dangling chains.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "Development/ChainLineIndex.h"
 
 #include "Figures/EngineLog.h"
 #include "Figures/FigureDistances.h"
@@ -291,6 +296,21 @@ std::int32_t ChainJoiner::JoinTouchingEnds()
     return 0;
 }
 
+bool ChainJoiner::FigureContains(const FigurePoint& p, const ChainLineIndex* index, std::vector<std::int32_t>& found)
+{
+    if (!index)
+        return figure->ContainsPoint(p);
+    // The lines that reach p's y at or left of p: those a probe from the
+    // left can cross. Line i of the tree (point i to i + 1) is line i + 1
+    // of the outline (point i + 1 back to i).
+    index->LinesMeeting(std::numeric_limits<std::int32_t>::min(), p.y, p.x, p.y, found);
+    const auto n = static_cast<std::int32_t>(figure->currentPointCount);
+    for (std::int32_t& line : found)
+        line = line + 1 == n ? 0 : line + 1;
+    std::sort(found.begin(), found.end());
+    return figure->ContainsPointAmong(p, found);
+}
+
 std::int32_t ChainJoiner::TrimEndsAtFigure()
 {
     // Without a figure no end can be judged.
@@ -300,6 +320,8 @@ std::int32_t ChainJoiner::TrimEndsAtFigure()
     const std::int32_t n = ChainCount();
     std::int32_t removed = 0;
     bool eventsBuilt = false;
+    std::unique_ptr<ChainLineIndex> figureLines;
+    std::vector<std::int32_t> probeLines;
     for (std::int32_t i = 0; i < n; ++i) {
         if (successor[static_cast<std::size_t>(i)] != -1 || Lines(i).empty())
             continue;
@@ -316,9 +338,15 @@ std::int32_t ChainJoiner::TrimEndsAtFigure()
         if (!eventsBuilt) {
             figure->BuildSweepEvents(figure->currentChain);
             eventsBuilt = true;
+            // The figure does not change meanwhile: a long chain's lines are
+            // found through a box tree, not walked for every end.
+            const std::vector<FigurePoint>* points = figure->ChainPoints(figure->currentChain);
+            if (points && points->size() >= 32 &&
+                static_cast<std::int32_t>(points->size()) == figure->currentPointCount)
+                figureLines = std::make_unique<ChainLineIndex>(*points);
         }
-        const bool endInside = figure->ContainsPoint(end);
-        const bool startInside = figure->ContainsPoint(start);
+        const bool endInside = FigureContains(end, figureLines.get(), probeLines);
+        const bool startInside = FigureContains(start, figureLines.get(), probeLines);
         if (endInside == startInside)
             continue;
         const std::int32_t current = figure->currentChain;

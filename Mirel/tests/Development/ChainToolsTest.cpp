@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Development/ContourDeveloper.h"
 #include "DevelopmentFixture.h"
 
@@ -119,6 +121,61 @@ TEST(ChainProximityTest, ParallelSquares)
     AddChain(line, XY{{-100000, 5300}, {100000, 5300}, {0, 100000}});
     EXPECT_EQ(d.ChainsTooClose(a, line, 0, 0, 600), 1);
 }
+
+// A chain of 200 lines, as long outlines are: the lines near a point are
+// found by where they lie, one axis and one direction at a time, with a
+// point along the middle of a line (away from every vertex) or beside a
+// corner; t is 450 (levelOffset 500, a 600), nearer is too close.
+struct LongChainCase {
+    const char* name;
+    XY points; // the first point is the one near the outline
+    std::int32_t expected;
+};
+
+class LongChainProximityTest : public ::testing::TestWithParam<LongChainCase> {};
+
+TEST_P(LongChainProximityTest, LinesNearThePointAreFound)
+{
+    // The rectangle (0, 0) to (40000, 30000), 50 lines to a side: its
+    // vertices lie 800 apart along x and 600 along y.
+    XY outline;
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(800 * k, 0);
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(40000, 600 * k);
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(40000 - 800 * k, 30000);
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(0, 30000 - 600 * k);
+    for (const bool reversed : {false, true}) {
+        ContourDeveloper d;
+        d.levelOffset = 500;
+        AccessPPList a;
+        AddChain(a, GetParam().points);
+        AccessPPList b;
+        AddChain(b, reversed ? Reversed(outline) : outline);
+        EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), GetParam().expected) << GetParam().name << reversed;
+    }
+}
+
+// Beside a line at x 10000 (between vertices 9600 and 10400) or at y 15300
+// (between 15000 and 15600); beside the corner (40000, 30000) at 318 and
+// 319 in x and y, 449.7 and 451.1 away.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongChainProximityTest,
+    ::testing::Values(LongChainCase{"below", {{10000, -449}, {10000, -6000}, {12000, -6000}}, 1},
+                      LongChainCase{"belowFar", {{10000, -451}, {10000, -6000}, {12000, -6000}}, 0},
+                      LongChainCase{"above", {{10000, 30449}, {12000, 36000}, {10000, 36000}}, 1},
+                      LongChainCase{"aboveFar", {{10000, 30451}, {12000, 36000}, {10000, 36000}}, 0},
+                      LongChainCase{"right", {{40449, 15300}, {46000, 15300}, {46000, 17300}}, 1},
+                      LongChainCase{"rightFar", {{40451, 15300}, {46000, 15300}, {46000, 17300}}, 0},
+                      LongChainCase{"left", {{-449, 15300}, {-6000, 17300}, {-6000, 15300}}, 1},
+                      LongChainCase{"leftFar", {{-451, 15300}, {-6000, 17300}, {-6000, 15300}}, 0},
+                      LongChainCase{"inside", {{10000, 29551}, {12000, 20000}, {10000, 20000}}, 1},
+                      LongChainCase{"insideFar", {{10000, 29549}, {12000, 20000}, {10000, 20000}}, 0},
+                      LongChainCase{"corner", {{40318, 30318}, {46000, 36000}, {46000, 34000}}, 1},
+                      LongChainCase{"cornerFar", {{40319, 30319}, {46000, 36000}, {46000, 34000}}, 0}),
+    [](const ::testing::TestParamInfo<LongChainCase>& info) { return std::string(info.param.name); });
 
 // The checks spend the run's budget, point count times line count: the
 // check that would pass it is refused with error #450 and spends nothing;

@@ -1,5 +1,6 @@
 // The elements an import derives from the recognised shapes, in the three
 // import modes, with their sizes, tools and help elements.
+#include "CoastlineDrawing.h"
 #include "DxfText.h"
 #include "ImportFixtures.h"
 #include "TestElement.h"
@@ -359,6 +360,33 @@ TEST(ElementDerivation, ShapesWithinTheRangeStay)
     for (Element* e : run.OfType(ElementTypeNumber::Hole))
         diameters.push_back(static_cast<Hole*>(e)->Diameter);
     EXPECT_EQ(diameters, (std::vector<std::int32_t>{8000, 10000}));
+}
+
+// A map as it really comes (the drawing of bench_map_import): an outline of
+// 10,000 short lines, jagged like a coastline, with 200 shapes inside, in
+// inches. "Nur Plattenkontur" makes its outer chain the panel's outline,
+// whose box is the drawing's, 17.3 x 10.8 in, milled without error #450.
+TEST(ElementDerivation, AMapsOutlineOfTenThousandLinesBecomesTheOutline)
+{
+    const ImportTest::CoastlineDrawing map = ImportTest::MakeCoastlineDrawing(10000, 200);
+    TestSupport::Scratch scratch;
+    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    model.Options.ImportMode = 1;
+    model.LoadFile(scratch.Write("map.dxf", map.text));
+    EXPECT_EQ(model.Options.DrawingUnit, 1);
+    model.Run();
+    for (const ImportProblem& problem : model.Problems)
+        ADD_FAILURE() << JoinTexts(ProblemError(problem), "\n");
+    Border* outline = model.PreviewPanel->GetBorder();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->Shape, BorderShape::Contour);
+    EXPECT_NEAR(outline->Width, 439420, 2);
+    EXPECT_NEAR(outline->Height, 274320, 2);
+    const std::vector<SurfaceUnion> blank = outline->GetSurfaces();
+    ASSERT_EQ(blank.size(), 1u);
+    const Rect<double, 0u> box = AsSurfaceBase(blank.front()).BoundingBox();
+    EXPECT_NEAR(box.Width(), 439.42, 0.01);
+    EXPECT_NEAR(box.Height(), 274.32, 0.01);
 }
 
 // A DXF contour element's file whose contour reaches beyond the range is

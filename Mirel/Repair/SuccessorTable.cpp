@@ -1,0 +1,87 @@
+#include "Repair/SuccessorTable.h"
+
+#include <algorithm>
+
+namespace Halvorn::Mirel {
+
+void SuccessorTable::Unlink(std::size_t i)
+{
+    const std::int32_t value = next_[i];
+    if (value == -1) {
+        --open_;
+    } else if (value >= 0) {
+        const auto found = naming_.find(value);
+        if (found != naming_.end()) {
+            std::vector<std::int32_t>& entries = found->second;
+            entries.erase(std::find(entries.begin(), entries.end(), static_cast<std::int32_t>(i)));
+            if (entries.empty())
+                naming_.erase(found);
+        }
+    }
+}
+
+void SuccessorTable::LinkIn(std::size_t i)
+{
+    const std::int32_t value = next_[i];
+    if (value == -1)
+        ++open_;
+    else if (value >= 0)
+        naming_[value].push_back(static_cast<std::int32_t>(i));
+}
+
+void SuccessorTable::Set(std::size_t i, std::int32_t value)
+{
+    if (next_[i] == value)
+        return;
+    Unlink(i);
+    next_[i] = value;
+    LinkIn(i);
+}
+
+void SuccessorTable::assign(std::size_t n, std::int32_t value)
+{
+    next_.clear();
+    naming_.clear();
+    open_ = 0;
+    resize(n, value);
+}
+
+void SuccessorTable::resize(std::size_t n, std::int32_t value)
+{
+    while (next_.size() > n) {
+        Unlink(next_.size() - 1);
+        next_.pop_back();
+    }
+    while (next_.size() < n)
+        push_back(value);
+}
+
+void SuccessorTable::push_back(std::int32_t value)
+{
+    next_.push_back(value);
+    LinkIn(next_.size() - 1);
+}
+
+std::vector<std::int32_t> SuccessorTable::NamingChain(std::int32_t k, std::size_t count) const
+{
+    std::vector<std::int32_t> entries;
+    const auto found = naming_.find(k);
+    if (found == naming_.end())
+        return entries;
+    for (const std::int32_t i : found->second)
+        if (static_cast<std::size_t>(i) < count)
+            entries.push_back(i);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+std::int32_t SuccessorTable::OpenBelow(std::size_t count) const
+{
+    std::int32_t open = open_;
+    for (std::size_t i = std::min(count, next_.size()); i < next_.size(); ++i)
+        if (next_[i] == -1)
+            --open;
+    return open;
+}
+
+} // namespace Halvorn::Mirel

@@ -1,0 +1,72 @@
+// The successors of a line-joiner's chains: for chain k, -1 (an open end),
+// -2 (removed) or the chain its end is joined to. Reads and writes go as on
+// a vector of integers; beside the values the table keeps, for each chain,
+// the chains that name it, so that the links into a chain are found
+// without a walk over every chain.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Halvorn::Mirel {
+
+class SuccessorTable {
+public:
+    // One entry, read as its value and written through the table.
+    class Entry {
+    public:
+        operator std::int32_t() const { return table_.next_[i_]; }
+        Entry& operator=(std::int32_t value)
+        {
+            table_.Set(i_, value);
+            return *this;
+        }
+        Entry& operator=(const Entry& other) { return *this = static_cast<std::int32_t>(other); }
+
+    private:
+        friend class SuccessorTable;
+        Entry(SuccessorTable& table, std::size_t i) : table_(table), i_(i) {}
+        Entry(const Entry&) = default;
+        SuccessorTable& table_;
+        std::size_t i_;
+    };
+
+    Entry operator[](std::size_t i) { return Entry(*this, i); }
+    std::int32_t operator[](std::size_t i) const { return next_[i]; }
+    std::size_t size() const { return next_.size(); }
+    // The values in order, for reading.
+    std::vector<std::int32_t>::const_iterator begin() const { return next_.cbegin(); }
+    std::vector<std::int32_t>::const_iterator end() const { return next_.cend(); }
+
+    // Whether the values are those of the vector.
+    friend bool operator==(const SuccessorTable& table, const std::vector<std::int32_t>& values)
+    {
+        return table.next_ == values;
+    }
+
+    // n entries of value.
+    void assign(std::size_t n, std::int32_t value);
+    // The first n entries kept, new ones of value.
+    void resize(std::size_t n, std::int32_t value);
+    void push_back(std::int32_t value);
+
+    // The entries below `count` whose value is k, ascending (none for k
+    // below 0).
+    std::vector<std::int32_t> NamingChain(std::int32_t k, std::size_t count) const;
+    // How many entries below `count` are -1.
+    std::int32_t OpenBelow(std::size_t count) const;
+
+private:
+    void Set(std::size_t i, std::int32_t value);
+    void Unlink(std::size_t i);
+    void LinkIn(std::size_t i);
+
+    std::vector<std::int32_t> next_;
+    // For each chain named by an entry, the entries that name it.
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> naming_;
+    std::int32_t open_ = 0; // entries of -1
+};
+
+} // namespace Halvorn::Mirel
