@@ -128,7 +128,7 @@ TEST(McpStdioTest, AClosedConnectionIsMadeAnewAndItsUnansweredRequestsGetAnError
     std::this_thread::sleep_for(idle * 3);
     send("{\"id\":2,\"method\":\"ping\"}");
     send(ToolCall(3, "hold"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(WaitFor([&holds] { return holds.entered == 1; }));
     // The server goes while the call waits.
     server.reset();
     holds.release.set_value();

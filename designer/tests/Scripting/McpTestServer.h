@@ -215,8 +215,26 @@ inline void RunMainLoopWhile(const std::function<void()>& work)
 // A tool "hold" whose handler counts its calls and waits until the test
 // lets it go; "nap" takes two seconds; "count" counts its runs, taking a
 // few milliseconds each, and replies {"success":true}.
+// Its destructor lets every hold go (if the test has not) and waits until
+// no handler is inside one any more, so that a handler left running on a
+// server thread never outlives the holds it waits on.
 struct Holds {
+    Holds() = default;
+    Holds(const Holds&) = delete;
+    Holds& operator=(const Holds&) = delete;
+    ~Holds()
+    {
+        try {
+            release.set_value();
+        } catch (const std::future_error&) {
+            // The test let them go already.
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (inside > 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     std::atomic<int> entered{0};
+    std::atomic<int> inside{0};
     std::atomic<int> counted{0};
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
@@ -228,8 +246,10 @@ inline std::vector<Scripting::MCP::ToolDef> HoldCatalogue(Holds& holds)
     Scripting::MCP::ToolDef hold;
     hold.name = "hold";
     hold.handler = [&holds](const std::string&) {
+        ++holds.inside;
         ++holds.entered;
         holds.released.wait();
+        --holds.inside;
         return CallResult{};
     };
     Scripting::MCP::ToolDef nap;
