@@ -4,7 +4,9 @@
 #include "Dxf/DxfReader.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include <wx/filename.h>
@@ -18,6 +20,26 @@ CadFile::CadFile(const wxString& path)
 }
 
 CadFile::~CadFile() = default;
+
+namespace {
+
+// Blocks inserted into blocks multiply their counts: they stop at the
+// largest number.
+void AddCount(std::int32_t& count, std::int32_t more)
+{
+    count = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{count} + more, std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+CadFile::LeftOut& CadFile::LeftOut::operator+=(const LeftOut& other)
+{
+    AddCount(paperSpace, other.paperSpace);
+    AddCount(meshes, other.meshes);
+    AddCount(tilted, other.tilted);
+    return *this;
+}
 
 void CadFile::LoadFile(const wxString& path)
 {
@@ -54,6 +76,7 @@ void CadFile::ReadDxf(const wxString& path)
         throw IOError("Could not open or read " + path);
     unitFactor_ = adapter->UnitFactor();
     adapter->ResolveBlocks();
+    leftOut_ = adapter->LeftOutEntities();
 }
 
 } // namespace Halvorn

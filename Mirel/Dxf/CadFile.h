@@ -1,6 +1,7 @@
 // A CAD drawing read from a file: the paths its entities describe, in
-// drawing units, the layer of each and the unit the file declares. DXF is
-// the format read.
+// drawing units on the drawing's XY plane, the layer of each, the unit the
+// file declares and what of it was left out. DXF is the format read; only
+// its model space is taken.
 #pragma once
 
 #include "Paths/Path.h"
@@ -27,6 +28,17 @@ public:
         UnitConflict = 3,  // two unit variables disagreed; the factor keeps the first
     };
 
+    // The entities of the model that the reading left out, by reason; an
+    // entity inside a block counts once per insert that places it (at most
+    // the largest 32-bit number).
+    struct LeftOut {
+        std::int32_t paperSpace = 0; // drawn in paper space (group 67 is 1): title blocks, frames, notes
+        std::int32_t meshes = 0;     // polygon and polyface meshes: 3D surfaces, no outlines
+        std::int32_t tilted = 0;     // drawn in a plane that is not parallel to the drawing's XY plane
+        LeftOut& operator+=(const LeftOut& other);
+        bool operator==(const LeftOut&) const = default;
+    };
+
     // Reads the whole file, choosing the reader by the extension (any case):
     // ".dxf" is read as DXF. Throws Halvorn::IOError:
     //  - "Reading of shx files not implemented yet." followed by the path for
@@ -48,7 +60,7 @@ public:
     CadFile(const CadFile&) = delete;
     CadFile& operator=(const CadFile&) = delete;
 
-    // The paths: the entities outside blocks in file order (a circle as two
+    // The paths: the entities of the model space outside blocks in file order (a circle as two
     // half circles, a polyline with bulges as one path per segment), then
     // the contents of their inserts. The caller may splice them out.
     std::list<Path>& GetShapes() { return shapes_; }
@@ -58,6 +70,8 @@ public:
     std::int32_t GetUnitState() const { return unitState_; }
     // Millimetres per drawing unit when the unit state is KnownUnit, else 1.0.
     double GetUnitFactor() const { return unitState_ == KnownUnit ? unitFactor_ : 1.0; }
+    // What the paths lack of the drawing: all zero when nothing was left out.
+    const LeftOut& GetLeftOut() const { return leftOut_; }
 
 private:
     void LoadFile(const wxString& path);
@@ -67,6 +81,7 @@ private:
     std::vector<std::string> layers_;
     std::int32_t unitState_ = NoUnit;
     double unitFactor_ = 1.0;
+    LeftOut leftOut_;
 };
 
 } // namespace Halvorn

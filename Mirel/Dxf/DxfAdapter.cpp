@@ -1,6 +1,7 @@
 #include "Dxf/DxfAdapter.h"
 
 #include "Dxf/BulgeToArc.h"
+#include "Dxf/ObjectCoordinates.h"
 #include "Geometry/Deformation.h"
 #include "Geometry/Polyline.h"
 #include "Geometry/Transformation.h"
@@ -46,6 +47,12 @@ DeformationInfo Identity()
     return DeformationInfo(1e-10, 0.0, 1.0, 1.0, 0.0);
 }
 
+// The drawing seen from the other side: x becomes -x.
+DeformationInfo MirrorInX()
+{
+    return DeformationInfo(1e-10, 0.0, -1.0, 1.0, 0.0);
+}
+
 std::string UpperCase(const std::string& text)
 {
     std::string upper = text;
@@ -58,7 +65,7 @@ std::string UpperCase(const std::string& text)
 
 CadFile::DxfAdapter::DxfAdapter(CadFile& loader) : loader_(&loader)
 {
-    blocks_.push_back({"BlockfreeEntitySection", {}, {}, {}, Point<double, 0u>(0.0, 0.0)});
+    blocks_.push_back({"BlockfreeEntitySection", {}, {}, {}, Point<double, 0u>(0.0, 0.0), {}});
 }
 
 void CadFile::DxfAdapter::NoteGeometry()
@@ -67,10 +74,31 @@ void CadFile::DxfAdapter::NoteGeometry()
         unitState_ = GeometryFirst;
 }
 
+bool CadFile::DxfAdapter::TakeEntity(bool ownPlane)
+{
+    LeftOut& leftOut = blocks_[currentBlock_].leftOut;
+    mirrored_ = false;
+    // Inside a block definition group 67 tells nothing about the model: a
+    // block is placed where its inserts are.
+    if (currentBlock_ == 0 && getAttributes().paperSpace) {
+        leftOut += {1, 0, 0};
+        return false;
+    }
+    if (!ownPlane)
+        return true;
+    const DXFLib::PlaneSense sense = DXFLib::SenseOfPlane(getExtrusion().direction);
+    if (sense == DXFLib::PlaneSense::Tilted) {
+        leftOut += {0, 0, 1};
+        return false;
+    }
+    mirrored_ = sense == DXFLib::PlaneSense::Mirrored;
+    return true;
+}
+
 void CadFile::DxfAdapter::MakePath(const AbsCurveVar& curve)
 {
     DxfBlock& block = blocks_[currentBlock_];
-    block.paths.push_back(ElementTransformation(Transformation(Identity(), offset_), curve));
+    block.paths.push_back(ElementTransformation(Transformation(mirrored_ ? MirrorInX() : Identity(), offset_), curve));
     block.layers.push_back(getAttributes().layer);
 }
 
@@ -78,7 +106,7 @@ void CadFile::DxfAdapter::addBlock(const DXFLib::DL_BlockData& data)
 {
     NoteGeometry();
     const Point<double, 0u> base(data.bpx, data.bpy);
-    blocks_.push_back({data.name, {}, {}, {}, base});
+    blocks_.push_back({data.name, {}, {}, {}, base, {}});
     currentBlock_ = blocks_.size() - 1;
     offset_ = Point<double, 0u>(-base.x, -base.y);
 }
@@ -92,10 +120,24 @@ void CadFile::DxfAdapter::endBlock()
 void CadFile::DxfAdapter::addLine(const DXFLib::DL_LineData& data)
 {
     NoteGeometry();
-    MakePath(SimpleLine(Point<double, 0u>(data.x1, data.y1), Point<double, 0u>(data.x2, data.y2)));
+    // A line's end points are world coordinates.
+    if (TakeEntity(false))
+        AddLine(data.x1, data.y1, data.x2, data.y2);
+}
+
+void CadFile::DxfAdapter::AddLine(double x1, double y1, double x2, double y2)
+{
+    MakePath(SimpleLine(Point<double, 0u>(x1, y1), Point<double, 0u>(x2, y2)));
 }
 
 void CadFile::DxfAdapter::addArc(const DXFLib::DL_ArcData& data)
+{
+    NoteGeometry();
+    if (TakeEntity(true))
+        AddArc(data);
+}
+
+void CadFile::DxfAdapter::AddArc(const DXFLib::DL_ArcData& data)
 {
     NoteGeometry();
     double start = data.angle1;
@@ -119,21 +161,38 @@ void CadFile::DxfAdapter::addArc(const DXFLib::DL_ArcData& data)
 
 void CadFile::DxfAdapter::addCircle(const DXFLib::DL_CircleData& data)
 {
-    addArc({data.cx, data.cy, data.cz, data.radius, 0.0, 180.0, 1.0});
-    addArc({data.cx, data.cy, data.cz, data.radius, 180.0, 360.0, 1.0});
+    NoteGeometry();
+    if (TakeEntity(true))
+        AddCircle(data.cx, data.cy, data.radius);
 }
 
-void CadFile::DxfAdapter::addEllipse(const DXFLib::DL_EllipseData& data)
+void CadFile::DxfAdapter::AddCircle(double cx, double cy, double radius)
+{
+    AddArc({cx, cy, 0.0, radius, 0.0, 180.0, 1.0});
+    AddArc({cx, cy, 0.0, radius, 180.0, 360.0, 1.0});
+}
+
+void CadFile::DxfAdapter::addEllipse(const DXFLib::DL_EllipseData& world)
 {
     NoteGeometry();
+    if (!TakeEntity(true))
+        return;
+    // Seen from below, the ellipse's parameters turn the other way round the
+    // same centre and axis: it is the mirror image of the ellipse of the
+    // mirrored centre and axis, whose parameters turn as in the drawing.
+    DXFLib::DL_EllipseData data = world;
+    if (mirrored_) {
+        data.cx = -data.cx;
+        data.mx = -data.mx;
+    }
     const double major = std::hypot(data.mx, data.my);
     const double rotation = std::atan2(data.my, data.mx);
     const double minor = data.ratio * major;
     if (std::fabs(minor - major) <= 0.003) {
         if (data.angle1 == 0.0 && std::fabs(data.angle2 / 2.0 - std::numbers::pi) < 1e-6) {
-            addCircle({data.cx, data.cy, data.cz, major});
+            AddCircle(data.cx, data.cy, major);
         } else {
-            addArc({data.cx, data.cy, data.cz, major, (data.angle1 + rotation) * 180.0 / std::numbers::pi,
+            AddArc({data.cx, data.cy, data.cz, major, (data.angle1 + rotation) * 180.0 / std::numbers::pi,
                     (data.angle2 + rotation) * 180.0 / std::numbers::pi, 1.0});
         }
         return;
@@ -156,11 +215,21 @@ void CadFile::DxfAdapter::addPolyline(const DXFLib::DL_PolylineData& data)
     vertexCount_ = data.number;
     vertices_.clear();
     allStraight_ = true;
+    const bool threeD = !data.lightweight && (data.flags & 8) != 0;
+    const bool mesh = !data.lightweight && (data.flags & (16 | 64)) != 0;
+    skipEntity_ = !TakeEntity(!threeD && !mesh);
+    if (!skipEntity_ && mesh) {
+        blocks_[currentBlock_].leftOut += {0, 1, 0};
+        skipEntity_ = true;
+    }
+    polylineMirrored_ = mirrored_;
 }
 
 void CadFile::DxfAdapter::addVertex(const DXFLib::DL_VertexData& data)
 {
     NoteGeometry();
+    if (skipEntity_ || (data.flags & (128 | 64)) == 128)
+        return;
     vertices_.push_back({data.x, data.y, data.z, data.bulge});
     if (std::fabs(data.bulge) > 1e-6)
         allStraight_ = false;
@@ -171,12 +240,14 @@ void CadFile::DxfAdapter::endEntity()
     if (entityKind_ == 1)
         FinishPolyline();
     entityKind_ = 0;
+    skipEntity_ = false;
 }
 
 void CadFile::DxfAdapter::FinishPolyline()
 {
     NoteGeometry();
-    if (vertices_.empty())
+    mirrored_ = polylineMirrored_;
+    if (skipEntity_ || vertices_.empty())
         return;
     if ((polylineFlags_ & 1) != 0) {
         const Vertex& first = vertices_.front();
@@ -198,9 +269,9 @@ void CadFile::DxfAdapter::FinishPolyline()
         const Vertex& p = vertices_[i];
         const Vertex& q = vertices_[i + 1];
         if (std::fabs(p.bulge) < 1e-5)
-            MakePath(SimpleLine(Point<double, 0u>(p.x, p.y), Point<double, 0u>(q.x, q.y)));
+            AddLine(p.x, p.y, q.x, q.y);
         else
-            addArc(DXFLib::BulgeToArc(p.x, p.y, q.x, q.y, p.bulge));
+            AddArc(DXFLib::BulgeToArc(p.x, p.y, q.x, q.y, p.bulge));
     }
 }
 
@@ -217,7 +288,9 @@ void CadFile::DxfAdapter::addKnot(const DXFLib::DL_KnotData& data)
 void CadFile::DxfAdapter::addSpline(const DXFLib::DL_SplineData&)
 {
     NoteGeometry();
-    MakePath(Nurbs(controlPoints_, knots_));
+    // Control points are world coordinates.
+    if (TakeEntity(false))
+        MakePath(Nurbs(controlPoints_, knots_));
     controlPoints_.clear();
     knots_.clear();
 }
@@ -225,23 +298,34 @@ void CadFile::DxfAdapter::addSpline(const DXFLib::DL_SplineData&)
 void CadFile::DxfAdapter::addInsert(const DXFLib::DL_InsertData& data)
 {
     NoteGeometry();
-    blocks_[currentBlock_].inserts.push_back(
-        {data.name, Point<double, 0u>(data.ipx, data.ipy), data.sx, data.sy, data.angle, getAttributes().layer});
+    if (!TakeEntity(true))
+        return;
+    // Seen from below, the block is placed at the mirrored point, turned the
+    // other way and mirrored itself: mirroring after turning by a and scaling
+    // by (sx, sy) is turning by -a after scaling by (-sx, sy).
+    const double sense = mirrored_ ? -1.0 : 1.0;
+    blocks_[currentBlock_].inserts.push_back({data.name, Point<double, 0u>(sense * data.ipx, data.ipy), sense * data.sx,
+                                              data.sy, sense * data.angle, getAttributes().layer});
 }
 
 void CadFile::DxfAdapter::addHatch(const DXFLib::DL_HatchData&)
 {
     entityKind_ = 2;
+    // The boundary lies in the hatch's plane.
+    skipEntity_ = !TakeEntity(true);
 }
 
 void CadFile::DxfAdapter::addHatchEdge(const DXFLib::DL_HatchEdgeData& data)
 {
     if (entityKind_ != 2)
         throw "Got Hatch Loop with no actual Hatch";
+    if (skipEntity_)
+        return;
     if (data.type == 1) {
-        addLine({data.x1, data.y1, 0.0, data.x2, data.y2, 0.0});
+        NoteGeometry();
+        AddLine(data.x1, data.y1, data.x2, data.y2);
     } else if (data.type == 2) {
-        addArc({data.cx, data.cy, 0.0, data.radius, data.angle1 * 180.0 / std::numbers::pi,
+        AddArc({data.cx, data.cy, 0.0, data.radius, data.angle1 * 180.0 / std::numbers::pi,
                 data.angle2 * 180.0 / std::numbers::pi, data.ccw ? 1.0 : -1.0});
     }
 }
@@ -317,6 +401,7 @@ void CadFile::DxfAdapter::ResolveBlock(DxfBlock& container, const DxfInsert& ins
         const std::string& layer = inserted.layers[i];
         container.layers.push_back(layer == "0" ? insert.layer : layer);
     }
+    container.leftOut += inserted.leftOut;
     if (container.paths.size() != expected)
         throw IOError("Dxf BlockResolving incomplete consumed childs");
 }

@@ -3,8 +3,16 @@
 // and one per segment of a polyline with bulges, keeps every block's paths
 // apart, resolves block inserts after the reading and tells the drawing
 // unit the header declares, and the layer each path was drawn on.
-// Coordinates stay in drawing units; the third coordinate, extrusions,
-// colours, line types and every other entity are ignored.
+// Coordinates stay in drawing units. What an entity draws in its own plane
+// (ARC, CIRCLE, LWPOLYLINE, 2D POLYLINE, INSERT, HATCH; an ELLIPSE by its
+// normal) is placed by that plane's axes, which the arbitrary-axis rule
+// gives for its extrusion direction: a plane seen from below (extrusion
+// (0, 0, -1), as CAD programs write mirrored entities) comes in mirrored
+// in x, one that is not parallel to the XY plane is left out and counted.
+// Only the model space is taken: what is drawn in paper space outside
+// blocks is left out and counted, and so are polygon and polyface meshes.
+// The third coordinate is dropped; colours, line types, texts and every
+// other entity are ignored.
 #pragma once
 
 #include "Curves/AbsCurveVar.h"
@@ -32,17 +40,25 @@ public:
     void endBlock() override;
     void addLine(const DXFLib::DL_LineData& data) override;
     // One arc path, counter-clockwise unless the direction is below 0 (an end
-    // angle below the start wraps through 360 degrees). Throws the text "Arc
-    // to long/short, miscalculated center point" when the arc's centre misses
-    // the record's by more than 5e-5 in x, and the arc's Halvorn::Error for a
-    // sweep of a full turn or more.
+    // angle below the start wraps through 360 degrees), both seen from the
+    // side its extrusion points to. Throws the text "Arc to long/short,
+    // miscalculated center point" when the arc's centre misses the record's
+    // by more than 5e-5 in x, and the arc's Halvorn::Error for a sweep of a
+    // full turn or more.
     void addArc(const DXFLib::DL_ArcData& data) override;
-    // Two half-circle arcs, from angle 0 and from angle 180.
+    // Two half-circle arcs, from angle 0 and from angle 180 of its plane.
     void addCircle(const DXFLib::DL_CircleData& data) override;
     // An elliptical arc; a circular one (radii within 0.003) as an arc, or as
-    // two half circles when it is whole.
+    // two half circles when it is whole. Its centre and axis are world
+    // coordinates; its normal tells on which side of the major axis the
+    // parameters turn.
     void addEllipse(const DXFLib::DL_EllipseData& data) override;
+    // Starts a polyline; a polygon or polyface mesh (flag 16 or 64 of a
+    // POLYLINE) is left out with its vertices. A 3D polyline (flag 8) is in
+    // world coordinates, any other in its plane.
     void addPolyline(const DXFLib::DL_PolylineData& data) override;
+    // A vertex of the polyline; a face record (flag 128 without 64) is never
+    // a point of it.
     void addVertex(const DXFLib::DL_VertexData& data) override;
     // One NURBS path of the control points and knots collected since the
     // last spline; its degree follows from their counts.
@@ -77,6 +93,9 @@ public:
     // Millimetres per drawing unit of the deciding variables (their first
     // value); 1.0 when none named a unit.
     double UnitFactor() const;
+    // What block 0 left out, the contents of its resolved inserts included;
+    // complete after ResolveBlocks.
+    const LeftOut& LeftOutEntities() const { return blocks_.front().leftOut; }
 
 private:
     struct DxfInsert {
@@ -93,6 +112,7 @@ private:
         std::vector<std::string> layers; // one per path
         std::vector<DxfInsert> inserts;
         Point<double, 0u> basePoint;
+        LeftOut leftOut; // what its own entities left out
     };
     struct Vertex {
         double x, y, z, bulge;
@@ -100,13 +120,32 @@ private:
 
     // An unset unit state becomes "geometry first".
     void NoteGeometry();
+    // Whether the entity being handed over is taken: not when it is drawn in
+    // paper space outside blocks, nor, for an entity drawn in a plane of its
+    // own (ownPlane), when that plane is tilted against the drawing; each
+    // entity left out is counted in the current block. Sets mirrored_.
+    bool TakeEntity(bool ownPlane);
+    // The path of the curve, mirrored in x when mirrored_ is set, then moved
+    // by the offset.
     void MakePath(const AbsCurveVar& curve);
+    void AddLine(double x1, double y1, double x2, double y2);
+    // addArc and addCircle in the coordinates mirrored_ tells.
+    void AddArc(const DXFLib::DL_ArcData& data);
+    void AddCircle(double cx, double cy, double radius);
     void FinishPolyline();
     DxfBlock& FindBlock(const std::string& name);
     void ResolveInserts(DxfBlock& block);
     void ResolveBlock(DxfBlock& container, const DxfInsert& insert);
 
     std::int32_t entityKind_ = 0; // 0 none, 1 polyline, 2 hatch
+    // The polyline or hatch in progress is left out.
+    bool skipEntity_ = false;
+    // The coordinates of the entity being handed over lie in a plane seen
+    // from below: its x is the drawing's -x.
+    bool mirrored_ = false;
+    // The same for the polyline in progress, whose vertices carry no
+    // extrusion of their own.
+    bool polylineMirrored_ = false;
     // One kind of unit variable as the header gave it.
     struct UnitVariable {
         std::int32_t count = 0;

@@ -75,6 +75,7 @@ void DL_Dxf::addPolyline(DL_CreationInterface* creationInterface)
     data.m = getIntValue(71, 0);
     data.n = getIntValue(72, 0);
     data.flags = getIntValue(70, 0);
+    data.lightweight = currentKind_ == LWPolyline;
     creationInterface->addPolyline(data);
     if (currentKind_ != LWPolyline)
         return;
@@ -87,8 +88,8 @@ void DL_Dxf::addPolyline(DL_CreationInterface* creationInterface)
 
 void DL_Dxf::addVertex(DL_CreationInterface* creationInterface)
 {
-    creationInterface->addVertex(
-        {getRealValue(10, 0.0), getRealValue(20, 0.0), getRealValue(30, 0.0), getRealValue(42, 0.0)});
+    creationInterface->addVertex({getRealValue(10, 0.0), getRealValue(20, 0.0), getRealValue(30, 0.0),
+                                  getRealValue(42, 0.0), getIntValue(70, 0)});
 }
 
 void DL_Dxf::addSpline(DL_CreationInterface* creationInterface)

@@ -285,6 +285,7 @@ void DL_Dxf::endCurrent(DL_CreationInterface* creationInterface, const char* val
     attributes_.colour = getIntValue(62, 256);
     attributes_.width = hasValue(370) ? getIntValue(370, -1) : hasValue(39) ? getIntValue(39, -1) : -1;
     attributes_.lineType = getStringValue(6, "BYLAYER");
+    attributes_.paperSpace = getIntValue(67, 0) == 1;
     creationInterface->setAttributes(attributes_);
 
     DL_Extrusion extrusion;

@@ -18,6 +18,7 @@ struct DL_Attributes {
     std::int32_t colour = 0;          // group 62; 256 (by layer) when not given
     std::int32_t width = 0;           // group 370, else group 39, else -1
     std::string lineType = "BYLAYER"; // group 6
+    bool paperSpace = false;          // group 67 is 1: drawn in paper space, not in the model
 };
 
 // The extrusion direction and elevation of the entity whose record follows.
@@ -79,12 +80,14 @@ struct DL_PolylineData {
     std::uint32_t number = 0; // vertex count announced by the entity
     std::int32_t m = 0;       // group 71
     std::int32_t n = 0;       // group 72
-    std::int32_t flags = 0;   // group 70; bit 1 = closed
+    std::int32_t flags = 0;   // group 70; 1 closed; of a POLYLINE 8 3D, 16 polygon mesh, 64 polyface mesh
+    bool lightweight = false; // an LWPOLYLINE, whose flags carry no mesh or 3D bits
 };
 
 struct DL_VertexData {
     double x = 0.0, y = 0.0, z = 0.0; // groups 10, 20, 30
     double bulge = 0.0;               // group 42
+    std::int32_t flags = 0;           // group 70; 128 without 64 marks a polyface mesh's face record
 };
 
 struct DL_SplineData {

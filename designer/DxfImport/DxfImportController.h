@@ -94,7 +94,8 @@ public:
     // The file into the model with its unit: a recognised unit's entry of
     // the unit choice marked " (erkannt)" and selected (a unit other than
     // millimetre and inch added as a third entry first), else a box saying
-    // the unit was not recognised. False, logged, when it cannot be read.
+    // the unit was not recognised; the note on what was left out under the
+    // size. False, logged, when it cannot be read.
     bool LoadDxfFile(const wxString& path);
     // The translated name of the model's drawing unit ("Millimeter",
     // "Zoll", or the unit the file names: "Meter", ...).
@@ -108,6 +109,10 @@ public:
     // "Zu Ursprung": the size label refreshed, the timer restarted when the
     // value changed.
     void OnToOriginChanged(bool on);
+    // What the drawing holds that the import leaves out, one line per
+    // reason with its count ("Nicht übernommen …: 3"); empty when nothing
+    // was left out.
+    wxString GetLeftOutText() const;
     // The drawing's paths scaled to millimetres as the options say. Throws
     // Halvorn::ValueError for a first scale value of (nearly) zero.
     std::vector<Halvorn::Path> GetScaledDrawingPaths();

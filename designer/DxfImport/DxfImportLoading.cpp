@@ -1,5 +1,6 @@
-// The controller's loading of the drawing, its unit and size text, and the
-// scaled paths the previews draw.
+// The controller's loading of the drawing, its unit and size text, the note
+// on what it holds that is not taken in, and the scaled paths the previews
+// draw.
 #include "DxfImport/DxfImportController.h"
 
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
@@ -29,6 +30,7 @@ bool DxfImportController::LoadDxfFile(const wxString& path)
         wxLogError("%s", error.CustomerMessage().empty() ? Halvorn::JoinTexts(error, "\n") : error.CustomerMessage());
         return false;
     }
+    wizard_->m_optionsPage->ShowLeftOut(GetLeftOutText());
     wxChoice* units = optionsPanel_->m_unitChoice;
     const int unit = model_.Options.DrawingUnit;
     if (model_.Options.DrawingUnitFromFile && unit == 2 && units->GetCount() == 2)
@@ -61,6 +63,29 @@ wxString DxfImportController::GetDrawingSizeText() const
     const wxString unit = DrawingUnitName();
     return wxString::Format("%0.2f ", static_cast<double>(width) / 1000.0) + unit + " x " +
            wxString::Format("%0.2f ", static_cast<double>(height) / 1000.0) + unit;
+}
+
+wxString DxfImportController::GetLeftOutText() const
+{
+    const Halvorn::CadFile::LeftOut& leftOut = model_.LeftOutEntities;
+    const struct {
+        std::int32_t count;
+        const wchar_t* text;
+    } notes[] = {
+        {leftOut.paperSpace, wxTRANSLATE(L"Nicht übernommen, da nur der Modellbereich gelesen wird – Objekte des "
+                                         L"Papierbereichs (Zeichnungsrahmen, Schriftfeld): %d")},
+        {leftOut.meshes, wxTRANSLATE(L"Nicht übernommen – Polygon- und Polyflächennetze (3D-Flächen ohne Kontur): %d")},
+        {leftOut.tilted, wxTRANSLATE(L"Nicht übernommen – Objekte in einer zur Zeichenebene geneigten Ebene: %d")},
+    };
+    wxString text;
+    for (const auto& note : notes) {
+        if (note.count <= 0)
+            continue;
+        if (!text.empty())
+            text += "\n";
+        text += wxString::Format(wxGetTranslation(note.text), static_cast<int>(note.count));
+    }
+    return text;
 }
 
 void DxfImportController::OnUnitChoice(std::int32_t index)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Curves/SimpleLine.h"
+#include "Dxf/CadFile.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
 #include "Geometry/Transformation.h"
@@ -164,8 +165,8 @@ public:
     // selects it, noting which paths lie on an engraving layer
     // (OnEngravingLayer); takes the drawing unit from the file when it
     // states one: millimetre and inch as units 0 and 1, any other as unit 2
-    // of its size. Throws what reading throws; the layers are then
-    // unchanged.
+    // of its size; notes what the reading left out (LeftOutEntities).
+    // Throws what reading throws; the layers are then unchanged.
     void LoadFile(const wxString& path);
     // Runs the recognition on the selected layers: the paths preprocessed,
     // classified into shapes, sorted into the shape tree, duplicates
@@ -287,6 +288,9 @@ public:
     // the layers of its engravings), so that a letter's closed stroke is
     // never taken for a contour to mill.
     std::vector<bool> OnEngravingLayer;
+    // What the reading of the loaded file left out of the drawing (paper
+    // space, meshes, tilted planes), for the wizard to tell.
+    CadFile::LeftOut LeftOutEntities;
     ShapeTree Shapes;
     ElementTree Elements;
     std::shared_ptr<PWCore::Platte> PreviewPanel;

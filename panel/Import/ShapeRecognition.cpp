@@ -145,6 +145,7 @@ void DxfImportModel::LoadFile(const wxString& path)
         layer.push_back(std::move(p));
     }
     LayerSelection[DrawingLayer] = true;
+    LeftOutEntities = file.GetLeftOut();
     const double factor = file.GetUnitFactor();
     const bool known = file.GetUnitState() == CadFile::KnownUnit && std::isfinite(factor) && factor > 0.0;
     Options.DrawingUnitFromFile = known;

@@ -240,6 +240,132 @@ TEST(CadFile, InsertScalesEachAxisThenTurnsAndDrawsOneCopy)
     EXPECT_THAT(Describe(shapes), ElementsAre("(100,50) L(100,70)(85,70)"));
 }
 
+// Drawings as CAD programs write them, each for one way an entity is drawn,
+// read for the box of all its paths ("(left,bottom)(right,top)"), their
+// summed length and what was left out, worked out by hand:
+//  - seen from below (extrusion (0, 0, -1)) an entity's plane has the x axis
+//    -x and the y axis y (arbitrary-axis rule: world y cross (0, 0, -1));
+//  - the arc around (10, 0) of radius 5 from 0 to 90 degrees: around
+//    (-10, 0) from (-15, 0) to (-10, 5), a quarter circle of 5 pi / 2;
+//  - the circle around (20, 7) of radius 3: around (-20, 7), 6 pi;
+//  - the polyline's half circle from (2, 1) to (6, 1) dips to y -1 in its
+//    plane (counter-clockwise from 180 degrees), so from (-2, 1) to (-6, 1)
+//    through (-4, -1), then 3 up to (-6, 4): 2 pi + 3;
+//  - the 2D polyline (3, 2), (9, 2), (9, 5): (-3, 2), (-9, 2), (-9, 5), 9;
+//  - the angle (0, 0), (4, 0), (4, 1) from the base point, scaled 2 in x:
+//    (0, 0), (8, 0), (8, 1), turned by 90 degrees: (0, 0), (0, 8), (-1, 8),
+//    at (30, 10): (30, 10), (30, 18), (29, 18), mirrored: (-30, 10),
+//    (-30, 18), (-29, 18), 8 + 1;
+//  - the ellipse around (10, 4) with axis (6, 0) and ratio 0.5 from 0 to
+//    pi / 2 turns about -z: its minor axis points to -y, from (16, 4) to
+//    (10, 1), a quarter of its perimeter, 7.266336;
+//  - the hatch's line from (3, 1) to (8, 1) and its arc around (5, 5) of
+//    radius 2 from 0 to 90 degrees: from (-3, 1) to (-8, 1), around (-5, 5)
+//    from (-7, 5) to (-5, 7): 5 + pi;
+//  - a 3D polyline is in world coordinates whatever its extrusion: (1, 2) to
+//    (4, 6), 5; a zero extrusion stands for (0, 0, 1);
+//  - planes not parallel to the drawing are left out: what stays is the
+//    circle around (4, 6) of radius 2 and the line from (1, 9) to (7, 9),
+//    whose extrusion only gives the direction of its thickness: 4 pi + 6; a
+//    block's tilted circle is left out once per insert;
+//  - a mesh is left out, face records at the origin and all: the square
+//    (2, 3)-(7, 8) stays, 20; the circle around (-5, 4) of radius 1, 2 pi;
+//    a face record in a plain polyline is no point of it: (2, 3) to (5, 7);
+//  - paper space is left out, the frame, the line and the insert of the
+//    title block (its text was never taken): the panel (10, 20)-(110, 80)
+//    with its hole of radius 5, 320 + 10 pi; the paper space's own block
+//    is never inserted.
+TEST(CadFile, EntitiesComeInWhereTheDrawingShowsThem)
+{
+    const std::string down = Lines({"210", "0", "220", "0", "230", "-1"});
+    const std::string blockWithTiltedCircle =
+        Lines({"0",   "SECTION", "2",   "BLOCKS", "0",   "BLOCK", "2",  "T",      "10", "0",
+               "20",  "0",       "0",   "CIRCLE", "10",  "1",     "20", "1",      "40", "1",
+               "210", "1",       "220", "0",      "230", "0",     "0",  "LINE",   "10", "0",
+               "20",  "0",       "11",  "2",      "21",  "0",     "0",  "ENDBLK", "0",  "ENDSEC"}) +
+        Entities({"0", "INSERT", "2", "T", "10", "3", "20", "0", "0", "INSERT", "2", "T", "10", "7", "20", "0"});
+    const struct Case {
+        std::string file;    // a fixture
+        std::string drawing; // or the text of a drawing
+        std::size_t paths;
+        std::string box;
+        double length;
+        CadFile::LeftOut leftOut;
+    } cases[] = {
+        {"ocs_arc_mirrored.dxf", "", 1, "(-15,0)(-10,5)", 5 * std::numbers::pi / 2, {}},
+        {"ocs_circle_mirrored.dxf", "", 2, "(-23,4)(-17,10)", 6 * std::numbers::pi, {}},
+        {"ocs_lwpolyline_mirrored.dxf", "", 2, "(-6,-1)(-2,4)", 2 * std::numbers::pi + 3, {}},
+        {"ocs_polyline2d_mirrored.dxf", "", 1, "(-9,2)(-3,5)", 9, {}},
+        {"ocs_insert_mirrored.dxf", "", 1, "(-30,10)(-29,18)", 9, {}},
+        {"",
+         Entities({"0",   "ELLIPSE", "10",  "10",  "20",  "4", "11", "6",
+                   "21",  "0",       "40",  "0.5", "41",  "0", "42", "1.5707963267948966",
+                   "210", "0",       "220", "0",   "230", "-1"}),
+         1,
+         "(10,1)(16,4)",
+         7.2663361654,
+         {}},
+        {"",
+         Entities({"0",  "HATCH", "2",  "SOLID", "70", "1", "210", "0", "220", "0", "230", "-1", "91", "1",
+                   "92", "1",     "93", "2",     "72", "1", "10",  "3", "20",  "1", "11",  "8",  "21", "1",
+                   "72", "2",     "10", "5",     "20", "5", "40",  "2", "50",  "0", "51",  "90", "73", "1"}),
+         2,
+         "(-8,1)(-3,7)",
+         5 + std::numbers::pi,
+         {}},
+        {"",
+         Entities({"0", "POLYLINE", "70", "8",  "210", "0", "220",    "0",  "230", "-1", "0", "VERTEX", "10",
+                   "1", "20",       "2",  "30", "3",   "0", "VERTEX", "10", "4",   "20", "6", "0",      "SEQEND"}),
+         1,
+         "(1,2)(4,6)",
+         5,
+         {}},
+        {"",
+         Entities({"0", "CIRCLE", "10", "4", "20", "6", "40", "2", "210", "0", "220", "0", "230", "0"}),
+         2,
+         "(2,4)(6,8)",
+         4 * std::numbers::pi,
+         {}},
+        {"ocs_tilted.dxf", "", 3, "(1,4)(7,9)", 4 * std::numbers::pi + 6, {0, 0, 2}},
+        {"", blockWithTiltedCircle, 2, "(3,0)(9,0)", 4, {0, 0, 2}},
+        {"polyface_beside_square.dxf", "", 1, "(2,3)(7,8)", 20, {0, 1, 0}},
+        {"polygon_mesh.dxf", "", 2, "(-6,3)(-4,5)", 2 * std::numbers::pi, {0, 1, 0}},
+        {"",
+         Entities({"0",  "POLYLINE", "0", "VERTEX", "10", "2", "20", "3", "0", "VERTEX",
+                   "70", "128",      "0", "VERTEX", "10", "5", "20", "7", "0", "SEQEND"}),
+         1,
+         "(2,3)(5,7)",
+         5,
+         {}},
+        {"paper_space_title_block.dxf", "", 3, "(10,20)(110,80)", 320 + 10 * std::numbers::pi, {3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.file.empty() ? c.drawing.substr(0, 40) : c.file;
+        const TempFile written("drawing.dxf", c.drawing);
+        testing::internal::CaptureStdout(); // a hatch tells its loops
+        CadFile cad(c.file.empty() ? written.Path() : Fixture(c.file.c_str()));
+        testing::internal::GetCapturedStdout();
+        const std::list<Path>& shapes = cad.GetShapes();
+        ASSERT_EQ(shapes.size(), c.paths) << name;
+        Halvorn::Rect<double, 0u> box = shapes.front().BoundingBox();
+        double length = 0.0;
+        for (const Path& path : shapes) {
+            const Halvorn::Rect<double, 0u> own = path.BoundingBox();
+            box = Halvorn::Rect<double, 0u>({std::min(box.Left(), own.Left()), std::min(box.Bottom(), own.Bottom())},
+                                            {std::max(box.Right(), own.Right()), std::max(box.Top(), own.Top())});
+            length += path.Length();
+        }
+        EXPECT_EQ(P({box.Left(), box.Bottom()}) + P({box.Right(), box.Top()}), c.box) << name;
+        EXPECT_NEAR(length, c.length, 1e-6) << name;
+        const CadFile::LeftOut& leftOut = cad.GetLeftOut();
+        EXPECT_EQ(std::vector<std::int32_t>({leftOut.paperSpace, leftOut.meshes, leftOut.tilted}),
+                  std::vector<std::int32_t>({c.leftOut.paperSpace, c.leftOut.meshes, c.leftOut.tilted}))
+            << name;
+    }
+    // The mirrored arc runs from 180 to 90 degrees in the drawing, clockwise.
+    EXPECT_THAT(Describe(CadFile(Fixture("ocs_arc_mirrored.dxf")).GetShapes()), ElementsAre("(-15,0) A(-10,5) -90"));
+}
+
 TEST(CadFile, HatchEdgesFollowTheirDirection)
 {
     testing::internal::CaptureStdout();

@@ -135,6 +135,9 @@ OptionsPage::OptionsPage(wxWizard* wizard, Halvorn::ImportOptions& options, cons
     m_sizeLabel = new wxStaticText(this, wxID_ANY, wxGetTranslation(L"Static text"));
     sizeRow->Add(m_sizeLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM, FromDIP(3));
     sizer->Add(sizeRow, 0, 0, 0);
+    m_leftOutLabel = new wxStaticText(this, wxID_ANY, wxString());
+    sizer->Add(m_leftOutLabel, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(3));
+    m_leftOutLabel->Hide();
     SetSizer(sizer);
     sizer->Fit(this);
 }
@@ -152,6 +155,13 @@ void OptionsPage::ShowErrorList(bool show)
         if (m_innerSplitter->IsSplit())
             m_innerSplitter->Unsplit(m_errorPanel);
     }
+}
+
+void OptionsPage::ShowLeftOut(const wxString& text)
+{
+    m_leftOutLabel->SetLabel(text);
+    m_leftOutLabel->Show(!text.empty());
+    Layout();
 }
 
 bool OptionsPage::HasErrors() const

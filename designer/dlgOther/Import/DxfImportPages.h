@@ -79,7 +79,8 @@ private:
 };
 
 // "Optionen": the options panel above an error panel (hidden until there are
-// messages), the preview on the left, the drawing size below.
+// messages), the preview on the left, the drawing size below and, when the
+// drawing holds what is not taken in, a note on it.
 class OptionsPage : public wxWizardPageSimple {
 public:
     OptionsPage(wxWizard* wizard, Halvorn::ImportOptions& options, const LengthUnit* displayUnit);
@@ -93,8 +94,12 @@ public:
     // Clears the error list; a valid tolerance hides it, an invalid one
     // lists the tolerance message and shows it.
     void SetToleranceValid(bool valid);
+    // The note on what the drawing holds that is not taken in, below the
+    // size; hidden when the text is empty.
+    void ShowLeftOut(const wxString& text);
 
     wxStaticText* m_sizeLabel = nullptr;
+    wxStaticText* m_leftOutLabel = nullptr;
     PageTitlePanel* m_titlePanel = nullptr;
     Halvorn::UI::PathCanvas* m_canvas = nullptr;
     DxfImportOptionsPanel* m_optionsPanel = nullptr;

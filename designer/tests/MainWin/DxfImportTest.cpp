@@ -418,6 +418,60 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
     EXPECT_FALSE(import.LoadDxfFile(wxString::FromUTF8(FixtureFolder + "missing.dxf")));
 }
 
+// What the drawing holds that the import leaves out is told below its size,
+// one line per reason with its count: the frame and the title block's line
+// in paper space, the polyface mesh, the circle in a tilted plane. The panel
+// is made of the model space alone: the outline of 120 x 70 with its hole,
+// not the paper's frame of 297 x 210 nor a mesh's face records at the
+// origin. A drawing with nothing left out shows no note.
+TEST(DxfImport, TheOptionsPageTellsWhatTheDrawingHoldsThatIsNotTakenIn)
+{
+    const struct {
+        std::string file;
+        const char* note;
+        long width, height;
+        std::size_t holes;
+    } cases[] = {
+        {FixtureFolder + "left-out-entities.dxf",
+         "Nicht übernommen, da nur der Modellbereich gelesen wird – Objekte des Papierbereichs (Zeichnungsrahmen, "
+         "Schriftfeld): 2\nNicht übernommen – Polygon- und Polyflächennetze (3D-Flächen ohne Kontur): 1\nNicht "
+         "übernommen – Objekte in einer zur Zeichenebene geneigten Ebene: 1",
+         120000, 70000, 1},
+        {Panel160, "", 160000, 100000, 4},
+    };
+    for (const auto& c : cases) {
+        TestSupport::ShownMainFrame frame;
+        ChosenFile file(c.file);
+        wxString shown;
+        bool visible = false;
+        TestSupport::ModalRuns runs(Dispatch({[&](DxfImportWizard& wizard) {
+                                                  const wxStaticText& note = *wizard.m_optionsPage->m_leftOutLabel;
+                                                  shown = note.GetLabel();
+                                                  visible = note.IsShownOnScreen();
+                                                  if (visible) {
+                                                      EXPECT_TRUE(TestSupport::SaveWindowPicture(
+                                                          &wizard, PictureFolder() + "dxf-import-left-out.png"));
+                                                  }
+                                                  ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+                                                  ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+                                                  ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
+                                              },
+                                              {}}));
+        wxCommandEvent command(wxEVT_MENU, Cmd::Import);
+        frame->ProcessWindowEvent(command);
+        TestSupport::Settle();
+        EXPECT_EQ(shown, wxString::FromUTF8(c.note)) << c.file;
+        EXPECT_EQ(visible, c.note[0] != '\0') << c.file;
+        hvnCanvasPlatte* canvas = SelectedCanvas(*frame.get());
+        ASSERT_NE(canvas, nullptr) << c.file;
+        const std::shared_ptr<Platte> panel = canvas->GetPanel();
+        ASSERT_NE(panel->GetBorder(), nullptr) << c.file;
+        EXPECT_EQ(panel->GetBorder()->Width, c.width) << c.file;
+        EXPECT_EQ(panel->GetBorder()->Height, c.height) << c.file;
+        EXPECT_EQ(Holes(*panel).size(), c.holes) << c.file;
+    }
+}
+
 // Switching the unit changes only the unit name of the size text and
 // restarts the timer once per change.
 TEST(DxfImport, TheUnitChangesOnlyTheUnitNameOfTheSize)

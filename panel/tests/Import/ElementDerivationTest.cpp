@@ -343,23 +343,38 @@ TEST(ElementDerivation, ShapesBeyondThePanelsRangeAreRefusedAndNamed)
 }
 
 // Near the edge of the range a shape is still taken in, and a far shape
-// beside others leaves them their elements.
+// beside others leaves them their elements; the range holds on each side of
+// each axis on its own: per case a circle of radius 5 reaches 99995 mm
+// towards that side (taken in), another 100008 mm (refused, named by its box
+// of 10 x 10 mm), and neither reaches beyond on any other side.
 TEST(ElementDerivation, ShapesWithinTheRangeStay)
 {
-    DxfText drawing;
-    drawing.Circle(20, 30, 4)
-        .Circle(99990, -70, 5)  // within the range
-        .Circle(100003, 30, 5); // reaches beyond it
-    Import run(drawing, [](ImportOptions& o) {
-        o.ImportMode = 2;
-        o.MoveToOrigin = false;
-    });
-    ASSERT_EQ(run.model.Problems.size(), 1u);
-    EXPECT_TRUE(std::holds_alternative<ShapeSizeError>(run.model.Problems[0]));
-    std::vector<std::int32_t> diameters;
-    for (Element* e : run.OfType(ElementTypeNumber::Hole))
-        diameters.push_back(static_cast<Hole*>(e)->Diameter);
-    EXPECT_EQ(diameters, (std::vector<std::int32_t>{8000, 10000}));
+    const struct {
+        const char* side;
+        P within, beyond; // centres
+        const char* named;
+    } cases[] = {
+        {"+x", {99990, -70}, {100003, 30}, "10 mm × 10 mm ab (99998 mm, 25 mm)"},
+        {"-x", {-99990, -70}, {-100003, 30}, "10 mm × 10 mm ab (-100008 mm, 25 mm)"},
+        {"+y", {-70, 99990}, {30, 100003}, "10 mm × 10 mm ab (25 mm, 99998 mm)"},
+        {"-y", {-70, -99990}, {30, -100003}, "10 mm × 10 mm ab (25 mm, -100008 mm)"},
+    };
+    for (const auto& c : cases) {
+        DxfText drawing;
+        drawing.Circle(20, 30, 4).Circle(c.within.x, c.within.y, 5).Circle(c.beyond.x, c.beyond.y, 5);
+        Import run(drawing, [](ImportOptions& o) {
+            o.ImportMode = 2;
+            o.MoveToOrigin = false;
+        });
+        ASSERT_EQ(run.model.Problems.size(), 1u) << c.side;
+        ASSERT_TRUE(std::holds_alternative<ShapeSizeError>(run.model.Problems[0])) << c.side;
+        const wxString message = JoinTexts(ProblemError(run.model.Problems[0]), "\n");
+        EXPECT_NE(message.Find(wxString::FromUTF8(c.named)), wxNOT_FOUND) << c.side << ": " << message.utf8_string();
+        std::vector<std::int32_t> diameters;
+        for (Element* e : run.OfType(ElementTypeNumber::Hole))
+            diameters.push_back(static_cast<Hole*>(e)->Diameter);
+        EXPECT_EQ(diameters, (std::vector<std::int32_t>{8000, 10000})) << c.side;
+    }
 }
 
 // A map as it really comes (the drawing of bench_map_import): an outline of
