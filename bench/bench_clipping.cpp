@@ -1,6 +1,9 @@
 // The own polygon clipping against ClipperLib: the union of 1,000 overlapping
-// circles, each linearised into 64 straight edges. After both runs the ratio
-// of the own sweep's time to Clipper's is printed.
+// circles, each linearised into 64 straight edges. The two run on their own
+// and, in BM_OwnOverClipperUnion, in turn within each iteration, which gives
+// their ratio under the same load as a counter. After the runs the ratio of
+// the own sweep's processor time to Clipper's is printed: of the medians when
+// the runs are repeated.
 #include "Geometry/Polyline.h"
 #include "Surfaces/ClipTree.h"
 
@@ -8,12 +11,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 using namespace Halvorn;
 
@@ -43,21 +49,16 @@ std::vector<Polyline> Circles()
     return circles;
 }
 
-void BM_OwnSweepUnion(benchmark::State& state)
+// The own union of the circles: the number of contours.
+std::size_t OwnUnion(const std::vector<Polyline>& circles)
 {
-    const std::vector<Polyline> circles = Circles();
-    std::size_t contours = 0;
-    for (auto _ : state) {
-        ClipTree<Polyline> tree;
-        tree.Build(circles, FillPositive, {}, FillPositive, ClipUnion, ClipTreeOptions{});
-        contours = static_cast<std::size_t>(tree.nodeCount);
-        benchmark::DoNotOptimize(contours);
-    }
-    state.counters["contours"] = static_cast<double>(contours);
+    ClipTree<Polyline> tree;
+    tree.Build(circles, FillPositive, {}, FillPositive, ClipUnion, ClipTreeOptions{});
+    return static_cast<std::size_t>(tree.nodeCount);
 }
-BENCHMARK(BM_OwnSweepUnion)->Unit(benchmark::kMillisecond);
 
-void BM_ClipperUnion(benchmark::State& state)
+// The circles in Clipper's integer coordinates (micrometres).
+ClipperLib::Paths ClipperCircles()
 {
     ClipperLib::Paths paths;
     for (const Polyline& circle : Circles()) {
@@ -66,29 +67,110 @@ void BM_ClipperUnion(benchmark::State& state)
             path.push_back({std::llround(p.x * 1000), std::llround(p.y * 1000)});
         paths.push_back(std::move(path));
     }
+    return paths;
+}
+
+// Clipper's union of the circles: the number of contours.
+std::size_t ClipperUnion(const ClipperLib::Paths& paths)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(paths, ClipperLib::ptSubject, true);
+    ClipperLib::PolyTree tree;
+    clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    return static_cast<std::size_t>(tree.Total());
+}
+
+void BM_OwnSweepUnion(benchmark::State& state)
+{
+    const std::vector<Polyline> circles = Circles();
     std::size_t contours = 0;
     for (auto _ : state) {
-        ClipperLib::Clipper clipper;
-        clipper.AddPaths(paths, ClipperLib::ptSubject, true);
-        ClipperLib::PolyTree tree;
-        clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
-        contours = static_cast<std::size_t>(tree.Total());
+        contours = OwnUnion(circles);
+        benchmark::DoNotOptimize(contours);
+    }
+    state.counters["contours"] = static_cast<double>(contours);
+}
+BENCHMARK(BM_OwnSweepUnion)->Unit(benchmark::kMillisecond);
+
+void BM_ClipperUnion(benchmark::State& state)
+{
+    const ClipperLib::Paths paths = ClipperCircles();
+    std::size_t contours = 0;
+    for (auto _ : state) {
+        contours = ClipperUnion(paths);
         benchmark::DoNotOptimize(contours);
     }
     state.counters["contours"] = static_cast<double>(contours);
 }
 BENCHMARK(BM_ClipperUnion)->Unit(benchmark::kMillisecond);
 
-// The console report, keeping each benchmark's time for the ratio.
+// The processor time of this thread (ms), which the time the machine gives
+// to other work leaves out.
+double ThreadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Both unions in turn in every iteration: the time is that of the pair, the
+// counters the processor milliseconds of each and their ratio (own /
+// Clipper).
+void BM_OwnOverClipperUnion(benchmark::State& state)
+{
+    const std::vector<Polyline> circles = Circles();
+    const ClipperLib::Paths paths = ClipperCircles();
+    double own = 0.0, clipper = 0.0;
+    for (auto _ : state) {
+        const double start = ThreadMilliseconds();
+        benchmark::DoNotOptimize(OwnUnion(circles));
+        const double between = ThreadMilliseconds();
+        benchmark::DoNotOptimize(ClipperUnion(paths));
+        own += between - start;
+        clipper += ThreadMilliseconds() - between;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    auto ms = [iterations](double t) { return t / iterations; };
+    state.counters["own_ms"] = ms(own);
+    state.counters["clipper_ms"] = ms(clipper);
+    state.counters["ratio"] = ms(own) / ms(clipper);
+}
+BENCHMARK(BM_OwnOverClipperUnion)->Unit(benchmark::kMillisecond);
+
+// The console report, keeping each benchmark's processor times for the
+// ratio: the time of every repetition, and the median where the report gives
+// only the aggregates.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration)
+                times[name].push_back(run.GetAdjustedCPUTime());
+            else if (run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+
+    // The median processor time of the benchmark; 0 when it did not run.
+    double Median(const std::string& name) const
+    {
+        if (const auto it = medians.find(name); it != medians.end())
+            return it->second;
+        const auto it = times.find(name);
+        if (it == times.end() || it->second.empty())
+            return 0.0;
+        std::vector<double> sorted = it->second;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -98,8 +180,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto own = reporter.times.find("BM_OwnSweepUnion"), clipper = reporter.times.find("BM_ClipperUnion");
-    if (own != reporter.times.end() && clipper != reporter.times.end() && clipper->second > 0)
-        std::printf("own sweep / Clipper time ratio: %.2f\n", own->second / clipper->second);
+    const double own = reporter.Median("BM_OwnSweepUnion"), clipper = reporter.Median("BM_ClipperUnion");
+    if (own > 0 && clipper > 0)
+        std::printf("own sweep / Clipper time ratio: %.2f\n", own / clipper);
     return 0;
 }

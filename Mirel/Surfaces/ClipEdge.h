@@ -11,6 +11,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,16 +23,16 @@ class ClipEdge final : public Edge<X, ClipEdge<X>, ClipVertex<X>> {
 public:
     using Ptr = std::shared_ptr<ClipEdge>;
 
-    // One input edge on this edge.
+    // One input edge on this edge, in eight bytes.
     struct Contribution {
         // 0: the first operand, otherwise the second.
-        int operand = 0;
+        std::int16_t operand = 0;
         // Set when the input path runs against the stored direction (down,
         // or from left to right along a horizontal edge).
         bool reversed = false;
         // The operand's winding number right of this edge, counted along the
         // sweep line; filled in by the classification.
-        int winding = 0;
+        std::int32_t winding = 0;
     };
 
     // Most edges carry one input edge, a merged one two.

@@ -30,14 +30,27 @@ public:
     // would otherwise keep their block alive through each other) and
     // forgets these blocks, so that later copies of it go to the heap.
     // Block by block, so that a block nothing else holds goes while its
-    // memory is still at hand.
+    // memory is still at hand; only the edges of a block that something
+    // else still holds are written to forget them, the others go with it.
+    // Most successors were handed on by the sweep: the empty ones are only
+    // read.
     void Release()
     {
         for (auto& block : blocks_) {
-            for (E& edge : *block) {
-                edge.successor.reset();
-                edge.blocks = nullptr;
+            // The edges were made long ago and are cold: the lines of each,
+            // which its destruction reads too, are asked for a few edges
+            // ahead.
+            E* const edges = block->data();
+            const std::size_t count = block->size();
+            for (std::size_t i = 0; i < count; ++i) {
+                if (i + releaseAhead < count)
+                    PrefetchForWriting(edges + i + releaseAhead);
+                if (edges[i].successor)
+                    edges[i].successor.reset();
             }
+            if (block.use_count() > 1)
+                for (E& edge : *block)
+                    edge.blocks = nullptr;
             block.reset();
         }
         blocks_.clear();
@@ -53,6 +66,8 @@ private:
 
     // How many edges ahead of the one made the memory is asked for.
     static constexpr std::size_t writeAhead = 4;
+    // How many edges ahead of the one let go of the memory is asked for.
+    static constexpr std::size_t releaseAhead = 4;
 
     // Asks for the cache lines of the edge, to be written; nothing where the
     // compiler has no such hint.

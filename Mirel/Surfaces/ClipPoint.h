@@ -6,6 +6,7 @@
 #include "Surfaces/DataTree.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <optional>
@@ -17,12 +18,14 @@ namespace Halvorn {
 // One input path of a clip: its operand (0 the first, 1 the second), its
 // place in that operand's list, and the path itself. Sources are ordered by
 // operand and place, never by address, so that every run over the same
-// input matches sources in the same order.
+// input matches sources in the same order. Sixteen bytes, as every edge of
+// the sweep keeps two: places and positions below 2^32, far beyond any list
+// of paths or path that fits into memory.
 template <class X>
 struct ClipSource {
     const X* path = nullptr;
-    int operand = 0;
-    std::size_t index = 0;
+    std::int32_t operand = 0;
+    std::uint32_t index = 0;
 
     friend bool operator<(const ClipSource& a, const ClipSource& b)
     {
@@ -39,7 +42,7 @@ struct ClipSource {
 template <class X>
 struct ClipVertex {
     ClipSource<X> source;
-    std::size_t position = 0;
+    std::uint32_t position = 0;
 };
 
 // A point of an output polygon and the positions of its vertex in every

@@ -168,7 +168,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     }
     if (walk.size() < 2)
         return;
-    const ClipSource<X> source{&path, operand, index};
+    const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
     std::vector<std::pair<std::size_t, std::size_t>>& pairs = pairs_;
     pairs.clear();
     for (std::size_t k = 0; k + 1 < walk.size(); ++k)
@@ -209,11 +209,11 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
         }
         edge->bottom = *lower;
         edge->top = *upper;
-        edge->bottomInfo.emplace(ClipVertex<X>{source, lowerPosition});
-        edge->topInfo.emplace(ClipVertex<X>{source, upperPosition});
+        edge->bottomInfo.emplace(ClipVertex<X>{source, static_cast<std::uint32_t>(lowerPosition)});
+        edge->topInfo.emplace(ClipVertex<X>{source, static_cast<std::uint32_t>(upperPosition)});
         edge->slope = slope;
         edge->reversed = reversed;
-        edge->contributions.push_back({operand, reversed, 0});
+        edge->contributions.push_back({static_cast<std::int16_t>(operand), reversed, 0});
         edge->predecessor = previous;
         if (!first)
             first = edge;

@@ -1,10 +1,11 @@
 // The sweep's results held fixed: for figures where a change in the sweep's
 // bookkeeping could show (edges touching at a point, collinear overlaps, a
 // ring inside a hole, many circles through one point, coordinates that are
-// not symmetric in x and y, self-crossing random polygons), every output
-// polygon point for point with its sources, as recorded from the sweep
-// before its edges and scan nodes moved into flat storage. A digest stands
-// for the whole tree; the counts and the area tell a reader what changed.
+// not symmetric in x and y, self-crossing random polygons, the clipping
+// benchmark's union of 1,000 circles), every output polygon point for point
+// with its sources, as recorded from the sweep before its edges and scan
+// nodes moved into flat storage and its edges shrank. A digest stands for the
+// whole tree; the counts and the area tell a reader what changed.
 #include "Geometry/Polyline.h"
 #include "Paths/RandomCurves.h"
 #include "Paths/RandomGeometry.h"
@@ -111,6 +112,24 @@ std::vector<Polyline> CircleGrid(int columns, int rows, double dx, double dy, do
     return circles;
 }
 
+// The clipping benchmark's circles: 40 by 25 overlapping circles of 64
+// edges, each starting and ending at its rightmost point.
+std::vector<Polyline> BenchmarkCircles()
+{
+    std::vector<Polyline> circles;
+    for (int row = 0; row < 25; ++row)
+        for (int column = 0; column < 40; ++column) {
+            const double cx = column * 6.0 + (row % 2) * 3.0, cy = row * 6.0;
+            std::vector<P> points;
+            for (int i = 1; i <= 64; ++i) {
+                const double a = 2 * std::numbers::pi * i / 64;
+                points.emplace_back(cx + 5 * std::cos(a), cy + 5 * std::sin(a));
+            }
+            circles.emplace_back(P(cx + 5, cy), std::move(points));
+        }
+    return circles;
+}
+
 struct Case {
     const char* name;
     std::function<void(Summary&)> run;
@@ -161,6 +180,13 @@ TEST(ClipSweepResultsTest, SameContoursAsBefore)
              }
          },
          2669, 17195, 19891895.860668372, 0xf35c040a95ae0c2cull},
+        {"the benchmark's union of 1,000 circles",
+         [](Summary& s) {
+             Tree tree;
+             tree.Build(BenchmarkCircles(), FillPositive, {}, FillPositive, ClipUnion, ClipTreeOptions{});
+             Summarise(tree.roots, s);
+         },
+         1, 1927, 37441.1681344347, 0x529aecccfbe6194eull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
