@@ -293,6 +293,24 @@ bool StraightRunsTurnTooFar(const Path& path)
     return false;
 }
 
+// Whether the arcs of the path alone rule out both senses of turning: one
+// arc turns by less than the least sweep counter-clockwise and one (or the
+// same) by less than it clockwise. Told from the sweeps, before any
+// direction is worked out.
+bool ArcsTurnBothWays(const Path& path, double leastSweep)
+{
+    bool positiveOut = false, negativeOut = false;
+    for (const Path::Segment& segment : path.Segments()) {
+        if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
+            positiveOut = positiveOut || arc->sweep < leastSweep;
+            negativeOut = negativeOut || arc->sweep > -leastSweep;
+            if (positiveOut && negativeOut)
+                return true;
+        }
+    }
+    return false;
+}
+
 // What the turn test of an outline finds: whether the closed path turns one
 // way only and once round, whatever its number of pieces; the number of
 // pieces; and whether one of its arcs is higher over its chord than twice
@@ -319,7 +337,7 @@ OutlineTurn TurnOfOutline(const Path& path, double tolerance)
     if (path.Segments().empty() || std::holds_alternative<Path::SeqCircle>(path.Segments().front()))
         return found;
     const Point<double, 0u> start = path.Start();
-    if (!(path.EndPoint() == start) || StraightRunsTurnTooFar(path))
+    if (!(path.EndPoint() == start) || StraightRunsTurnTooFar(path) || ArcsTurnBothWays(path, leastSweep))
         return found;
     Point<double, 0u> current = start;
     double total = 0.0, firstHeading = 0.0, lastHeading = 0.0;
