@@ -726,8 +726,14 @@ private:
         if (!(shortest > 0.0))
             return false;
         const double gap = 1e-4 + 64.0 * margin_ / shortest;
-        const double between = FastAngle(std::fabs(wa.x * wb.y - wa.y * wb.x), wa.x * wb.x + wa.y * wb.y);
-        return between - fastAngleError > wa.half + wb.half + gap;
+        const double needed = wa.half + wb.half + gap + fastAngleError;
+        const double dot = wa.x * wb.x + wa.y * wb.y;
+        // Middles more than a right angle apart (the usual joint, where the
+        // pieces leave it about opposite ways) clear wedges narrow enough
+        // without their angle.
+        if (dot < 0.0 && needed < pi / 2.0 - 1e-3)
+            return true;
+        return FastAngle(std::fabs(wa.x * wb.y - wa.y * wb.x), dot) > needed;
     }
 
     // Whether of the piece a and the piece b that follows it, one is an arc
