@@ -680,7 +680,9 @@ private:
         const Spot& joint = a.end;
         if (!(joint.x == b.start.x && joint.y == b.start.y))
             return false;
-        // A wedge by its middle direction and its half width.
+        // A wedge by a vector along its middle, of any length, and its half
+        // width: the angles come from FastAngle, which reads only the
+        // directions of its vectors, so none is made a unit vector.
         struct Wedge {
             double x = 0.0, y = 0.0, half = 0.0;
         };
@@ -688,31 +690,31 @@ private:
         // an arc from its tangent at the joint (pointing into the piece) on.
         auto wedge = [&joint](const ChordPiece& piece, const Spot& far, double sense, Wedge& w) {
             const double fx = far.x - joint.x, fy = far.y - joint.y;
-            const double length = std::sqrt(fx * fx + fy * fy);
-            if (!(length > 0.0))
+            const double squared = fx * fx + fy * fy;
+            if (!(squared > 0.0))
                 return false;
-            double ux = fx / length, uy = fy / length;
-            if (piece.Bent()) {
-                if (!(std::fabs(piece.sweep) < 1.5 * pi))
-                    return false;
-                // The tangent into the piece: the radius turned by a right
-                // angle in the sense of the sweep, for the later piece, the
-                // other way for the earlier one.
-                const double rx = joint.x - piece.centre.x, ry = joint.y - piece.centre.y;
-                const double radius = std::sqrt(rx * rx + ry * ry);
-                if (!(radius > 0.0))
-                    return false;
-                const double turn = (piece.sweep > 0.0 ? sense : -sense) / radius;
-                const double tx = -ry * turn, ty = rx * turn;
-                const double mx = ux + tx, my = uy + ty, m = std::sqrt(mx * mx + my * my);
-                if (!(m > 0.5))
-                    return false;
-                w.half = 0.5 * FastAngle(std::fabs(ux * ty - uy * tx), ux * tx + uy * ty) + fastAngleError;
-                ux = mx / m;
-                uy = my / m;
+            if (!piece.Bent()) {
+                w.x = fx;
+                w.y = fy;
+                return true;
             }
-            w.x = ux;
-            w.y = uy;
+            if (!(std::fabs(piece.sweep) < 1.5 * pi) || !(piece.radius > 0.0))
+                return false;
+            // The tangent into the piece, as long as the radius: the radius
+            // turned by a right angle in the sense of the sweep, for the
+            // later piece, the other way for the earlier one.
+            const double rx = joint.x - piece.centre.x, ry = joint.y - piece.centre.y;
+            const double turn = piece.sweep > 0.0 ? sense : -sense;
+            const double tx = -ry * turn, ty = rx * turn;
+            // The middle: the directions of the far end and of the tangent
+            // added, each times the other's length.
+            const double length = std::sqrt(squared), scale = length * piece.radius;
+            const double mx = fx * piece.radius + tx * length, my = fy * piece.radius + ty * length;
+            if (!(mx * mx + my * my > 0.25 * scale * scale))
+                return false;
+            w.half = 0.5 * FastAngle(std::fabs(fx * ty - fy * tx), fx * tx + fy * ty) + fastAngleError;
+            w.x = mx;
+            w.y = my;
             return true;
         };
         Wedge wa, wb;
@@ -724,8 +726,14 @@ private:
         if (!(shortest > 0.0))
             return false;
         const double gap = 1e-4 + 64.0 * margin_ / shortest;
-        const double between = FastAngle(std::fabs(wa.x * wb.y - wa.y * wb.x), wa.x * wb.x + wa.y * wb.y);
-        return between - fastAngleError > wa.half + wb.half + gap;
+        const double needed = wa.half + wb.half + gap + fastAngleError;
+        const double dot = wa.x * wb.x + wa.y * wb.y;
+        // Middles more than a right angle apart (the usual joint, where the
+        // pieces leave it about opposite ways) clear wedges narrow enough
+        // without their angle.
+        if (dot < 0.0 && needed < pi / 2.0 - 1e-3)
+            return true;
+        return FastAngle(std::fabs(wa.x * wb.y - wa.y * wb.x), dot) > needed;
     }
 
     // Whether of the piece a and the piece b that follows it, one is an arc

@@ -12,7 +12,19 @@ double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& t
                        bool preferPositive, double angleTolerance)
 {
     constexpr double pi = std::numbers::pi;
-    const double theta = Point<double, 0u>::AngleTo(from - corner, to - corner);
+    const Point<double, 0u> u = from - corner, v = to - corner;
+    // The angle from one arc tangent of the cross and the dot product of the
+    // two directions, where AngleTo takes the difference of two; a vector
+    // without a direction is left to AngleTo.
+    double theta = 0.0;
+    if ((u.x == 0.0 && u.y == 0.0) || (v.x == 0.0 && v.y == 0.0) ||
+        (std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12)) {
+        theta = Point<double, 0u>::AngleTo(u, v);
+    } else {
+        theta = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+        if (theta < 0.0)
+            theta += 2.0 * pi;
+    }
     // The half-turn case comes first: there the short rotation is ambiguous.
     if (std::fabs(theta - pi) < angleTolerance)
         return preferPositive ? theta : -theta;

@@ -904,14 +904,15 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     // The meetings found from the pieces where they can tell, else from the
     // sweep over the whole linearisation. When the pieces lie apart
     // (LinearisedPiecesApart) nothing can meet: no intersection records, no
-    // loops, not degenerate. A convex outline is told at once; a path of
+    // loops, not degenerate. A convex outline (two pieces will do where one
+    // is cut into chords) is told at once; a path of
     // few pieces is searched for meetings before its boxes are looked at,
     // for one whose chords meet cannot lie apart, and the search of so few
     // pieces costs about what the look at their boxes does.
     thread_local std::vector<ChordMeeting> chordMeetings;
     bool onPieces = false;
     if (!wholeLinearisation) {
-        if (closed && OutlineTurnsOnceOneWay(work_)) {
+        if (closed && LinearisedOutlineConvex(work_, options.tolerance)) {
             route_ = Route::apart;
             return;
         }

@@ -15,11 +15,24 @@ constexpr double chordParameterHeight = 1e-4;
 // Arcs flatter than this are straight lines whatever the distance.
 constexpr double straightArc = 1e-16;
 
+// The length of the vector from the root of its squared length: hypot,
+// which guards against overflow no coordinate in millimetres comes near,
+// costs several times more and differs only in the last bit.
+double PlainLength(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
+}
+
+double PlainDistance(const Point<double, 0u>& a, const Point<double, 0u>& b)
+{
+    return PlainLength(b.x - a.x, b.y - a.y);
+}
+
 // p moved by d to the right of the direction of travel t. A zero tangent
 // gives no direction: the curve is degenerate.
 Point<double, 0u> MovedRight(const Point<double, 0u>& p, const Point<double, 0u>& t, double d)
 {
-    const double length = Length(t);
+    const double length = PlainLength(t.x, t.y);
     if (length == 0.0)
         throw SizeZeroError();
     return p + Point<double, 0u>(t.y, -t.x) * (d / length);
@@ -66,7 +79,7 @@ ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& toleran
     const Point<double, 0u>& from = arc.StartPoint();
     const Point<double, 0u> to = arc.EndPoint();
     const double quarterTan = std::tan(sweep / 4.0);
-    const double height = std::fabs(quarterTan * from.DistanceTo(to) / 2.0);
+    const double height = std::fabs(quarterTan * PlainDistance(from, to) / 2.0);
     const bool chordParameter = height <= chordParameterHeight;
     // An arc parameterised like a line: from 0 to 1 along the chord, whose
     // vector is the derivative at both ends.
@@ -81,7 +94,7 @@ ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& toleran
         d0 = d1 = to - from;
     } else {
         const Point<double, 0u> centre = arc.Center();
-        radius = centre.DistanceTo(to);
+        radius = PlainDistance(centre, to);
         radiusKnown = true;
         const double t0 = Point<double, 0u>::OppositeAngle(centre - from);
         const double t1 = t0 + sweep;
@@ -109,7 +122,7 @@ ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& toleran
     if (straightArc >= height || reachesCentre())
         return {s, e, true};
     // The offset keeps the sweep: its height over its chord.
-    return {s, e, tolerance.lengthTolerance >= std::fabs(quarterTan * s.DistanceTo(e) / 2.0)};
+    return {s, e, tolerance.lengthTolerance >= std::fabs(quarterTan * PlainDistance(s, e) / 2.0)};
 }
 
 AbsCurveVar OffsetArc(const Arc& arc, double d, const OffsetTolerance& tolerance)

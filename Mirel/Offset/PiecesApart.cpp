@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <variant>
 #include <vector>
@@ -292,7 +293,33 @@ bool StraightRunsTurnTooFar(const Path& path)
     return false;
 }
 
-} // namespace
+// Whether the arcs of the path alone rule out both senses of turning: one
+// arc turns by less than the least sweep counter-clockwise and one (or the
+// same) by less than it clockwise. Told from the sweeps, before any
+// direction is worked out.
+bool ArcsTurnBothWays(const Path& path, double leastSweep)
+{
+    bool positiveOut = false, negativeOut = false;
+    for (const Path::Segment& segment : path.Segments()) {
+        if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
+            positiveOut = positiveOut || arc->sweep < leastSweep;
+            negativeOut = negativeOut || arc->sweep > -leastSweep;
+            if (positiveOut && negativeOut)
+                return true;
+        }
+    }
+    return false;
+}
+
+// What the turn test of an outline finds: whether the closed path turns one
+// way only and once round, whatever its number of pieces; the number of
+// pieces; and whether one of its arcs is higher over its chord than twice
+// the tolerance given.
+struct OutlineTurn {
+    bool once = false;
+    std::size_t pieces = 0;
+    bool bent = false;
+};
 
 // Whether the closed path of straight runs and arcs turns one way only, and
 // once round in all: then it is the outline of a convex region, and so is
@@ -302,15 +329,16 @@ bool StraightRunsTurnTooFar(const Path& path)
 // and a joint at an arc may turn the other way by rounding (tinyTurn), which
 // the arc's first or last chord outweighs. No turn at a joint may come near
 // a half turn (a spike), and every piece is at least shortestPiece long.
-bool OutlineTurnsOnceOneWay(const Path& path)
+OutlineTurn TurnOfOutline(const Path& path, double tolerance)
 {
     constexpr double leastSweep = 1e-6, tinyTurn = 1e-12, spike = std::numbers::pi - 1e-6, wholeTurn = 1e-9;
     // A circle is told by the boxes at once.
+    OutlineTurn found;
     if (path.Segments().empty() || std::holds_alternative<Path::SeqCircle>(path.Segments().front()))
-        return false;
+        return found;
     const Point<double, 0u> start = path.Start();
-    if (!(path.EndPoint() == start) || StraightRunsTurnTooFar(path))
-        return false;
+    if (!(path.EndPoint() == start) || StraightRunsTurnTooFar(path) || ArcsTurnBothWays(path, leastSweep))
+        return found;
     Point<double, 0u> current = start;
     double total = 0.0, firstHeading = 0.0, lastHeading = 0.0;
     bool firstArc = false, lastArc = false;
@@ -339,8 +367,13 @@ bool OutlineTurnsOnceOneWay(const Path& path)
     // turns so far rule the outline out.
     auto piece = [&](const Point<double, 0u>& end, double sweep, bool arc) {
         const double dx = end.x - current.x, dy = end.y - current.y;
-        if (!(std::sqrt(dx * dx + dy * dy) >= shortestPiece))
+        const double chordLength = std::sqrt(dx * dx + dy * dy);
+        if (!(chordLength >= shortestPiece))
             return false;
+        // The arc's height over its chord, half the chord times the tangent
+        // of a quarter of the sweep, is at least half the chord times that
+        // quarter.
+        found.bent = found.bent || (arc && std::fabs(sweep) / 4.0 * (chordLength / 2.0) > 2.0 * tolerance);
         const double chord = std::atan2(dy, dx);
         const double from = chord - 0.5 * sweep, to = chord + 0.5 * sweep;
         if (pieces == 0) {
@@ -364,20 +397,38 @@ bool OutlineTurnsOnceOneWay(const Path& path)
         if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
             for (const Point<double, 0u>& p : run->points)
                 if (!(p == current) && !piece(p, 0.0, false))
-                    return false;
+                    return found;
         } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
             if (!piece(arc->end, arc->sweep, true))
-                return false;
+                return found;
         } else {
-            return false;
+            return found;
         }
     }
-    if (pieces < 3)
-        return false;
+    found.pieces = pieces;
+    if (pieces < 2)
+        return found;
     join(firstHeading, firstArc, lastHeading, lastArc);
     if (spikes || !(std::fabs(std::fabs(total) - 2.0 * std::numbers::pi) <= wholeTurn))
-        return false;
-    return total > 0.0 ? !positiveOut : !negativeOut;
+        return found;
+    found.once = total > 0.0 ? !positiveOut : !negativeOut;
+    return found;
+}
+
+} // namespace
+
+bool OutlineTurnsOnceOneWay(const Path& path)
+{
+    const OutlineTurn turn = TurnOfOutline(path, std::numeric_limits<double>::infinity());
+    return turn.once && turn.pieces >= 3;
+}
+
+bool LinearisedOutlineConvex(const Path& path, double tolerance)
+{
+    // Two pieces of which one is cut into chords are linearised with at
+    // least three corners, all on the outline and in its order round it.
+    const OutlineTurn turn = TurnOfOutline(path, tolerance);
+    return turn.once && (turn.pieces >= 3 || (turn.pieces == 2 && turn.bent));
 }
 
 bool LinearisedPiecesApart(const Path& path, bool closed)

@@ -31,6 +31,13 @@ bool LinearisedPiecesApart(const Path& path, bool closed);
 // more, each at least a millionth of a millimetre long, no turn near a half
 // turn); false otherwise, and for a path of other segments or a circle.
 bool OutlineTurnsOnceOneWay(const Path& path);
+// The same for a path linearised with the tolerance, which takes two pieces
+// as well when one of them is an arc surely higher over its chord than twice
+// the tolerance (a quarter of its sweep times half its chord, below its
+// height, passes that): its linearisation, cut into several chords, has at
+// least three corners. False where OutlineTurnsOnceOneWay is and the path
+// has not two pieces, and for a tolerance that is not a number.
+bool LinearisedOutlineConvex(const Path& path, double tolerance);
 // True when the boxes of the pieces tell that they lie apart, as described
 // above (a circle alone when closed); false otherwise.
 bool PieceBoxesApart(const Path& path, bool closed);

@@ -218,6 +218,10 @@ TEST(OffsetSignedTurnAngleTest, FoldsTheRotationAndLetsTheFlagDecideHalfTurns)
         {{1, 0}, {std::cos(pi + h), std::sin(pi + h)}, true, pi + h},
         {{1, 0}, {std::cos(pi + h), std::sin(pi + h)}, false, -(pi + h)},
         {{1, 0}, {std::cos(pi + 0.02), std::sin(pi + 0.02)}, true, 0.02 - pi},
+        {{2, 1}, {-0.5, 3}, true, std::atan2(3, -0.5) - std::atan2(1, 2)},
+        {{-0.5, 3}, {2, 1}, true, std::atan2(1, 2) - std::atan2(3, -0.5)},
+        {{-4, -0.25}, {0.5, -2}, false, std::atan2(-2, 0.5) - std::atan2(-0.25, -4)},
+        {{0, 0}, {0, 1}, true, pi / 2},
     };
     const P corner(3, 4);
     for (const Case& c : cases)

@@ -109,6 +109,64 @@ TEST(PiecesApartTest, StraightOutlinesTurningOnceOneWay)
         EXPECT_EQ(OutlineTurnsOnceOneWay(c.path), c.once) << c.name;
 }
 
+// Outlines of two pieces, which a linearisation with the fine tolerance
+// takes for convex only where one piece is an arc cut into several chords;
+// wherever it does, the sweep over that linearisation finds no meeting and
+// the loop analysis finds no loop, as the sweep's own analysis does not.
+TEST(PiecesApartTest, TwoPieceOutlinesConvexOnceLinearised)
+{
+    auto outline = [](const P& from, const P& to, double firstSweep, double secondSweep) {
+        Path path(from);
+        if (firstSweep == 0.0)
+            path.LineTo(to);
+        else
+            path.AppendArc(Path::SeqArc(to, firstSweep));
+        if (secondSweep == 0.0)
+            path.LineTo(from);
+        else
+            path.AppendArc(Path::SeqArc(from, secondSweep));
+        return path;
+    };
+    const double tolerance = FineLinearizeOptions.tolerance;
+    struct Case {
+        const char* name;
+        Path path;
+        bool convex;
+    };
+    const Case cases[] = {
+        {"two half circles", outline({-35, 5}, {45, 5}, pi, pi), true},
+        {"two half circles, clockwise", outline({-35, 5}, {45, 5}, -pi, -pi), true},
+        {"a half circle closed by its diameter", outline({3, -2}, {3, 18}, 0, pi), true},
+        {"a lens of two shallow arcs", outline({-6, 1}, {14, 7}, 0.4, 0.4), true},
+        {"a lens so flat that both arcs are linearised as their chord", outline({-6, 1}, {14, 7}, 2e-4, 2e-4), false},
+        {"a half circle turned against the other", outline({-35, 5}, {45, 5}, pi, -pi), false},
+        {"a line there and back", outline({-6, 1}, {14, 7}, 0, 0), false},
+        {"two half circles open at the start",
+         [] {
+             Path path(P(-35, 5));
+             path.AppendArc(Path::SeqArc({45, 5}, pi));
+             path.AppendArc(Path::SeqArc({-35, 5.5}, pi));
+             return path;
+         }(),
+         false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(OutlineTurnsOnceOneWay(c.path)) << c.name;
+        EXPECT_EQ(LinearisedOutlineConvex(c.path, tolerance), c.convex) << c.name;
+        if (!c.convex)
+            continue;
+        const std::vector<LoopDetection::TiePathLengthSum> pieces{
+            LoopDetection::TiePathLengthSum(TiePath(c.path, {EqualAngleMethod, FineLinearizeOptions}))};
+        EXPECT_TRUE(FindIntersections(pieces, {}).empty()) << c.name;
+        const LoopDetection analysed(c.path, true, FineLinearizeOptions);
+        const LoopDetection whole(c.path, true, FineLinearizeOptions, true);
+        EXPECT_FALSE(analysed.HasLoop(0.0)) << c.name;
+        EXPECT_FALSE(whole.HasLoop(0.0)) << c.name;
+        EXPECT_TRUE(analysed.RemoveLoops(c.path.Length()) == whole.RemoveLoops(c.path.Length())) << c.name;
+    }
+    EXPECT_FALSE(LinearisedOutlineConvex(outline({-35, 5}, {45, 5}, pi, pi), std::nan(""))) << "no tolerance";
+}
+
 // A closed path of lines and arcs round a centre: a random star of 4 to 12
 // corners, some sides bulging as arcs.
 Path RandomStar(std::mt19937& random)
