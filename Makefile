@@ -33,11 +33,14 @@ test-build: setup
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLATEWRIGHT_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-# A failing test runs once more before it counts; the tests that passed only
-# at their second run are listed at the end.
+# Each test suite of a program runs in one process (scripts/run-test-group),
+# a failing test once more alone before it counts; the tests that passed only
+# at their second run are listed at the end. A failed group's output keeps
+# its start and its end (the summary of its tests).
 test-run:
-	cd $(TEST_DIR) && status=0; \
-	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j $(JOBS) || status=$$?; \
+	cd $(TEST_DIR) && rm -f Testing/Temporary/SecondRuns.log && status=0; \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --test-output-truncation middle \
+	    -j $(JOBS) || status=$$?; \
 	  $(CURDIR)/scripts/list-second-runs .; exit $$status
 
 # The programs and the benchmarks are built without the precompiled headers

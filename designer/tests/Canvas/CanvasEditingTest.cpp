@@ -2,10 +2,10 @@
 // paste in the program's format (the system clipboard of the test
 // display), foreign clipboard content, the remembered dialog settings and
 // the commands that need a selection.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
 #include "LogRecorder.h"
-#include "MainWin/DialogAnswer.h"
+#include "Support/DialogAnswer.h"
 
 #include "Other/SpinCtrlDbl.h"
 #include "dlgOther/Tools/EditKoordDlg.h"

@@ -1,7 +1,7 @@
 // The canvas's exports on real canvases: the file names by kind, the
 // drawings checked by their own tools, the raw TIFF raster and its image,
 // failures logged instead of escaping, and the exchange file out and in.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/TextGravur.h"

@@ -2,9 +2,9 @@
 // moved with the arrow keys: the group, chosen by a click and turned
 // through the turn dialog, shows the member where the keys put it, as the
 // same group read back from its panel-file form and turned alike shows it.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
-#include "MainWin/DialogAnswer.h"
+#include "Support/DialogAnswer.h"
 #include "ui/UserInput.h"
 
 #include "Other/SpinCtrlDbl.h"

@@ -1,6 +1,6 @@
 // The canvas's keys on real canvases: the keypad origin, the arrows' nudge,
 // the modifier flags and the zoom characters.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
 #include "ui/UserInput.h"
 

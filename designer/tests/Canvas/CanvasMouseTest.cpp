@@ -1,9 +1,9 @@
 // The canvas's mouse on real canvases: the choice among stacked elements,
 // inserting with a tool by click and by typed position, the refusal of a
 // missing snap point, and the origin set by click.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
-#include "MainWin/DialogAnswer.h"
+#include "Support/DialogAnswer.h"
 #include "ui/UiTestSupport.h"
 
 #include "Other/SpinCtrlDbl.h"

@@ -1,6 +1,6 @@
 // The canvas's side of the order-data pane: the filter lists of colours and
 // bolts, and the row the user picks.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
 #include "Display/Display2D.h"
 #include "Panel/Elements/Bolt.h"

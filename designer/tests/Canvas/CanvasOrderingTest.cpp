@@ -2,7 +2,7 @@
 // to the ordering program's running service (a recording stand-in in a
 // child process), or by starting the program (a fake that writes its
 // arguments).
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"

@@ -4,10 +4,10 @@
 // the help-element rule after creating, the engraving colours an element
 // uses, the 2D display the canvas registers and the measuring line's
 // snapping. Pictures of grips and move feedback go to the screenshots.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
-#include "MainWin/DialogAnswer.h"
 #include "Scripting/ScriptHost.h"
+#include "Support/DialogAnswer.h"
 
 #include "Display/CacheRefreshEvent.h"
 #include "Display/Display2D.h"

@@ -3,8 +3,8 @@
 // that leave the overlay once), the origin, the snap search with its
 // marker, and what the destructor leaves behind. Pictures of grid, grips
 // and snap marker go to the build folder's screenshots.
-#include "CanvasWindow.h"
 #include "Canvas/OpenCanvasList.h"
+#include "Support/CanvasWindow.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"

@@ -4,7 +4,7 @@
 #include "LoadingFixtures.h"
 
 #include "FakeServer.h"
-#include "MainWin/DialogAnswer.h"
+#include "Support/DialogAnswer.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"

@@ -3,9 +3,9 @@
 // with what it logged, and the bytes of a file.
 #pragma once
 
-#include "CanvasWindow.h"
 #include "LogRecorder.h"
-#include "MainWin/Documents.h"
+#include "Support/CanvasWindow.h"
+#include "Support/Documents.h"
 
 #include "Font/EngraveFont.h"
 

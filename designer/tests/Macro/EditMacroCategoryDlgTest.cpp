@@ -8,9 +8,9 @@
 #include "Macro/TransGrid.h"
 #include "dlgOther/Common/SelectCategory.h"
 
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
 #include "Support/MacroLibraries.h"
+#include "Support/ModalRuns.h"
 
 #include "Macro/MacroItemData.h"
 

@@ -10,10 +10,10 @@
 
 #include "dlgOther/Common/SelectCategory.h"
 
-#include "ElementDialogSteps.h"
 #include "LogRecorder.h"
-#include "ModalRuns.h"
 #include "SideBarFixture.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Panel/Elements/Group.h"

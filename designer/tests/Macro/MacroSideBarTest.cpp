@@ -9,10 +9,10 @@
 #include "Macro/SelectedMacro.h"
 #include "dlgOther/Common/SelectCategory.h"
 
-#include "ElementDialogSteps.h"
 #include "FileChooserSpy.h"
 #include "LogRecorder.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Panel/Platte.h"

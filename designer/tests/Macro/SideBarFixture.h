@@ -8,8 +8,8 @@
 #include "dlgOther/Common/CommandIds.h"
 
 #include "Support/MacroLibraries.h"
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include "Macro/MacroItemData.h"
 

@@ -2,8 +2,8 @@
 // the tools without a document, with one and its selection, the labels of
 // undo, redo and repeat, printing on customer material, and the refresh
 // that a refresh starts.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 

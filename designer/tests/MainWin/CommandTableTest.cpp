@@ -1,8 +1,8 @@
 // The main window's event table: every command that acts on the current
 // canvas reaches exactly its canvas operation, and without a current canvas
 // none reaches anything; the window events that have no command.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 

@@ -1,13 +1,13 @@
 // The conversions of the element context menu: holes and cut-outs into
 // pockets and back, on the flattened selection, the results selected, the
 // refused holes in the element error dialog.
-#include "DialogAnswer.h"
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/DialogAnswer.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 #include "dlgOther/Common/CommandIds.h"
-#include "dlgOther/ElementDialogSteps.h"
-#include "dlgOther/ModalRuns.h"
 #include "dlgOther/Tools/PlanePresetView.h"
 
 #include "Panel/Elements/Group.h"

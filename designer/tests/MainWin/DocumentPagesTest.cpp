@@ -1,9 +1,9 @@
 // The document pages: new documents and their numbers, panel files opened
 // once however often they are asked for, files that cannot be read, saving
 // with a backup, closing one page, all pages or all but one, and the titles.
-#include "DialogAnswer.h"
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/DialogAnswer.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"

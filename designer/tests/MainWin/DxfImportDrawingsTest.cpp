@@ -5,11 +5,11 @@
 // are refused with a box and change no document; the program's own export
 // of a text engraving comes back without a cut-out in its letters. Pictures
 // of the pages where a person would look.
-#include "UserInput.h"
-#include "Documents.h"
 #include "DxfImportSteps.h"
-#include "MainFrameHarness.h"
-#include "MainWinConfiguration.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/MainWinConfiguration.h"
+#include "UserInput.h"
 
 #include "DxfText.h"
 #include "dlgOther/Common/CommandIds.h"

@@ -3,8 +3,8 @@
 // a modal run by the kind of dialog, and the documents of the main window.
 #pragma once
 
-#include "dlgOther/ModalRuns.h"
-#include "dlgOther/WindowLayout.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"

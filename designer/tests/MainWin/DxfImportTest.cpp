@@ -4,12 +4,12 @@
 // outline of the outline dialog; the unit recognition, the scale fields,
 // the recognition run with its failures and cancellation, the page order,
 // the previews' fitting, frames and error marks.
-#include "UserInput.h"
-#include "Documents.h"
 #include "DxfImportSteps.h"
-#include "MainFrameHarness.h"
-#include "dlgOther/ModalRuns.h"
-#include "dlgOther/WindowLayout.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
+#include "UserInput.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "DxfImport/DxfImportController.h"

@@ -1,7 +1,7 @@
 // The error pane: shown with the current panel's messages, errors first,
 // hidden without any; the menu item follows it; a picture of the pane.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"

@@ -1,9 +1,9 @@
 // A drawing imported as a new panel is never lost unasked: a hole placed by
 // key and click, undone with Ctrl+Z, and Ctrl+W still asks to save the
 // panel, which no file holds yet.
-#include "MainFrameHarness.h"
-#include "dlgOther/ModalRuns.h"
-#include "dlgOther/WindowLayout.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "dlgOther/Common/CommandIds.h"

@@ -2,7 +2,7 @@
 // mode, with the focus in the main window and outside the property pane.
 #include "App/KeyFilter.h"
 
-#include "MainFrameHarness.h"
+#include "Support/MainFrameHarness.h"
 
 #include "dlgOther/Panes/PanelProperty.h"
 

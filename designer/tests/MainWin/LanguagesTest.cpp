@@ -4,9 +4,9 @@
 // language, as the English catalogues and the toolkit's German one tell the
 // two apart. (The import tree's category names keep the language of their
 // first use in a process: the English picture shows them in German.)
-#include "MainFrameHarness.h"
-#include "dlgOther/ModalRuns.h"
-#include "dlgOther/WindowLayout.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "dlgOther/Common/CommandIds.h"
@@ -14,7 +14,7 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
-#include "Documents.h"
+#include "Support/Documents.h"
 
 #include "Panel/Model/Bevel.h"
 #include "Panel/Objects/FreeFormFiles.h"

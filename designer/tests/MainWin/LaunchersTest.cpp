@@ -1,9 +1,9 @@
 // The update check's result in the main window: the thread joined and
 // freed, the record freed, a newer version shown in its notice; the system
 // holes dialog of the menu command and the tool.
-#include "DialogAnswer.h"
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/DialogAnswer.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Orders/PLWUpdaterDlg.h"

@@ -2,9 +2,9 @@
 // a person, administrator and not), the title, the remembered folders, the
 // close that is refused while an export or a script runs, and the save
 // question of a modified page when an error ends the event loop.
-#include "DialogAnswer.h"
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/DialogAnswer.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/PdfLibraryCheck.h"

@@ -1,6 +1,6 @@
 // The menu bar by administrator level, the accelerators of its German labels
 // and the plain-key shortcut list.
-#include "MainFrameHarness.h"
+#include "Support/MainFrameHarness.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MenuLabels.h"

@@ -1,8 +1,8 @@
 // The keys the menus show without Ctrl or Alt, pressed on a focused canvas
 // as GDK key events: each enabled one runs its command, and the window shows
 // what it did.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "dlgOther/Common/CommandIds.h"
 

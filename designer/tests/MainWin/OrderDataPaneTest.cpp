@@ -1,8 +1,8 @@
 // The order-data pane filled from the current canvas: the outline's remark,
 // the layout warning, the order text (the revisions of the order held from a
 // fake order server on 127.0.0.1) and the filter list of the mode.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "dlgOther/Common/DialogHost.h"

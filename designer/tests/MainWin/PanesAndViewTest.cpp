@@ -1,8 +1,8 @@
 // The pane check marks of an opening menu, the plain-key labels while a
 // script editor has the focus, the coordinate-input tools and their keys,
 // and the help-element switches.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 

@@ -1,6 +1,6 @@
 // The recent files: the list, its stored values under "/RecentFiles/", the
 // submenu's labels and the main window that keeps all three in step.
-#include "MainFrameHarness.h"
+#include "Support/MainFrameHarness.h"
 
 #include "MainWin/RecentFiles.h"
 

@@ -3,8 +3,8 @@
 // an unreachable server), the queue of pending opens after a failing open,
 // a second process asking whether an open file has unsaved changes, the
 // status hint, and a picture of the window with two pages.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainFrameInterface.h"

@@ -1,6 +1,6 @@
 // The script file of a script button: the user's folder first, and nothing
 // above 1 MiB.
-#include "Documents.h"
+#include "Support/Documents.h"
 
 #include "MainWin/ScriptButtonFile.h"
 

@@ -1,7 +1,7 @@
 // Script files handed to the main window: the "--eval-file=" arguments of
 // the start-up wait for the end of the start-up and then run one after the
 // other in one paste pad.
-#include "MainFrameHarness.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Scripting/ScriptPastePad.h"
 #include "dlgOther/Common/CommandIds.h"

@@ -1,7 +1,7 @@
 // The main window's part of the script host: each slot does what the main
 // window itself does, and gives nothing once there is no main window.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"

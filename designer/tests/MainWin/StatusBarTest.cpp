@@ -1,8 +1,8 @@
 // The status bar on the test display: the grid and unit fields from the
 // current panel, the grid menu's commands and the inactive bar before the
 // first document; a picture with the grid menu open.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "MainWin/StatusBar.h"
 

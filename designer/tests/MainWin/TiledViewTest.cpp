@@ -2,8 +2,8 @@
 // the active page's tile marked, the cursor given back after the tiles are
 // made, the way back to the notebook, moving between pages, and the search
 // for a free revision of an order position.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/TiledViewGrid.h"

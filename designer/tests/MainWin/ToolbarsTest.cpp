@@ -1,10 +1,10 @@
 // The main toolbar's tools in their order and kinds, the script buttons of
 // the scripts file, and the element tools: the engraving tool's shape and
 // image, the pressed tools, the coordinate-input keys and the macro pane.
-#include "DialogAnswer.h"
-#include "Documents.h"
-#include "MainFrameHarness.h"
-#include "MainWinConfiguration.h"
+#include "Support/DialogAnswer.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/MainWinConfiguration.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/ScriptButton.h"

@@ -1,7 +1,7 @@
 // The grid, unit and production commands on the current panel, and the
 // measure values pane.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "MainWin/GridSpacing.h"
 

@@ -3,8 +3,8 @@
 // client's messages, the shop address of the ordering command, and a batch
 // of three open panels ordered from a fake web shop over HTTPS on
 // 127.0.0.1.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "MainWin/WebshopEvents.h"
 

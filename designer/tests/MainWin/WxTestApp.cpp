@@ -1,4 +1,4 @@
-#include "MainWinConfiguration.h"
+#include "Support/MainWinConfiguration.h"
 
 #include "Support/DesignerTestApp.h"
 

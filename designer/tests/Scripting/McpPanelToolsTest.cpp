@@ -5,7 +5,7 @@
 // list and a scale over a real loopback socket.
 #include "McpTestServer.h"
 
-#include "MainWin/MainFrameHarness.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/McpRunner.h"

@@ -2,8 +2,8 @@
 // program's service receives (a test service in a child process), the
 // checks that send nothing, the web shop's queue, and the whole road into
 // the basket of the real ordering program, started by the first expression.
-#include "MainWin/Documents.h"
 #include "OrderService.h"
+#include "Support/Documents.h"
 
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"

@@ -7,8 +7,8 @@
 #include "Scripting/ScriptingFrame.h"
 
 #include "LogRecorder.h"
-#include "MainWin/DialogAnswer.h"
 #include "ScriptFolders.h"
+#include "Support/DialogAnswer.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 
 #include "GuiTestSupport.h"
 #include "LogRecorder.h"
-#include "MainWin/DialogAnswer.h"
 #include "ScriptFolders.h"
 #include "Scripting/ScriptPanels.h"
+#include "Support/DialogAnswer.h"
 #include "UiTestSupport.h"
 
 #include "Scripting/Engine/ScriptEngine.h"

@@ -3,8 +3,8 @@
 // set (only renamed while a script runs with it), the origin and grid
 // through a handle's canvas, which it forgets once the window has closed,
 // and a shown panel ordered as its document's file.
-#include "MainWin/Documents.h"
-#include "MainWin/MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Panel/Platte.h"

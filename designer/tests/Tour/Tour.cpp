@@ -9,7 +9,7 @@
 
 #include "dlgOther/View3D/OciCanvas.h"
 
-#include "dlgOther/ViewerWindow.h"
+#include "Support/ViewerWindow.h"
 
 #include <gtest/gtest.h>
 

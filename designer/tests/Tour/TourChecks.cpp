@@ -10,8 +10,8 @@
 #include "View3D/OCC3DFrame.h"
 #include "Price/PriceFrame.h"
 
+#include "Support/ElementDialogSteps.h"
 #include "dlgOther/Common/CommandIds.h"
-#include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"
 #include "dlgOther/View3D/OciCanvas.h"
 

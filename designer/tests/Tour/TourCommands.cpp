@@ -6,8 +6,8 @@
 #include "Panel/Platte.h"
 
 #include "GuiTestSupport.h"
+#include "Support/ElementDialogSteps.h"
 #include "UiTestSupport.h"
-#include "dlgOther/ElementDialogSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
+#include "Support/WindowLayout.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Elements/EditBorder.h"
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
-#include "dlgOther/Elements/EditBorder.h"
-#include "dlgOther/WindowLayout.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"

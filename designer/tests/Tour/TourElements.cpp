@@ -10,14 +10,14 @@
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
 
+#include "Support/ElementDialogSteps.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Elements/EditHoleDlg.h"
-#include "dlgOther/Tools/EditKoordDlg.h"
 #include "dlgOther/Elements/EditPlaneDlg.h"
 #include "dlgOther/Elements/EditRectHoleDlg.h"
 #include "dlgOther/Elements/EditTextGravurDlg.h"
-#include "dlgOther/ElementDialogSteps.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"
+#include "dlgOther/Tools/EditKoordDlg.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"

@@ -8,8 +8,8 @@
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
 
+#include "Support/ElementDialogSteps.h"
 #include "dlgOther/Elements/EditBorder.h"
-#include "dlgOther/ElementDialogSteps.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"

@@ -18,8 +18,8 @@
 #include "Panel/Platte.h"
 #include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
-#include "../dlgOther/ModalRuns.h"
-#include "../dlgOther/ViewerWindow.h"
+#include "Support/ModalRuns.h"
+#include "Support/ViewerWindow.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>

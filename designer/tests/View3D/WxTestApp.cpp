@@ -1,5 +1,5 @@
-#include "MainWin/MainWinConfiguration.h"
 #include "Support/DesignerTestApp.h"
+#include "Support/MainWinConfiguration.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "dlgOther/Tools/AlignElement.h"
 
-#include "Canvas/CanvasWindow.h"
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/CanvasWindow.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "Panel/Model/PropertyInfo.h"
 

@@ -6,11 +6,11 @@
 #include "dlgOther/Elements/PreviewPanel.h"
 
 #include "BoltCatalogue.h"
-#include "ElementDialogSteps.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Support/ElementDialogSteps.h"
 
 #include <gtest/gtest.h>
 

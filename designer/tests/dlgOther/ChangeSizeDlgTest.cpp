@@ -4,9 +4,9 @@
 // undo step; a picture of the dialog.
 #include "dlgOther/Tools/ChangeSizeDlg.h"
 
-#include "Canvas/CanvasWindow.h"
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/CanvasWindow.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "dlgOther/Common/ResourceBitmaps.h"
 

@@ -1,6 +1,6 @@
 // The small dialogs of this folder on the test display: the PDF export
 // options, quick open, the about box and the internal test dialog.
-#include "ModalRuns.h"
+#include "Support/ModalRuns.h"
 #include "UiTestSupport.h"
 
 #include "dlgOther/Common/InfoDlg.h"

@@ -7,9 +7,9 @@
 #include "dlgOther/View3D/DisplayOptions3DPanel.h"
 #include "dlgOther/View3D/OciCanvas.h"
 
-#include "ModalRuns.h"
+#include "Support/ModalRuns.h"
+#include "Support/ViewerWindow.h"
 #include "UiTestSupport.h"
-#include "ViewerWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 #include "dlgOther/Import/ImportLists.h"
 
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 

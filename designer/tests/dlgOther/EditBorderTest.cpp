@@ -13,8 +13,8 @@
 #include "Panel/Objects/FreeFormFiles.h"
 
 #include "DxfText.h"
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

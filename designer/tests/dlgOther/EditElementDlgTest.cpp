@@ -19,8 +19,8 @@
 #include "UI/HelpController.h"
 
 #include "BoltCatalogue.h"
-#include "ElementDialogSteps.h"
 #include "LogRecorder.h"
+#include "Support/ElementDialogSteps.h"
 
 #include <gtest/gtest.h>
 

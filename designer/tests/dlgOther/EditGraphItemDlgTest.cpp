@@ -10,9 +10,9 @@
 
 #include "Panel/Elements/GraphItem.h"
 
-#include "ElementDialogSteps.h"
 #include "FileChooserSpy.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementProperties.h"
 
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

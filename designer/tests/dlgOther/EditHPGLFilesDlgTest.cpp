@@ -2,9 +2,9 @@
 // the test display: the delete button guards files in use, deleting and
 // adding change the lists at once, and a picture of the macro databases.
 #include "FileChooserSpy.h"
-#include "ModalRuns.h"
 #include "ProcessFolder.h"
-#include "WindowLayout.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 
 #include "Macro/MacroFileList.h"
 #include "Other/GlobalSettings.h"

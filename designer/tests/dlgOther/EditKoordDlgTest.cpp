@@ -4,9 +4,9 @@
 // undo step, and a picture of it.
 #include "dlgOther/Tools/EditKoordDlg.h"
 
-#include "Canvas/CanvasWindow.h"
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/CanvasWindow.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "Other/SpinCtrlDbl.h"
 

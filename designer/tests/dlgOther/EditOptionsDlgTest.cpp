@@ -9,11 +9,11 @@
 #include "dlgOther/Options/OptionsElement.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
-#include "ElementDialogSteps.h"
 #include "LogRecorder.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

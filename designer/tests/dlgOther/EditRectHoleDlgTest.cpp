@@ -10,8 +10,8 @@
 
 #include "Panel/Elements/RectHole.h"
 
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 
 #include "Panel/PanelDisplayManager.h"
 
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

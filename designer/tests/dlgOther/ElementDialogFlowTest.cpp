@@ -14,9 +14,9 @@
 #include "Panel/Model/PropertyInfo.h"
 #include "Support/Goof.h"
 
-#include "ElementDialogSteps.h"
 #include "LogRecorder.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

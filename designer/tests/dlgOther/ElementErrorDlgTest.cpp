@@ -9,9 +9,9 @@
 #include "Support/Goof.h"
 
 #include "MessagePanel.h"
-#include "ModalRuns.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 

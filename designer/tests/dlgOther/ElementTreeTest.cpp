@@ -14,8 +14,8 @@
 #include "DxfText.h"
 #include "ImportFixtures.h"
 #include "LogRecorder.h"
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 

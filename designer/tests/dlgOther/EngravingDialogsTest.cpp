@@ -22,9 +22,9 @@
 #include "Panel/Model/ElementProperties.h"
 
 #include "CheckedElement.h"
-#include "ElementDialogSteps.h"
 #include "FileChooserSpy.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

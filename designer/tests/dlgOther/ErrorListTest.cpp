@@ -7,9 +7,9 @@
 #include "Support/Goof.h"
 
 #include "MessagePanel.h"
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
 #include "UserInput.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 

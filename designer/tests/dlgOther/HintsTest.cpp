@@ -10,9 +10,9 @@
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 
-#include "ModalRuns.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 

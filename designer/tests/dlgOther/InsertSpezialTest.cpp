@@ -5,9 +5,9 @@
 // cannot read reported instead of ending the program; a picture of it.
 #include "dlgOther/Tools/InsertSpezial.h"
 
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
 #include "ProcessFolder.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementFlags.h"

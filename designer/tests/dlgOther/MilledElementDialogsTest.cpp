@@ -15,8 +15,8 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Objects/Contour.h"
 
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 #include "TestElement.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // one undo step; a picture of it.
 #include "dlgOther/Tools/MirrorDlg.h"
 
-#include "Canvas/CanvasWindow.h"
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/CanvasWindow.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "Other/SpinCtrlDbl.h"
 

@@ -9,8 +9,8 @@
 #include "Geometry/Deformation.h"
 #include "Paths/Path.h"
 
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "dlgOther/Tools/PlanePresetPresenter.h"
 #include "dlgOther/Tools/PlanePresetView.h"
 
-#include "ElementDialogSteps.h"
-#include "ModalRuns.h"
+#include "Support/ElementDialogSteps.h"
+#include "Support/ModalRuns.h"
 
 #include "Other/SpinCtrlDbl.h"
 

@@ -8,8 +8,8 @@
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 

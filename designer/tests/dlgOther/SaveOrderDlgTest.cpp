@@ -3,7 +3,7 @@
 // ending it like Cancel.
 #include "dlgOther/Orders/SaveOrderDlg.h"
 
-#include "ModalRuns.h"
+#include "Support/ModalRuns.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "dlgOther/Orders/EditSpecialProcItemDlg.h"
 #include "dlgOther/Orders/EditSpecialProcessingsDlg.h"
 
-#include "ModalRuns.h"
+#include "Support/ModalRuns.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/SpinCtrlDbl.h"

@@ -1,8 +1,8 @@
 // The tiled view on a frame of its own with an owner double: the grid, the
 // navigation over full and short last rows, clicks, the focus look, the
 // keys that leave it and a picture with the focused tile.
+#include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
-#include "WindowLayout.h"
 
 #include "dlgOther/Panes/ClientWindow.h"
 #include "dlgOther/Panes/TiledPanel.h"

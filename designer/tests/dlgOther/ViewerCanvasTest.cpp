@@ -7,7 +7,7 @@
 // box in the canvas's first camera; the picture after the window is resized.
 #include "dlgOther/View3D/OciCanvas.h"
 
-#include "ViewerWindow.h"
+#include "Support/ViewerWindow.h"
 
 #include "Other/Hooks.h"
 

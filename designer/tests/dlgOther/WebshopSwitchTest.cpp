@@ -5,7 +5,7 @@
 #include "dlgOther/Orders/Change2ShopModel.h"
 #include "dlgOther/Orders/Change2ShopView.h"
 
-#include "ModalRuns.h"
+#include "Support/ModalRuns.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Tests of scripts/run-test-group on a real GoogleTest program
+(RunnerFixture.cpp), whose tests pass, fail once or always, end their
+process, hang or fail the process at its exit.
+
+    run_test_group_test.py FIXTURE_PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+RUNNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "run-test-group")
+PROGRAM = None
+
+
+def run(*arguments, timeout=5):
+    """The runner's exit status, output and second-runs lines, in a fresh
+    fixture folder."""
+    with tempfile.TemporaryDirectory() as folder:
+        second_runs = os.path.join(folder, "SecondRuns.log")
+        env = dict(os.environ, PW_FIXTURE_FOLDER=folder)
+        done = subprocess.run([sys.executable, RUNNER, "--timeout", str(timeout), "--second-runs", second_runs,
+                               *arguments], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env, timeout=120)
+        lines = []
+        if os.path.exists(second_runs):
+            with open(second_runs, encoding="utf-8") as log:
+                lines = log.read().split()
+        return done.returncode, done.stdout.decode("utf-8", "replace"), lines
+
+
+class RunTestGroupTest(unittest.TestCase):
+    def test_groups(self):
+        # (filter, exit status, the tests passed only at their second run,
+        # a line the output has)
+        cases = [
+            ("Passing.*", 0, [], "[       OK ] Passing.Second"),
+            ("FailingOnce.*", 0, ["FailingOnce.Fails"], "Once more, alone: FailingOnce.Fails"),
+            ("FailingAlways.*", 1, [], "Failed at its second run too: FailingAlways.Fails"),
+            ("EndingOnce.*", 0, ["EndingOnce.Ends"], "The test ended the process"),
+            ("HangingOnce.*", 0, ["HangingOnce.Hangs"], "Timed out after 2 s: HangingOnce.Hangs"),
+            ("ExitFailingOnce.*", 0, ["ExitFailingOnce.*"], "the group runs once more"),
+        ]
+        for group_filter, status, second_runs, line in cases:
+            with self.subTest(group_filter):
+                got_status, output, got_second_runs = run(PROGRAM, group_filter, timeout=2)
+                self.assertEqual(got_status, status, output)
+                self.assertEqual(got_second_runs, second_runs, output)
+                self.assertIn(line, output)
+
+    def test_a_resumed_group_runs_each_test_once(self):
+        _, output, _ = run(PROGRAM, "EndingOnce.*")
+        self.assertEqual(output.count("[       OK ] EndingOnce.After"), 1, output)
+
+    def test_a_resumed_group_keeps_its_left_out_tests_out(self):
+        status, output, second_runs = run(PROGRAM, "EndingOnce.*:Passing.*-EndingOnce.After")
+        self.assertEqual((status, second_runs), (0, ["EndingOnce.Ends"]), output)
+        self.assertNotIn("[ RUN      ] EndingOnce.After", output)
+        self.assertEqual(output.count("[       OK ] Passing.Second"), 1, output)
+
+    def test_own_display(self):
+        env_display = os.environ.get("DISPLAY")
+        status, output, _ = run("--own-display", PROGRAM, "Display.*")
+        self.assertEqual(status, 0, output)
+        shown = [line.split()[1] for line in output.splitlines() if line.startswith("display ")]
+        self.assertEqual(len(shown), 1, output)
+        self.assertNotEqual(shown[0], env_display)
+
+    def test_once_more(self):
+        with tempfile.TemporaryDirectory() as folder:
+            mark = os.path.join(folder, "mark")
+            flaky = f"test -f {mark} || {{ touch {mark}; exit 1; }}"
+            cases = [("true", 0, []), (flaky, 0, ["flaky"]), ("false", 1, [])]
+            for command, status, second_runs in cases:
+                with self.subTest(command):
+                    got_status, output, got_second_runs = run("--once-more", "flaky", "--", "sh", "-c", command)
+                    self.assertEqual(got_status, status, output)
+                    self.assertEqual(got_second_runs, second_runs, output)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()
