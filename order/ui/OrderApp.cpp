@@ -54,7 +54,7 @@ wxIMPLEMENT_APP_NO_MAIN(OrderApp);
 
 wxBEGIN_EVENT_TABLE(OrderApp, wxApp) EVT_MENU(kUploadDone, OrderApp::OnUploadDone)
     EVT_MENU(kUploadFailed, OrderApp::OnUploadFailed) EVT_MENU(kUploadHostUnknown, OrderApp::OnUploadFailed)
-        EVT_MENU(kUploadNoConnection, OrderApp::OnUploadFailed)
+        EVT_MENU(kUploadNoConnection, OrderApp::OnUploadFailed) EVT_MENU(kUploadServerError, OrderApp::OnUploadFailed)
             EVT_TIMER(OrderApp::kBasketTimerId, OrderApp::OnBasketTimer) wxEND_EVENT_TABLE()
 
                 namespace
@@ -332,6 +332,14 @@ int OrderApp::OnExit()
 {
     if (basketTimer_)
         basketTimer_->Stop();
+    // An upload left running when the window went is told to stop; its
+    // transfer ends at its next progress report, within about a second.
+    if (uploadThread_ != nullptr) {
+        AbortUpload();
+        uploadThread_->Wait();
+        delete uploadThread_;
+        uploadThread_ = nullptr;
+    }
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
     Halvorn::ShutdownPdfRasterizer();
@@ -405,7 +413,8 @@ void OrderApp::OnBasketTimer(wxTimerEvent&)
 
 void OrderApp::CheckBasketFiles()
 {
-    if (basketWatchBusy_ || context_ == nullptr)
+    // The basket that is being sent does not change under the upload.
+    if (basketWatchBusy_ || context_ == nullptr || IsSending())
         return;
     const BusyFlag busy(basketWatchBusy_);
     if (CheckBasketModifs(*context_, false) != kBasketModifReload)
