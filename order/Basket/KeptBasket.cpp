@@ -5,9 +5,12 @@
 #include "Basket/Basket.h"
 
 #include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
 
 #include "Support/FileReplacement.h"
+#include "Support/Goof.h"
 
+#include <exception>
 #include <optional>
 
 #include <wx/ffile.h>
@@ -66,8 +69,14 @@ bool RestoreKeptBasket(Expr::Context& context)
     if (!HasKeptBasket(context))
         return false;
     Expr::Object* before = context.FindValue(u"BASKET");
-    if (LoadBasketFromFile(context, KeptBasketPath(context), 2))
-        return true;
+    try {
+        if (LoadBasketFromFile(context, KeptBasketPath(context), 2))
+            return true;
+    } catch (const Expr::Exn&) {
+        // A file cut short ends inside a text or a list.
+    } catch (const Halvorn::Goof&) {
+    } catch (const std::exception&) {
+    }
     context.SetGlobalValue(context.Intern(u"BASKET"), before != nullptr ? before : Expr::NIL);
     return false;
 }

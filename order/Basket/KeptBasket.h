@@ -24,7 +24,8 @@ bool KeepBasket(Expr::Context& context);
 bool HasKeptBasket(Expr::Context& context);
 
 // Reads the kept basket into BASKET. False, with BASKET as it was and the
-// file left in place, when there is none or it cannot be read.
+// file left in place, when there is none or it cannot be read (whatever
+// the reader threw).
 bool RestoreKeptBasket(Expr::Context& context);
 
 // What is known of whether the kept basket was sent.

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -112,7 +113,26 @@ ShippingMaster::ShippingMaster(Expr::Context& context) : context_(context)
             translations_.reset();
         }
     }
-    tables_ = std::make_unique<ShippingTables>(folder);
+    try {
+        tables_ = std::make_unique<ShippingTables>(folder);
+    } catch (const Halvorn::Goof&) {
+        // Tables that do not read leave the program without the carriers'
+        // services (the customer may still pick the order up); the first
+        // carrier file that fails is named to the customer.
+        unreadableTables_ = folder;
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, "*.ini", wxDIR_FILES);
+        files.Sort();
+        for (const wxString& file : files) {
+            try {
+                ShippingCarrier::Load(file);
+            } catch (const Halvorn::Goof&) {
+                unreadableTables_ = file;
+                break;
+            }
+        }
+        tables_ = std::make_unique<ShippingTables>(wxString());
+    }
     tables_->SetDestination(wxString(), wxString());
     tables_->FindService("PICKUP");
     current = this;

@@ -10,6 +10,7 @@
 #include "Articles/Search.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/app.h>
@@ -202,6 +203,9 @@ private:
     bool basketWatchBusy_ = false;
     std::vector<wxString> arguments_;
     wxString title_;
+    // The start-time files that could not be read, each with the name it
+    // was set aside under (empty when it stays), until they are told.
+    std::vector<std::pair<wxString, wxString>> startNotices_;
 
     wxDECLARE_EVENT_TABLE();
 };

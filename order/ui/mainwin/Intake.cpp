@@ -5,6 +5,7 @@
 #include "ui/mainwin/MainWin.h"
 
 #include "Articles/Article.h"
+#include "Articles/UnreadableFile.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
 #include "Basket/KeptBasket.h"
@@ -17,6 +18,9 @@
 
 #include "ui/DialogPrompts.h"
 
+#include "Support/Goof.h"
+
+#include <exception>
 #include <optional>
 
 #include <wx/dnd.h>
@@ -69,9 +73,17 @@ bool MainWin::LoadBasketFile(const wxString& path)
 
     const bool exists = wxFileName::FileExists(path);
     // An old project file is imported; one that does not import is tried as
-    // a basket file.
-    const bool imported = exists && FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path);
-    if (!imported && (!exists || !LoadBasketFromFile(context, path, 2))) {
+    // a basket file. A damaged file (cut short, noise) is told as any file
+    // that does not read.
+    bool loaded = false;
+    try {
+        loaded = exists && ((FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path)) ||
+                            LoadBasketFromFile(context, path, 2));
+    } catch (const Expr::Exn&) {
+    } catch (const Halvorn::Goof&) {
+    } catch (const std::exception&) {
+    }
+    if (!loaded) {
         restore();
         wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
                              TranslatedText("Der Warenkorb bleibt, wie er war."));
@@ -111,9 +123,10 @@ void MainWin::ReopenKeptBasket()
     if (!HasKeptBasket(context))
         return;
     if (!RestoreKeptBasket(context)) {
-        wxLogWarning(TranslatedText("Der beim letzten Beenden aufbewahrte Warenkorb konnte nicht gelesen werden; die "
-                                    "Datei \"%s\" bleibt erhalten."),
-                     KeptBasketPath(context));
+        // Set aside, so that the next start does not meet it again; its note
+        // goes with it.
+        ReportUnreadableFile(KeptBasketPath(context));
+        NoteKeptBasketSending(context, KeptBasketSending());
         return;
     }
     UpdatePromotion(true);
