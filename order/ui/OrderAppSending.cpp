@@ -182,7 +182,6 @@ void OrderApp::AbandonUpload()
     AbortUpload();
     if (uploadDialog_ != nullptr) {
         uploadDialog_->EndTransfer();
-        uploadDialog_->DeletePendingEvents();
         uploadDialog_->Destroy();
         uploadDialog_ = nullptr;
     }
@@ -191,11 +190,12 @@ void OrderApp::AbandonUpload()
 void OrderApp::FinishUpload()
 {
     if (uploadDialog_ != nullptr) {
-        // Progress events still queued must not reach a dialog that goes.
+        // Progress events still queued do nothing once the transfer ended,
+        // and go with the dialog (dropping them here would leave the dialog
+        // among the application's handlers with pending events, with none).
         // The dialog is not moved to its end: without hiding itself there
         // it would wait for the user.
         uploadDialog_->EndTransfer();
-        uploadDialog_->DeletePendingEvents();
         uploadDialog_->Destroy();
         uploadDialog_ = nullptr;
     }

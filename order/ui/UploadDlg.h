@@ -22,7 +22,7 @@ public:
     // Whether the whole request is out and the answer is awaited.
     bool IsAwaitingAnswer() const { return awaiting_; }
     // The upload ended: the dialog shows nothing more and sets no abort
-    // flag, until it is destroyed.
+    // flag, until it is destroyed; progress events still queued do nothing.
     void EndTransfer();
 
 private:
