@@ -120,8 +120,13 @@ bool MainWin::LoadBasketFile(const wxString& path)
 void MainWin::ReopenKeptBasket()
 {
     Expr::Context& context = *GetExprContext();
-    if (!HasKeptBasket(context))
+    const KeptBasketSending sending = ReadKeptBasketSending(context);
+    // Every change from now on is kept, the reopened basket included.
+    keepingBasket_ = true;
+    if (!HasKeptBasket(context)) {
+        NoteKeptBasketSending(context, KeptBasketSending());
         return;
+    }
     if (!RestoreKeptBasket(context)) {
         // Set aside, so that the next start does not meet it again; its note
         // goes with it.
@@ -132,6 +137,18 @@ void MainWin::ReopenKeptBasket()
     UpdatePromotion(true);
     UpdateShippingTypes();
     UpdateBasketViews();
+    // Told once: the note goes, the basket stays.
+    if (sending.state == KeptBasketSending::kMaybeSent)
+        wxLogWarning("%s", TranslatedText("Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als "
+                                          "Auftrag abgeschickt: ob der Auftrag angekommen ist, ist nicht bekannt. "
+                                          "Bitte setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen, "
+                                          "bevor Sie ihn noch einmal abschicken."));
+    else if (sending.state == KeptBasketSending::kSent)
+        wxLogWarning(TranslatedText("Der Warenkorb des letzten Programmlaufs wurde bereits als Auftrag abgeschickt "
+                                    "und vom Server bestätigt (Referenznummer %s). Schicken Sie ihn nur ab, wenn Sie "
+                                    "dasselbe noch einmal bestellen möchten."),
+                     sending.reference.empty() ? wxString("--") : sending.reference);
+    NoteKeptBasketSending(context, KeptBasketSending());
 }
 
 void MainWin::OnDropFiles(wxDropFilesEvent& event)

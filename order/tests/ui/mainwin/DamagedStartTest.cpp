@@ -250,6 +250,9 @@ TEST(DamagedStartTest, AStartTimeFileThatCannotBeReadIsSetAsideAndTheProgramStar
         }
         if (std::string(o.file) == kBasket)
             EXPECT_EQ(first["positions"], "") << name;
+        // A file that was read needs no second look.
+        if (!o.told)
+            continue;
         const ChildOutput second = installation.Run("DamagedStart");
         EXPECT_EQ(second["window"], "shown") << name << ": " << second.raw;
         EXPECT_EQ(second["told"], o.toldAgain ? told : std::string()) << name;

@@ -419,6 +419,14 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
     EXPECT_EQ(out["close-note"], "sending\\n");
     EXPECT_EQ(out["close-boxes"], "none");
     EXPECT_EQ(out["close-note-after"], "sending\\n");
+
+    // The next start shows the basket and says that it may have been sent.
+    const ChildOutput again = installation.Run("KeptBasketRestarted");
+    EXPECT_EQ(again["positions"], "a:1") << again.raw;
+    EXPECT_EQ(again["told"], "Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als Auftrag "
+                             "abgeschickt: ob der Auftrag angekommen ist, ist nicht bekannt. Bitte setzen Sie sich "
+                             "mit uns in Verbindung, um seinen Status zu prüfen, bevor Sie ihn noch einmal "
+                             "abschicken.");
 }
 
 } // namespace
