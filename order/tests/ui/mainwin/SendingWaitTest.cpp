@@ -223,7 +223,9 @@ void SendingWait()
             return true;
         switch (step) {
         case 0:
-            if (!dialog->IsShownOnScreen() || !dialog->IsAwaitingAnswer())
+            // The message changes as the dialog moves on to the waiting.
+            if (!dialog->IsShownOnScreen() || !dialog->IsAwaitingAnswer() ||
+                !dialog->GetMessage().Contains("erwartet"))
                 return false;
             Report("hang-dialog", dialog->GetTitle().utf8_string() + " | " + dialog->GetMessage().utf8_string() +
                                       " | " + Labels(dialog));
