@@ -1,6 +1,7 @@
 #include "Shipping/ShippingMaster.h"
 
 #include "Shipping/OrderValues.h"
+#include "Shipping/PostcodeForm.h"
 #include "Shipping/ShippingQuery.h"
 
 #include "Articles/Article.h"
@@ -194,7 +195,9 @@ void ShippingMaster::UpdateIfChanged(bool force)
 bool ShippingMaster::Update()
 {
     UserProfile* profile = CurrentProfile(context_);
-    tables_->SetDestination(address_[kCountry], address_[kPostcode]);
+    // A postcode without its country's form places no parcel.
+    const wxString& country = address_[kCountry];
+    tables_->SetDestination(country, IsValidPostcode(country, address_[kPostcode]) ? address_[kPostcode] : wxString());
     tables_->ListServiceNames(&serviceNames_, customerAccount_);
     tables_->ListServiceTitles(&serviceTitles_, customerAccount_);
     tables_->FindService(service_);
