@@ -5,13 +5,15 @@
 // evaluated anew: a panel file "front.plw" lies beside the basket, and every
 // panel file gives the facts of one 100 x 50 mm panel). The interpreter's
 // own errors (Expr::Exn) are answers, not findings. Its objects are never
-// freed, by design.
+// freed, by design. The same bytes are read as the note of the kept
+// basket's sending beside it.
 #include "Articles/ArticleDbMap.h"
 #include "Articles/ArticleForm.h"
 #include "Articles/ArticleFunctions.h"
 #include "Articles/Paths.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketBuiltins.h"
+#include "Basket/KeptBasket.h"
 #include "Basket/PanelFacts.h"
 #include "Basket/PanelLoading.h"
 #include "Basket/UserProfile.h"
@@ -22,11 +24,13 @@
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include "FuzzFolder.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include <wx/log.h>
@@ -86,6 +90,8 @@ struct Setting {
                                                          ArticleDB_Map::kInput),
                                 1);
         folder.Write("front.plw", reinterpret_cast<const std::uint8_t*>("PT64"), 4);
+        context->DefineVariable(u"USER-DATA-DIR", Expr::NewString(Expr::ToUtf16(folder.Path().string())), 1);
+        std::filesystem::create_directories(folder.Path() / "baskets");
         PanelSource::Register([](const wxString&) { return SmallPanel(); });
         SetPanelLoadReporter(&reporter);
     }
@@ -105,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         BasketArticlesValid(context);
     } catch (const Expr::Exn&) {
     }
+    setting.folder.Write("baskets/open-basket.sent", data, size);
+    ReadKeptBasketSending(context);
     setting.output.clear();
     setting.errors.clear();
     return 0;

@@ -12,6 +12,7 @@
 
 #include "IO/Orders/CurlTransfer.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -39,12 +40,13 @@ wxString LanguageCode(Expr::Object* language)
     return wxString();
 }
 
-void QueueCommand(wxEvtHandler* handler, int id, const wxString& text = wxString(), void* data = nullptr)
+void QueueCommand(wxEvtHandler* handler, int id, const wxString& text = wxString(), void* data = nullptr, int sent = 0)
 {
     if (handler == nullptr)
         return;
     auto* event = new wxCommandEvent(wxEVT_MENU, id);
     event->SetString(text);
+    event->SetInt(sent);
     event->SetClientData(data);
     wxQueueEvent(handler, event);
 }
@@ -76,6 +78,8 @@ UploadProgressPair CurrentUploadProgress()
 int UploadProgressCallback(void* data, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploadNow)
 {
     auto* thread = static_cast<UploadThread*>(data);
+    thread->bodyTotal_ = std::max(thread->bodyTotal_, uploadTotal);
+    thread->bodySent_ = std::max(thread->bodySent_, uploadNow);
     const std::lock_guard<std::mutex> lock(uploadLock);
     if (abortRequested)
         return 1;
@@ -115,10 +119,28 @@ void UploadThread::Free()
     form_ = nullptr;
 }
 
+bool UploadThread::RequestSent() const
+{
+    return bodySent_ > 0 && bodySent_ >= bodyTotal_;
+}
+
 wxThread::ExitCode UploadThread::Entry()
 {
     const CURLcode result = curl_easy_perform(transfer_);
+    long status = 0;
+    curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t uploaded = 0;
+    if (curl_easy_getinfo(transfer_, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK)
+        bodySent_ = std::max(bodySent_, uploaded);
     Free();
+    const int sent = RequestSent() ? kUploadRequestSent : 0;
+    if (result == CURLE_OK && status >= 500 && status <= 599) {
+        // The server took the request and failed on it: whether the order
+        // was kept is not known.
+        QueueCommand(outcomeHandler_, kUploadServerError, wxString::Format("HTTP %ld", status), nullptr,
+                     kUploadRequestSent);
+        return nullptr;
+    }
     if (result == CURLE_OK) {
         // The reply is read as a whole, so a character cut between two
         // chunks arrives whole; bytes that are not UTF-8 give no reply.
@@ -129,7 +151,7 @@ wxThread::ExitCode UploadThread::Entry()
     const int id = result == CURLE_COULDNT_RESOLVE_HOST ? kUploadHostUnknown
                    : result == CURLE_COULDNT_CONNECT    ? kUploadNoConnection
                                                         : kUploadFailed;
-    QueueCommand(outcomeHandler_, id, wxString::FromUTF8(curl_easy_strerror(result)));
+    QueueCommand(outcomeHandler_, id, wxString::FromUTF8(curl_easy_strerror(result)), nullptr, sent);
     return nullptr;
 }
 

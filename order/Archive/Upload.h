@@ -18,14 +18,20 @@
 class wxEvtHandler;
 
 // Event ids of the upload's menu-command events. The failure events carry
-// the transfer library's text as their string.
+// the transfer library's text as their string, and as their int whether the
+// whole request had gone out before the transfer ended (kUploadRequestSent):
+// only without it is the order known not to have arrived.
 enum UploadEventId {
     kUploadProgress = 20000,     // client data: the progress pair
     kUploadDone = 20001,         // the transfer ended without error
     kUploadFailed = 20002,       // any other failure, an abort included
     kUploadHostUnknown = 20003,  // the host name could not be resolved
     kUploadNoConnection = 20004, // no connection to the server or proxy
+    kUploadServerError = 20005,  // the server answered with a 5xx status
 };
+
+// The int of a failure event whose request had gone out whole.
+constexpr int kUploadRequestSent = 1;
 
 // Bytes sent so far and bytes to send in total.
 struct UploadProgressPair {
@@ -55,10 +61,14 @@ public:
 
     // The transfer's error buffer.
     char* ErrorBuffer() { return errorBuffer_; }
+    // Whether the request had gone out whole: every byte of the body, as
+    // far as the transfer counted them.
+    bool RequestSent() const;
 
 protected:
-    // Runs the transfer, stores the reply, queues the outcome event and
-    // frees the transfer.
+    // Runs the transfer, stores the reply, queues the outcome event (a 5xx
+    // status as kUploadServerError with "HTTP <status>") and frees the
+    // transfer.
     ExitCode Entry() override;
 
 private:
@@ -74,6 +84,10 @@ private:
     wxEvtHandler* outcomeHandler_;
     wxString& reply_;
     std::string replyBytes_;
+    // The body's size and the bytes of it sent, as the progress reports
+    // counted them (written on the worker only).
+    curl_off_t bodyTotal_ = 0;
+    curl_off_t bodySent_ = 0;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 

@@ -5,12 +5,44 @@
 #include "Basket/Basket.h"
 
 #include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Error.h"
 
+#include "Support/FileReplacement.h"
+#include "Support/Goof.h"
+
+#include <exception>
 #include <optional>
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/stream.h>
+
+namespace {
+
+const char* const kMaybeSentLine = "sending";
+const char* const kSentPrefix = "sent ";
+
+// Whether the reference is one the note can hold: 1 to 40 letters, digits
+// or dashes.
+bool IsNotableReference(const wxString& reference)
+{
+    if (reference.empty() || reference.length() > 40)
+        return false;
+    for (const wxUniChar c : reference)
+        if (!(c.IsAscii() && (wxIsalnum(c) || c == '-')))
+            return false;
+    return true;
+}
+
+bool RemoveIfThere(const wxString& path)
+{
+    const wxLogNull quiet;
+    return !wxFileName::FileExists(path) || wxRemoveFile(path);
+}
+
+} // namespace
 
 wxString KeptBasketPath(Expr::Context& context)
 {
@@ -23,8 +55,8 @@ bool KeepBasket(Expr::Context& context)
     const std::optional<ArticlesList> basket = GetBasketList(context);
     if (basket && !basket->Entries().empty())
         return SaveBasketToFile(context, path);
-    const wxLogNull quiet;
-    return !wxFileName::FileExists(path) || wxRemoveFile(path);
+    // An empty basket was neither sent nor is it kept.
+    return RemoveIfThere(path) && RemoveIfThere(KeptBasketSendingPath(context));
 }
 
 bool HasKeptBasket(Expr::Context& context)
@@ -37,8 +69,56 @@ bool RestoreKeptBasket(Expr::Context& context)
     if (!HasKeptBasket(context))
         return false;
     Expr::Object* before = context.FindValue(u"BASKET");
-    if (LoadBasketFromFile(context, KeptBasketPath(context), 2))
-        return true;
+    try {
+        if (LoadBasketFromFile(context, KeptBasketPath(context), 2))
+            return true;
+    } catch (const Expr::Exn&) {
+        // A file cut short ends inside a text or a list.
+    } catch (const Halvorn::Goof&) {
+    } catch (const std::exception&) {
+    }
     context.SetGlobalValue(context.Intern(u"BASKET"), before != nullptr ? before : Expr::NIL);
     return false;
+}
+
+wxString KeptBasketSendingPath(Expr::Context& context)
+{
+    return UserFilePath(context, "baskets") + wxFileName::GetPathSeparator() + "open-basket.sent";
+}
+
+bool NoteKeptBasketSending(Expr::Context& context, const KeptBasketSending& sending)
+{
+    const wxString path = KeptBasketSendingPath(context);
+    if (sending.state == KeptBasketSending::kNotSent)
+        return RemoveIfThere(path);
+    const wxString reference = IsNotableReference(sending.reference) ? sending.reference : wxString("-");
+    const std::string line = sending.state == KeptBasketSending::kSent
+                                 ? std::string(kSentPrefix) + reference.utf8_string() + "\n"
+                                 : std::string(kMaybeSentLine) + "\n";
+    const wxLogNull quiet;
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return Halvorn::ReplaceFileContents(path, [&](wxOutputStream& out) { out.Write(line.data(), line.size()); }) ==
+           Halvorn::FileReplacement::Replaced;
+}
+
+KeptBasketSending ReadKeptBasketSending(Expr::Context& context)
+{
+    KeptBasketSending sending;
+    const wxString path = KeptBasketSendingPath(context);
+    if (!wxFileName::FileExists(path))
+        return sending;
+    const wxLogNull quiet;
+    wxFFile file(path, "rb");
+    wxString text;
+    if (!file.IsOpened() || file.Length() > 200 || !file.ReadAll(&text, wxConvUTF8))
+        return sending;
+    text.Trim();
+    wxString reference;
+    if (text == kMaybeSentLine) {
+        sending.state = KeptBasketSending::kMaybeSent;
+    } else if (text.StartsWith(kSentPrefix, &reference)) {
+        sending.state = KeptBasketSending::kSent;
+        sending.reference = IsNotableReference(reference) ? reference : wxString();
+    }
+    return sending;
 }

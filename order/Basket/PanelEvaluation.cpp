@@ -43,11 +43,12 @@ wxString Fixed6(double x)
     return wxString::FromAscii(buffer, result.ptr - buffer);
 }
 
-// Currency units as whole cents, truncated toward zero and held at the ends
+// Currency units as whole cents, rounded to the nearest (half away from
+// zero: 17.20, the double 17.1999..., is 1720 cents) and held at the ends
 // of the 32-bit range; NaN gives 0.
 std::int32_t Cents(double x)
 {
-    const double cents = std::trunc(x * 100.0);
+    const double cents = std::round(x * 100.0);
     if (std::isnan(cents))
         return 0;
     if (cents >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -116,15 +117,17 @@ bool ReadPasswordTexts(UserProfile& profile, Object* rest)
     return true;
 }
 
-// Copies the unreadable file beside it as "profiles.broken", for the user
-// alone.
+// Sets the unreadable file aside as "profiles.broken", for the user alone:
+// a copy, then the file itself goes, so that the next start does not meet
+// it again.
 void KeepBrokenCopy(Expr::Context& context)
 {
     wxLogNull quiet;
-    wxFFileInputStream in(UserFilePath(context, "profiles"));
+    const wxString path = UserFilePath(context, "profiles");
+    wxFFileInputStream in(path);
     if (!in.IsOk())
         return;
-    Halvorn::ReplaceFileContents(
+    const Halvorn::FileReplacement copied = Halvorn::ReplaceFileContents(
         UserFilePath(context, "profiles.broken"),
         [&in](wxOutputStream& out) {
             char chunk[1024];
@@ -137,6 +140,8 @@ void KeepBrokenCopy(Expr::Context& context)
             }
         },
         kPrivate);
+    if (copied == Halvorn::FileReplacement::Replaced)
+        wxRemoveFile(path);
 }
 
 void ReportLoadFailure(const wxString& message)

@@ -71,8 +71,9 @@ void SetProfileLoadReporter(ProfileLoadReporter reporter);
 // Start-up: STORED-PROFILES := the profiles of the user file, CURRENT-PROFILE
 // := a new anonymous profile, StartupProfileIndex := the marked position.
 // A file that cannot be read is reported ("Profilfehler", "Konnte
-// Profildaten nicht laden:\n%s"), copied to "profiles.broken" and taken as
-// empty; nothing is thrown for it.
+// Profildaten nicht laden:\n%s"), set aside as "profiles.broken" (the file
+// itself goes, so that the next start does not meet it) and taken as empty;
+// nothing is thrown for it.
 void LoadProfiles(Expr::Context& context);
 
 // Writes the file (empty path: the user file) from STORED-PROFILES, packing

@@ -1,6 +1,7 @@
 #include "Shipping/ShippingMaster.h"
 
 #include "Shipping/OrderValues.h"
+#include "Shipping/PostcodeForm.h"
 #include "Shipping/ShippingQuery.h"
 
 #include "Articles/Article.h"
@@ -22,6 +23,7 @@
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -112,7 +114,26 @@ ShippingMaster::ShippingMaster(Expr::Context& context) : context_(context)
             translations_.reset();
         }
     }
-    tables_ = std::make_unique<ShippingTables>(folder);
+    try {
+        tables_ = std::make_unique<ShippingTables>(folder);
+    } catch (const Halvorn::Goof&) {
+        // Tables that do not read leave the program without the carriers'
+        // services (the customer may still pick the order up); the first
+        // carrier file that fails is named to the customer.
+        unreadableTables_ = folder;
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, "*.ini", wxDIR_FILES);
+        files.Sort();
+        for (const wxString& file : files) {
+            try {
+                ShippingCarrier::Load(file);
+            } catch (const Halvorn::Goof&) {
+                unreadableTables_ = file;
+                break;
+            }
+        }
+        tables_ = std::make_unique<ShippingTables>(wxString());
+    }
     tables_->SetDestination(wxString(), wxString());
     tables_->FindService("PICKUP");
     current = this;
@@ -174,7 +195,9 @@ void ShippingMaster::UpdateIfChanged(bool force)
 bool ShippingMaster::Update()
 {
     UserProfile* profile = CurrentProfile(context_);
-    tables_->SetDestination(address_[kCountry], address_[kPostcode]);
+    // A postcode without its country's form places no parcel.
+    const wxString& country = address_[kCountry];
+    tables_->SetDestination(country, IsValidPostcode(country, address_[kPostcode]) ? address_[kPostcode] : wxString());
     tables_->ListServiceNames(&serviceNames_, customerAccount_);
     tables_->ListServiceTitles(&serviceTitles_, customerAccount_);
     tables_->FindService(service_);

@@ -110,6 +110,10 @@ public:
     // The shipping type translations (section "ShippingTypes"), or null.
     const Halvorn::IniFile* GetTranslations() const { return translations_.get(); }
     const ShippingTables& Tables() const { return *tables_; }
+    // The carrier file of the installation's tables that could not be read
+    // (the master then works without any carrier's tables); empty when they
+    // all read.
+    const wxString& UnreadableTables() const { return unreadableTables_; }
 
 private:
     Expr::Context& context_;
@@ -120,6 +124,7 @@ private:
     std::vector<std::pair<wxString, std::int32_t>> basket_;
     wxString methodOverride_;
     std::unique_ptr<ShippingTables> tables_;
+    wxString unreadableTables_;
     wxArrayString serviceNames_;
     wxArrayString serviceTitles_;
     int daysFrom_ = 0;

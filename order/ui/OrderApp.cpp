@@ -10,7 +10,9 @@
 
 #include "Archive/Upload.h"
 #include "Articles/ArticleDbBuiltins.h"
+#include "Articles/ArticleDbMap.h"
 #include "Articles/Paths.h"
+#include "Articles/UnreadableFile.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketWatch.h"
 #include "Basket/ExtendedMode.h"
@@ -25,6 +27,7 @@
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Core/Stream.h"
 #include "Interpreter/Diagnostics/Report.h"
@@ -33,6 +36,7 @@
 #include "DynaPdfWrapper/PdfRasterizer.h"
 #include "Messaging/InstanceIPC.h"
 #include "Other/GlobalSettings.h"
+#include "Other/InstallationFolders.h"
 #include "Other/Language.h"
 #include "PWOrder/Crypto.h"
 #include "Support/Goof.h"
@@ -54,7 +58,7 @@ wxIMPLEMENT_APP_NO_MAIN(OrderApp);
 
 wxBEGIN_EVENT_TABLE(OrderApp, wxApp) EVT_MENU(kUploadDone, OrderApp::OnUploadDone)
     EVT_MENU(kUploadFailed, OrderApp::OnUploadFailed) EVT_MENU(kUploadHostUnknown, OrderApp::OnUploadFailed)
-        EVT_MENU(kUploadNoConnection, OrderApp::OnUploadFailed)
+        EVT_MENU(kUploadNoConnection, OrderApp::OnUploadFailed) EVT_MENU(kUploadServerError, OrderApp::OnUploadFailed)
             EVT_TIMER(OrderApp::kBasketTimerId, OrderApp::OnBasketTimer) wxEND_EVENT_TABLE()
 
                 namespace
@@ -93,6 +97,28 @@ wxBEGIN_EVENT_TABLE(OrderApp, wxApp) EVT_MENU(kUploadDone, OrderApp::OnUploadDon
 
     private:
         bool& flag_;
+    };
+
+    // Notes whether an error was logged while it lives (the toolkit logs what
+    // it cannot parse of a settings file); what is logged goes nowhere else.
+    class ErrorWatch : public wxLog {
+    public:
+        ErrorWatch() : previous_(wxLog::SetActiveTarget(this)) {}
+        ~ErrorWatch() override { wxLog::SetActiveTarget(previous_); }
+        ErrorWatch(const ErrorWatch&) = delete;
+        ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+        bool Failed() const { return failed_; }
+
+    protected:
+        void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+        {
+            failed_ = failed_ || level <= wxLOG_Error;
+        }
+
+    private:
+        wxLog* previous_;
+        bool failed_ = false;
     };
 
 } // namespace
@@ -161,7 +187,20 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         Expr::Context& context = *context_;
         context.SetVariable(u"PLW-VERSION", Expr::NewInteger(662));
         SetupOrderPaths(context);
-        LoadGlobalOptions();
+        // A settings file the toolkit cannot parse is set aside: the program
+        // starts with the defaults, and the next start does not meet it.
+        bool settingsUnreadable = false;
+        {
+            const ErrorWatch watch;
+            LoadGlobalOptions();
+            settingsUnreadable = watch.Failed();
+        }
+        if (settingsUnreadable) {
+            const wxString settings = UserDataFolderOf("Platewright") + "/Platewright.conf";
+            const wxString aside = SetUnreadableFileAside(settings);
+            LoadGlobalOptions();
+            startNotices_.push_back(std::make_pair(settings, aside));
+        }
 
         std::int32_t language = GlobalSettings.Language;
         if (language < 0)
@@ -210,21 +249,38 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
 
     ResetBasket(context);
     currentSearch_.context = &context;
-    InitSavedSearches(savedSearches_, context);
+    try {
+        InitSavedSearches(savedSearches_, context);
+    } catch (const Expr::Exn&) {
+        // Saved searches that do not read are no reason not to start.
+        savedSearches_.clear();
+        ReportUnreadableFile(UserFilePath(context, "searches"));
+    }
 
     const wxString database = DistribFindFile(context, "articles-db");
     if (database.empty())
         return _("OrderApp::OnInit(): Kann Artikeldatenbank nicht finden.");
     try {
         context.DefineVariable(u"ARTICLE-DB", openArticleDatabase(context, database, 1), 1);
-    } catch (const Expr::Exn& error) {
-        return wxString::Format(_("OrderApp::OnInit(): Kann Artikeldatenbank nicht laden:\n%s"),
-                                Expr::ToWxString(FormatExnReport(error)));
+    } catch (const Expr::Exn&) {
+        // The installation's catalogue does not read: the program starts with
+        // an empty one and takes panels and baskets of panels all the same.
+        // It is not the user's file, so it stays where it is.
+        context.DefineVariable(u"ARTICLE-DB",
+                               Expr::New<ArticleDB_Map>(&context, wxString("/dev/null"), ArticleDB_Map::kInput), 1);
+        startNotices_.push_back(std::make_pair(database, wxString()));
     }
+    // What could not be read is told once the messages speak the user's
+    // language.
+    for (const auto& [path, aside] : startNotices_)
+        wxLogWarning("%s", UnreadableFileMessage(path, aside));
+    startNotices_.clear();
 
     SetShippingErrorReporter([](const Expr::Exn& error) { ShowExprErrorDialog(error); });
     UsePanelLoadDialogs();
     shippingMaster_ = std::make_unique<ShippingMaster>(context);
+    if (!shippingMaster_->UnreadableTables().empty())
+        wxLogWarning("%s", UnreadableFileMessage(shippingMaster_->UnreadableTables(), wxString()));
     context.SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(5));
 
     if (!EnsureUserFilesExist(context))
@@ -332,6 +388,14 @@ int OrderApp::OnExit()
 {
     if (basketTimer_)
         basketTimer_->Stop();
+    // An upload left running when the window went is told to stop; its
+    // transfer ends at its next progress report, within about a second.
+    if (uploadThread_ != nullptr) {
+        AbortUpload();
+        uploadThread_->Wait();
+        delete uploadThread_;
+        uploadThread_ = nullptr;
+    }
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
     Halvorn::ShutdownPdfRasterizer();
@@ -405,7 +469,8 @@ void OrderApp::OnBasketTimer(wxTimerEvent&)
 
 void OrderApp::CheckBasketFiles()
 {
-    if (basketWatchBusy_ || context_ == nullptr)
+    // The basket that is being sent does not change under the upload.
+    if (basketWatchBusy_ || context_ == nullptr || IsSending())
         return;
     const BusyFlag busy(basketWatchBusy_);
     if (CheckBasketModifs(*context_, false) != kBasketModifReload)

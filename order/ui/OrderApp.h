@@ -10,6 +10,7 @@
 #include "Articles/Search.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/app.h>
@@ -107,22 +108,37 @@ public:
     // that name exists the user is asked whether to replace it. False when
     // the answer is no.
     static bool ConfirmArchivePath(wxString& path);
-    // Writes the encrypted archive to a temporary file and uploads it.
+    // Writes the encrypted archive to a temporary file and uploads it; an
+    // order's kept basket is noted as possibly sent from then on. Nothing
+    // while an upload runs: its progress dialog comes to the front.
     void UploadOrder(bool isOrder);
     // Whether the last upload started was an order (else a quotation request).
     bool IsUploadAnOrder() const { return uploadIsOrder_; }
-    // Opens the progress dialog and starts the upload of an existing archive.
+    // Opens the progress dialog and starts the upload of an existing
+    // archive. Nothing while an upload runs: its progress dialog comes to
+    // the front.
     void StartUploadWithProgress(const wxString& archivePath, bool isOrder);
-    // Ends the current upload and releases everything it held.
+    // Whether an upload runs: from its start until its outcome was handled.
+    bool IsSending() const { return uploadThread_ != nullptr; }
+    // The window closes while an upload runs: the upload is told to stop and
+    // its dialog goes at once, without waiting for the transfer; the kept
+    // basket stays noted as possibly sent, and the outcome, should it still
+    // come, ends the upload without a message.
+    void AbandonUpload();
+    // Ends the current upload and releases everything it held. Called once
+    // the outcome came (or no upload started), it never waits for long.
     void FinishUpload();
     // The server took the upload. A reference number completes an order:
-    // the customer may save the basket before it is emptied; a quotation
-    // request keeps the basket. Any other reply cannot be read: the order may
-    // have arrived, so the box says so with the reply's first line and the
-    // basket stays.
+    // it is noted with the kept basket, and the customer may save the basket
+    // before it is emptied; a quotation request keeps the basket. Any other
+    // reply cannot be read: the order may have arrived, so the box says so
+    // with the reply's first line and the basket stays.
     void OnUploadDone(wxCommandEvent& event);
-    // The upload failed: the box says that nothing was placed and offers to
-    // save the order as an order file or the basket; the basket stays.
+    // The upload failed. Before the whole request had gone out, the box says
+    // that nothing was placed and offers to save the order as an order file
+    // or the basket; after it (a time-out, an abort, a broken connection, a
+    // failure the server reports with a 5xx status), it says that whether
+    // the order arrived is not known. The basket stays.
     void OnUploadFailed(wxCommandEvent& event);
     // Recomputes the promotion variables from the form's promotion code.
     void CheckPromotionCode();
@@ -156,6 +172,10 @@ private:
     bool forwarded_ = false;
     wxString StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded);
     void ClearBasket();
+    // The outcome of an abandoned upload: ends it without a message (a
+    // basket known not to have gone out loses its note); false for the
+    // outcome of an upload that was not abandoned.
+    bool EndAbandonedUpload(const wxCommandEvent& event);
 
     std::unique_ptr<StdStreamAdapter> stdinAdapter_;
     std::unique_ptr<StdStreamAdapter> stdoutAdapter_;
@@ -175,12 +195,17 @@ private:
     wxString uploadFile_;
     // Whether the running upload is an order (else a quotation request).
     bool uploadIsOrder_ = true;
+    // The window went during the upload: its outcome ends it silently.
+    bool uploadAbandoned_ = false;
     std::unique_ptr<InstanceIPC> messaging_;
     OrderCommandLine commandLine_;
     std::unique_ptr<wxTimer> basketTimer_;
     bool basketWatchBusy_ = false;
     std::vector<wxString> arguments_;
     wxString title_;
+    // The start-time files that could not be read, each with the name it
+    // was set aside under (empty when it stays), until they are told.
+    std::vector<std::pair<wxString, wxString>> startNotices_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -12,6 +12,7 @@
 #include "Archive/Orderfile.h"
 #include "Archive/Upload.h"
 #include "Basket/Basket.h"
+#include "Basket/KeptBasket.h"
 #include "Basket/PromotionCode.h"
 #include "Shipping/OrderValues.h"
 
@@ -129,6 +130,13 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
 
 void OrderApp::UploadOrder(bool isOrder)
 {
+    if (IsSending() || uploadDialog_ != nullptr) {
+        // One upload at a time: a second one of the same basket could place
+        // the order twice.
+        if (uploadDialog_ != nullptr)
+            uploadDialog_->Raise();
+        return;
+    }
     uploadFile_ =
         wxFileName::CreateTempFileName(wxFileName::GetTempDir() + wxFileName::GetPathSeparator() + "PLW_Order");
     if (uploadFile_.empty()) {
@@ -137,6 +145,12 @@ void OrderApp::UploadOrder(bool isOrder)
     }
     if (SaveOrder(uploadFile_, false, true, isOrder)) {
         StartUploadWithProgress(uploadFile_, isOrder);
+        // From now on the order may arrive: a basket that comes back at the
+        // next start, after a crash or a close during the upload, says so.
+        if (IsSending() && isOrder && context_ != nullptr) {
+            KeepBasket(*context_);
+            NoteKeptBasketSending(*context_, {KeptBasketSending::kMaybeSent, wxString()});
+        }
         return;
     }
     // What was written of the order does not stay in the temporary folder.
@@ -146,48 +160,86 @@ void OrderApp::UploadOrder(bool isOrder)
 
 void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder)
 {
+    if (IsSending() || uploadDialog_ != nullptr) {
+        if (uploadDialog_ != nullptr)
+            uploadDialog_->Raise();
+        return;
+    }
     uploadReply_ = std::make_unique<wxString>();
     uploadIsOrder_ = isOrder;
+    uploadAbandoned_ = false;
     uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder);
     uploadThread_ = StartUpload(archivePath, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
 }
 
+void OrderApp::AbandonUpload()
+{
+    if (!IsSending())
+        return;
+    uploadAbandoned_ = true;
+    AbortUpload();
+    if (uploadDialog_ != nullptr) {
+        uploadDialog_->EndTransfer();
+        uploadDialog_->Destroy();
+        uploadDialog_ = nullptr;
+    }
+}
+
 void OrderApp::FinishUpload()
 {
     if (uploadDialog_ != nullptr) {
-        // Progress events still queued must not reach a dialog that goes.
-        uploadDialog_->DeletePendingEvents();
-        uploadDialog_->Update(1000, wxString());
+        // Progress events still queued do nothing once the transfer ended,
+        // and go with the dialog (dropping them here would leave the dialog
+        // among the application's handlers with pending events, with none).
+        // The dialog is not moved to its end: without hiding itself there
+        // it would wait for the user.
+        uploadDialog_->EndTransfer();
+        uploadDialog_->Destroy();
+        uploadDialog_ = nullptr;
     }
     if (uploadThread_ != nullptr) {
+        // The outcome is the worker's last act: it has ended or is ending.
         uploadThread_->Wait();
         delete uploadThread_;
         uploadThread_ = nullptr;
-    }
-    if (uploadDialog_ != nullptr) {
-        uploadDialog_->Close();
-        uploadDialog_->Destroy();
-        uploadDialog_ = nullptr;
     }
     if (!uploadFile_.empty()) {
         wxRemoveFile(uploadFile_);
         uploadFile_.clear();
     }
     uploadReply_.reset();
+    uploadAbandoned_ = false;
 }
 
 void OrderApp::ClearBasket()
 {
-    if (context_ != nullptr)
+    if (context_ != nullptr) {
         ResetBasket(*context_);
+        // The sent basket is not kept for the next start.
+        KeepBasket(*context_);
+    }
     if (mainWin_ != nullptr)
         mainWin_->RefreshBasketViews();
 }
 
-void OrderApp::OnUploadDone(wxCommandEvent&)
+bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)
 {
+    if (!uploadAbandoned_)
+        return false;
+    const bool knownNotSent =
+        event.GetId() != kUploadDone && event.GetId() != kUploadServerError && event.GetInt() != kUploadRequestSent;
+    if (knownNotSent && uploadIsOrder_ && context_ != nullptr)
+        NoteKeptBasketSending(*context_, KeptBasketSending());
+    FinishUpload();
+    return true;
+}
+
+void OrderApp::OnUploadDone(wxCommandEvent& event)
+{
+    if (EndAbandonedUpload(event))
+        return;
     const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
     const bool isOrder = uploadIsOrder_;
     if (!IsReferenceNumber(reply)) {
@@ -213,15 +265,20 @@ void OrderApp::OnUploadDone(wxCommandEvent&)
     }
     if (!isOrder) {
         // A quotation is no order: the basket stays for ordering it later.
+        FinishUpload();
         wxMessageBox(wxString::Format(wxGetTranslation(wxString::FromUTF8(
                                           "Ihre Angebotsanforderung wurde erfolgreich übermittelt.\nReferenznummer: "
                                           "%s\n\nSie erhalten unser Angebot in Kürze. Der Warenkorb bleibt "
                                           "erhalten.")),
                                       reply),
                      _("Angebot angefordert"), wxOK | wxICON_INFORMATION, nullptr);
-        FinishUpload();
         return;
     }
+    // The order arrived: whatever happens to the program from here on, the
+    // basket that comes back at the next start says it was sent.
+    if (context_ != nullptr)
+        NoteKeptBasketSending(*context_, {KeptBasketSending::kSent, reply});
+    FinishUpload();
     const int answer = wxMessageBox(
         wxString::Format(wxGetTranslation(wxString::FromUTF8(
                              "Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nEs wird nun der "
@@ -234,22 +291,53 @@ void OrderApp::OnUploadDone(wxCommandEvent&)
     } else if (answer == wxNO) {
         ClearBasket();
     }
-    FinishUpload();
     if (mainWin_ != nullptr)
         mainWin_->ChangePage(1);
 }
 
 void OrderApp::OnUploadFailed(wxCommandEvent& event)
 {
+    if (EndAbandonedUpload(event))
+        return;
     FinishUpload();
     const bool isOrder = uploadIsOrder_;
+    const int id = event.GetId();
     // The transfer's own words are English: a sentence of the program's
     // language says what they are.
     const wxString detail = event.GetString().empty()
                                 ? wxString(".")
                                 : ".\n\n" + wxGetTranslation(wxString::FromUTF8("Die Übertragung meldete:")) + "\n[" +
                                       event.GetString() + "]";
-    const int id = event.GetId();
+    if (id == kUploadServerError || event.GetInt() == kUploadRequestSent) {
+        // The request had gone out whole: the order may have arrived, and
+        // sending it again could place it twice.
+        const wxString failure =
+            id == kUploadServerError
+                ? (isOrder ? TranslatedText("Der Server hat Ihren Auftrag entgegengenommen, meldete dann aber einen "
+                                            "eigenen Fehler%s")
+                           : TranslatedText("Der Server hat Ihre Angebotsanforderung entgegengenommen, meldete dann "
+                                            "aber einen eigenen Fehler%s"))
+                : (isOrder ? TranslatedText("Ihr Auftrag wurde abgeschickt, aber die Übertragung endete, bevor der "
+                                            "Server geantwortet hat%s")
+                           : TranslatedText("Ihre Angebotsanforderung wurde abgeschickt, aber die Übertragung endete, "
+                                            "bevor der Server geantwortet hat%s"));
+        const wxString unknown =
+            isOrder ? TranslatedText("Ob Ihr Auftrag angekommen ist, ist nicht bekannt: bitte schicken Sie ihn nicht "
+                                     "noch einmal ab, sondern setzen Sie sich mit uns in Verbindung, um seinen Status "
+                                     "zu prüfen. Der Warenkorb bleibt erhalten.")
+                    : TranslatedText("Ob Ihre Angebotsanforderung angekommen ist, ist nicht bekannt: bitte setzen Sie "
+                                     "sich mit uns in Verbindung, bevor Sie sie noch einmal anfordern. Der Warenkorb "
+                                     "bleibt erhalten.");
+        wxMessageBox(wxString::Format(failure, detail) + "\n\n" + unknown,
+                     id == kUploadServerError ? TranslatedText("Fehler des Servers")
+                                              : TranslatedText("Antwort des Servers fehlt"),
+                     wxOK | wxICON_WARNING, nullptr);
+        event.SetString(wxString());
+        return;
+    }
+    // Nothing went out whole: the order is known not to have arrived.
+    if (isOrder && context_ != nullptr)
+        NoteKeptBasketSending(*context_, KeptBasketSending());
     const wxString hint = id == kUploadHostUnknown || id == kUploadNoConnection
                               ? wxGetTranslation(wxString::FromUTF8(
                                     "\n\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "

@@ -172,10 +172,9 @@ std::u16string FixpointToText(const Fixpoint* fixpoint)
 
 std::u16string DoubleToFixpointText(double x)
 {
-    const long double truncated = std::truncl(static_cast<long double>(x) * 10000.0L);
-    if (!(truncated >= -0x1p63L && truncated < 0x1p63L))
-        throw EvalError(std::u16string(u"Cannot convert a value of type FLOAT to Fixpoint."));
-    return FixpointToText(static_cast<std::int64_t>(truncated));
+    // Rounded, not truncated: a price of 17.20 is the double 17.1999...,
+    // which must stay 17.2000.
+    return FixpointToText(RoundFloatToFixpoint(x));
 }
 
 std::u16string TypeNameText(const Object* o)

@@ -45,8 +45,9 @@ std::int64_t RoundFloatToFixpoint(double x);
 // negative, the integer part, "." and four digits.
 std::u16string FixpointToText(std::int64_t units);
 std::u16string FixpointToText(const Fixpoint* fixpoint);
-// The FIXPOINT text of x times 10000 truncated toward zero (1.03125 gives
-// ##1.0312); throws the FIXPOINT conversion error when that does not fit.
+// The FIXPOINT text of x times 10000 rounded to the nearest, half away
+// from zero (1.03125 gives ##1.0313, 17.2 ##17.2000); throws the FIXPOINT
+// conversion error when that does not fit.
 std::u16string DoubleToFixpointText(double x);
 
 // The name of the object's kind ("INTEGER", "CONS", ...; "<Invalid id 24>"

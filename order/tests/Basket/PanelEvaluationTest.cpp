@@ -63,12 +63,12 @@ TEST_F(PanelEvaluationTest, TextOfAPanelFragmentByFragment)
         " parameter (plw-user-remark value \"\") parameter (plw-height value 50.000000)"
         " parameter (plw-width value 100.000000) parameter (plw-thickness value 2.000000)"
         " parameter (plw-weight value 123.450000) parameter (plw-material-no value 3)"
-        " parameter (plw-material-color-no value 7) parameter (plw-price-integer value 123)"
+        " parameter (plw-material-color-no value 7) parameter (plw-price-integer value 124)"
         " parameter (plw-price-mat-integer value 50) parameter (plw-price-engrav-mill-integer value 60)"
         " parameter (plw-price-engrav-infill-integer value 10) parameter (plw-price-tool-change-integer value 3)"
         " parameter (plw-customer-mat? value nil) parameter (plw-gravur-aus? value nil)"
         " parameter (plw-discount value \"1=0\n10=5000\n50=*\") plw-customer-mat-string \"false\""
-        " parameter (base-price value ##1.2398) price base-price",
+        " parameter (base-price value ##1.2399) price base-price",
         " rebate (cond  ((< num-items 1) ##0.0000) ((< num-items 10) ##0.0000) ((< num-items 50) ##5.0000)"
         " (t ##5.0000))",
         " weight 123.450000 surcharge (cond ((>= days 5) 0) ((>= days 3) 100) (t 200))",
@@ -148,14 +148,18 @@ TEST_F(PanelEvaluationTest, RebateTables)
     }
 }
 
-TEST_F(PanelEvaluationTest, PricesTruncateAndSaturate)
+TEST_F(PanelEvaluationTest, PricesRoundToTheNearestAndSaturate)
 {
     const struct {
         double total;
         const char* cents;
         const char* fixpoint;
     } cases[] = {
-        {1.23987, "123", "##1.2398"},
+        {1.23987, "124", "##1.2399"},
+        // Doubles just below and just above a cent.
+        {17.2, "1720", "##17.2000"},
+        {0.07, "7", "##0.0700"},
+        {1.2344, "123", "##1.2344"},
         {-0.5, "-50", "##-0.5000"},
         {0.0, "0", "##0.0000"},
         {3e9, "2147483647", "##3000000000.0000"},

@@ -654,7 +654,7 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     EXPECT_EQ(Read(folder.File("profiles.broken")), damaged);
     EXPECT_EQ(fs::status(folder.File("profiles.broken")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(Read(Profiles()), damaged);
+    EXPECT_FALSE(fs::exists(Profiles()));
     EXPECT_EQ(in.Run("(list stored-profiles current-profile)"), "(NIL #<User-profile \"\", no key, key decrypted>)");
     EXPECT_EQ(StartupProfileIndex, 0);
 

@@ -115,8 +115,17 @@ TEST(NumberTest, FixpointText)
     EXPECT_EQ(Expr::FixpointToText(std::numeric_limits<std::int64_t>::min()), u"##-922337203685477.5808");
     EXPECT_EQ(Expr::FixpointToText(std::numeric_limits<std::int64_t>::max()), u"##922337203685477.5807");
     EXPECT_EQ(Expr::FixpointToText(Expr::NewFixpoint(-500)), u"##-0.0500");
-    EXPECT_EQ(Expr::DoubleToFixpointText(1.03125), u"##1.0312");
-    EXPECT_EQ(Expr::DoubleToFixpointText(-1.03125), u"##-1.0312");
+    // Prices whose doubles lie just below or above a cent keep the cent;
+    // halves go away from zero.
+    const struct {
+        double x;
+        const char16_t* text;
+    } conversions[] = {{17.2, u"##17.2000"},         {-17.2, u"##-17.2000"},   {0.29, u"##0.2900"},
+                       {1.15, u"##1.1500"},          {0.07, u"##0.0700"},      {1.1, u"##1.1000"},
+                       {1.03125, u"##1.0313"},       {-1.03125, u"##-1.0313"}, {1.00004999, u"##1.0000"},
+                       {123456.78, u"##123456.7800"}};
+    for (const auto& c : conversions)
+        EXPECT_EQ(Expr::DoubleToFixpointText(c.x), c.text) << c.x;
     EXPECT_EQ(ErrorOf([] { Expr::DoubleToFixpointText(kInfinity); }),
               "Cannot convert a value of type FLOAT to Fixpoint.");
 }

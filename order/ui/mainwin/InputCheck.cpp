@@ -5,6 +5,7 @@
 #include "ui/mainwin/MainWin.h"
 
 #include "Shipping/OrderValues.h"
+#include "Shipping/PostcodeForm.h"
 
 #include "ui/CheckReportDlg.h"
 #include "ui/DialogPrompts.h"
@@ -183,13 +184,16 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(b.lastname.empty(), "Nachname fehlt in der Rechnungsadresse", atBilling(billing.texts[kLastname]));
     rows.Check(b.street.empty(), "Straße fehlt in der Rechnungsadresse", atBilling(billing.texts[kStreet]));
     rows.Check(b.postcode.empty(), "Postleitzahl fehlt in der Rechnungsadresse", atBilling(billing.texts[kPostcode]));
-    // A postcode the country's zone tables do not know is named at once: it
-    // would only take the parcel services out of the shipping choice.
+    // A postcode without the country's form, or one the country's zone
+    // tables do not know, is named at once: it would only take the parcel
+    // services out of the shipping choice, or give a parcel a price that
+    // cannot reach its address.
     const ShippingMaster* master = wxGetApp().GetShippingMaster();
     const auto placed = [&](const ProfileAddress& address) {
-        return address.postcode.empty() || master == nullptr ||
-               master->Tables().PlacesPostcode(address.country,
-                                               Expr::ToWxString(UnescapeXml(Expr::ToUtf16(address.postcode))));
+        const wxString postcode = Expr::ToWxString(UnescapeXml(Expr::ToUtf16(address.postcode)));
+        return address.postcode.empty() ||
+               (IsValidPostcode(address.country, postcode) &&
+                (master == nullptr || master->Tables().PlacesPostcode(address.country, postcode)));
     };
     rows.Check(!placed(b), "Postleitzahl der Rechnungsadresse gibt es im gewählten Land nicht",
                atBilling(billing.texts[kPostcode]));

@@ -5,6 +5,7 @@
 #include "ui/mainwin/MainWin.h"
 
 #include "Articles/Article.h"
+#include "Articles/UnreadableFile.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
 #include "Basket/KeptBasket.h"
@@ -17,6 +18,9 @@
 
 #include "ui/DialogPrompts.h"
 
+#include "Support/Goof.h"
+
+#include <exception>
 #include <optional>
 
 #include <wx/dnd.h>
@@ -69,9 +73,17 @@ bool MainWin::LoadBasketFile(const wxString& path)
 
     const bool exists = wxFileName::FileExists(path);
     // An old project file is imported; one that does not import is tried as
-    // a basket file.
-    const bool imported = exists && FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path);
-    if (!imported && (!exists || !LoadBasketFromFile(context, path, 2))) {
+    // a basket file. A damaged file (cut short, noise) is told as any file
+    // that does not read.
+    bool loaded = false;
+    try {
+        loaded = exists && ((FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path)) ||
+                            LoadBasketFromFile(context, path, 2));
+    } catch (const Expr::Exn&) {
+    } catch (const Halvorn::Goof&) {
+    } catch (const std::exception&) {
+    }
+    if (!loaded) {
         restore();
         wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
                              TranslatedText("Der Warenkorb bleibt, wie er war."));
@@ -108,17 +120,35 @@ bool MainWin::LoadBasketFile(const wxString& path)
 void MainWin::ReopenKeptBasket()
 {
     Expr::Context& context = *GetExprContext();
-    if (!HasKeptBasket(context))
+    const KeptBasketSending sending = ReadKeptBasketSending(context);
+    // Every change from now on is kept, the reopened basket included.
+    keepingBasket_ = true;
+    if (!HasKeptBasket(context)) {
+        NoteKeptBasketSending(context, KeptBasketSending());
         return;
+    }
     if (!RestoreKeptBasket(context)) {
-        wxLogWarning(TranslatedText("Der beim letzten Beenden aufbewahrte Warenkorb konnte nicht gelesen werden; die "
-                                    "Datei \"%s\" bleibt erhalten."),
-                     KeptBasketPath(context));
+        // Set aside, so that the next start does not meet it again; its note
+        // goes with it.
+        ReportUnreadableFile(KeptBasketPath(context));
+        NoteKeptBasketSending(context, KeptBasketSending());
         return;
     }
     UpdatePromotion(true);
     UpdateShippingTypes();
     UpdateBasketViews();
+    // Told once: the note goes, the basket stays.
+    if (sending.state == KeptBasketSending::kMaybeSent)
+        wxLogWarning("%s", TranslatedText("Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als "
+                                          "Auftrag abgeschickt: ob der Auftrag angekommen ist, ist nicht bekannt. "
+                                          "Bitte setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen, "
+                                          "bevor Sie ihn noch einmal abschicken."));
+    else if (sending.state == KeptBasketSending::kSent)
+        wxLogWarning(TranslatedText("Der Warenkorb des letzten Programmlaufs wurde bereits als Auftrag abgeschickt "
+                                    "und vom Server bestätigt (Referenznummer %s). Schicken Sie ihn nur ab, wenn Sie "
+                                    "dasselbe noch einmal bestellen möchten."),
+                     sending.reference.empty() ? wxString("--") : sending.reference);
+    NoteKeptBasketSending(context, KeptBasketSending());
 }
 
 void MainWin::OnDropFiles(wxDropFilesEvent& event)

@@ -99,8 +99,13 @@ public:
     // and ends the refresh; the caller goes on.
     void UpdateValues(int views = kAllViews);
     // Regenerates the small-basket, basket and order views, then
-    // UpdateValues of all views. The search results stay.
+    // UpdateValues of all views, and keeps the basket on disk. The search
+    // results stay.
     void UpdateBasketViews();
+    // Keeps the basket on disk for the next start, as it is after a change
+    // (once the kept basket of the last run has been reopened: before, an
+    // empty basket would remove it). A basket that cannot be kept is logged.
+    void KeepBasketOnDisk();
 
     // --- Intake of panel and basket files ------------------------------------
 
@@ -121,9 +126,10 @@ public:
     // Warenkorb nicht aus Datei "%s" lesen." (the path as given) with the
     // note that the basket stays. Whether the basket was loaded.
     bool LoadBasketFile(const wxString& path);
-    // The basket kept at the last close goes back into BASKET, with the
-    // intake refresh; one that cannot be read is left where it is, with a
-    // warning naming it.
+    // The basket kept by the last run goes back into BASKET, with the
+    // intake refresh; one that cannot be read is set aside, with a warning
+    // naming it. A basket that may have gone to the order server, or that
+    // the server confirmed, is shown with a warning that says so.
     void ReopenKeptBasket() override;
     // A dropped basket file is loaded as LoadBasketFile does, any other file
     // added as a panel file, in the order of the drop.
@@ -644,6 +650,8 @@ private:
     wxStaticText* versionLabel_ = nullptr;
 
     bool formReady_ = false;
+    // The kept basket of the last run has been reopened: changes are kept.
+    bool keepingBasket_ = false;
     bool formChangedProfile_ = false;
     bool inputsValid_ = false;
     wxString shownProfileName_;

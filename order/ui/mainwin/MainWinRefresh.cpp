@@ -3,15 +3,19 @@
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/ArticlesView.h"
+#include "ui/DialogPrompts.h"
 #include "ui/ExprErrorDialog.h"
 #include "ui/OrderApp.h"
 #include "ui/UpdatableTextLabel.h"
+
+#include "Basket/KeptBasket.h"
 
 #include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 
 #include <wx/gbsizer.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -80,4 +84,15 @@ void MainWin::UpdateBasketViews()
     basketView_->UpdateView();
     orderView_->UpdateView();
     UpdateValues();
+    KeepBasketOnDisk();
+}
+
+void MainWin::KeepBasketOnDisk()
+{
+    // A crash or a kill then loses no change; the file is replaced only
+    // once it is complete.
+    Expr::Context& context = *GetExprContext();
+    if (keepingBasket_ && !KeepBasket(context))
+        wxLogWarning(TranslatedText("Der Warenkorb konnte nicht für den nächsten Start in \"%s\" aufbewahrt werden."),
+                     KeptBasketPath(context));
 }

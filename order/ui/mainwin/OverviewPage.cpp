@@ -152,12 +152,17 @@ bool Confirmed(const DialogPrompts& prompts, const char* question)
 
 void MainWin::OnSendOrder(wxCommandEvent&)
 {
+    // While an order is on its way the basket cannot be sent again.
+    if (wxGetApp().IsSending())
+        return;
     if (CheckBasketFiles() && Confirmed(prompts_, "Bestellung jetzt abschicken?"))
         wxGetApp().UploadOrder(true);
 }
 
 void MainWin::OnRequestQuotation(wxCommandEvent&)
 {
+    if (wxGetApp().IsSending())
+        return;
     if (CheckBasketFiles() && Confirmed(prompts_, "Angebot jetzt anfordern?"))
         wxGetApp().UploadOrder(false);
 }

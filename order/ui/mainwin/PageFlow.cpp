@@ -125,6 +125,30 @@ void MainWin::OnActivate(wxActivateEvent&)
 
 void MainWin::OnClose(wxCloseEvent& event)
 {
+    OrderApp& app = wxGetApp();
+    if (app.IsSending()) {
+        // The order is on its way: the window waits for the answer, or goes
+        // without it and keeps the basket noted as possibly sent. Either way
+        // nothing here waits for the transfer.
+        const int answer =
+            event.CanVeto()
+                ? prompts_.askChoice(
+                      app.IsUploadAnOrder()
+                          ? TranslatedText("Ihr Auftrag wird gerade übertragen, und ob er angekommen ist, ist noch "
+                                           "nicht bekannt. Möchten Sie auf die Antwort des Servers warten?\n\nWenn "
+                                           "Sie jetzt schließen, bleibt der Warenkorb erhalten und wird beim "
+                                           "nächsten Start als möglicherweise abgeschickt gezeigt.")
+                          : TranslatedText("Ihre Angebotsanforderung wird gerade übertragen, und ob sie angekommen "
+                                           "ist, ist noch nicht bekannt. Möchten Sie auf die Antwort des Servers "
+                                           "warten?\n\nWenn Sie jetzt schließen, bleibt der Warenkorb erhalten."),
+                      TranslatedText("Programm beenden"), TranslatedText("Warten"), TranslatedText("Schließen"),
+                      wxString())
+                : wxNO;
+        if (answer != wxNO) {
+            event.Veto();
+            return;
+        }
+    }
     if (!ChangeToProfile(-1, true)) {
         if (event.CanVeto())
             event.Veto();
@@ -157,6 +181,7 @@ void MainWin::OnClose(wxCloseEvent& event)
     // The frame goes once this handler has returned, so its state is taken
     // now. A profiles file that cannot be written is logged by the writer.
     event.Skip();
+    app.AbandonUpload();
     SaveWindowState(this, "Order-Main", nullptr);
     WriteProfilesFile(context);
 }

@@ -39,6 +39,8 @@ void MainWin::OnArticleAction(ArticleActionEvent& event)
         return;
     Expr::Object* value = event.GetValue() != nullptr ? event.GetValue() : Expr::NIL;
     context->EvalWithBindings(event.GetAction(), {{context->Intern(u"VALUE"), value}});
+    // A count typed or a position removed changes the basket.
+    KeepBasketOnDisk();
 }
 
 void MainWin::OnLogoClick(wxMouseEvent& event)

@@ -157,6 +157,7 @@ void BasketAndAccount()
     p.DD_bic = "DEUT-DEFF";
     Report("debit-de", Outcome(window));
     p.billingAddr.country = "AT";
+    p.billingAddr.postcode = "1010";
     p.DD_bic = "";
     Report("debit-at", Outcome(window));
 
@@ -187,11 +188,11 @@ void BasketAndAccount()
 }
 const bool kBasketAndAccount = TestSupport::RegisterChild("CheckBasketAndAccount", BasketAndAccount);
 
-// At the home site: a postcode that the country's zone tables do not know,
-// marked at its field, named in the report and, on the shipping page, given
-// as the reason why no parcel service is offered; an e-mail address that is
-// wrong, said so; the problems of a shipping address that copies the
-// billing address named once, at the billing address.
+// At the home site: a postcode without the form of its country ("1234X" in
+// Germany), marked at its field, named in the report and, on the shipping
+// page, given as the reason why no parcel service is offered; an e-mail
+// address that is wrong, said so; the problems of a shipping address that
+// copies the billing address named once, at the billing address.
 void PostcodeAndCopiedAddress()
 {
     MainWin* window = MainWinTest::StartWindow();
@@ -202,7 +203,7 @@ void PostcodeAndCopiedAddress()
     ProfileAddress address = Reno();
     address.country = "DE";
     address.region = "";
-    address.postcode = "ABCDE";
+    address.postcode = "1234X";
     address.email = "jo-at-example.com";
     p.billingAddr = p.shippingAddr = address;
     p.shippingUseBillingAddr = true;
@@ -287,7 +288,7 @@ TEST(InputCheckTest, APostcodeTheCountryDoesNotKnowIsNamedAndACopiedAddressCheck
         << out.raw;
     EXPECT_EQ(out["postcode-field"], "highlighted");
     EXPECT_EQ(out["sub-page"], "0");
-    EXPECT_EQ(out["note"], "Paketversand wird nicht angeboten: die Postleitzahl \"ABCDE\" der Lieferadresse gibt es "
+    EXPECT_EQ(out["note"], "Paketversand wird nicht angeboten: die Postleitzahl \"1234X\" der Lieferadresse gibt es "
                            "im gewählten Land nicht.");
     EXPECT_EQ(out["mended-note"], "hidden");
 }

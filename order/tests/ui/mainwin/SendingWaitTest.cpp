@@ -1,0 +1,434 @@
+// An order on its way, against a fake order server over HTTPS on 127.0.0.1
+// that hangs, answers after a while, answers 500 or answers garbage: the
+// progress dialog stays while the answer is awaited and shows the time
+// going by, no second send of the basket can start, the server receives
+// each order once, every outcome's box says what is known of the order, and
+// closing the window during the wait asks, does not hang and keeps the
+// basket noted as possibly sent.
+#include "MainWinHarness.h"
+
+#include "DialogScript.h"
+#include "FakeServer.h"
+
+#include "ui/UploadDlg.h"
+
+#include "Archive/Upload.h"
+#include "Basket/KeptBasket.h"
+
+#include "Other/ServiceSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <string>
+
+#include <gtk/gtk.h>
+
+#include <wx/evtloop.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+namespace {
+
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using MainWinTest::Positions;
+using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
+using TestSupport::Report;
+
+// What the fake server does with an order.
+enum class Answer {
+    kHang,
+    kSlow,
+    kFailure,
+    kGarbage
+};
+
+// The server's side: the orders that reached it (counted as they arrive,
+// before any answer) and the gate that a hanging answer waits at.
+struct ServerSide {
+    std::atomic<Answer> answer{Answer::kHang};
+    std::atomic<int> received{0};
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+
+    TestSupport::CannedReply Reply()
+    {
+        ++received;
+        switch (answer.load()) {
+        case Answer::kHang: {
+            std::unique_lock<std::mutex> lock(mutex);
+            opened.wait_for(lock, std::chrono::seconds(40), [&] { return open; });
+            return {200, "4711"};
+        }
+        case Answer::kSlow:
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            return {200, "4712"};
+        case Answer::kFailure:
+            return {500, "Internal Server Error"};
+        case Answer::kGarbage:
+            return {200, std::string("\x01\xfe\x02 ", 4) + "<html>"};
+        }
+        return {200, "4711"};
+    }
+    // Lets every hanging answer go; from now on answers do not hang.
+    void Open()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+// The labels of the window's static texts, joined by "|".
+std::string Labels(wxWindow* window)
+{
+    std::string labels;
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            labels += (labels.empty() ? "" : "|") + text->GetLabel().utf8_string();
+        const std::string inner = Labels(child);
+        if (!inner.empty())
+            labels += (labels.empty() ? "" : "|") + inner;
+    }
+    return labels;
+}
+
+// The label that shows the elapsed time: the first of the form "h:mm:ss".
+std::string Elapsed(wxWindow* dialog)
+{
+    for (wxWindow* child : dialog->GetChildren()) {
+        auto* text = dynamic_cast<wxStaticText*>(child);
+        const wxString label = text != nullptr ? text->GetLabel() : wxString();
+        if (label.length() >= 7 && label[1] == ':' && label[4] == ':')
+            return label.utf8_string();
+    }
+    return "none";
+}
+
+// Presses the send button from an event of the running loop, as the user
+// does; once the server holds the order, during runs on every tick of the
+// loop (every 50 ms) until it returns true. The loop runs until the upload
+// has ended and its box was answered with the response; what the box said
+// is given back. When that has not happened after a minute, the child
+// reports where it stopped and ends.
+std::string Send(MainWin* window, ServerSide& server, int response, const std::function<bool()>& during = nullptr)
+{
+    OrderApp& app = wxGetApp();
+    const int before = server.received.load();
+    std::string shown = "no box";
+    bool answered = false;
+    const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
+        shown = TestSupport::MessageBoxText(dialog);
+        answered = true;
+        return TestSupport::ClickResponse(dialog, response);
+    });
+    wxGUIEventLoop loop;
+    bool pressed = false;
+    bool done = during == nullptr;
+    bool busy = false;
+    app.CallAfter([&] {
+        TestSupport::ClickButton(window, MainWin::kSendOrderId);
+        pressed = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (busy)
+            return;
+        busy = true;
+        if (!done && server.received.load() > before)
+            done = during();
+        if (pressed && done && answered && !app.IsSending() && app.GetUploadDialog() == nullptr)
+            loop.Exit();
+        else if (std::chrono::steady_clock::now() > deadline) {
+            Report("stuck", std::string(pressed ? "pressed" : "not pressed") + (done ? ", done" : ", not done") +
+                                (answered ? ", answered" : ", no box") +
+                                (app.IsSending() ? ", sending" : ", not sending"));
+            std::fflush(stdout);
+            std::_Exit(4);
+        }
+        busy = false;
+    });
+    poll.Start(50);
+    loop.Run();
+    return shown;
+}
+
+// Runs the loop for the time.
+void RunFor(std::chrono::milliseconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::string FileText(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : "none";
+}
+
+void SendingWait()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    static wxEvtHandler nowhere;
+    wxGetApp().GetBasketTimer()->SetOwner(&nowhere);
+    OrderApp& app = wxGetApp();
+    const TestSupport::TestCertificates certificates;
+    ServerSide side;
+    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
+                                   [&](const TestSupport::RecordedRequest&) { return side.Reply(); });
+    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+    Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
+    DialogScript script;
+    script.answer = wxYES;
+    window->SetPrompts(script.prompts);
+    MainWinTest::FillCompleteProfile(window);
+    const wxString home = wxGetCwd() + "/";
+    window->AddPLWFile(home + "a.plw");
+    window->AddPLWFile(home + "b.plw");
+    window->GetNotebook()->ChangeSelection(5);
+    MainWinTest::Tick(window->GetTermsBox(), true);
+    const wxString note = KeptBasketSendingPath(MainWinTest::AppContext());
+
+    // The server hangs: the dialog stays with the time going by, the
+    // window takes no second send, "Abbrechen" ends the wait.
+    side.answer = Answer::kHang;
+    int step = 0;
+    std::string firstElapsed;
+    auto clock = std::chrono::steady_clock::now();
+    std::string shown = Send(window, side, GTK_RESPONSE_OK, [&] {
+        UploadDlg* dialog = app.GetUploadDialog();
+        if (dialog == nullptr)
+            return true;
+        switch (step) {
+        case 0:
+            // The message changes as the dialog moves on to the waiting.
+            if (!dialog->IsShownOnScreen() || !dialog->IsAwaitingAnswer() ||
+                !dialog->GetMessage().Contains("erwartet"))
+                return false;
+            Report("hang-dialog", dialog->GetTitle().utf8_string() + " | " + dialog->GetMessage().utf8_string() +
+                                      " | " + Labels(dialog));
+            Report("hang-window", window->IsEnabled() ? "enabled" : "disabled");
+            Report("hang-note", FileText(note));
+            MainWinTest::SavePicture(dialog, "hang-picture", "upload-waiting");
+            firstElapsed = Elapsed(dialog);
+            // A second send: the window is disabled, and the command, as if
+            // it got through, sends nothing and asks nothing.
+            script.messages.clear();
+            TestSupport::ClickButton(window, MainWin::kSendOrderId);
+            Report("hang-second", script.messages.empty() ? "nothing asked" : script.messages.front());
+            clock = std::chrono::steady_clock::now();
+            step = 1;
+            return false;
+        case 1:
+            // The clock of the dialog moves while the server is silent.
+            if (std::chrono::steady_clock::now() - clock < std::chrono::milliseconds(2200))
+                return false;
+            Report("hang-elapsed", firstElapsed + " " + Elapsed(dialog));
+            Report("hang-received", side.received.load());
+            TestSupport::ClickButton(dialog, wxID_CANCEL);
+            return true;
+        }
+        return true;
+    });
+    Report("hang-box", shown);
+    Report("hang-after", Positions() + " | " + FileText(note));
+    side.Open();
+
+    // No answer within the time of the settings.
+    {
+        std::unique_lock<std::mutex> lock(side.mutex);
+        side.open = false;
+    }
+    ServiceSettings.LowSpeedTime = 2;
+    Report("timeout-box", Send(window, side, GTK_RESPONSE_OK));
+    ServiceSettings.LowSpeedTime = 60;
+    side.Open();
+    Report("timeout-received", side.received.load());
+
+    side.answer = Answer::kFailure;
+    Report("failure-box", Send(window, side, GTK_RESPONSE_OK));
+    side.answer = Answer::kGarbage;
+    Report("garbage-box", Send(window, side, GTK_RESPONSE_OK));
+    Report("garbage-after", Positions() + " | " + FileText(note));
+
+    // An answer after two seconds: the dialog waits for it, the order is
+    // placed, the basket emptied.
+    side.answer = Answer::kSlow;
+    bool waited = false;
+    shown = Send(window, side, GTK_RESPONSE_NO, [&] {
+        UploadDlg* dialog = app.GetUploadDialog();
+        if (dialog != nullptr && dialog->IsShownOnScreen() && dialog->IsAwaitingAnswer())
+            waited = true;
+        return waited || dialog == nullptr;
+    });
+    Report("slow-box", shown.substr(0, shown.find('\n')) + " | " + (waited ? "waited" : "not seen"));
+    Report("slow-after", Positions() + " | " + FileText(note));
+    Report("received", side.received.load());
+
+    // Closing during the wait: first the customer waits, then closes.
+    window->AddPLWFile(home + "a.plw");
+    {
+        std::unique_lock<std::mutex> lock(side.mutex);
+        side.open = false;
+    }
+    side.answer = Answer::kHang;
+    OrderApp* application = &app;
+    bool asked = false;
+    wxGUIEventLoop loop;
+    app.CallAfter([&] { TestSupport::ClickButton(window, MainWin::kSendOrderId); });
+    wxTimer poll;
+    bool busy = false;
+    script.messages.clear();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (busy)
+            return;
+        busy = true;
+        UploadDlg* dialog = application->GetUploadDialog();
+        if (!asked && dialog != nullptr && dialog->IsAwaitingAnswer()) {
+            asked = true;
+            script.messages.clear();
+            script.answer = wxYES; // "Warten"
+            window->Close();
+            Report("close-wait", std::string(wxPendingDelete.Member(window) ? "closing" : "open") + " | " +
+                                     (application->IsSending() ? "sending" : "not sending"));
+            Report("close-question", script.messages.empty() ? "none" : script.messages.front());
+            script.answer = wxNO; // "Schließen", and no profile kept
+            const auto before = std::chrono::steady_clock::now();
+            window->Close();
+            const auto took = std::chrono::steady_clock::now() - before;
+            Report("close-took", took < std::chrono::seconds(2) ? "quick" : "slow");
+            Report("close-closed", std::string(wxPendingDelete.Member(window) ? "closing" : "open") + " | " +
+                                       (application->GetUploadDialog() == nullptr ? "no dialog" : "dialog"));
+            Report("close-kept", FileText(KeptBasketPath(MainWinTest::AppContext())) != "none" ? "kept" : "lost");
+            Report("close-note", FileText(note));
+        }
+        // The transfer, told to stop, ends by itself soon after.
+        UploadThread* thread = application->GetUploadThread();
+        if (asked && (thread == nullptr || !thread->IsAlive()))
+            loop.Exit();
+        else if (std::chrono::steady_clock::now() > deadline) {
+            Report("stuck", std::string("closing, thread ") +
+                                (application->GetUploadThread() != nullptr && application->GetUploadThread()->IsAlive()
+                                     ? "alive"
+                                     : "ended"));
+            std::fflush(stdout);
+            std::_Exit(4);
+        }
+        busy = false;
+    });
+    poll.Start(50);
+    loop.Run();
+    Report("close-boxes", TestSupport::ShownMessageDialog() == nullptr ? "none" : "a box");
+    Report("close-note-after", FileText(note));
+    side.Open();
+}
+const bool kSendingWait = TestSupport::RegisterChild("SendingWait", SendingWait);
+
+TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
+{
+    Installation installation;
+    for (const char* name : {"a.plw", "b.plw"})
+        installation.program.Write(std::string("home/") + name, "panel\n");
+    MainWinTest::OwnDisplay display;
+    const ChildOutput out = installation.Run("SendingWait", {display.Environment()});
+    ASSERT_FALSE(out.Has("stuck")) << out["stuck"] << out.raw;
+
+    // While the server is silent the dialog stays, says that the answer is
+    // awaited, its clock runs, and the window takes nothing.
+    EXPECT_NE(out["hang-dialog"].find("Bestellung hochladen | Ihre Bestelldatei ist übertragen. Die Antwort des "
+                                      "Servers wird erwartet..."),
+              std::string::npos)
+        << out["hang-dialog"];
+    EXPECT_EQ(out["hang-window"], "disabled");
+    EXPECT_EQ(out["hang-note"], "sending\\n");
+    EXPECT_EQ(out["hang-second"], "nothing asked");
+    const std::string elapsed = out["hang-elapsed"];
+    ASSERT_EQ(elapsed.size(), 15u) << elapsed;
+    EXPECT_NE(elapsed.substr(0, 7), elapsed.substr(8)) << elapsed;
+    EXPECT_EQ(out["hang-received"], "1");
+    EXPECT_TRUE(std::filesystem::exists(out["hang-picture"])) << out["hang-picture"];
+    std::printf("upload waiting for the server: %s\n", out["hang-picture"].c_str());
+
+    // Cancelled, timed out, failed at the server: not known whether it
+    // arrived, never "not placed"; the basket stays, noted as possibly sent.
+    const std::string unknown = "Ob Ihr Auftrag angekommen ist, ist nicht bekannt: bitte schicken Sie ihn nicht noch "
+                                "einmal ab, sondern setzen Sie sich mit uns in Verbindung, um seinen Status zu "
+                                "prüfen. Der Warenkorb bleibt erhalten.";
+    const std::string sentButEnded =
+        "Ihr Auftrag wurde abgeschickt, aber die Übertragung endete, bevor der Server geantwortet hat.\\n\\nDie "
+        "Übertragung meldete:\\n[";
+    const struct {
+        const char* key;
+        std::string start;
+        std::string detail;
+    } unclear[] = {
+        {"hang-box", sentButEnded, "Operation was aborted by an application callback]"},
+        {"timeout-box", sentButEnded, "Timeout was reached]"},
+        {"failure-box",
+         "Der Server hat Ihren Auftrag entgegengenommen, meldete dann aber einen eigenen Fehler.\\n\\nDie "
+         "Übertragung meldete:\\n[",
+         "HTTP 500]"},
+    };
+    for (const auto& c : unclear) {
+        EXPECT_EQ(out[c.key], c.start + c.detail + "\\n\\n" + unknown) << c.key;
+        EXPECT_EQ(out[c.key].find("nicht aufgegeben"), std::string::npos) << c.key;
+    }
+    EXPECT_EQ(out["hang-after"], "a:1 b:1 | sending\\n");
+    EXPECT_EQ(out["timeout-received"], "2");
+    EXPECT_TRUE(
+        out["garbage-box"].starts_with("Die Antwort des Servers auf Ihren Auftrag konnte nicht gelesen werden."))
+        << out["garbage-box"];
+    EXPECT_EQ(out["garbage-after"], "a:1 b:1 | sending\\n");
+
+    // The answer that comes late places the order; the basket and its note
+    // go.
+    EXPECT_EQ(out["slow-box"], "Ihr Auftrag wurde erfolgreich übermittelt. | waited");
+    EXPECT_EQ(out["slow-after"], " | none");
+    EXPECT_EQ(out["received"], "5");
+
+    // Closing during the wait asks; waiting keeps the window, closing does
+    // not wait for the server and keeps the basket noted as possibly sent.
+    EXPECT_EQ(out["close-wait"], "open | sending");
+    EXPECT_NE(out["close-question"].find("Programm beenden: Ihr Auftrag wird gerade übertragen"), std::string::npos)
+        << out["close-question"];
+    EXPECT_NE(out["close-question"].find("[Warten|Schließen|]"), std::string::npos) << out["close-question"];
+    EXPECT_EQ(out["close-took"], "quick");
+    EXPECT_EQ(out["close-closed"], "closing | no dialog");
+    EXPECT_EQ(out["close-kept"], "kept");
+    EXPECT_EQ(out["close-note"], "sending\\n");
+    EXPECT_EQ(out["close-boxes"], "none");
+    EXPECT_EQ(out["close-note-after"], "sending\\n");
+
+    // The next start shows the basket and says that it may have been sent.
+    const ChildOutput again = installation.Run("KeptBasketRestarted");
+    EXPECT_EQ(again["positions"], "a:1") << again.raw;
+    EXPECT_EQ(again["told"], "Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als Auftrag "
+                             "abgeschickt: ob der Auftrag angekommen ist, ist nicht bekannt. Bitte setzen Sie sich "
+                             "mit uns in Verbindung, um seinen Status zu prüfen, bevor Sie ihn noch einmal "
+                             "abschicken.");
+}
+
+} // namespace
