@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/image.h>
@@ -382,12 +383,24 @@ public:
     // administrator mode the raw TIFF raster (translated).
     static wxString ExportFilter(bool administrator);
     // The file the export of the kind writes: the chosen path with the
-    // extension "dxf", "svg" or "pdf" set; for STEP, GLB and TIFF ".stp",
+    // extension "dxf", "svg" or "pdf" set (kept as chosen when it is that
+    // extension in any case: "front.PDF"); for STEP, GLB and TIFF ".stp",
     // ".glb" or ".rawtiff" appended to a name without extension, else the
     // name as chosen.
     static wxString ExportFileName(const wxString& chosen, int kind);
-    // Asks for the file ("Export") and the options of its kind, then
-    // exports; STEP and GLB run in their own window. Always true.
+    // The kind a typed name asks for: the kind whose extension the name has
+    // ("dxf", "svg", "pdf", "stp" or "step", "glb", and "rawtiff" in
+    // administrator mode; in any case), else the chosen kind.
+    static int ExportKindOfName(const wxString& typed, int chosenKind, bool administrator);
+    // The files the export of the kind to the path writes: the path, and for
+    // TIFF the image beside it.
+    static std::vector<wxString> ExportWrittenFiles(const wxString& path, int kind);
+    // Asks for the file ("Export"), offering the page's name with the
+    // extension of the chosen type; a typed extension of another type
+    // chooses that type. Any file the export would replace is named in a
+    // question first ("No" exports nothing). Then asks for the options of
+    // its kind and exports; STEP and GLB run in their own window. Always
+    // true.
     virtual bool Export();
     // Writes the panel as a drawing (DXF, SVG, PDF) or a raw TIFF raster
     // with a TIFF image beside it (the raw file's name with the extension
