@@ -454,7 +454,9 @@ public:
     // Kundendatei" for revision 1), and the filter list of the mode with
     // the row picked last.
     virtual void UpdateOrderDataPane();
-    // Points the property pane at the panel and rebuilds it.
+    // Points the property pane at the panel and rebuilds it (with the flag
+    // also selects the selection's rows of the error list); nothing when
+    // the host shows another page.
     virtual void UpdatePropertyPane(bool selectErrorRows);
     // The hint of the current state into the status bar, and the cursor.
     virtual void UpdateStatusText();

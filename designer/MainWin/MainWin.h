@@ -203,6 +203,8 @@ public:
     // for closing (each modified one asks whether to save) and closes those
     // that agree; whether every page asked agreed.
     bool CloseAllDocuments(hvnCanvasPlatte* keep);
+    // The canvas of the page the notebook shows, or null.
+    hvnCanvasPlatte* GetShownCanvas() const override;
     // The canvas of the notebook's selected page, or null.
     hvnCanvasPlatte* GetSelectedCanvas() const override { return selectedCanvas_; }
     void SetSelectedCanvas(hvnCanvasPlatte* canvas) override { selectedCanvas_ = canvas; }

@@ -89,6 +89,14 @@ hvnCanvasPlatte* MainFrame::OpenDocument(const wxString& text, bool untitled)
     return canvas;
 }
 
+hvnCanvasPlatte* MainFrame::GetShownCanvas() const
+{
+    const int selected = notebook_ != nullptr ? notebook_->GetSelection() : wxNOT_FOUND;
+    return selected == wxNOT_FOUND
+               ? nullptr
+               : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selected)));
+}
+
 void MainFrame::ClosePage(wxWindow* page)
 {
     const int index = notebook_->GetPageIndex(page);
