@@ -152,8 +152,12 @@ public:
     // Asks "Änderungen speichern in '<file name>'?" (yes, no, cancel) with
     // the reason's caption when the panel is modified, and saves on yes.
     // Whether closing may go on: false when the user cancels or the save
-    // fails or is refused.
+    // fails or is refused. Closing clears the modified mark.
     virtual bool AskSaveChanges(int reason);
+    // Asks as AskSaveChanges does, but "No" leaves the modified mark, so
+    // that the page may still stay open (another page's question cancelled
+    // later); whether closing may go on.
+    bool AskSaveKeepingMark(int reason);
     // Saves the panel to its file: written to "<name>.$$$", the old file
     // kept as the backup ".bak" (a second name of it, so that the document
     // never leaves its place; a backup that cannot be replaced only warns),

@@ -102,6 +102,14 @@ bool MakeBackup(const wxFileName& document, const wxFileName& backup)
 
 bool hvnCanvasPlatte::AskSaveChanges(int reason)
 {
+    if (!AskSaveKeepingMark(reason))
+        return false;
+    view_->panel->ClearModified(false);
+    return true;
+}
+
+bool hvnCanvasPlatte::AskSaveKeepingMark(int reason)
+{
     Platte& panel = *view_->panel;
     if (panel.IsModified()) {
         const wxString caption = reason == EndingProgram ? _("Platewright beenden")
@@ -122,7 +130,6 @@ bool hvnCanvasPlatte::AskSaveChanges(int reason)
             return false;
         }
     }
-    panel.ClearModified(false);
     return true;
 }
 
