@@ -79,11 +79,17 @@ std::shared_ptr<Halvorn::PWCore::Platte> MainFrame::CreateNewPanel()
 
 hvnCanvasPlatte* MainFrame::OpenDocument(const wxString& text, bool untitled)
 {
+    wxWindow* shownBefore = GetShownCanvas();
     hvnCanvasPlatte* canvas = NewCanvas(notebook_, nullptr, wxString());
     canvas->SetUntitled(untitled);
     notebook_->AddPage(canvas, text, true);
     if (!canvas->Load(text, hideLoadProgressBar_)) {
         ClosePage(canvas);
+        // The page shown before comes back: a file that could not be read
+        // moves the user nowhere.
+        if (const int index = shownBefore != nullptr ? notebook_->GetPageIndex(shownBefore) : wxNOT_FOUND;
+            index != wxNOT_FOUND && index != notebook_->GetSelection())
+            notebook_->SetSelection(static_cast<std::size_t>(index));
         return nullptr;
     }
     canvas->SetFocus();

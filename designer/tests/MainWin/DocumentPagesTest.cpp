@@ -133,12 +133,20 @@ TEST(DocumentPages, AFileThatCannotBeReadLeavesNoPage)
 
     const ShownMainFrame frame;
     AddPage(*frame.get(), "kept.plw", false);
+    hvnCanvasPlatte* shown = AddPage(*frame.get(), "shown.plw", false);
+    AddPage(*frame.get(), "last.plw", false);
+    // The user looks at the middle page when the open fails.
+    frame->GetNotebook()->SetSelection(1);
+    TestSupport::Settle();
     const wxString title = frame->GetTitle();
     const PanelTest::LogRecorder log;
     frame->CmdOpenFile(wxString::FromUTF8((folder.path() / "missing.plw").string()));
     frame->CmdOpenFile(wxString::FromUTF8(text.string()));
     TestSupport::Settle();
-    EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"kept.plw"});
+    EXPECT_EQ(TabTexts(*frame.get()), (std::vector<std::string>{"kept.plw", "shown.plw", "last.plw"}));
+    EXPECT_EQ(frame->GetNotebook()->GetSelection(), 1);
+    EXPECT_EQ(frame->GetShownCanvas(), shown);
+    EXPECT_EQ(CurrentCanvas, shown);
     EXPECT_EQ(frame->GetTitle(), title);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Kann die Datei '" + (folder.path() / "missing.plw").string() +
                                                           "' nicht finden.",
