@@ -43,7 +43,7 @@ wxString UsageText(bool admin)
          << tr("     --tile-windows        Auf gekachelte Ansicht umschalten\n")
          << tr("     --close-open-files    Alle offenen Dateien schließen\n")
          << tr("     --lower-window        Programmfenster in den Hintergrund verschieben\n") << "\n";
-    text << tr("Optionen, die nur einen neu gestarten Platewright beeinflussen\n")
+    text << tr("Optionen, die nur einen neu gestarteten Platewright beeinflussen\n")
          << tr("     -l                    Lokale-Einstellungen des Systems verwenden\n")
          << tr("                           (übergeht Platewright-Einstellungen)\n");
     if (admin)

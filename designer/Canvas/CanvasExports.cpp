@@ -90,6 +90,12 @@ wxString hvnCanvasPlatte::ExportFilter(bool administrator)
 wxString hvnCanvasPlatte::ExportFileName(const wxString& chosen, int kind)
 {
     wxFileName file(chosen);
+    // The type's own extension in other letters ("front.PDF") is kept as
+    // typed: it names another file than the one in small letters.
+    const wxString extension = file.GetExt().Lower();
+    if ((kind == ExportDxf && extension == "dxf") || (kind == ExportSvg && extension == "svg") ||
+        (kind == ExportPdf && extension == "pdf"))
+        return chosen;
     switch (kind) {
     case ExportDxf:
         file.SetExt("dxf");
@@ -112,20 +118,71 @@ wxString hvnCanvasPlatte::ExportFileName(const wxString& chosen, int kind)
     return file.GetFullPath();
 }
 
+int hvnCanvasPlatte::ExportKindOfName(const wxString& typed, int chosenKind, bool administrator)
+{
+    const wxString extension = wxFileName(typed).GetExt().Lower();
+    if (extension == "dxf")
+        return ExportDxf;
+    if (extension == "svg")
+        return ExportSvg;
+    if (extension == "pdf")
+        return ExportPdf;
+    if (extension == "stp" || extension == "step")
+        return ExportStep;
+    if (extension == "glb")
+        return ExportGlb;
+    if (extension == "rawtiff" && administrator)
+        return ExportTiff;
+    return chosenKind;
+}
+
+std::vector<wxString> hvnCanvasPlatte::ExportWrittenFiles(const wxString& path, int kind)
+{
+    if (kind == ExportTiff)
+        return {path, TiffImageName(path)};
+    return {path};
+}
+
+namespace {
+
+// Whether the user lets the export replace the files of the list that exist;
+// true when none exists.
+bool MayReplace(const std::vector<wxString>& files)
+{
+    wxArrayString existing;
+    for (const wxString& file : files)
+        if (wxFileName::Exists(file))
+            existing.Add(file);
+    if (existing.empty())
+        return true;
+    const wxString message =
+        existing.size() == 1
+            ? wxString::Format(_("Die Datei '%s' existiert bereits.\nSoll sie ersetzt werden?"), existing[0])
+            : wxString::Format(_("Die Dateien '%s' und '%s' existieren bereits.\nSollen sie ersetzt werden?"),
+                               existing[0], existing[1]);
+    wxMessageDialog question(nullptr, message, _("Export"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return question.ShowModal() == wxID_YES;
+}
+
+} // namespace
+
 bool hvnCanvasPlatte::Export()
 {
     const bool administrator = IsAdminMode();
     // The name offered with the first type's extension, which follows the
-    // type the user chooses.
+    // type the user chooses. The dialog does not ask about replacing: the
+    // file written may have another name than the one typed, and the
+    // question names every file that would be replaced.
     wxFileDialog dialog(nullptr, _("Export"), view_->fileName.GetPath(wxPATH_GET_VOLUME),
-                        view_->fileName.GetName() + ".dxf", ExportFilter(administrator),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR, wxDefaultPosition, wxDefaultSize,
-                        "filedlg");
+                        view_->fileName.GetName() + ".dxf", ExportFilter(administrator), wxFD_SAVE | wxFD_CHANGE_DIR,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
     FollowFileTypeWithExtension(dialog, {"dxf", "svg", "pdf", "stp", "glb", "rawtiff"});
     if (dialog.ShowModal() != wxID_OK)
         return true;
-    const int kind = dialog.GetFilterIndex();
+    const int kind = ExportKindOfName(dialog.GetPath(), dialog.GetFilterIndex(), administrator);
     const wxString path = ExportFileName(dialog.GetPath(), kind);
+    if (!MayReplace(ExportWrittenFiles(path, kind)))
+        return true;
     ExportChoices choices;
     switch (kind) {
     case ExportDxf:

@@ -78,6 +78,9 @@ public:
                                            const std::shared_ptr<Halvorn::PWCore::Platte>& panel) = 0;
     // Closes the page without asking.
     virtual void ClosePage(wxWindow* page) = 0;
+    // The canvas of the page the notebook shows now, or null while it shows
+    // none (or no canvas).
+    virtual hvnCanvasPlatte* GetShownCanvas() const = 0;
     // The canvas of the selected page, or null; and its setting.
     virtual hvnCanvasPlatte* GetSelectedCanvas() const = 0;
     virtual void SetSelectedCanvas(hvnCanvasPlatte* canvas) = 0;

@@ -153,8 +153,15 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     }
     // Nothing may keep pointing at the freed window.
     ForgetScriptCanvas(this);
-    if (PropertyCanvas() == this)
+    // The pane lets go of the panel too: it shows no page that is gone.
+    if (PropertyCanvas() == this) {
         PropertyCanvas() = nullptr;
+        if (ThePanelProperty != nullptr && !ThePanelProperty->IsBeingDeleted() &&
+            ThePanelProperty->Panel == view_->panel) {
+            ThePanelProperty->Panel.reset();
+            ThePanelProperty->UpdateProperties();
+        }
+    }
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
     view_->panel->RemoveObserver(&observer_);
     grips_.reset();
@@ -347,6 +354,15 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
 {
     if (updatesSuppressed_)
         return;
+    // The pane and the error list show the page in view: a page behind it
+    // (refreshed after a script's run over every document, changed by the
+    // tool server, made before its page is chosen) leaves them alone, so
+    // that an edit in the pane never reaches a page that is not shown.
+    if (TheCanvasHost() != nullptr) {
+        const hvnCanvasPlatte* shown = TheCanvasHost()->GetShownCanvas();
+        if (shown != nullptr && shown != this)
+            return;
+    }
     if (ThePanelProperty != nullptr) {
         PropertyCanvas() = this;
         ThePanelProperty->Panel = view_->panel;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/image.h>
@@ -151,8 +152,12 @@ public:
     // Asks "Änderungen speichern in '<file name>'?" (yes, no, cancel) with
     // the reason's caption when the panel is modified, and saves on yes.
     // Whether closing may go on: false when the user cancels or the save
-    // fails or is refused.
+    // fails or is refused. Closing clears the modified mark.
     virtual bool AskSaveChanges(int reason);
+    // Asks as AskSaveChanges does, but "No" leaves the modified mark, so
+    // that the page may still stay open (another page's question cancelled
+    // later); whether closing may go on.
+    bool AskSaveKeepingMark(int reason);
     // Saves the panel to its file: written to "<name>.$$$", the old file
     // kept as the backup ".bak" (a second name of it, so that the document
     // never leaves its place; a backup that cannot be replaced only warns),
@@ -382,12 +387,24 @@ public:
     // administrator mode the raw TIFF raster (translated).
     static wxString ExportFilter(bool administrator);
     // The file the export of the kind writes: the chosen path with the
-    // extension "dxf", "svg" or "pdf" set; for STEP, GLB and TIFF ".stp",
+    // extension "dxf", "svg" or "pdf" set (kept as chosen when it is that
+    // extension in any case: "front.PDF"); for STEP, GLB and TIFF ".stp",
     // ".glb" or ".rawtiff" appended to a name without extension, else the
     // name as chosen.
     static wxString ExportFileName(const wxString& chosen, int kind);
-    // Asks for the file ("Export") and the options of its kind, then
-    // exports; STEP and GLB run in their own window. Always true.
+    // The kind a typed name asks for: the kind whose extension the name has
+    // ("dxf", "svg", "pdf", "stp" or "step", "glb", and "rawtiff" in
+    // administrator mode; in any case), else the chosen kind.
+    static int ExportKindOfName(const wxString& typed, int chosenKind, bool administrator);
+    // The files the export of the kind to the path writes: the path, and for
+    // TIFF the image beside it.
+    static std::vector<wxString> ExportWrittenFiles(const wxString& path, int kind);
+    // Asks for the file ("Export"), offering the page's name with the
+    // extension of the chosen type; a typed extension of another type
+    // chooses that type. Any file the export would replace is named in a
+    // question first ("No" exports nothing). Then asks for the options of
+    // its kind and exports; STEP and GLB run in their own window. Always
+    // true.
     virtual bool Export();
     // Writes the panel as a drawing (DXF, SVG, PDF) or a raw TIFF raster
     // with a TIFF image beside it (the raw file's name with the extension
@@ -441,7 +458,9 @@ public:
     // Kundendatei" for revision 1), and the filter list of the mode with
     // the row picked last.
     virtual void UpdateOrderDataPane();
-    // Points the property pane at the panel and rebuilds it.
+    // Points the property pane at the panel and rebuilds it (with the flag
+    // also selects the selection's rows of the error list); nothing when
+    // the host shows another page.
     virtual void UpdatePropertyPane(bool selectErrorRows);
     // The hint of the current state into the status bar, and the cursor.
     virtual void UpdateStatusText();

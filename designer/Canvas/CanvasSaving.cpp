@@ -17,8 +17,13 @@
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -102,6 +107,14 @@ bool MakeBackup(const wxFileName& document, const wxFileName& backup)
 
 bool hvnCanvasPlatte::AskSaveChanges(int reason)
 {
+    if (!AskSaveKeepingMark(reason))
+        return false;
+    view_->panel->ClearModified(false);
+    return true;
+}
+
+bool hvnCanvasPlatte::AskSaveKeepingMark(int reason)
+{
     Platte& panel = *view_->panel;
     if (panel.IsModified()) {
         const wxString caption = reason == EndingProgram ? _("Platewright beenden")
@@ -122,7 +135,6 @@ bool hvnCanvasPlatte::AskSaveChanges(int reason)
             return false;
         }
     }
-    panel.ClearModified(false);
     return true;
 }
 
@@ -143,6 +155,36 @@ bool hvnCanvasPlatte::Save(bool skipCheck)
         return SaveAs();
     return WriteDocumentFile();
 }
+
+namespace {
+
+// Why no file can be made at the path: its folder missing or write
+// protected, else the system's reason for refusing to create it.
+wxString WhyNoFileAt(const wxFileName& file)
+{
+    const wxString folder = file.GetPath();
+    if (!wxFileName::DirExists(folder))
+        return wxString::Format(_("Der Ordner '%s' existiert nicht."), folder);
+    if (!wxFileName::IsDirWritable(folder))
+        return wxString::Format(_(wxString::FromUTF8("Der Ordner '%s' ist schreibgeschützt.")), folder);
+    const std::string path(file.GetFullPath().fn_str());
+    const bool existed = std::filesystem::exists(FsPath(file.GetFullPath()));
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (descriptor < 0)
+        return wxSysErrorMsgStr(errno);
+    ::close(descriptor);
+    if (!existed)
+        ::unlink(path.c_str());
+    return _("Die Datei konnte nicht angelegt werden.");
+}
+
+// The error of a save that failed: the document's name and the reason.
+void LogSaveFailure(const wxFileName& document, const wxString& reason)
+{
+    wxLogError(_("Die Datei '%s' konnte nicht gespeichert werden: %s"), document.GetFullPath(), reason);
+}
+
+} // namespace
 
 bool hvnCanvasPlatte::WriteDocumentFile()
 {
@@ -178,14 +220,18 @@ bool hvnCanvasPlatte::WriteDocumentFile()
         std::error_code error;
         std::filesystem::rename(FsPath(temporary.GetFullPath()), FsPath(document.GetFullPath()), error);
         if (error) {
-            detail = temporary.GetFullPath();
+            detail = wxString::Format(_("Der neue Inhalt steht in '%s', er konnte die Datei nicht ersetzen: %s"),
+                                      temporary.GetFullPath(), wxString::FromUTF8(error.message()));
             throw PlwSaveError(Halvorn::PWCore::SaveErrorCannotCreate);
         }
     } catch (const PlwSaveError& error) {
-        const wxString format = error.GetCode() == Halvorn::PWCore::SaveErrorCannotCreate
-                                    ? _(wxString::FromUTF8("Fehler beim Öffnen der Datei: '%s'."))
-                                    : _("Fehler beim Schreiben der Datei: '%s'.");
-        wxLogError(format, detail);
+        // The writer tells only that it failed: the reason is looked for
+        // here, so that the message names the file and why.
+        if (detail.empty())
+            detail = error.GetCode() == Halvorn::PWCore::SaveErrorCannotCreate
+                         ? WhyNoFileAt(temporary)
+                         : _(wxString::FromUTF8("Die Datei konnte nicht vollständig geschrieben werden."));
+        LogSaveFailure(document, detail);
         // The writer marked the panel saved: it is not.
         if (written)
             panel.SetModified();
@@ -196,7 +242,7 @@ bool hvnCanvasPlatte::WriteDocumentFile()
         // file is untouched at this point.
         if (temporary.FileExists())
             wxRemoveFile(temporary.GetFullPath());
-        wxLogError(_("Fehler beim Schreiben der Datei: '%s'."), Halvorn::JoinTexts(error, "\n"));
+        LogSaveFailure(document, Halvorn::JoinTexts(error, "\n"));
         if (written)
             panel.SetModified();
         return false;

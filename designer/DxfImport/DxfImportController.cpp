@@ -189,7 +189,7 @@ void DxfImportController::Run(const wxString& givenPath)
     if (!LoadDxfFile(path))
         return;
     ReplaceTreeModel();
-    wizard_->SetTitle(L"DXF-Importassistent - " + path);
+    wizard_->SetTitle(wxGetTranslation(L"DXF-Importassistent") + " - " + path);
     wizard_->m_optionsPage->m_sizeLabel->SetLabel(GetDrawingSizeText());
     ApplyEntryMode();
     wizard_->Run();

@@ -152,11 +152,8 @@ void DxfImportController::FillImportErrorList()
         return;
     }
     errorList_->Show();
-    for (const Halvorn::ImportProblem& problem : model_.Problems) {
-        wxVector<wxVariant> row;
-        row.push_back(wxVariant(Halvorn::JoinTexts(Halvorn::ProblemError(problem), "\n")));
-        errorList_->AppendItem(row);
-    }
+    for (const Halvorn::ImportProblem& problem : model_.Problems)
+        errorList_->AppendMessage(Halvorn::JoinTexts(Halvorn::ProblemError(problem), "\n"));
     panel->Layout();
     ShowHintMessage(10014, false, wizard_);
 }

@@ -25,7 +25,9 @@ void MainFrame::OnClose(wxCloseEvent& event)
         refuse();
         return;
     }
-    CloseAllDocuments(nullptr);
+    // "Abbrechen" in any page's question stops the whole close, with every
+    // page still open.
+    CloseEveryDocumentOrNone();
     const std::size_t pagesLeft = notebook_->GetPageCount();
     auto* manager = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(WinId::ScriptManager));
     if ((manager != nullptr && !manager->AskSaveChanges()) || !OpenExportDialogs.empty() || pagesLeft > 0) {

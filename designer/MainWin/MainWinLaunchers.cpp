@@ -7,18 +7,18 @@
 #include "View3D/Display3DWin.h"
 #include "Scripting/ScriptingFrame.h"
 
+#include "dlgOther/Common/InfoDlg.h"
+#include "dlgOther/Common/QuickOpen.h"
 #include "dlgOther/Options/EditOptionsDlg.h"
 #include "dlgOther/Orders/EditSpecialProcessingsDlg.h"
-#include "dlgOther/Common/InfoDlg.h"
-#include "dlgOther/Tools/InsertSpezial.h"
 #include "dlgOther/Orders/PLWUpdaterDlg.h"
-#include "dlgOther/Printing/PrintDlg.h"
-#include "dlgOther/Common/QuickOpen.h"
-#include "dlgOther/Common/ReportStillToCome.h"
 #include "dlgOther/Orders/UpdaterThread.h"
+#include "dlgOther/Printing/PrintDlg.h"
+#include "dlgOther/Tools/InsertSpezial.h"
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
+#include "Panel/DxfPreviewCache.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Platte.h"
@@ -71,7 +71,12 @@ void MainFrame::OnRefreshWarnings(wxCommandEvent& event)
 
 void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
 {
-    ReportStillToCome("DXF-Vorschau leeren");
+    if (CurrentCanvas != nullptr) {
+        Halvorn::PWCore::ClearDxfPreviewCache(*CurrentCanvas->GetPanel());
+        CurrentCanvas->RecalcAndRefresh();
+        UpdateErrorPane(CurrentCanvas);
+    }
+    Refresh();
 }
 
 void MainFrame::OnAbout(wxCommandEvent&)

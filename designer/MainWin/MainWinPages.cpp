@@ -10,6 +10,8 @@
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
+#include <vector>
+
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>
 
@@ -77,16 +79,30 @@ std::shared_ptr<Halvorn::PWCore::Platte> MainFrame::CreateNewPanel()
 
 hvnCanvasPlatte* MainFrame::OpenDocument(const wxString& text, bool untitled)
 {
+    wxWindow* shownBefore = GetShownCanvas();
     hvnCanvasPlatte* canvas = NewCanvas(notebook_, nullptr, wxString());
     canvas->SetUntitled(untitled);
     notebook_->AddPage(canvas, text, true);
     if (!canvas->Load(text, hideLoadProgressBar_)) {
         ClosePage(canvas);
+        // The page shown before comes back: a file that could not be read
+        // moves the user nowhere.
+        if (const int index = shownBefore != nullptr ? notebook_->GetPageIndex(shownBefore) : wxNOT_FOUND;
+            index != wxNOT_FOUND && index != notebook_->GetSelection())
+            notebook_->SetSelection(static_cast<std::size_t>(index));
         return nullptr;
     }
     canvas->SetFocus();
     UpdateErrorPane(canvas);
     return canvas;
+}
+
+hvnCanvasPlatte* MainFrame::GetShownCanvas() const
+{
+    const int selected = notebook_ != nullptr ? notebook_->GetSelection() : wxNOT_FOUND;
+    return selected == wxNOT_FOUND
+               ? nullptr
+               : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selected)));
 }
 
 void MainFrame::ClosePage(wxWindow* page)
@@ -123,6 +139,27 @@ bool MainFrame::CloseAllDocuments(hvnCanvasPlatte* keep)
     }
     UpdateCommandStates();
     return allClosed;
+}
+
+bool MainFrame::CloseEveryDocumentOrNone()
+{
+    ApplyViewMode();
+    std::vector<hvnCanvasPlatte*> canvases;
+    for (std::size_t index = 0; index < notebook_->GetPageCount(); ++index)
+        if (auto* canvas = dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(index)))
+            canvases.push_back(canvas);
+    for (hvnCanvasPlatte* canvas : canvases) {
+        if (!canvas->AskSaveKeepingMark(hvnCanvasPlatte::ClosingFile)) {
+            UpdateCommandStates();
+            return false;
+        }
+    }
+    for (hvnCanvasPlatte* canvas : canvases) {
+        canvas->GetPanel()->ClearModified(false);
+        ClosePage(canvas);
+    }
+    UpdateCommandStates();
+    return notebook_->GetPageCount() == 0;
 }
 
 void MainFrame::OnCloseAll(wxCommandEvent& event)

@@ -1,6 +1,7 @@
 #include "MainWin/NotebookEvtHandler.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "Canvas/CurrentCanvas.h"
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Panes/ErrorListCtrl.h"
@@ -55,8 +56,13 @@ void NotebookEvtHandler::OnPageClosed(wxAuiNotebookEvent& event)
 {
     event.Skip();
     frame_->UpdateCommandStates();
-    if (notebook_->GetPageCount() > 0)
+    if (notebook_->GetPageCount() > 0) {
+        // The page now shown takes the property pane, whether or not the
+        // notebook told of the change.
+        if (hvnCanvasPlatte* shown = frame_->GetShownCanvas(); shown != nullptr && PropertyPaneCanvas() != shown)
+            shown->UpdatePropertyPane(true);
         return;
+    }
     frame_->SetSelectedCanvas(nullptr);
     frame_->SetFrameTitle(wxString());
     frame_->SetFocus();

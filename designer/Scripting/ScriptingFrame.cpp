@@ -15,10 +15,13 @@
 #include "Scripting/Engine/ScriptEnv.h"
 #include "UI/HelpController.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/statline.h>
@@ -139,7 +142,10 @@ bool ScriptingFrame::Create(wxWindow* parent, wxWindowID id, const wxString& tit
 
 void ScriptingFrame::Open(wxWindow* parent)
 {
-    if (wxWindow* existing = wxWindow::FindWindowById(WinId::ScriptManager)) {
+    // A window closed a moment ago waits for its destruction: a new one
+    // takes its place.
+    if (wxWindow* existing = wxWindow::FindWindowById(WinId::ScriptManager);
+        existing != nullptr && !existing->IsBeingDeleted()) {
         existing->Raise();
         return;
     }
@@ -237,7 +243,6 @@ void ScriptingFrame::CreateControls()
     buttonGrid_->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     gridButton(Id::Help, "Hilfe", "Hilfe zu Skripting");
     startButton_ = gridButton(Id::Start, "Start!", "Aktuelles Skript ausführen");
-    startButton_->SetBackgroundColour(wxColour(55, 223, 64));
 
     editorSplitter_ = new wxSplitterWindow(mainSplitter_, Id::EditorSplitter, wxDefaultPosition, wxSize(100, 100),
                                            wxSP_3DSASH | wxNO_BORDER);
@@ -321,7 +326,7 @@ void ScriptingFrame::CreateControls()
     reloadButton_->SetLabel(wxString(wxUniChar(ReloadArrow)));
     ConfigureEditor();
     running_ = false;
-    startButton_->SetBackgroundColour(wxColour(55, 223, 64));
+    PaintStartButton();
 }
 
 void ScriptingFrame::ConfigureEditor()
@@ -349,19 +354,35 @@ void ScriptingFrame::ConfigureEditor()
     editor_->SetModEventMask(wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_PERFORMED_UNDO | wxSTC_PERFORMED_REDO);
 }
 
+wxSize ScriptingFrame::CompactMinimum() const
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.MakeBold();
+    int titleWidth = 0;
+    int titleHeight = 0;
+    GetTextExtent(GetTitle(), &titleWidth, &titleHeight, nullptr, nullptr, &font);
+    // The title bar's icon and its three buttons take about 40 pixels each.
+    return {std::max(230, titleWidth + 4 * 40), 400};
+}
+
 void ScriptingFrame::OnButtonToggleEditorClick(wxCommandEvent&)
 {
+    // Sizes the window manager has not applied yet, or took away, are no
+    // size to come back to: the window never shrinks to its title bar.
+    const wxSize least = CompactMinimum();
+    SetMinSize(least);
     if (editorSplitter_->IsShown()) {
         const wxSize frame = GetSize();
         const wxSize left = leftPanel_->GetSize();
-        storedSizes = {frame.x, frame.y, left.x, left.y, mainSplitter_->GetSashPosition()};
+        storedSizes = {std::max(frame.x, least.x), frame.y >= least.y ? frame.y : 700, left.x, left.y,
+                       mainSplitter_->GetSashPosition()};
         mainSplitter_->Unsplit(editorSplitter_);
-        SetSize(storedSizes.leftWidth, storedSizes.frameHeight);
+        SetSize(std::max(storedSizes.leftWidth, least.x), storedSizes.frameHeight);
         descriptionPanel_->Show(true);
         viewButton_->SetLabel(">>");
     } else {
         mainSplitter_->SplitVertically(leftPanel_, editorSplitter_, 0);
-        SetSize(storedSizes.frameWidth, GetSize().y);
+        SetSize(std::max(storedSizes.frameWidth, least.x), std::max(GetSize().y, least.y));
         leftPanel_->SetSize(storedSizes.leftWidth, storedSizes.leftHeight);
         mainSplitter_->SetSashPosition(storedSizes.sash, true);
         descriptionPanel_->Show(false);

@@ -164,6 +164,13 @@ private:
     void Append(const wxString& text, const wxTextAttr& style);
     void RunConsoleInput();
     void ShowIdleButton();
+    // The start button in the colour of its state: green while idle, red
+    // while a script runs, the toolkit's own colours while disabled, so that
+    // its grey label stays readable.
+    void PaintStartButton();
+    // The least outer size of the compact view: the title whole beside the
+    // title bar's buttons, and room for the list below the buttons.
+    wxSize CompactMinimum() const;
     // The loaded script's file: a bundle's "script.pwjs".
     wxFileName CurrentScriptFile() const;
 

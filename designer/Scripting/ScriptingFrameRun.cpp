@@ -101,8 +101,17 @@ void ScriptingFrame::AppendError(const wxString& text)
 
 void ScriptingFrame::ShowIdleButton()
 {
-    startButton_->SetBackgroundColour(IdleColour);
     startButton_->SetLabel(ScriptUiText("Start!"));
+    PaintStartButton();
+}
+
+void ScriptingFrame::PaintStartButton()
+{
+    if (!startButton_->IsEnabled())
+        startButton_->SetBackgroundColour(wxNullColour);
+    else
+        startButton_->SetBackgroundColour(running_ ? RunningColour : IdleColour);
+    startButton_->Refresh();
 }
 
 bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
@@ -116,12 +125,12 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
     // A stop asked for after the last run's final check must not end this one.
     Scripting::RequestStop(false);
     running_ = true;
-    startButton_->SetBackgroundColour(RunningColour);
     startButton_->SetLabel(ScriptUiText("Stop!"));
+    PaintStartButton();
     const Scripting::ScriptRunResult result =
         Scripting::RunScriptText(text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this);
-    ShowIdleButton();
     running_ = false;
+    ShowIdleButton();
 
     if (!result.printed.empty())
         AppendOutput(result.printed);

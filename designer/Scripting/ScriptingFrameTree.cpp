@@ -174,6 +174,7 @@ void ScriptingFrame::AddScriptsFromFolder(const wxString& folder, bool adminOnly
 void ScriptingFrame::EnableScriptButtons(bool enable)
 {
     startButton_->Enable(enable);
+    PaintStartButton();
     renameButton_->Enable(enable);
     deleteButton_->Enable(enable);
 }

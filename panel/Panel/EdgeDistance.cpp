@@ -1,6 +1,7 @@
 // The drill holes too close to the panel's edge: the web of material left
 // between a hole's wall and the rectangular outline, measured against what
-// the material needs, as the error list shows it.
+// the material needs, as the error list shows it; and those that miss the
+// panel altogether.
 #include "Panel/EdgeDistance.h"
 
 #include "Panel/Platte.h"
@@ -22,6 +23,9 @@ constexpr MessageDef TooCloseToEdge{
     MessageSeverity::Warning,
     L"Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte. \nDer Steg zum Rand sollte mindestens %.1f mm "
     L"breit sein."};
+
+constexpr MessageDef OutsideThePanel{MessageSeverity::Warning,
+                                     L"Warnung: Die Bohrung liegt au\u00dferhalb der Frontplatte."};
 
 // The thinnest web a panel of the thickness bears (micrometres).
 constexpr std::int32_t ThinnestWeb = 1000;
@@ -73,13 +77,17 @@ MessageList EdgeDistanceMessages(Platte& panel)
             const Halvorn::Point<long, 3u> at = hole->GetPosition();
             const double x = static_cast<double>(at.x - corner.x) * outline->MirrorSign;
             const double y = static_cast<double>(at.y - corner.y);
-            if (DepthInside(*outline, x, y) - radius >= web)
+            const double depth = DepthInside(*outline, x, y);
+            if (depth - radius >= web)
                 return;
+            // A hole that misses the panel is no matter of its web.
+            const bool outside = depth <= -radius;
             ElementMessage message;
             message.panel = panel.weak_from_this();
             message.elementIds = {hole->GetId()};
-            message.def = &TooCloseToEdge;
-            message.text = FormatMessageText(TooCloseToEdge, web / 1000.0);
+            message.def = outside ? &OutsideThePanel : &TooCloseToEdge;
+            message.text =
+                outside ? FormatMessageText(OutsideThePanel) : FormatMessageText(TooCloseToEdge, web / 1000.0);
             messages.push_back(std::move(message));
         },
         false);

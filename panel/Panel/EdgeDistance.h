@@ -12,7 +12,8 @@ class Platte;
 // outline whose wall comes closer to the outline's edge, its corner radii
 // followed, than the web the material needs: the panel's thickness, at
 // least 1 mm. One warning per hole, naming it, with that web in
-// millimetres. Worked out from the panel as it is, so that it follows every
+// millimetres; a hole lying wholly outside the outline is named as lying
+// outside the panel instead. Worked out from the panel as it is, so that it follows every
 // move; empty without outline and for other outline shapes.
 MessageList EdgeDistanceMessages(Platte& panel);
 

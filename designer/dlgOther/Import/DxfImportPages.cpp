@@ -176,10 +176,8 @@ void OptionsPage::SetToleranceValid(bool valid)
         ShowErrorList(false);
         return;
     }
-    wxVector<wxVariant> row;
-    row.push_back(
-        wxVariant(wxGetTranslation(L"Der eingegebene Toleranzwert ist unzulässig. Zulässige Einheiten: mm, inch")));
-    m_errorList->AppendItem(row, 0);
+    m_errorList->AppendMessage(
+        wxGetTranslation(L"Der eingegebene Toleranzwert ist unzulässig. Zulässige Einheiten: mm, inch"));
     ShowErrorList(true);
 }
 

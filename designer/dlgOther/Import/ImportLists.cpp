@@ -1,5 +1,8 @@
 #include "dlgOther/Import/ImportLists.h"
 
+#include <algorithm>
+
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 
 namespace {
@@ -44,6 +47,21 @@ DXFImportErrorListCtrl::DXFImportErrorListCtrl(wxWindow* parent, wxWindowID id)
 }
 
 DXFImportErrorListCtrl::~DXFImportErrorListCtrl() = default;
+
+void DXFImportErrorListCtrl::AppendMessage(const wxString& text)
+{
+    wxVector<wxVariant> row;
+    row.push_back(wxVariant(text));
+    AppendItem(row);
+    // The cell's own margins and the row lines beside the text.
+    constexpr int Margins = 24;
+    int widest = 0;
+    for (const wxString& line : wxSplit(text, '\n', '\0'))
+        widest = std::max(widest, GetTextExtent(line).x);
+    wxDataViewColumn* column = GetColumn(0);
+    if (column != nullptr && widest + Margins > column->GetWidth())
+        column->SetWidth(widest + Margins);
+}
 
 void DXFImportErrorListCtrl::OnActivated(wxDataViewEvent& event)
 {

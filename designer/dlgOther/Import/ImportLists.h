@@ -15,6 +15,11 @@ public:
     DXFImportErrorListCtrl(wxWindow* parent, wxWindowID id);
     ~DXFImportErrorListCtrl() override;
 
+    // Appends a row of the message (its lines one below the other) and
+    // widens the column to the widest line so far, so that the list scrolls
+    // sideways to a message wider than itself instead of cutting it.
+    void AppendMessage(const wxString& text);
+
     // The row of a newly selected and of an activated row; nothing for an
     // event without a row (a cleared selection).
     boost::signals2::signal<void(std::int32_t)> SelectionChangedSignal;

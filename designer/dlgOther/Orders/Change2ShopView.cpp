@@ -7,6 +7,7 @@
 #include "Other/GlobalSettings.h"
 #include "UI/HelpController.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/stattext.h>
@@ -33,9 +34,16 @@ Change2ShopView::Change2ShopView(wxWindow* parent, Change2ShopModel* model)
     subscription_ = model_->notifier.Subscribe("update", [this] { UpdateFromModel(); });
     helpLink_->Bind(wxEVT_LEFT_DOWN, &Change2ShopView::OnHelpLink, this);
     shopLink_->Bind(wxEVT_LEFT_DOWN, &Change2ShopView::OnShopLink, this);
-    const wxSize best = GetBestSize();
-    SetInitialSize(best);
-    SetMinSize(best);
+    Bind(wxEVT_CHAR_HOOK, &Change2ShopView::OnCharHook, this);
+    // Fitted anew to the texts as client sizes, so that the window
+    // manager's frame, known only once the window is on the screen, takes
+    // nothing from the contents.
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    if (auto* close = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL))) {
+        close->SetDefault();
+        close->SetFocus();
+    }
     UpdateFromModel();
 }
 
@@ -113,6 +121,18 @@ void Change2ShopView::OnClose(wxCommandEvent& event)
 {
     event.Skip();
     Close(false);
+}
+
+void Change2ShopView::OnCharHook(wxKeyEvent& event)
+{
+    // Enter closes the question with the choices as they are, wherever the
+    // focus is: on a box it would tick it.
+    const int code = event.GetKeyCode();
+    if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
+        Close(false);
+        return;
+    }
+    event.Skip();
 }
 
 void Change2ShopView::OnHelpLink(wxMouseEvent& event)

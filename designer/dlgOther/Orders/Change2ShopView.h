@@ -2,13 +2,15 @@
 // sentences of the catalogue keys "REMARK0001" ... "REMARK0006" around the
 // two links), the two boxes bound to the model and showing its state, the
 // web-shop link opening the shop's entry page with the access token, the
-// help link the help topic "plw_order". It ends with the cancel code; the
-// caller reads the choices from the model.
+// help link the help topic "plw_order". Its one button "Schließen" is the
+// default and has the focus; Enter closes it wherever the focus is. It
+// ends with the cancel code; the caller reads the choices from the model.
 #pragma once
 
 #include "dlgOther/Orders/Change2ShopModel.h"
 #include "dlgOther/Orders/Change2Webshop.h"
 
+class wxKeyEvent;
 class wxMouseEvent;
 
 namespace Halvorn::PWGui {
@@ -41,6 +43,7 @@ private:
     void OnUseWebshop(wxCommandEvent& event);
     void OnAskAgain(wxCommandEvent& event);
     void OnClose(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnHelpLink(wxMouseEvent& event);
     void OnShopLink(wxMouseEvent& event);
 

@@ -270,17 +270,20 @@ bool CPrintDialog::updatePrinterList()
         const PrinterDirectory::Listing listing = ThePrinterDirectory().ListPrinters();
         wxLogger logger(listing.failed ? wxLOG_Error : wxLOG_Warning, "src/dlgOther/PrintDlg", 0, "updatePrinterList",
                         wxLOG_COMPONENT);
-        // The printing system's own words follow its number.
-        const wxString reason = listing.errorText.empty() ? wxString() : "\n" + listing.errorText;
+        // What the user can do follows what happened: the printing
+        // system's own words, else its number.
+        const wxString reason = listing.errorText.empty()
+                                    ? wxString::Format(wxGetTranslation("Fehler %i"), listing.errorCode)
+                                    : listing.errorText;
+        const wxString toFile = wxGetTranslation(
+            wxString::FromUTF8("Der Ausdruck kann in eine Datei gehen: \"Ausdruck in Datei umleiten\" ist gewählt."));
         if (listing.failed) {
-            logger.Log("%s", wxString::Format(wxGetTranslation("Aufruf von EnumPrinters (1) scheiterte mit Fehler %i"),
-                                              listing.errorCode) +
-                                 reason);
+            logger.Log("%s", wxString::Format(wxGetTranslation("Kein Drucker erreichbar: Das Drucksystem antwortet "
+                                                               "nicht (%s)."),
+                                              reason) +
+                                 "\n" + toFile);
         } else if (listing.names.empty()) {
-            logger.Log("%s",
-                       wxString::Format(wxGetTranslation("Kein Drucker vorhanden oder Fehler aufgetreten (Code %i)"),
-                                        listing.errorCode) +
-                           reason);
+            logger.Log("%s", wxGetTranslation("Kein Drucker eingerichtet.") + "\n" + toFile);
         }
         if (listing.names.empty()) {
             hasPrinter_ = false;

@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/frame.h>
 
@@ -69,7 +75,8 @@ TEST(CanvasSave, WriteProtectedFileIsLeftAlone)
     PanelTest::LogRecorder log;
     EXPECT_FALSE(document.window.Canvas().Save(false));
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0], "Fehler beim Schreiben der Datei: 'Datei ist schreibgeschützt.'.");
+    EXPECT_EQ(log.Errors()[0],
+              "Die Datei '" + path.string() + "' konnte nicht gespeichert werden: Datei ist schreibgeschützt.");
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_TRUE(document.window.Panel().IsModified());
 }
@@ -87,10 +94,54 @@ TEST(CanvasSave, FailedFinalRenameKeepsTheNewContentAndTheModifiedFlag)
     EXPECT_FALSE(document.window.Canvas().Save(false));
     const std::filesystem::path temporary = folder.path / "blocked.$$$";
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0], "Fehler beim Öffnen der Datei: '" + temporary.string() + "'.");
+    EXPECT_EQ(log.Errors()[0], "Die Datei '" + path.string() +
+                                   "' konnte nicht gespeichert werden: Der neue Inhalt steht in '" +
+                                   temporary.string() + "', er konnte die Datei nicht ersetzen: Is a directory");
     EXPECT_TRUE(std::filesystem::exists(temporary));
     EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
     EXPECT_TRUE(document.window.Panel().IsModified());
+}
+
+// A document whose folder takes no file: the message names the document
+// and why, the panel stays modified and nothing is left behind.
+TEST(CanvasSave, AFolderThatTakesNoFileIsNamedWithTheReason)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& folder)> spoil;
+        const char* reason; // "%s" for the folder
+    };
+    const std::vector<Case> cases = {
+        {"write protected", [](const std::filesystem::path& folder) { chmod(folder.c_str(), 0555); },
+         "Der Ordner '%s' ist schreibgeschützt."},
+        {"gone", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); },
+         "Der Ordner '%s' existiert nicht."},
+    };
+    for (const Case& c : cases) {
+        TempFolder outer;
+        const std::filesystem::path folder = outer.path / "panels";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path path = folder / "front.plw";
+        Document document(path);
+        document.window.Panel().SetModified();
+        c.spoil(folder);
+        if (std::filesystem::exists(folder) && access(folder.c_str(), W_OK) == 0) {
+            chmod(folder.c_str(), 0755);
+            std::printf("%s: skipped, as root every folder is writable\n", c.what);
+            continue;
+        }
+        PanelTest::LogRecorder log;
+        EXPECT_FALSE(document.window.Canvas().Save(false)) << c.what;
+        ASSERT_EQ(log.Errors().size(), 1u) << c.what;
+        EXPECT_EQ(log.Errors()[0], "Die Datei '" + path.string() + "' konnte nicht gespeichert werden: " +
+                                       wxString::Format(wxString::FromUTF8(c.reason), folder.string()).utf8_string())
+            << c.what;
+        EXPECT_TRUE(document.window.Panel().IsModified()) << c.what;
+        if (std::filesystem::exists(folder)) {
+            EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.what;
+            chmod(folder.c_str(), 0755);
+        }
+    }
 }
 
 TEST(CanvasSave, BackupThatCannotBeReplacedOnlyWarns)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,6 +26,8 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
@@ -130,12 +133,20 @@ TEST(DocumentPages, AFileThatCannotBeReadLeavesNoPage)
 
     const ShownMainFrame frame;
     AddPage(*frame.get(), "kept.plw", false);
+    hvnCanvasPlatte* shown = AddPage(*frame.get(), "shown.plw", false);
+    AddPage(*frame.get(), "last.plw", false);
+    // The user looks at the middle page when the open fails.
+    frame->GetNotebook()->SetSelection(1);
+    TestSupport::Settle();
     const wxString title = frame->GetTitle();
     const PanelTest::LogRecorder log;
     frame->CmdOpenFile(wxString::FromUTF8((folder.path() / "missing.plw").string()));
     frame->CmdOpenFile(wxString::FromUTF8(text.string()));
     TestSupport::Settle();
-    EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"kept.plw"});
+    EXPECT_EQ(TabTexts(*frame.get()), (std::vector<std::string>{"kept.plw", "shown.plw", "last.plw"}));
+    EXPECT_EQ(frame->GetNotebook()->GetSelection(), 1);
+    EXPECT_EQ(frame->GetShownCanvas(), shown);
+    EXPECT_EQ(CurrentCanvas, shown);
     EXPECT_EQ(frame->GetTitle(), title);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Kann die Datei '" + (folder.path() / "missing.plw").string() +
                                                           "' nicht finden.",
@@ -186,6 +197,58 @@ TEST(DocumentPages, CloseAllAsksEachModifiedPageAndKeepsTheOneCancelled)
     ASSERT_EQ(cancel.messages.size(), 1u);
     EXPECT_EQ(cancel.messages[0], wxString::FromUTF8("Änderungen speichern in 'second.plw'?"));
     EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"second.plw*"});
+}
+
+// Answers the message boxes in turn with the answers given (the last one
+// for any box after them) and keeps their messages.
+class BoxAnswers : public wxModalDialogHook {
+public:
+    explicit BoxAnswers(std::vector<int> answers) : answers_(std::move(answers)) { Register(); }
+    ~BoxAnswers() override { Unregister(); }
+    std::vector<std::string> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+            messages.push_back(box->GetMessage().utf8_string());
+        const std::size_t index = std::min(messages.size(), answers_.size()) - 1;
+        return answers_[index];
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::vector<int> answers_;
+};
+
+TEST(DocumentPages, CancelInAnyPagesQuestionStopsTheQuitWithEveryPageOpen)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    ShownMainFrame frame;
+    AddPage(*frame.get(), "first.plw", true);
+    AddPage(*frame.get(), "second.plw", true);
+    AddPage(*frame.get(), "third.plw", true);
+    const std::vector<std::string> allThree = {"first.plw*", "second.plw*", "third.plw*"};
+    {
+        // "Nein" for the first page, "Abbrechen" for the second.
+        const BoxAnswers answers({wxID_NO, wxID_CANCEL});
+        EXPECT_FALSE(frame.Close());
+        EXPECT_EQ(answers.messages, (std::vector<std::string>{"Änderungen speichern in 'first.plw'?",
+                                                              "Änderungen speichern in 'second.plw'?"}));
+        EXPECT_EQ(TabTexts(*frame.get()), allThree);
+    }
+    {
+        // The quit's menu command alike, cancelled on the third page.
+        const BoxAnswers answers({wxID_NO, wxID_NO, wxID_CANCEL});
+        SendCommand(*frame.get(), wxID_EXIT);
+        EXPECT_EQ(answers.messages.size(), 3u);
+        EXPECT_EQ(TabTexts(*frame.get()), allThree);
+    }
+    // Every page let go: the window closes.
+    const BoxAnswers answers({wxID_NO});
+    EXPECT_TRUE(frame.Close());
+    EXPECT_EQ(answers.messages.size(), 3u);
 }
 
 TEST(DocumentPages, CloseAllFromACanvasKeepsThatCanvas)

@@ -12,10 +12,12 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Support/Documents.h"
 
+#include "Panel/Elements/Hole.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
@@ -29,6 +31,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -270,6 +273,18 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
         const TestSupport::AdminLevel admin(0);
         TestSupport::ShownMainFrame frame;
         hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "Sprache.plw", false);
+        // A hole at the right edge, which the error pane tells of.
+        Halvorn::PWCore::Element* edgeHole =
+            canvas->GetPanel()->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(canvas->GetPanel()));
+        edgeHole->SetPosition({99000, 25000});
+        edgeHole->Update();
+        canvas->GetPanel()->MakeIdsUnique(*edgeHole);
+        frame->UpdateErrorPane(canvas);
+        ASSERT_EQ(frame->GetErrorList()->GetItemCount(), 1);
+        EXPECT_TRUE(frame->GetErrorList()->GetItemText(0, 3).StartsWith(
+            inEnglish ? wxString("Warning: the hole lies too close to the edge of the front panel.")
+                      : wxString("Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte.")))
+            << frame->GetErrorList()->GetItemText(0, 3);
         canvas->GetPanel()->SelectElement(canvas->GetPanel()->GetBorder(), false, true, false);
         canvas->UpdatePropertyPane(true);
         frame->UpdateCommandStates();
@@ -297,6 +312,9 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
             auto* wizard = dynamic_cast<DxfImportWizard*>(&dialog);
             if (wizard == nullptr)
                 return;
+            // The window's title before the drawing's path.
+            const std::string title = wizard->GetTitle().utf8_string();
+            shown.insert(title.substr(0, title.find(" - ")));
             for (wxWizardPage* shownPage : {static_cast<wxWizardPage*>(wizard->m_optionsPage),
                                             static_cast<wxWizardPage*>(wizard->m_recognitionPage)}) {
                 TestSupport::WaitForLayout(shownPage);

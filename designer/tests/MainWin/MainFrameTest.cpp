@@ -228,8 +228,10 @@ TEST(MainFrame, ACancelledSaveQuestionKeepsThePageAndTheWindow)
         ASSERT_EQ(cancel.messages.size(), 1u);
         EXPECT_EQ(cancel.messages[0], wxString::FromUTF8("Änderungen speichern in 'kept.plw'?"));
     }
-    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    // The cancel stops the whole close: the unchanged page stays too.
+    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 2u);
     EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "kept.plw*");
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(1), "unchanged.plw");
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
 }
 

@@ -275,7 +275,7 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     RunMainLoopWhile([&] {
         Client client(server.Port());
         inside = client.Ask(ToolCall(1, "add_drill_hole", R"({"x":10,"y":10,"diameter":3})")).value_or("");
-        outside = client.Ask(ToolCall(2, "add_drill_hole", R"({"x":-5,"y":10,"diameter":3})")).value_or("");
+        outside = client.Ask(ToolCall(2, "add_drill_hole", R"({"x":-1,"y":10,"diameter":3})")).value_or("");
         again = client.Ask(ToolCall(3, "add_drill_hole", R"({"x":20,"y":10,"diameter":3})")).value_or("");
         // 1 mm from the lower edge, then moved to the middle.
         near = client.Ask(ToolCall(4, "add_drill_hole", R"({"x":50,"y":1,"diameter":3})")).value_or("");
@@ -287,7 +287,8 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     InstallScriptHostWindow({});
     EXPECT_EQ(text(inside).find("diagnostics"), std::string::npos) << inside;
     EXPECT_EQ(text(inside).rfind("{\"success\":true,\"created\":{\"type\":\"DrillHole\"", 0), 0u) << inside;
-    // The hole beside the panel is too close to its edge as well.
+    // The hole across the panel's edge, its centre outside, is too close to
+    // the edge as well.
     const std::string added = text(outside);
     const std::string edgeText = At(added, "/diagnostics/0/message");
     EXPECT_EQ(edgeText.rfind("\"Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte.", 0), 0u) << added;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,9 +35,11 @@
 #include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/stc/stc.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
 namespace {
@@ -117,6 +120,16 @@ void SettleSize(wxWindow* window)
     TestSupport::Settle();
 }
 
+// The width a title bar needs for the window's whole title in bold beside
+// its icon and three buttons of at least 32 pixels each.
+int TitleBarWidth(const wxTopLevelWindow& window)
+{
+    const wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+    int width = 0;
+    window.GetTextExtent(window.GetTitle(), &width, nullptr, nullptr, nullptr, &bold);
+    return width + 4 * 32;
+}
+
 class ScriptManager : public ::testing::Test {
 protected:
     void SetUp() override { folders_ = std::make_unique<ScriptFolders>(); }
@@ -194,7 +207,9 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
     frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
     ASSERT_NE(frame_, nullptr);
     SettleSize(frame_);
-    EXPECT_EQ(frame_->GetSize(), wxSize(230, 700));
+    const wxSize compact = frame_->GetSize();
+    EXPECT_EQ(compact.y, 700);
+    EXPECT_GE(compact.x, TitleBarWidth(*frame_));
     EXPECT_EQ(frame_->FindWindow(Id::ViewButton)->GetLabel(), ">>");
     EXPECT_TRUE(frame_->FindWindow(Id::DescriptionPanel)->IsShown());
     EXPECT_TRUE(TestSupport::SaveWindowPicture(frame_, PW_SCREENSHOT_DIR "/script-manager-compact.png"));
@@ -207,7 +222,7 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
 
     ScriptingFrame::Open(nullptr);
     EXPECT_EQ(wxWindow::FindWindowById(10324), frame_);
-    EXPECT_EQ(frame_->GetSize(), wxSize(230, 700)) << "raised, not changed";
+    EXPECT_EQ(frame_->GetSize(), compact) << "raised, not changed";
 
     wxCommandEvent toggle(wxEVT_BUTTON, Id::ViewButton);
     frame_->OnButtonToggleEditorClick(toggle);
@@ -222,6 +237,46 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
     frame_ = nullptr;
     TestSupport::Settle();
     EXPECT_EQ(GetScriptDialogParent(), nullptr) << "a destroyed window is no dialog parent";
+}
+
+TEST_F(ScriptManager, ClosedByTheTitleBarItReopensAtAUsableSize)
+{
+    fs::create_directories(folders_->User());
+    std::vector<wxSize> sizes;
+    for (int round = 0; round < 3; ++round) {
+        ScriptingFrame::Open(nullptr);
+        frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
+        ASSERT_NE(frame_, nullptr);
+        SettleSize(frame_);
+        sizes.push_back(frame_->GetSize());
+        // The title bar's close button: the window manager's delete request.
+        gtk_window_close(GTK_WINDOW(frame_->GetHandle()));
+        for (int i = 0; i < 20 && wxWindow::FindWindowById(10324) != nullptr; ++i) {
+            TestSupport::Settle();
+            wxMilliSleep(10);
+        }
+        ASSERT_EQ(wxWindow::FindWindowById(10324), nullptr) << "closed";
+        frame_ = nullptr;
+    }
+    for (const wxSize& size : sizes) {
+        EXPECT_EQ(size.y, 700);
+        EXPECT_EQ(size.x, sizes[0].x);
+    }
+}
+
+TEST_F(ScriptManager, TheDisabledStartButtonHasTheToolkitsColoursTheEnabledOneIsGreen)
+{
+    fs::create_directories(folders_->User());
+    std::ofstream(folders_->User() / "green.pwjs") << "1;";
+    Open();
+    auto* start = dynamic_cast<wxButton*>(frame_->FindWindow(Id::Start));
+    ASSERT_NE(start, nullptr);
+    ASSERT_FALSE(start->IsEnabled()) << "no script loaded";
+    const wxColour plain = wxButton(frame_, wxID_ANY, "plain").GetBackgroundColour();
+    EXPECT_EQ(start->GetBackgroundColour(), plain);
+    ASSERT_TRUE(Load(folders_->User() / "green.pwjs"));
+    ASSERT_TRUE(start->IsEnabled());
+    EXPECT_EQ(start->GetBackgroundColour(), wxColour(55, 223, 64));
 }
 
 TEST_F(ScriptManager, TheTreeListsScriptsAndBundlesByCategory)

@@ -286,20 +286,26 @@ TEST(StartUp, AnEnglishStartShowsTheWindowInEnglish)
 }
 
 // The program itself in a German locale, with a home of its own.
-TestSupport::ChildResult RunProgram(const std::vector<std::string>& arguments, const std::string& admin)
+// Without a display when asked.
+TestSupport::ChildResult RunProgram(const std::vector<std::string>& arguments, const std::string& admin,
+                                    bool display = true)
 {
     const fs::path home = fs::temp_directory_path() / ("pw-help-home-" + std::to_string(getpid()));
     fs::create_directories(home);
-    TestSupport::ChildResult result = TestSupport::RunProgram(
-        PW_PROGRAM, arguments,
-        {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + home.string() + "/config", "LANG=de_DE.UTF-8",
-         "HVN_PLATEWRIGHT_ADMIN=" + admin, std::string("LSAN_OPTIONS=suppressions=") + PW_LSAN_SUPPRESSIONS,
-         "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"});
+    std::vector<std::string> environment = {"HOME=" + home.string(),
+                                            "XDG_CONFIG_HOME=" + home.string() + "/config",
+                                            "LANG=de_DE.UTF-8",
+                                            "HVN_PLATEWRIGHT_ADMIN=" + admin,
+                                            std::string("LSAN_OPTIONS=suppressions=") + PW_LSAN_SUPPRESSIONS,
+                                            "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"};
+    if (!display)
+        environment.insert(environment.end(), {"DISPLAY", "WAYLAND_DISPLAY"});
+    TestSupport::ChildResult result = TestSupport::RunProgram(PW_PROGRAM, arguments, environment);
     fs::remove_all(home);
     return result;
 }
 
-TEST(StartUp, TheProgramPrintsItsUsageInTheLocalesCharactersAndEnds)
+TEST(StartUp, TheProgramPrintsItsUsageInTheLocalesCharactersAndEndsWithOrWithoutADisplay)
 {
     const std::string userEnd = "Alle übrigen Argumente werden als Dateinamen zum Öffnen behandelt\n\n";
     const std::string adminLine =
@@ -307,15 +313,18 @@ TEST(StartUp, TheProgramPrintsItsUsageInTheLocalesCharactersAndEnds)
     const struct {
         std::vector<std::string> arguments;
         const char* admin;
+        bool display;
     } cases[] = {
-        {{"--help"}, "0"},
-        {{"a.plw", "--help"}, "0"},
-        {{"-c", "--help"}, "0"},
-        {{"--help"}, "1"},
+        {{"--help"}, "0", true}, {{"a.plw", "--help"}, "0", true}, {{"-c", "--help"}, "0", true},
+        {{"--help"}, "1", true}, {{"--help"}, "0", false},         {{"--help"}, "1", false},
     };
     for (const auto& c : cases) {
-        const TestSupport::ChildResult result = RunProgram(c.arguments, c.admin);
-        EXPECT_EQ(result.exitCode, 255) << result.output;
+        SCOPED_TRACE(testing::Message() << c.arguments.front() << " admin " << c.admin << " display " << c.display);
+        const TestSupport::ChildResult result = RunProgram(c.arguments, c.admin, c.display);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("Optionen, die nur einen neu gestarteten Platewright beeinflussen\n"),
+                  std::string::npos)
+            << result.output;
         EXPECT_EQ(result.output.rfind("Platewright\nVersion 6.6.2-2.3504\n\n", 0), 0u) << result.output;
         if (std::string(c.admin) == "0") {
             ASSERT_GE(result.output.size(), userEnd.size());

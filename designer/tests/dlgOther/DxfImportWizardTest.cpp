@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -219,6 +221,25 @@ TEST_F(Lists, ErrorListHasOneColumn)
     EXPECT_EQ(errors->GetColumn(0)->GetTitle(), "Fehlermeldungen");
     EXPECT_TRUE(errors->HasFlag(wxDV_ROW_LINES));
     EXPECT_FALSE(errors->HasFlag(wxDV_MULTIPLE));
+}
+
+TEST(ImportErrorList, AnErrorWiderThanTheListScrollsSideways)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Import", wxDefaultPosition, wxSize(240, 160));
+    auto* errors = new DXFImportErrorListCtrl(frame, wxID_ANY);
+    frame->Show();
+    TestSupport::WaitForLayout(errors);
+    const wxString text = wxString::FromUTF8("Fehler: Die Form ist zu groß für eine Frontplatte oder liegt zu weit "
+                                             "außerhalb: 3000.0 x 2000.0 mm");
+    errors->AppendMessage(text);
+    TestSupport::Settle();
+    // The rows take the whole text, and the list scrolls to its end.
+    GtkAdjustment* sideways = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(errors->GtkGetTreeView()));
+    ASSERT_NE(sideways, nullptr);
+    EXPECT_GE(gtk_adjustment_get_upper(sideways), errors->GetTextExtent(text).x);
+    EXPECT_GT(gtk_adjustment_get_upper(sideways), gtk_adjustment_get_page_size(sideways));
+    frame->Destroy();
+    TestSupport::Settle();
 }
 
 struct Wizard : testing::Test {

@@ -406,16 +406,26 @@ TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
         const char* warning;
     };
     const Case cases[] = {
-        {{{}, false, 0, {}}, "", "Kein Drucker vorhanden oder Fehler aufgetreten (Code 0)"},
-        {{{}, true, 1030, {}}, "Aufruf von EnumPrinters (1) scheiterte mit Fehler 1030", ""},
+        {{{}, false, 0, {}},
+         "",
+         "Kein Drucker eingerichtet.\nDer Ausdruck kann in eine Datei gehen: \"Ausdruck in Datei umleiten\" ist "
+         "gewählt."},
+        {{{}, true, 1030, {}},
+         "Kein Drucker erreichbar: Das Drucksystem antwortet nicht (Fehler 1030).\nDer Ausdruck kann in eine Datei "
+         "gehen: \"Ausdruck in Datei umleiten\" ist gewählt.",
+         ""},
+        {{{}, true, 1282, "Bad file descriptor"},
+         "Kein Drucker erreichbar: Das Drucksystem antwortet nicht (Bad file descriptor).\nDer Ausdruck kann in eine "
+         "Datei gehen: \"Ausdruck in Datei umleiten\" ist gewählt.",
+         ""},
     };
     for (const Case& c : cases) {
         printers_->listing = c.listing;
         TestSupport::LogCapture log;
         CPrintDialog dialog(PanelOf(200000, 100000), nullptr, 0);
         wxLog::FlushActive();
-        EXPECT_EQ(log.errors.empty() ? wxString() : log.errors.front(), c.error);
-        EXPECT_EQ(log.warnings.empty() ? wxString() : log.warnings.front(), c.warning);
+        EXPECT_EQ(log.errors.empty() ? wxString() : log.errors.front(), wxString::FromUTF8(c.error));
+        EXPECT_EQ(log.warnings.empty() ? wxString() : log.warnings.front(), wxString::FromUTF8(c.warning));
         auto* toFile = Get<wxCheckBox>(dialog, Id::PrintToFile);
         EXPECT_TRUE(toFile->GetValue());
         EXPECT_FALSE(toFile->IsEnabled());
@@ -686,9 +696,13 @@ TEST_F(PrintCupsTest, WithoutAServerTheErrorSaysWhyAndOnlyTheUsersChoiceIsKept)
     wxLog::FlushActive();
     ASSERT_EQ(log.errors.size(), 1u);
     const wxString error = log.errors.front();
-    EXPECT_TRUE(error.StartsWith("Aufruf von EnumPrinters (1) scheiterte mit Fehler ")) << error;
-    // The number and then the printing system's own words.
-    EXPECT_GT(error.AfterFirst('\n').length(), 3u) << error;
+    // What happened in the printing system's own words, and what can be
+    // done.
+    EXPECT_TRUE(error.StartsWith("Kein Drucker erreichbar: Das Drucksystem antwortet nicht (")) << error;
+    EXPECT_GT(error.BeforeFirst(')').AfterFirst('(').length(), 3u) << error;
+    EXPECT_TRUE(error.EndsWith(
+        wxString::FromUTF8("\nDer Ausdruck kann in eine Datei gehen: \"Ausdruck in Datei umleiten\" ist gewählt.")))
+        << error;
     // Ticked for this job only: the stored word keeps the box clear.
     EXPECT_TRUE(Get<wxCheckBox>(dialog, Id::PrintToFile)->GetValue());
     const std::optional<PrintLayout::PrintOptions> kept = PrintLayout::UnpackWord(dialog.GetSettingsWord());

@@ -6,6 +6,7 @@
 #include "dlgOther/Orders/Change2ShopView.h"
 
 #include "Support/ModalRuns.h"
+#include "UserInput.h"
 
 #include "Other/GlobalSettings.h"
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
@@ -118,6 +120,37 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
     model.SetUseWebshop(true);
     browser = savedBrowser;
     GlobalSettings.ShopURL = savedShop;
+}
+
+TEST(WebshopSwitchView, EnterClosesTheQuestionWithTheDefaultAndItsButtonShowsWhole)
+{
+    Change2ShopModel model(nullptr);
+    Change2ShopView view(nullptr, &model);
+    view.Show();
+    for (int i = 0; i < 20; ++i) {
+        TestSupport::Settle();
+        wxMilliSleep(10);
+    }
+    auto* close = dynamic_cast<wxButton*>(view.FindWindow(wxID_CANCEL));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->GetLabel(), wxString::FromUTF8("Schließen"));
+    // The button is as large as it wants to be, inside the window, below
+    // the last box.
+    const wxSize best = close->GetBestSize();
+    EXPECT_GE(close->GetSize().y, best.y);
+    EXPECT_GE(close->GetSize().x, best.x);
+    EXPECT_TRUE(wxRect(view.GetClientSize()).Contains(close->GetRect())) << "the button is cut";
+    EXPECT_GE(close->GetPosition().y, view.GetAskAgainBox()->GetRect().GetBottom());
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(&view, std::string(PW_SCREENSHOT_DIR) + "/webshop-question.png"));
+    // Enter where the question opened, on the web-shop box, and on the
+    // ask-again box: the question closes, both choices off.
+    for (wxCheckBox* box : {view.GetUseWebshopBox(), view.GetAskAgainBox()}) {
+        view.Show();
+        TestSupport::Settle();
+        TestSupport::PressKey(box, GDK_KEY_Return);
+        EXPECT_FALSE(view.IsShown());
+        EXPECT_EQ(StateOf(model), (State{false, false, true}));
+    }
 }
 
 } // namespace

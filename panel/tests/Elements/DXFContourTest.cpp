@@ -8,6 +8,7 @@
 
 #include "Drawing/FancyPath.h"
 #include "IO/ToolTable.h"
+#include "Panel/DxfPreviewCache.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Model/Bevel.h"
@@ -269,6 +270,30 @@ TEST_F(DXFContourFixture, Validation)
     EXPECT_EQ(Messages(*small), (std::vector<std::uint32_t>{8}));
     EXPECT_TRUE(small->GetSurfaces().empty());
     EXPECT_NE(small->GetFileObject(), nullptr);
+}
+
+TEST_F(DXFContourFixture, EmptyingThePreviewCacheMillsWhatTheContoursShowAnew)
+{
+    hvnContour& file = AddFile({{RectangleSurface(10, 20, 30, 30)}});
+    // A preview kept from an older version: 4 x 2 mm instead of the
+    // drawing's 20 x 10 mm.
+    file.SetDerivedContour({1000, 3000, 1, -1}, {RectangleSurface(10, 20, 14, 22)});
+    auto* c = static_cast<DXFContour*>(
+        panel->AppendElement(Contour(&file, [](DXFContour& e) { e.SetPropertyInt("RefPoint", 0); })));
+    ASSERT_FALSE(c->GetSurfaces().empty());
+    EXPECT_NEAR(Bounds(c->GetSurfaces()).Right() - Bounds(c->GetSurfaces()).Left(), 4.0, 0.5);
+    const bool modified = panel->IsModified();
+    const std::int32_t undo = panel->GetUndoCount();
+
+    ClearDxfPreviewCache(*panel);
+    ASSERT_FALSE(c->GetSurfaces().empty());
+    const Halvorn::Rect<double, 0u> box = Bounds(c->GetSurfaces());
+    EXPECT_NEAR(box.Right() - box.Left(), 20.0, 0.5);
+    EXPECT_NEAR(box.Top() - box.Bottom(), 10.0, 0.5);
+    ASSERT_EQ(file.GetDerivedContours().size(), 1u);
+    EXPECT_NE(file.GetDerivedContours().front().Surfaces.size(), 0u);
+    EXPECT_EQ(panel->IsModified(), modified);
+    EXPECT_EQ(panel->GetUndoCount(), undo);
 }
 
 TEST_F(DXFContourFixture, DerivedContourIsPlacedByTheReferencePoint)

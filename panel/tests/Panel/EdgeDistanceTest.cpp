@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace Halvorn::PWCore;
 
@@ -23,7 +25,8 @@ struct EdgeDistance : PanelTest::EditingPanel {
         std::vector<std::uint32_t> ids;
         for (const ElementMessage& message : EdgeDistanceMessages(*panel)) {
             EXPECT_EQ(message.GetSeverity(), MessageSeverity::Warning);
-            EXPECT_TRUE(message.text.StartsWith("Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte."))
+            EXPECT_TRUE(message.text.StartsWith("Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte.") ||
+                        message.text == wxString::FromUTF8("Warnung: Die Bohrung liegt außerhalb der Frontplatte."))
                 << message.text;
             ids.insert(ids.end(), message.elementIds.begin(), message.elementIds.end());
         }
@@ -59,6 +62,32 @@ TEST_F(EdgeDistance, TheWebMustBeAsThickAsThePanel)
         panel->MakeIdsUnique(*hole);
         EXPECT_EQ(Named(), c.close ? std::vector<std::uint32_t>{hole->GetId()} : std::vector<std::uint32_t>{})
             << c.x << ", " << c.y << " diameter " << c.diameter << " thickness " << c.thickness;
+        panel->UnlinkElement(hole);
+    }
+}
+
+TEST_F(EdgeDistance, AHoleThatMissesThePanelLiesOutsideIt)
+{
+    const std::string close = "Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte. \nDer Steg zum Rand "
+                              "sollte mindestens 2.0 mm breit sein.";
+    const std::string outside = "Warnung: Die Bohrung liegt außerhalb der Frontplatte.";
+    const struct {
+        std::int32_t x, y;
+        const std::string& text;
+    } cases[] = {
+        {3000000, 3000000, outside}, // 3 m away, as pasted far off
+        {-5000, 25000, outside},     // beside the left edge
+        {50000, 51600, outside},     // just above, its wall 0.1 mm off the edge
+        {50000, 51400, close},       // its wall 0.1 mm across the edge
+        {-1000, 25000, close},       // its centre outside, its wall inside
+    };
+    for (const auto& c : cases) {
+        Element* hole = panel->AppendElement(MakeHole(c.x, c.y, 3000));
+        panel->MakeIdsUnique(*hole);
+        const MessageList messages = EdgeDistanceMessages(*panel);
+        ASSERT_EQ(messages.size(), 1u) << c.x << ", " << c.y;
+        EXPECT_EQ(messages.front().elementIds, std::vector<std::uint32_t>{hole->GetId()});
+        EXPECT_EQ(messages.front().text.utf8_string(), c.text) << c.x << ", " << c.y;
         panel->UnlinkElement(hole);
     }
 }

@@ -202,7 +202,8 @@ TEST_F(Diagnostics, ARequestForALevelAndTheFullList)
 TEST_F(Diagnostics, TheOutsideWarningAndRepliesThatAreNoObject)
 {
     EXPECT_EQ(Attach("OK"), "OK");
-    Hole* left = AddHole("left", -5, 25);
+    // Across the left edge, its centre outside.
+    Hole* left = AddHole("left", -1, 25);
     Hole* border = AddHole("border", 100, 50);
     Hole* inside = AddHole("inside", 99, 1);
     Hole* help = AddThroughBlindHole("", 50, -1);

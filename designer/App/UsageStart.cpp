@@ -1,0 +1,51 @@
+#include "App/UsageStart.h"
+
+#include "App/StartOptions.h"
+
+#include "Other/GlobalSettings.h"
+#include "Other/InstallationFolders.h"
+#include "Other/Language.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/init.h>
+#include <wx/intl.h>
+
+bool IsUsageStart(int argc, char** argv)
+{
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(wxString(argv[i]));
+    return IsHelpRequested(arguments);
+}
+
+int RunUsageStart(int argc, char** argv)
+{
+    // The toolkit's base alone, under a console application of its own: no
+    // window system is asked for.
+    wxApp::SetInstance(new wxAppConsole);
+    const wxInitializer toolkit(argc, argv);
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(wxString(argv[i]));
+    const StartOptions options = ScanStartOptions(arguments);
+    if (options.hasConfigFolder)
+        ConfigFolderOverride = options.configFolder;
+    SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(0);
+    InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
+    if (GlobalLocale != nullptr)
+        for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright"})
+            GlobalLocale->AddCatalog(catalog);
+    const std::string usage = NarrowUsageText(IsAdminMode());
+    const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
+    delete SettingsStore;
+    SettingsStore = nullptr;
+    delete GlobalLocale;
+    GlobalLocale = nullptr;
+    return written ? 0 : 1;
+}

@@ -1,0 +1,117 @@
+// The property pane follows the page in view: a drawing imported as a new
+// page, a switch to another page with Ctrl+Tab and the close of the page
+// shown each leave it on the shown page's selection, and a value typed into
+// it changes that page only.
+#include "Documents.h"
+#include "MainFrameHarness.h"
+#include "dlgOther/ModalRuns.h"
+#include "dlgOther/WindowLayout.h"
+
+#include "Canvas/CanvasPlatte.h"
+#include "Canvas/CurrentCanvas.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Import/DxfImportPages.h"
+#include "dlgOther/Import/DxfImportWizard.h"
+#include "dlgOther/Panes/PanelProperty.h"
+
+#include "Panel/Elements/Hole.h"
+#include "Panel/Objects/FreeFormFiles.h"
+#include "Panel/Platte.h"
+
+#include "UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/aui/auibook.h>
+#include <wx/propgrid/propgrid.h>
+
+namespace {
+
+using Halvorn::PWCore::Hole;
+using Halvorn::PWCore::Platte;
+
+const std::string Drawing = std::string(PW_DXF_FIXTURES) + "panel-160x100.dxf";
+
+// Imports the drawing as a new page through "Importieren", the wizard going
+// on to its end and the outline's dialog confirmed.
+void ImportDrawing(MainFrame& frame)
+{
+    FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
+        wxArrayString chosen;
+        chosen.Add(wxString::FromUTF8(Drawing));
+        return chosen;
+    };
+    TestSupport::ModalRuns runs([](wxDialog& dialog) {
+        auto* wizard = dynamic_cast<DxfImportWizard*>(&dialog);
+        if (wizard == nullptr)
+            return;
+        TestSupport::WaitForLayout(wizard->m_optionsPage);
+        for (int page = 0; page < 2; ++page) {
+            wxCommandEvent click(wxEVT_BUTTON, wxID_FORWARD);
+            click.SetEventObject(wizard->FindWindow(wxID_FORWARD));
+            wizard->FindWindow(wxID_FORWARD)->GetEventHandler()->ProcessEvent(click);
+            TestSupport::Settle();
+        }
+    });
+    wxCommandEvent import(wxEVT_MENU, Cmd::Import);
+    frame.ProcessWindowEvent(import);
+    TestSupport::Settle();
+    FileChooserHook = nullptr;
+}
+
+std::string Shown(const hvnPanelProperty& pane, const wxString& row)
+{
+    wxPGProperty* property = pane.GetGrid()->GetPropertyByName(row);
+    return property != nullptr ? property->GetValueAsString().utf8_string() : "<no row>";
+}
+
+TEST(PropertyPanePages, AnImportAPageSwitchAndAClosedPageLeaveThePaneOnTheShownPage)
+{
+    const TestSupport::TestSettingsStore store;
+    const TestSupport::AdminLevel admin(0);
+    TestSupport::ShownMainFrame frame;
+    hvnPanelProperty& pane = *frame->GetPropertyPane();
+    hvnCanvasPlatte* first = TestSupport::AddPage(*frame.get(), "first.plw", false);
+    const std::shared_ptr<Platte> firstPanel = first->GetPanel();
+    auto* hole = dynamic_cast<Hole*>(firstPanel->GetFirstElement()->GetNext());
+    ASSERT_NE(hole, nullptr);
+    hole->Diameter = 3000;
+    hole->Update();
+    firstPanel->SetSelection({hole});
+    first->PanelChanged(false);
+
+    ImportDrawing(*frame.get());
+    wxAuiNotebook& pages = *frame->GetNotebook();
+    ASSERT_EQ(pages.GetPageCount(), 2u);
+    auto* imported = dynamic_cast<hvnCanvasPlatte*>(pages.GetPage(1));
+    ASSERT_NE(imported, nullptr);
+    const std::shared_ptr<Platte> importedPanel = imported->GetPanel();
+    ASSERT_GT(importedPanel->GetSelectionCount(), 1) << "the import selects what it brought";
+    EXPECT_EQ(frame->GetShownCanvas(), imported);
+    EXPECT_EQ(pane.Panel.get(), importedPanel.get());
+    EXPECT_EQ(PropertyPaneCanvas(), imported);
+
+    TestSupport::PressKey(imported, GDK_KEY_Tab, GDK_CONTROL_MASK);
+    ASSERT_EQ(frame->GetShownCanvas(), first);
+    EXPECT_EQ(pane.Panel.get(), firstPanel.get());
+    EXPECT_EQ(PropertyPaneCanvas(), first);
+    EXPECT_EQ(Shown(pane, "X"), "20.00 mm");
+
+    // A value typed into the pane reaches the shown page only.
+    const std::int32_t importedUndo = importedPanel->GetUndoCount();
+    pane.GetGrid()->ChangePropertyValue("Diameter", wxVariant("6.5"));
+    TestSupport::Settle();
+    EXPECT_EQ(hole->Diameter, 6500);
+    EXPECT_EQ(importedPanel->GetUndoCount(), importedUndo);
+
+    // The shown page closed: the pane goes to the page shown then.
+    frame->ClosePage(first);
+    TestSupport::Settle();
+    ASSERT_EQ(frame->GetShownCanvas(), imported);
+    EXPECT_EQ(pane.Panel.get(), importedPanel.get());
+    EXPECT_EQ(PropertyPaneCanvas(), imported);
+}
+
+} // namespace

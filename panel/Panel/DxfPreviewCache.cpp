@@ -1,0 +1,24 @@
+#include "Panel/DxfPreviewCache.h"
+
+#include "Panel/Platte.h"
+
+#include "Panel/Model/Element.h"
+#include "Panel/Objects/Contour.h"
+
+namespace Halvorn::PWCore {
+
+void ClearDxfPreviewCache(Platte& panel)
+{
+    hvnContourFiles& files = panel.GetContourFiles();
+    for (std::int32_t index = 0; index < files.GetCount(); ++index)
+        if (auto* file = dynamic_cast<hvnContour*>(files.GetFile(index)))
+            file->ClearDerivedContours();
+    // The members first, then the top-level elements, whose groups take
+    // their members' new shapes.
+    panel.ForEachElement([](Element& element) { element.Update(); }, false);
+    for (Element* element = panel.GetFirstElement(); element != nullptr; element = element->GetNext())
+        element->Update();
+    panel.UpdateExtents(false, false, Halvorn::Box());
+}
+
+} // namespace Halvorn::PWCore
