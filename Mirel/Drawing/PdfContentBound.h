@@ -12,4 +12,10 @@ namespace Halvorn {
 // of a real drawing holds.
 inline constexpr std::uint64_t MaxPdfContentObjects = 2000000;
 
+// The most bytes the content streams of one walk of a page may decode to,
+// all streams together: far beyond what two million objects take, so that
+// only content padded out (a few kilobytes unpacking into gigabytes)
+// reaches it.
+inline constexpr std::uint64_t MaxPdfContentBytes = std::uint64_t{64} << 20;
+
 } // namespace Halvorn

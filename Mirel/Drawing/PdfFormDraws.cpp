@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -34,16 +35,51 @@ using StreamKey = std::pair<QPDFObjGen, QPDFObjGen>;
 
 // What the walk shares: the drawings each stream makes (itself and what it
 // draws) once known, per stream and resource set, the streams open, and the
-// content objects read so far.
+// content objects and decoded bytes read so far.
 struct Count {
     std::uint64_t cap;
     std::map<StreamKey, std::uint64_t> known;
     std::set<QPDFObjGen> open;
     std::uint64_t objects = 0;
+    std::uint64_t bytes = 0;
 };
 
 // Ends a count that has read more content than a walk may.
 struct Beyond {};
+
+// Adds the bytes a stream decodes to to the walk's, piece by piece as the
+// filters give them, and ends the count beyond the bound: a small stream
+// may unpack into gigabytes, which the tokens would be read from only once
+// all are in memory.
+class DecodedBytes : public Pipeline {
+public:
+    explicit DecodedBytes(Count& count) : Pipeline("decoded content", nullptr), count_(count) {}
+    void write(unsigned char const*, size_t length) override
+    {
+        count_.bytes += length;
+        if (count_.bytes > MaxPdfContentBytes)
+            throw Beyond();
+    }
+    void finish() override {}
+
+private:
+    Count& count_;
+};
+
+// Adds what the content stream (or each stream of an array of them)
+// decodes to; Beyond past the bound.
+void CountDecodedBytes(QPDFObjectHandle contents, Count& count)
+{
+    if (contents.isArray()) {
+        for (QPDFObjectHandle stream : contents.aitems())
+            CountDecodedBytes(stream.isStream() ? stream : QPDFObjectHandle::newNull(), count);
+        return;
+    }
+    if (!contents.isStream())
+        return;
+    DecodedBytes bytes(count);
+    contents.pipeStreamData(&bytes, 0, qpdf_dl_specialized, true);
+}
 
 std::uint64_t Add(std::uint64_t a, std::uint64_t b, std::uint64_t cap)
 {
@@ -276,6 +312,7 @@ std::uint64_t StreamDraws(QPDFObjectHandle stream, const Scope& outer, Count& co
         return found->second;
     if (count.open.size() >= MaxDepth || !count.open.insert(stream.getObjGen()).second)
         return count.cap;
+    CountDecodedBytes(stream, count);
     DrawnContent content(scope, count);
     stream.filterAsContents(&content);
     const std::uint64_t draws = Add(1, content.draws, count.cap);
@@ -346,6 +383,7 @@ std::uint64_t PdfFormDraws(const std::uint8_t* bytes, std::uint64_t size, std::u
         // forms, another reader may mend otherwise.
         Count count{cap, {}, {}, 0};
         const Scope scope = ScopeOf(page.getObjectHandle(), page.getAttribute("/Resources", false), Scope{});
+        CountDecodedBytes(page.getObjectHandle().getKey("/Contents"), count);
         DrawnContent content(scope, count);
         page.filterContents(&content);
         std::uint64_t draws = Add(content.draws, AnnotationDraws(page, count), cap);

@@ -19,8 +19,9 @@ namespace Halvorn {
 // than 64 streams, counts as cap, as do bytes the library cannot read, a
 // damaged file that holds forms (other readers may mend the damage
 // otherwise) and a page whose walk would read more than
-// MaxPdfContentObjects objects of content. 0 for no bytes or a page that
-// draws no stream.
+// MaxPdfContentObjects objects of content (operators and operands, each item
+// of an array one) or decode more than MaxPdfContentBytes bytes of it. 0 for
+// no bytes or a page that draws no stream.
 std::uint64_t PdfFormDraws(const std::uint8_t* bytes, std::uint64_t size, std::uint64_t cap);
 
 } // namespace Halvorn

@@ -392,8 +392,9 @@ TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
 // plain colour), with five annotations that appear as the form: 1 + 2 x 3
 // + 4 x 2 + 5 = 20 drawings, read; thirty annotations, three hundred soft
 // masks and thirty pattern fills whose stream draws a chain of 8,191 forms,
-// and a page of 2,000,010 content objects, more than a walk reads, are
-// counted (with a cap far above them) and refused with the message.
+// a page of 2,000,010 content objects, more than a walk reads, and one of
+// 748 bytes whose content unpacks into 80 MiB, more than a walk decodes,
+// are counted (with a cap far above them) and refused with the message.
 TEST_F(GraphicsFile, EverythingTheRendererDrawsIsCounted)
 {
     const char* const refused =
@@ -409,6 +410,7 @@ TEST_F(GraphicsFile, EverythingTheRendererDrawsIsCounted)
         {"softmask-2457300-draws.pdf", 300 * 8191, refused},
         {"pattern-fills-245760-draws.pdf", 30 * (1 + 8191), refused},
         {"content-objects-2000010.pdf", cap, refused},
+        {"content-unpacking-80-mib.pdf", cap, refused},
     };
     for (const auto& c : cases) {
         const wxString path = wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name;
