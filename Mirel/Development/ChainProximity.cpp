@@ -135,6 +135,32 @@ bool ContourDeveloper::ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPP
     return false;
 }
 
+std::int32_t ContourDeveloper::FirstChainLineMeeting(AccessPPList& L, std::int32_t c, const FigureLine& probe)
+{
+    const std::int32_t n = PointsOf(L, c);
+    std::unique_ptr<ChainLineIndex> own;
+    const ChainLineIndex* indexed = LineIndexOf(L, c, own);
+    const std::int64_t probeReach = std::max(
+        {std::llabs(probe.start.x), std::llabs(probe.start.y), std::llabs(probe.end.x), std::llabs(probe.end.y)});
+    if (!indexed || indexed->Reach() >= IndexedReach || probeReach >= IndexedReach) {
+        SpendProximityWork(static_cast<std::uint64_t>(n));
+        for (std::int32_t k = 0; k < n; ++k)
+            if (SegmentsCross(L.GetChainLine(k, c), probe))
+                return k;
+        return -1;
+    }
+    // Lines that have a point in common have boxes that meet; the lines
+    // come in ascending order.
+    std::vector<std::int32_t> near;
+    indexed->LinesMeeting(std::min(probe.start.x, probe.end.x), std::min(probe.start.y, probe.end.y),
+                          std::max(probe.start.x, probe.end.x), std::max(probe.start.y, probe.end.y), near);
+    SpendProximityWork(1 + near.size());
+    for (const std::int32_t k : near)
+        if (SegmentsCross(L.GetChainLine(k, c), probe))
+            return k;
+    return -1;
+}
+
 const ChainLineIndex* ContourDeveloper::LineIndexOf(const AccessPPList& list, std::int32_t chain,
                                                     std::unique_ptr<ChainLineIndex>& own)
 {
@@ -166,9 +192,7 @@ ContourDeveloper::FixedLines::~FixedLines()
 
 void ContourDeveloper::SpendProximityWork(std::uint64_t comparisons)
 {
-    if (comparisons > proximityBudget || proximityWork > proximityBudget - comparisons)
-        throw OverBudget(proximityBudget);
-    proximityWork += comparisons;
+    proximity->Spend(comparisons);
 }
 
 void ContourDeveloper::BuildGapProbes(AccessPPList& L, std::int32_t k)

@@ -68,7 +68,7 @@ void ContourDeveloper::Reset()
 {
     ReleaseLevels(false);
     pointTotal = 0;
-    proximityWork = 0;
+    proximity->BeginDevelopment();
     firstLevelChanged = false;
     applOutline.Reset();
     millList.Clear();

@@ -13,7 +13,8 @@
 //
 // Failures are return codes and dropped chains (type 6); nothing here
 // throws but allocation and DevelopmentBudgetError, for a run whose
-// proximity checks spend more than proximityBudget. One thread at a time.
+// proximity checks spend more than the bound of its account (proximity).
+// One thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +60,8 @@ public:
     // the outline, the passes and the curve templates, frees the contour
     // tree and sets the run's fields back. finishingDone, maxLevels,
     // stepoverRatio, simpleMode, levelOffset, reproductionPercent and
-    // intersections keep their values.
+    // intersections keep their values. The account begins a development
+    // (ProximityAccount::BeginDevelopment).
     void Reset();
     // Reset that keeps the chains of the designated list, applOutline,
     // millList and templateRecords.
@@ -126,6 +128,11 @@ public:
     // through its box tree as ChainsTooClose finds them. Spends what it
     // compares as ChainsTooClose does.
     bool ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPPList& R, std::int32_t r);
+    // The first line of chain c of L (the closing one included) that has a
+    // point in common with probe (SegmentsCross); -1 when none has or c is
+    // no chain. The lines of a long chain are found through its box tree as
+    // ChainLinesCross finds them, and spent on the budget as it spends.
+    std::int32_t FirstChainLineMeeting(AccessPPList& L, std::int32_t c, const FigureLine& probe);
     // While one lives, ChainsTooClose finds the lines of the chains of
     // `lines` through box trees built once per chain: for the loops that
     // test many chains against one list that does not change meanwhile.
@@ -145,8 +152,8 @@ public:
         std::vector<std::unique_ptr<ChainLineIndex>> chains_;
     };
 
-    // Adds the comparisons to proximityWork; DevelopmentBudgetError (the
-    // work not added) when that would pass proximityBudget.
+    // Adds the comparisons to the account; DevelopmentBudgetError (the
+    // work not added) when that would pass its bound.
     void SpendProximityWork(std::uint64_t comparisons);
     // For every line of chain k of L whose start is not linked to the next
     // level (var1 < 0): a probe from its midpoint 2 * levelOffset to the
@@ -438,7 +445,8 @@ public:
     std::int32_t BuildFineFromLast();
 
     // Cutter ratings (CutterTrial.cpp): trials of cutters on level 0 with a
-    // scratch developer that trims and sorts as this one does.
+    // scratch developer that trims and sorts as this one does and spends on
+    // its account.
     // Tries every cutter of CutterTable from minDiameter up to its largest
     // entry (6100 for an empty table): maxCutterDiameter becomes the largest
     // that mills some contour, maxFullCutterDiameter the largest that mills
@@ -564,10 +572,10 @@ public:
     std::vector<FigureLine> offsetLines;
     std::int32_t toolDiameter = 100;
     std::int32_t pointTotal = 0; // points of the levels, for the trace
-    // Point-to-line comparisons of the proximity checks since the last
-    // Reset, and the bound beyond which the run is given up.
-    std::uint64_t proximityWork = 0;
-    std::uint64_t proximityBudget = DefaultProximityBudget;
+    // What the proximity checks spend, and the bound beyond which the run
+    // is given up: the developer's own account, begun anew by each Reset,
+    // or one it shares with the developers of the same contour (never null).
+    std::shared_ptr<ProximityAccount> proximity = std::make_shared<ProximityAccount>();
     bool firstLevelChanged = false; // the first level was built anew
     std::vector<CurveRecord> templateRecords;
     AccessMillPointList millList;

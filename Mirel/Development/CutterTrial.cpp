@@ -79,11 +79,13 @@ AccessPPList* DevelopedLevel(ContourDeveloper& d)
     return d.levels[0].get();
 }
 
-// A scratch developer that trims and sorts as d does.
+// A scratch developer that trims and sorts as d does, and spends on d's
+// account: its trials are developments of d's contour.
 void ShareHelpers(const ContourDeveloper& d, ContourDeveloper& trial)
 {
     trial.lineChainJoin = d.lineChainJoin;
     trial.cornerLineSort = d.cornerLineSort;
+    trial.proximity = d.proximity;
 }
 
 } // namespace

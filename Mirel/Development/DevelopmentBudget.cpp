@@ -14,4 +14,28 @@ DevelopmentBudgetError OverBudget(std::uint64_t budget)
         static_cast<unsigned long long>(budget)));
 }
 
+void ProximityAccount::Spend(std::uint64_t comparisons)
+{
+    if (comparisons > bound || spent > bound - comparisons)
+        throw OverBudget(bound);
+    spent += comparisons;
+}
+
+void ProximityAccount::BeginDevelopment()
+{
+    if (openContours_ == 0)
+        spent = 0;
+}
+
+ProximityAccount::Contour::Contour(ProximityAccount& account) : account_(account)
+{
+    if (account_.openContours_++ == 0)
+        account_.spent = 0;
+}
+
+ProximityAccount::Contour::~Contour()
+{
+    --account_.openContours_;
+}
+
 } // namespace Halvorn::Mirel

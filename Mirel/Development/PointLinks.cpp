@@ -101,6 +101,9 @@ void ContourDeveloper::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool li
 
 void ContourDeveloper::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
 {
+    // The links change no point's place: the box trees of S's chains stay
+    // true meanwhile.
+    const FixedLines sourceLines(*this, S);
     for (const auto& [j, i] : linkIndices) {
         if (N.SelectChain(i) < 0)
             continue;
@@ -121,8 +124,11 @@ void ContourDeveloper::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
         const FigureLine lineOut(cur, next);
         const FigureLine crossIn = RightProbe(lineIn, cur, levelOffset);
         const FigureLine crossOut = RightProbe(lineOut, cur, levelOffset);
-        const std::int32_t a = FirstSegmentMeeting(S, n, crossIn);
-        const std::int32_t b = FirstSegmentMeeting(S, n, crossOut);
+        // Through the chain's box tree where the selected count is the
+        // chain's own.
+        const bool whole = n > 0 && static_cast<std::size_t>(n) == S.ChainPoints(source)->size();
+        const std::int32_t a = whole ? FirstChainLineMeeting(S, source, crossIn) : FirstSegmentMeeting(S, n, crossIn);
+        const std::int32_t b = whole ? FirstChainLineMeeting(S, source, crossOut) : FirstSegmentMeeting(S, n, crossOut);
 
         // The distance of the source corner the point was offset from.
         double t = std::abs(cur.turn) / 100.0;

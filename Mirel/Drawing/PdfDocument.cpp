@@ -44,6 +44,7 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
     if (!document.bytes_ || size == 0 || size > static_cast<std::uint64_t>(INT_MAX))
         return document;
     document.PageSize = PdfPageSizer::PageSize(document.bytes_.get(), size, 1, false);
+    document.FormDraws = PdfFormDraws(document.bytes_.get(), size, MaxPdfFormDraws + 1);
     const std::unique_ptr<poppler::document> parsed(poppler::document::load_from_raw_data(
         reinterpret_cast<const char*>(document.bytes_.get()), static_cast<int>(size)));
     if (parsed)
@@ -56,11 +57,14 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
                 if (!font.is_embedded() && !IsStandardFont(font.name()))
                     document.FontsUsable = false;
     }
-    const Point<double, 0u> resolution = LowestImageResolution(document.bytes_.get(), size);
-    document.MinResolutionX = resolution.x;
-    document.MinResolutionY = resolution.y;
+    // The content of a page that draws too much is never rendered, nor
+    // walked once more for its images.
+    if (document.FormDraws <= MaxPdfFormDraws) {
+        const Point<double, 0u> resolution = LowestImageResolution(document.bytes_.get(), size);
+        document.MinResolutionX = resolution.x;
+        document.MinResolutionY = resolution.y;
+    }
     document.FreeOfTransparency = !PdfUsesTransparency(document.bytes_.get(), size);
-    document.FormDraws = PdfFormDraws(document.bytes_.get(), size, MaxPdfFormDraws + 1);
     return document;
 }
 

@@ -1,5 +1,7 @@
 #include "Drawing/PdfImageResolution.h"
 
+#include "Drawing/PdfContentBound.h"
+
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -25,11 +27,9 @@ struct Matrix {
     }
 };
 
-// How deep forms may nest, and how many objects of content streams one walk
-// reads at most: a form drawing another twice at every level would double
-// the work with each.
+// How deep forms may nest: a form drawing another twice at every level
+// would double the work with each.
 constexpr std::size_t MaxFormDepth = 32;
-constexpr std::uint64_t MaxWalkObjects = 2000000;
 
 // What one walk of a page shares among its streams: the lowest resolutions
 // found, the forms open (being walked) and those walked with a resource set
@@ -56,7 +56,7 @@ public:
 
     void handleObject(QPDFObjectHandle object) override
     {
-        if (++walk_.objects > MaxWalkObjects)
+        if (++walk_.objects > MaxPdfContentObjects)
             throw WalkBound();
         if (!object.isOperator()) {
             operands_.push_back(object);

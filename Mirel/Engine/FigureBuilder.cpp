@@ -20,7 +20,11 @@ bool OpenOrClosed(std::int32_t state)
 }
 } // namespace
 
-FigureBuilder::FigureBuilder() = default;
+FigureBuilder::FigureBuilder()
+{
+    // Both developers work on the same contour.
+    developer2.proximity = developer.proximity;
+}
 
 void FigureBuilder::Reset()
 {

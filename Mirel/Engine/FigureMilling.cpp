@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Development/DevelopmentBudget.h"
 #include "Development/DevelopmentHelpers.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/EngineGlobals.h"
@@ -95,12 +96,14 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
         secondCornerRadius = savedSecond;
     };
 
-    // Holes first, each with its parent and the parent's other holes.
+    // Holes first, each with its parent and the parent's other holes. Each
+    // group is one contour: all its developments spend one budget.
     for (std::int32_t j = 0; j < count; ++j) {
         const auto sj = static_cast<std::size_t>(j);
         if (in.type[sj] != ChainType::clockwise || done[sj])
             continue;
         startGroup();
+        const ProximityAccount::Contour contour(*figureBuilder.developer.proximity);
         std::vector<std::int32_t> group;
         done[sj] = true;
         const std::int32_t parent = in.parent[sj];
@@ -133,6 +136,7 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
         if (in.type[sj] != ChainType::counterClockwise || done[sj])
             continue;
         startGroup();
+        const ProximityAccount::Contour contour(*figureBuilder.developer.proximity);
         done[sj] = true;
         order.push_back(j);
         const std::int32_t r = ContourGroup({j}, &in, wantOutline, withFinishing, false);

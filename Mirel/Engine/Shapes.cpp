@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "Development/DevelopmentBudget.h"
 #include "Development/DevelopmentHelpers.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/AccessPPListRegistry.h"
@@ -89,6 +90,10 @@ std::vector<SurfaceVar> GetMillShape(const SurfaceVar& outline, std::int32_t kin
     }
     try {
         return MillShape(outline, kind, diameter, scale, cornerRadius, result);
+    } catch (const DevelopmentBudgetError&) {
+        // The refusal is its caller's to show, once: a log would show it
+        // a second time.
+        throw;
     } catch (const Goof& goof) {
         LogShapeError(goof.Message());
         throw;

@@ -39,7 +39,9 @@ struct MillShapeResult {
 // The engine's chain joiner must be installed (InstallDevelopmentHelpers
 // in Repair/); without it the list is empty and an error is logged.
 // Halvorn::Goof errors are logged (source "Halvorn/Mirel/Shapes",
-// function "GetMillShape") and rethrown; any other exception is logged
+// function "GetMillShape") and rethrown, but for DevelopmentBudgetError
+// (error #450, the contour's developments over their common budget), which
+// is rethrown unlogged for the caller to show; any other exception is logged
 // and gives an empty list, result keeping what was written into it. One
 // computation at a time: the engine's state is process-wide.
 std::vector<SurfaceVar> GetMillShape(const SurfaceVar& outline, std::int32_t kind, std::int32_t diameter, double scale,

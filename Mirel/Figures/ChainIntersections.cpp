@@ -1,11 +1,13 @@
 // The crossing searches of the working figure over its own chains.
 #include <algorithm>
+#include <cstdlib>
 
 #include "Figures/AccessPPList.h"
 #include "Figures/EventSweep.h"
 #include "Figures/FigureIntersections.h"
 #include "Figures/FigureSearches.h"
 #include "Figures/IntegerGeometry.h"
+#include "Figures/NearEventSweep.h"
 
 namespace Halvorn::Mirel {
 
@@ -25,6 +27,40 @@ bool NeighbourLines(std::int32_t a, std::int32_t b, std::int32_t n)
 bool JoinEndToEnd(const FigureLine& a, const FigureLine& b)
 {
     return SamePoint(a.start, b.end) || SamePoint(a.end, b.start);
+}
+
+// Shorter lists are swept event by event: a box tree would cost more than
+// it saves. Beyond the reach the coordinates' differences may wrap, which
+// the spans cannot foresee.
+constexpr std::size_t NearSweepFrom = 64;
+constexpr std::int64_t NearSweepReach = std::int64_t{1} << 29;
+
+// SweepEventList by the events' keys, the events met found through the x
+// spans of their lines (lineOf(e), as meet takes them) where that is
+// sound: meet must do nothing for lines that have no point in common.
+template <class LineOfEvent, class Meet>
+void SweepCrossings(std::vector<SweepEvent>& events, LineOfEvent lineOf, Meet meet)
+{
+    if (events.size() < NearSweepFrom) {
+        SweepEventList(events, EventKey, meet);
+        return;
+    }
+    std::vector<EventSpan> spans;
+    spans.reserve(events.size());
+    std::int64_t reach = 0;
+    for (const SweepEvent& e : events) {
+        const FigureLine line = lineOf(e);
+        spans.push_back(
+            {std::min<std::int64_t>(line.start.x, line.end.x), std::max<std::int64_t>(line.start.x, line.end.x)});
+        for (const std::int64_t v : {std::int64_t{line.start.x}, std::int64_t{line.start.y}, std::int64_t{line.end.x},
+                                     std::int64_t{line.end.y}})
+            reach = std::max<std::int64_t>(reach, std::llabs(v));
+    }
+    if (reach >= NearSweepReach) {
+        SweepEventList(events, EventKey, meet);
+        return;
+    }
+    SweepNearEventList(events, spans, CrossingSpanMargin(reach), meet);
 }
 } // namespace
 
@@ -71,7 +107,8 @@ std::int32_t AccessPPList::SelfIntersections(std::int32_t i, std::vector<Interse
     const std::int32_t n = CursorCount();
     std::vector<IntersectionInfo> found;
     std::int32_t tests = 0;
-    SweepEventList(events, EventKey, [&](const SweepEvent& e, const SweepEvent& f) {
+    auto lineOf = [&](const SweepEvent& e) { return GetLine(e.line); };
+    SweepCrossings(events, lineOf, [&](const SweepEvent& e, const SweepEvent& f) {
         if (NeighbourLines(e.line, f.line, n))
             return;
         const FigureLine a = GetLine(e.line);
@@ -105,7 +142,8 @@ std::int32_t AccessPPList::ChainIntersections(std::int32_t a, std::int32_t b, st
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
     std::vector<IntersectionInfo> found;
     std::int32_t tests = 0;
-    SweepEventList(events, EventKey, [&](const SweepEvent& e, const SweepEvent& f) {
+    auto lineOf = [&](const SweepEvent& e) { return GetChainLine(e.line, e.chain); };
+    SweepCrossings(events, lineOf, [&](const SweepEvent& e, const SweepEvent& f) {
         if (e.chain == f.chain)
             return;
         const FigureLine lineE = GetChainLine(e.line, e.chain);
@@ -138,7 +176,7 @@ std::int32_t AccessPPList::IntersectChains(std::int32_t a, AccessPPList& other, 
     };
     std::vector<IntersectionInfo> found;
     std::int32_t tests = 0;
-    SweepEventList(events, EventKey, [&](const SweepEvent& e, const SweepEvent& f) {
+    SweepCrossings(events, lineOf, [&](const SweepEvent& e, const SweepEvent& f) {
         if (e.kind == f.kind)
             return;
         const FigureLine lineE = lineOf(e);

@@ -6,6 +6,7 @@
 #include "CheckedElement.h"
 #include "ImportFixtures.h"
 
+#include "Drawing/PdfFormDraws.h"
 #include "Drawing/PdfPagePicker.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/LoadError.h"
@@ -301,9 +302,10 @@ long PeakKilobytes()
 
 // Pictures whose header announces more than the budget, kept from fuzzing
 // (a 183-byte TIFF of 60,000 x 60,000 pixels, a 54-byte BMP of 3 x
-// 134,217,726, also named as a PNG), are refused with the message before a
-// pixel is allocated; a BMP whose rows the file does not hold is broken,
-// and one within the budget is taken in.
+// 134,217,726, also named as a PNG, and a PNG of 1 x 20,001, whose height
+// stands after its width), are refused with the message before a pixel is
+// allocated; a BMP whose rows the file does not hold is broken, and one
+// within the budget is taken in.
 TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
 {
     const std::string data = PW_TEST_DATA_DIR "/graphics/";
@@ -322,6 +324,9 @@ TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
          "400 MB entpackt."},
         {scratch.Write("huge-height.png", std::string(huge.begin(), huge.end())),
          "Das Bild ist zu groß: 3 × 134217726 Bildpunkte. Aufgenommen werden Bilder bis 20000 × 20000 Bildpunkte und "
+         "400 MB entpackt."},
+        {wxString::FromUTF8(data + "tall-1x20001.png"),
+         "Das Bild ist zu groß: 1 × 20001 Bildpunkte. Aufgenommen werden Bilder bis 20000 × 20000 Bildpunkte und "
          "400 MB entpackt."},
         {scratch.Write("rowless.bmp", rowless), "Unbekanntes Grafikformat oder Datei fehlerhaft."},
         {scratch.Write("small.bmp", Image(7, 5, wxBITMAP_TYPE_BMP)), nullptr},
@@ -372,6 +377,51 @@ TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
         if (!c.logged) {
             EXPECT_EQ(code, 0) << c.name;
             EXPECT_EQ(file.Document.FormDraws, 1023u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(code, LoadErrorGraphics) << c.name;
+        ASSERT_EQ(log.errors.size(), 1u) << c.name;
+        EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged)) << c.name;
+    }
+}
+
+// What a renderer draws of a page besides the forms its Do operators draw,
+// made for the test and kept from fuzzing: a page drawing a form once,
+// setting a soft mask (a group drawing the form twice) twice, filling four
+// times in a pattern whose cell draws the form (and once after Q in a
+// plain colour), with five annotations that appear as the form: 1 + 2 x 3
+// + 4 x 2 + 5 = 20 drawings, read; thirty annotations, three hundred soft
+// masks and thirty pattern fills whose stream draws a chain of 8,191 forms,
+// a page of 2,000,010 content objects, more than a walk reads, and one of
+// 748 bytes whose content unpacks into 80 MiB, more than a walk decodes,
+// are counted (with a cap far above them) and refused with the message.
+TEST_F(GraphicsFile, EverythingTheRendererDrawsIsCounted)
+{
+    const char* const refused =
+        "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als 20000 Mal ineinander.";
+    const std::uint64_t cap = 100000000;
+    const struct {
+        const char* name;
+        std::uint64_t draws;
+        const char* logged; // none: read
+    } cases[] = {
+        {"streams-20-draws.pdf", 20, nullptr},
+        {"annotations-245730-draws.pdf", 30 * 8191, refused},
+        {"softmask-2457300-draws.pdf", 300 * 8191, refused},
+        {"pattern-fills-245760-draws.pdf", 30 * (1 + 8191), refused},
+        {"content-objects-2000010.pdf", cap, refused},
+        {"content-unpacking-80-mib.pdf", cap, refused},
+    };
+    for (const auto& c : cases) {
+        const wxString path = wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name;
+        const Bytes bytes = FileBytes(path);
+        EXPECT_EQ(Halvorn::PdfFormDraws(bytes.data(), bytes.size(), cap), c.draws) << c.name;
+        const TestSupport::LogCapture log;
+        hvnGraphFile file(panel.get());
+        const std::int32_t code = LoadCode(file, path);
+        if (!c.logged) {
+            EXPECT_EQ(code, 0) << c.name;
+            EXPECT_EQ(file.Document.FormDraws, c.draws) << c.name;
             continue;
         }
         EXPECT_EQ(code, LoadErrorGraphics) << c.name;

@@ -179,33 +179,56 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The checks spend the run's budget, point count times line count: the
 // check that would pass it is refused with error #450 and spends nothing;
-// a Reset gives the budget back.
+// a Reset gives the budget back, unless a contour is open, whose
+// developments spend one budget: then only the contour's next opening
+// starts it anew.
 TEST(ChainProximityTest, ChecksBeyondTheBudgetAreRefused)
 {
     ContourDeveloper d;
     d.levelOffset = 500;
-    d.proximityBudget = 40;
+    d.proximity->bound = 40;
     AccessPPList a;
     AddChain(a, Square(0, 0, 5000)); // 4 points
     AccessPPList b;
     AddChain(b, XY{{9000, 0}, {9000, 700}, {9600, 300}}); // 3 lines, far away
-    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
-    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
-    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
-    EXPECT_EQ(d.proximityWork, 36u);
-    try {
-        d.ChainsTooClose(a, b, 0, 0, 600);
-        ADD_FAILURE() << "not refused";
-    } catch (const Halvorn::Mirel::DevelopmentBudgetError& error) {
-        EXPECT_TRUE(error.Message().StartsWith(wxString::FromUTF8("Fehler #450: Die Kontur lässt sich nicht in "
-                                                                  "vertretbarer Zeit fräsen: ihre Linien müssten mehr "
-                                                                  "als 40 Mal")))
-            << error.Message();
-    }
-    EXPECT_EQ(d.proximityWork, 36u);
+    const auto refused = [&] {
+        try {
+            d.ChainsTooClose(a, b, 0, 0, 600);
+        } catch (const Halvorn::Mirel::DevelopmentBudgetError& error) {
+            EXPECT_TRUE(error.Message().StartsWith(wxString::FromUTF8("Fehler #450: Die Kontur lässt sich nicht in "
+                                                                      "vertretbarer Zeit fräsen: ihre Linien müssten "
+                                                                      "mehr als 40 Mal")))
+                << error.Message();
+            return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
+    EXPECT_EQ(d.proximity->spent, 36u);
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(d.proximity->spent, 36u);
     d.Reset();
-    EXPECT_EQ(d.proximityWork, 0u);
-    EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
+    EXPECT_EQ(d.proximity->spent, 0u);
+    EXPECT_FALSE(refused());
+
+    {
+        const Halvorn::Mirel::ProximityAccount::Contour contour(*d.proximity);
+        EXPECT_EQ(d.proximity->spent, 0u);
+        EXPECT_FALSE(refused());
+        d.Reset(); // a second development of the same contour
+        EXPECT_EQ(d.proximity->spent, 12u);
+        EXPECT_FALSE(refused());
+        EXPECT_FALSE(refused());
+        ContourDeveloper trial; // a developer sharing the contour's account
+        trial.proximity = d.proximity;
+        trial.Reset();
+        EXPECT_EQ(d.proximity->spent, 36u);
+        EXPECT_TRUE(refused());
+    }
+    const Halvorn::Mirel::ProximityAccount::Contour next(*d.proximity);
+    EXPECT_EQ(d.proximity->spent, 0u);
+    EXPECT_FALSE(refused());
 }
 
 TEST(ChainProximityTest, GapProbesPointInsideAndFollowTheUnlinkedRuns)

@@ -451,6 +451,42 @@ TEST(ElementDerivation, MangledBulgedDrawingsAreTakenIn)
     }
 }
 
+// Comb outlines, kept from fuzzing (teeth 0.6 mm wide and 0.6 mm apart,
+// 8 mm high on a back 3 mm deep, in the fuzzer's mode: the outline with its
+// elements, open contours left out), whose lines nearly all overlap in y:
+// the outline is milled (in seconds, where it took minutes or ended in
+// error #450 twice), its blank the drawing's box, 480 or 960 x 11 mm, with
+// no problem and nothing logged.
+TEST(ElementDerivation, CombOutlinesAreMilled)
+{
+    const struct {
+        const char* file;
+        std::int32_t width; // micrometres
+    } cases[] = {{"comb-400-teeth.dxf", 480000}, {"comb-800-teeth.dxf", 960000}};
+    for (const auto& c : cases) {
+        DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+        model.Options.ImportMode = 0;
+        model.Options.OpenContours = 1;
+        const TestSupport::LogCapture log;
+        model.LoadFile(wxString::FromUTF8(PW_TEST_DATA_DIR "/") + c.file);
+        model.Run();
+        model.ApplySelection(false);
+        for (const ImportProblem& problem : model.Problems)
+            ADD_FAILURE() << c.file << ": " << JoinTexts(ProblemError(problem), "\n");
+        EXPECT_TRUE(log.errors.empty()) << c.file;
+        Border* outline = model.PreviewPanel->GetBorder();
+        ASSERT_NE(outline, nullptr) << c.file;
+        EXPECT_EQ(outline->Shape, BorderShape::Contour) << c.file;
+        EXPECT_EQ(outline->Width, c.width) << c.file;
+        EXPECT_EQ(outline->Height, 11000) << c.file;
+        const std::vector<SurfaceUnion> blank = outline->GetSurfaces();
+        ASSERT_EQ(blank.size(), 1u) << c.file;
+        const Rect<double, 0u> box = AsSurfaceBase(blank.front()).BoundingBox();
+        EXPECT_NEAR(box.Width(), c.width / 1000.0, 0.01) << c.file;
+        EXPECT_NEAR(box.Height(), 11.0, 0.01) << c.file;
+    }
+}
+
 TEST(ElementDerivation, UnknownImportModeIsABug)
 {
     DxfText drawing;
