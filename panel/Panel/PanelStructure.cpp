@@ -111,7 +111,7 @@ Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t p
         if (dynamic_cast<const Group*>(inserted))
             topLevelGroups_.insert(inserted);
     }
-    UpdateExtents(false, false, Halvorn::Box());
+    UpdateExtentsAfterInsertion();
     MakeIdsUnique(*inserted);
     if (dynamic_cast<const EngravedElement*>(inserted))
         RevalidateOutline();

@@ -391,6 +391,21 @@ public:
     // is fitted.
     virtual void UpdateExtents(bool skipPrinted, bool skipHelp, const Halvorn::Box& extra);
     void UpdateExtents(const Halvorn::Box& extra) { UpdateExtents(false, false, extra); }
+    // While one lives, the insertions that update the extents after each
+    // element (InsertElement, InsertElementAt) leave that to the end of the
+    // outermost one, which updates them once (UpdateExtents without extra
+    // box) when any insertion asked: putting back thousands of elements goes
+    // over the panel once instead of once per element.
+    class ExtentsBatch {
+    public:
+        explicit ExtentsBatch(Platte& panel);
+        ExtentsBatch(const ExtentsBatch&) = delete;
+        ExtentsBatch& operator=(const ExtentsBatch&) = delete;
+        ~ExtentsBatch();
+
+    private:
+        Platte& panel_;
+    };
     // The extents' size in micrometres; withOutline takes for each side at
     // least twice the outline's size.
     Halvorn::Point<long, 3u> GetPanelSize(bool withOutline) const;
@@ -518,6 +533,9 @@ public:
     // outline refused with refuseOutline); with update the boxes are
     // recomputed.
     void AddToSelection(Element* element, bool update, bool refuseOutline);
+    // Appends each element that is not selected yet and not an outline, in
+    // order, then recomputes the boxes once.
+    void AddToSelection(const std::vector<Element*>& elements);
     LastAction& GetLastAction() { return lastAction_; }
     const LastAction& GetLastAction() const { return lastAction_; }
 
@@ -744,6 +762,9 @@ public:
     void SetSelection(const std::vector<Element*>& elements);
     // Removes the element from the selection; the boxes stay.
     void Deselect(const Element* element);
+    // Removes each of the elements from the selection in one pass; the boxes
+    // stay.
+    void Deselect(const std::vector<Element*>& elements);
     // Removes every group holding the element at any depth; the boxes stay.
     void DeselectAncestors(const Element* element);
     // Removes every member of the group at any depth; the boxes stay.
@@ -826,6 +847,9 @@ private:
                     Halvorn::Point<long, 3u>* turnedMin, Halvorn::Point<long, 3u>* turnedMax) const;
     // Whether the help-element settings let the element be hit.
     bool MayBeHit(const Element& element) const;
+    // UpdateExtents without extra box, or left to the end of the open
+    // ExtentsBatch.
+    void UpdateExtentsAfterInsertion();
 
     std::list<Closure<void, bool>*> observers_;
     double viewScale_ = 1.0;
@@ -847,6 +871,10 @@ private:
     wxString externalFilesFolder_;
     Halvorn::Point<long, 3u> windowSize_{10000, 10000};
     Halvorn::Box extents_;
+    // The open ExtentsBatch scopes, and whether an insertion asked for the
+    // extents meanwhile.
+    std::int32_t extentsBatches_ = 0;
+    bool extentsPending_ = false;
     bool modified_ = false;
     // Sets the flag for a step of the history, telling the listeners when
     // it was clear; the saved position stays. Gives the previous flag.

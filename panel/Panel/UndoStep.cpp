@@ -184,8 +184,13 @@ void UndoStep::InsertElements(bool select)
     // hold them, as those of a member's own edit do; a redo finds them kept
     // and puts them back as they stood after the first insertion.
     KeepGroupsAround();
-    for (const Entry& entry : entries_)
-        PlaceElement(*panel, entry.element, entry.parent, select, true);
+    {
+        const Platte::ExtentsBatch batch(*panel);
+        for (const Entry& entry : entries_)
+            PlaceElement(*panel, entry.element, entry.parent, false, true);
+    }
+    if (select)
+        panel->AddToSelection(GetElements());
     FinishGroupEdits();
     kind_ = UndoKind::Inserted;
 }
@@ -213,9 +218,9 @@ void UndoStep::TakeOut()
     if (!panel)
         return;
     places_.assign(entries_.size(), Place());
+    panel->Deselect(GetElements());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Element* element = entries_[i].element;
-        panel->Deselect(element);
         const Place place = PlaceOf(*panel, element);
         if (panel->UnlinkElement(element).release())
             places_[i] = place;
@@ -227,6 +232,7 @@ void UndoStep::PutBackAtPlaces(bool skipHeld)
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel)
         return;
+    const Platte::ExtentsBatch batch(*panel);
     // In the reverse order of their taking out, each at the place it had
     // then: the lists come back as they were, members of an element put
     // back before them included.
@@ -284,8 +290,8 @@ void UndoStep::LeaveGroup()
         return;
     // Out of the panel with their ids, so that they keep them at their
     // places.
+    panel->Deselect(GetElements());
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        panel->Deselect(entry->element);
         std::unique_ptr<Element> taken = panel->UnlinkElement(entry->element);
         if (!taken)
             taken = joined_->RemoveMember(entry->element);
@@ -492,9 +498,9 @@ void UndoStep::Regroup(Element* parent, bool append, std::size_t place)
         return;
     std::vector<std::unique_ptr<Element>> members;
     places_.assign(entries_.size(), Place());
+    panel->Deselect(GetElements());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Element* element = entries_[i].element;
-        panel->Deselect(element);
         const Place at = PlaceOf(*panel, element);
         std::unique_ptr<Element> taken = panel->UnlinkElement(element);
         if (taken)
@@ -515,6 +521,7 @@ void UndoStep::Dissolve(bool toParents)
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel || !group_)
         return;
+    const Platte::ExtentsBatch batch(*panel);
     panel->ClearSelection(0);
     const Place at = PlaceOf(*panel, group_);
     if (panel->UnlinkElement(group_).release())
