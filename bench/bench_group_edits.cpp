@@ -76,9 +76,12 @@ void BM_GroupEdits(benchmark::State& state)
     const std::shared_ptr<Platte> panel = HolePanel(holes);
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("group-edits.plw", true, panel);
     wxYield();
+    // Each step with its own repaint of the canvas: left to the event loop,
+    // the repaint of a quick step would fall into the next one.
     const auto time = [&](const char* step, const std::function<void()>& run) {
         const auto start = Clock::now();
         run();
+        canvas->Update();
         wxYield();
         samples[step][holes].push_back(std::chrono::duration<double>(Clock::now() - start).count());
     };
