@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -516,7 +517,15 @@ public:
     // (appended at or beyond the end), attached to the panel, the extents
     // recomputed and the ids made unique as an appended insertion does; the
     // panel owns it. An undo gives an element its place again with it.
-    Element* InsertElementAt(std::unique_ptr<Element> element, std::size_t place);
+    // With after, an element of the list, it goes right after that one
+    // instead, without counting the places (an undo that knows the element
+    // before it); without after in the list the place counts.
+    Element* InsertElementAt(std::unique_ptr<Element> element, std::size_t place, Element* after = nullptr);
+    // Whether the element is one of the list's (not one inside a group).
+    bool IsListed(const Element* element) const { return previous_.contains(element); }
+    // The element before it in the list; null for the first one and for one
+    // the list does not hold.
+    Element* GetPrevious(const Element* element) const;
     // A copy of an element of another panel inserted into this one, with
     // its imported file moved here. Throws Halvorn::ValueError for a null
     // element or one without panel, Halvorn::Error for a type-1 element that
@@ -857,6 +866,10 @@ private:
     Element* last_ = nullptr;
     // The groups (by class) in the element list.
     std::unordered_set<const Element*> topLevelGroups_;
+    // Every element of the list with the one before it (null for the
+    // first), so that taking one out, or telling whether the list holds
+    // one, needs no walk of the list.
+    std::unordered_map<const Element*, Element*> previous_;
     THPGLFiles hpglFiles_;
     hvnContourFiles contourFiles_;
     hvnGraphFiles graphFiles_;

@@ -214,6 +214,18 @@ const StructuralEdit structuralEdits[] = {
          t.panel->DeleteSelection();
      },
      "O0,0 G60,30{h60,30 } h85,12 ", "", "h40,20 h70,30 h20,20 "},
+    {"delete the last hole, a member and its group",
+     [](GroupEdits& t) {
+         t.Select({t.TopLevel().back(), t.Member(*t.group, 0), t.group});
+         t.panel->DeleteSelection();
+     },
+     "O0,0 h20,20 h40,20 ", "", "h85,12 h60,30 G65,30 "},
+    {"delete the group, one of its members and the first hole",
+     [](GroupEdits& t) {
+         t.Select({t.group, t.Member(*t.group, 1), t.first});
+         t.panel->DeleteSelection();
+     },
+     "O0,0 h40,20 h85,12 ", "", "G65,30 h70,30 h20,20 "},
     {"group the group and the first hole",
      [](GroupEdits& t) {
          t.Select({t.group, t.first});
