@@ -1,10 +1,10 @@
 // The edits a person makes to everything on a big panel at once, on panels of
 // 500 and 5,000 drill holes with every element selected: a step to the right
 // with the arrow key, grouping, a step of the group, a quarter turn of it,
-// copying and pasting it, ungrouping, and the undo of each, each as its
-// command runs it on the main window's canvas. The holes (3 mm, as the
-// drill-hole tool places them) lie on a grid of 100 columns whose steps
-// differ in x and y. The median of the runs of each step is printed at the
+// copying and pasting it, ungrouping, deleting every hole, and the undo of
+// each, each as its command runs it on the main window's canvas. The holes
+// (3 mm, as the drill-hole tool places them) lie on a grid of 100 columns
+// whose steps differ in x and y. The median of the runs of each step is printed at the
 // end with the ratio 5,000 / 500 (10 where a step grows with the panel,
 // 100 where it grows with its square). Needs a display (make bench under
 // Xvfb, or a desktop); without one it says so and measures nothing.
@@ -40,9 +40,9 @@ constexpr int fewHoles = 500;
 constexpr int manyHoles = 5000;
 
 // The steps in the order they run and are listed.
-const char* const stepNames[] = {"nudge all",  "undo nudge",   "group",     "nudge group", "undo nudge group",
-                                 "turn group", "undo turn",    "copy",      "paste",       "undo paste",
-                                 "ungroup",    "undo ungroup", "undo group"};
+const char* const stepNames[] = {"nudge all",  "undo nudge",   "group",      "nudge group", "undo nudge group",
+                                 "turn group", "undo turn",    "copy",       "paste",       "undo paste",
+                                 "ungroup",    "undo ungroup", "undo group", "delete",      "undo delete"};
 
 // The seconds of every run, by step and hole count.
 std::map<std::string, std::map<int, std::vector<double>>> samples;
@@ -76,9 +76,12 @@ void BM_GroupEdits(benchmark::State& state)
     const std::shared_ptr<Platte> panel = HolePanel(holes);
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("group-edits.plw", true, panel);
     wxYield();
+    // Each step with its own repaint of the canvas: left to the event loop,
+    // the repaint of a quick step would fall into the next one.
     const auto time = [&](const char* step, const std::function<void()>& run) {
         const auto start = Clock::now();
         run();
+        canvas->Update();
         wxYield();
         samples[step][holes].push_back(std::chrono::duration<double>(Clock::now() - start).count());
     };
@@ -106,6 +109,9 @@ void BM_GroupEdits(benchmark::State& state)
         time("ungroup", [&] { canvas->UngroupSelection(); });
         time("undo ungroup", [&] { canvas->Undo(); });
         time("undo group", [&] { canvas->Undo(); });
+        panel->SelectAll(false);
+        time("delete", [&] { canvas->DeleteSelection(); });
+        time("undo delete", [&] { canvas->Undo(); });
         finalCount = static_cast<std::size_t>(panel->GetUndoCount());
     }
     state.counters["steps kept"] = static_cast<double>(finalCount);

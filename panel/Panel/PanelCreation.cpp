@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <unordered_set>
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -73,6 +74,15 @@ void Platte::AddToSelection(Element* element, bool update, bool refuseOutline)
     selection_.push_back(element);
     if (update)
         UpdateSelection();
+}
+
+void Platte::AddToSelection(const std::vector<Element*>& elements)
+{
+    std::unordered_set<const Element*> selected(selection_.begin(), selection_.end());
+    for (Element* element : elements)
+        if (element && element->GetType() != ElementTypeNumber::Border && selected.insert(element).second)
+            selection_.push_back(element);
+    UpdateSelection();
 }
 
 void Platte::MakeIdsUnique(Element& element)
@@ -246,7 +256,7 @@ bool Platte::InsertElement(Element* element, bool select, bool withUndo, bool va
         AddUndo(std::move(step));
     } else if (append) {
         AppendElement(std::unique_ptr<Element>(element));
-        UpdateExtents(false, false, Halvorn::Box());
+        UpdateExtentsAfterInsertion();
         MakeIdsUnique(*element);
     }
     if (select)

@@ -68,8 +68,9 @@ void Platte::SelectElement(Element* element, bool toggle, bool update, bool skip
 
 void Platte::SelectAll(bool includeOutline)
 {
+    std::unordered_set<const Element*> selected(selection_.begin(), selection_.end());
     for (Element* e = first_; e; e = e->GetNext())
-        if ((includeOutline || !IsOutline(e)) && !IsSelected(e))
+        if ((includeOutline || !IsOutline(e)) && selected.insert(e).second)
             selection_.push_back(e);
     UpdateSelection();
 }
@@ -96,8 +97,9 @@ void Platte::ClearSelection(std::int32_t mode)
 void Platte::SetSelection(const std::vector<Element*>& elements)
 {
     selection_.clear();
+    std::unordered_set<const Element*> selected;
     for (Element* e : elements)
-        if (e && e != first_ && !IsOutline(e) && !IsSelected(e))
+        if (e && e != first_ && !IsOutline(e) && selected.insert(e).second)
             selection_.push_back(e);
     UpdateSelection();
 }
@@ -105,6 +107,12 @@ void Platte::SetSelection(const std::vector<Element*>& elements)
 void Platte::Deselect(const Element* element)
 {
     std::erase(selection_, element);
+}
+
+void Platte::Deselect(const std::vector<Element*>& elements)
+{
+    const std::unordered_set<const Element*> leaving(elements.begin(), elements.end());
+    std::erase_if(selection_, [&leaving](const Element* e) { return leaving.contains(e); });
 }
 
 void Platte::DeselectAncestors(const Element* element)

@@ -88,13 +88,16 @@ private:
 
 } // namespace
 
-Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t place)
+Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t place, Element* after)
 {
     // The element it is to follow: none for the front, the last one at or
     // beyond the end.
     Element* previous = nullptr;
-    for (Element* e = first_; e && place > 0; e = e->GetNext(), --place)
-        previous = e;
+    if (after && IsListed(after))
+        previous = after;
+    else
+        for (Element* e = first_; e && place > 0; e = e->GetNext(), --place)
+            previous = e;
     Element* inserted = nullptr;
     if (previous == last_) {
         inserted = AppendElement(std::move(element));
@@ -108,10 +111,12 @@ Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t p
             inserted->SetNext(first_);
             first_ = inserted;
         }
+        previous_[inserted] = previous;
+        previous_[inserted->GetNext()] = inserted;
         if (dynamic_cast<const Group*>(inserted))
             topLevelGroups_.insert(inserted);
     }
-    UpdateExtents(false, false, Halvorn::Box());
+    UpdateExtentsAfterInsertion();
     MakeIdsUnique(*inserted);
     if (dynamic_cast<const EngravedElement*>(inserted))
         RevalidateOutline();

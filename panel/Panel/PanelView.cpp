@@ -6,9 +6,12 @@
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelVisitors.h"
+#include "Support/Goof.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include <wx/log.h>
 
 namespace Halvorn::PWCore {
 
@@ -148,6 +151,32 @@ void Platte::UpdateExtents(bool skipPrinted, bool skipHelp, const Halvorn::Box& 
     }
     MarkFilesInUse(false, false);
     FitView();
+}
+
+Platte::ExtentsBatch::ExtentsBatch(Platte& panel) : panel_(panel)
+{
+    ++panel_.extentsBatches_;
+}
+
+Platte::ExtentsBatch::~ExtentsBatch()
+{
+    if (--panel_.extentsBatches_ > 0 || !panel_.extentsPending_)
+        return;
+    panel_.extentsPending_ = false;
+    try {
+        panel_.UpdateExtents(false, false, Halvorn::Box());
+    } catch (const Halvorn::Goof& error) {
+        // A destructor must not throw: the failure is reported instead.
+        wxLogError("%s", error.Message());
+    }
+}
+
+void Platte::UpdateExtentsAfterInsertion()
+{
+    if (extentsBatches_ > 0)
+        extentsPending_ = true;
+    else
+        UpdateExtents(false, false, Halvorn::Box());
 }
 
 Position Platte::GetPanelSize(bool withOutline) const

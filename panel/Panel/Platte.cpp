@@ -22,6 +22,7 @@ Platte::~Platte()
     undoList_.clear();
     selection_.clear();
     hitList_.clear();
+    previous_.clear();
     Element* element = first_;
     while (element) {
         Element* next = element->GetNext();
@@ -38,6 +39,7 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
     added->SetNext(nullptr);
     if (dynamic_cast<const Group*>(added))
         topLevelGroups_.insert(added);
+    previous_[added] = last_;
     if (last_)
         last_->SetNext(added);
     else
@@ -73,6 +75,12 @@ void Platte::ForEachElement(const std::function<void(Element&)>& callable, bool 
             callable(*element);
         }
     }
+}
+
+Element* Platte::GetPrevious(const Element* element) const
+{
+    const auto listed = previous_.find(element);
+    return listed != previous_.end() ? listed->second : nullptr;
 }
 
 bool Platte::ContainsElement(const Element* element) const
@@ -114,14 +122,17 @@ SnapSearch Platte::FindSnapPoint(const Halvorn::Point<long, 3u>& target, std::in
 std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
 {
     std::unique_ptr<Element> taken;
-    Element* previous = nullptr;
-    for (Element* e = first_; e && !taken; previous = e, e = e->GetNext()) {
-        if (e != element)
-            continue;
-        (previous ? previous->SetNext(e->GetNext()) : void(first_ = e->GetNext()));
+    if (const auto listed = previous_.find(element); listed != previous_.end()) {
+        Element* previous = listed->second;
+        Element* e = previous ? previous->GetNext() : first_;
+        Element* next = e->GetNext();
+        (previous ? previous->SetNext(next) : void(first_ = next));
+        if (next)
+            previous_[next] = previous;
         if (last_ == e)
             last_ = previous;
         e->SetNext(nullptr);
+        previous_.erase(listed);
         topLevelGroups_.erase(e);
         taken.reset(e);
     }

@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -391,6 +392,21 @@ public:
     // is fitted.
     virtual void UpdateExtents(bool skipPrinted, bool skipHelp, const Halvorn::Box& extra);
     void UpdateExtents(const Halvorn::Box& extra) { UpdateExtents(false, false, extra); }
+    // While one lives, the insertions that update the extents after each
+    // element (InsertElement, InsertElementAt) leave that to the end of the
+    // outermost one, which updates them once (UpdateExtents without extra
+    // box) when any insertion asked: putting back thousands of elements goes
+    // over the panel once instead of once per element.
+    class ExtentsBatch {
+    public:
+        explicit ExtentsBatch(Platte& panel);
+        ExtentsBatch(const ExtentsBatch&) = delete;
+        ExtentsBatch& operator=(const ExtentsBatch&) = delete;
+        ~ExtentsBatch();
+
+    private:
+        Platte& panel_;
+    };
     // The extents' size in micrometres; withOutline takes for each side at
     // least twice the outline's size.
     Halvorn::Point<long, 3u> GetPanelSize(bool withOutline) const;
@@ -501,7 +517,15 @@ public:
     // (appended at or beyond the end), attached to the panel, the extents
     // recomputed and the ids made unique as an appended insertion does; the
     // panel owns it. An undo gives an element its place again with it.
-    Element* InsertElementAt(std::unique_ptr<Element> element, std::size_t place);
+    // With after, an element of the list, it goes right after that one
+    // instead, without counting the places (an undo that knows the element
+    // before it); without after in the list the place counts.
+    Element* InsertElementAt(std::unique_ptr<Element> element, std::size_t place, Element* after = nullptr);
+    // Whether the element is one of the list's (not one inside a group).
+    bool IsListed(const Element* element) const { return previous_.contains(element); }
+    // The element before it in the list; null for the first one and for one
+    // the list does not hold.
+    Element* GetPrevious(const Element* element) const;
     // A copy of an element of another panel inserted into this one, with
     // its imported file moved here. Throws Halvorn::ValueError for a null
     // element or one without panel, Halvorn::Error for a type-1 element that
@@ -518,6 +542,9 @@ public:
     // outline refused with refuseOutline); with update the boxes are
     // recomputed.
     void AddToSelection(Element* element, bool update, bool refuseOutline);
+    // Appends each element that is not selected yet and not an outline, in
+    // order, then recomputes the boxes once.
+    void AddToSelection(const std::vector<Element*>& elements);
     LastAction& GetLastAction() { return lastAction_; }
     const LastAction& GetLastAction() const { return lastAction_; }
 
@@ -744,6 +771,9 @@ public:
     void SetSelection(const std::vector<Element*>& elements);
     // Removes the element from the selection; the boxes stay.
     void Deselect(const Element* element);
+    // Removes each of the elements from the selection in one pass; the boxes
+    // stay.
+    void Deselect(const std::vector<Element*>& elements);
     // Removes every group holding the element at any depth; the boxes stay.
     void DeselectAncestors(const Element* element);
     // Removes every member of the group at any depth; the boxes stay.
@@ -826,6 +856,9 @@ private:
                     Halvorn::Point<long, 3u>* turnedMin, Halvorn::Point<long, 3u>* turnedMax) const;
     // Whether the help-element settings let the element be hit.
     bool MayBeHit(const Element& element) const;
+    // UpdateExtents without extra box, or left to the end of the open
+    // ExtentsBatch.
+    void UpdateExtentsAfterInsertion();
 
     std::list<Closure<void, bool>*> observers_;
     double viewScale_ = 1.0;
@@ -833,6 +866,10 @@ private:
     Element* last_ = nullptr;
     // The groups (by class) in the element list.
     std::unordered_set<const Element*> topLevelGroups_;
+    // Every element of the list with the one before it (null for the
+    // first), so that taking one out, or telling whether the list holds
+    // one, needs no walk of the list.
+    std::unordered_map<const Element*, Element*> previous_;
     THPGLFiles hpglFiles_;
     hvnContourFiles contourFiles_;
     hvnGraphFiles graphFiles_;
@@ -847,6 +884,10 @@ private:
     wxString externalFilesFolder_;
     Halvorn::Point<long, 3u> windowSize_{10000, 10000};
     Halvorn::Box extents_;
+    // The open ExtentsBatch scopes, and whether an insertion asked for the
+    // extents meanwhile.
+    std::int32_t extentsBatches_ = 0;
+    bool extentsPending_ = false;
     bool modified_ = false;
     // Sets the flag for a step of the history, telling the listeners when
     // it was clear; the saved position stays. Gives the previous flag.

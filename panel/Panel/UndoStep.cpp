@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Halvorn::PWCore {
@@ -54,9 +55,10 @@ constexpr std::size_t NoPlace = std::numeric_limits<std::size_t>::max();
 UndoStep::Place PlaceOf(const Platte& panel, const Element* element)
 {
     std::size_t number = 0;
-    for (const Element* e = panel.GetFirstElement(); e; e = e->GetNext(), ++number)
-        if (e == element)
-            return {nullptr, number};
+    if (panel.IsListed(element))
+        for (const Element* e = panel.GetFirstElement(); e; e = e->GetNext(), ++number)
+            if (e == element)
+                return {nullptr, number, panel.GetPrevious(element)};
     auto* holder = dynamic_cast<Group*>(panel.FindParentGroup(element));
     if (!holder)
         return {};
@@ -67,8 +69,92 @@ UndoStep::Place PlaceOf(const Platte& panel, const Element* element)
     return {};
 }
 
+// Whether the panel holds the element, in its list or in a group of it.
+bool Holds(const Platte& panel, const Element* element)
+{
+    return panel.IsListed(element) || dynamic_cast<Group*>(panel.FindParentGroup(element));
+}
+
+// The count of taken places below a place of one list, over the list's
+// places (a Fenwick tree).
+class TakenPlaces {
+public:
+    explicit TakenPlaces(std::size_t size) : tree_(size + 1, 0) {}
+    // How many of the places before the number are taken.
+    std::size_t Before(std::size_t number) const
+    {
+        std::size_t count = 0;
+        for (std::size_t i = std::min(number, tree_.size() - 1); i > 0; i &= i - 1)
+            count += tree_[i];
+        return count;
+    }
+    void Take(std::size_t number)
+    {
+        for (std::size_t i = number + 1; i < tree_.size(); i += i & (~i + 1))
+            ++tree_[i];
+    }
+
+private:
+    std::vector<std::size_t> tree_;
+};
+
+// The place of each element as PlaceOf finds it when they are taken out one
+// after the other in their order (the element before it in the panel's
+// list left for the taking out to fill in), from one walk of each list that
+// holds any: a place counts the elements taken out before it from its list,
+// and an element taken out already, or lying inside one, has none.
+std::vector<UndoStep::Place> PlacesInTurn(const Platte& panel, const std::vector<Element*>& elements)
+{
+    std::vector<UndoStep::Place> places(elements.size());
+    // Each element the panel holds with its list (null for the panel's) and
+    // its number there before any is taken out.
+    std::vector<bool> held(elements.size(), true);
+    std::vector<Group*> lists(elements.size(), nullptr);
+    std::unordered_map<const Element*, std::unordered_map<const Element*, std::size_t>> numbers;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!panel.IsListed(elements[i]))
+            lists[i] = dynamic_cast<Group*>(panel.FindParentGroup(elements[i]));
+        held[i] = panel.IsListed(elements[i]) || lists[i];
+        if (held[i])
+            numbers[lists[i]][elements[i]] = 0;
+    }
+    std::unordered_map<const Element*, TakenPlaces> taken;
+    for (auto& [list, wanted] : numbers) {
+        std::size_t number = 0;
+        const auto count = [&](const Element* e) {
+            if (const auto found = wanted.find(e); found != wanted.end())
+                found->second = number;
+            ++number;
+        };
+        if (list)
+            static_cast<const Group*>(list)->ForEachDirectMember([&](const Element& member) { count(&member); });
+        else
+            for (const Element* e = panel.GetFirstElement(); e; e = e->GetNext())
+                count(e);
+        taken.emplace(list, TakenPlaces(number));
+    }
+    std::unordered_set<const Element*> out;
+    const auto inside = [&](const Element* element) {
+        for (const Element* group = element->GetOwningGroup(); group; group = group->GetOwningGroup())
+            if (out.contains(group))
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!held[i] || out.contains(elements[i]) || inside(elements[i]))
+            continue;
+        const std::size_t number = numbers.at(lists[i]).at(elements[i]);
+        TakenPlaces& before = taken.at(lists[i]);
+        places[i] = {lists[i], number - before.Before(number)};
+        before.Take(number);
+        out.insert(elements[i]);
+    }
+    return places;
+}
+
 // Puts the element back at its place: into the group when the panel holds
-// that group, else into the panel's list; at the end when the place is
+// that group, else into the panel's list (after the element that stood
+// before it when the list holds that one); at the end when the place is
 // beyond it.
 void PlaceElementAt(Platte& panel, Element* element, const UndoStep::Place& place)
 {
@@ -77,7 +163,7 @@ void PlaceElementAt(Platte& panel, Element* element, const UndoStep::Place& plac
         panel.MakeIdsUnique(*element);
         holder->Update();
     } else {
-        panel.InsertElementAt(std::unique_ptr<Element>(element), place.number);
+        panel.InsertElementAt(std::unique_ptr<Element>(element), place.number, place.previous);
     }
 }
 
@@ -184,8 +270,13 @@ void UndoStep::InsertElements(bool select)
     // hold them, as those of a member's own edit do; a redo finds them kept
     // and puts them back as they stood after the first insertion.
     KeepGroupsAround();
-    for (const Entry& entry : entries_)
-        PlaceElement(*panel, entry.element, entry.parent, select, true);
+    {
+        const Platte::ExtentsBatch batch(*panel);
+        for (const Entry& entry : entries_)
+            PlaceElement(*panel, entry.element, entry.parent, false, true);
+    }
+    if (select)
+        panel->AddToSelection(GetElements());
     FinishGroupEdits();
     kind_ = UndoKind::Inserted;
 }
@@ -212,13 +303,15 @@ void UndoStep::TakeOut()
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel)
         return;
+    const std::vector<Element*> elements = GetElements();
+    std::vector<Place> places = PlacesInTurn(*panel, elements);
     places_.assign(entries_.size(), Place());
+    panel->Deselect(elements);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Element* element = entries_[i].element;
-        panel->Deselect(element);
-        const Place place = PlaceOf(*panel, element);
+        places[i].previous = panel->GetPrevious(element);
         if (panel->UnlinkElement(element).release())
-            places_[i] = place;
+            places_[i] = places[i];
     }
 }
 
@@ -227,6 +320,7 @@ void UndoStep::PutBackAtPlaces(bool skipHeld)
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel)
         return;
+    const Platte::ExtentsBatch batch(*panel);
     // In the reverse order of their taking out, each at the place it had
     // then: the lists come back as they were, members of an element put
     // back before them included.
@@ -237,7 +331,7 @@ void UndoStep::PutBackAtPlaces(bool skipHeld)
     // Those not taken out: one the panel holds inside an element put back
     // stays there; any other goes to its parent group's end.
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!taken(i) && (!skipHeld || PlaceOf(*panel, entries_[i].element).number == NoPlace))
+        if (!taken(i) && (!skipHeld || !Holds(*panel, entries_[i].element)))
             PlaceElement(*panel, entries_[i].element, entries_[i].parent, false, true);
 }
 
@@ -284,8 +378,8 @@ void UndoStep::LeaveGroup()
         return;
     // Out of the panel with their ids, so that they keep them at their
     // places.
+    panel->Deselect(GetElements());
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        panel->Deselect(entry->element);
         std::unique_ptr<Element> taken = panel->UnlinkElement(entry->element);
         if (!taken)
             taken = joined_->RemoveMember(entry->element);
@@ -491,14 +585,16 @@ void UndoStep::Regroup(Element* parent, bool append, std::size_t place)
     if (!panel || !group_)
         return;
     std::vector<std::unique_ptr<Element>> members;
+    const std::vector<Element*> elements = GetElements();
+    std::vector<Place> places = PlacesInTurn(*panel, elements);
     places_.assign(entries_.size(), Place());
+    panel->Deselect(elements);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Element* element = entries_[i].element;
-        panel->Deselect(element);
-        const Place at = PlaceOf(*panel, element);
+        places[i].previous = panel->GetPrevious(element);
         std::unique_ptr<Element> taken = panel->UnlinkElement(element);
         if (taken)
-            places_[i] = at;
+            places_[i] = places[i];
         members.push_back(taken ? std::move(taken) : std::unique_ptr<Element>(element));
     }
     group_->SetMembers(std::move(members));
@@ -515,6 +611,7 @@ void UndoStep::Dissolve(bool toParents)
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel || !group_)
         return;
+    const Platte::ExtentsBatch batch(*panel);
     panel->ClearSelection(0);
     const Place at = PlaceOf(*panel, group_);
     if (panel->UnlinkElement(group_).release())

@@ -55,10 +55,13 @@ public:
     };
 
     // Where the panel held an element: the group that directly held it
-    // (null for the panel's list) and its place there, counted from 0.
+    // (null for the panel's list) and its place there, counted from 0; in
+    // the panel's list also the element before it (null for the first
+    // place), which lets the undo put it back without counting the places.
     struct Place {
         Element* parent = nullptr;
         std::size_t number = std::numeric_limits<std::size_t>::max();
+        Element* previous = nullptr;
     };
 
     // One entry for the element with its parent group looked up in the panel.

@@ -1,8 +1,10 @@
 // Editing groups on a panel: the group an element lies in, as the panel
 // names it, against a search of the panel's groups after every kind of
-// structural edit; and moves and turns of nested groups whose members have
-// distinct x and y, step by step and undone, against the places the members'
-// one-by-one updates gave them.
+// structural edit; the lists every element lies in and its place there,
+// the selection and the extents after each structural edit of several
+// elements, its undo and its redo; and moves and turns of nested groups
+// whose members have distinct x and y, step by step and undone, against the
+// places the members' one-by-one updates gave them.
 #include "EditingPanel.h"
 
 #include "Panel/PanelElementLists.h"
@@ -59,6 +61,48 @@ struct GroupEdits : PanelTest::EditingPanel {
     }
 
     void Select(const std::vector<Element*>& elements) { panel->SetSelection(elements); }
+
+    // An element by its reference point in millimetres: "O" for the
+    // outline, "G" for a group, "h" for a hole.
+    static std::string Name(const Element& e)
+    {
+        const char* kind = e.GetType() == ElementTypeNumber::Border  ? "O"
+                           : e.GetType() == ElementTypeNumber::Group ? "G"
+                                                                     : "h";
+        return kind + std::to_string(e.GetPosition().x / 1000) + "," + std::to_string(e.GetPosition().y / 1000);
+    }
+
+    // The element, marked "!" when the panel names another group for it
+    // than the one whose list holds it, and a group's members in braces.
+    void Describe(const Element& e, const Element* holder, std::string& out) const
+    {
+        out += Name(e);
+        if (panel->FindParentGroup(&e) != holder)
+            out += "!";
+        if (const auto* g = dynamic_cast<const Group*>(&e)) {
+            out += "{";
+            g->ForEachDirectMember([&](const Element& member) { Describe(member, g, out); });
+            out += "}";
+        }
+        out += " ";
+    }
+
+    // The panel's lists as they stand, in order.
+    std::string Layout() const
+    {
+        std::string out;
+        for (const Element* e = panel->GetFirstElement(); e; e = e->GetNext())
+            Describe(*e, nullptr, out);
+        return out;
+    }
+
+    std::string Selected() const
+    {
+        std::string out;
+        for (const Element* e : panel->GetSelection())
+            out += Name(*e) + " ";
+        return out;
+    }
 };
 
 TEST_F(GroupEdits, TheGroupOfEveryElementIsTheOneTheSearchFinds)
@@ -149,6 +193,85 @@ TEST_F(GroupEdits, ASelectionIsNestedWhenOneOfItsElementsIsNotInTheList)
         Select(c.selection);
         // SetSelection keeps the order given.
         EXPECT_EQ(panel->SelectionHasNestedElements(), c.nested) << c.name;
+    }
+}
+
+struct StructuralEdit {
+    const char* name;
+    void (*run)(GroupEdits&);
+    const char* lists;
+    // The selection after the edit and after its undo.
+    const char* selected;
+    const char* selectedUndone;
+};
+
+// Each edit takes several elements at once, in an order that is not the
+// lists' order, out of the panel's list and out of a group.
+const StructuralEdit structuralEdits[] = {
+    {"delete loose holes and a member, chosen backwards",
+     [](GroupEdits& t) {
+         t.Select({t.second, t.Member(*t.group, 1), t.first});
+         t.panel->DeleteSelection();
+     },
+     "O0,0 G60,30{h60,30 } h85,12 ", "", "h40,20 h70,30 h20,20 "},
+    {"delete the last hole, a member and its group",
+     [](GroupEdits& t) {
+         t.Select({t.TopLevel().back(), t.Member(*t.group, 0), t.group});
+         t.panel->DeleteSelection();
+     },
+     "O0,0 h20,20 h40,20 ", "", "h85,12 h60,30 G65,30 "},
+    {"delete the group, one of its members and the first hole",
+     [](GroupEdits& t) {
+         t.Select({t.group, t.Member(*t.group, 1), t.first});
+         t.panel->DeleteSelection();
+     },
+     "O0,0 h40,20 h85,12 ", "", "G65,30 h70,30 h20,20 "},
+    {"group the group and the first hole",
+     [](GroupEdits& t) {
+         t.Select({t.group, t.first});
+         t.panel->GroupSelection(true);
+     },
+     "O0,0 h40,20 h85,12 G45,25{G65,30{h60,30 h70,30 } h20,20 } ", "G45,25 ", "G65,30 h20,20 "},
+    {"ungroup",
+     [](GroupEdits& t) {
+         t.Select({t.group});
+         t.panel->UngroupSelection();
+     },
+     "O0,0 h20,20 h40,20 h85,12 h60,30 h70,30 ", "h60,30 h70,30 ", "G65,30 "},
+    {"paste copies of the group and the second hole",
+     [](GroupEdits& t) {
+         t.Select({t.group, t.second});
+         std::vector<std::uint8_t> image(static_cast<std::size_t>(t.panel->GetSaveSize()));
+         image.resize(t.panel->SaveToMemory(image.data(), image.size(), nullptr, false) + 8);
+         bool help = false, skipped = false;
+         t.panel->PasteClipboard(image.data(), image.size(), nullptr, help, skipped);
+     },
+     "O0,0 h20,20 h40,20 G65,30{h60,30 h70,30 } h85,12 G75,40{h70,40 h80,40 } h50,30 ", "G75,40 h50,30 ", ""},
+    {"delete everything",
+     [](GroupEdits& t) {
+         t.panel->SelectAll(false);
+         t.panel->DeleteSelection();
+     },
+     "O0,0 ", "", "h20,20 h40,20 G65,30 h85,12 "},
+};
+
+TEST_F(GroupEdits, StructuralEditsOfSeveralElementsKeepListsAndSelectionThroughUndoAndRedo)
+{
+    // A third loose hole after the group.
+    panel->MakeIdsUnique(*panel->AppendElement(MakeHole(85500, 12500, 2400)));
+    const std::string start = Layout();
+    ASSERT_EQ(start, "O0,0 h20,20 h40,20 G65,30{h60,30 h70,30 } h85,12 ");
+    for (const StructuralEdit& edit : structuralEdits) {
+        edit.run(*this);
+        EXPECT_EQ(Layout(), edit.lists) << edit.name;
+        EXPECT_EQ(Selected(), edit.selected) << edit.name;
+        panel->Undo();
+        EXPECT_EQ(Layout(), start) << "undo " << edit.name;
+        EXPECT_EQ(Selected(), edit.selectedUndone) << "undo " << edit.name;
+        panel->Redo();
+        EXPECT_EQ(Layout(), edit.lists) << "redo " << edit.name;
+        panel->Undo();
+        EXPECT_EQ(Layout(), start) << "undo again " << edit.name;
     }
 }
 
