@@ -1,7 +1,7 @@
 // The export command through its real file chooser: the name it offers for
 // each type, the type a typed extension chooses, and the question naming
 // every file that would be replaced before anything is written.
-#include "CanvasWindow.h"
+#include "Support/CanvasWindow.h"
 
 #include "dlgOther/Printing/PdfExportDlg.h"
 

@@ -1,8 +1,8 @@
 // "DXF Vorschaucache leeren" in the administrator's "Ansicht" menu: the
 // preview a free contour showed from its panel file is milled anew from its
 // drawing, and the canvas shows the new one.
-#include "Documents.h"
-#include "MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 #include "TestElement.h"
 
 #include "Canvas/CanvasPlatte.h"

@@ -2,10 +2,10 @@
 // page, a switch to another page with Ctrl+Tab and the close of the page
 // shown each leave it on the shown page's selection, and a value typed into
 // it changes that page only.
-#include "Documents.h"
-#include "MainFrameHarness.h"
-#include "dlgOther/ModalRuns.h"
-#include "dlgOther/WindowLayout.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/ModalRuns.h"
+#include "Support/WindowLayout.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/CurrentCanvas.h"

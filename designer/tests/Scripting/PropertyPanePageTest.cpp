@@ -2,8 +2,8 @@
 // server, over two pages: it shows the selection of the page in view, and
 // a value typed into it changes that page only, whatever page was made or
 // selected before.
-#include "MainWin/Documents.h"
-#include "MainWin/MainFrameHarness.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/CurrentCanvas.h"
