@@ -15,6 +15,9 @@ target_link_libraries(pw_test_support PUBLIC pw_options)
 # which scripts/list-second-runs shows after the run.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PW_TEST_TIMEOUT 120)
+# A suite of fewer tests shares its process with the suites after it, until
+# the group has as many: each process loads the program's libraries anew.
+set(PW_TEST_GROUP_LEAST 8)
 set(PW_TEST_RUNNER "${CMAKE_SOURCE_DIR}/scripts/run-test-group")
 set(PW_TEST_LISTER "${CMAKE_SOURCE_DIR}/scripts/list-test-groups")
 set(PW_SECOND_RUNS "${CMAKE_BINARY_DIR}/Testing/Temporary/SecondRuns.log")
@@ -43,7 +46,9 @@ endfunction()
 
 # pw_test_groups(<program> [CLIPBOARD <gtest filter>] [ALONE <gtest
 # filter>]): registers the GoogleTest program's tests a group per test suite,
-# named "<program>/<suite>" (an ALONE test "<program>/<suite>.<test>"). The
+# named "<program>/<suite>", small suites together with the next
+# ("<program>/<suite>+<suite>", PW_TEST_GROUP_LEAST), an ALONE test on its
+# own ("<program>/<suite>.<test>"). The
 # groups are listed when CTest starts, from the program itself
 # (scripts/list-test-groups), whenever the program is newer than the list.
 function(pw_test_groups program)
@@ -64,6 +69,7 @@ if(NOT EXISTS \"\${_list}\" OR \"\${_program}\" IS_NEWER_THAN \"\${_list}\"
   execute_process(COMMAND [==[${Python3_EXECUTABLE}]==] [==[${PW_TEST_LISTER}]==] --program \"\${_program}\"
       --output \"\${_list}\" --runner [==[${PW_TEST_RUNNER}]==]
       --timeout ${PW_TEST_TIMEOUT} --second-runs [==[${PW_SECOND_RUNS}]==] --prefix [==[${program}/]==]
+      --least ${PW_TEST_GROUP_LEAST}
       [==[--clipboard=${arg_CLIPBOARD}]==] [==[--alone=${arg_ALONE}]==]
       --working-directory [==[${CMAKE_CURRENT_BINARY_DIR}]==]
     RESULT_VARIABLE _status)

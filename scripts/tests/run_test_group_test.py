@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Tests of scripts/run-test-group on a real GoogleTest program
-(RunnerFixture.cpp), whose tests pass, fail once or always, end their
-process, hang or fail the process at its exit.
+"""Tests of scripts/run-test-group and scripts/list-test-groups on a real
+GoogleTest program (RunnerFixture.cpp), whose tests pass, fail once or
+always, end their process, hang or fail the process at its exit.
 
     run_test_group_test.py FIXTURE_PROGRAM
 """
@@ -13,6 +13,7 @@ import tempfile
 import unittest
 
 RUNNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "run-test-group")
+LISTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "list-test-groups")
 PROGRAM = None
 
 
@@ -78,6 +79,35 @@ class RunTestGroupTest(unittest.TestCase):
                     got_status, output, got_second_runs = run("--once-more", "flaky", "--", "sh", "-c", command)
                     self.assertEqual(got_status, status, output)
                     self.assertEqual(got_second_runs, second_runs, output)
+
+
+class ListTestGroupsTest(unittest.TestCase):
+    def test_small_suites_are_packed_and_alone_tests_left_out(self):
+        with tempfile.TemporaryDirectory() as folder:
+            output = os.path.join(folder, "groups.cmake")
+            subprocess.run([sys.executable, LISTER, "--program", PROGRAM, "--output", output, "--runner", RUNNER,
+                            "--prefix", "fixture/", "--least", "3", "--alone=Passing.Second", "--clipboard=Display.*"],
+                           check=True, timeout=60)
+            with open(output, encoding="utf-8") as listed:
+                lines = listed.read().splitlines()
+        tests = {}
+        for line in lines:
+            name = line.split("[=[", 1)[1].split("]=]", 1)[0]
+            tests.setdefault(name, []).append(line)
+        # (CTest test, its GoogleTest filter, takes the clipboard's lock)
+        expected = [
+            ("fixture/Passing+FailingOnce", "Passing.*:FailingOnce.*-Passing.Second", False),
+            ("fixture/FailingAlways+EndingOnce", "FailingAlways.*:EndingOnce.*", False),
+            ("fixture/HangingOnce+ExitFailingOnce+Display", "HangingOnce.*:ExitFailingOnce.*:Display.*", True),
+            ("fixture/Passing.Second", "Passing.Second", False),
+        ]
+        self.assertEqual(list(tests), [name for name, _, _ in expected])
+        for name, test_filter, locked in expected:
+            with self.subTest(name):
+                command, properties = tests[name]
+                self.assertTrue(command.endswith(f"[=[{test_filter}]=])"), command)
+                self.assertIn("--own-display", command)
+                self.assertEqual("RESOURCE_LOCK display_clipboard" in properties, locked, properties)
 
 
 if __name__ == "__main__":
