@@ -144,12 +144,16 @@
   (if expr (with-article-bindings a (eval expr)) 0))
 
 ; The sum over the entries (id article quantity) of an articles list of
-; the article's value times the quantity.
+; the article's value times the quantity. An article that is no longer
+; valid (a panel whose file cannot be read, an article gone from the
+; catalogue) has no price and counts nothing.
 (defun articles-sum (articles value)
   (let ((sum 0) (entries (cdr articles)))
     (while entries
       (let ((e (car entries)))
-        (set sum (+ sum (* (funcall value (nth 1 e)) (nth 2 e)))))
+        (if (article-valid-p (nth 1 e))
+            (set sum (+ sum (* (funcall value (nth 1 e)) (nth 2 e))))
+            nil))
       (set entries (cdr entries)))
     sum))
 

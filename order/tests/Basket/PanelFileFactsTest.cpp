@@ -176,7 +176,8 @@ TEST_F(PanelFileFactsTest, UserOrdersTheSavedPanel)
     const std::string grams = wxString::Format("%.6f", f.weight / 100.0).utf8_string();
     const std::string result = in.Run("(EVAL-PLW \"" + path + "\" nil)");
     EXPECT_EQ(result.rfind("(T \"(", 0), 0u) << result;
-    const std::string cents = std::to_string(static_cast<long>(std::trunc(f.priceTotal * 100)));
+    // Rounded to the cent: the design program's 77,57 is the double 77.5699...
+    const std::string cents = std::to_string(std::lround(f.priceTotal * 100));
     EXPECT_NE(result.find("parameter (plw-price-integer value " + cents + ")"), std::string::npos) << result;
     EXPECT_NE(result.find("parameter (plw-thickness value 2.000000)"), std::string::npos) << result;
     EXPECT_NE(result.find("parameter (plw-weight value " + grams + ")"), std::string::npos) << result;

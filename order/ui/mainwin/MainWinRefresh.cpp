@@ -1,5 +1,6 @@
 // Filling and refreshing the order window: the first fill, the summary
-// labels and the article views.
+// labels and the article views, and keeping the basket on disk after each
+// change.
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/ArticlesView.h"

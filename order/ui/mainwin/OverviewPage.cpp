@@ -28,6 +28,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+#include <wx/wrapsizer.h>
 
 void MainWin::CreateOverviewPage(wxPanel* page)
 {
@@ -58,8 +59,13 @@ void MainWin::CreateOverviewPage(wxPanel* page)
 
     column->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
 
+    // The ways out, then the page buttons with the version; where the window
+    // is too narrow for both on one line (long labels of a language), the
+    // page buttons go to a line of their own instead of out of sight.
+    auto* bottom = new wxWrapSizer(wxHORIZONTAL);
+    column->Add(bottom, 0, wxEXPAND | wxALL, border);
     auto* sendRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(sendRow, 0, wxEXPAND | wxALL, border);
+    bottom->Add(sendRow, 0, wxALIGN_CENTER_VERTICAL);
     const auto button = [&](wxWindowID id, const char* label, const char* tooltip) {
         auto* b = new wxButton(page, id, TranslatedText(label));
         if (tooltip != nullptr)
@@ -80,13 +86,15 @@ void MainWin::CreateOverviewPage(wxPanel* page)
     sendRow->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0, wxEXPAND);
     sendButtons_[2] = button(kRequestQuotationId, "Angebot anfordern...",
                              "Angebot für diesen Warenkorb anfordern (keine Bestellung).");
-    sendRow->Add(FromDIP(5), FromDIP(5), 1, centred, border);
+    bottom->Add(FromDIP(5), FromDIP(5), 1, centred, border);
     // Back, and forward round to the first page as on every page.
-    sendRow->Add(MakePageButtons(page, 5), 0, centred, border);
-    sendRow->Add(FromDIP(10), FromDIP(5));
+    auto* pageRow = new wxBoxSizer(wxHORIZONTAL);
+    bottom->Add(pageRow, 0, wxALIGN_CENTER_VERTICAL);
+    pageRow->Add(MakePageButtons(page, 5), 0, centred, border);
+    pageRow->Add(FromDIP(10), FromDIP(5));
     versionLabel_ = new wxStaticText(page, wxID_STATIC, "V0.00");
     versionLabel_->SetFont(wxFont(7, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Sans"));
-    sendRow->Add(versionLabel_, 0, wxALIGN_BOTTOM | wxALL, border);
+    pageRow->Add(versionLabel_, 0, wxALIGN_BOTTOM | wxALL, border);
 }
 
 void MainWin::OnTermsToggled(wxCommandEvent&)

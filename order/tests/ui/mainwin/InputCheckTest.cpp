@@ -256,6 +256,7 @@ void BrokenPanelRow()
     CheckBasketModifs(AppContext(), false);
     window->UpdateBasketViews();
     Report("after", BasketPrices(window));
+    Report("sum-after", window->GetSummaryLabels()[2]->GetLabel().utf8_string());
     Report("checked-after", Outcome(window));
     window->ChangePage(1);
     MainWinTest::SavePicture(window, "picture", "broken-panel-row");
@@ -272,6 +273,8 @@ TEST(InputCheckTest, APanelWhoseFileIsGoneSaysSoInItsRowAndIsNamedByTheCheck)
     const std::string header = "Bitte überprüfen Sie folgende Eingaben:\\n\\n";
     EXPECT_EQ(out["checked-before"], "valid -1 -1 " + header);
     EXPECT_EQ(out["after"], "10,00 \xE2\x82\xAC | Datei nicht lesbar");
+    // The row that cannot be ordered counts nothing in the sums.
+    EXPECT_EQ(out["sum-after"], "10,00 \xE2\x82\xAC");
     EXPECT_EQ(out["checked-after"],
               "invalid 1 -1 " + header +
                   "* Ungültige Artikel im Warenkorb: Zeile 2: Datei gehaeuse.plw nicht lesbar\\n");

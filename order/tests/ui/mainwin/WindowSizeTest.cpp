@@ -85,6 +85,33 @@ void SmallWindow()
 }
 const bool kSmallWindow = TestSupport::RegisterChild("MainWinSmallWindow", SmallWindow);
 
+// At 1024 x 700 the German window is no wider than the screen: no page
+// needs the content to scroll sideways.
+void GermanAt1024()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    window->SetSize(wxRect(0, 0, 1024, 700));
+    MainWinTest::WaitFor([&] { return window->GetSize() == wxSize(1024, 700); });
+    wxScrolledWindow* content = window->GetContentPanel();
+    std::string wide;
+    for (int page = 0; page < MainWin::kPageCount; ++page) {
+        window->GetNotebook()->ChangeSelection(static_cast<std::size_t>(page));
+        MainWinTest::WaitFor([&] { return window->GetPage(page)->IsShownOnScreen(); });
+        window->Layout();
+        content->FitInside();
+        for (int i = 0; i < 10; ++i)
+            wxYield();
+        if (content->GetVirtualSize().x > content->GetClientSize().x)
+            wide += "page " + std::to_string(page) + ": " + std::to_string(content->GetVirtualSize().x) + " > " +
+                    std::to_string(content->GetClientSize().x) + "; ";
+    }
+    Report("wide", wide.empty() ? std::string("fits") : wide);
+    MainWinTest::SavePicture(window, "picture", "german-1024-overview");
+}
+const bool kGermanAt1024 = TestSupport::RegisterChild("MainWinGermanAt1024", GermanAt1024);
+
 void Reopened()
 {
     MainWin* window = MainWinTest::StartWindow();
@@ -111,6 +138,14 @@ TEST(WindowSizeTest, TheWindowFitsTheScreenScrollsWhenSmallAndReopensWhereItWas)
     EXPECT_EQ(out["content"], "reachable");
     EXPECT_EQ(out["scrolls"], "scrolls");
     EXPECT_EQ(installation.Run("MainWinReopened")["reopened"], "60,40 1000x650");
+}
+
+TEST(WindowSizeTest, TheGermanWindowFitsTenTwentyFourBySevenHundred)
+{
+    Installation installation("DE01", 0);
+    const ChildOutput out = installation.Run("MainWinGermanAt1024", {"GTK_OVERLAY_SCROLLING=0"});
+    EXPECT_EQ(out["wide"], "fits") << out.raw;
+    std::printf("German overview at 1024 x 700: %s\n", out["picture"].c_str());
 }
 
 } // namespace
