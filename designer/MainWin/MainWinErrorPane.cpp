@@ -55,6 +55,8 @@ void MainFrame::OnErrorListSelect(wxListEvent& event)
         errorList_->SelectElementsOfSelectedRows(*CurrentCanvas->GetPanel());
         CurrentCanvas->RedrawSelection(0);
         CurrentCanvas->UpdatePropertyPane(false);
+        // The commands on the selection follow it at once.
+        UpdateCommandStates();
     }
     event.Skip();
 }

@@ -26,15 +26,17 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
-#include <wx/dcclient.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -137,6 +139,7 @@ bool hvnEditElementDlg::Create(wxWindow* parent, wxWindowID id, const wxString& 
     }
     if (!wxDialog::Create(parent, id, caption, position, size, style, name))
         return false;
+    Bind(wxEVT_CHAR_HOOK, &hvnEditElementDlg::OnCharHook, this);
     if (std::unique_ptr<Element> made = CreateWorkElement()) {
         workElement = made.release();
         previewPanel->InsertElement(workElement, false, false, false, true);
@@ -604,6 +607,38 @@ void hvnEditElementDlg::ShowFirstMessage(MessageList messages)
     previewDrawable = messages.front().GetSeverity() <= 4;
     if (ok != nullptr)
         ok->Enable(!messages.front().IsBlocking());
+}
+
+namespace {
+
+// Whether Enter on the control is the dialog's OK: controls that would
+// otherwise open their list (a choice, a fixed list) or do nothing with it
+// (the "-/+" buttons of a number field).
+bool EnterMeansOk(const wxWindow* focus)
+{
+    if (focus == nullptr)
+        return false;
+    if (dynamic_cast<const wxSpinButton*>(focus) != nullptr || dynamic_cast<const wxChoice*>(focus) != nullptr)
+        return true;
+    const auto* combo = dynamic_cast<const wxComboBox*>(focus);
+    return combo != nullptr && combo->HasFlag(wxCB_READONLY);
+}
+
+} // namespace
+
+void hvnEditElementDlg::OnCharHook(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() &&
+        EnterMeansOk(wxWindow::FindFocus())) {
+        if (auto* ok = dynamic_cast<wxButton*>(FindWindow(Id::Ok)); ok != nullptr && ok->IsEnabled()) {
+            wxCommandEvent click(wxEVT_BUTTON, Id::Ok);
+            click.SetEventObject(ok);
+            ok->GetEventHandler()->ProcessEvent(click);
+            return;
+        }
+    }
+    event.Skip();
 }
 
 void hvnEditElementDlg::UpdateUnitLabels()

@@ -89,6 +89,8 @@ inline constexpr RefPointRadio RefPointRadios[] = {{20401, 1}, {20402, 4},  {204
 
 class wxStaticText;
 
+class wxKeyEvent;
+
 class hvnEditElementDlg : public wxDialog {
 public:
     // Thaws the parent when it is frozen, clears the preview panel's
@@ -218,6 +220,9 @@ protected:
 
 private:
     void BindControlEvents();
+    // Enter on a list field or on the "-/+" buttons of a number field is
+    // OK, as on the other fields.
+    void OnCharHook(wxKeyEvent& event);
     void RefPointToRadios(const Halvorn::PWCore::PropertyInfo& property);
     void RadiosToRefPoint(Halvorn::PWCore::PropertyInfo& property);
     // The size label from the work element's box.

@@ -17,6 +17,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
 #include <wx/sizer.h>
@@ -509,9 +510,12 @@ void CPrintDialog::OnPrint(wxCommandEvent&)
     wxPrintData& data = SharedPrintSettings().GetPrintData();
     if (printToFile_->GetValue()) {
         const wxFileName last(data.GetFilename());
+        // The print file is a PDF file: offered as one, and named as one
+        // when no extension was typed. The replace question comes after
+        // the extension, so that it names the file that is written.
         wxFileDialog files(this, wxGetTranslation("Drucken in Datei..."), last.GetPath(wxPATH_GET_VOLUME),
-                           last.GetFullName(), wxGetTranslation("Druckdatei (*.prn)|*.prn|Alle Dateien (*.*)|*"),
-                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                           last.GetFullName(), wxGetTranslation("PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*"),
+                           wxFD_SAVE);
         if (files.ShowModal() != wxID_OK)
             return;
         // GTK's chooser may give its folder and name but no path.
@@ -519,6 +523,16 @@ void CPrintDialog::OnPrint(wxCommandEvent&)
         if (answer.empty() && !files.GetFilename().empty())
             answer = wxFileName(files.GetDirectory(), files.GetFilename()).GetFullPath();
         if (answer.empty())
+            return;
+        wxFileName chosen(answer);
+        if (!chosen.HasExt())
+            chosen.SetExt("pdf");
+        answer = chosen.GetFullPath();
+        if (wxFileName::Exists(answer) &&
+            wxMessageBox(wxString::Format(
+                             wxGetTranslation("Die Datei '%s' existiert bereits.\nSoll sie ersetzt werden?"), answer),
+                         wxGetTranslation("Drucken in Datei..."), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                         this) != wxYES)
             return;
         data.SetFilename(answer);
     }

@@ -88,6 +88,31 @@ TEST(ErrorPane, TheMessagesOfTheCurrentPanelShowThePaneHighestSeverityFirst)
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(Cmd::ToggleErrorList));
 }
 
+TEST(ErrorPane, ARowChosenInThePaneSelectsItsElementAndTheEditCommandsFollow)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    std::vector<std::int32_t> expectedX;
+    auto panel = PanelWithMessages(expectedX);
+    hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, panel);
+    panel->ClearSelection(0);
+    canvas->PanelChanged(false);
+    frame->UpdateErrorPane(canvas);
+    frame->UpdateCommandStates();
+    wxMenuBar& bar = *frame->GetMenuBar();
+    ASSERT_FALSE(bar.IsEnabled(Cmd::MoveSelection));
+    ASSERT_FALSE(bar.IsEnabled(Cmd::DeleteSelection));
+    // The row chosen as a click chooses it: the list tells of it.
+    ErrorListCtrl& list = *frame->GetErrorList();
+    list.SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    TestSupport::Settle();
+    ASSERT_EQ(panel->GetSelectionCount(), 1);
+    EXPECT_EQ(panel->GetSelection().front()->GetPosition().x, expectedX.front());
+    EXPECT_TRUE(bar.IsEnabled(Cmd::MoveSelection));
+    EXPECT_TRUE(bar.IsEnabled(Cmd::DeleteSelection));
+}
+
 // The texts of the error pane's rows in one column.
 std::vector<std::string> ColumnTexts(ErrorListCtrl& list, int column)
 {

@@ -19,6 +19,7 @@
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementProperties.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
 
@@ -285,6 +286,9 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
             inEnglish ? wxString("Warning: the hole lies too close to the edge of the front panel.")
                       : wxString("Warnung: Die Bohrung liegt zu nah am Rand der Frontplatte.")))
             << frame->GetErrorList()->GetItemText(0, 3);
+        // The units the options offer, and their labels take.
+        EXPECT_EQ(Halvorn::PWCore::GetPropertyDisplayName("UnitsList"),
+                  inEnglish ? wxString("Millimetre\nInch") : wxString("Millimeter\nZoll"));
         canvas->GetPanel()->SelectElement(canvas->GetPanel()->GetBorder(), false, true, false);
         canvas->UpdatePropertyPane(true);
         frame->UpdateCommandStates();

@@ -15,6 +15,7 @@
 #include "DxfText.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <functional>
 #include <string>
 
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -158,6 +160,37 @@ TEST(OutlineDialog, InchRelabelsTheUnits)
 
 // In administrator mode a changed note refreshes the order data; an
 // unchanged one, or outside administrator mode, does not.
+// The first window of the class inside the window, or null.
+template <class Control>
+Control* FirstInside(wxWindow& window)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* found = dynamic_cast<Control*>(child))
+            return found;
+        if (Control* inner = FirstInside<Control>(*child))
+            return inner;
+    }
+    return nullptr;
+}
+
+TEST(OutlineDialog, EnterOnTheThicknessListOrAPlusMinusPairIsOk)
+{
+    for (const bool onList : {true, false}) {
+        SCOPED_TRACE(onList ? "thickness list" : "-/+ buttons");
+        TestSupport::HolePanel panel;
+        bool endedByEnter = false;
+        const int answer = EditOutline(panel, [&](hvnEditBorder& dialog) {
+            wxWindow* target =
+                onList ? dialog.FindWindow(Bd::Thickness) : static_cast<wxWindow*>(FirstInside<wxSpinButton>(dialog));
+            ASSERT_NE(target, nullptr);
+            TestSupport::PressKey(target, GDK_KEY_Return);
+            endedByEnter = !dialog.IsModal();
+        });
+        EXPECT_TRUE(endedByEnter);
+        EXPECT_NE(answer, 2) << "not cancelled";
+    }
+}
+
 TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
 {
     const auto admin = GlobalSettings.AdminFlags;

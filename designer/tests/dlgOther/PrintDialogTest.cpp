@@ -23,9 +23,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/checkbox.h>
 #include <wx/cmndata.h>
@@ -34,6 +37,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -94,16 +98,26 @@ public:
     explicit PrintRun(Step step, wxString file = {}) : step_(std::move(step)), file_(std::move(file)) { Register(); }
     ~PrintRun() override { Unregister(); }
     int fileSelectors = 0;
+    // The filter the file selector offered, the message boxes' texts and
+    // what they are answered.
+    wxString filter;
+    std::vector<wxString> boxes;
+    int boxAnswer = wxID_NO;
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             ++fileSelectors;
+            filter = files->GetWildcard();
             if (file_.empty())
                 return wxID_CANCEL;
             files->SetPath(file_);
             return wxID_OK;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            boxes.push_back(box->GetMessage());
+            return boxAnswer;
         }
         if (auto* print = dynamic_cast<CPrintDialog*>(dialog)) {
             wxTheApp->CallAfter([this, print] {
@@ -474,6 +488,45 @@ TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
         EXPECT_EQ(seen->fileSelectors, 1);
     }
     EXPECT_EQ(result, PrintLayout::CancelCode);
+}
+
+TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)
+{
+    struct Case {
+        const char* typed;
+        const char* written;
+        bool exists;
+        int answer;
+    };
+    const Case cases[] = {
+        {"druck", "druck.pdf", false, wxID_NO},   {"druck.pdf", "druck.pdf", false, wxID_NO},
+        {"druck", "druck.pdf", true, wxID_NO},    {"druck", "druck.pdf", true, wxID_YES},
+        {"plot.PDF", "plot.PDF", false, wxID_NO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << (c.exists ? " over an old file" : "") << " answer " << c.answer);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        const std::filesystem::path written = folder_ / c.written;
+        if (c.exists)
+            std::ofstream(written) << "old";
+        PrintRun run(
+            [&](CPrintDialog& dialog) {
+                Check(dialog, Get<wxCheckBox>(dialog, Id::PrintToFile), true);
+                Press(dialog, Id::Ok);
+            },
+            wxString::FromUTF8((folder_ / c.typed).string()));
+        run.boxAnswer = c.answer;
+        CPrintDialog dialog(PanelOf(100000, 50000), nullptr, 0);
+        dialog.ShowModal();
+        EXPECT_EQ(run.filter, "PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*");
+        EXPECT_EQ(run.boxes.size(), c.exists ? 1u : 0u);
+        if (c.exists && !run.boxes.empty())
+            EXPECT_TRUE(run.boxes.front().Contains(wxString::FromUTF8(written.string()))) << run.boxes.front();
+        const bool replaced = !c.exists || c.answer == wxID_YES;
+        EXPECT_EQ(Shell("head -c 5 '" + written.string() + "'"), replaced ? "%PDF-" : "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    }
 }
 
 TEST_F(PrintDialogTest, OneSheetIsCentredOnTheA4Page)
