@@ -2,6 +2,8 @@
 
 #include "Scripting/ScriptHost.h"
 
+#include "IO/ToolTable.h"
+#include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 
 void RefreshAllPanelViews()
@@ -18,7 +20,14 @@ void RefreshAllPanelViews()
         canvas->RecalcAndRefresh();
         canvas->UpdatePropertyPane(false);
         canvas->ZoomToPanel();
-        if (canvas == active && window.UpdateErrorPane)
+        if (canvas == active && window.UpdateErrorPane) {
+            // What the script placed or changed is checked as a hand's
+            // work is, as "Warnungen aktualisieren" checks it.
+            const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::Platte::GetDefaultToolTable();
+            for (Halvorn::PWCore::Element* element = panel->GetFirstElement(); element != nullptr;
+                 element = element->GetNext())
+                element->Validate(tools, true, false);
             window.UpdateErrorPane(canvas);
+        }
     }
 }

@@ -5,6 +5,7 @@
 // For every open canvas, in the order of their creation: recomputes its
 // panel's extents, recomputes and repaints the canvas, rebuilds its property
 // pane and zooms it to the whole panel with a margin of 20 pixels; the
-// error pane is filled for the active canvas only. Nothing without open
-// canvases.
+// active canvas's top-level elements are checked again (as "Warnungen
+// aktualisieren" checks them) and the error pane is filled for it only.
+// Nothing without open canvases.
 void RefreshAllPanelViews();

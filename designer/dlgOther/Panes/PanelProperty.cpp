@@ -11,6 +11,7 @@
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Platte.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -181,9 +182,20 @@ void hvnPanelProperty::UpdateProperties()
         if (wxPGProperty* row = MakeRow(property))
             grid_->Append(row);
     }
-    // The label column as wide as its longest label: the values get the
-    // rest of the pane.
+    // The label column as wide as its longest label, but the values keep
+    // the room their widest text needs as long as the labels keep half of
+    // the pane: a long label does not cut every value.
     grid_->SetSplitterLeft(false);
+    const int width = grid_->GetClientSize().x;
+    int widestValue = 0;
+    for (wxPropertyGridIterator it = grid_->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        if (!(*it)->IsCategory())
+            widestValue = std::max(widestValue, grid_->GetTextExtent((*it)->GetValueAsString()).x);
+    // The value cell's margins and the room of its editor's button.
+    constexpr int ValueMargins = 32;
+    const int valuesNeed = width - widestValue - ValueMargins;
+    if (width > 0 && grid_->GetSplitterPosition() > valuesNeed)
+        grid_->SetSplitterPosition(std::max(width / 2, valuesNeed));
     grid_->Thaw();
 
     if (!selected.empty())

@@ -293,6 +293,15 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
         canvas->UpdatePropertyPane(true);
         frame->UpdateCommandStates();
         TestSupport::Settle();
+        // The outline's shape shows whole beside the longest label.
+        {
+            wxPropertyGrid& grid = *frame->GetPropertyPane()->GetGrid();
+            wxPGProperty* shape = grid.GetPropertyByName("Shape");
+            ASSERT_NE(shape, nullptr);
+            EXPECT_LE(grid.GetSplitterPosition() + grid.GetTextExtent(shape->GetValueAsString()).x,
+                      grid.GetClientSize().x)
+                << shape->GetValueAsString();
+        }
         std::set<std::string> shown;
         CollectTexts(frame.get(), shown);
         for (std::size_t i = 0; i < frame->GetMenuBar()->GetMenuCount(); ++i) {

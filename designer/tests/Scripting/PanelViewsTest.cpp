@@ -5,6 +5,8 @@
 
 #include "Panel/Platte.h"
 
+#include "CheckedElement.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,6 +64,28 @@ TEST(PanelViews, EveryCanvasIsRefreshedAndZoomedTheActiveOneFillsTheErrorPane)
     for (const RecordingCanvas* canvas : {&first, &second})
         EXPECT_EQ(canvas->calls, "refresh,pane(false),zoomToPanel,");
     EXPECT_EQ(host.errorPanes, std::vector<ScriptHost*>{&second});
+}
+
+TEST(PanelViews, TheActiveCanvasesElementsAreCheckedBeforeTheErrorPaneIsFilled)
+{
+    auto shownPanel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto behindPanel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto add = [](const std::shared_ptr<Halvorn::PWCore::Platte>& panel) {
+        auto element = std::make_unique<PanelTest::CheckedElement>(panel);
+        element->raise = {5};
+        return static_cast<PanelTest::CheckedElement*>(panel->AppendElement(std::move(element)));
+    };
+    // Placed by a script: never checked.
+    PanelTest::CheckedElement* behindElement = add(behindPanel);
+    PanelTest::CheckedElement* shownElement = add(shownPanel);
+    RecordingCanvas behind(behindPanel);
+    RecordingCanvas shown(shownPanel);
+    const Host host({&behind, &shown});
+    ASSERT_TRUE(shownElement->GetMessages(0).empty());
+    RefreshAllPanelViews();
+    EXPECT_EQ(host.errorPanes, std::vector<ScriptHost*>{&shown});
+    EXPECT_EQ(shownElement->GetMessages(0).size(), 1u);
+    EXPECT_TRUE(behindElement->GetMessages(0).empty()) << "no pane shows it";
 }
 
 TEST(PanelViews, WithoutCanvasesOrMainWindowNothingHappens)
