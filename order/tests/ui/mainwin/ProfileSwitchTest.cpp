@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -127,6 +128,50 @@ void Switching()
     }
 }
 const bool kSwitching = TestSupport::RegisterChild("ProfileSwitching", Switching);
+
+// Two stored profiles of one German address, one collecting, one sent a
+// parcel: each chosen shows its own method on the shipping page and keeps
+// it through the next changes of page.
+void ShippingMethodFollows()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    DialogScript script;
+    window->SetPrompts(script.prompts);
+    script.answer = wxNO;
+    MainWinTest::Eval("(set basket '(1))");
+    MainWinTest::FillCompleteProfile(window);
+    UserProfile profile(*Current());
+    for (const auto& [name, method] : {std::pair{"Abholer", "PICKUP"}, std::pair{"Paketkunde", "DPSTD"}}) {
+        profile.profileName = name;
+        profile.shippingMethod = method;
+        StoreProfile(AppContext(), profile);
+    }
+    window->UpdateProfileChoices();
+    wxChoice* methods = window->GetShippingMethodChoice();
+    std::string shown;
+    for (const char* name : {"Paketkunde", "Abholer", "Paketkunde"}) {
+        Choose(window->GetProfileChoice(0), window->GetProfileChoice(0)->FindString(name));
+        window->ChangePage(2);
+        window->ChangePage(4);
+        const int entry = methods->GetSelection();
+        window->ChangePage(3);
+        shown += std::string(shown.empty() ? "" : ", ") + name + ": " +
+                 (entry == wxNOT_FOUND ? std::string("none") : methods->GetString(entry).utf8_string()) + " " +
+                 Current()->shippingMethod.utf8_string();
+    }
+    Report("shown", shown);
+}
+const bool kShippingMethodFollows = TestSupport::RegisterChild("ProfileShippingMethod", ShippingMethodFollows);
+
+TEST(ProfileSwitchTest, TheChosenProfilesShippingMethodIsShownAndKept)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("ProfileShippingMethod");
+    EXPECT_EQ(out["shown"], "Paketkunde: Paket DPSTD, Abholer: Selbstabholung PICKUP, Paketkunde: Paket DPSTD")
+        << out.raw;
+}
 
 TEST(ProfileSwitchTest, ChoicesPasswordPromptChangeQuestionAndCancel)
 {
