@@ -182,8 +182,8 @@ TEST(ProfileSwitchTest, ChoicesPasswordPromptChangeQuestionAndCancel)
     EXPECT_EQ(out["to-a"], "[A] Ah 2/2");
     EXPECT_EQ(out["cancelled"], "[A] Ah 2/2");
     EXPECT_EQ(out["to-p"], "[P] Pe 1/1");
-    EXPECT_EQ(out["prompt0"], "Profil 'P' ist verschlüsselt,\\nbitte Paßwort eingeben:");
-    EXPECT_EQ(out["prompt1"], "Profil 'P' ist verschlüsselt,\\nbitte Paßwort eingeben:");
+    EXPECT_EQ(out["prompt0"], "Profil 'P' ist verschlüsselt,\\nbitte Passwort eingeben:");
+    EXPECT_EQ(out["prompt1"], "Profil 'P' ist verschlüsselt,\\nbitte Passwort eingeben:");
     EXPECT_EQ(out["prompt2"], "Profil 'P': Das Passwort ist falsch oder das Profil wurde verändert.\\nVersuchen Sie es "
                               "erneut oder brechen Sie ab.");
     EXPECT_EQ(out["change-cancelled"], "[P] Neu 1/1");
