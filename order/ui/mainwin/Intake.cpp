@@ -67,10 +67,11 @@ bool MainWin::AddPLWFile(const wxString& path)
     // The same file twice is most often a second click or drop: the
     // customer says whether a second row is meant.
     if (HoldsPanelFile(context, fullPath) &&
-        prompts_.messageBox(wxString::Format(TranslatedText("Die Frontplatten-Datei \"%s\" ist schon im Warenkorb. Soll "
-                                                            "sie ein weiteres Mal hinzugefügt werden?"),
-                                             wxFileName(fullPath).GetFullName()),
-                            TranslatedText("Frontplatte hinzufügen"), wxYES_NO | wxICON_QUESTION) != wxYES)
+        prompts_.messageBox(
+            wxString::Format(TranslatedText("Die Frontplatten-Datei \"%s\" ist schon im Warenkorb. Soll "
+                                            "sie ein weiteres Mal hinzugefügt werden?"),
+                             wxFileName(fullPath).GetFullName()),
+            TranslatedText("Frontplatte hinzufügen"), wxYES_NO | wxICON_QUESTION) != wxYES)
         return false;
     // A panel that was refused has said why in a box of its own; a second
     // box would only repeat it.

@@ -18,8 +18,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filefn.h>
-#include <wx/stattext.h>
 #include <wx/notebook.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
