@@ -173,7 +173,7 @@ bool EvalPLW(const wxString& path, wxString& text, wxString& message, bool accep
             message = wxString::Format(
                 wxGetTranslation(L"Die Frontplatte \"%s\" kann nicht in den Warenkorb gelegt werden, da sich auf ihr "
                                  L"Elemente mit Fehlern befinden%s\n\nBitte beheben Sie die Fehler im Platewright und "
-                                 L"versuchen es erneut."),
+                                 L"versuchen Sie es erneut."),
                 wxFileName(path).GetFullName(), errors.empty() ? wxString(".") : ":" + errors);
             return false;
         }

@@ -208,10 +208,10 @@ void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
     (copy.has_key ? dialog.oldPassword : dialog.newPassword)->SetFocus();
     while (prompts.showModal(dialog) == wxID_OK) {
         if (copy.has_key && !copy.CheckPassword(dialog.oldPassword->GetValue())) {
-            prompts.messageBox(wxString::Format(TranslatedText("Falsches Paßwort für Profil %s,\nbitte versuchen Sie "
+            prompts.messageBox(wxString::Format(TranslatedText("Falsches Passwort für Profil %s,\nbitte versuchen Sie "
                                                                "es erneut oder brechen Sie ab."),
                                                 copy.profileName),
-                               TranslatedText("Paßwortfehler"), wxOK);
+                               TranslatedText("Passwortfehler"), wxOK);
             dialog.oldPassword->SetFocus();
             continue;
         }
@@ -224,7 +224,7 @@ void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
             context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), current);
             return;
         }
-        Tell(prompts, "Neues Paßwort stimmt nicht mit Wiederholung überein.", "Message");
+        Tell(prompts, "Neues Passwort stimmt nicht mit Wiederholung überein.", "Message");
         dialog.newPassword->SetFocus();
     }
 }
@@ -237,7 +237,7 @@ bool UnpackProfileAsking(Expr::Context& context, UserProfile& profile, const Dia
     while (!opened) {
         ProfileDlg_QueryPasswd dialog(nullptr, ProfileDlg_QueryPasswd::ID_DIALOG,
                                       TranslatedText("Passwort für Profildaten eingeben"));
-        const char* message = tried.empty() ? "Profil '%s' ist verschlüsselt,\nbitte Paßwort eingeben:"
+        const char* message = tried.empty() ? "Profil '%s' ist verschlüsselt,\nbitte Passwort eingeben:"
                                             : "Profil '%s': Das Passwort ist falsch oder das Profil wurde "
                                               "verändert.\nVersuchen Sie es erneut oder brechen Sie ab.";
         dialog.message->SetLabel(wxString::Format(TranslatedText(message), profile.profileName));

@@ -61,7 +61,7 @@ void ProfileDlg_SaveAs::CreateControls()
                        "Profil ersetzt):");
     name = AddField(this, sizer, ID_NAME);
     sizer->Add(new wxStaticLine(this, wxID_STATIC), 0, wxGROW | wxALL, 5);
-    encrypt = new wxCheckBox(this, ID_ENCRYPT, TranslatedText("Profil mit Paßwort verschlüsseln"));
+    encrypt = new wxCheckBox(this, ID_ENCRYPT, TranslatedText("Profil mit Passwort verschlüsseln"));
     sizer->Add(encrypt, 0, wxALL, 5);
     passwordPanel =
         new wxPanel(this, ID_PASSWORD_PANEL, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
@@ -69,9 +69,9 @@ void ProfileDlg_SaveAs::CreateControls()
     sizer->Add(passwordPanel, 0, wxGROW | wxALL, 5);
     auto* inner = new wxBoxSizer(wxVERTICAL);
     passwordPanel->SetSizer(inner);
-    AddLabel(passwordPanel, inner, "Paßwort:");
+    AddLabel(passwordPanel, inner, "Passwort:");
     password = AddField(passwordPanel, inner, ID_PASSWORD, wxTE_PASSWORD);
-    AddLabel(passwordPanel, inner, "Paßwort wiederholen:");
+    AddLabel(passwordPanel, inner, "Passwort wiederholen:");
     repeat = AddField(passwordPanel, inner, ID_REPEAT, wxTE_PASSWORD);
     AddButtonRow(this, sizer, 5, 5, 1);
     Bind(wxEVT_CHECKBOX, &ProfileDlg_SaveAs::OnEncrypt, this, ID_ENCRYPT);
@@ -155,12 +155,12 @@ void ProfileDlg_ChangePass::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    oldLabel = AddLabel(this, sizer, "Altes Paßwort:");
+    oldLabel = AddLabel(this, sizer, "Altes Passwort:");
     oldPassword = AddField(this, sizer, ID_OLD, wxTE_PASSWORD);
     sizer->Add(new wxStaticLine(this, wxID_STATIC), 0, wxGROW | wxALL, 5);
-    AddLabel(this, sizer, "Neues Paßwort (oder leer, um den Paßwortschutz\ndieses Profils aufzuheben):");
+    AddLabel(this, sizer, "Neues Passwort (oder leer, um den Passwortschutz\ndieses Profils aufzuheben):");
     newPassword = AddField(this, sizer, ID_NEW, wxTE_PASSWORD);
-    AddLabel(this, sizer, "Paßwort wiederholen:");
+    AddLabel(this, sizer, "Passwort wiederholen:");
     repeat = AddField(this, sizer, ID_REPEAT, wxTE_PASSWORD);
     AddButtonRow(this, sizer, 5, 5, 0);
 }

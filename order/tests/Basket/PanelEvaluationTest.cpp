@@ -244,7 +244,7 @@ TEST_F(PanelEvaluationTest, Failures)
     EXPECT_EQ(e.message, "Die Frontplatte \"Front A.plw\""
                          " kann nicht in den Warenkorb gelegt werden, da sich auf ihr Elemente mit Fehlern "
                          "befinden:\n- Bohrung: Werkzeug fehlt\n- Ausschnitt: zu nah am Rand\n\nBitte beheben Sie "
-                         "die Fehler im Platewright und versuchen es erneut.");
+                         "die Fehler im Platewright und versuchen Sie es erneut.");
     errors.blockingTexts.clear();
     e = Evaluate(errors, path, true);
     EXPECT_TRUE(e.ok);

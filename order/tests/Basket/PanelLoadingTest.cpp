@@ -53,7 +53,7 @@ protected:
 
 const char* const kRefusal = "Die Frontplatte \"Front A.plw\" kann nicht in den Warenkorb gelegt werden, da sich "
                              "auf ihr Elemente mit Fehlern befinden.\n\nBitte beheben Sie die Fehler im Platewright "
-                             "und versuchen es erneut.";
+                             "und versuchen Sie es erneut.";
 
 TEST_F(PanelLoadingTest, LoadedPanelCarriesItsFileTime)
 {

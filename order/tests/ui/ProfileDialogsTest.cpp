@@ -291,8 +291,8 @@ TEST_F(ProfileDialogsTest, PasswordChanges)
     EXPECT_EQ(
         script.messages,
         (std::vector<std::string>{
-            "Paßwortfehler: Falsches Paßwort für Profil Safe,\nbitte versuchen Sie es erneut oder brechen Sie ab.",
-            "Message: Neues Paßwort stimmt nicht mit Wiederholung überein."}));
+            "Passwortfehler: Falsches Passwort für Profil Safe,\nbitte versuchen Sie es erneut oder brechen Sie ab.",
+            "Message: Neues Passwort stimmt nicht mit Wiederholung überein."}));
     EXPECT_FALSE(Current()->has_key);
     EXPECT_FALSE(StoredNamed("Safe")->has_key);
 
@@ -329,7 +329,7 @@ TEST_F(ProfileDialogsTest, AProtectedProfileAsksForItsPassword)
             return end;
         };
     };
-    const wxString first = wxString::FromUTF8("Profil 'Locked' ist verschlüsselt,\nbitte Paßwort eingeben:");
+    const wxString first = wxString::FromUTF8("Profil 'Locked' ist verschlüsselt,\nbitte Passwort eingeben:");
     const wxString wrong = wxString::FromUTF8("Profil 'Locked': Das Passwort ist falsch oder das Profil wurde "
                                               "verändert.\nVersuchen Sie es erneut oder brechen Sie ab.");
     UserProfile locked(*StoredNamed("Locked"));
@@ -391,7 +391,7 @@ TEST_F(ProfileDialogsTest, AProfileOfTheBlowfishFormIsSealedAnewOnceItOpens)
     ASSERT_TRUE(UnpackProfileAsking(context, second, script.prompts));
     EXPECT_EQ(second.DD_iban, "DE89370400440532013000");
     EXPECT_EQ(labels,
-              std::vector<wxString>{wxString::FromUTF8("Profil 'Büro' ist verschlüsselt,\nbitte Paßwort eingeben:")});
+              std::vector<wxString>{wxString::FromUTF8("Profil 'Büro' ist verschlüsselt,\nbitte Passwort eingeben:")});
     EXPECT_TRUE(script.messages.empty());
 }
 

@@ -132,13 +132,17 @@ void MainWin::ToProfile(UserProfile& profile)
     profile.DD_bic = AccountText(payment_.bic->GetValue());
     profile.DD_iban = AccountText(payment_.iban->GetValue());
 
-    // The shipping method's code, and the own parcel-service account.
+    // The shipping method's code, and the own parcel-service account. A
+    // choice without a selection (not filled yet for this profile) leaves
+    // the profile's method as it is: the shipping page selects it, or
+    // clears it where the method is not on offer.
     const int shipping = shippingMethodChoice_->GetSelection();
     const auto* code = shipping == wxNOT_FOUND
                            ? nullptr
                            : dynamic_cast<const wxStringClientData*>(
                                  shippingMethodChoice_->GetClientObject(static_cast<unsigned>(shipping)));
-    profile.shippingMethod = code != nullptr ? code->GetData() : wxString();
+    if (code != nullptr)
+        profile.shippingMethod = code->GetData();
     profile.shippingCustId = Escaped(shippingAccountNumber_->GetLabel());
     profile.shippingCustIdEnabled = shippingAccountBox_->GetValue();
 

@@ -300,8 +300,13 @@ bool MainWin::CheckInputs(bool showReport)
             SelectPage(checkResult_.page);
         if (checkResult_.page == 2 && checkResult_.subPage >= 0 && addressNotebook_ != nullptr)
             addressNotebook_->SetSelection(checkResult_.subPage);
-        if (checkResult_.control != nullptr)
-            checkResult_.control->SetFocus();
+        if (wxWindow* control = checkResult_.control) {
+            control->SetFocus();
+            // A report shown on entering a page comes inside the notebook's
+            // change of page, whose end gives the notebook the focus: the
+            // field takes it back once that is done.
+            CallAfter([control] { control->SetFocus(); });
+        }
     }
     return inputsValid_;
 }

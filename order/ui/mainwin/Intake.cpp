@@ -15,6 +15,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Text/Text.h"
 
 #include "ui/DialogPrompts.h"
 
@@ -39,10 +40,39 @@ bool MainWin::ProcessCmdLineFile(const wxString& argument)
     return false;
 }
 
+namespace {
+
+// Whether a row of the basket holds a panel of the file.
+bool HoldsPanelFile(Expr::Context& context, const wxString& fullPath)
+{
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    if (!basket)
+        return false;
+    Expr::Symbol* pathName = context.Intern(u"FRONTPANEL-PATHNAME");
+    for (const ArticlesEntry& entry : basket->Entries()) {
+        Expr::Object* stored = entry.article != nullptr ? entry.article->GetParameterValue(pathName) : nullptr;
+        if (stored != nullptr && Expr::Is(stored, Expr::kStringType) &&
+            wxFileName(Expr::ToWxString(static_cast<Expr::StringObject*>(stored)->text)).GetFullPath() == fullPath)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool MainWin::AddPLWFile(const wxString& path)
 {
     Expr::Context& context = *GetExprContext();
     const wxString fullPath = wxFileName(path).GetFullPath();
+    // The same file twice is most often a second click or drop: the
+    // customer says whether a second row is meant.
+    if (HoldsPanelFile(context, fullPath) &&
+        prompts_.messageBox(
+            wxString::Format(TranslatedText("Die Frontplatten-Datei \"%s\" ist schon im Warenkorb. Soll "
+                                            "sie ein weiteres Mal hinzugefügt werden?"),
+                             wxFileName(fullPath).GetFullName()),
+            TranslatedText("Frontplatte hinzufügen"), wxYES_NO | wxICON_QUESTION) != wxYES)
+        return false;
     // A panel that was refused has said why in a box of its own; a second
     // box would only repeat it.
     bool reported = false;

@@ -173,10 +173,10 @@ void MainWin::OnClose(wxCloseEvent& event)
         if (const UserProfile* stored = AsUserProfile(Expr::Car(cell)))
             losing = losing || ProfileLosesBankDetails(*stored);
     if (losing)
-        prompts_.messageBox(TranslatedText("Die Bankverbindung (IBAN, BIC) wird in Profilen ohne Paßwort nicht "
+        prompts_.messageBox(TranslatedText("Die Bankverbindung (IBAN, BIC) wird in Profilen ohne Passwort nicht "
                                            "gespeichert, weil der Schlüsselbund des Systems, mit dessen Schlüssel sie "
                                            "verschlüsselt würde, nicht erreichbar ist. Schützen Sie das Profil mit "
-                                           "einem Paßwort, damit sie gespeichert wird."),
+                                           "einem Passwort, damit sie gespeichert wird."),
                             TranslatedText("Profil speichern"), wxOK | wxICON_INFORMATION);
     // The frame goes once this handler has returned, so its state is taken
     // now. A profiles file that cannot be written is logged by the writer.

@@ -121,6 +121,9 @@ bool MainWin::ChangeToProfile(int index, bool ask)
     context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), Expr::New<UserProfile>(target));
     FromProfile(target);
     UpdatePromotion(false);
+    // The shipping choice shows the new profile's method, so that the next
+    // reading of the form keeps it.
+    UpdateShippingTypes();
     UpdateProfileChoices();
     UpdateValues();
     ResetFieldColours();

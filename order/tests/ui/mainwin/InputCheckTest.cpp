@@ -18,8 +18,11 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filefn.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -226,6 +229,57 @@ void PostcodeAndCopiedAddress()
 const bool kPostcodeAndCopiedAddress =
     TestSupport::RegisterChild("CheckPostcodeAndCopiedAddress", PostcodeAndCopiedAddress);
 
+// "Ändern" clicked in the report that entering the overview shows turns
+// to the missing city and gives its field the keyboard focus, where the
+// customer types next.
+void ChangeFocusesTheField()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    Eval("(set basket '(1))");
+    MainWinTest::FillCompleteProfile(window);
+    Current().billingAddr.city = "";
+    window->FromProfile(Current());
+    SelectPayment(window, u"PP");
+    MainWinTest::WaitFor([&] { return window->IsShownOnScreen(); });
+    wxTimer timer;
+    int ticks = 0;
+    bool reported = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CheckReportDlg*>(top);
+            if (dialog == nullptr || !dialog->IsShownOnScreen())
+                continue;
+            // Shown a moment: the click of "Ändern".
+            if (++ticks < 3)
+                return;
+            timer.Stop();
+            reported = true;
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+            return;
+        }
+    });
+    timer.Start(100);
+    // Entering the overview with a field missing shows the report.
+    wxNotebook* notebook = window->GetNotebook();
+    for (int x = 2; x < notebook->GetClientSize().x && !reported; x += 4) {
+        if (notebook->HitTest(wxPoint(x, 10)) == 5) {
+            MainWinTest::ClickUntil(notebook, wxPoint(x + 8, 14), [&] { return reported; });
+            break;
+        }
+    }
+    timer.Stop();
+    wxTextCtrl* city = window->GetAddressBlock(0).texts[MainWin::kCity];
+    MainWinTest::WaitFor([&] { return wxWindow::FindFocus() == city; });
+    wxWindow* focus = wxWindow::FindFocus();
+    Report("page", std::to_string(window->GetNotebook()->GetSelection()));
+    Report("focus", focus == city ? std::string("city") : std::to_string(focus != nullptr ? focus->GetId() : -1));
+}
+const bool kChangeFocusesTheField = TestSupport::RegisterChild("CheckChangeFocus", ChangeFocusesTheField);
+
 // What the basket page's price labels show, in page order.
 std::string BasketPrices(MainWin* window)
 {
@@ -294,6 +348,19 @@ TEST(InputCheckTest, APostcodeTheCountryDoesNotKnowIsNamedAndACopiedAddressCheck
     EXPECT_EQ(out["note"], "Paketversand wird nicht angeboten: die Postleitzahl \"1234X\" der Lieferadresse gibt es "
                            "im gewählten Land nicht.");
     EXPECT_EQ(out["mended-note"], "hidden");
+}
+
+TEST(InputCheckTest, ChangeInTheReportGivesTheFieldTheKeyboardFocus)
+{
+    // Clicks go to the test's own display.
+    Installation installation;
+    const MainWinTest::OwnDisplay display;
+    std::vector<std::string> environment;
+    if (!display.Environment().empty())
+        environment.push_back(display.Environment());
+    const ChildOutput out = installation.Run("CheckChangeFocus", environment);
+    ASSERT_EQ(out["page"], "2") << out.raw;
+    EXPECT_EQ(out["focus"], "city");
 }
 
 TEST(InputCheckTest, OverseasCardRowsInOrderWithTheirFields)

@@ -98,6 +98,16 @@ void Intake()
     wxDropFilesEvent drop(wxEVT_DROP_FILES, 2, files);
     window->GetEventHandler()->ProcessEvent(drop);
     Report("dropped", Positions());
+    // A file already in the basket asks before it makes a second row.
+    DialogScript script;
+    window->SetPrompts(script.prompts);
+    script.answer = wxNO;
+    auto* again = new wxString[1]{folder + "c.plw"};
+    wxDropFilesEvent dropAgain(wxEVT_DROP_FILES, 1, again);
+    window->GetEventHandler()->ProcessEvent(dropAgain);
+    Report("dropped-again", Positions() + " | " + Joined(script.messages));
+    script.messages.clear();
+    script.answer = wxYES;
     Report("customer-after", CustomerMaterial());
     Eval("(set basket (list 1 5))");
     Report("malformed", CustomerMaterial());
@@ -110,10 +120,8 @@ void Intake()
     // basket).
     commandLine.ProcessCmdLine("a.plw");
     Report("project-from-command-line", deliver("old.pwp"));
+    Report("asked-twice", Joined(script.messages));
     // Over a basket with positions the import asks; replacing it empties it.
-    DialogScript script;
-    script.answer = wxYES;
-    window->SetPrompts(script.prompts);
     const bool projectLoaded = window->LoadBasketFile("old.pwp");
     Report("project-loaded",
            std::string(projectLoaded ? "true " : "false ") + Positions() + " | " + Joined(log->Errors()));
@@ -151,11 +159,16 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
         {"missing", "a:1 b:1 | Konnte Frontplatte nicht aus Datei '" + home + "missing.plw' laden."},
         {"customer-before", "no"},
         {"dropped", "a:1 b:1 own:1 c:1"},
+        {"dropped-again", "a:1 b:1 own:1 c:1 | Frontplatte hinzufügen: Die Frontplatten-Datei \"c.plw\" ist schon im "
+                          "Warenkorb. Soll sie ein weiteres Mal hinzugefügt werden?"},
         {"customer-after", "yes"},
         {"malformed", "error: Malformed basket article entry list."},
         // A file that is no basket changes nothing.
         {"not-a-basket", "a:1 | Konnte Warenkorb nicht aus Datei \"k.pwb\" lesen.\\nDer Warenkorb bleibt, wie er war."},
+        // Asked again, the customer wants the second row.
         {"project-from-command-line", "a:1 a:1 | "},
+        {"asked-twice", "Frontplatte hinzufügen: Die Frontplatten-Datei \"a.plw\" ist schon im Warenkorb. Soll sie "
+                        "ein weiteres Mal hinzugefügt werden?"},
         {"project-loaded", "true  | "},
         {"view-after", "empty"},
     };

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -128,6 +129,50 @@ void Switching()
 }
 const bool kSwitching = TestSupport::RegisterChild("ProfileSwitching", Switching);
 
+// Two stored profiles of one German address, one collecting, one sent a
+// parcel: each chosen shows its own method on the shipping page and keeps
+// it through the next changes of page.
+void ShippingMethodFollows()
+{
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    DialogScript script;
+    window->SetPrompts(script.prompts);
+    script.answer = wxNO;
+    MainWinTest::Eval("(set basket '(1))");
+    MainWinTest::FillCompleteProfile(window);
+    UserProfile profile(*Current());
+    for (const auto& [name, method] : {std::pair{"Abholer", "PICKUP"}, std::pair{"Paketkunde", "DPSTD"}}) {
+        profile.profileName = name;
+        profile.shippingMethod = method;
+        StoreProfile(AppContext(), profile);
+    }
+    window->UpdateProfileChoices();
+    wxChoice* methods = window->GetShippingMethodChoice();
+    std::string shown;
+    for (const char* name : {"Paketkunde", "Abholer", "Paketkunde"}) {
+        Choose(window->GetProfileChoice(0), window->GetProfileChoice(0)->FindString(name));
+        window->ChangePage(2);
+        window->ChangePage(4);
+        const int entry = methods->GetSelection();
+        window->ChangePage(3);
+        shown += std::string(shown.empty() ? "" : ", ") + name + ": " +
+                 (entry == wxNOT_FOUND ? std::string("none") : methods->GetString(entry).utf8_string()) + " " +
+                 Current()->shippingMethod.utf8_string();
+    }
+    Report("shown", shown);
+}
+const bool kShippingMethodFollows = TestSupport::RegisterChild("ProfileShippingMethod", ShippingMethodFollows);
+
+TEST(ProfileSwitchTest, TheChosenProfilesShippingMethodIsShownAndKept)
+{
+    Installation installation;
+    const ChildOutput out = installation.Run("ProfileShippingMethod");
+    EXPECT_EQ(out["shown"], "Paketkunde: Paket DPSTD, Abholer: Selbstabholung PICKUP, Paketkunde: Paket DPSTD")
+        << out.raw;
+}
+
 TEST(ProfileSwitchTest, ChoicesPasswordPromptChangeQuestionAndCancel)
 {
     Installation installation;
@@ -137,8 +182,8 @@ TEST(ProfileSwitchTest, ChoicesPasswordPromptChangeQuestionAndCancel)
     EXPECT_EQ(out["to-a"], "[A] Ah 2/2");
     EXPECT_EQ(out["cancelled"], "[A] Ah 2/2");
     EXPECT_EQ(out["to-p"], "[P] Pe 1/1");
-    EXPECT_EQ(out["prompt0"], "Profil 'P' ist verschlüsselt,\\nbitte Paßwort eingeben:");
-    EXPECT_EQ(out["prompt1"], "Profil 'P' ist verschlüsselt,\\nbitte Paßwort eingeben:");
+    EXPECT_EQ(out["prompt0"], "Profil 'P' ist verschlüsselt,\\nbitte Passwort eingeben:");
+    EXPECT_EQ(out["prompt1"], "Profil 'P' ist verschlüsselt,\\nbitte Passwort eingeben:");
     EXPECT_EQ(out["prompt2"], "Profil 'P': Das Passwort ist falsch oder das Profil wurde verändert.\\nVersuchen Sie es "
                               "erneut oder brechen Sie ab.");
     EXPECT_EQ(out["change-cancelled"], "[P] Neu 1/1");

@@ -173,8 +173,8 @@ void Home()
     window->ToProfile(packed);
     Report("packed", Changed(window, packed));
 
-    // The shipping method is stored by its code, none without a selection;
-    // the own account's number escaped.
+    // The shipping method is stored by its code; a choice without a
+    // selection keeps the profile's own; the own account's number escaped.
     window->UpdatePromotion(true);
     window->UpdateShippingTypes();
     wxChoice* methods = window->GetShippingMethodChoice();
@@ -249,7 +249,7 @@ TEST(ProfileTransferTest, HomeSiteCopyBoxesGermanAccountAndPackedProfile)
     EXPECT_EQ(out["vat"], "0 ATU12345678");
     EXPECT_EQ(out["vat-without"], "19");
     EXPECT_EQ(out["method"], "[PICKUP]");
-    EXPECT_EQ(out["no-method"], "[]");
+    EXPECT_EQ(out["no-method"], "[PICKUP]");
     EXPECT_EQ(out["account-shown"], "12&3 ticked");
     EXPECT_EQ(out["account-stored"], "12&amp;3 on");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
