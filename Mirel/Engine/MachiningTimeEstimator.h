@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
