@@ -1,5 +1,5 @@
 // Drilling and thread milling simulated for the time estimate: the tool's
-// moves into millList, one feed per chain, timed with the process's
+// moves into millList, one feed per chain, timed with the thread's
 // estimator. Round holes are plunged, milled in rings or cleared as a small
 // pocket; threads are milled on a helix.
 #include <algorithm>

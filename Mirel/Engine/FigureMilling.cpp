@@ -70,10 +70,10 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
     }
     // Whatever way the run ends, the mode, the corner-pass switch and the
     // diagnostic texts are as before.
-    RestoreOnExit<bool> keepLog(logSwitch);
+    RestoreOnExit<bool> keepLog(CurrentEngineContext().logSwitch);
     RestoreOnExit<std::int32_t> keepMode(CurrentEngineContext().mode);
     ClearOnExit clearCornerPass(cornerPass);
-    logSwitch = true;
+    CurrentEngineContext().logSwitch = true;
     if (wantOutline && CurrentEngineContext().cutterTable.empty())
         CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000};
 

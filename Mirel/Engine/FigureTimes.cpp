@@ -1,6 +1,6 @@
 // The working figure's share of the machining time: the time of a chain
 // with its ramped entry, and the roughing and finishing times of a range
-// of chains, with the process's estimator.
+// of chains, with the thread's estimator.
 #include <algorithm>
 #include <cmath>
 #include <numbers>

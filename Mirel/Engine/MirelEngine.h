@@ -148,7 +148,7 @@ public:
     // Translates the current chain of input into the engine's point kinds
     // and adds them to the chain under construction of target (none: the
     // builder's chains); markers go to markerPoints, spline definitions to
-    // the process's spline list, a chain that only holds a circular spline
+    // the thread's spline list, a chain that only holds a circular spline
     // becomes an exact four-point circle first. The number of input points
     // processed, or -1 when an arc given by its radius has no centre.
     std::int32_t PrepareFigure(AccessPointVector& input, AccessPPList* target = nullptr);
@@ -442,7 +442,7 @@ public:
                                  std::int32_t passKind);
 
     // Drilling and thread simulation (DrillingSimulation.cpp): the tool's
-    // moves into millList, timed with the process's estimator; times in
+    // moves into millList, timed with the thread's estimator; times in
     // 1/100 s unless said otherwise, negative values failures.
     // A round hole at depth with the current tool: plunged when the tool
     // has its size, milled in rings when a little larger (a failed ring
@@ -801,7 +801,7 @@ public:
     // with fonts; without one the operations do nothing (-1, or 0 lines).
     // The text settings: width and height by their size (the signs into
     // textMirror bits 0 and 1), slant, flag (one byte), the tool diameter;
-    // with percent > 0 also the step-over percent of the process's time
+    // with percent > 0 also the step-over percent of the thread's time
     // estimator and stepOver (percent / 100).
     void SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
                            std::int32_t percent);
@@ -819,7 +819,7 @@ public:
     std::int32_t TextLineCount() const;
     // Line i of the block; none outside 0 .. TextLineCount() - 1.
     const TextLineEntry* TextLineEntryAt(std::int32_t i) const;
-    // The glyphs held by the process's glyph cache.
+    // The glyphs held by the calling thread's glyph cache.
     static std::int32_t CachedGlyphCount();
     // The machining time (1/100 s) of text laid out with these settings and
     // engraved depth deep (passes > 0: that many depth passes): the moves

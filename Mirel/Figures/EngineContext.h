@@ -1,8 +1,8 @@
 // The state of one milling-engine computation that the figure code below the
 // engine reads as well: the machining mode word, the points of the input
 // figure whose wanted corner radius the tool cannot make, the arc flags, the
-// arc analysis switch, the cutter table and the list that receives the
-// engine's reports.
+// arc analysis switch, the cutter table, the list that receives the
+// engine's reports and the switches of the engine log.
 //
 // Every thread has a context of its own, so engine computations on two
 // threads never see each other's state; the engines of one thread share
@@ -57,6 +57,15 @@ struct EngineContext {
     // The list that receives the engine's reports, owned by whoever installs
     // it; none (reports dropped) after every engine construction.
     std::vector<EngineError>* errorList = nullptr;
+    // Level-gated logging (LogConcat) runs when logLevel is at least the
+    // message's level. 0 at start; the milling engine sets -1.
+    std::int32_t logLevel = 0;
+    // Turns on the integer texts, the stream log and the working figure's
+    // chain report. False at start; the milling engine sets it when it mills.
+    bool logSwitch = false;
+    // Whether the last AppendToLogFile of this thread managed to open the log
+    // file.
+    bool logFileOpen = false;
 };
 
 // The engine context of the calling thread, made fresh (as above) on its
