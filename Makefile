@@ -8,18 +8,21 @@
 # fuzz-replay` have targets of their own, which CI times one by one:
 # `make test-build`, `make test-run` (the tests of the last test build),
 # `make fuzz-build` and `make fuzz-replay-run` (the seeds of the last fuzz
-# build).
+# build). `make tsan` builds the Mirel libraries with ThreadSanitizer and
+# runs their thread test (`make tsan-build`, `make tsan-run`).
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
 RUN_DIR     ?= build/release
 BENCH_DIR   ?= build/bench
 FUZZ_DIR    ?= build/fuzz
+TSAN_DIR    ?= build/tsan
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS   ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup test test-build test-run run run-order bench fuzz fuzz-build fuzz-replay fuzz-replay-run clean
+.PHONY: all setup test test-build test-run run run-order bench fuzz fuzz-build fuzz-replay fuzz-replay-run tsan tsan-build \
+  tsan-run clean
 
 all: test
 
@@ -82,6 +85,19 @@ fuzz-replay: fuzz-build
 
 fuzz-replay-run:
 	fuzz/run --replay $(FUZZ_DIR)
+
+# The engine computations on several threads at once; a race the sanitizer
+# reports fails the run.
+tsan: tsan-build
+	@$(MAKE) --no-print-directory tsan-run
+
+tsan-build: setup
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_THREAD_SANITIZE=ON \
+	  $(CMAKE_FLAGS)
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target mirel_thread_tests
+
+tsan-run:
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 $${TSAN_OPTIONS:-}" $(TSAN_DIR)/mirel_thread_tests
 
 clean:
 	rm -rf build

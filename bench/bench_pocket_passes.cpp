@@ -3,7 +3,7 @@
 // (DevelopBest over all levels) and turned into passes (DevelopContours).
 // Reports pockets per second.
 #include "Development/ContourDeveloper.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "PocketFixture.h"
 #include "Repair/JoinerLineChainJoin.h"
 
@@ -23,7 +23,7 @@ void BuildFigure(AccessPPList& figure)
 
 void BM_PocketPasses(benchmark::State& state)
 {
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     AccessPPList figure;
     BuildFigure(figure);
     JoinerLineChainJoin join;

@@ -28,6 +28,13 @@ if(PLATEWRIGHT_SANITIZE)
   target_link_options(pw_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
+# The thread-sanitizer build (the Mirel libraries and their thread test).
+if(PLATEWRIGHT_THREAD_SANITIZE)
+  set(_pw_tsan -fsanitize=thread -fno-omit-frame-pointer)
+  target_compile_options(pw_options INTERFACE ${_pw_tsan})
+  target_link_options(pw_options INTERFACE ${_pw_tsan})
+endif()
+
 # The project's libraries are shared in the sanitized test build: linked
 # statically, each of the fifty-odd test programs carried its own copy of
 # every library below it with the sanitizers' check records, 13 GB in all,

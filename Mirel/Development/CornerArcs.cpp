@@ -8,7 +8,7 @@
 #include "Development/ContourDeveloper.h"
 #include "Development/ShiftedLine.h"
 #include "Figures/DLine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/FigureAngles.h"
 #include "Figures/FigureIntersections.h"
@@ -61,7 +61,7 @@ std::int32_t CornerTangents(const CurveRecord& work, double S, double E, AccessL
 
 std::int32_t ContourDeveloper::RoundCorner(std::int32_t a, std::int32_t i, std::int32_t k)
 {
-    if (!TightCornerPoints.empty() && levelCount == 0)
+    if (!CurrentEngineContext().tightCornerPoints.empty() && levelCount == 0)
         return -1;
     AccessPPList& list = *applContour;
     FigureLine in = list.GetLine(i);

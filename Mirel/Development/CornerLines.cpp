@@ -9,7 +9,7 @@
 #include "Development/ChainEntries.h"
 #include "Development/ContourDeveloper.h"
 #include "Development/CornerLineSort.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/FigureDistances.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -207,7 +207,7 @@ std::int32_t ContourDeveloper::DevelopContours()
 
     longCornerChains.Reset();
     cornerLines.Reset();
-    const bool longAsPasses = (EngineMode & longChainsAsPasses) != 0;
+    const bool longAsPasses = (CurrentEngineContext().mode & longChainsAsPasses) != 0;
     for (std::vector<FigureLine>& chain : chains) {
         AccessLineList& target = chain.size() > longChainLines && longAsPasses ? longCornerChains : cornerLines;
         for (FigureLine& line : chain)

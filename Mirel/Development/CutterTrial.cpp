@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
@@ -96,13 +96,16 @@ std::int32_t ContourDeveloper::RateToolDiameter(std::int32_t minDiameter)
     const ChainTypeCounts before = CountOuterAndHoles(applContour);
     if (level0 == nullptr || before.outer + before.holes == 0)
         return -1;
-    const std::int32_t upper = CutterTable.empty() ? 6100 : *std::max_element(CutterTable.begin(), CutterTable.end());
+    const std::int32_t upper =
+        CurrentEngineContext().cutterTable.empty()
+            ? 6100
+            : *std::max_element(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end());
     ContourDeveloper trial;
     ShareHelpers(*this, trial);
     maxCutterDiameter = -1;
     maxFullCutterDiameter = -1;
     bool developed = false;
-    for (const std::int32_t d : CutterTable) {
+    for (const std::int32_t d : CurrentEngineContext().cutterTable) {
         if (d < minDiameter || d > upper)
             continue;
         const std::int32_t r = TryCutter(level0, trial, engineFlags, d, 0, before, developed);
@@ -116,8 +119,9 @@ std::int32_t ContourDeveloper::RateToolDiameter(std::int32_t minDiameter)
 
 std::int32_t ContourDeveloper::RateFinishing(std::int32_t diameter)
 {
-    while (CutterTable.size() > 1 && CutterTable.back() != maxFullCutterDiameter)
-        CutterTable.pop_back();
+    while (CurrentEngineContext().cutterTable.size() > 1 &&
+           CurrentEngineContext().cutterTable.back() != maxFullCutterDiameter)
+        CurrentEngineContext().cutterTable.pop_back();
     if (levels.empty() || !levels[0])
         return -1;
     AccessPPList* level0 = DevelopedLevel(*this);

@@ -8,7 +8,7 @@
 
 #include "Engine/MachiningTimeEstimator.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -54,9 +54,9 @@ std::int32_t MirelEngine::ChamferTime()
     std::vector<std::int32_t> types;
     for (std::int32_t k = 0; k < workFigure.Count(); ++k) {
         std::int32_t& type = workFigure.type[static_cast<std::size_t>(k)];
-        if ((EngineMode & 8) != 0 && (type == 1 || type == 3))
+        if ((CurrentEngineContext().mode & 8) != 0 && (type == 1 || type == 3))
             type = ChainType::dropped;
-        if ((EngineMode & 16) != 0 && (type == 0 || type == 2))
+        if ((CurrentEngineContext().mode & 16) != 0 && (type == 0 || type == 2))
             type = ChainType::dropped;
         types.push_back(type);
     }

@@ -3,7 +3,7 @@
 // contour pass at a given offset radius.
 #include "Engine/MachiningTimeEstimator.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
@@ -28,8 +28,8 @@ std::int32_t MirelEngine::ClearCut(bool withClearCut)
     AttachDevelopmentHelpers();
     MachiningTimeEstimator& e = TimeEstimator();
     e.toolDiameter = toolDiameter;
-    e.savedFlags = EngineMode;
-    EngineMode = clearCutMode;
+    e.savedFlags = CurrentEngineContext().mode;
+    CurrentEngineContext().mode = clearCutMode;
 
     std::int32_t clearing = 0;
     if (withClearCut) {

@@ -8,7 +8,7 @@
 #include "Engine/CornerRecords.h"
 #include "Engine/MirelEngine.h"
 #include "Engine/PassLine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/EngineText.h"
 #include "Figures/FigureAngles.h"
@@ -315,7 +315,7 @@ std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmall
             x = c;
             a = c;
         }
-        const bool modeKeeps = (EngineMode & 4) != 0 && (EngineMode & 2) == 0;
+        const bool modeKeeps = (CurrentEngineContext().mode & 4) != 0 && (CurrentEngineContext().mode & 2) == 0;
         if (x <= h && !keepSmallRadii && !modeKeeps)
             x = 0.0;
         if (RoundCornerOf(lines, i, x, a) < 0) {

@@ -7,7 +7,7 @@
 #include "Development/CutterTrial.h"
 #include "Engine/FigureBuilder.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
@@ -72,7 +72,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
 {
     PrepareClearing(value, allowance);
     std::int32_t result = 0;
-    if ((EngineArcFlags & skipFirstDeveloper) == 0) {
+    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
         result = DevelopBestWithRetry(developer, bestOption);
         if (result == -3)
             return -3;
@@ -89,7 +89,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
         if (!linkLevels)
             developer.ResetKeepResult();
     }
-    if (allowance <= 0 || (EngineArcFlags & skipFinishing) != 0) {
+    if (allowance <= 0 || (CurrentEngineContext().arcFlags & skipFinishing) != 0) {
         developer2.Reset();
         return result;
     }
@@ -98,12 +98,14 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
     f.toolDiameter = toolDiameter;
     f.stepoverRatio = stepOver;
     f.BuildOuterContour(chains, 1);
-    f.maxLevels = (EngineArcFlags & skipFirstDeveloper) != 0 && (EngineMode & 4) == 0 ? 200 : -1;
+    f.maxLevels = (CurrentEngineContext().arcFlags & skipFirstDeveloper) != 0 && (CurrentEngineContext().mode & 4) == 0
+                      ? 200
+                      : -1;
     f.passDistanceByStepOver = false;
     f.finishingDone = 0;
     if (f.DevelopBest(0, 0) < 2)
         return -3;
-    if ((EngineArcFlags & skipFirstDeveloper) != 0) {
+    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) != 0) {
         linkLevels = false;
         f.LinkCycles();
         toolPaths = &f.millList;
@@ -122,7 +124,7 @@ std::int32_t FigureBuilder::DevelopOutline()
     developer.maxLevels = -1;
     const bool retry = toolDiameter > 0 && chains.chainCount > 0;
     std::int32_t result = 0;
-    if ((EngineArcFlags & skipFirstDeveloper) == 0) {
+    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
         if (developer.DevelopBest(0, 0) < 2 && retry) {
             if (allowance == 0)
                 return -3;
@@ -185,7 +187,7 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
     }
     PrepareClearing(value, 0);
     developer.passDistanceByStepOver = false;
-    if ((EngineArcFlags & skipFirstDeveloper) == 0) {
+    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
         if (developer.DevelopBest(0, 0) < 2) {
             developer.offsetAllowance = 0;
             if (developer.DevelopBest(0, 0) < 2) {
@@ -271,10 +273,10 @@ std::int32_t MirelEngine::ProbeLargerTools(std::int32_t startDiameter)
 {
     maxCutterDiameter = startDiameter;
     maxFullCutterDiameter = startDiameter;
-    auto cutter =
-        std::find_if(CutterTable.begin(), CutterTable.end(), [this](std::int32_t d) { return d > toolDiameter; });
+    auto cutter = std::find_if(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end(),
+                               [this](std::int32_t d) { return d > toolDiameter; });
     std::int32_t result = 0;
-    for (; cutter != CutterTable.end(); ++cutter) {
+    for (; cutter != CurrentEngineContext().cutterTable.end(); ++cutter) {
         result = figureBuilder.TryDiameter(*cutter, 0);
         if (result <= 0)
             return result;

@@ -1,5 +1,5 @@
 // Drilling and thread milling simulated for the time estimate: the tool's
-// moves into millList, one feed per chain, timed with the process's
+// moves into millList, one feed per chain, timed with the thread's
 // estimator. Round holes are plunged, milled in rings or cleared as a small
 // pocket; threads are milled on a helix.
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include "Engine/MachiningTimeEstimator.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -299,11 +299,11 @@ std::int32_t MirelEngine::SimDrilling(std::int32_t hole, std::int32_t depth, boo
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
     ClearSimulation();
-    const bool pocketMode = (EngineMode & 4) != 0;
+    const bool pocketMode = (CurrentEngineContext().mode & 4) != 0;
     if (pocketMode)
         ramp = false;
-    if (EngineMode == 2)
-        EngineArcFlags = 2;
+    if (CurrentEngineContext().mode == 2)
+        CurrentEngineContext().arcFlags = 2;
     const std::int32_t savedPercent = e.stepOverPercent;
     e.stepOverPercent = 70;
     stepOver = 0.7;
@@ -461,7 +461,7 @@ std::int32_t MirelEngine::SimThreadedHole(std::int32_t core, std::int32_t depth,
     const std::int32_t allowance = finishAllowance;
     ResetResults();
     finishAllowance = allowance;
-    EngineMode = 0;
+    CurrentEngineContext().mode = 0;
     if (depth >= e.depthLimit)
         depth += 1200;
     const std::int32_t drilled = SimDrilling(core, depth, false);
@@ -478,12 +478,12 @@ std::int32_t MirelEngine::SimThreadedHole(std::int32_t core, std::int32_t depth,
 std::int32_t MirelEngine::SetToolDiameters(const std::vector<std::int32_t>* list)
 {
     if (list != nullptr) {
-        CutterTable = *list;
+        CurrentEngineContext().cutterTable = *list;
         return 1;
     }
-    if (!CutterTable.empty())
+    if (!CurrentEngineContext().cutterTable.empty())
         return 0;
-    CutterTable = {1000, 1500, 2000, 2400, 3000};
+    CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000};
     return 2;
 }
 

@@ -1,5 +1,5 @@
 // One line of engraved text: its glyphs placed side by side from x 0 with
-// the line's text settings, each glyph taken from the process's glyph
+// the line's text settings, each glyph taken from the thread's glyph
 // cache (set up on first use).
 #pragma once
 

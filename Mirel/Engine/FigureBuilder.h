@@ -108,10 +108,10 @@ public:
     // of chains linearised. Without one only pendingCount becomes 0: 0.
     std::int32_t InsertBezierPoint(std::int32_t x, std::int32_t y, std::int32_t kind);
 
-    // Develops chains with the first developer (unless EngineArcFlags has
+    // Develops chains with the first developer (unless CurrentEngineContext().arcFlags has
     // bit 2): best development (retried without allowance), contour tree
     // while linkLevels, passes into toolPaths, resultList; then, with an
-    // allowance and without EngineArcFlags bit 1, the finishing contour of
+    // allowance and without CurrentEngineContext().arcFlags bit 1, the finishing contour of
     // the second developer into resultList2 ("Schlicht"). value switches
     // pass distances by step-over. 0; -1 when only the development
     // without allowance succeeded; -3 when none did.

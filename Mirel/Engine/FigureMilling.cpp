@@ -10,7 +10,7 @@
 #include "Development/DevelopmentBudget.h"
 #include "Development/DevelopmentHelpers.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Support/Goof.h"
 #include "Support/RestoreOnExit.h"
@@ -70,19 +70,19 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
     }
     // Whatever way the run ends, the mode, the corner-pass switch and the
     // diagnostic texts are as before.
-    RestoreOnExit<bool> keepLog(logSwitch);
-    RestoreOnExit<std::int32_t> keepMode(EngineMode);
+    RestoreOnExit<bool> keepLog(CurrentEngineContext().logSwitch);
+    RestoreOnExit<std::int32_t> keepMode(CurrentEngineContext().mode);
     ClearOnExit clearCornerPass(cornerPass);
-    logSwitch = true;
-    if (wantOutline && CutterTable.empty())
-        CutterTable = {1000, 1500, 2000, 2400, 3000};
+    CurrentEngineContext().logSwitch = true;
+    if (wantOutline && CurrentEngineContext().cutterTable.empty())
+        CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000};
 
     AccessPointVector& in = input != nullptr ? *input : inputFigure;
     const std::int32_t savedCorner = cornerRadius;
     const std::int32_t savedSecond = secondCornerRadius;
     const std::int32_t savedAllowance = finishAllowance;
     chosenAllowance = -1;
-    EngineMode = millingMode;
+    CurrentEngineContext().mode = millingMode;
 
     const std::int32_t count = in.Count();
     std::vector<bool> done(static_cast<std::size_t>(count), false);
@@ -151,7 +151,7 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
         }
     }
     cornerPass = false;
-    EngineMode = keepMode.Saved();
+    CurrentEngineContext().mode = keepMode.Saved();
 
     if (!preview.linkPairs.empty() && preview.Count() > 0 && count > 0)
         LinkPreview(in);

@@ -1,6 +1,6 @@
 // The working figure's share of the machining time: the time of a chain
 // with its ramped entry, and the roughing and finishing times of a range
-// of chains, with the process's estimator.
+// of chains, with the thread's estimator.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -76,7 +76,7 @@ std::int32_t AccessPPList::ChainTime(double feed, bool finishing)
 
 std::int32_t AccessPPList::RoughingTime(std::int32_t first, std::int32_t end)
 {
-    if (chainCount <= 0 || EngineMode == 2 || first < 0 || first >= chainCount)
+    if (chainCount <= 0 || CurrentEngineContext().mode == 2 || first < 0 || first >= chainCount)
         return 0;
     MachiningTimeEstimator& e = TimeEstimator();
     e.PlanDepthPasses();
@@ -100,7 +100,7 @@ std::int32_t AccessPPList::RoughingTime(std::int32_t first, std::int32_t end)
 
 std::int32_t AccessPPList::FinishingTime(std::int32_t first, std::int32_t end, bool force)
 {
-    if (EngineMode == 1)
+    if (CurrentEngineContext().mode == 1)
         return 0;
     MachiningTimeEstimator& e = TimeEstimator();
     std::int32_t rapid = 0;

@@ -12,7 +12,7 @@ GlyphCache::GlyphCache() : buckets_(bucketCount)
 
 GlyphCache& GlyphCache::Get()
 {
-    static GlyphCache cache;
+    thread_local GlyphCache cache;
     return cache;
 }
 

@@ -1,6 +1,6 @@
-// The process's engraving glyphs, kept once set up: one glyph per character
-// code, font number, font kind, height, slant and width factor. Not
-// synchronised: one engine computation runs at a time.
+// A thread's engraving glyphs, kept once set up: one glyph per character
+// code, font number, font kind, height, slant and width factor. Each thread
+// has a cache of its own, so engravings on two threads share no glyph.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace Halvorn::Mirel {
 
 class GlyphCache {
 public:
-    // The process's cache.
+    // The calling thread's cache, empty on its first use by that thread.
     static GlyphCache& Get();
 
     // The glyph of that key; none when it is not held.

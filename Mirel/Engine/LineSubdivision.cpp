@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -25,7 +25,8 @@ ChainPoint AddedLinePoint(std::int32_t x, std::int32_t y)
 
 std::int32_t MirelEngine::SubdivideLines(AccessPointVector& figure, std::int32_t maxLength)
 {
-    if (EngineMode == millingMode || EngineMode < 0 || (EngineMode & keepCornersBit) != 0)
+    if (CurrentEngineContext().mode == millingMode || CurrentEngineContext().mode < 0 ||
+        (CurrentEngineContext().mode & keepCornersBit) != 0)
         return 0;
     const std::int32_t b = maxLength < 0 ? 4 * toolDiameter : maxLength;
     if (b == 0)

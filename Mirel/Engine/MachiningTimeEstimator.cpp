@@ -31,7 +31,7 @@ std::int32_t BottomPassCount(const std::array<std::int32_t, 101>& passes, std::i
 
 MachiningTimeEstimator& TimeEstimator()
 {
-    static MachiningTimeEstimator estimator;
+    thread_local MachiningTimeEstimator estimator;
     return estimator;
 }
 

@@ -6,15 +6,15 @@
 //
 // Lengths are engine units (1/1000 mm), speeds mm/s, accelerations mm/s²,
 // feeds percentages of the feed at 100 %. Times are seconds unless a
-// function says otherwise. One estimator serves the whole process
-// (TimeEstimator); it is not synchronised.
+// function says otherwise. Each thread has an estimator of its own
+// (TimeEstimator), so time estimates on two threads never meet.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
@@ -142,7 +142,8 @@ private:
     double CornerPercentAt(double turn, double length, double v, double a) const;
 };
 
-// The process's estimator.
+// The calling thread's estimator, made fresh on its first use by that
+// thread (its engine computations share it, one after the other).
 MachiningTimeEstimator& TimeEstimator();
 
 } // namespace Halvorn::Mirel

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "Engine/MachiningTimeEstimator.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
@@ -16,16 +16,15 @@ MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
     cornerPass = false;
     maxCutterDiameter = -1;
     maxFullCutterDiameter = -1;
-    EngineErrorList = nullptr;
-    CutterTable.clear();
-    EngineArcFlags = 0;
-    EngineMode = 0;
-    DegreeToRadian = std::numbers::pi / 180.0;
+    CurrentEngineContext().errorList = nullptr;
+    CurrentEngineContext().cutterTable.clear();
+    CurrentEngineContext().arcFlags = 0;
+    CurrentEngineContext().mode = 0;
 }
 
 MirelEngine::~MirelEngine()
 {
-    CutterTable.clear();
+    CurrentEngineContext().cutterTable.clear();
     ResetResults();
 }
 
@@ -57,8 +56,8 @@ void MirelEngine::ResetResults()
     curveRecords.clear();
     chainLines.clear();
     cornerLines.clear();
-    ArcAnalysisSwitch = false;
-    EngineArcFlags = 0;
+    CurrentEngineContext().arcAnalysis = false;
+    CurrentEngineContext().arcFlags = 0;
     offsetCorrection = -1;
     developerOption = 0;
     TimeEstimator().resultTime = 0;

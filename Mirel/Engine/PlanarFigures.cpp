@@ -8,7 +8,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "Engine/PlacementTransform.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -86,7 +86,8 @@ std::int32_t MirelEngine::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
                                             const PlacementTransform* placing)
 {
     const std::int32_t D = toolDiameter;
-    const bool correctionMode = (EngineMode & 4) != 0 && (EngineMode & 3) == 0 && offsetCorrection > D;
+    const bool correctionMode =
+        (CurrentEngineContext().mode & 4) != 0 && (CurrentEngineContext().mode & 3) == 0 && offsetCorrection > D;
     bool adjusted = false;
 
     // 1. Room around an island in the middle.

@@ -42,8 +42,9 @@ struct MillShapeResult {
 // function "GetMillShape") and rethrown, but for DevelopmentBudgetError
 // (error #450, the contour's developments over their common budget), which
 // is rethrown unlogged for the caller to show; any other exception is logged
-// and gives an empty list, result keeping what was written into it. One
-// computation at a time: the engine's state is process-wide.
+// and gives an empty list, result keeping what was written into it. Calls
+// on different threads run side by side: the engine's state is the
+// thread's.
 std::vector<SurfaceVar> GetMillShape(const SurfaceVar& outline, std::int32_t kind, std::int32_t diameter, double scale,
                                      std::int32_t cornerRadius, MillShapeResult* result);
 

@@ -1,11 +1,11 @@
 // The engine's cutter probes and tool choice: trials of the cutters of the
-// CutterTable on the developed figure, the largest cutter that mills a
+// CurrentEngineContext().cutterTable on the developed figure, the largest cutter that mills a
 // figure group by group and the finishing allowance that leaves room for a
 // finishing pass with it.
 #include <algorithm>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
@@ -27,12 +27,13 @@ std::int32_t MirelEngine::ProbeAllowance(std::int32_t diameter)
 std::int32_t MirelEngine::ProbeNextTools(bool skipFirst)
 {
     std::int32_t b = maxFullCutterDiameter;
-    auto cutter = std::find_if(CutterTable.begin(), CutterTable.end(), [b](std::int32_t d) { return d > b; });
-    if (cutter == CutterTable.end())
+    auto cutter = std::find_if(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end(),
+                               [b](std::int32_t d) { return d > b; });
+    if (cutter == CurrentEngineContext().cutterTable.end())
         return 0;
     if (skipFirst)
         b = *cutter++;
-    for (; cutter != CutterTable.end(); ++cutter) {
+    for (; cutter != CurrentEngineContext().cutterTable.end(); ++cutter) {
         if (figureBuilder.TryDiameter(*cutter, 200) <= 0)
             break;
         b = *cutter;
@@ -46,7 +47,8 @@ std::int32_t MirelEngine::ProbeLargestTools()
 {
     std::int32_t partial = -1;
     std::int32_t full = -1;
-    for (auto cutter = CutterTable.rbegin(); cutter != CutterTable.rend(); ++cutter) {
+    for (auto cutter = CurrentEngineContext().cutterTable.rbegin(); cutter != CurrentEngineContext().cutterTable.rend();
+         ++cutter) {
         const std::int32_t r = figureBuilder.TryDiameter(*cutter, 200);
         if (r == usableCutter && partial < 0)
             partial = *cutter;
@@ -179,13 +181,13 @@ std::int32_t MirelEngine::RateGroups(AccessPointVector& figure, std::int32_t val
 
 std::int32_t MirelEngine::SelectTool(AccessPointVector* figure, std::int32_t minDiameter)
 {
-    if (CutterTable.empty())
-        CutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
+    if (CurrentEngineContext().cutterTable.empty())
+        CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
     if (minDiameter < 0) {
-        if (CutterTable.front() > 400)
-            CutterTable.insert(CutterTable.begin(), 400);
-        if (CutterTable.front() > 200)
-            CutterTable.insert(CutterTable.begin(), 200);
+        if (CurrentEngineContext().cutterTable.front() > 400)
+            CurrentEngineContext().cutterTable.insert(CurrentEngineContext().cutterTable.begin(), 400);
+        if (CurrentEngineContext().cutterTable.front() > 200)
+            CurrentEngineContext().cutterTable.insert(CurrentEngineContext().cutterTable.begin(), 200);
     }
     maxFullCutterDiameter = -1;
     chosenAllowance = -1;

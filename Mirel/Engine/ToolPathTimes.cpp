@@ -1,4 +1,4 @@
-// The machining time of tool paths with the process's estimator.
+// The machining time of tool paths with the thread's estimator.
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/IntegerGeometry.h"

@@ -13,7 +13,7 @@ namespace Halvorn::Mirel {
 namespace {
 constexpr std::size_t secondGroupSlots = 50;
 
-// The process-wide reading position of NextLine: the line within the
+// The thread's reading position of NextLine: the line within the
 // current chain and the last index over all chains.
 struct LineCursor {
     std::int32_t position = 0;
@@ -22,12 +22,13 @@ struct LineCursor {
 
 LineCursor& Cursor()
 {
-    static LineCursor cursor;
+    thread_local LineCursor cursor;
     return cursor;
 }
 
-// Set by the repair's event sort, handed back by the second-event sort.
-bool repairFlag = false;
+// Set by the repair's event sort, handed back by the second-event sort (of
+// the same thread).
+thread_local bool repairFlag = false;
 
 const FigureLine unsetLine(UnsetFigurePoint, UnsetFigurePoint);
 } // namespace

@@ -7,8 +7,8 @@
 // line or point (with a numbered "Zugriff falsch" log text), writes -1 (bad
 // line) or -2 (bad chain).
 //
-// NextLine's cursor, the sweep-axis flag and the repair flag are process-wide
-// and unsynchronised.
+// NextLine's cursor, the sweep-axis flag and the repair flag belong to the
+// calling thread: every list of a thread shares them.
 #pragma once
 
 #include <cstdint>

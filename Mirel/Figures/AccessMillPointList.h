@@ -101,7 +101,7 @@ public:
     // negative a.
     std::int32_t MarkLiftMovesReverse(AccessPPList& figure, std::int32_t a);
 
-    // Time with the process's estimator, 1/100 s; defined with the
+    // Time with the thread's estimator, 1/100 s; defined with the
     // estimator in Engine/ToolPathTimes.cpp.
     // The current chain at feed.
     std::int32_t ChainTime(double feed);

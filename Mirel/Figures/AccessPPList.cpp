@@ -7,6 +7,7 @@
 
 #include "Figures/AccessPPListRegistry.h"
 #include "Figures/ChainNeighbours.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/EngineText.h"
 #include "Figures/IntegerGeometry.h"
@@ -16,10 +17,10 @@ namespace Halvorn::Mirel {
 namespace {
 constexpr std::size_t defaultChainSlots = 50;
 
-// The previous point of AddPointMerged, shared by every list.
+// The previous point of AddPointMerged, shared by every list of the thread.
 FigurePoint& MergePrevious()
 {
-    static FigurePoint previous = UnsetFigurePoint;
+    thread_local FigurePoint previous = UnsetFigurePoint;
     return previous;
 }
 
@@ -614,7 +615,7 @@ FigurePoint AccessPPList::GetPointWrapped(std::int32_t i) const
 
 void AccessPPList::DumpChain(std::int32_t i)
 {
-    if (!logFileOpen)
+    if (!CurrentEngineContext().logFileOpen)
         return;
     const std::int32_t remembered = currentChain;
     EngineLog("LogVectorPP");
@@ -633,7 +634,7 @@ void AccessPPList::DumpPoint(const FigurePoint& p) const
 
 void AccessPPList::DumpChainInfo() const
 {
-    if (!logSwitch)
+    if (!CurrentEngineContext().logSwitch)
         return;
     const auto slot = static_cast<std::size_t>(currentChain);
     const ChainBounds box = slot < chainBounds.size() ? chainBounds[slot] : ChainBounds{};

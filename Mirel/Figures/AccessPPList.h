@@ -72,7 +72,7 @@ public:
     // same aux1); a repeat merges its var1 into the last stored point
     // (negative markers win, among them the one nearer zero; among
     // non-negative values the larger). The previous point is shared by every
-    // list of the process. Returns the point count of the chain.
+    // list of the calling thread. Returns the point count of the chain.
     std::int32_t AddPointMerged(FigurePoint p);
     // Finishes the chain under construction: drops a last point that
     // coincides with the first (rounded distance 0, at least 2 points) unless
@@ -336,7 +336,7 @@ public:
     // Appends chain j of other reversed; 0, or -1 for fewer than 3 points.
     std::int32_t CopyChainReversed(AccessPPList& other, std::int32_t j);
 
-    // Machining time with the process's estimator, in 1/100 s; defined with
+    // Machining time with the thread's estimator, in 1/100 s; defined with
     // the estimator in Engine/FigureTimes.cpp.
     // The time of the current chain at feed (a closed chain with its
     // closing line), with the ramped entry unless finishing.

@@ -1,6 +1,7 @@
 #include "Figures/AccessPPListRegistry.h"
 
 #include <memory>
+#include <mutex>
 
 #include "Figures/AccessPPList.h"
 
@@ -11,6 +12,14 @@ std::unique_ptr<AccessPPListRegistry>& TheRegistry()
 {
     static std::unique_ptr<AccessPPListRegistry> registry;
     return registry;
+}
+
+// Held by every use of the registry: lists are made and ended on any
+// thread. Recursive, as ending the registry detaches its lists.
+std::recursive_mutex& RegistryLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
 }
 } // namespace
 
@@ -29,11 +38,13 @@ AccessPPListRegistry::~AccessPPListRegistry()
 
 AccessPPListRegistry* AccessPPListRegistry::Instance()
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     return TheRegistry().get();
 }
 
 AccessPPListRegistry& AccessPPListRegistry::EnsureInstance()
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     auto& registry = TheRegistry();
     if (!registry)
         registry = std::make_unique<AccessPPListRegistry>();
@@ -42,11 +53,13 @@ AccessPPListRegistry& AccessPPListRegistry::EnsureInstance()
 
 void AccessPPListRegistry::DestroyInstance()
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     TheRegistry().reset();
 }
 
 std::uint32_t AccessPPListRegistry::Register(AccessPPList* list)
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     ++liveCount_;
     if (freeIds_.empty()) {
         lists_.push_back(list);
@@ -60,6 +73,7 @@ std::uint32_t AccessPPListRegistry::Register(AccessPPList* list)
 
 std::int32_t AccessPPListRegistry::Unregister(std::uint32_t id)
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     if (id >= lists_.size() || !lists_[id])
         return -1;
     lists_[id] = nullptr;
@@ -69,17 +83,20 @@ std::int32_t AccessPPListRegistry::Unregister(std::uint32_t id)
 
 void AccessPPListRegistry::Replace(std::uint32_t id, AccessPPList* list)
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     if (id < lists_.size() && lists_[id])
         lists_[id] = list;
 }
 
 AccessPPList* AccessPPListRegistry::Get(std::uint32_t id) const
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     return id < lists_.size() ? lists_[id] : nullptr;
 }
 
 std::int32_t AccessPPListRegistry::DeleteAll()
 {
+    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
     std::int32_t detached = 0;
     for (AccessPPList*& list : lists_) {
         if (!list)

@@ -1,4 +1,5 @@
-// The registry of every live working figure of the process, by id.
+// The registry of every live working figure of the process, by id. Its
+// functions may be called from any thread.
 //
 // The registry never owns a list: lists are created and destroyed by their
 // users. Detaching a list (DeleteAll, or the registry's own end) only clears

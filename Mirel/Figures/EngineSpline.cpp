@@ -470,7 +470,7 @@ void EngineSplineList::Clear()
 
 EngineSplineList& EngineSplines()
 {
-    static EngineSplineList list;
+    thread_local EngineSplineList list;
     return list;
 }
 

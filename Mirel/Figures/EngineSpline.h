@@ -2,7 +2,7 @@
 // carry them (knots in typ 23 points, weighted control points in typ 20
 // points): evaluation by the Cox-de Boor recursion, adaptive linearisation
 // into integer points within a chord tolerance, the circle test, and the
-// process-wide list through which figures refer to their splines by index.
+// thread's list through which figures refer to their splines by index.
 //
 // Knot lists are 1-based: entry 0 is a leading 0 put before the first knot,
 // the knots proper follow as entries 1 .. n + k (n control points, order k).
@@ -144,7 +144,8 @@ private:
     std::vector<std::unique_ptr<EngineSpline>> splines_;
 };
 
-// The process's spline list, which figure points of kind 9 name by index.
+// The calling thread's spline list, which figure points of kind 9 name by
+// index; empty on its first use by that thread.
 EngineSplineList& EngineSplines();
 
 } // namespace Halvorn::Mirel

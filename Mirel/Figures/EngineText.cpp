@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
@@ -15,7 +16,7 @@ constexpr const char* streamError = "ERROR inttostr";
 
 bool IntegerTextsOn()
 {
-    return logLevel >= 0 || logSwitch;
+    return CurrentEngineContext().logLevel >= 0 || CurrentEngineContext().logSwitch;
 }
 
 template <class T>

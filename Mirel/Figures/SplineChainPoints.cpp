@@ -1,5 +1,7 @@
 #include "Figures/SplineChainPoints.h"
 
+#include <atomic>
+
 namespace Halvorn {
 
 namespace {
@@ -8,15 +10,14 @@ constexpr std::int32_t Unset = -99999;
 constexpr std::int32_t ControlPointTyp = 20;
 constexpr std::int32_t KnotTyp = 23;
 
-std::int32_t nextSplineId = 10;
+std::atomic<std::int32_t> nextSplineId{10};
 
 } // namespace
 
 void ToChainPoints(const PenSplineData& spline, std::vector<Mirel::ChainPoint>& knots,
                    std::vector<Mirel::ChainPoint>& controls)
 {
-    const std::int32_t id = nextSplineId;
-    nextSplineId += 2;
+    const std::int32_t id = nextSplineId.fetch_add(2);
     knots.clear();
     controls.clear();
     for (const PenSplineControl& control : spline.controls)

@@ -15,7 +15,7 @@ namespace Halvorn {
 // the denominator, Var3 the numerator and the further fields -99999, 2, 1.
 // The id is one process-wide counter from 10 that grows by 2 with every
 // call (with or without control points), so successive splines carry 10
-// and 11, 12 and 13, ...; calls must not run on two threads at once.
+// and 11, 12 and 13, ...; calls on two threads at once get distinct ids.
 void ToChainPoints(const PenSplineData& spline, std::vector<Mirel::ChainPoint>& knots,
                    std::vector<Mirel::ChainPoint>& controls);
 

@@ -2,7 +2,7 @@
 
 namespace Halvorn::Mirel {
 
-bool sweepAxisSwitch = false;
+thread_local bool sweepAxisSwitch = false;
 
 bool SweepEvent::Less(const SweepEvent& a, const SweepEvent& b)
 {

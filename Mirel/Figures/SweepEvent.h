@@ -24,8 +24,8 @@ struct SweepEvent {
 // A live event of a working-figure line at the point (x, y), keyed by y.
 SweepEvent PointSweepEvent(std::int32_t x, std::int32_t y, std::int32_t line, std::int32_t chain);
 
-// The process-wide order of keyless events (set: x first). Every sort of
+// The calling thread's order of keyless events (set: x first). Every sort of
 // keyless events sets it before sorting; clear at start.
-extern bool sweepAxisSwitch;
+extern thread_local bool sweepAxisSwitch;
 
 } // namespace Halvorn::Mirel

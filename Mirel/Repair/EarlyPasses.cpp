@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Figures/ChainBounds.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/EngineText.h"
 #include "Figures/FigureAngles.h"
@@ -321,12 +321,13 @@ std::int32_t ChainJoiner::Pass1(std::int32_t mode)
         std::int32_t limit = distance + distance / 2 + 10;
         if (mode == 1 || previewMode) {
             const auto corner =
-                std::find_if(TightCornerPoints.begin(), TightCornerPoints.end(), [&](const FigurePoint& p) {
-                    const std::int32_t dx = std::abs(p.x - X.x);
-                    const std::int32_t dy = std::abs(p.y - X.y);
-                    return dx <= 10 && dy <= 10 && dx + dy <= 10 && PointDistance(p, X) <= 10;
-                });
-            if (corner != TightCornerPoints.end())
+                std::find_if(CurrentEngineContext().tightCornerPoints.begin(),
+                             CurrentEngineContext().tightCornerPoints.end(), [&](const FigurePoint& p) {
+                                 const std::int32_t dx = std::abs(p.x - X.x);
+                                 const std::int32_t dy = std::abs(p.y - X.y);
+                                 return dx <= 10 && dy <= 10 && dx + dy <= 10 && PointDistance(p, X) <= 10;
+                             });
+            if (corner != CurrentEngineContext().tightCornerPoints.end())
                 limit = d1 + d2;
             else if (mode == 1)
                 continue;

@@ -7,7 +7,7 @@
 
 #include "Development/ContourDeveloper.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Repair/ContourRepair.h"
 
 namespace Halvorn::Mirel {
@@ -199,7 +199,7 @@ std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
 
 std::int32_t MirelEngine::AdoptRepairedChain(std::int32_t i, std::int32_t s, bool toInput)
 {
-    ArcAnalysisSwitch = true;
+    CurrentEngineContext().arcAnalysis = true;
     if (!repair || i < 0 || i >= repair->chains->lines.top)
         return -1;
     ContourRepair& r = *repair;

@@ -7,7 +7,7 @@
 #include "Engine/EngravingGlyph.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/DPoint.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 #include "Repair/ContourRepair.h"
 #include "Repair/ShapeFont.h"
@@ -77,7 +77,7 @@ void PrepareAndDevelop(MirelEngine& engine)
     engine.LoadWorkFigure(nullptr, -1);
     engine.figureBuilder.developerFlags = 0;
     engine.figureBuilder.BuildOutline();
-    ArcAnalysisSwitch = false;
+    CurrentEngineContext().arcAnalysis = false;
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "Development/ContourDeveloper.h"
 #include "DevelopmentFixture.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 
 namespace {
@@ -69,9 +69,9 @@ TEST(OffsetChainTest, SquareCornersAreRoundedUnlessAskedNotTo)
     for (const bool keepSharp : {false, true}) {
         ContourDeveloper d;
         Chain(d, Plain(clockwiseSquare));
-        EngineMode = keepSharp ? 0x1000 : 0;
+        CurrentEngineContext().mode = keepSharp ? 0x1000 : 0;
         d.OffsetChain(500, 0, *d.applContour);
-        EngineMode = 0;
+        CurrentEngineContext().mode = 0;
         EXPECT_EQ(d.levelOffset, 500);
         EXPECT_FALSE(d.offsetInward);
         ASSERT_EQ(d.lineListA->top, 1);

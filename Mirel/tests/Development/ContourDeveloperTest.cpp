@@ -6,7 +6,7 @@
 #include "Development/ContourDeveloper.h"
 #include "DevelopmentFixture.h"
 #include "Figures/AccessPPListRegistry.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 namespace {
 
@@ -160,15 +160,15 @@ TEST(ContourDeveloperTest, FindsArcsOnlyWhileTheArcAnalysisIsOn)
     AccessPPList chains;
     AddChain(chains, circle);
     ASSERT_EQ(chains.SelectChain(0), 0);
-    const bool saved = ArcAnalysisSwitch;
+    const bool saved = CurrentEngineContext().arcAnalysis;
     ContourDeveloper d;
     std::vector<CurveRecord> records;
-    ArcAnalysisSwitch = false;
+    CurrentEngineContext().arcAnalysis = false;
     EXPECT_EQ(d.FindArcs(chains, records), -1);
     EXPECT_TRUE(records.empty());
-    ArcAnalysisSwitch = true;
+    CurrentEngineContext().arcAnalysis = true;
     EXPECT_EQ(d.FindArcs(chains, records), 1);
-    ArcAnalysisSwitch = saved;
+    CurrentEngineContext().arcAnalysis = saved;
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].startIndex, 0);
     EXPECT_EQ(records[0].endIndex, 11);

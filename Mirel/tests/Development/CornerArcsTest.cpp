@@ -5,7 +5,7 @@
 
 #include "Development/ContourDeveloper.h"
 #include "DevelopmentFixture.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace {
@@ -75,11 +75,11 @@ TEST(RoundCornerTest, NoCornersOnTheFirstLevelBesideTightCorners)
 {
     ContourDeveloper d;
     CornerChain(d, 90.0);
-    TightCornerPoints.push_back(Pt(0, 0));
+    CurrentEngineContext().tightCornerPoints.push_back(Pt(0, 0));
     EXPECT_EQ(d.RoundCorner(1000, 0, 1), -1);
     d.levelCount = 1;
     EXPECT_EQ(d.RoundCorner(1000, 0, 1), 0);
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
 }
 
 TEST(RoundCornerTest, ShortEdgeMakesNoCorner)

@@ -14,7 +14,7 @@
 #include "Engine/Shapes.h"
 #include "EngineFixture.h"
 #include "ErrorLog.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Paths/Path.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Support/Goof.h"
@@ -32,8 +32,8 @@ protected:
     ~ContourBudgetTest() override
     {
         InstalledDevelopmentHelpers() = {};
-        TightCornerPoints.clear();
-        CutterTable.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
+        CurrentEngineContext().cutterTable.clear();
     }
 };
 
@@ -60,8 +60,8 @@ AccessPointVector Comb()
 // every time (the trials shorten the process's cutter table).
 std::uint64_t Milled(MirelEngine& engine, std::uint64_t bound)
 {
-    CutterTable.clear();
-    TightCornerPoints.clear();
+    CurrentEngineContext().cutterTable.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     engine.toolDiameter = 1000;
     engine.figureBuilder.developer.proximity->bound = bound;
     AccessPointVector figure = Comb();

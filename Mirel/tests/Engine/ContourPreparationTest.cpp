@@ -2,7 +2,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "EngineFixture.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 using namespace Halvorn::Mirel;
 using namespace EngineFixture;
@@ -14,8 +14,8 @@ class ContourPreparation : public ::testing::Test {
 protected:
     ~ContourPreparation() override
     {
-        EngineMode = 0;
-        EngineArcFlags = 0;
+        CurrentEngineContext().mode = 0;
+        CurrentEngineContext().arcFlags = 0;
     }
 };
 
@@ -41,14 +41,14 @@ TEST_F(ContourPreparation, AllowanceCorrection)
         engine.toolDiameter = 3000;
         engine.offsetCorrection = 4000;
         engine.finishAllowance = 100;
-        EngineMode = c.mode;
-        EngineArcFlags = 1;
+        CurrentEngineContext().mode = c.mode;
+        CurrentEngineContext().arcFlags = 1;
         if (c.refined)
             engine.PrepareRefined(false);
         else
             engine.PreparePlain();
         EXPECT_EQ(engine.figureBuilder.allowance, c.allowance) << c.mode << " " << c.refined;
-        EXPECT_EQ(EngineArcFlags, c.arcFlags) << c.mode << " " << c.refined;
+        EXPECT_EQ(CurrentEngineContext().arcFlags, c.arcFlags) << c.mode << " " << c.refined;
         EXPECT_FALSE(engine.buildRefinedInput);
     }
 }
@@ -71,7 +71,7 @@ TEST_F(ContourPreparation, RefinedInputSubdividedOutsideTheMillingMode)
         AddInputChain(input, Lines({{0, 0}, {40000, 0}, {40000, 10000}, {0, 10000}}, -3000), 2);
         engine.LoadWorkFigure(&input, -1);
         engine.toolDiameter = 2000;
-        EngineMode = mode;
+        CurrentEngineContext().mode = mode;
         engine.PrepareRefined(false);
         ASSERT_EQ(engine.refinedInput.Count(), 1) << mode;
         const std::int32_t points = engine.refinedInput.pointCount[0];
@@ -79,7 +79,7 @@ TEST_F(ContourPreparation, RefinedInputSubdividedOutsideTheMillingMode)
             EXPECT_EQ(points, 4);
         else
             EXPECT_GT(points, 4);
-        EXPECT_EQ(EngineMode, mode);
+        EXPECT_EQ(CurrentEngineContext().mode, mode);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "Engine/PassLine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/FigureLine.h"
 #include "PassLineFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "EstimatorFixture.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 using namespace Halvorn::Mirel;
 
@@ -104,9 +104,9 @@ TEST(ToolDiameters, SetToolDiameters)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 2);
-    EXPECT_EQ(CutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 0);
     const std::vector<std::int32_t> list = {500, 700};
     EXPECT_EQ(engine.SetToolDiameters(&list), 1);
-    EXPECT_EQ(CutterTable, list);
+    EXPECT_EQ(CurrentEngineContext().cutterTable, list);
 }

@@ -8,18 +8,18 @@
 
 class EstimatorTest : public ::testing::Test {
 protected:
-    EstimatorTest() : saved_(Halvorn::Mirel::TimeEstimator()), savedMode_(Halvorn::Mirel::EngineMode)
+    EstimatorTest() : saved_(Halvorn::Mirel::TimeEstimator()), savedMode_(Halvorn::Mirel::CurrentEngineContext().mode)
     {
         Halvorn::Mirel::TimeEstimator() = Halvorn::Mirel::MachiningTimeEstimator{};
         // A machine model: the estimator has none of its own.
         e.rapidAcceleration = e.normalAcceleration = 680;
         e.rapidFeed = e.normalFeed = 55.0;
-        Halvorn::Mirel::EngineMode = 0;
+        Halvorn::Mirel::CurrentEngineContext().mode = 0;
     }
     ~EstimatorTest() override
     {
         Halvorn::Mirel::TimeEstimator() = saved_;
-        Halvorn::Mirel::EngineMode = savedMode_;
+        Halvorn::Mirel::CurrentEngineContext().mode = savedMode_;
     }
 
     Halvorn::Mirel::MachiningTimeEstimator& e = Halvorn::Mirel::TimeEstimator();

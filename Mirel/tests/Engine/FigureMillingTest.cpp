@@ -9,7 +9,7 @@
 #include "Engine/Shapes.h"
 #include "EngineFixture.h"
 #include "ErrorLog.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Paths/Path.h"
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
@@ -59,11 +59,11 @@ TEST(FigureMilling, WithoutAChainJoinerNothingIsMilled)
     engine.toolDiameter = 3000;
     AccessPointVector figure;
     AddInputChain(figure, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}), 0);
-    EngineMode = 7;
+    CurrentEngineContext().mode = 7;
     EXPECT_EQ(engine.MillFigure(&figure, false, false, false), -1);
     EXPECT_EQ(engine.lastError, "No chain joiner installed. Figure can't be milled.");
-    EXPECT_EQ(EngineMode, 7);
-    EngineMode = 0;
+    EXPECT_EQ(CurrentEngineContext().mode, 7);
+    CurrentEngineContext().mode = 0;
 
     ErrorLog log;
     const SurfaceVar outline = BoundedSurface(Path(Rect<double, 0u>({0, 0}, {20, 10})));

@@ -86,9 +86,9 @@ TEST_F(FigureTimesTest, RoughingAndFinishingTimes)
     e.allowance = 200;
     EXPECT_GT(list.FinishingTime(0), 0);
 
-    EngineMode = 2;
+    CurrentEngineContext().mode = 2;
     EXPECT_EQ(list.RoughingTime(0), 0);
-    EngineMode = 1;
+    CurrentEngineContext().mode = 1;
     EXPECT_EQ(list.FinishingTime(0), 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "EngineFixture.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 using namespace Halvorn::Mirel;
 using EngineFixture::AddInputChain;
@@ -18,7 +18,7 @@ using Corner = std::pair<std::int32_t, std::int32_t>;
 
 class LineSubdivisionTest : public ::testing::Test {
 protected:
-    ~LineSubdivisionTest() override { EngineMode = 0; }
+    ~LineSubdivisionTest() override { CurrentEngineContext().mode = 0; }
     MirelEngine engine;
 };
 
@@ -49,7 +49,7 @@ TEST_F(LineSubdivisionTest, LongLinesGetEvenlySpacedPoints)
 TEST_F(LineSubdivisionTest, NothingIsSplitWhileTheModeForbidsIt)
 {
     for (const std::int32_t mode : {18, -1, 0x1000}) {
-        EngineMode = mode;
+        CurrentEngineContext().mode = mode;
         AccessPointVector figure;
         AddInputChain(figure, Lines({{0, 0}, {3500, 0}, {3500, 1999}, {0, 1999}}), 0);
         EXPECT_EQ(engine.SubdivideLines(figure, 1000), 0) << mode;

@@ -11,7 +11,7 @@
 
 #include "Engine/Shapes.h"
 #include "ErrorLog.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Paths/Path.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Surfaces/BoundedSurface.h"
@@ -33,8 +33,8 @@ protected:
     ~MillShapeHolesTest() override
     {
         InstalledDevelopmentHelpers() = {};
-        TightCornerPoints.clear();
-        CutterTable.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
+        CurrentEngineContext().cutterTable.clear();
     }
     EngineFixture::ErrorLog log;
 };

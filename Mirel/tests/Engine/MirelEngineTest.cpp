@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 using namespace Halvorn::Mirel;
 
@@ -12,9 +12,9 @@ namespace {
 TEST(MirelEngineTest, NewEngineHasTheDefaultSettings)
 {
     std::vector<EngineError> errors;
-    EngineErrorList = &errors;
-    EngineMode = 18;
-    EngineArcFlags = 2;
+    CurrentEngineContext().errorList = &errors;
+    CurrentEngineContext().mode = 18;
+    CurrentEngineContext().arcFlags = 2;
     MirelEngine engine;
     EXPECT_EQ(engine.cornerRadius, -1000);
     EXPECT_EQ(engine.secondCornerRadius, -3000);
@@ -26,21 +26,21 @@ TEST(MirelEngineTest, NewEngineHasTheDefaultSettings)
     EXPECT_EQ(engine.lastInputPoint, BlankInputPoint);
     EXPECT_EQ(engine.developer, &engine.figureBuilder.developer);
     EXPECT_EQ(engine.currentToolPaths, &engine.figureBuilder.developer.millList);
-    EXPECT_EQ(EngineErrorList, nullptr);
-    EXPECT_EQ(EngineMode, 0);
-    EXPECT_EQ(EngineArcFlags, 0);
+    EXPECT_EQ(CurrentEngineContext().errorList, nullptr);
+    EXPECT_EQ(CurrentEngineContext().mode, 0);
+    EXPECT_EQ(CurrentEngineContext().arcFlags, 0);
 }
 
 TEST(MirelEngineTest, EveryEngineConstructionAndDestructionEmptiesTheCutterTable)
 {
     MirelEngine first;
-    CutterTable = {1000, 2000};
+    CurrentEngineContext().cutterTable = {1000, 2000};
     {
         MirelEngine second;
-        EXPECT_TRUE(CutterTable.empty());
-        CutterTable = {3000};
+        EXPECT_TRUE(CurrentEngineContext().cutterTable.empty());
+        CurrentEngineContext().cutterTable = {3000};
     }
-    EXPECT_TRUE(CutterTable.empty());
+    EXPECT_TRUE(CurrentEngineContext().cutterTable.empty());
 }
 
 TEST(MirelEngineTest, ResetResultsKeepsTheSettingsAndDropsTheAllowance)
@@ -53,7 +53,7 @@ TEST(MirelEngineTest, ResetResultsKeepsTheSettingsAndDropsTheAllowance)
     engine.offsetCorrection = 7;
     engine.workFigure.AddPoint(BlankInputPoint);
     engine.workFigure.CloseChain();
-    ArcAnalysisSwitch = true;
+    CurrentEngineContext().arcAnalysis = true;
     engine.ResetResults();
     EXPECT_EQ(engine.toolDiameter, 3000);
     EXPECT_EQ(engine.cornerRadius, 500);
@@ -62,7 +62,7 @@ TEST(MirelEngineTest, ResetResultsKeepsTheSettingsAndDropsTheAllowance)
     EXPECT_EQ(engine.finishAllowance, 0);
     EXPECT_EQ(engine.offsetCorrection, -1);
     EXPECT_EQ(engine.workFigure.Count(), 0);
-    EXPECT_FALSE(ArcAnalysisSwitch);
+    EXPECT_FALSE(CurrentEngineContext().arcAnalysis);
 }
 
 TEST(MirelEngineTest, ClearWorkListsEmptiesTheResultsAndTheDiameters)

@@ -10,6 +10,7 @@
 #include "Engine/PassLine.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/DLine.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/FigurePoint.h"
 
@@ -107,8 +108,8 @@ inline void AddDevelopedChain(Halvorn::Mirel::AccessPPList& list, const std::vec
 
 // Diagnostic numbers in the engine's texts for the test's lifetime.
 struct DiagnosticTexts {
-    DiagnosticTexts() { Halvorn::Mirel::logSwitch = true; }
-    ~DiagnosticTexts() { Halvorn::Mirel::logSwitch = false; }
+    DiagnosticTexts() { Halvorn::Mirel::CurrentEngineContext().logSwitch = true; }
+    ~DiagnosticTexts() { Halvorn::Mirel::CurrentEngineContext().logSwitch = false; }
 };
 
 } // namespace PassLineFixture

@@ -5,7 +5,7 @@
 #include "Engine/MirelEngine.h"
 #include "Engine/PlacementTransform.h"
 #include "EngineFixture.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 using namespace Halvorn::Mirel;
 using EngineFixture::Corners;

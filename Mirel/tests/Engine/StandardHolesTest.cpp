@@ -5,7 +5,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "EngineFixture.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 
 using namespace Halvorn::Mirel;
 using EngineFixture::Corners;
@@ -29,7 +29,7 @@ struct Holes : ::testing::Test {
     Holes()
     {
         engine.toolDiameter = 3000;
-        EngineMode = 0;
+        CurrentEngineContext().mode = 0;
     }
     MirelEngine engine;
 };
@@ -166,11 +166,11 @@ TEST_F(Holes, TrapezoidsOfToolSize)
     EXPECT_EQ(h, 5000);
     EXPECT_EQ(engine.BuildTrapezoid(6000, 900, 90, 90, &w, &h, 0, nullptr, nullptr), -1);
     EXPECT_EQ(engine.workFigure.BuildCount(), 0);
-    // EngineMode 3 builds the figure itself.
-    EngineMode = 3;
+    // CurrentEngineContext().mode 3 builds the figure itself.
+    CurrentEngineContext().mode = 3;
     EXPECT_EQ(engine.BuildTrapezoid(6000, 1000, 90, 90, &w, &h, 0, nullptr, nullptr), 3);
     EXPECT_EQ(engine.workFigure.Count(), 1);
-    EngineMode = 0;
+    CurrentEngineContext().mode = 0;
 }
 
 TEST_F(Holes, RectPockets)

@@ -4,7 +4,7 @@
 
 #include "Engine/LineListUtilities.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;
@@ -50,14 +50,15 @@ TEST(ToolChoice, SelectToolFillsAnEmptyTableAndRatesNothingWithoutChains)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.SelectTool(nullptr, -1), 0);
-    EXPECT_EQ(CutterTable, (std::vector<std::int32_t>{200, 400, 1000, 1500, 2000, 2400, 3000, 6000}));
+    EXPECT_EQ(CurrentEngineContext().cutterTable,
+              (std::vector<std::int32_t>{200, 400, 1000, 1500, 2000, 2400, 3000, 6000}));
     EXPECT_EQ(engine.chosenAllowance, -1);
     EXPECT_EQ(engine.maxFullCutterDiameter, -1);
 
     // A table that starts small gets nothing in front.
-    CutterTable = {300, 1000};
+    CurrentEngineContext().cutterTable = {300, 1000};
     EXPECT_EQ(engine.SelectTool(nullptr, -1), 0);
-    EXPECT_EQ(CutterTable, (std::vector<std::int32_t>{200, 300, 1000}));
+    EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{200, 300, 1000}));
 }
 
 TEST(ToolChoice, FitToolSkipsTheRatingWhenTheCutterLeavesRoom)

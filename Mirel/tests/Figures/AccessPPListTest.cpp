@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FigureFixture.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 
 using namespace Halvorn::Mirel;
@@ -312,19 +313,19 @@ TEST_F(AccessPPListTest, DumpsNeedTheirSwitch)
 {
     list.DumpChain(0);
     EXPECT_TRUE(log.texts.empty());
-    logFileOpen = true;
+    CurrentEngineContext().logFileOpen = true;
     list.SelectChain(1);
     list.DumpChain(0);
-    logFileOpen = false;
+    CurrentEngineContext().logFileOpen = false;
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"LogVectorPP", "x:0 y:0 m:-1 d:-1", "x:1000 y:0 m:-1 d:-1",
                                                     "x:1000 y:1000 m:-1 d:-1", "x:0 y:1000 m:-1 d:-1"}));
     EXPECT_EQ(list.currentChain, 1); // selected again
 
     list.DumpChainInfo();
     EXPECT_TRUE(log.texts.empty());
-    logSwitch = true;
+    CurrentEngineContext().logSwitch = true;
     list.DumpChainInfo();
-    logSwitch = false;
+    CurrentEngineContext().logSwitch = false;
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"§ZugDaten", "§ZugI:1", "§ZType:4", "§A:0", "§size:3",
                                                     "§BoundingBox:", "Xmin:0", "Xmax:1000", "Ymin:2000", "Ymax:2500"}));
 }

@@ -7,6 +7,7 @@
 
 #include "../Support/ScopedLocale.h"
 #include "FigureRecordBuilders.h"
+#include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/EngineText.h"
 #include "Figures/FileCrc.h"
@@ -27,9 +28,9 @@ protected:
     }
     void TearDown() override
     {
-        logLevel = 0;
-        logSwitch = false;
-        logFileOpen = false;
+        CurrentEngineContext().logLevel = 0;
+        CurrentEngineContext().logSwitch = false;
+        CurrentEngineContext().logFileOpen = false;
         logFilePath.clear();
         if (logStream.is_open())
             logStream.close();
@@ -52,7 +53,7 @@ TEST_F(EngineLogTest, DiscardsUnlessASinkListens)
     LogCapture capture;
     EngineLog("######5 Zugriff falsch", 1);
     LogConcat("a", "b", 0);
-    logLevel = -1; // as the milling engine sets it
+    CurrentEngineContext().logLevel = -1; // as the milling engine sets it
     LogConcat("c", "d", 0);
     EXPECT_EQ(capture.texts, (std::vector<std::string>{"######5 Zugriff falsch", "ab"}));
 }
@@ -60,17 +61,17 @@ TEST_F(EngineLogTest, DiscardsUnlessASinkListens)
 TEST_F(EngineLogTest, LogFileNeedsAPath)
 {
     EXPECT_EQ(AppendToLogFile("x"), 0);
-    EXPECT_FALSE(logFileOpen);
+    EXPECT_FALSE(CurrentEngineContext().logFileOpen);
 
     logFilePath = (dir_ / "log.txt").string();
     EXPECT_EQ(AppendToLogFile("first %s"), 0);
-    EXPECT_TRUE(logFileOpen);
+    EXPECT_TRUE(CurrentEngineContext().logFileOpen);
     AppendToLogFile("second");
     EXPECT_EQ(Read(logFilePath), "first %s\rsecond\r");
 
     logFilePath = (dir_ / "missing" / "log.txt").string();
     EXPECT_EQ(AppendToLogFile("x"), 0);
-    EXPECT_FALSE(logFileOpen);
+    EXPECT_FALSE(CurrentEngineContext().logFileOpen);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
 }
 
@@ -79,7 +80,7 @@ TEST_F(EngineLogTest, StreamLogNeedsTheSwitchAndAnOpenStream)
     const auto path = dir_ / "stream.txt";
     logStream.open(path, std::ios::binary);
     LogToStream("off");
-    logSwitch = true;
+    CurrentEngineContext().logSwitch = true;
     LogToStream("on");
     logStream.close();
     LogToStream("closed");
@@ -90,10 +91,10 @@ TEST_F(EngineLogTest, IntegerTextsFollowTheGate)
 {
     EXPECT_EQ(IntToStr(-42), "-42"); // no engine yet: logLevel 0
     EXPECT_EQ(IntToText(-42), "-42");
-    logLevel = -1;
+    CurrentEngineContext().logLevel = -1;
     EXPECT_EQ(IntToStr(-42), "");
     EXPECT_EQ(IntToText(7), "");
-    logSwitch = true;
+    CurrentEngineContext().logSwitch = true;
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(FloatToStr(0.1f), "0.1");
     EXPECT_EQ(FloatToStr(1234567.0f), "1.23457e+06");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "JoinerFixture.h"
 
 using namespace Halvorn::Mirel;
@@ -227,9 +227,9 @@ TEST(ChainJoinerPass1Test, CornersWithinTheReachMeetAtTheCrossing)
         {1000, 1, false, false}, {3000, 1, true, true},
     };
     for (const Case& c : cases) {
-        TightCornerPoints.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
         if (c.cornerPoint)
-            TightCornerPoints.push_back(P(c.gap + 3, 4));
+            CurrentEngineContext().tightCornerPoints.push_back(P(c.gap + 3, 4));
         ChainJoiner joiner;
         joiner.lines.distance = 1000;
         AddChains(joiner, {{L(-5000, 0, 0, 0)}, {L(c.gap, -c.gap, c.gap, -8000)}});
@@ -246,7 +246,7 @@ TEST(ChainJoinerPass1Test, CornersWithinTheReachMeetAtTheCrossing)
         }
         EXPECT_EQ(joiner.successor[1], -1) << "the way back turns too far";
     }
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
 }
 
 TEST(ChainJoinerPass1Test, ArcLinesAreLeftToTheArcPasses)

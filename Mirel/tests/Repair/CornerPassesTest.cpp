@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "JoinerFixture.h"
 
 using namespace Halvorn::Mirel;

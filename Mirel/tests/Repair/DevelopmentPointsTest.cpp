@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 
 using namespace Halvorn::Mirel;
@@ -13,8 +13,8 @@ struct DevelopmentPoints : ::testing::Test {
     DevelopmentPoints()
     {
         InstallDevelopmentHelpers();
-        TightCornerPoints.clear();
-        EngineMode = 0;
+        CurrentEngineContext().tightCornerPoints.clear();
+        CurrentEngineContext().mode = 0;
         engine.toolDiameter = 2000;
         engine.stepOver = 0.5;
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Repair/JoinerLineChainJoin.h"
 
 using namespace Halvorn::Mirel;
@@ -34,7 +34,7 @@ void Join(FigureBuilder& builder, JoinerLineChainJoin& join)
 struct Developments : ::testing::Test {
     Developments()
     {
-        TightCornerPoints.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
         Join(builder, join);
     }
     void Load(std::vector<std::int32_t> sizes)
@@ -109,16 +109,16 @@ TEST_F(Developments, ProbeLargerToolsTakesTheLargestUsableCutters)
     Load({10000});
     ASSERT_EQ(builder.DevelopOutline(), 0);
     engine.toolDiameter = 1000;
-    CutterTable.clear();
+    CurrentEngineContext().cutterTable.clear();
     EXPECT_EQ(engine.ProbeLargerTools(1000), 0);
     EXPECT_EQ(engine.maxCutterDiameter, 1000);
     EXPECT_EQ(engine.maxFullCutterDiameter, 1000);
 
-    CutterTable = {500, 2000, 4000, 30000};
+    CurrentEngineContext().cutterTable = {500, 2000, 4000, 30000};
     EXPECT_EQ(engine.ProbeLargerTools(1000), 0);
     EXPECT_EQ(engine.maxCutterDiameter, 4000);
     EXPECT_EQ(engine.maxFullCutterDiameter, 4000);
-    CutterTable.clear();
+    CurrentEngineContext().cutterTable.clear();
 }
 
 TEST_F(Developments, AllowanceSearchStartsAt200AndRestoresTheAllowance)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "JoinerFixture.h"
 
 using namespace Halvorn::Mirel;
@@ -25,7 +25,7 @@ void OffsetSquare(ChainJoiner& joiner)
 
 TEST(ChainJoinerRunTest, AnOffsetSquareGetsSquareCorners)
 {
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     ChainJoiner joiner;
     OffsetSquare(joiner);
     AccessPPList target;
@@ -44,7 +44,7 @@ TEST(ChainJoinerRunTest, AnOffsetSquareGetsSquareCorners)
 
 TEST(ChainJoinerRunTest, InPreviewTheOffsetSquareGetsRoundCorners)
 {
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     ChainJoiner joiner;
     OffsetSquare(joiner);
     std::vector<CurveRecord> table;
@@ -76,7 +76,7 @@ TEST(ChainJoinerRunTest, OneLineAloneIsNeitherEmittedNorReset)
 
 TEST(ChainJoinerRunTest, OpenSingleLinesAreNotEmitted)
 {
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     ChainJoiner joiner;
     AddChains(joiner, {{L(0, 0, 1000, 0)}, {L(50000, 50000, 51000, 50000)}});
     AccessPPList target;
@@ -152,7 +152,7 @@ TEST(ChainJoinerRunTest, AnOffsetPolygonWithArcRunsClosesIntoOneChain)
     constexpr double radius = 100000.0;
     constexpr int offset = 1000;
     std::vector<CurveRecord> table(1);
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     ChainJoiner joiner;
     joiner.lines.distance = offset;
     joiner.lines.templates = &table;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Development/ContourDeveloper.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Repair/JoinerLineChainJoin.h"
 
 using namespace Halvorn::Mirel;
@@ -15,7 +15,7 @@ namespace {
 // offsetting, trimming through the chain joiner and building each level.
 TEST(LevelRoadTest, PocketLevelsStepInwardAroundTheHole)
 {
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     ContourDeveloper d;
     JoinerLineChainJoin join;
     d.lineChainJoin = &join;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Repair/JoinerLineChainJoin.h"
 
 using namespace Halvorn::Mirel;
@@ -32,14 +32,14 @@ void ClockwiseSquare(ContourDeveloper& d)
 TEST(LineChainTrimmingTest, OffsetSquareIsJoinedIntoOneChainOfItsOrigin)
 {
     for (const bool keepSharp : {true, false}) {
-        TightCornerPoints.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
         ContourDeveloper d;
         JoinerLineChainJoin join;
         d.lineChainJoin = &join;
         ClockwiseSquare(d);
-        EngineMode = keepSharp ? 0x1000 : 0;
+        CurrentEngineContext().mode = keepSharp ? 0x1000 : 0;
         d.OffsetChain(1000, 0, *d.applContour);
-        EngineMode = 0;
+        CurrentEngineContext().mode = 0;
         ASSERT_EQ(d.lineListA->top, 1);
         ASSERT_EQ(d.TrimLineChain(0), 0);
         ASSERT_EQ(d.appl.chainCount, 1);

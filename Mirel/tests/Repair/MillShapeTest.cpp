@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Engine/Shapes.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Paths/Path.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Support/Goof.h"
@@ -47,8 +47,8 @@ protected:
     // The engine's process-wide lists as the other tests expect them.
     ~MillShapeTest() override
     {
-        TightCornerPoints.clear();
-        CutterTable.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
+        CurrentEngineContext().cutterTable.clear();
     }
     ErrorLog log;
 };
@@ -142,7 +142,7 @@ TEST_F(MillShapeTest, ResultRecord)
 TEST_F(MillShapeTest, CutterTableOnlyWithAResult)
 {
     GetMillShape(Rectangle(20, 10), 4, 3000, 1.0, -1, nullptr);
-    EXPECT_TRUE(CutterTable.empty());
+    EXPECT_TRUE(CurrentEngineContext().cutterTable.empty());
 }
 
 // An outline with holes milled outside comes back as one surface with its
@@ -168,7 +168,7 @@ TEST_F(MillShapeTest, LibraryErrorsAreLoggedAndRethrown)
     EXPECT_EQ(log.entries[0].source, "Halvorn/Mirel/Shapes");
     EXPECT_EQ(log.entries[0].function, "GetMillShape");
     EXPECT_FALSE(log.entries[0].text.empty());
-    EXPECT_EQ(EngineMode, 0);
+    EXPECT_EQ(CurrentEngineContext().mode, 0);
 }
 
 } // namespace

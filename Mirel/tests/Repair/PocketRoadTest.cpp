@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Development/ContourDeveloper.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 #include "PocketFixture.h"
 #include "Repair/JoinerLineChainJoin.h"
@@ -53,7 +53,7 @@ struct Road {
 
     Road(std::int32_t tool, double ratio, bool islands = true, const Ring& outline = Rectangle(100000, 60000))
     {
-        TightCornerPoints.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
         d.lineChainJoin = &join;
         d.cornerLineSort = &sort;
         AddRing(figure, outline);
@@ -90,7 +90,7 @@ TEST(PocketRoadTest, FirstLevelRatedBadlyUnderEveryOptionKeepsTheBaseOption)
         dumbbell.emplace_back(x, 11000);
     dumbbell.insert(dumbbell.end(), {{20000, 20000}, {0, 20000}});
     for (const std::int32_t flags : {0x80, 0xC0}) {
-        TightCornerPoints.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
         ContourDeveloper d;
         JoinerLineChainJoin join;
         d.lineChainJoin = &join;
@@ -112,7 +112,7 @@ TEST(PocketRoadTest, FirstLevelRatedBadlyUnderEveryOptionKeepsTheBaseOption)
 // fine level becomes level 2, linked to the level before and milled.
 TEST(PocketRoadTest, NarrowStripGetsAFineLevel)
 {
-    TightCornerPoints.clear();
+    CurrentEngineContext().tightCornerPoints.clear();
     ContourDeveloper d;
     JoinerLineChainJoin join;
     d.lineChainJoin = &join;
@@ -216,10 +216,10 @@ TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
     EXPECT_GE(d.LinkOffsetLevels(), 0);
     ASSERT_EQ(d.SelectSecondLevel(), 0);
     d.linkByPathSearch = GetParam().linkByPathSearch;
-    const std::int32_t mode = EngineMode;
-    EngineMode = GetParam().engineMode;
+    const std::int32_t mode = CurrentEngineContext().mode;
+    CurrentEngineContext().mode = GetParam().engineMode;
     EXPECT_EQ(d.DevelopContours(), 0);
-    EngineMode = mode;
+    CurrentEngineContext().mode = mode;
     ASSERT_GT(d.millList.chainCount, 0);
     std::int32_t points = 0;
     for (std::int32_t k = 0; k < d.millList.chainCount; ++k)

@@ -4,7 +4,7 @@
 
 #include "Engine/MachiningTimeEstimator.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 
 using namespace Halvorn::Mirel;
@@ -14,20 +14,20 @@ namespace {
 // A fresh estimator with a machine model, the tool 3000, the old estimator
 // and mode put back afterwards.
 struct PocketTimes : ::testing::Test {
-    PocketTimes() : saved(TimeEstimator()), savedMode(EngineMode)
+    PocketTimes() : saved(TimeEstimator()), savedMode(CurrentEngineContext().mode)
     {
         InstallDevelopmentHelpers();
-        TightCornerPoints.clear();
+        CurrentEngineContext().tightCornerPoints.clear();
         TimeEstimator() = MachiningTimeEstimator{};
         e.rapidAcceleration = e.normalAcceleration = 680;
         e.rapidFeed = e.normalFeed = 55.0;
-        EngineMode = 0;
+        CurrentEngineContext().mode = 0;
         engine.toolDiameter = 3000;
     }
     ~PocketTimes() override
     {
         TimeEstimator() = saved;
-        EngineMode = savedMode;
+        CurrentEngineContext().mode = savedMode;
     }
     // A 20 x 20 mm pocket in workFigure, prepared.
     void Pocket() { ASSERT_EQ(engine.BuildPlanarFigure(1, 20000, 20000, 0, 0, 0, 0, nullptr, nullptr), 17000); }
@@ -45,14 +45,14 @@ TEST_F(PocketTimes, ClearCutTimesThePocket)
     Pocket();
     const std::int32_t cleared = engine.ClearCut(true);
     EXPECT_GT(cleared, 0);
-    EXPECT_EQ(EngineMode, 18);
+    EXPECT_EQ(CurrentEngineContext().mode, 18);
     EXPECT_EQ(e.savedFlags, 0);
     EXPECT_DOUBLE_EQ(engine.stepOver, 0.7);
     EXPECT_DOUBLE_EQ(engine.figureBuilder.stepOver, 0.7);
 
     // The contour alone takes less time than the pocket cleared.
     engine.ResetResults();
-    EngineMode = 0;
+    CurrentEngineContext().mode = 0;
     Pocket();
     const std::int32_t contour = engine.ClearCut(false);
     EXPECT_GT(contour, 0);
@@ -64,7 +64,7 @@ TEST_F(PocketTimes, AFinishingAllowanceAddsTheFinishingPath)
     Pocket();
     const std::int32_t rough = engine.ClearCut(false);
     engine.ResetResults();
-    EngineMode = 0;
+    CurrentEngineContext().mode = 0;
     Pocket();
     engine.finishAllowance = 200;
     const std::int32_t finished = engine.ClearCut(false);
@@ -162,7 +162,7 @@ TEST_F(PocketTimes, DrillingTime)
     EXPECT_EQ(atLimit, engine.SimDrilling(4000, 4200, false));
     // A large hole is cleared as a small pocket.
     EXPECT_GT(engine.DrillingTime(0, 20000, 2000, 0, false), 0);
-    EXPECT_EQ(EngineMode, 18);
+    EXPECT_EQ(CurrentEngineContext().mode, 18);
 }
 
 TEST_F(PocketTimes, ChamferTime)

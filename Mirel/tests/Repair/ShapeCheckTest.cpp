@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/EngineGlobals.h"
+#include "Figures/EngineContext.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 
 using namespace Halvorn::Mirel;
@@ -13,13 +13,13 @@ namespace {
 // A counter-clockwise outline of the points as chain 0 of an input figure,
 // described as a 100 x 50 mm rectangle standing on its top side.
 struct ShapeCheck : ::testing::Test {
-    ShapeCheck() : savedMode(EngineMode)
+    ShapeCheck() : savedMode(CurrentEngineContext().mode)
     {
         InstallDevelopmentHelpers();
-        EngineMode = 0;
+        CurrentEngineContext().mode = 0;
         engine.toolDiameter = 1000;
     }
-    ~ShapeCheck() override { EngineMode = savedMode; }
+    ~ShapeCheck() override { CurrentEngineContext().mode = savedMode; }
 
     void Outline(const std::vector<std::pair<std::int32_t, std::int32_t>>& points, std::int32_t width = 100000)
     {

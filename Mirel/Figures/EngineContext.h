@@ -1,0 +1,75 @@
+// The state of one milling-engine computation that the figure code below the
+// engine reads as well: the machining mode word, the points of the input
+// figure whose wanted corner radius the tool cannot make, the arc flags, the
+// arc analysis switch, the cutter table, the list that receives the
+// engine's reports and the switches of the engine log.
+//
+// Every thread has a context of its own, so engine computations on two
+// threads never see each other's state; the engines of one thread share
+// their thread's context, one computation after the other.
+#pragma once
+
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "Figures/FigurePoint.h"
+#include "Geometry/Point.h"
+
+namespace Halvorn::Mirel {
+
+// Degrees to radians (pi / 180).
+inline constexpr double DegreeToRadian = std::numbers::pi / 180.0;
+
+// One report of the engine: a place in 1/1000 mm ((0, 0) for none), its
+// text, message number and severity (1 warning, 2 an error that leaves a
+// usable result, 3 one that stops the computation).
+struct EngineError {
+    Point<long, 3u> position;
+    Point<long, 3u> position2;
+    std::int32_t index = 0;
+    std::string text;
+    std::int32_t code = 0;
+    std::int32_t severity = 0;
+};
+
+struct EngineContext {
+    // The machining mode and flag word: 2 counts no roughing time of a
+    // working figure, 1 no finishing time; bit 0x1000 keeps sharp right
+    // corners of offset chains unrounded, bit 0x80 lets long chains of corner
+    // lines become tool paths of their own. 0 at start.
+    std::int32_t mode = 0;
+    // The line points of the input figure whose wanted corner radius (var1)
+    // is below half the tool diameter; emptied and refilled by the engine's
+    // contouring. Empty at start.
+    std::vector<FigurePoint> tightCornerPoints;
+    // The arc flag word: bit 2 makes the figure builder's developments skip
+    // the first developer, bit 1 the finishing developer. 0 at start and
+    // after every engine construction and reset.
+    std::int32_t arcFlags = 0;
+    // While off, the contour developer's arc search finds nothing. Off at
+    // start and after every engine reset.
+    bool arcAnalysis = false;
+    // The cutter diameters the tool choice may take, ascending, in 1/1000
+    // mm. Emptied by every engine construction and destruction.
+    std::vector<std::int32_t> cutterTable;
+    // The list that receives the engine's reports, owned by whoever installs
+    // it; none (reports dropped) after every engine construction.
+    std::vector<EngineError>* errorList = nullptr;
+    // Level-gated logging (LogConcat) runs when logLevel is at least the
+    // message's level. 0 at start; the milling engine sets -1.
+    std::int32_t logLevel = 0;
+    // Turns on the integer texts, the stream log and the working figure's
+    // chain report. False at start; the milling engine sets it when it mills.
+    bool logSwitch = false;
+    // Whether the last AppendToLogFile of this thread managed to open the log
+    // file.
+    bool logFileOpen = false;
+};
+
+// The engine context of the calling thread, made fresh (as above) on its
+// first use by that thread.
+EngineContext& CurrentEngineContext();
+
+} // namespace Halvorn::Mirel

@@ -1,0 +1,228 @@
+// Two engine computations at once, each on a thread of its own: a pocket's
+// tool paths through the engine, an engraving text and a contour
+// development of the contour developer alone. Built with ThreadSanitizer,
+// which fails the program on a data race between them; each computation
+// must give what it gives alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <latch>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "Development/ContourDeveloper.h"
+#include "Engine/EngravingTextLine.h"
+#include "Engine/MirelEngine.h"
+#include "Figures/AccessMillPointList.h"
+#include "Figures/AccessPPList.h"
+#include "Figures/EngineContext.h"
+#include "Figures/PathFigureConversion.h"
+#include "FontFiles.h"
+#include "Paths/Path.h"
+#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/InstallGlyphDrawing.h"
+#include "Repair/JoinerLineChainJoin.h"
+#include "Repair/RepairCornerLineSort.h"
+#include "Surfaces/BoundedSurface.h"
+#include "Surfaces/CompositeSurface.h"
+
+using namespace Halvorn;
+using namespace Halvorn::Mirel;
+
+namespace {
+
+// What a computation gives, as numbers: coordinates of its chains with a
+// separator after each chain, and counts or times.
+using Result = std::vector<std::int64_t>;
+using Computation = std::function<Result()>;
+
+constexpr std::int64_t chainEnd = -123456789;
+
+// The chains of a working list or a tool-path list.
+template <class List>
+void AppendChains(Result& out, const List& list)
+{
+    out.push_back(list.chainCount);
+    for (std::int32_t c = 0; c < list.chainCount; ++c) {
+        for (const FigurePoint& p : *list.ChainPoints(c)) {
+            out.push_back(p.x);
+            out.push_back(p.y);
+        }
+        out.push_back(chainEnd);
+    }
+}
+
+Path Box(double x0, double y0, double x1, double y1)
+{
+    return Path(Rect<double, 0u>({x0, y0}, {x1, y1}));
+}
+
+// The tool paths and the preview of a w x h mm pocket with two islands,
+// milled by an engine with a 3 mm tool.
+Computation Pocket(double w, double h)
+{
+    return [w, h] {
+        MirelEngine engine(false);
+        engine.toolDiameter = 3000;
+        AccessPointVector figure = SurfaceToPointVector(
+            CompositeSurface(BoundedSurface(Box(0, 0, w, h)), {BoundedSurface(Box(5, 5, 10, 9).Reversed()),
+                                                               BoundedSurface(Box(w - 12, 6, w - 6, 11).Reversed())}),
+            1.0);
+        Result out{engine.MillFigure(&figure, true, true, false), engine.chosenAllowance};
+        for (std::int32_t c = 0; c < engine.preview.Count(); ++c) {
+            for (const ChainPoint& p : *engine.preview.ChainPoints(c)) {
+                out.push_back(p.x);
+                out.push_back(p.y);
+            }
+            out.push_back(chainEnd);
+        }
+        if (engine.currentToolPaths != nullptr)
+            AppendChains(out, *engine.currentToolPaths);
+        return out;
+    };
+}
+
+// A single-line font: 'E' a stroke 4 units right, 'I' one 10 units up with
+// an advance of 4; the space 8 units.
+std::string WriteLineFont()
+{
+    using namespace FontFiles;
+    static const std::string path = [] {
+        const std::string p = testing::TempDir() + "engine-threads-" + std::to_string(::getpid()) + ".shx";
+        const Bytes data = PlainFile({{0, Record("F", {10, 0})},
+                                      {' ', Record("SP", {0x02, 0x80, 0})},
+                                      {'E', Record("E", {0x40, 0})},
+                                      {'I', Record("I", {0xA4, 0x02, 0x40, 0})}});
+        std::ofstream out(p, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        return p;
+    }();
+    return path;
+}
+
+// The glyph starts of a text laid out height high and its engraving time.
+Computation Engraving(const std::u16string& text, std::int32_t height)
+{
+    const std::string font = WriteLineFont();
+    return [font, text, height] {
+        MirelEngine engine(true);
+        Result out{engine.LoadFontFile(font, -1, true)};
+        engine.SetTextParameters(0, height, 0, 0, 0);
+        out.push_back(engine.AddEngravingText(text));
+        for (std::int32_t i = 0; i < engine.TextLineCount(); ++i)
+            for (const TextPlacement& p : engine.TextLineEntryAt(i)->line->placements)
+                out.push_back(p.startX);
+        out.push_back(engine.EngravingTextTime(0, height, 0, 0, text, 200, 0, 1));
+        out.push_back(MirelEngine::CachedGlyphCount());
+        return out;
+    };
+}
+
+// The contour development of a w x h pocket with a round island of radius
+// r: levels, and the tool paths of a 6 mm tool.
+Computation Development(int w, int h, int r)
+{
+    return [w, h, r] {
+        ContourDeveloper d;
+        JoinerLineChainJoin join;
+        RepairCornerLineSort sort;
+        d.lineChainJoin = &join;
+        d.cornerLineSort = &sort;
+        AccessPPList figure;
+        auto ring = [&figure](const std::vector<std::pair<int, int>>& points) {
+            for (const auto& [x, y] : points) {
+                FigurePoint p = FigurePointXY(x, y);
+                p.typ = 0;
+                p.var1 = 0;
+                figure.AddPoint(p);
+            }
+            figure.CloseChain(true);
+        };
+        ring({{0, 0}, {w, 0}, {w, h}, {0, h}});
+        std::vector<std::pair<int, int>> island;
+        for (int i = 0; i < 48; ++i) {
+            const double a = -2 * 3.141592653589793 * i / 48;
+            island.emplace_back(w / 3 + static_cast<int>(std::lround(r * std::cos(a))),
+                                h / 2 + static_cast<int>(std::lround(r * std::sin(a))));
+        }
+        ring(island);
+        d.Reset();
+        d.toolDiameter = 6000;
+        d.stepoverRatio = 0.6;
+        d.BuildOuterContour(figure, 1);
+        d.maxLevels = 200;
+        Result out{d.DevelopBest(0, 0), d.LinkOffsetLevels(), d.SelectSecondLevel(), d.DevelopContours()};
+        AppendChains(out, d.millList);
+        return out;
+    };
+}
+
+// Runs the computations on threads of their own, all started together, and
+// gives their results in order.
+std::vector<Result> AllAtOnce(const std::vector<Computation>& computations)
+{
+    std::vector<Result> results(computations.size());
+    std::latch start(static_cast<std::ptrdiff_t>(computations.size()));
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < computations.size(); ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            results[i] = computations[i]();
+        });
+    for (std::thread& t : threads)
+        t.join();
+    return results;
+}
+
+// Runs each computation alone on a fresh thread, one after the other.
+std::vector<Result> OneAfterTheOther(const std::vector<Computation>& computations)
+{
+    std::vector<Result> results;
+    for (const Computation& c : computations)
+        results.push_back(AllAtOnce({c})[0]);
+    return results;
+}
+
+struct Case {
+    const char* name;
+    std::vector<Computation> computations;
+};
+
+class EngineThreads : public ::testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite()
+    {
+        InstallDevelopmentHelpers();
+        InstallGlyphDrawing();
+    }
+};
+
+TEST_P(EngineThreads, SideBySideGiveWhatTheyGiveAlone)
+{
+    const std::vector<Computation>& computations = GetParam().computations;
+    const std::vector<Result> alone = OneAfterTheOther(computations);
+    for (const Result& r : alone)
+        ASSERT_GT(r.size(), 4u);
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<Result> together = AllAtOnce(computations);
+        for (std::size_t i = 0; i < computations.size(); ++i)
+            EXPECT_EQ(together[i], alone[i]) << "computation " << i << ", round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, EngineThreads,
+    ::testing::Values(Case{"TwoPockets", {Pocket(40, 20), Pocket(34, 27)}},
+                      Case{"PocketAndEngraving", {Pocket(40, 20), Engraving(u"EIE IE", 10000)}},
+                      Case{"TwoEngravings", {Engraving(u"EIE IE", 10000), Engraving(u"IIEE", 8000)}},
+                      Case{"EngravingAndDevelopment", {Engraving(u"IEEI", 7000), Development(100000, 60000, 8000)}},
+                      Case{"TwoDevelopments", {Development(100000, 60000, 8000), Development(70000, 90000, 11000)}},
+                      Case{"AllThree", {Pocket(34, 27), Engraving(u"EI", 12000), Development(90000, 50000, 7000)}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
