@@ -110,22 +110,22 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
     if (SettingsStore->Read(group + "/X", &x) && SettingsStore->Read(group + "/Y", &y))
         window->Move(static_cast<int>(x), static_cast<int>(y));
 
+    // The normal size comes first: a maximised window returns to it when
+    // the user restores it.
+    long width = 0;
+    long height = 0;
+    if (SettingsStore->Read(group + "/Width", &width) && SettingsStore->Read(group + "/Height", &height))
+        window->SetSize(static_cast<int>(width), static_cast<int>(height));
+    else
+        window->SetSize(defaultSize);
+    const WindowFit fit = FitWindowToDisplays(window->GetRect(), DisplayClientAreas());
+    if (fit.kind == WindowFit::Moved)
+        window->SetSize(wxRect(fit.position, window->GetSize()));
+    else if (fit.kind == WindowFit::Centred)
+        window->CentreOnScreen();
     bool maximized = defaultMaximized;
     SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
     window->Maximize(maximized);
-    if (!maximized) {
-        long width = 0;
-        long height = 0;
-        if (SettingsStore->Read(group + "/Width", &width) && SettingsStore->Read(group + "/Height", &height))
-            window->SetSize(static_cast<int>(width), static_cast<int>(height));
-        else
-            window->SetSize(defaultSize);
-        const WindowFit fit = FitWindowToDisplays(window->GetRect(), DisplayClientAreas());
-        if (fit.kind == WindowFit::Moved)
-            window->SetSize(wxRect(fit.position, window->GetSize()));
-        else if (fit.kind == WindowFit::Centred)
-            window->CentreOnScreen();
-    }
 
     bool shown = defaultShown;
     SettingsStore->Read(group + "/Visible", &shown, defaultShown);

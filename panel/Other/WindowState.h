@@ -43,12 +43,13 @@ WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& c
 // "Perspective" when one is given. Nothing without a settings store.
 void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager);
 
-// Moves the window to the stored "X" and "Y" when both are there, maximises
-// it by "Maximized" (else by the default); when not maximised, sizes it by
-// "Width" and "Height" (the default size, 1200 x 800 unless given, when one
-// is missing) and fits it to the
-// displays; shows it when "Visible" (else the default) says so (a window
-// already shown is never hidden); loads the stored layout into the manager.
+// Moves the window to the stored "X" and "Y" when both are there, sizes it
+// by "Width" and "Height" (the default size, 1200 x 800 unless given, when
+// one is missing) and fits it to the displays, then maximises it by
+// "Maximized" (else by the default), so that a maximised window keeps that
+// normal size to return to; shows it when "Visible" (else the default) says
+// so (a window already shown is never hidden); loads the stored layout into
+// the manager.
 void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
                         bool defaultShown, const wxSize& defaultSize = wxSize(1200, 800));
 

@@ -17,6 +17,8 @@
 
 #include "Support/Documents.h"
 
+#include "Panel/Elements/DHole.h"
+#include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementProperties.h"
@@ -301,6 +303,45 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
             EXPECT_LE(grid.GetSplitterPosition() + grid.GetTextExtent(shape->GetValueAsString()).x,
                       grid.GetClientSize().x)
                 << shape->GetValueAsString();
+        }
+        // The entries of the property pane's lists, each for the selected
+        // element that has it (a text's alignment needs fonts, which this
+        // window has not, the brush direction a brushed material).
+        {
+            using namespace Halvorn::PWCore;
+            const std::shared_ptr<Platte> panel = canvas->GetPanel();
+            struct {
+                const char* row;
+                std::unique_ptr<Element> element;
+                std::vector<std::string> german, english;
+            } lists[] = {
+                {"Shape",
+                 std::make_unique<DHole>(panel),
+                 {"Einfach", "Doppelt", "Vierfach"},
+                 {"Single", "Double", "Fourfold"}},
+                {"Shape",
+                 std::make_unique<GravurItem>(panel),
+                 {"Linie", "Rechteck", "Ellipse"},
+                 {"Line", "Rectangle", "Ellipse"}},
+            };
+            for (auto& list : lists) {
+                Element* element = panel->AppendElement(std::move(list.element));
+                element->SetPosition({40000, 25000});
+                element->Update();
+                panel->MakeIdsUnique(*element);
+                panel->SetSelection({element});
+                canvas->UpdatePropertyPane(true);
+                TestSupport::Settle();
+                wxPGProperty* row = frame->GetPropertyPane()->GetGrid()->GetPropertyByName(list.row);
+                ASSERT_NE(row, nullptr) << list.row;
+                std::vector<std::string> entries;
+                for (unsigned i = 0; i < row->GetChoices().GetCount(); ++i)
+                    entries.push_back(row->GetChoices().GetLabel(i).utf8_string());
+                EXPECT_EQ(entries, inEnglish ? list.english : list.german) << list.row;
+            }
+            panel->SetSelection({panel->GetBorder()});
+            canvas->UpdatePropertyPane(true);
+            TestSupport::Settle();
         }
         std::set<std::string> shown;
         CollectTexts(frame.get(), shown);

@@ -9,6 +9,7 @@
 #include "dlgOther/Elements/EditBorder.h"
 
 #include "Other/GlobalSettings.h"
+#include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Objects/FreeFormFiles.h"
 
@@ -158,21 +159,8 @@ TEST(OutlineDialog, InchRelabelsTheUnits)
     });
 }
 
-// In administrator mode a changed note refreshes the order data; an
-// unchanged one, or outside administrator mode, does not.
-// The first window of the class inside the window, or null.
-template <class Control>
-Control* FirstInside(wxWindow& window)
-{
-    for (wxWindow* child : window.GetChildren()) {
-        if (auto* found = dynamic_cast<Control*>(child))
-            return found;
-        if (Control* inner = FirstInside<Control>(*child))
-            return inner;
-    }
-    return nullptr;
-}
-
+// On the -/+ buttons after typing into their field, the typed number is
+// taken.
 TEST(OutlineDialog, EnterOnTheThicknessListOrAPlusMinusPairIsOk)
 {
     for (const bool onList : {true, false}) {
@@ -180,17 +168,27 @@ TEST(OutlineDialog, EnterOnTheThicknessListOrAPlusMinusPairIsOk)
         TestSupport::HolePanel panel;
         bool endedByEnter = false;
         const int answer = EditOutline(panel, [&](hvnEditBorder& dialog) {
-            wxWindow* target =
-                onList ? dialog.FindWindow(Bd::Thickness) : static_cast<wxWindow*>(FirstInside<wxSpinButton>(dialog));
+            wxWindow* target = dialog.FindWindow(Bd::Thickness);
+            if (!onList) {
+                auto& width = TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, Bd::Width);
+                // The field's text selected as the focus comes, then typed over.
+                TestSupport::TypeKeys(width.GetTextCtrl(),
+                                      {GDK_KEY_1, GDK_KEY_2, GDK_KEY_3, GDK_KEY_period, GDK_KEY_5});
+                ASSERT_EQ(width.GetTextCtrl()->GetValue(), "123.5");
+                target = width.GetSpinButton();
+            }
             ASSERT_NE(target, nullptr);
             TestSupport::PressKey(target, GDK_KEY_Return);
             endedByEnter = !dialog.IsModal();
         });
         EXPECT_TRUE(endedByEnter);
         EXPECT_NE(answer, 2) << "not cancelled";
+        EXPECT_EQ(panel.outline->Width, onList ? 100000 : 123500);
     }
 }
 
+// In administrator mode a changed note refreshes the order data; an
+// unchanged one, or outside administrator mode, does not.
 TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
 {
     const auto admin = GlobalSettings.AdminFlags;

@@ -11,6 +11,8 @@
 
 #include <gtk/gtk.h>
 
+#include <initializer_list>
+
 #include <wx/window.h>
 
 namespace TestSupport {
@@ -19,26 +21,13 @@ namespace TestSupport {
 // (a GDK key value: GDK_KEY_Up, GDK_KEY_g, or GDK_KEY_L with Shift) with the
 // modifiers held, and lets the window do what follows. Nothing happens when
 // the window has no top-level window on the screen.
-inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0))
+namespace Detail {
+
+// Presses and releases the key at the top-level GDK window, as PressKey
+// does once the focus is where it wants it.
+inline void SendKey(GdkWindow* target, guint keyval, GdkModifierType modifiers)
 {
-    GtkWidget* top = gtk_widget_get_toplevel(window->GetHandle());
-    GdkWindow* target = top != nullptr ? gtk_widget_get_window(top) : nullptr;
-    if (target == nullptr)
-        return;
     GdkDisplay* display = gdk_window_get_display(target);
-    // The window becomes the active one, as a window manager makes the
-    // window a person types into (another test's window on the same display
-    // may hold the server's focus), and the window gets the keyboard focus.
-    GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
-    focus->focus_change.window = GDK_WINDOW(g_object_ref(target));
-    focus->focus_change.send_event = TRUE;
-    focus->focus_change.in = TRUE;
-    if (GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display)))
-        gdk_event_set_device(focus, keyboard);
-    gtk_main_do_event(focus);
-    gdk_event_free(focus);
-    window->SetFocus();
-    Settle();
     guint16 hardware = 0;
     guint8 group = 0;
     GdkKeymapKey* keys = nullptr;
@@ -63,6 +52,48 @@ inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers =
         gtk_main_do_event(event);
         gdk_event_free(event);
         Settle();
+    }
+}
+
+} // namespace Detail
+
+inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0))
+{
+    GtkWidget* top = gtk_widget_get_toplevel(window->GetHandle());
+    GdkWindow* target = top != nullptr ? gtk_widget_get_window(top) : nullptr;
+    if (target == nullptr)
+        return;
+    GdkDisplay* display = gdk_window_get_display(target);
+    // The window becomes the active one, as a window manager makes the
+    // window a person types into (another test's window on the same display
+    // may hold the server's focus), and the window gets the keyboard focus.
+    GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
+    focus->focus_change.window = GDK_WINDOW(g_object_ref(target));
+    focus->focus_change.send_event = TRUE;
+    focus->focus_change.in = TRUE;
+    if (GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display)))
+        gdk_event_set_device(focus, keyboard);
+    gtk_main_do_event(focus);
+    gdk_event_free(focus);
+    window->SetFocus();
+    Settle();
+    Detail::SendKey(target, keyval, modifiers);
+}
+
+// Presses the first key as PressKey does, then the others one after the
+// other where the focus then is, as a person types a word.
+inline void TypeKeys(wxWindow* window, std::initializer_list<guint> keyvals)
+{
+    bool first = true;
+    for (const guint keyval : keyvals) {
+        if (first) {
+            PressKey(window, keyval);
+            first = false;
+            continue;
+        }
+        GtkWidget* top = gtk_widget_get_toplevel(window->GetHandle());
+        if (GdkWindow* target = top != nullptr ? gtk_widget_get_window(top) : nullptr)
+            Detail::SendKey(target, keyval, static_cast<GdkModifierType>(0));
     }
 }
 

@@ -104,11 +104,12 @@ TEST_F(WindowStateTest, AFirstStartTakesTheDefaults)
     RestoreWindowState(view, "3D-1", nullptr, false, false);
     EXPECT_FALSE(view->IsShown());
 
+    // Maximised, with the default size to return to.
     ManagedFrame* main = Frame(wxPoint(20, 30), wxSize(400, 300));
     RestoreWindowState(main, "Main", nullptr, true, true);
     EXPECT_TRUE(main->IsMaximized());
     EXPECT_TRUE(main->IsShown());
-    EXPECT_EQ(main->GetRect(), wxRect(20, 30, 400, 300));
+    EXPECT_EQ(main->GetRect(), wxRect(20, 30, 1200, 800));
 }
 
 TEST_F(WindowStateTest, AMaximisedWindowKeepsTheNormalSizeStoredBefore)
@@ -122,9 +123,10 @@ TEST_F(WindowStateTest, AMaximisedWindowKeepsTheNormalSizeStoredBefore)
     EXPECT_EQ(Stored("3D-1", "Width"), 700);
     EXPECT_EQ(Stored("3D-1", "Height"), 500);
 
-    wxFrame* again = Frame();
+    wxFrame* again = Frame(wxDefaultPosition, wxSize(470, 281));
     RestoreWindowState(again, "3D-1", nullptr, false, false);
     EXPECT_TRUE(again->IsMaximized());
+    EXPECT_EQ(again->GetRect(), wxRect(10, 10, 700, 500));
 }
 
 TEST_F(WindowStateTest, AWindowOffTheScreenIsCentred)
